@@ -337,7 +337,10 @@ void TTotalTideWin::UpdateSafeWindows()
         }
         if (!selected.Selected) {
             ButtonSelectSafe->setText("Select tide window");
-            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) panel->clear();
+            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {
+                panel->clear();
+                panel->hide();
+            }
         } else {
             ButtonSelectSafe->setText("Deselect tide window");
             std::string from, to, duration;
@@ -348,6 +351,7 @@ void TTotalTideWin::UpdateSafeWindows()
             PanelSelTidePort->setText(QString::fromStdString(" Port " + port));
             PanelSelTideDetails->setText(QString::fromStdString(" min.safe " + MetresText(selected.MinSafeTide) + "\n WP " +
                                                                 wp + "\n Duration " + duration));
+            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) panel->show();
         }
     } catch (const std::exception&) {
         // The page keeps what was set so far.
