@@ -113,6 +113,8 @@ public:
     static ChartLightsOfWindow& LightsOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
+    // The tide windows' link of a started window (null before the settings stage).
+    static TideWindowOfWindow* TideWindowOf(TForm1& form);
     // The search-and-rescue window; null before the root made it.
     static SarWindow* SarWindowOf(TForm1& form);
     // The chart import engines with their chart jobs (load, finalize, delete); null without the
