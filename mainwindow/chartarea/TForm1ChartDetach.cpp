@@ -16,6 +16,7 @@
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "tides/windows/TTideWin.h"
 
 namespace korvan::mainwindow {
 
@@ -97,7 +98,8 @@ void TForm1::HideChartWindows(int32_t alsoChartLoading)
         if (alsoChartLoading != 0) ChartNotBuilt.Note("the chart loading window");
         if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
         if (root_) root_->ChartLegends().HideLegend();  // Legend, INT-1 and viewing groups windows
-        // The chart library, overlay inspector, supplementary data, query, tide and chart report
+        if (tides::windows::TTideWin* tide = tides::windows::TideWin(); tide != nullptr && tide->isVisible()) tide->hide();
+        // The chart library, overlay inspector, supplementary data, query and chart report
         // windows are not part of the program yet: none of them can be open.
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());

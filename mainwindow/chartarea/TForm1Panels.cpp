@@ -172,7 +172,7 @@ void TForm1::LayoutPanels()
 
     // 10. Bottom stacks, upward from the bottom line.
     if (Shown(PanelMessage)) top(PanelMessage, y0 - PanelMessage->height());
-    int y = y0;
+    int y = PlaceTideWindow(*this, m, y0);
     for (QWidget* w : {pnEBL2, pnEBL1}) {
         if (!Shown(w)) continue;
         y -= w->height();

@@ -21,6 +21,7 @@
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSarDlg.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "tides/windows/TTideWin.h"
 #include "objects/windows/TWpDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
@@ -107,6 +108,19 @@ void PlaceBottomWindows(const QWidget& form, int left, int width)
     navtools::TMarCalc* calculator = ProgramWindow<navtools::TMarCalc>();
     if (calculator != nullptr && !calculator->LopPageActive())
         MoveTo(form, *calculator, QPoint(left, InForm(form, *calculator).y()));
+}
+
+int PlaceTideWindow(const QWidget& form, int left, int bottomLine)
+{
+    QWidget* tide = ProgramWindow<tides::windows::TTideWin>();
+    if (tide == nullptr) return bottomLine;
+    if (!Showing(tide)) {
+        MoveTo(form, *tide, QPoint(left, InForm(form, *tide).y()));
+        return bottomLine;
+    }
+    const int top = bottomLine - tide->frameGeometry().height();
+    MoveTo(form, *tide, QPoint(left, top));
+    return top;
 }
 
 int FloatingBottomLine(const FloatingWindowEdges& edges)

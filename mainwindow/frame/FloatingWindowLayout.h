@@ -45,6 +45,10 @@ int PlaceAutopilotPanel(const QWidget& form, int right);
 // goes to `left` too while its calculations page is active.
 void PlaceBottomWindows(const QWidget& form, int left, int width);
 
+// The chart engine's tide window at `left`, standing on `bottomLine` while it shows. Returns the
+// line the panels above it stand on: its top, `bottomLine` when it is hidden or absent.
+int PlaceTideWindow(const QWidget& form, int left, int bottomLine);
+
 // Places the windows. Returns the top of the right bottom stack after the alert list or the
 // alarm window (`bottomLine` when neither shows), where the panels above it go on.
 int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, int bottomLine);

@@ -40,6 +40,7 @@
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TArpaDlg.h"
+#include "tides/windows/TTideWin.h"
 
 namespace korvan::mainwindow {
 
@@ -70,7 +71,7 @@ constexpr FindWindow kFloatingWindows[] = {
     &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<reports::TScreenDlg>,
     &FindProgramWindow<navtools::TEtaList>,
     &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
-    &FindProgramWindow<iec450::TManage450Win>,
+    &FindProgramWindow<iec450::TManage450Win>,       &FindProgramWindow<tides::windows::TTideWin>,
 };
 
 QRect ScreenRect(const QWidget& widget)

@@ -112,6 +112,22 @@ TEST_F(EngineTideWindowStartupTest, TheTideButtonOpensTheNearestTidePortOfTheCha
     ReviewPage(tideWindow, "enginetide-tide");
     tideWindow.m_rbTimeGMT->click();
 
+    // The panel layout stands it on the bottom line at the left edge of the bottom windows; the
+    // five-second timer brings it back into the chart area; hiding the floating windows hides it.
+    const QWidget* mapPanel = form->findChild<QWidget*>(QStringLiteral("MapPanel"));
+    ASSERT_NE(mapPanel, nullptr);
+    const QRect map(mapPanel->mapToGlobal(QPoint(0, 0)), mapPanel->size());
+    form->LayoutPanels();
+    const QRect laidOut = tideWindow.frameGeometry();
+    EXPECT_EQ(laidOut.bottom(), form->mapToGlobal(QPoint(0, form->height())).y() - 1) << "on the bottom line";
+    tideWindow.move(map.right() + 400, map.top() - 300);
+    form->iTimers1Timer5(nullptr);
+    EXPECT_TRUE(map.contains(tideWindow.frameGeometry())) << "kept inside the chart area";
+    form->HideChartWindows(0);
+    EXPECT_FALSE(tideWindow.isVisible());
+    btnTide->click();  // the button went up with the window
+    ASSERT_TRUE(tideWindow.isVisible());
+
     // The Tide button again: the window hides and the button goes up.
     btnTide->click();
     EXPECT_FALSE(tideWindow.isVisible());
