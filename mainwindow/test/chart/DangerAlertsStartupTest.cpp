@@ -80,9 +80,14 @@ protected:
         return form->MainView->committedScenes() != before;
     }
     uint64_t Drawings() const { return form->MainView->committedScenes(); }
-    // Waits until the main view has stopped drawing.
+    // Waits until the main view shows the scene of everything asked of it so far and has stopped
+    // drawing (a loaded machine may take longer than a pause between two drawings).
     void LetTheViewSettle()
     {
+        QElapsedTimer clock;
+        clock.start();
+        while (!form->MainView->IsSceneCurrent(1) && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         for (int i = 0; i < 20 && MainViewDrawnSince(Drawings(), 500); ++i) {}
     }
 
