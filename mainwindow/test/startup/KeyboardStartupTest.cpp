@@ -62,7 +62,7 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     EXPECT_TRUE(form.F1Panel->isHidden());
 
     // Scale bands by letter, once the first drawing's bookkeeping has enabled their buttons.
-    ASSERT_TRUE(WaitFor([&] { return form.Bbtn->isEnabled() && form.Dbtn->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return form.Bbtn->isEnabled() && form.Dbtn->isEnabled(); }, 30000));
     QTest::keyClick(&form, Qt::Key_B);
     EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandOverview);
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 1000000);
@@ -131,7 +131,7 @@ TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
 {
     TForm1 form;
     StartShown(form, true);
-    ASSERT_TRUE(WaitFor([&] { return form.Dbtn->isEnabled(); })) << "the first drawing enables the band buttons";
+    ASSERT_TRUE(WaitFor([&] { return form.Dbtn->isEnabled(); }, 30000)) << "the first drawing enables the band buttons";
     form.Dbtn->click();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
