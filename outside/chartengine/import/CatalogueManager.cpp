@@ -197,6 +197,7 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
     if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
+    storeCellFiles(file);  // what a later update run reads the cell from
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     compiled("Loaded");
     if (events_.cellResult) events_.cellResult(cellName, cellName, 0, flags);
