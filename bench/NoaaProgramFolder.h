@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
@@ -44,16 +45,6 @@ struct NoaaProgramFolder {
         ready = bool(core::SaveSettingsBlock(folder, block));
     }
 };
-
-// The offscreen screen of the supported size (its default of 800 x 800 is below it), for this
-// process and the programs it starts; before the application is made.
-inline void UseSupportedOffscreenScreen()
-{
-    const std::string screen = (std::filesystem::temp_directory_path() / "korvan-bench-screen1280.json").string();
-    std::ofstream(screen) << R"({"screens":[{"name":"s1","x":0,"y":0,"width":1280,"height":1024,)"
-                          << R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})";
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
-}
 
 inline void ResetStartupState()
 {

@@ -25,6 +25,7 @@
 #include <memory>
 #include <numbers>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
 #include "bench/RunProgram.h"
 #include "chartview/DangerCheckWorker.h"
@@ -229,11 +230,5 @@ BENCHMARK(BM_RouteCheck)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseR
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    checked.reset();
-    return 0;
+    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] { checked.reset(); });
 }

@@ -24,6 +24,7 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/StartedOnTheCell.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
@@ -142,12 +143,4 @@ BENCHMARK(BM_DragRouteWaypoint)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    bench::UseSupportedOffscreenScreen();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }

@@ -6,6 +6,12 @@
 //   marker), straight through the chart engine's catalogue manager (s57import), and
 //   `ogr2ogr -f GPKG` on the same file; wall and CPU time of each, the importer's overhead over
 //   the engine (goal: at most 10 %) and the peer's ratio;
+//   a chart load of 50 generated cells and the NOAA cell with its updates as whole processes:
+//   the load job (s57import --load: the cells prepared one by one in the work folder, each
+//   update applied to the installed cell, the database finalized, its state read and the
+//   summary written) beside the chart engine's import of the same folder in one call
+//   (s57import) and `ogr2ogr -f GPKG` of each base cell with its updates; the load's ratio to
+//   the engine (goal: at most 1.2) and the peer's;
 //   the import manager's start-up (set-up, the scheme administrator's certificate and the
 //   installed certificates) on an S63SYS folder with a 20,000-row outdated list and 50
 //   certificates (goal: at most 100 ms).
@@ -21,6 +27,7 @@
 #include "bench/RunProgram.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
+#include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
 
 namespace {
@@ -95,6 +102,64 @@ void BM_ImportNoaaCellThroughTheImporter(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_ImportNoaaCellThroughTheImporter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
+{
+    if (!fs::exists(cellFolder() / (std::string(kCell) + ".000"))) {
+        state.SkipWithError("the NOAA cell is not in the shared data (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    Scratch scratch;
+    const fs::path cells = scratch.root / "cells", home = scratch.root / "home", peerFile = scratch.root / "peer.gpkg";
+    korvan::s57gen::writeGridCells(cells, {10, 5, {10.0, 54.0}, 0.1, 400});
+    for (const auto& e : fs::directory_iterator(cellFolder()))
+        if (e.path().stem() == kCell) fs::copy_file(e.path(), cells / e.path().filename());
+    std::vector<fs::path> bases;
+    for (const auto& e : fs::directory_iterator(cells))
+        if (e.path().extension() == ".000") bases.push_back(e.path());
+    ProgramRun load, engine, peer;
+    int runs = 0;
+    for (auto _ : state) {
+        const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "--load", "(S57-bench)", cells.string()});
+        const ProgramRun b = runIn(home, {S57IMPORT_PROGRAM, "(S57-bench)", cells.string()});
+        ProgramRun c;
+        c.exitCode = 0;
+        for (const fs::path& base : bases) {
+            fs::remove(peerFile);
+            const ProgramRun one = timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), base.string()});
+            c.exitCode |= one.exitCode;
+            c.wallSeconds += one.wallSeconds;
+            c.cpuSeconds += one.cpuSeconds;
+        }
+        if (a.exitCode != 0 || b.exitCode != 0) {
+            state.SkipWithError("our load or the engine's import failed");
+            return;
+        }
+        if (c.exitCode != 0) {
+            state.SkipWithError("ogr2ogr (gdal-bin) is not installed or failed");
+            return;
+        }
+        for (auto [sum, run] : {std::pair{&load, a}, std::pair{&engine, b}, std::pair{&peer, c}}) {
+            sum->wallSeconds += run.wallSeconds;
+            sum->cpuSeconds += run.cpuSeconds;
+        }
+        ++runs;
+        state.SetIterationTime(a.wallSeconds);
+    }
+    const double n = runs;
+    state.counters["cells"] = static_cast<double>(bases.size());
+    state.counters["load_wall_ms"] = load.wallMs() / n;
+    state.counters["load_cpu_ms"] = load.cpuMs() / n;
+    state.counters["engine_wall_ms"] = engine.wallMs() / n;
+    state.counters["engine_cpu_ms"] = engine.cpuMs() / n;
+    state.counters["ogr2ogr_wall_ms"] = peer.wallMs() / n;
+    state.counters["ogr2ogr_cpu_ms"] = peer.cpuMs() / n;
+    state.counters["load_over_engine_wall"] = load.wallSeconds / engine.wallSeconds;
+    state.counters["load_over_engine_cpu"] = load.cpuSeconds / engine.cpuSeconds;
+    state.counters["ogr2ogr_over_load_wall"] = peer.wallSeconds / load.wallSeconds;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_LoadFiftyCellsAndTheNoaaCell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // An S63SYS folder of a program that has seen many media: 20,000 outdated cells, the scheme
 // administrator's certificate and 49 data server certificates, all installed and trusted.

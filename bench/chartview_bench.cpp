@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
 #include "chartview/MapView.h"
 
@@ -139,11 +140,5 @@ BENCHMARK(BM_Conversions)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    shown.reset();
-    benchmark::Shutdown();
-    return 0;
+    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] { shown.reset(); });
 }

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/StartedOnTheCell.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
@@ -232,12 +233,4 @@ BENCHMARK(BM_RemoteScreenPicture)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    bench::UseSupportedOffscreenScreen();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }

@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/AllocationCounter.h"
 #include "bench/StartedOnTheCell.h"
 
@@ -332,12 +333,4 @@ BENCHMARK(BM_MainTickOnTheChart)->Arg(kHandlerAlone)->Arg(kWithItsEvents)->Itera
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    bench::UseSupportedOffscreenScreen();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }

@@ -28,6 +28,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/AllocationCounter.h"
 #include "bench/NoaaChartView.h"
 #include "core/CoreNeeds.h"
@@ -258,11 +259,5 @@ BENCHMARK(BM_OverlayPass2000)->Apply(PassRuns);
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    scene.reset();
-    return 0;
+    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] { scene.reset(); });
 }

@@ -198,12 +198,4 @@ BENCHMARK(BM_ViewerNextPage)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    korvan::bench::UseSupportedOffscreenScreen();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }

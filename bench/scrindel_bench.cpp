@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchmarkMain.h"
 #include "apps/scrindel/MulticastManager.h"
 #include "apps/scrindel/SenderNeeds.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
@@ -93,11 +94,4 @@ BENCHMARK(BM_SendScreenshot)->MeasureProcessCPUTime()->Unit(benchmark::kMillisec
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QGuiApplication>(argc, argv); }

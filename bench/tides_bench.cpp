@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "outside/tideserver/HarmonicCurve.h"
 #include "outside/tideserver/LocalTideServer.h"
 #include "outside/tideserver/LocalTideServerInstall.h"
@@ -230,14 +231,4 @@ BENCHMARK(ServerMemoryWithEveryRecord)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    std::ifstream load("/proc/loadavg");
-    std::string average;
-    std::getline(load, average);
-    benchmark::AddCustomContext("load average", average);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks(argc, argv); }

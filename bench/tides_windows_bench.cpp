@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchmarkMain.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/tideserver/LocalTideServerInstall.h"
 #include "tides/TTManager.h"
@@ -116,16 +117,4 @@ BENCHMARK(HighAndLowWaterPageForSevenDays)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::ifstream load("/proc/loadavg");
-    std::string average;
-    std::getline(load, average);
-    benchmark::AddCustomContext("load average", average);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }

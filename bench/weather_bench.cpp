@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchmarkMain.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/geo/Units.h"
@@ -27,6 +28,7 @@
 #include "outside/chartengine/weather/WeatherComponent.h"
 #include "outside/chartengine/weather/WeatherPainter.h"
 #include "weather/WeatherManager2.h"
+#include "bench/StillWeatherView.h"
 #include "weather/WeatherManagerNeeds.h"
 
 namespace {
@@ -161,23 +163,11 @@ void BM_DrawWindIsobarsAndPressure(benchmark::State& state)
 }
 BENCHMARK(BM_DrawWindIsobarsAndPressure)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->ReportAggregatesOnly(true);
 
-class StillView final : public korvan::weather::WeatherView {
-public:
-    bool Ready() const override { return true; }
-    ce::GeoPoint Center() const override { return {}; }
-    std::optional<Degrees> OwnShip() const override { return std::nullopt; }
-    void SetProperty(int32_t, int32_t) override {}
-    void BeginUpdate() override {}
-    void EndUpdate(bool) override {}
-    void Refresh() override {}
-    korvan::weather::ChartManagerForWeather* ChartManager() override { return nullptr; }
-};
-
 void BM_PointInformation(benchmark::State& state)
 {
     if (!haveData(state)) return;
     home();
-    StillView view;
+    korvan::bench::StillWeatherView view;
     korvan::weather::WeatherManager2 manager;
     manager.Init(&view);
     manager.LoadWeatherFile(gfsFile().string());
@@ -192,12 +182,4 @@ BENCHMARK(BM_PointInformation)->Unit(benchmark::kMicrosecond)->UseRealTime()->Re
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QGuiApplication>(argc, argv); }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "RunProgram.h"
+#include "bench/RegisteredEngine.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "weatherdownload/WeatherDLManager.h"
 
@@ -42,10 +43,7 @@ const fs::path& Store()
     static const fs::path home = [] {
         const fs::path folder = fs::temp_directory_path() / ("korvan-wxdl-bench-" + std::to_string(::getpid()));
         fs::create_directories(folder / "Weather/winfo");
-        FILE* reg = std::fopen((folder / "registry-hklm.reg").c_str(), "w");
-        std::fputs("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\C-Map\\CM93v3]\n\"VersionMajor\"=\"5\"\n\"VersionMinor\"=\"10\"\n\n"
-                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\C-Map\\CM93v3\\Enum]\n\"SystemID\"=\"BENCH\"\n", reg);
-        std::fclose(reg);
+        korvan::bench::RegisterEngine510(folder);
         for (int i = 0; i < kForecasts; ++i) {
             WeatherFileInfo info;
             info.FileName = (folder / "Weather/WeatherGeoDBs" / ("{" + std::to_string(100000 + i) + "}")).string();

@@ -34,6 +34,12 @@ public:
     virtual void AddCellLoaded(const std::string& cell) = 0;
     // Shows the error report window on the main thread and waits for the answer.
     virtual ErrorReportAnswer ShowErrorReport(const std::string& report, const std::string& cell) = 0;
+    // The own verification's result of the cell just prepared.
+    virtual void SetVerificationCode(int32_t code) = 0;
+    // Progress of reading a database's state (done of total data sets).
+    virtual void ReportStateProgress(int32_t done, int32_t total) = 0;
+    // A Yes/No question to the operator ("KORVAN Chart Loading"), waited for: true for Yes.
+    virtual bool AskYesNo(const std::string& question) = 0;
 };
 
 // The error report window "S63/S57 Import Errors Report".

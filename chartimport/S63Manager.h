@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -88,6 +89,26 @@ public:
     // The outdated list's entries of the cells prepared by the current import: installed
     // edition and update -1, seen the newest pair known.
     OutdatedCellMap pendingOutdated;
+
+    // ---- The import in progress (read by the loading thread between its calls) ----
+    size_t queueCursor = 0;            // next entry of loadQueue
+    int32_t skippedCount = 0;          // cells already installed or deselected
+    int32_t deselectedCount = 0;
+    int32_t listedCellTotal = 0;       // cell files of the medium's selected sets
+    int32_t plannedTotal = 0;          // cells to load
+    int32_t currentPosition = 1;       // of the cell being prepared, 1 for the first
+    int32_t timedCells = 0;
+    double lastStepTime = 0;           // OLE date
+    double averageStepTime = 0;        // days
+    double remainingEstimate = 0;      // days; 0 when unknown
+    S63_Cell currentCell;              // copy of the queue entry being prepared
+    std::vector<S63_SupportFile> supportCopies;  // support files copied with the cells
+    bool importIssueDateTaken = false;
+    bool importUpdateDateTaken = false;
+    double importIssueDate = kDateNotSet;
+    double importUpdateDate = kDateNotSet;
+    // Now as an OLE date; the time estimate reads it. Empty: the system clock.
+    std::function<double()> clock;
 
     // ---- Set-up ----
     // After construction: owners set, thread and callbacks cleared, fonts made (a font that
@@ -226,11 +247,55 @@ public:
     // 0; kUnspecifiedError when it cannot be written; kExceptionOccurred.
     int32_t WriteWorkCatalogue(const S63_Cell& cell, const std::vector<S63_SupportFile>& supportFiles) const;
 
+    // ---- Import of an exchange set, cell by cell (on the loading thread) ----
+    // The three reporting callbacks; without one its text is dropped.
+    void ReportMessage(const std::string& text, bool timeStamped, bool keep) const;
+    void ReportLog(const std::string& text, bool timeStamped, bool indented) const;
+    void ReportAppend(const std::string& text) const;
+    // Prepares one exchange set (`set`: the current one when null) or volume `volume` of the
+    // media listing: start lines, the missing base media question (through `thread`), the
+    // product list, target database "(S63-xx)", folders, database state and loading queue.
+    // 0; kNoValidChartData; kAbortedByUser; the product list's or the work folder's failure;
+    // PreparePlainImport's result for plain S-57 data; kExceptionOccurred.
+    int32_t ImportMedia(LoadThreadForImport* thread, S63_CD* set, int32_t volume, bool continuation);
+    // The loading queue of currentSet as plain S-57 data into targetDatabase. 0 (the queue may be
+    // empty); kNoValidChartData; kFilesystemError when the work folder cannot be made;
+    // kExceptionOccurred.
+    int32_t PreparePlainImport(LoadThreadForImport* thread);
+    // Leaves the next cell of the queue, its support files and CATALOG.031 in the work folder.
+    // 0 ready; kFinished; kCriticalError for an empty entry; kCellFileNotFound;
+    // kFilesystemError; kCellCrcIncorrect; for S-63 data kSignatureInvalid and
+    // kUnsupportedS63Version (an encrypted cell); the work catalogue's failure;
+    // kExceptionOccurred. A failed cell goes to the thread's not-loaded files.
+    int32_t PrepareNextCell();
+    // The start lines of the current medium, appended.
+    void GetImportStartTexts(std::vector<std::string>& lines) const;
+    // The work folder removed, the database state and the queue emptied. 0 or kExceptionOccurred.
+    int32_t CleanupAfterImport();
+    // The file name (with extension) of the cell being prepared.
+    const std::string& CurrentChartName() const { return currentCell.fileName; }
+    // The cells of the loading queue.
+    int32_t QueueSize() const { return static_cast<int32_t>(loadQueue.size()); }
+
     const std::filesystem::path& programFolder() const { return programFolder_; }
     // The S63SYS folder (its existing spelling), and a file in it.
     std::filesystem::path SystemPath(std::string_view relative = {}) const;
 
 private:
+    // The state of one import reset; the queue emptied.
+    void ResetImportState();
+    // The counters of the next-cell steps for `cellsToLoad` cells.
+    void StartProgress(int32_t cellsToLoad);
+    // "(%d cells have already been installed and have been skipped)", logged and shown.
+    void ReportInstalledCells(int32_t count) const;
+    // workFolder, databaseName and databaseFolder for targetDatabase. kFilesystemError (the
+    // path logged) when the work folder cannot be made owner-only.
+    int32_t SetImportFolders();
+    // The S-63 checks of the copied cell: signature with the certificate that verified the set,
+    // and a readable ISO 8211 file.
+    int32_t CheckS63Cell(const std::string& copy);
+    double Now() const;
+
     // The operator's choice of verifier is stored (it is not on a first start).
     bool VerifierChoiceStored() const;
 

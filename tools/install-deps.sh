@@ -25,6 +25,8 @@ packages=(
   libssl-dev openssl
   # danger checks of the chart engine
   libgeos-dev
+  # SENC databases: the validation benchmark's peer checks the store with the sqlite3 command
+  sqlite3
   # the weather component: forecast files (GRIB); grib_get_data checks its values and is the
   # peer of its benchmark
   libeccodes-dev libeccodes-tools

@@ -12,7 +12,7 @@
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
 #include "platform/win/WinError.h"
-#include "viewinggroups/ToolkitConfig.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
 
 namespace korvan::viewinggroups {
 
@@ -25,8 +25,6 @@ std::mutex ChartSupportLock;
 
 namespace {
 
-constexpr const char* kToolkitConverterKey = "tools/s57_senc_converter";
-constexpr const char* kToolkitVersionKey = "global/version/sdk_version";
 constexpr const char* kToolkitErrorLog = "base_library_error.log";
 constexpr int32_t kMajorFallback = 4;
 constexpr int32_t kMinorFallback = 2;
@@ -85,14 +83,14 @@ public:
     }
     std::string ToolkitConfigString(const std::string& key, const std::string& def) override
     {
-        return GetConfigString(std::nullopt, key, def);
+        return sdk::GetConfigString(std::nullopt, key, def);
     }
 };
 
 void DetectToolkit(ComponentVersionSources& sources)
 {
-    if (sources.ToolkitConfigString(kToolkitConverterKey, "").empty()) return;  // not configured
-    AioSdkVersionText = sources.ToolkitConfigString(kToolkitVersionKey, "");
+    if (sources.ToolkitConfigString(sdk::kConverterKey, "").empty()) return;  // not configured
+    AioSdkVersionText = sources.ToolkitConfigString(sdk::kVersionKey, "");
     AioSdkVersion = ToolkitVersionCode(AioSdkVersionText);
 }
 

@@ -8,6 +8,7 @@
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TSimDlg.h"
+#include "tides/windows/TTideWin.h"
 #include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::kestrava {
@@ -35,7 +36,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TSimDlg", Make<targets::TSimDlg>()},
         {"TSarDlg", {}},
         {"TWpDlg", {}},
-        {"TTideWin", {}},
+        {"TTideWin", Make<tides::windows::TTideWin>()},
         {"TCM93Inspector", {}},
         {"TAisDbDlg", Make<targets::TAisDbDlg>()},
         {"TReplayDlg", {}},

@@ -38,6 +38,7 @@ struct S63_Cell {
     bool noIssueDate = true;
     bool noUpdateDate = true;
     std::vector<S63_SupportFile> supportFiles;
+    bool deselected = false;        // the operator left the cell out of the load
 
     // Authenticates the cell with the certificate `key`: the key may be used, `key` signed the
     // data server key in the signature file, and that key signed the cell file. 0 when both

@@ -48,6 +48,9 @@ struct Recorder final : LoadThreadForImport {
         answers.erase(answers.begin());
         return next;
     }
+    void SetVerificationCode(int32_t) override {}
+    void ReportStateProgress(int32_t, int32_t) override {}
+    bool AskYesNo(const std::string&) override { return false; }
 };
 
 std::string Joined(const std::vector<std::string>& lines)

@@ -5,12 +5,15 @@
 
 #include "chartmanager/MapManager.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/chartengine/tide/Harmonics.h"
 #include "outside/chartengine/tide/TideTime.h"
 #include "tests/TestSupport.h"
+#include "tools/s57gen/TestCells.h"
 
 namespace korvan::chartmanager {
 namespace {
@@ -118,10 +121,42 @@ TEST(TidePorts, FindTidePortAsksTheTideCalculatorAtTheNearestPort)
     ce::GeoId key;
     std::string name;
     double height = 0;
-    // The tide calculator holds no harmonic constants yet: it has no height for the port, and
-    // no port is reported.
+    // The port carries no harmonic constants: the calculator has no height for it, and no port
+    // is reported.
     EXPECT_EQ(manager.FindTidePort(dover, &key, &name, &height), 0);
     EXPECT_TRUE(name.empty());
+}
+
+TEST(TidePorts, TheHarmonicPredictionsOfAnImportedCellAreTidePorts)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    const s57gen::Position centre{-76.47, 38.98};
+    s57gen::writeTideCell(home.path() / "tides", centre);
+    ce::import::CatalogueManager catalogue;
+    ASSERT_EQ(catalogue.selectDatabase("CAES"), 0);
+    ASSERT_GE(catalogue.importFolder((home.path() / "tides").string()), 0);
+    ASSERT_GE(catalogue.finalize(""), 0);
+
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    ASSERT_TRUE(manager.AddBase("CAES"));
+    EXPECT_EQ(manager.tidePorts().size(), 3u) << "the three harmonic tide predictions, not the stream";
+    ce::GeoId key;
+    std::string name;
+    double height = 0;
+    ASSERT_EQ(manager.FindTidePort(ce::geo::toGeoPoint(centre.lonDeg, centre.latDeg + 0.001), &key, &name, &height), 1);
+    EXPECT_EQ(name, "Fixture Tide Port");
+    EXPECT_GT(height, 1.5 - 1.6);
+    EXPECT_LT(height, 1.5 + 1.6);
+    std::shared_ptr<ce::ChartObject> port;
+    ASSERT_EQ(manager.GetTidePortData(&key, &port), 1);
+    Variant zone;
+    ASSERT_EQ(port->attribute(ce::tide::kAttrTimeZoneHours, zone), korvan::win::S_OK);
+    EXPECT_EQ(zone, Variant(-1.0));
+    // The port without constants and the one with absurd values are ports without data.
+    EXPECT_EQ(manager.FindTidePort(ce::geo::toGeoPoint(centre.lonDeg, centre.latDeg + 0.01), &key, &name, &height), 0);
+    EXPECT_EQ(manager.FindTidePort(ce::geo::toGeoPoint(centre.lonDeg - 0.01, centre.latDeg), &key, &name, &height), 0);
 }
 
 TEST(TidePorts, NearestOfEquallyNearPortsIsTheLaterOne)

@@ -26,6 +26,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/chartmanager/ForNoticeConditions.h"
+#include "mainwindow/links/weather/WeatherRequestAreaFollow.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -96,8 +97,9 @@ void TForm1::ChartViewChanged()
     }
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
+    if (view.GetViewRect(extent)) FollowChartWithWeatherRequestArea(*this, extent);
     static NotBuiltYet notBuilt("ChartViewChanged");
-    notBuilt.Note("the weather and tide windows' areas");
+    notBuilt.Note("the tide window's area");
 
     // Every target moves to its point on the changed view.
     const sentences::TargetLinks& targets = sentences::ConnectedTargetLinks();

@@ -16,6 +16,7 @@
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/sidepanel/F1HelpPanel.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "mainwindow/frame/LanguageLists.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -55,6 +56,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     LoadChartSettingsTexts(languageFile);  // Chart manager links
     if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
     ApplyRouteGenerationLanguage(*this, languageFile);
+    ApplyEngineTideWindowLanguage(languageFile);
     // The open text-entry windows take the keyboard of the new language.
     if (WpDlg != nullptr && WpDlg->isVisible()) {
         WpDlg->btnKbdClick(nullptr);

@@ -21,7 +21,10 @@ MainWindowForUserSettings* CompositionRoot::UserSettings() const { return links_
 ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->links_->chartMarks_; }
 ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->links_->chartLights_; }
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
+
+TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }
 SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->sarWindow_.get() : nullptr; }
+ChartImportOfProgram* CompositionRoot::ChartImportOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartImport_ : nullptr; }
 vcl::KeyboardLayoutSwitch& CompositionRoot::KeyboardLayoutOf(TForm1& form) { return form.root_->links_->keyboardLayout_; }
 
 void CompositionRoot::ConnectForMainWindow() { links_->ConnectForMainWindow(); }

@@ -84,6 +84,7 @@ class ChartLightsOfWindow;
 class MarCalcOfWindow;
 struct SarWindow;
 class RouteMonitoring;
+class ChartImportOfProgram;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
@@ -112,8 +113,13 @@ public:
     static ChartLightsOfWindow& LightsOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
+    // The tide windows' link of a started window (null before the settings stage).
+    static TideWindowOfWindow* TideWindowOf(TForm1& form);
     // The search-and-rescue window; null before the root made it.
     static SarWindow* SarWindowOf(TForm1& form);
+    // The chart import engines with their chart jobs (load, finalize, delete); null without the
+    // root.
+    static ChartImportOfProgram* ChartImportOf(TForm1& form);
     // The keyboard layout the window's text-entry windows activate.
     static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);
 

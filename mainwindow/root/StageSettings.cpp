@@ -150,6 +150,8 @@ void ProgramLinks::ConnectForSettings()
     chartClicks_ = std::make_unique<chartmanager::clicks::ChartClicks>(*windowForChartClicks_, *storeForChartClicks_);
     windowForChartClicks_->Attach(*chartClicks_);
     storeForChartClicks_->Attach(*chartClicks_);
+    // Clicks in the chart give the route generation window its positions and restriction lines.
+    chartClicks_->ConnectRouteGeneration(*routeGeneration_->clicks);
     // The route editor's edits go into the store, its inserts and deletes through the writes.
     storeWritesForRouteEditor_ =
         std::make_unique<StoreWritesForRouteEditorOfWindow>(form_, *marinerObjects_, *windowForChartClicks_);

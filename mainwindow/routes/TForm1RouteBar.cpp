@@ -44,6 +44,7 @@
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilot/TrackLossFlags.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
 
@@ -444,6 +445,8 @@ void TForm1::RtDrawExecute(QObject* sender)
         btnDrawRt->setChecked(false);
         return;
     }
+    // A route being drawn has no tide window yet.
+    if (tides::windows::TTotalTideWin* tideWindow = tides::windows::TotalTideWin()) tideWindow->ClearSelectedSafeWindow();
     auto& s = ChartClicks->State;
     s.EditToolActive = true;
     for (QToolButton* b : {AutoBtn, AutoBtn2}) b->setChecked(false);
@@ -482,6 +485,7 @@ void TForm1::RtDrawPlusExecute(QObject* sender)
         btnDrawPlusRt->setChecked(false);
         return;  // nothing to continue
     }
+    if (tides::windows::TTotalTideWin* tideWindow = tides::windows::TotalTideWin()) tideWindow->ClearSelectedSafeWindow();
     SaveRouteSnapshot(*this, "continue draw");
     auto& s = ChartClicks->State;
     s.EditToolActive = true;

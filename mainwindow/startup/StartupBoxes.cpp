@@ -9,6 +9,7 @@ namespace {
 
 struct Waiting {
     bool started = false;
+    int waitedSeconds = 0;
     std::vector<std::function<void()>> boxes;
 };
 
@@ -29,10 +30,11 @@ void ShowWhenStarted(std::function<void()> box)
     State().boxes.push_back(std::move(box));
 }
 
-void ShowStartupBoxes()
+void ShowStartupBoxes(bool chartShown)
 {
     Waiting& s = State();
     if (s.started) return;
+    if (!chartShown && ++s.waitedSeconds < kStartupBoxWaitSeconds) return;
     s.started = true;
     // A box may open another: each runs from its own copy of the list.
     const std::vector<std::function<void()>> boxes = std::exchange(s.boxes, {});

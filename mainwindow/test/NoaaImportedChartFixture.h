@@ -29,6 +29,8 @@ namespace korvan::mainwindow::test {
 class NoaaImportedChartTest : public core::test::StartupTest {
 protected:
     static constexpr const char* kChartDatabase = "NOAA";
+    // Further lines of [SelectedChartDBs] ("CAES=1\n") for databases a test installs itself.
+    std::string moreSelectedDatabases;
 
     NoaaImportedChartTest() { sentences::ResetDecoder(); }
     ~NoaaImportedChartTest() override
@@ -57,7 +59,7 @@ protected:
         PositionFromRmcOnChannelOne(block);
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n");
+        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n" + moreSelectedDatabases);
         ConnectForProgramEntry();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));

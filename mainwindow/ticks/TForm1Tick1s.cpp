@@ -186,7 +186,11 @@ void TForm1::OnceASecond()
         MainView->EndUpdate();
         OverviewView->EndUpdate();
     } else if (ViewReleaseCountdown == 0 && StartupCompleteShown) {
-        ShowStartupBoxes();  // the boxes of the start-up, over the drawn chart
+        // The boxes of the start-up, over the drawn chart. The operator's answer may end the
+        // program (a termination signal closes the windows from inside a box): the rest of
+        // the pass does not run on what the exit let go.
+        ShowStartupBoxes(MainView && MainView->ShowsGeometry(1));
+        if (ExitInProgress) return;
     }
     if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
     CountDownRouteRecheck();

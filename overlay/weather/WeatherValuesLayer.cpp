@@ -10,7 +10,7 @@ namespace {
 constexpr int kAreaLineWidth = 2;
 constexpr int kCursorGapPx = 16;  // the box begins this far right of and below the cursor
 
-void PaintArea(OverlayCanvas& on, const ce::GeoRect& area)
+void PaintArea(OverlayCanvas& on, const ce::GeoRect& area, Colour colour)
 {
     QPoint corners[4];
     const ce::GeoPoint geo[4] = {{area.west, area.north}, {area.east, area.north}, {area.east, area.south}, {area.west, area.south}};
@@ -21,7 +21,7 @@ void PaintArea(OverlayCanvas& on, const ce::GeoRect& area)
     for (int i = 0; i < 4; ++i) {
         QPoint a = corners[i], b = corners[(i + 1) % 4];
         if (!ClipToChartArea(on.primitives.chartArea, a, b)) continue;
-        DrawLine(on.canvas, on.frame.palette.NINFO, kAreaLineWidth, a, b, kDash);
+        DrawLine(on.canvas, colour, kAreaLineWidth, a, b, kDash);
         AddOverlayDirtyRect(std::min(a.x(), b.x()) - 3, std::min(a.y(), b.y()) - 3, std::max(a.x(), b.x()) + 3,
                             std::max(a.y(), b.y()) + 3);
     }
@@ -31,7 +31,8 @@ void PaintArea(OverlayCanvas& on, const ce::GeoRect& area)
 
 void WeatherValuesLayer::Paint(OverlayCanvas& on, bool /*tick*/)
 {
-    if (const std::optional<ce::GeoRect> area = weather_.RequestArea()) PaintArea(on, *area);
+    if (const std::optional<ce::GeoRect> coverage = weather_.ModelCoverage()) PaintArea(on, *coverage, on.frame.palette.UINFM);
+    if (const std::optional<ce::GeoRect> area = weather_.RequestArea()) PaintArea(on, *area, on.frame.palette.NINFO);
     const std::vector<std::string> lines = weather_.CursorLines(on.frame.cursorGeo);
     if (lines.empty()) return;
     QString text;

@@ -1,5 +1,6 @@
 #pragma once
-// The overlay layer of the weather window: the selected forecast's area drawn as a rectangle,
+// The overlay layer of the weather window: the selected forecast's or request's area and the
+// chosen model's coverage drawn as rectangles,
 // and the weather at the chart cursor written beside it while the weather overlay is shown.
 // Main thread only, inside the overlay pass.
 
@@ -17,6 +18,8 @@ public:
     virtual ~WeatherForOverlay() = default;
     // The weather request area while the main window draws it.
     virtual std::optional<ce::GeoRect> RequestArea() const = 0;
+    // The coverage of the model chosen for a weather request while the main window draws it.
+    virtual std::optional<ce::GeoRect> ModelCoverage() const = 0;
     // The lines to write beside the cursor at a chart position; none while nothing is to show.
     virtual std::vector<std::string> CursorLines(const ce::GeoPoint& at) const = 0;
 };

@@ -355,27 +355,55 @@ std::string WriteSvgPage(const fs::path& file, const QSizeF& sheetMm, const Page
     return WriteWholeFile(file, buffer.data());
 }
 
+struct SvgPage::Read {
+    PageItems page;
+    std::unique_ptr<QSvgRenderer> renderer;  // the graphics of a page that is not simple
+};
+
+SvgPage::SvgPage() = default;
+SvgPage::~SvgPage() = default;
+SvgPage::SvgPage(SvgPage&&) noexcept = default;
+SvgPage& SvgPage::operator=(SvgPage&&) noexcept = default;
+
+bool SvgPage::Load(const QByteArray& document)
+{
+    read_.reset();
+    auto read = std::make_unique<Read>();
+    if (!ReadItems(document, read->page)) return false;
+    if (!read->page.simple || read->page.viewBox.isEmpty()) {
+        read->renderer = std::make_unique<QSvgRenderer>(WithoutTexts(document));
+        if (!read->renderer->isValid()) return false;
+        if (read->page.viewBox.isEmpty()) read->page.viewBox = read->renderer->viewBoxF();
+        if (read->page.viewBox.isEmpty()) return false;
+    }
+    read_ = std::move(read);
+    return true;
+}
+
+bool SvgPage::IsValid() const { return read_ != nullptr; }
+
+QRectF SvgPage::ViewBox() const { return read_ ? read_->page.viewBox : QRectF(); }
+
+void SvgPage::Paint(QPainter& painter, const QRectF& target) const
+{
+    if (!read_) return;
+    const QRectF& box = read_->page.viewBox;
+    const QTransform toTarget = QTransform::fromTranslate(-box.x(), -box.y()) *
+                                QTransform::fromScale(target.width() / box.width(), target.height() / box.height()) *
+                                QTransform::fromTranslate(target.x(), target.y());
+    PageFonts fonts(painter.device() && painter.device()->logicalDpiY() > 0 ? painter.device()->logicalDpiY() : 96);
+    if (read_->renderer) read_->renderer->render(&painter, target);
+    for (const PageItem& item : read_->page.items)
+        if (!read_->renderer || item.kind == PageItem::Text) PaintItem(painter, item, toTarget, fonts);
+}
+
 bool PaintSvgPage(const fs::path& file, QPainter& painter, const QRectF& target)
 {
     QFile in(QString::fromStdString(file.string()));
     if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = in.readAll();
-    PageItems page;
-    if (!ReadItems(bytes, page)) return false;
-    std::unique_ptr<QSvgRenderer> renderer;
-    if (!page.simple || page.viewBox.isEmpty()) {
-        renderer = std::make_unique<QSvgRenderer>(WithoutTexts(bytes));
-        if (!renderer->isValid()) return false;
-        if (page.viewBox.isEmpty()) page.viewBox = renderer->viewBoxF();
-        if (page.viewBox.isEmpty()) return false;
-    }
-    const QTransform toTarget = QTransform::fromTranslate(-page.viewBox.x(), -page.viewBox.y()) *
-                                QTransform::fromScale(target.width() / page.viewBox.width(), target.height() / page.viewBox.height()) *
-                                QTransform::fromTranslate(target.x(), target.y());
-    PageFonts fonts(painter.device() && painter.device()->logicalDpiY() > 0 ? painter.device()->logicalDpiY() : 96);
-    if (renderer) renderer->render(&painter, target);
-    for (const PageItem& item : page.items)
-        if (!renderer || item.kind == PageItem::Text) PaintItem(painter, item, toTarget, fonts);
+    SvgPage page;
+    if (!page.Load(in.readAll())) return false;
+    page.Paint(painter, target);
     return true;
 }
 

@@ -3,12 +3,14 @@
 // viewer reads back with QSvgRenderer and the PDF converter replays into its PDF. The programs
 // keep their page files' names (page0001.emf, temp0001.emf); only the contents are SVG.
 
+#include <QByteArray>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace korvan::print {
@@ -27,6 +29,27 @@ std::string WriteSvgPage(const std::filesystem::path& file, const QSizeF& sheetM
 // rectangles and texts in plain colours, as the report forms write them, is drawn item by item;
 // any other page by Qt's renderer, its texts drawn after its graphics.
 bool PaintSvgPage(const std::filesystem::path& file, QPainter& painter, const QRectF& target);
+
+// One page document read once and painted as often as needed, as PaintSvgPage paints a file (a
+// viewer keeps the page it shows and paints it again at every new size).
+class SvgPage {
+public:
+    SvgPage();
+    ~SvgPage();
+    SvgPage(SvgPage&&) noexcept;
+    SvgPage& operator=(SvgPage&&) noexcept;
+    // Reads the document; false, and the page empty, when it is no SVG page.
+    bool Load(const QByteArray& document);
+    bool IsValid() const;
+    // The page's view box in its user units; empty for an empty page.
+    QRectF ViewBox() const;
+    // Paints the page to fill `target` (device coordinates); nothing for an empty page.
+    void Paint(QPainter& painter, const QRectF& target) const;
+
+private:
+    struct Read;
+    std::unique_ptr<Read> read_;
+};
 
 // The page's size as its document gives it (millimetres for the pages WriteSvgPage writes);
 // empty when the file is no SVG document.

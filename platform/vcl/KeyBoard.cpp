@@ -84,8 +84,13 @@ void IKeyBoard::Build(const KeyRows& rows, KeyBoardStyle style, std::string layo
             column += key.span;
         }
     }
-    for (auto& [key, button] : keys_)
-        connect(button, &QToolButton::clicked, this, [this, k = key] { KeyClicked(k); });
+    for (auto& [key, button] : keys_) {
+        connect(button, &QToolButton::pressed, this, &IKeyBoard::KeyMouseDown);
+        connect(button, &QToolButton::clicked, this, [this, k = key] {
+            KeyClicked(k);
+            emit KeyMouseUp();
+        });
+    }
     ShowCaptions();
 }
 

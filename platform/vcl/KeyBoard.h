@@ -75,6 +75,11 @@ public:
     bool ShiftDown() const { return shift_; }
     bool CapsLock() const { return caps_; }
 
+signals:
+    // A mouse button went down on a key, before the key types; and up on it, after it typed.
+    void KeyMouseDown();
+    void KeyMouseUp();
+
 private:
     void Build(const KeyRows& rows, KeyBoardStyle style, std::string layout);
     void KeyClicked(const KeyCap& key);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -281,7 +280,7 @@ void TFormReport::FormResize()
 {
     LayoutPanels();
     PlaceLabelWait();
-    if (pageMetafile_ && pageMetafile_->isValid()) ScalePage();
+    if (pageMetafile_ && pageMetafile_->IsValid()) ScalePage();
 }
 
 // ---- generation
@@ -513,14 +512,17 @@ void TFormReport::UpdateArrows()
 void TFormReport::ShowPage(int n)
 {
     if (PageCount < 1 || n < 1 || n > PageCount) return;
-    if (!pageMetafile_) pageMetafile_ = std::make_unique<QSvgRenderer>();
+    if (!pageMetafile_) pageMetafile_ = std::make_unique<print::SvgPage>();
     std::string document;
     const bool route = ReportKind == kRouteReport;
     QString failure;
+    print::SvgPage page;
     if (!Manager().GetPage(n, &document))
         failure = Q(Manager().GetLastError());
-    else if (!pageMetafile_->load(QByteArray::fromStdString(document)) || !pageMetafile_->isValid())
+    else if (!page.Load(QByteArray::fromStdString(document)))
         failure = "The page is no page document.";
+    else
+        *pageMetafile_ = std::move(page);
     CurrentPage = n;
     if (!failure.isEmpty()) {
         ShowWaitMessage(QString(route ? "Failed to load route report page %1.\nReason: %2" : "Failed to load charts report page %1.\nReason: %2")
@@ -536,8 +538,8 @@ void TFormReport::ShowPage(int n)
 
 void TFormReport::ScalePage()
 {
-    if (!pageMetafile_ || !pageMetafile_->isValid()) return;
-    const QSizeF size = pageMetafile_->viewBoxF().size();
+    if (!pageMetafile_ || !pageMetafile_->IsValid()) return;
+    const QSizeF size = pageMetafile_->ViewBox().size();
     if (size.isEmpty()) return;
     const double aspect = size.width() / size.height();
     const int w = ScrollBoxPage->width();
@@ -550,7 +552,7 @@ void TFormReport::ScalePage()
     pageBitmap_.fill(ColourOf(BackColour));
     {
         QPainter painter(&pageBitmap_);
-        pageMetafile_->render(&painter, QRectF(0, 0, bitmapWidth, bitmapHeight));
+        pageMetafile_->Paint(painter, QRectF(0, 0, bitmapWidth, bitmapHeight));
     }
     const QSize box(bitmapWidth - 2 * PageMargin, bitmapHeight - 2 * PageMargin);
     if (PaintBoxPage->size() != box) PaintBoxPage->resize(box);

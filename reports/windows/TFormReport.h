@@ -19,11 +19,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/print/PageFiles.h"
 #include "reports/charts/TReportChartsManager.h"
 #include "reports/route/TReportRouteManager.h"
 #include "reports/windows/ReportWindowNeeds.h"
-
-class QSvgRenderer;
 
 namespace korvan::reports {
 
@@ -123,7 +122,7 @@ private:
     QString RouteCaption() const;
 
     MainWindowForReports& main_;
-    std::unique_ptr<QSvgRenderer> pageMetafile_;  // the loaded page; freed on hide
+    std::unique_ptr<print::SvgPage> pageMetafile_;  // the loaded page; freed on hide
     QImage pageBitmap_;
     bool routeHidden_ = false;
 };

@@ -34,6 +34,7 @@ struct RecordedMainWindow final : MainWindowForRouteGeneration {
     std::vector<std::pair<ce::GeoPoint, int>> stored;
     bool finished = false;
     int restrictionState = -1, toolState = 0;
+    bool night = false;  // the row colours of the night scheme
 
     CRoutesManager* EngineLink() override { return link; }
     ce::GeoPoint OwnShipPosition() const override { return own; }
@@ -54,6 +55,7 @@ struct RecordedMainWindow final : MainWindowForRouteGeneration {
     void RegisterOperatorActivity() override {}
     StopRowColours RowColours(int state, bool) const override
     {
+        if (night) return {Qt::darkYellow, Qt::darkGray};
         return {state == kTooShallow ? Qt::red : state == kDepthUnknownOrIgnored ? Qt::yellow : Qt::green, Qt::black};
     }
     bool StartNewRoute() override { return startRoute; }
@@ -322,6 +324,7 @@ TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
         EXPECT_EQ(install.script.portOpens, c.searches) << c.what;
         EXPECT_EQ(dialog->ComboBoxToPort->count(), c.lines) << c.what;
         EXPECT_EQ(dialog->Ports.size(), std::size_t(c.lines)) << c.what << ": the lines and Ports go together";
+        EXPECT_TRUE(dialog->ComboBoxToPort->currentText().startsWith(c.typed)) << c.what << ": the letters typed stay: " << dialog->ComboBoxToPort->currentText().toStdString();
     }
     // "ALL" again with two letters typed: no search; the country shown again: nothing.
     dialog->hide();
@@ -337,6 +340,56 @@ TEST_F(RouteGenerationWindow, ThePortSearchRunsAtTheThirdLetter)
     EXPECT_EQ(dialog->ComboBoxToPort->count(), 3) << "a country lists all its ports";
     dialog->ComboBoxToCountryChange();
     EXPECT_EQ(install.script.portOpens, 1) << "the same country again does nothing";
+}
+
+TEST_F(RouteGenerationWindow, OnScreenKeysTypeAtThePortBoxCaret)
+{
+    dialog->SpeedButtonKey->click();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->ComboBoxToPort->setFocus();
+    QLineEdit* port = dialog->ComboBoxToPort->lineEdit();
+    ASSERT_TRUE(dialog->ComboBoxToPort->hasFocus());
+    auto click = [&](char letter) { QTest::mouseClick(dialog->iKeyBoard1->Key(letter), Qt::LeftButton); };
+
+    // The keys search the ports as typed ones do.
+    dialog->ComboBoxToPort->setEditText({});
+    install.script.portOpens = 0;
+    for (char letter : std::string("ROT")) click(letter);
+    EXPECT_EQ(install.script.portOpens, 1) << "the third letter searches";
+    EXPECT_EQ(dialog->ComboBoxToPort->count(), 1);
+    EXPECT_TRUE(port->text().startsWith("ROT")) << port->text().toStdString();
+    // Letter by letter into the empty box: each key lands after the one before.
+    dialog->ComboBoxToPort->setEditText({});
+    for (char letter : std::string("KI")) click(letter);
+    EXPECT_EQ(port->text(), "KI");
+    // Away and back by the tab key, which selects the whole text: the next key types where
+    // the last one left the caret.
+    dialog->EditRouteName->setFocus();
+    dialog->ComboBoxToPort->setFocus(Qt::TabFocusReason);
+    click('E');
+    EXPECT_TRUE(port->text().startsWith("KIE")) << port->text().toStdString() << ": the third letter searched, the box completes";
+    // A completed name wholly selected: the key adds to it instead of replacing it.
+    dialog->ComboBoxToPort->setEditText("HAMBURG");
+    port->selectAll();
+    click('X');
+    EXPECT_EQ(port->text(), "HAMBURGX");
+    EXPECT_EQ(port->cursorPosition(), 8);
+    EXPECT_FALSE(port->hasSelectedText());
+}
+
+TEST_F(RouteGenerationWindow, TheStopRowsFollowTheColourScheme)
+{
+    AddPosition(At(10.1, 54.03));
+    AddPosition(At(10.2, 54.06));
+    dialog->StringGridStops->setCurrentCell(1, 1);
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->background().color(), QColor(Qt::yellow));
+    main.night = true;
+    QPalette nightPalette = dialog->palette();
+    nightPalette.setColor(QPalette::Window, Qt::black);
+    dialog->setPalette(nightPalette);  // as the scheme's palette reaches the window
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->background().color(), QColor(Qt::darkYellow));
+    EXPECT_EQ(dialog->StringGridStops->item(0, 1)->foreground().color(), QColor(Qt::darkGray));
 }
 
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)

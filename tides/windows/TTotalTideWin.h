@@ -63,6 +63,9 @@ public:
     // The safe interval at a row of the Safe page becomes the route's tide window, or the
     // selected one is dropped.
     void SelectSafeWindow(int row);
+    // The selected tide window's port, double-clicked: that station is selected again when
+    // another is shown, and brought into the chart view.
+    void PanelSelTidePortDblClick();
     void SetDate(double date);
     Page CurrentPage() const { return page_; }
     void ShowPage(Page page);
@@ -90,7 +93,7 @@ public:
     QCheckBox *cbTideMinSafe, *cbTideMinSafe2;
     QLineEdit *EditTideMinSafe, *EditTideMinSafe2, *EditTideDays, *EditStreamDays;
     QTableWidget *TableValues, *TableHWLW, *sgTideWins;
-    QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide;
+    QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide, *PanelSelTidePort, *PanelSelTideDetails;
     QPushButton* ButtonSelectSafe;
     QPlainTextEdit* MemoNotes;
     QTableWidget* TableLevels;
@@ -99,6 +102,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The wheel never scrolls the pages: over a focused days or minimum-safe-tide edit it steps
     // the value by a day or a tenth of a metre.
     void wheelEvent(QWheelEvent* event) override;

@@ -2,6 +2,7 @@
 // waters or of slack waters and strongest streams, the levels and notes with the station
 // search, and the safe tide windows.
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,9 +133,17 @@ QWidget* TTotalTideWin::BuildSafePage()
     right->addWidget(EditTideMinSafe2);
     connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
     connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+    // The selected tide window: its times, its port (a double click brings the port back into
+    // the window and the chart) and the rest.
     PanelSelTide = new QLabel;
-    PanelSelTide->setFont(TideWindowFont());
-    right->addWidget(PanelSelTide);
+    PanelSelTidePort = new QLabel;
+    PanelSelTidePort->setObjectName("PanelSelTidePort");
+    PanelSelTidePort->installEventFilter(this);
+    PanelSelTideDetails = new QLabel;
+    for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {
+        panel->setFont(TideWindowFont());
+        right->addWidget(panel);
+    }
     ButtonSelectSafe = new QPushButton("Select tide window");
     right->addWidget(ButtonSelectSafe);
     right->addStretch();
@@ -272,6 +281,20 @@ void TTotalTideWin::OnSearchTyped()
     UpdateDisplay();
 }
 
+void TTotalTideWin::PanelSelTidePortDblClick()
+{
+    const TTSafeInterval& selected = StationData.SelectedInterval;
+    if (!selected.Selected || !selected.Station || selected.Station->Number == StationData.SelectedStationNumber) return;
+    SelectStation(selected.Station->Number);
+    needs_.ShowStationOnChart(StationData.Station.Position);
+}
+
+bool TTotalTideWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PanelSelTidePort && event->type() == QEvent::MouseButtonDblClick) PanelSelTidePortDblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TTotalTideWin::UpdateSafeWindows()
 {
     try {
@@ -314,16 +337,21 @@ void TTotalTideWin::UpdateSafeWindows()
         }
         if (!selected.Selected) {
             ButtonSelectSafe->setText("Select tide window");
-            PanelSelTide->clear();
+            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {
+                panel->clear();
+                panel->hide();
+            }
         } else {
             ButtonSelectSafe->setText("Deselect tide window");
             std::string from, to, duration;
             StationData.FormatSafeInterval(selected, from, to, duration, 0.0, 0.0);
             const std::string port = selected.Station ? selected.Station->Name : std::string();
             const std::string wp = selected.WaypointIndex < 0 ? std::string() : std::to_string(selected.WaypointIndex + 1);
-            PanelSelTide->setText(QString::fromStdString("Selected tide window\n From " + from + "\n To " + to + "\n Port " +
-                                                         port + "\n min.safe " + MetresText(selected.MinSafeTide) +
-                                                         "\n WP " + wp + "\n Duration " + duration));
+            PanelSelTide->setText(QString::fromStdString("Selected tide window\n From " + from + "\n To " + to));
+            PanelSelTidePort->setText(QString::fromStdString(" Port " + port));
+            PanelSelTideDetails->setText(QString::fromStdString(" min.safe " + MetresText(selected.MinSafeTide) + "\n WP " +
+                                                                wp + "\n Duration " + duration));
+            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) panel->show();
         }
     } catch (const std::exception&) {
         // The page keeps what was set so far.

@@ -28,6 +28,21 @@ Attributes depthRange(double from, double to)
 
 }  // namespace
 
+std::filesystem::path writeTideCell(const std::filesystem::path& folder, Position centre)
+{
+    constexpr int TS_PRH = 136, T_HMON = 140, T_VAHC = 167;
+    constexpr double kApart = 0.01;
+    S57Cell tides({kTideCell, 5, 1, 550, 22000, "20260101", "synthetic tide data cell"});
+    const double w = centre.lonDeg - 2 * kApart, e = centre.lonDeg + 2 * kApart;
+    const double s = centre.latDeg - 2 * kApart, n = centre.latDeg + 2 * kApart;
+    tides.addArea(M_COVR, {{CATCOV, "1"}}, {box(w, s, e, n)});
+    tides.addPoint(T_HMON, {{OBJNAM, "Fixture Tide Port"}, {T_VAHC, kTidePortHarmonics}}, centre);
+    tides.addPoint(TS_PRH, {{OBJNAM, "Fixture Stream"}, {T_VAHC, kStreamHarmonics}}, {centre.lonDeg + kApart, centre.latDeg});
+    tides.addPoint(T_HMON, {{OBJNAM, "Fixture No Data"}}, {centre.lonDeg, centre.latDeg + kApart});
+    tides.addPoint(T_HMON, {{OBJNAM, "Fixture Absurd"}, {T_VAHC, "M2=1e9/0"}}, {centre.lonDeg - kApart, centre.latDeg});
+    return tides.write(folder);
+}
+
 std::vector<std::filesystem::path> writeTestCells(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> files;

@@ -34,6 +34,16 @@ inline constexpr std::array<Sounding, 5> kSoundings{{
 // Writes both cells and the update into `folder`; returns the files written.
 std::vector<std::filesystem::path> writeTestCells(const std::filesystem::path& folder);
 
+// "KV500003", a cell of tide data only around `centre`, for the chart engine's tide window:
+//   T_HMON "Fixture Tide Port" at the centre, T_VAHC kTidePortHarmonics (time zone -1 h);
+//   TS_PRH "Fixture Stream" 0.01 degrees east, T_VAHC kStreamHarmonics (flood and ebb);
+//   T_HMON "Fixture No Data" 0.01 degrees north, without T_VAHC;
+//   T_HMON "Fixture Absurd" 0.01 degrees west, with an amplitude of 10^9 m.
+inline constexpr const char* kTideCell = "KV500003";
+inline constexpr const char* kTidePortHarmonics = "TZ=-1;Z0=1.5;M2=1.1/40;S2=0.35/70;K1=0.1/200";
+inline constexpr const char* kStreamHarmonics = "FLOOD=35;EBB=215;M2=1.8/10;S2=0.5/40";
+std::filesystem::path writeTideCell(const std::filesystem::path& folder, Position centre);
+
 // A grid of cells for benchmarks: columns x rows cells of sizeDeg degrees from the south-west
 // corner, each with coverage, three depth bands, a depth contour, a sounding group of
 // `soundings` points, a wreck and an obstruction every 0.02 degrees along its diagonal, and a

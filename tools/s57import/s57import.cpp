@@ -2,18 +2,27 @@
 // chart database of the program folder (KORVAN_HOME, made when missing) and finalizes it, as the
 // chart loading does; prints how many data sets the database then holds. Exit code 1 when the
 // import fails or skips a cell. With --importer the cells go through the chart loading's S-57
-// importer (its events, logs and the marker of an unfinalized database), else straight to the
-// chart engine's catalogue manager.
+// importer (its events, logs and the marker of an unfinalized database); with --load as a whole
+// chart load (the folder analysed, the cells prepared one by one in the work folder, imported,
+// the database finalized and its state read, the summary in Log/S63Import load.log); else
+// straight to the chart engine's catalogue manager.
 //
-//   s57import [--importer] <database name> <cell folder>
+//   s57import [--importer | --load] <database name> <cell folder>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "chartimport/ChartImportStartup.h"
+#include "chartimport/S63Manager.h"
+#include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
+#include "chartimport/loading/ChartJobRunner.h"
+#include "chartimport/loading/ChartJobWindow.h"
+#include "platform/win/Paths.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
@@ -38,6 +47,50 @@ bool ImportThroughImporter(const std::string& database, const std::string& folde
     return ce::EngineInstall().open(database, out) == S_OK;
 }
 
+// The chart loading window of a program without one: its steps run on the job's thread, its
+// questions are answered No.
+struct NoWindow final : korvan::chartimport::ChartJobWindow, korvan::chartimport::MainThreadForJobs {
+    bool RunAndWait(const std::function<void()>& step) override
+    {
+        step();
+        return true;
+    }
+    void ShowJobStarted() override {}
+    void ShowFinalizing(int32_t) override {}
+    void ShowFinalizingImport(int32_t, bool) override {}
+    void ShowUpdatingState() override {}
+    void ReleaseLoaderLock() override {}
+    void ShowLoadFinished(bool) override {}
+    void ShowFinalizeFinished() override {}
+    void ShowDeleteFinished() override {}
+    korvan::chartimport::ErrorReportAnswer ShowErrorReport(const std::string&, const std::string&) override
+    {
+        return korvan::chartimport::kReportSkip;
+    }
+    bool AskYesNo(const std::string&) override { return false; }
+    void ShowLoadError(const std::string& text) override { std::fprintf(stderr, "s57import: %s\n", text.c_str()); }
+    std::string UnfinalizedDatabaseName() override { return {}; }
+    void ClearUnfinalizedDatabase() override {}
+};
+
+bool LoadAsAChartLoad(const std::string& database, const std::string& folder, std::shared_ptr<ce::Database>& out)
+{
+    using namespace korvan::chartimport;
+    if (ce::EngineInstall::ensureInstalled() < 0) return false;
+    std::filesystem::create_directories(korvan::win::ProgramFolder() / "S63SYS");
+    S63Manager manager(korvan::win::ProgramFolder());
+    S57Importer importer;
+    S63_ProgressData progress;
+    if (StartChartImport(manager, importer).failed) return false;
+    if (manager.currentSet.Read(folder, true, false, false) != 0) return false;
+    manager.targetDatabase = database;
+    NoWindow window;
+    ChartJobRunner runner(ChartJobContext{&manager, &importer, &progress, &window, &window});
+    if (!runner.StartLoad((korvan::win::ProgramFolder() / "Log" / "S63Import load.log").string(), "")) return false;
+    runner.Join();
+    return ce::EngineInstall().open(database, out) == S_OK;
+}
+
 bool ImportThroughEngine(const std::string& database, const std::string& folder, std::shared_ptr<ce::Database>& out)
 {
     ce::import::CatalogueManager manager;
@@ -53,13 +106,17 @@ bool ImportThroughEngine(const std::string& database, const std::string& folder,
 int main(int argc, char** argv)
 {
     const bool throughImporter = argc == 4 && std::strcmp(argv[1], "--importer") == 0;
-    if (argc != 3 && !throughImporter) {
-        std::fprintf(stderr, "usage: s57import [--importer] <database name> <cell folder>\n");
+    const bool asLoad = argc == 4 && std::strcmp(argv[1], "--load") == 0;
+    if (argc != 3 && !throughImporter && !asLoad) {
+        std::fprintf(stderr, "usage: s57import [--importer | --load] <database name> <cell folder>\n");
         return 2;
     }
     const std::string database = argv[argc - 2], folder = argv[argc - 1];
     std::shared_ptr<ce::Database> db;
-    if (!(throughImporter ? ImportThroughImporter(database, folder, db) : ImportThroughEngine(database, folder, db))) {
+    const bool done = asLoad            ? LoadAsAChartLoad(database, folder, db)
+                      : throughImporter ? ImportThroughImporter(database, folder, db)
+                                        : ImportThroughEngine(database, folder, db);
+    if (!done) {
         std::fprintf(stderr, "s57import: the import of %s into %s failed\n", folder.c_str(), database.c_str());
         return 1;
     }

@@ -1,7 +1,10 @@
 // Exchange sets: serial file, catalogue with CRCs, cells and signature files, certificates.
 #include "tools/s63gen/ExchangeSet.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "chartimport/S57Records.h"
@@ -32,6 +35,21 @@ std::string DateDigits(double date)
     char text[16];
     std::snprintf(text, sizeof text, "%04d%02d%02d", parts->year, parts->month, parts->day);
     return text;
+}
+
+// Every byte changed, so that the file is no ISO 8211 file any more: what a reader without the
+// cell permit sees of an encrypted cell.
+void ScrambleFile(const fs::path& file)
+{
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (char& c : bytes) c = static_cast<char>(c ^ 0x5A);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot scramble " + file.string());
 }
 
 struct CatalogEntry {
@@ -100,6 +118,8 @@ std::vector<WrittenCell> WriteExchangeSet(const ExchangeSetPlan& plan)
         fs::create_directories(cellFolder);
         WrittenCell cell{name, cellFolder / name, {}};
         fs::copy_file(source, cell.cellPath, fs::copy_options::overwrite_existing);
+        if (std::find(plan.encryptedCells.begin(), plan.encryptedCells.end(), name) != plan.encryptedCells.end())
+            ScrambleFile(cell.cellPath);
         std::string comment = "VERSION=1.0,EDTN=" + std::to_string(header.edition) + ",UPDN=" + std::to_string(header.update);
         if (const std::string uadt = DateDigits(header.updateDate); !uadt.empty()) comment += ",UADT=" + uadt;
         if (const std::string isdt = DateDigits(header.issueDate); !isdt.empty()) comment += ",ISDT=" + isdt;

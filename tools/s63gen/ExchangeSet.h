@@ -31,6 +31,7 @@ struct ExchangeSetPlan {
     std::filesystem::path ihoCertificate;      // copied as IHO.CRT when given
     std::filesystem::path dataServerCertificate;  // copied as PRIMAR.CRT when given
     std::vector<std::string> statusLines;      // INFO/STATUS.LST (header first) when given
+    std::vector<std::string> encryptedCells;   // file names written scrambled, as an encrypted cell looks
 };
 
 struct WrittenCell {

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
+#include "platform/win/Paths.h"
 #include "tests/TestSupport.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "viewinggroups/ObjectClassFilter.h"
 #include "viewinggroups/RingHelpers.h"
-#include "viewinggroups/ToolkitConfig.h"
 
 using namespace korvan::viewinggroups;
 
@@ -75,22 +76,6 @@ TEST(RingHelpers, RingsAreClosedAndRelative)
     const std::array<int32_t, 6> dateline{INT32_MAX - 10, 0, INT32_MIN + 10, 0, INT32_MIN + 10, 100};
     for (const auto& [x, y] : drain({INT32_MAX, 0, dateline.data(), 3, 0})) EXPECT_LT(std::abs(int64_t(x)), 100) << x;
     EXPECT_TRUE(drain({0, 0, nullptr, 0, 0}).empty());
-}
-
-TEST(ToolkitConfig, ReadsTextsFromTheConfigurationStore)
-{
-    korvan::test::TempProgramFolder folder;
-    EXPECT_EQ(GetConfigString(std::nullopt, "global/version/sdk_version", "none"), "none");
-    folder.write("charttoolkit/default.ini", "[global/version]\nsdk_version=1.5.3\nempty=\n");
-    EXPECT_EQ(GetConfigString(std::nullopt, "global/version/sdk_version", "none"), "1.5.3");
-    EXPECT_EQ(GetConfigString(std::nullopt, "global/version/empty", "none"), "");
-    EXPECT_EQ(GetConfigString(std::nullopt, "global/version/missing", "none"), "none");
-    EXPECT_EQ(GetConfigString(std::string("other"), "global/version/sdk_version", "none"), "none");
-
-    EXPECT_EQ(GetAnyValueString({ToolkitAny::kNull, std::nullopt}), "");
-    EXPECT_EQ(GetAnyValueString({ToolkitAny::kString, std::nullopt}), "");
-    EXPECT_EQ(GetAnyValueString({ToolkitAny::kString, std::u16string{u'\u0142', u'\u00e9'}}), "\x42\xe9");
-    EXPECT_THROW(GetAnyValueString({ToolkitAny::kInt32, std::nullopt}), std::runtime_error);
 }
 
 namespace {
@@ -170,4 +155,10 @@ TEST(ComponentVersions, OurInstallationReportsItsEngineAndNoToolkit)
     EXPECT_EQ(CMapEngineVersion, ce::kEngineVersion);
     EXPECT_EQ(CMapEngineVersionText, ce::kEngineVersionText);
     EXPECT_EQ(AioSdkVersion, 0);
+
+    // Once the toolkit has written its configuration, our toolkit of version 1.5.4 is detected.
+    sdk::WriteToolkitConfiguration(korvan::win::ProgramFolder());
+    DetectComponentVersions(InstalledComponentSources());
+    EXPECT_EQ(AioSdkVersion, 154);
+    EXPECT_EQ(AioSdkVersionText, "1.5.4");
 }

@@ -47,6 +47,7 @@ TWeatherDlg2::TWeatherDlg2(QWidget* parent) : QWidget(parent)
     setWindowTitle("Weather");
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    PendingRequest = std::make_unique<weatherdownload::WeatherRequest>();
     BuildForm();
     BindEvents();
     SetWindowSize(kBaseWidth, kBaseHeight);

@@ -4,14 +4,17 @@
 // the bottom edge of the screen; its left part holds the forecast time controls, the easy and
 // the custom view and the option buttons (481 x 255), or the message sheet in their place; each
 // option button opens a page on the right that widens it: the legend (954), the units (847) and
-// the forecast files of the Data page (1080 x 308). The overlay is on while the window shows
-// with data loaded. A forecast file loads on its load thread, which posts WM_WEATHER_FILE_LOADED
+// the forecast files of the Data page (1080 x 308). From the Data page the operator also asks
+// the weather download for its subscription and for forecasts: a request set up for the chart
+// window's area, sent (or saved as a request file for e-mail), polled every 500 ms until it is
+// done, and its forecasts loaded. The overlay is on while the window shows with data loaded. A forecast file loads on its load thread, which posts WM_WEATHER_FILE_LOADED
 // to the window's bus window. Main thread only.
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +22,16 @@
 #include "weather/TWParam.h"
 #include "weather/ViewRules.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -31,6 +40,7 @@ class QTimer;
 class QToolButton;
 
 namespace korvan::vcl {
+class DirectoryTree;
 class SpeedButtonGroup;
 class StringGrid;
 }  // namespace korvan::vcl
@@ -38,6 +48,10 @@ namespace korvan::win {
 class BusWindow;
 class IniFile;
 }  // namespace korvan::win
+
+namespace korvan::weatherdownload {
+struct WeatherRequest;
+}
 
 namespace korvan::weather {
 
@@ -96,6 +110,53 @@ public:
     void WDLbtnImportClick();
     void WDLbtnDeleteClick();
     void WDLbtnDelOldClick();
+    void WDLbtnDownloadClick();
+    void WDLbtnSelInfoClick();
+    void WDLbtnCurInfoClick();
+
+    // ---- Forecast details sheet ----
+    // The forecast shown on the chart (current) or the one selected in the list, its area drawn.
+    void ShowForecastDetails(const bool& current);
+    void WDDbtnBackClick();
+
+    // ---- Download request set-up sheet ----
+    void ShowRequestSetup();
+    void WDScmbModelClick();
+    void WDSclbParamsClickCheck();
+    void UpdateStartButton();
+    void UpdateSizeEstimate();
+    void WDSbtnStartClick();
+    void WDSbtnBackClick();
+    void WDSbtnShowSubClick();
+    void WDSbtnConfigClick();
+    // The download area from the main chart window's area, within the chosen model's coverage.
+    void UpdateDownloadArea(const ce::GeoRect& screenRect);
+
+    // ---- Subscription and connection sheets ----
+    void ShowSubscription();
+    void ShowConnectionConfig();
+    void WDCrgpProtocolClick();
+    void WDCrgpProxyTypeClick();
+    void WDCchbProxyManualClick();
+    void WDCbtnSaveClick();
+    void BackToRequestSetup();
+
+    // ---- Request progress and completion sheets ----
+    void ShowRequestActive(bool justStarted);
+    void WDAbtnLoadContinueClick();
+    void WDAbtnCancelClick();
+    void DLTimerTimer();
+    void ShowDownloadComplete();
+    void WDRCbtnReturnClick();
+    void WDRCbtnLoadReturnClick();
+    // The request file's folder for the e-mail path, and the reply files brought back.
+    void PrepareSaveFolderControl();
+    void PrepareReplyFolderControl();
+    void WDSVbtnSelectClick();
+    void WDSVbtnCancelClick();
+    void WDLRaxdDirectoryChange();
+    void WDLRbtnSelectClick();
+    void WDLRbtnCancelClick();
 
     // ---- Legend and units ----
     void ShowLegendPage();
@@ -158,6 +219,65 @@ public:
                 *WDLbtnCurInfo = nullptr;
     QTimer* DLTimer = nullptr;
 
+    QWidget* TabDataDetails = nullptr;
+    QGroupBox* WDDgrpDetails = nullptr;
+    QLabel *WDDlblModelCap = nullptr, *WDDlblModel = nullptr, *WDDlblDescCap = nullptr, *WDDlblDescription = nullptr,
+           *WDDlblPeriodCap = nullptr, *WDDlblPeriod = nullptr, *WDDlblParamsCap = nullptr, *WDDlblParams = nullptr,
+           *WDDlblAreaCap = nullptr, *WDDlblCovNorthCap = nullptr, *WDDlblCovNorth = nullptr, *WDDlblCovSouthCap = nullptr,
+           *WDDlblCovSouth = nullptr, *WDDlblCovWestCap = nullptr, *WDDlblCovWest = nullptr, *WDDlblCovEastCap = nullptr,
+           *WDDlblCovEast = nullptr, *WDDlblCycloneCap = nullptr, *WDDlblCyclone = nullptr;
+    QPushButton* WDDbtnBack = nullptr;
+
+    QWidget* TabDataSetupReq = nullptr;
+    QComboBox *WDScmbModel = nullptr, *WDScmbPeriod = nullptr, *WDScmbTimeStep = nullptr;
+    QLabel *WDSlblModelDesc = nullptr, *WDSlblParams = nullptr, *WDSlblPeriod = nullptr, *WDSlblResolution = nullptr;
+    QListWidget* WDSclbParams = nullptr;
+    QCheckBox* WDSchbCyclones = nullptr;
+    QWidget* WDSpnlArea = nullptr;
+    QLabel *WDSlblAreaCaption = nullptr, *WDSlblCovNorth = nullptr, *WDSlblCovSouth = nullptr, *WDSlblCovWest = nullptr,
+           *WDSlblCovEast = nullptr, *WDSlblAreaDegrees = nullptr;
+    QLabel* WDSlblEstimatedSize = nullptr;
+    QPushButton *WDSbtnStart = nullptr, *WDSbtnBack = nullptr, *WDSbtnConfig = nullptr, *WDSbtnShowSub = nullptr;
+
+    QWidget* TabDataSubscription = nullptr;
+    QLabel* WDSSlblSubCap = nullptr;
+    QPlainTextEdit* WDSSmemSub = nullptr;
+    QPushButton* WDSSbtnBack = nullptr;
+
+    QWidget* TabDataConfig = nullptr;
+    QLabel* WDClblEditManually = nullptr;
+    QWidget *WDCpnlCommon = nullptr, *WDCpnlHTTP = nullptr, *WDCpnlHTTPManual = nullptr, *WDCpnlHTTPManualBasic = nullptr;
+    // The radio groups: the index of the item chosen is the button id.
+    QButtonGroup *WDCrgpProtocol = nullptr, *WDCrgpHost = nullptr, *WDCrgpProxyType = nullptr;
+    QGroupBox* WDCgrpHost = nullptr;
+    QLineEdit *WDCledTimeout = nullptr, *WDCledAttSize = nullptr, *WDCledProxyServer = nullptr, *WDCledProxyPort = nullptr,
+              *WDCledProxyUser = nullptr, *WDCledProxyPassword = nullptr;
+    QCheckBox* WDCchbProxyManual = nullptr;
+    QPushButton *WDCbtnSave = nullptr, *WDCbtnBack = nullptr;
+
+    QWidget* TabDataReqActive = nullptr;
+    QLabel *WDAlblCaption = nullptr, *WDAlblReqFileInfo = nullptr, *WDAlblInstructions = nullptr;
+    QProgressBar* WDAprbProgress = nullptr;
+    QLabel* WDAldsTimerActive = nullptr;  // the activity indicator, ten positions
+    int SpiralPosition = 0;
+    QPushButton *WDAbtnLoadContinue = nullptr, *WDAbtnCancel = nullptr;
+
+    QWidget* TabDataSaveReq = nullptr;
+    QLabel *WDSVlblCaption = nullptr, *WDSVlblInstructions = nullptr;
+    vcl::DirectoryTree* WDSVaxdDirectory = nullptr;
+    QPushButton *WDSVbtnSelect = nullptr, *WDSVbtnCancel = nullptr;
+
+    QWidget* TabDataLoadResponse = nullptr;
+    QLabel* WDLRlblCaption = nullptr;
+    vcl::DirectoryTree* WDLRaxdDirectory = nullptr;
+    QListWidget* WDLRlsbFiles = nullptr;
+    QPushButton *WDLRbtnSelect = nullptr, *WDLRbtnCancel = nullptr;
+
+    QWidget* TabDataReqComplete = nullptr;
+    QLabel* WDRClblCaption = nullptr;
+    QLabel *WDRClblFilesCaption = nullptr, *WDRClblFile1 = nullptr, *WDRClblFile2 = nullptr;
+    QPushButton *WDRCbtnLoadReturn = nullptr, *WDRCbtnReturn = nullptr;
+
     // ---- Members ----
     int32_t CursorInfoMode = 1;
     bool UpdatingTimeBar = false;
@@ -165,6 +285,17 @@ public:
     std::vector<TWParam> LoadedParams;
     bool GraphPageActive = false;
     std::string RequestFileName, RequestFolder;
+    // The request set-up sheet's state: the parameters checked last (kept over a model change),
+    // the chosen model's coverage, the download area (all edges 0: none) and its size, the
+    // chart window's area it follows, and the kind of the request being started.
+    std::vector<int32_t> SelectedParamIds;
+    ce::GeoRect ModelCoverage{}, AreaRect{}, ScreenRect{};
+    double RequestArea = 0;  // square degrees
+    bool AreaFromMap = false;
+    bool SubscriptionRequest = false;
+    bool FillingRequest = false;
+    // The data request kept while the operator chooses where its request file goes.
+    std::unique_ptr<weatherdownload::WeatherRequest> PendingRequest;  // the set-up sheet is being refilled: its handlers wait
     // The view button's captions; a language file may replace them.
     std::string EasyCaption = "Easy", CustomCaption = "Custom";
 
@@ -180,6 +311,23 @@ private:
     QWidget* BuildLegendPage();
     QWidget* BuildUnitsPage();
     QWidget* BuildDataPage();
+    QWidget* BuildRequestSetupSheet();
+    QWidget* BuildRequestActiveSheet();
+    QWidget* BuildRequestCompleteSheet();
+    QWidget* BuildSaveRequestSheet();
+    QWidget* BuildDetailsSheet();
+    QWidget* BuildSubscriptionSheet();
+    QWidget* BuildConnectionSheet();
+    QWidget* BuildLoadResponseSheet();
+    void BindDownloadEvents();
+    void BindConnectionEvents();
+    // The model chosen on the set-up sheet; none without a selection.
+    std::optional<int32_t> SelectedModel() const;
+    std::vector<int32_t> CheckedParamIds() const;
+    void ShowDownloadError();
+    void SetAreaLabels(bool visible);
+    // The main chart view is zoomed in beyond the scale at which weather data is requested.
+    bool ZoomedInTooFar() const;
     void BindEvents();
     // The window's size with its bottom on the bottom of the screen.
     void SetWindowSize(int width, int height);

@@ -2,9 +2,7 @@
 // and model, the selected one's area on the chart, loading one (forecast files on the load
 // thread, cyclone files here), importing a weather file from any folder, and the deletes.
 
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -12,7 +10,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -28,7 +25,9 @@
 #include "weather/ForecastPeriod.h"
 #include "weather/TGribLoadThread.h"
 #include "weather/WeatherManager2.h"
+#include "weather/window/ShortDate.h"
 #include "weather/window/TWeatherDlg2.h"
+#include "weather/window/WeatherFileKinds.h"
 #include "weather/window/WeatherWindowNeeds.h"
 #include "weatherdownload/WeatherDLManager.h"
 
@@ -38,21 +37,7 @@ namespace {
 
 constexpr int kDateColumnWidth = 92, kDaysColumnWidth = 65;
 constexpr int kModelColumnRest = 167;
-constexpr int32_t kAnyFileEngineVersion = 500;  // from this engine version every file loads on the thread
 
-std::string UpperExtension(const std::string& path)
-{
-    std::string e = std::filesystem::path(path).extension().string();
-    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return e;
-}
-
-QString ShortDate(double dateTime)
-{
-    const std::optional<win::DateTimeParts> p = win::DecodeOleDate(dateTime);
-    if (!p) return {};
-    return QLocale().toString(QDate(p->year, p->month, p->day), QLocale::ShortFormat);
-}
 
 }  // namespace
 
@@ -66,9 +51,13 @@ void TWeatherDlg2::ShowDataPage()
     PageControlClient->setCurrentWidget(TabSheetData);
     LeaveGraphPage();
     SetWindowSize(kDataWidth, kDataHeight);
-    // A request in progress has its own sheet, which comes with the download windows' work.
-    PageControlData->setCurrentWidget(TabDataLoad);
-    FillFileList();
+    if (download->RequestPending) {
+        ShowRequestActive(false);
+        PageControlData->setCurrentWidget(TabDataReqActive);
+    } else {
+        PageControlData->setCurrentWidget(TabDataLoad);
+        FillFileList();
+    }
 }
 
 void TWeatherDlg2::HideDataPage()

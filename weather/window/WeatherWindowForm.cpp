@@ -22,6 +22,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "weather/ForecastPeriod.h"
 #include "weather/LegendAndUnits.h"
+#include "weather/window/NamedControl.h"
 #include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::weather {
@@ -41,13 +42,6 @@ const char* const kEasyCaptions[kEasyButtonCount] = {"Pressure", "Wind",   "Wave
                                                      "Alarms",   "Temp.", "Clouds", "Rain/Snow"};
 const char* const kEasyNames[kEasyButtonCount] = {"sbtEasyPres",   "sbtEasyWind", "sbtEasyWaves",  "sbtEasyCyclones",
                                                   "sbtEasyAlarms", "sbtEasyTemp", "sbtEasyClouds", "sbtEasyRain"};
-
-template <class W>
-W* Named(W* widget, const char* name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 // A step button with the style's own arrow picture, which needs no symbol font.
 QPushButton* StepButton(const char* name, QStyle::StandardPixmap arrow, const char* hint)
@@ -304,13 +298,21 @@ QWidget* TWeatherDlg2::BuildDataPage()
     WDLbtnSelInfo = Named(new QPushButton("Details"), "WDLbtnSelInfo");
     for (QPushButton* b : {WDLbtnLoad, WDLbtnDelete, WDLbtnSelInfo}) selected->addWidget(b);
     WDLbtnCurInfo = Named(new QPushButton("Current Details"), "WDLbtnCurInfo");
-    // The download sheets come with the download windows' work.
-    WDLbtnDownload->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{WDLgrpSelected, WDLbtnCurInfo, WDLbtnDownload, WDLbtnImport, WDLbtnDelOld})
         buttons->addWidget(w);
     buttons->addStretch();
     row->addLayout(buttons);
     PageControlData->addWidget(TabDataLoad);
+    TabDataDetails = BuildDetailsSheet();
+    TabDataSetupReq = BuildRequestSetupSheet();
+    TabDataSubscription = BuildSubscriptionSheet();
+    TabDataConfig = BuildConnectionSheet();
+    TabDataSaveReq = BuildSaveRequestSheet();
+    TabDataReqActive = BuildRequestActiveSheet();
+    TabDataLoadResponse = BuildLoadResponseSheet();
+    TabDataReqComplete = BuildRequestCompleteSheet();
+    for (QWidget* sheet : {TabDataDetails, TabDataSetupReq, TabDataSubscription, TabDataConfig, TabDataSaveReq, TabDataReqActive, TabDataLoadResponse, TabDataReqComplete})
+        PageControlData->addWidget(sheet);
     return page;
 }
 
@@ -352,6 +354,9 @@ void TWeatherDlg2::BindEvents()
     connect(WDLbtnImport, &QPushButton::clicked, this, [this] { WDLbtnImportClick(); });
     connect(WDLbtnDelete, &QPushButton::clicked, this, [this] { WDLbtnDeleteClick(); });
     connect(WDLbtnDelOld, &QPushButton::clicked, this, [this] { WDLbtnDelOldClick(); });
+    connect(WDLbtnDownload, &QPushButton::clicked, this, [this] { WDLbtnDownloadClick(); });
+    BindDownloadEvents();
+    BindConnectionEvents();
 }
 
 }  // namespace korvan::weather

@@ -28,6 +28,13 @@ public:
     virtual int RoutePositionAtTime(int routes, double dateTime) = 0;
     // The area drawn on the chart as the weather request area.
     virtual void ShowWeatherRequestArea(const ce::GeoRect& area) = 0;
+    // The chosen model's coverage drawn on the chart; either rectangle hidden again.
+    virtual void ShowWeatherModelCoverage(const ce::GeoRect& coverage) = 0;
+    virtual void HideWeatherModelCoverage() = 0;
+    virtual void HideWeatherRequestArea() = 0;
+    // The area the main chart window shows and its scale denominator; none before it has a view.
+    virtual std::optional<ce::GeoRect> MainChartRect() const = 0;
+    virtual std::optional<double> MainChartScale() const = 0;
     // The weather rectangles hidden (request area and model coverage) and a chart area
     // selection of the weather window ended as cancelled.
     virtual void ClearChartMarks() = 0;

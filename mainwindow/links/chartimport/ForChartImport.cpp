@@ -13,6 +13,9 @@ ChartImportOfProgram::ChartImportOfProgram() = default;
 
 ChartImportOfProgram::~ChartImportOfProgram()
 {
+    StopChartJobs();
+    jobs_.reset();
+    if (chartimport::TheProgressData == &progress_) chartimport::TheProgressData = nullptr;
     if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
     importer_.reset();
     if (chartimport::TheS63Manager == manager_.get()) chartimport::TheS63Manager = nullptr;
@@ -32,6 +35,22 @@ void ChartImportOfProgram::InitializeChartLoading()
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) win::LogError("TCIMainWin::InitializeChartLoading", line);
     manager_->LoadS63CellStates();
+    senc_.Start();
+    chartimport::TheProgressData = &progress_;
+    jobs_ = std::make_unique<chartimport::ChartJobRunner>(
+        chartimport::ChartJobContext{manager_.get(), importer_.get(), &progress_, nullptr, nullptr});
+}
+
+void ChartImportOfProgram::ConnectChartLoadingWindow(chartimport::ChartJobWindow* window)
+{
+    if (jobs_) jobs_->SetWindow(window, window != nullptr ? &mainThreadSteps_ : nullptr);
+}
+
+void ChartImportOfProgram::StopChartJobs()
+{
+    // The main thread waits for the job from here on: the job no longer waits for it.
+    mainThreadSteps_.Close();
+    if (jobs_) jobs_->StopAndJoin();
 }
 
 bool ChartImportOfProgram::HasS63Cells() const

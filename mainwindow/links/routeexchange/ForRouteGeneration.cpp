@@ -262,7 +262,6 @@ RouteGenerationWindow::RouteGenerationWindow(TForm1& form, MarinerObjects& objec
     dialog = std::make_unique<routeexchange::TCRoutesDlg>(window, &form);
     clicks = std::make_unique<RouteGenerationForClicksOfWindow>(*dialog);
     preview = std::make_unique<RouteGenerationPreview>(form, *dialog);
-    if (form.ChartClicks != nullptr) form.ChartClicks->ConnectRouteGeneration(*clicks);
     QToolButton* button = AddRouteBarButton(form, "btnCRoutes", "C-Routes", "Create new route with C-Routes");
     if (button == nullptr) return;
     window.btnCRoutes = button;

@@ -2,15 +2,23 @@
 
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/tide/TideTime.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "tides/TTManager.h"
+#include "tides/windows/TTideWin.h"
 #include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
@@ -24,9 +32,8 @@ constexpr int kTicksPerHour = 360;
 
 }  // namespace
 
-TideWindowOfWindow::TideWindowOfWindow(TForm1& form) : form_(form)
+TideWindowOfWindow::TideWindowOfWindow(TForm1& form) : form_(form), engineLink_(form, *(btnTide = new QToolButton(form.TabChart)))
 {
-    btnTide = new QToolButton(form.TabChart);
     btnTide->setObjectName("btnTide");
     btnTide->setText("Tide");
     btnTide->setToolTip("Tides and tidal streams");
@@ -48,17 +55,30 @@ bool TideWindowOfWindow::ServerUsable() const
     return form_.TideManager && form_.TideManager->ServerPresent && form_.TideManager->TidesEnabled;
 }
 
+void TideWindowOfWindow::SetEngineWindowColours(const core::DerivedColours& colours) const
+{
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    if (!engine) return;
+    const core::TTWinColors& c = colours.tide;
+    engine->SetColors(c.TableColor, c.CurveColor, c.CurveColor, c.UnsafeColor, c.TextColor, c.TwilightColor, c.BackColor,
+                      c.SelectedColor);
+}
+
 void TideWindowOfWindow::Start()
 {
-    btnTide->setEnabled(form_.TideButtonEnabled);
+    // The button also serves the charts' own tide data when the prediction server is absent.
+    const bool chartTideData = form_.ChartManager && !form_.ChartManager->tidePorts().empty();
+    btnTide->setEnabled(form_.TideButtonEnabled || chartTideData);
     if (window_ || !form_.TideManager) return;
     window_ = std::make_unique<tides::windows::TTotalTideWin>(*form_.TideManager, *this);
     window_->Init();
     window_->SetColors(core::CurrentColours().tide);
     tides::windows::TotalTideWin() = window_.get();
     waypointPanel_ = std::make_unique<WaypointTideWindow>(form_);
+    SetEngineWindowColours(core::CurrentColours());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& colours) {
         if (window_ && ServerUsable()) window_->SetColors(colours.tide);
+        SetEngineWindowColours(colours);
     });
 }
 
@@ -75,7 +95,8 @@ void TideWindowOfWindow::ShowSelected(const std::string& number)
 
 void TideWindowOfWindow::btnTideClick()
 {
-    if (!window_ || !ServerUsable() || !form_.MainView) {
+    if (!ServerUsable()) return EngineTideClick(true);
+    if (!window_ || !form_.MainView) {
         btnTide->setChecked(false);
         return;
     }
@@ -93,6 +114,69 @@ void TideWindowOfWindow::btnTideClick()
     window_->raise();
 }
 
+void TideWindowOfWindow::EngineTideClick(bool withSender)
+{
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    if (!engine) {
+        btnTide->setChecked(false);
+        return;
+    }
+    if (engine->isVisible()) {
+        engine->hide();
+        btnTide->setChecked(false);
+        return;
+    }
+    if (form_.ChartManager && form_.MainView) {
+        ce::GeoId key{};
+        std::string name;
+        double height = 0;
+        std::shared_ptr<ce::ChartObject> port;
+        if (form_.ChartManager->FindTidePort(form_.MainView->center(), &key, &name, &height) &&
+            form_.ChartManager->GetTidePortData(&key, &port))
+            engine->ShowObject(port);
+        if (withSender) form_.MainView->Refresh();
+    }
+    btnTide->setChecked(true);
+}
+
+void TideWindowOfWindow::ChartMouseMoved()
+{
+    if (tides::windows::TTideWin* engine = tides::windows::TideWin(); engine && engine->isVisible())
+        engine->ShowCurrentValues();
+}
+
+bool TideWindowOfWindow::ChartTideObjectClicked(QPoint at)
+{
+    constexpr int kSearchPixels = 10;
+    tides::windows::TTideWin* engine = tides::windows::TideWin();
+    ce::GeoPoint geo;
+    if (!engine || !form_.MainView || !form_.MainView->ScreenToGeo(at, geo)) return false;
+    std::vector<chartview::goGUID> found;
+    if (!form_.MainView->GetObjectsAt(geo, kSearchPixels, found)) return false;
+    // The view's search may answer more than the square around the click: the nearest tide or
+    // stream object within the distance is taken.
+    std::shared_ptr<ce::ChartObject> nearest;
+    int nearestDistance = kSearchPixels + 1;
+    for (const chartview::goGUID& g : found) {
+        std::shared_ptr<ce::ChartObject> object;
+        if (!g.database || g.database->findObject(g.id, object) != win::S_OK || !object) continue;
+        const int32_t c = object->classCode();
+        if (c != ce::tide::kClassTidePort && c != ce::tide::kClassTidalStreamPanel &&
+            c != ce::tide::kClassTidalStreamHarmonic && c != ce::tide::kClassTidalStreamTable)
+            continue;
+        ce::GeoRect bounds{};
+        QPoint pixel;
+        if (object->bounds(bounds) != win::S_OK ||
+            !form_.MainView->GeoToScreen({bounds.west / 2 + bounds.east / 2, bounds.south / 2 + bounds.north / 2}, pixel))
+            continue;
+        const int distance = std::max(std::abs(pixel.x() - at.x()), std::abs(pixel.y() - at.y()));
+        if (distance < nearestDistance) nearestDistance = distance, nearest = std::move(object);
+    }
+    if (!nearest) return false;
+    engine->ShowObject(nearest);
+    return engine->isVisible();
+}
+
 void TideWindowOfWindow::StationClicked(const std::string& number)
 {
     if (!window_ || !ServerUsable()) return;
@@ -105,6 +189,7 @@ void TideWindowOfWindow::StationClicked(const std::string& number)
 
 void TideWindowOfWindow::OnceASecond()
 {
+    if (tides::windows::TTideWin* engine = tides::windows::TideWin(); engine && engine->isVisible()) engine->UpdateDisplay();
     if (!window_ || !window_->isVisible()) return;
     if (ServerUsable()) window_->Tick();
     window_->RedrawGraph();

@@ -3,12 +3,18 @@
 // station nearest the main view's centre and closes it again, the window made once the tide
 // manager exists, its one-second and hourly refresh, its colours on every scheme change, and
 // what the window needs of the main window (the program's clock, the route's ETA, the chart).
+// Without the prediction server the button opens the chart engine's tide window (TTideWin) on
+// the charts' tide port nearest the centre; that window follows the clock, the mouse over the
+// chart and the colour scheme as well.
 
 #include <memory>
 #include <string>
 
 #include "core/colours/ColourScheme.h"
+#include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "tides/windows/TideWindowNeeds.h"
+
+#include <QPoint>
 
 class QToolButton;
 
@@ -35,8 +41,18 @@ public:
     void Start();
     // "Tide": hides the shown window; else selects the tide station nearest the main view's
     // centre and shows the window ("TotalTide error" when the selection fails). Without the
-    // prediction server the button stays up.
+    // prediction server it toggles the chart engine's tide window instead (EngineTideClick).
     void btnTideClick();
+    // Hides the engine's tide window when shown; else shows it on the tide port nearest the main
+    // view's centre and refreshes the view (`withSender`: a press, not a call). The button
+    // stays down.
+    void EngineTideClick(bool withSender);
+    // The mouse moved over the chart: the engine's tide window shows its current values again.
+    void ChartMouseMoved();
+    // A chart click (chart box pixels) that no station took: the nearest tide or stream object
+    // of the charts within 10 pixels is shown in the engine's tide window. True when one was.
+    bool ChartTideObjectClicked(QPoint at);
+    EngineTideWindowOfWindow& EngineWindowLink() { return engineLink_; }
     // A click on a station's symbol on the chart: the station shown again hides the window,
     // another is selected and shown.
     void StationClicked(const std::string& number);
@@ -64,10 +80,12 @@ public:
 private:
     bool ServerUsable() const;
     void ShowSelected(const std::string& number);
+    void SetEngineWindowColours(const core::DerivedColours& colours) const;
 
     TForm1& form_;
     std::unique_ptr<tides::windows::TTotalTideWin> window_;
     std::unique_ptr<WaypointTideWindow> waypointPanel_;
+    EngineTideWindowOfWindow engineLink_;
     int tenSecondTicks_ = 0;
     int colourListener_ = -1;
 };

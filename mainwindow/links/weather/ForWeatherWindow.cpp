@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -39,6 +40,38 @@ void WeatherWindowOfMainWindow::ShowWeatherRequestArea(const ce::GeoRect& area)
     form_.ShowWeatherRequestArea = true;
 }
 
+void WeatherWindowOfMainWindow::ShowWeatherModelCoverage(const ce::GeoRect& coverage)
+{
+    form_.WeatherModelCoverage = coverage;
+    form_.ShowWeatherModelCoverage = true;
+    loop::RequestFullRedraw();
+}
+
+void WeatherWindowOfMainWindow::HideWeatherModelCoverage()
+{
+    form_.ShowWeatherModelCoverage = false;
+    loop::RequestFullRedraw();
+}
+
+void WeatherWindowOfMainWindow::HideWeatherRequestArea()
+{
+    form_.ShowWeatherRequestArea = false;
+    loop::RequestFullRedraw();
+}
+
+std::optional<ce::GeoRect> WeatherWindowOfMainWindow::MainChartRect() const
+{
+    ce::GeoRect area{};
+    if (!form_.MainView || !form_.MainView->GetViewRect(area)) return std::nullopt;
+    return area;
+}
+
+std::optional<double> WeatherWindowOfMainWindow::MainChartScale() const
+{
+    if (!form_.MainView) return std::nullopt;
+    return form_.MainView->GetScale();
+}
+
 void WeatherWindowOfMainWindow::ClearChartMarks()
 {
     form_.ShowWeatherRequestArea = false;
@@ -66,6 +99,12 @@ std::optional<ce::GeoRect> WeatherWindowOfMainWindow::RequestArea() const
 {
     if (!form_.ShowWeatherRequestArea) return std::nullopt;
     return form_.WeatherRequestArea;
+}
+
+std::optional<ce::GeoRect> WeatherWindowOfMainWindow::ModelCoverage() const
+{
+    if (!form_.ShowWeatherModelCoverage) return std::nullopt;
+    return form_.WeatherModelCoverage;
 }
 
 std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoint& at) const

@@ -19,6 +19,11 @@ public:
     bool RouteToolOpen() const override;
     int RoutePositionAtTime(int routes, double dateTime) override;
     void ShowWeatherRequestArea(const ce::GeoRect& area) override;
+    void ShowWeatherModelCoverage(const ce::GeoRect& coverage) override;
+    void HideWeatherModelCoverage() override;
+    void HideWeatherRequestArea() override;
+    std::optional<ce::GeoRect> MainChartRect() const override;
+    std::optional<double> MainChartScale() const override;
     void ClearChartMarks() override;
     void RequestChartRepaint() override;
     int ChartAreaLeft() const override;
@@ -26,6 +31,7 @@ public:
     weatherdownload::WeatherDLManager* Download() const override;
 
     std::optional<ce::GeoRect> RequestArea() const override;
+    std::optional<ce::GeoRect> ModelCoverage() const override;
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
 
 private:

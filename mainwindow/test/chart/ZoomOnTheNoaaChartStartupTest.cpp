@@ -201,7 +201,9 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheScalePanelTakesTheColourSchemesColours)
                 form->Scales.ScaleStep = look.step;
                 form->SetScaleStep(false);
             }
-            ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }));
+            // The 100 ms pass has taken the new scheme's colours and the view shows the new scale.
+            ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg,
+                                  [&] { return !form->AppearanceChanged && form->MainView->ShowsGeometry(1); }));
             form->UpdateZoomPanel(false);
             const QColor face = form->ZoomPanel->FaceColor();
             if (look.background != ce::NODTA)

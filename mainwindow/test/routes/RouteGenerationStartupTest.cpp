@@ -3,6 +3,10 @@
 // on the chart and creates the route, which the object store then holds; with the engine
 // switched off in Platform.ini the button stays disabled.
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -10,6 +14,9 @@
 #include <cstring>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -20,6 +27,7 @@
 #include "chartview/MapView.h"
 #include "platform/vcl/KeyBoard.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/CRoutesManager.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
@@ -55,7 +63,12 @@ protected:
 TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
 {
     WriteEngineFiles();
-    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // The ship's draught range as the Setup program leaves it, decimetres: the ship goes 7 m deep.
+    auto draughts = [](core::SettingsBlock_typ& b) {
+        b.draught_min = 10;
+        b.draught_max = 70;
+    };
+    if (!StartOnTheNoaaChart(draughts)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     ASSERT_TRUE(form->ChartManager->RoutesManager().Initialized());
     EXPECT_EQ(form->ChartManager->RoutesManager().DatabaseName(), "NOAA");
     QToolButton* button = RouteGenerationButton();
@@ -75,6 +88,13 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     EXPECT_EQ(dialog->ComboBoxToPort->count(), 2) << "the third letter searches";
     EXPECT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
 
+    // A click in the chart puts the clicked position into the position fields.
+    const QString latitudeBefore = dialog->edLat->text();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, form->MapBox->rect().center() + QPoint(60, 45));
+    EXPECT_NE(dialog->edLat->text(), latitudeBefore);
+    EXPECT_EQ(dialog->SpecifiedPosition.lat, form->ChartClicks->State.CursorGeo.lat);
+    EXPECT_EQ(dialog->SpecifiedPosition.lon, form->ChartClicks->State.CursorGeo.lon);
+
     // Two positions of the bay, as clicked on the chart.
     dialog->RadioButtonToSpecified->click();
     for (auto [lat, lon] : {std::pair{38.86, -76.4124}, std::pair{38.50, -76.42}}) {
@@ -87,6 +107,14 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_EQ(legs.size(), 1u) << "the preview";
     EXPECT_TRUE(legs[0].Computed);
     ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    // A draught typed on the safety page reaches the engine as a step of the up-down does, and
+    // the preview is computed again for it.
+    form->ChartManager->RoutesManager().ClearLegs();
+    form->edDraught->setText("4.5");  // the last key of the typing is released
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(form->edDraught, &release);
+    EXPECT_DOUBLE_EQ(form->ChartManager->RoutesManager().Draught(), 4.5);
+    ASSERT_EQ(legs.size(), 1u) << "the preview of the new draught";
     // For looking at: the window, the preview on the chart, and the two keyboards.
     const ce::GeoPoint a = ce::geo::toGeoPoint(-76.43, 38.70), b = ce::geo::toGeoPoint(-76.38, 38.70);
     dialog->SpdBtnNewRestrict->click();
@@ -96,11 +124,22 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     form->SetScaleStep(false);
     form->MapBoxView->SetCenter(ce::geo::toGeoPoint(-76.42, 38.68));
     SailUntil(38.86, -76.41, 180.0, [&] { return form->MainView->ShowsGeometry(1); });
-    form->RepaintChart();
-    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    form->PaintOverlay(false);
-    QCoreApplication::processEvents();
-    KeepGrab(*form->MapBox, "route-generation-chart.png");
+    // The chart with the preview by day and at night, as the palette switch paints it.
+    for (const auto& [scheme, picture] : {std::pair{core::kSchemeDay, "route-generation-chart-day.png"},
+                                          std::pair{core::kSchemeNight, "route-generation-chart-night.png"}}) {
+        const uint64_t scenes = form->MapBoxView->committedScenes();
+        form->Daylight->setCurrentIndex(scheme);
+        emit form->Daylight->activated(scheme);
+        if (scheme != core::kSchemeDay)  // the chart drawn again in the night colours
+            SailUntil(38.86, -76.41, 180.0, [&] { return form->MapBoxView->committedScenes() > scenes; });
+        form->RepaintChart();
+        for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        form->PaintOverlay(false);
+        QCoreApplication::processEvents();
+        KeepGrab(*form->MapBox, picture);
+    }
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form->Daylight->activated(core::kSchemeDay);
     KeepDayAndNight(*dialog, "route-generation");
     dialog->SpeedButtonKey->click();
     KeepDayAndNight(*dialog, "route-generation-keyboard-uk");
@@ -122,6 +161,10 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_NE(route.routeId, 0);
     ASSERT_GE(route.count, 2);
     EXPECT_STREQ(route.name, "38 51N  76 24W-38 30N  76 25W");
+    // The route editor's grid followed the points as they were stored: a row for each
+    // waypoint and two more.
+    ASSERT_NE(form->WpDlg, nullptr);
+    EXPECT_EQ(form->WpDlg->Grid->RowCount(), route.count + 2);
     objects::IdRecord header{};
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);

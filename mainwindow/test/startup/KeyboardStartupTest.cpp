@@ -61,7 +61,8 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     QTest::keyClick(focused, Qt::Key_F1);
     EXPECT_TRUE(form.F1Panel->isHidden());
 
-    // Scale bands by letter.
+    // Scale bands by letter, once the first drawing's bookkeeping has enabled their buttons.
+    ASSERT_TRUE(WaitFor([&] { return form.Bbtn->isEnabled() && form.Dbtn->isEnabled(); }));
     QTest::keyClick(&form, Qt::Key_B);
     EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandOverview);
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 1000000);
@@ -130,8 +131,7 @@ TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
 {
     TForm1 form;
     StartShown(form, true);
-    // The band buttons show the chart's band once the first drawing of the view is in.
-    ASSERT_TRUE(WaitFor([&] { return form.Scales.BandLevel == chartmanager::kBandCoastal; }));
+    ASSERT_TRUE(WaitFor([&] { return form.Dbtn->isEnabled(); })) << "the first drawing enables the band buttons";
     form.Dbtn->click();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -142,7 +142,9 @@ TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
     EXPECT_TRUE(form.edDraught->text().startsWith("7")) << form.edDraught->text().toStdString();
     EXPECT_EQ(form.Scales.ScaleStep, 10);  // "7" did not toggle the radar, nor did anything zoom
     QTest::keyClick(form.edDraught, Qt::Key_B);
-    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandCoastal);
+    // B did not choose the overview band (the bookkeeping of a drawing may judge the band anew).
+    EXPECT_NE(form.Scales.BandLevel, chartmanager::kBandOverview);
+    EXPECT_NE(form.MainView->GetScale(), 1000000);
 }
 
 TEST_F(KeyboardStartupTest, NoKeyActsBeforeStartupIsComplete)

@@ -35,6 +35,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/messages/ADPManager.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/loop/InsIntegrityTick.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -72,11 +73,13 @@ protected:
         };
         StartShown(form, false);
         EXPECT_EQ(boxes(), 0) << "not while the start-up runs";
-        for (int second = 0; second < 5 && boxes() == 0; ++second) {
-            const bool drawnBefore = form.ViewReleaseCountdown == 0;
+        for (int second = 0; second < kStartupBoxWaitSeconds + 2 && boxes() == 0; ++second) {
+            // Seconds on the clock give the view time to draw; here it gets up to one.
+            WaitFor([&] { return form.MainView->ShowsGeometry(1); }, 1000);
+            const bool drawnBefore = form.ViewReleaseCountdown == 0 && form.MainView->ShowsGeometry(1);
             form.iTimers1Timer3(nullptr);
             if (boxes() > 0) {
-                EXPECT_TRUE(drawnBefore) << "only a second after the views were released";
+                EXPECT_TRUE(drawnBefore) << "only once the views were released and the chart is shown";
             }
         }
         EXPECT_EQ(boxes(), 1);
@@ -309,6 +312,21 @@ TEST_F(OnceASecondTest, ASerialPortThatCannotBeOpenedIsReportedOnceTheChartIsDra
     EXPECT_EQ(BoxAfterTheDrawnChart("Serial COM"),
               "Error open port: 1");
     sentences::SetSerialLineOpener({});
+}
+
+// A main view that never shows its drawing holds the start-up's boxes back ten seconds, no more.
+TEST(StartupBoxes, AChartThatDoesNotDrawHoldsTheBoxesBackTenSecondsAtMost)
+{
+    RestartStartupBoxes();
+    int shown = 0;
+    ShowWhenStarted([&] { ++shown; });
+    for (int second = 1; second < kStartupBoxWaitSeconds; ++second) ShowStartupBoxes(false);
+    EXPECT_EQ(shown, 0);
+    ShowStartupBoxes(false);
+    EXPECT_EQ(shown, 1);
+    ShowWhenStarted([&] { ++shown; });
+    EXPECT_EQ(shown, 2) << "after the start-up a box opens at once";
+    RestartStartupBoxes();
 }
 
 // With AIS targets switched off the vessel watch stops: the area alerts it raised go.

@@ -6,15 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "outside/chartengine/geo/Units.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Service.h"
+#include "platform/serial/SerialLine.h"
+#include "sentences/ports/PortTable.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -192,6 +197,36 @@ TEST_F(ShutdownTest, AWindowClosedWhileAStartupBoxIsOpenEndsTheStartUp)
         EXPECT_FALSE(AnyTimerOn(form)) << "the exit stopped the timers; nothing turns them on again";
         EXPECT_NO_THROW(form.iTimers1Timer3(nullptr)) << "a timer event already on its way";
     }
+}
+
+// The box opens over the drawn chart, in the one-second pass; a window closed inside it ends the
+// pass there, before the rest of it runs on the links the exit let go.
+TEST_F(ShutdownTest, AWindowClosedInsideADeferredStartupBoxEndsThatSecondsPass)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.port_active[0] = 1;  // COM1, which cannot be opened
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    sentences::SetSerialLineOpener([](int, int) -> std::unique_ptr<serial::SerialLine> { return nullptr; });
+    {
+        TForm1 form;
+        form.show();
+        BoxesClosingTheWindow boxes(form);
+        vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+        core::WindowsCreated = true;
+        form.iTimers1Timer3(nullptr);
+        ASSERT_TRUE(core::StartupComplete);
+        EXPECT_TRUE(boxes.texts.empty()) << "the box waits for the drawn chart";
+        for (int second = 0; second < kStartupBoxWaitSeconds + 2 && boxes.texts.empty(); ++second) {
+            WaitFor([&] { return form.MainView && form.MainView->ShowsGeometry(1); }, 1000);
+            EXPECT_NO_THROW(form.iTimers1Timer3(nullptr));
+        }
+        ASSERT_EQ(boxes.texts, std::vector<std::string>{"Error open port: 1"});
+        EXPECT_TRUE(form.ExitInProgress);
+        EXPECT_FALSE(AnyTimerOn(form));
+        EXPECT_NO_THROW(form.iTimers1Timer3(nullptr)) << "a timer event already on its way";
+    }
+    sentences::SetSerialLineOpener({});
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <filesystem>
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/WxCentreProcess.h"
 #include "core/CoreNeeds.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "weatherdownload/DownloadDates.h"
@@ -31,24 +31,11 @@ protected:
     ~WeatherDownloadStartupTest() override
     {
         viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
-        centre.kill();
-        centre.waitForFinished(5000);
+        centre.Stop();
     }
 
-    // wxcentre serving on a free port and through the folder pair; its temporary files stay in
-    // the program folder. The installation names it as its data centre.
-    void StartCentre()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        fs::create_directories(home() / "tmp");
-        environment.insert("TMPDIR", QString::fromStdString((home() / "tmp").string()));
-        centre.setProcessEnvironment(environment);
-        centre.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        centre.start(WXCENTRE_PROGRAM, {"serve", "--port", "0", "--send", Path(send), "--receive", Path(receive)});
-        ASSERT_TRUE(WaitFor([&] { return centre.canReadLine() || (centre.waitForReadyRead(100) && centre.canReadLine()); }, 20000));
-        const QByteArray line = centre.readLine().trimmed();
-        home().write("Platform.ini", "[Outside]\ndcam_host=127.0.0.1:" + line.mid(line.lastIndexOf(':') + 1).toStdString() + "\n");
-    }
+    // wxcentre serving on a free port and through the folder pair, named by the installation.
+    void StartCentre() { centre.Start(home(), {"--send", Path(send), "--receive", Path(receive)}); }
 
     // The program's own start-up: the splash window's version detection (the installed engine
     // is 510), then the first tick with the program's start-up steps.
@@ -112,7 +99,7 @@ protected:
         return grib.readAllStandardOutput().toStdString();
     }
 
-    QProcess centre;
+    test::WxCentreProcess centre;
     const std::string send = "share/to-centre", receive = "share/from-centre";
 };
 

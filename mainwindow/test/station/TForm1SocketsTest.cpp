@@ -27,6 +27,7 @@
 #include "mainwindow/messages/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/net/WSocketUdp.h"
@@ -264,6 +265,9 @@ TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOu
     EXPECT_TRUE(form->WSocket1->datagram);
     EXPECT_TRUE(form->WSocket2->datagram);
     for (auto& channel : core::NetworkChannelTexts) channel = {};
+    // The 100 ms pass reads the channels' texts and empties them: it waits until all three
+    // datagrams are in, which a loaded machine may hand over in separate passes of the loop.
+    form->iTimers1->SetEnabled(1, false);
 
     const std::string ttm = "$RATTM,01,1.5,45.0,T,10.0,90.0,T,0.5,10.0,N,,T,,101530.00,A*00\r\n";
     ASSERT_TRUE(SendDatagram("192.168.31.102", 10028, ttm));  // radar 2 on the radar port
@@ -275,6 +279,7 @@ TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOu
     EXPECT_EQ(texts[0].text, "$GPHDT,10.0,T*00\r\n");
     EXPECT_EQ(texts[1].text, "$GPHDT,20.0,T*00\r\n");
     EXPECT_TRUE(texts[4].text.empty());
+    form->iTimers1->SetEnabled(1, true);
 
     // A datagram input never gets the keep-alive; the set-up leaves an open one as it is.
     form->SetupNetworkSockets();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/import/CellSources.h"
 #include "outside/chartengine/import/CellWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -17,9 +18,6 @@ namespace ce::import {
 using namespace korvan::win;
 using store::guarded;
 
-namespace {
-
-// The base cells below a folder, in name order.
 std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> cells;
@@ -29,6 +27,8 @@ std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder
     std::sort(cells.begin(), cells.end());
     return cells;
 }
+
+namespace {
 
 std::string reportOf(const char* heading, const std::vector<std::string>& lines)
 {
@@ -79,6 +79,14 @@ HRESULT CatalogueManager::selectDatabase(const std::string& name)
     if (FAILED(hr)) return hr;
     db_ = std::move(db);
     return S_OK;
+}
+
+HRESULT CatalogueManager::selectDatabaseAt(const std::filesystem::path& folder, const std::string& name)
+{
+    return guarded("CatalogueManager::selectDatabaseAt", [&] {
+        db_ = Database::open(folder, true, name);
+        return S_OK;
+    });
 }
 
 HRESULT CatalogueManager::setDate(double oleDate)
@@ -197,11 +205,40 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
     if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
-    storeCellFiles(file);  // what a later update run reads the cell from
     if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     compiled("Loaded");
     if (events_.cellResult) events_.cellResult(cellName, cellName, 0, flags);
     return CellOutcome::Loaded;
+}
+
+CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string& cellName,
+                                                             const std::vector<std::filesystem::path>& updates)
+{
+    const std::string fileName = updates.back().filename().string();
+    const StagedCell staged = stageUpdates(db_->folder(), cellName, updates);
+    if (staged.baseFile.empty()) {
+        ask(kMsgCellStart, fileName, "", kAnswerContinue);
+        const int32_t answer = ask(kMsgErrors, fileName, reportOf("Critical Errors:", {fileName + ": " + staged.refusal}), kAnswerSkip);
+        appendLog(EngineInstall::compilerLogFile(), {"Loading chart " + fileName, "Not loaded"});
+        if (events_.cellResult) events_.cellResult(cellName, cellName, 0, kCellNotLoaded);
+        dropStaging(db_->folder(), cellName);
+        return answer == kAnswerStop ? CellOutcome::Stopped : CellOutcome::Skipped;
+    }
+    return importStaged(cellName, staged.baseFile);
+}
+
+CatalogueManager::CellOutcome CatalogueManager::importStaged(const std::string& cellName,
+                                                             const std::filesystem::path& stagedBase)
+{
+    struct DropStaging {
+        std::filesystem::path folder;
+        std::string cellName;
+        ~DropStaging() { dropStaging(folder, cellName); }
+    } drop{db_->folder(), cellName};
+    const CellOutcome outcome = importCell(stagedBase);
+    if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), stagedBase))
+        throw std::runtime_error("cannot keep the source files of " + cellName);
+    return outcome;
 }
 
 HRESULT CatalogueManager::importFolder(const std::string& folder)
@@ -212,7 +249,20 @@ HRESULT CatalogueManager::importFolder(const std::string& folder)
         HRESULT result = S_OK;
         for (const auto& file : baseCells(folder)) {
             if (abort_) return kImportCancelled;
-            switch (importCell(file)) {
+            const CellOutcome outcome = importCell(file);
+            if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), file))
+                throw std::runtime_error("cannot keep the source files of " + file.filename().string());
+            switch (outcome) {
+            case CellOutcome::Loaded: break;
+            case CellOutcome::Skipped: result = E_INVALIDARG; break;
+            case CellOutcome::Stopped: return E_INVALIDARG;
+            case CellOutcome::Cancelled: return kImportCancelled;
+            }
+        }
+        // Updates of cells installed before: applied to the cell's kept files.
+        for (const auto& [cellName, updates] : updatesWithoutBase(folder)) {
+            if (abort_) return kImportCancelled;
+            switch (importUpdates(cellName, updates)) {
             case CellOutcome::Loaded: break;
             case CellOutcome::Skipped: result = E_INVALIDARG; break;
             case CellOutcome::Stopped: return E_INVALIDARG;
@@ -225,6 +275,7 @@ HRESULT CatalogueManager::importFolder(const std::string& folder)
 
 HRESULT CatalogueManager::finalize(const std::string& name)
 {
+    abort_ = false;  // a stop asked of the imports before does not cancel their finalization
     if (!name.empty() && (!db_ || db_->name() != name)) {
         const HRESULT hr = EngineInstall().open(name, db_);
         if (FAILED(hr)) return hr;
@@ -270,6 +321,7 @@ HRESULT CatalogueManager::removeEntry(const std::string& entry, int32_t kind)
         if (!found) return S_FALSE;
         Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
         removeCell(*db_, cellName);
+        dropCellSources(db_->folder(), cellName);
         return S_OK;
     });
 }

@@ -62,6 +62,10 @@ struct CatalogueEvents {
     std::function<void(const std::string& text, const std::string& file, int32_t value, int32_t flags)> cellResult;
 };
 
+// The base cells (*.000) below a folder and its subfolders, in name order, as importFolder takes
+// them. Throws std::filesystem::filesystem_error when the folder cannot be read.
+std::vector<std::filesystem::path> baseCells(const std::filesystem::path& folder);
+
 // The kind of a catalogue entry that stands for a cell (removeEntry).
 inline constexpr int32_t kCatalogueCellEntry = 5;
 
@@ -77,6 +81,9 @@ public:
 
     // The database to import into or finalize, by its installed name; made when missing.
     HRESULT selectDatabase(const std::string& name);
+    // A database in a folder of its own outside the installed list (a chart toolkit's SENC
+    // store), made there under the name when missing; E_FAIL when it cannot be opened.
+    HRESULT selectDatabaseAt(const std::filesystem::path& folder, const std::string& name);
     HRESULT setDate(double oleDate);
     HRESULT setText(const std::string& text);
     // Options by number, kept for the run (the import reads none of them yet).
@@ -86,15 +93,17 @@ public:
     HRESULT beginRun();
 
     // Imports every base cell (*.000, with its updates beside it) found in the folder and its
-    // subfolders, in name order, into the selected database. S_OK when all were loaded or
+    // subfolders, in name order, into the selected database, keeping each cell's files; then
+    // the updates without their base, applied to the kept files of their cell (refused as a
+    // cell with errors when none are kept or an update is missing in the sequence). S_OK when all were loaded or
     // loaded with warnings or errors; E_INVALIDARG when a cell was skipped or the import stopped
     // by an answer; kImportCancelled after abort(); E_UNEXPECTED without a database; E_FAIL
     // when the folder does not exist.
     HRESULT importFolder(const std::string& folder);
     // Applies the S-57 update files (.001 .. .999) found in the folder and its subfolders to the
     // cells of the selected database, each cell's in the order of their update numbers: the
-    // cell is read again from its stored base file with its stored updates and the new ones
-    // (imports keep every cell's files in the database folder's "cells" subfolder). `owner` is
+    // cell is read again from its kept base file with its kept updates and the new ones (see
+    // CellSources.h), and the new ones are kept with them once it is stored. `owner` is
     // the producing agency of the last cell updated, -1 when none was. S_OK when every update
     // was applied; E_INVALIDARG when one was left out or the run stopped by an answer;
     // kNoUpdateFiles, kFolderNotFound; E_UNEXPECTED without a database.
@@ -102,6 +111,7 @@ public:
     // Asks a running import or finalization to stop at the next cell or object (any thread).
     HRESULT abort();
     // Finalizes the named database (or the selected one for an empty name), reporting progress.
+    // A stop asked before it began (of the imports of the run) does not cancel it.
     HRESULT finalize(const std::string& name);
     HRESULT finalizeRun(int32_t reserved, int32_t full);
 
@@ -120,9 +130,11 @@ public:
 private:
     enum class CellOutcome { Loaded, Skipped, Stopped, Cancelled };
     CellOutcome importCell(const std::filesystem::path& file);
-    // The folder in the database that keeps the files of a cell as last imported.
-    std::filesystem::path storedCellFolder(const std::string& cellName) const;
-    void storeCellFiles(const std::filesystem::path& baseFile);
+    // Updates of a cell whose base is not in the folder, applied to the cell's kept files.
+    CellOutcome importUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& updates);
+    // Reads the cell from its staged files and keeps them as its sources once it is stored;
+    // the staging goes in any case.
+    CellOutcome importStaged(const std::string& cellName, const std::filesystem::path& stagedBase);
     enum class UpdateOutcome { Applied, LeftOut, Stopped, Cancelled };
     UpdateOutcome applyCellUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& files,
                                    int32_t& owner);

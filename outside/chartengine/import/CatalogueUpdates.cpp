@@ -1,15 +1,14 @@
 // The catalogue manager's update run: S-57 update files applied to the cells of a database.
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstring>
-#include <map>
 #include <optional>
+#include <stdexcept>
 
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/import/CellHistory.h"
-#include "outside/chartengine/import/TempFolder.h"
+#include "outside/chartengine/import/CellSources.h"
 #include "outside/chartengine/import/UpdateFile.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Guarded.h"
@@ -21,31 +20,6 @@ using namespace korvan::win;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char kCellFolders[] = "cells";
-
-// The update number an update file's extension names (1 .. 999), else 0.
-int extensionNumber(const fs::path& file)
-{
-    const std::string ext = file.extension().string();
-    if (ext.size() != 4 || !std::all_of(ext.begin() + 1, ext.end(), [](unsigned char c) { return std::isdigit(c); }))
-        return 0;
-    return std::stoi(ext.substr(1));
-}
-
-// The update files below a folder by cell, each cell's in the order of their extensions.
-std::map<std::string, std::vector<fs::path>> updateFilesByCell(const fs::path& folder)
-{
-    std::map<std::string, std::vector<fs::path>> cells;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && extensionNumber(entry.path()) > 0)
-            cells[entry.path().stem().string()].push_back(entry.path());
-    for (auto& [cell, files] : cells)
-        std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-            return extensionNumber(a) < extensionNumber(b);
-        });
-    return cells;
-}
 
 // The data set of the cell in the database, if it holds one.
 std::optional<GeoId> dataSetOf(Database& db, const std::string& cellName)
@@ -72,30 +46,13 @@ int32_t agencyOf(Database& db, const std::string& cellName)
 
 }  // namespace
 
-fs::path CatalogueManager::storedCellFolder(const std::string& cellName) const
-{
-    return db_->folder() / kCellFolders / cellName;
-}
-
-void CatalogueManager::storeCellFiles(const fs::path& baseFile)
-{
-    const fs::path stored = storedCellFolder(baseFile.stem().string());
-    std::error_code same;
-    if (fs::equivalent(baseFile.parent_path(), stored, same)) return;
-    fs::remove_all(stored);
-    fs::create_directories(stored);
-    fs::copy_file(baseFile, stored / baseFile.filename());
-    for (int n = 1, count = countUpdateFiles(baseFile); n <= count; ++n)
-        fs::copy_file(updateFile(baseFile, n), updateFile(stored / baseFile.filename(), n));
-}
-
 CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::string& cellName,
                                                                    const std::vector<fs::path>& files, int32_t& owner)
 {
-    const fs::path storedBase = storedCellFolder(cellName) / (cellName + ".000");
+    const fs::path keptBase = keptBaseFile(db_->folder(), cellName);
     const std::string first = files.front().filename().string();
     ask(kMsgCellStart, first, "", kAnswerContinue);
-    if (!dataSetOf(*db_, cellName) || !fs::exists(storedBase)) {
+    if (!dataSetOf(*db_, cellName) || keptBase.empty()) {
         const int32_t answer = ask(kMsgErrors, first,
                                    "Critical Errors:\n" + first + ": the base cell " + cellName + " is not in the database " +
                                        db_->name(),
@@ -103,19 +60,13 @@ CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::st
         return answer == kAnswerStop ? UpdateOutcome::Stopped : UpdateOutcome::LeftOut;
     }
 
-    // The cell's files as they will stand: the stored base and updates, then the new ones.
-    TempFolder staging;
-    const fs::path base = staging.path() / storedBase.filename();
-    fs::copy_file(storedBase, base);
-    int count = countUpdateFiles(storedBase);
+    // Where the cell stands: its kept updates, then the new ones that follow them in sequence.
+    int count = countUpdateFiles(keptBase);
     uint32_t current = 0;  // the update number the cell stands at
-    for (int n = 1; n <= count; ++n) {
-        fs::copy_file(updateFile(storedBase, n), updateFile(base, n));
-        current = std::max(current, readUpdateFile(updateFile(base, n)).updateNumber);
-    }
+    for (int n = 1; n <= count; ++n) current = std::max(current, readUpdateFile(updateFile(keptBase, n)).updateNumber);
     // A finding about one file: continue leaves the file out and goes on with the cell's next
     // one, skip leaves the whole cell as it stands, stop ends the run.
-    bool changed = false, leftOut = false;
+    bool leftOut = false;
     std::optional<UpdateOutcome> ended;
     const auto found = [&](int32_t kind, const std::string& name, const std::string& report) {
         const int32_t answer = ask(kind, name, report, kAnswerSkip);
@@ -123,6 +74,7 @@ CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::st
         if (answer == kAnswerStop) ended = UpdateOutcome::Stopped;
         else if (answer != kAnswerContinue) ended = UpdateOutcome::LeftOut;
     };
+    std::vector<StagedUpdate> applied;
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
         uint32_t number = 0;
@@ -141,13 +93,17 @@ CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::st
             if (ended) return *ended;
             continue;
         }
-        fs::copy_file(file, updateFile(base, ++count));
+        applied.push_back({file, ++count});
         current = number;
-        changed = true;
     }
-    if (!changed) return leftOut ? UpdateOutcome::LeftOut : UpdateOutcome::Applied;
+    if (applied.empty()) return leftOut ? UpdateOutcome::LeftOut : UpdateOutcome::Applied;
 
-    switch (importCell(base)) {
+    const StagedCell staged = stageUpdates(db_->folder(), cellName, applied);
+    if (staged.baseFile.empty()) {
+        dropStaging(db_->folder(), cellName);
+        throw std::runtime_error("cannot stage the updates of " + cellName + ": " + staged.refusal);
+    }
+    switch (importStaged(cellName, staged.baseFile)) {
     case CellOutcome::Loaded: break;
     case CellOutcome::Skipped: return UpdateOutcome::LeftOut;
     case CellOutcome::Stopped: return UpdateOutcome::Stopped;

@@ -20,8 +20,8 @@ struct CellWithHistory {
     std::vector<UpdateStep> updates; // one per update file, in order; empty for a base edition alone
 };
 
-// The update file n beside the base file (.001 for 1).
-std::filesystem::path updateFile(const std::filesystem::path& baseFile, int n);
+// The update file `n` (1..999) beside the base file: its extension ".%03d".
+std::filesystem::path updateFile(const std::filesystem::path& base, int n);
 
 // The number of update files beside the base file (.001, .002 ... without a gap).
 int countUpdateFiles(const std::filesystem::path& baseFile);

@@ -13,6 +13,7 @@
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/import/TideObjects.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 
 namespace ce::import {
@@ -384,6 +385,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
             for (int i = 0; i < int(fields.attributes.size()); ++i)
                 if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
                     o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+            toEngineTideObject(o);
             if (hasGeometry) objectBounds.push_back(o.bounds);
             if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
                 OGRGeometryH g = OGR_F_GetGeometryRef(f);
@@ -407,6 +409,7 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
         for (const GeoRect& r : objectBounds) covered.add(r);
     covered.calc(bounds);
     cell.dataSet.info.bounds = bounds;
+    cell.dataSet.info.kind = dataSetKindOf(cell.objects);
     cell.dataSet.coverage = coverageWords(coverage);
     cell.warnings = errors.warnings();
     cell.warnings.insert(cell.warnings.end(), warnings.begin(), warnings.end());

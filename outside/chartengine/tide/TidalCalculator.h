@@ -1,13 +1,16 @@
 #pragma once
 // The tidal height calculator: height of tide and the high and low waters of a day at a tide
-// port (class 53362). Our chart databases carry no tide harmonics yet, so the readings answer
-// OLE_E_BLANK ("no data") once a date and a port are set, and E_UNEXPECTED before.
+// port (class 53362), predicted from the port's harmonic constants (Harmonics.h). A port without
+// them (or with values that are no model) answers OLE_E_BLANK ("no data") once a date and the
+// port are set; anything asked before answers E_UNEXPECTED. Local times are the port's: GMT =
+// local time + its time-zone attribute.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 
+#include "outside/chartengine/tide/Harmonics.h"
 #include "outside/chartengine/tide/TideTime.h"
 
 namespace ce::tide {
@@ -41,7 +44,9 @@ public:
     HRESULT setOutputTimeGmtStatus(int32_t gmt);
     HRESULT setGeoObject(std::shared_ptr<ChartObject> port);
     HRESULT getHeight(double& metres) const;
-    // Fills `out` with the day's records; count1 + count2 records are valid.
+    // Fills `out` with the high and low waters of the set day (00:00 to 24:00 in the input time
+    // base), in time order, times in the output time base: count1 high and count2 low waters.
+    // A day with more turns than `out` has room for keeps the first ones.
     HRESULT getHighLowWaters(std::span<HighLowWater> out, int32_t& count1, int32_t& count2) const;
 
 private:
@@ -49,6 +54,7 @@ private:
     TideTime time_;
     bool gmtIn_ = true, gmtOut_ = true;
     std::shared_ptr<ChartObject> port_;
+    ObjectHarmonics harmonics_;
 };
 
 }  // namespace ce::tide

@@ -73,6 +73,9 @@ TCRoutesDlg::~TCRoutesDlg()
 {
     // Going with the program: nothing of the main window is asked any more.
     showing_ = false;
+    // The application's focus changes while the child widgets go, after this part of the
+    // window has gone: they no longer reach it.
+    disconnect(focusWatch_);
 }
 
 void TCRoutesDlg::BuildControls()
@@ -211,7 +214,10 @@ void TCRoutesDlg::Connect()
     connect(SpdBtnSelInfo, &QToolButton::toggled, this, [this] { SpdBtnSelInfoClick(); });
     connect(ButtonPortChart, &QPushButton::clicked, this, [this] { ButtonPortChartClick(); });
     if (QLineEdit* portText = ComboBoxToPort->lineEdit()) {
+        // Keys reach the box itself when it has the focus (it hands them to its text on its
+        // own), or its text directly.
         portText->installEventFilter(this);
+        ComboBoxToPort->installEventFilter(this);
         // The port box's text is upper case.
         connect(portText, &QLineEdit::textEdited, this, [portText](const QString& text) {
             if (text == text.toUpper()) return;
@@ -223,11 +229,15 @@ void TCRoutesDlg::Connect()
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(SpeedButtonKey, &QToolButton::toggled, this, [this] { SpeedButtonKeyClick(); });
+    for (vcl::IKeyBoard* keyboard : {iKeyBoard1, iKeyBoard2}) {
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseDown, this, [this] { iKeyBoard1MouseDown(); });
+        connect(keyboard, &vcl::IKeyBoard::KeyMouseUp, this, [this] { iKeyBoard1MouseUp(); });
+    }
     // The options page hidden because another page shows: the passage outline goes with it.
     connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
         if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         for (QWidget* field : std::initializer_list<QWidget*>{ComboBoxToCountry, ComboBoxToPort, EditRouteName, edLat, edLon})
             if (now != nullptr && (now == field || field->isAncestorOf(now))) {
                 iKeyBoard1->SetTypingTarget(field);
@@ -270,6 +280,12 @@ void TCRoutesDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) FormHide();
+}
+
+void TCRoutesDlg::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) PaintRows();
 }
 
 void TCRoutesDlg::RestrictionModesOff()

@@ -87,6 +87,9 @@ public:
     void ButtonPortChartClick();
     void edLatChange();
     void SpeedButtonKeyClick();
+    // A mouse button down on a key of either on-screen keyboard, and up again after the key typed.
+    void iKeyBoard1MouseDown();
+    void iKeyBoard1MouseUp();
 
     // ---- controls
     QLabel* LabelRouteName;
@@ -129,14 +132,25 @@ public:
     std::string SearchText;
     // The depth state of each stop list row.
     std::vector<int> RowStates;
+    // The port box's caret as the last on-screen key left it, for the next one: the selection
+    // start and length (characters), valid while the box still holds the text it had then.
+    struct SavedCaret {
+        int start = 0;
+        int length = 0;
+        QString text;
+    };
+    SavedCaret PortCaret;
 
 protected:
     void showEvent(QShowEvent* event) override;
     // The port box's keys reach the port search before the box takes them.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The colour scheme changed the palette: the stop rows take the scheme's colours.
+    void changeEvent(QEvent* event) override;
 
 private:
+    QMetaObject::Connection focusWatch_;  // the application's focus changes, for the keyboards' target
     void BuildControls();
     void Connect();
     CRoutesManager* Link() const;
@@ -151,6 +165,8 @@ private:
     void ClearOutline();
     void RestrictionModesOff();
     void RefillPortBox();
+    // Empties the port box's lines; the text typed stays.
+    void ClearPortLines();
     int SelectedPortIndex() const;
 
     MainWindowForRouteGeneration& main_;

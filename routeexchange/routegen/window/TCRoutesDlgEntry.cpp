@@ -31,6 +31,9 @@ const char* SizeName(int32_t size)
     }
 }
 
+// Where the selection starts, or the caret without one.
+int SelectionStart(const QLineEdit& edit) { return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition(); }
+
 }  // namespace
 
 int TCRoutesDlg::SelectedPortIndex() const
@@ -47,6 +50,14 @@ void TCRoutesDlg::RefillPortBox()
     ComboBoxToPort->clear();
     for (const TCRoutesPort& p : Ports) ComboBoxToPort->addItem(QString::fromStdString(p.Name));
     ComboBoxToPort->setCurrentIndex(-1);
+    ComboBoxToPort->setEditText(typed);
+}
+
+void TCRoutesDlg::ClearPortLines()
+{
+    const QSignalBlocker quiet(ComboBoxToPort);
+    const QString typed = ComboBoxToPort->currentText();
+    ComboBoxToPort->clear();
     ComboBoxToPort->setEditText(typed);
 }
 
@@ -103,11 +114,8 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
         const int L = int(SearchText.size());
         if (L < 3) {
             if (L == 0 || (L == 1 && LastSearchLength > 3)) {
-                const QSignalBlocker quiet(ComboBoxToPort);
-                const QString typed = ComboBoxToPort->currentText();
-                ComboBoxToPort->clear();
+                ClearPortLines();
                 Ports.clear();
-                ComboBoxToPort->setEditText(typed);
                 if (L == 1 && ComboBoxToPort->lineEdit()) ComboBoxToPort->lineEdit()->setSelection(1, 0);
             }
             LastSearchLength = L;
@@ -116,13 +124,16 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
         LastSearchLength = L;
         const bool searchKey = key == kVkSpace || (key >= 48 && key <= 57) || (key >= 65 && key <= 90) || (key >= 97 && key <= 122);
         if (!searchKey || L > 3) return;
-        {
-            const QSignalBlocker quiet(ComboBoxToPort);
-            ComboBoxToPort->clear();
-        }
+        const QString typed = ComboBoxToPort->currentText();
+        ClearPortLines();
         Ports.clear();
         LastCountryIndex = -1;
         ComboBoxToCountryChange();
+        {
+            // "ALL" again empties the box: the letters typed so far stay, and the key adds its own.
+            const QSignalBlocker quiet(ComboBoxToPort);
+            ComboBoxToPort->setEditText(typed);
+        }
         SearchText.clear();
     } catch (const std::exception& e) {
         korvan::win::LogError("TCRoutesDlg::ComboBoxToPortKeyDown", e.what());
@@ -132,7 +143,7 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
 
 bool TCRoutesDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && ComboBoxToPort->lineEdit() == watched) {
+    if (event->type() == QEvent::KeyPress && (watched == ComboBoxToPort || watched == ComboBoxToPort->lineEdit())) {
         // The key as its virtual key code: letters, digits and the space bar share Qt's codes.
         const int key = static_cast<QKeyEvent*>(event)->key();
         int vk = 0;
@@ -252,6 +263,30 @@ void TCRoutesDlg::SpeedButtonKeyClick()
     main_.ActivateKeyboardLayout(std::string(norsk ? vcl::kLayoutNorwegian : vcl::kLayoutEnglishUk));
     iKeyBoard2->setVisible(norsk);
     iKeyBoard1->setVisible(!norsk);
+}
+
+void TCRoutesDlg::iKeyBoard1MouseDown()
+{
+    main_.RegisterOperatorActivity();
+    QLineEdit* port = ComboBoxToPort->lineEdit();
+    if (port == nullptr || !ComboBoxToPort->hasFocus()) return;
+    if (port->text() == PortCaret.text) {
+        if (PortCaret.length > 0) port->setSelection(PortCaret.start, PortCaret.length);
+        else port->setCursorPosition(PortCaret.start);
+    } else if (SelectionStart(*port) == 0 && port->hasSelectedText()) {
+        // A name chosen from the lines since: typing goes on at its end.
+        port->end(false);
+    }
+}
+
+void TCRoutesDlg::iKeyBoard1MouseUp()
+{
+    QLineEdit* port = ComboBoxToPort->lineEdit();
+    if (port == nullptr || !ComboBoxToPort->hasFocus()) return;
+    // A whole completed name selected: the next key adds to it instead of replacing it.
+    if (SelectionStart(*port) == 0) port->end(false);
+    PortCaret = {SelectionStart(*port), int(port->selectedText().size()), port->text()};
+    port->setCursorPosition(PortCaret.start);
 }
 
 }  // namespace korvan::routeexchange

@@ -205,8 +205,17 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     EXPECT_TRUE(w.StationData.SelectedInterval.Selected);
     EXPECT_EQ(w.StationData.SelectedInterval.WaypointIndex, 4);
     EXPECT_EQ(w.ButtonSelectSafe->text(), "Deselect tide window");
-    EXPECT_TRUE(w.PanelSelTide->text().contains(" WP 5"));
+    EXPECT_TRUE(w.PanelSelTideDetails->text().contains(" WP 5"));
     EXPECT_EQ(main_.tideWindowChanges, 1);
+    // Another station shown: a double click on the selected window's port brings its station
+    // back, into the chart view; on the port's own station it does nothing.
+    ASSERT_TRUE(w.SelectStation("2"));
+    const size_t shown = main_.shownOnChart.size();
+    QTest::mouseDClick(w.PanelSelTidePort, Qt::LeftButton);
+    EXPECT_EQ(w.StationData.SelectedStationNumber, "0");
+    EXPECT_EQ(main_.shownOnChart.size(), shown + 1);
+    QTest::mouseDClick(w.PanelSelTidePort, Qt::LeftButton);
+    EXPECT_EQ(main_.shownOnChart.size(), shown + 1);
     w.ClearSelectedSafeWindow();
     EXPECT_FALSE(w.StationData.SelectedInterval.Selected);
     EXPECT_EQ(main_.tideWindowChanges, 2);

@@ -116,6 +116,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         form_.Scales.CursorPoint = at;
         clicks_->MapBoxMouseMove(at.x(), at.y());
         LopPointerMoved();
+        if (tideWindow) tideWindow->ChartMouseMoved();
     }));
     hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonRelease, [this](QEvent*) { clicks_->MapBoxMouseUp(); }));
     hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonPress, [this](QEvent* e) {
@@ -348,7 +349,9 @@ bool WindowForChartClicks::HoverTideStation(std::optional<QPoint> pointer)
 
 bool WindowForChartClicks::TideStationTakesClick(QPoint at)
 {
-    if (!tideWindow || !form_.TideManager || !HoverTideStation(at)) return false;
+    if (!tideWindow) return false;
+    // No prediction server station there: a tide or stream object of the charts.
+    if (!form_.TideManager || !HoverTideStation(at)) return tideWindow->ChartTideObjectClicked(at);
     const tides::TTManager& m = *form_.TideManager;
     const tides::TTStation* station = m.HoverTideValid ? m.HoverTide.Station : m.HoverStream.Station;
     if (!station) return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -166,6 +167,55 @@ TEST_F(BrokenCellFolder, AbortCancelsUntilTheNextRun)
     EXPECT_EQ(manager.importFolder((home / "missing").string()), E_FAIL);
 }
 
+// Updates that come without their base (an update medium after its base medium): applied to the
+// installed cell's kept files one by one; refused when an update is missing before them or the
+// cell is not installed.
+TEST(CatalogueManager, UpdatesWithoutTheirBaseApplyToTheInstalledCell)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500006/ENC_ROOT");
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    Recorder recorder;
+    manager.setEvents(recorder.events());
+    ASSERT_EQ(manager.selectDatabase("(S57-UP)"), S_OK);
+    const auto alone = [&](const std::string& file) {
+        const std::filesystem::path one = home / "one" / file;
+        std::filesystem::remove_all(one.parent_path());
+        std::filesystem::create_directories(one.parent_path());
+        std::filesystem::copy_file(folder / file, one);
+        recorder.lines.clear();
+        return manager.importFolder(one.parent_path().string());
+    };
+    const std::filesystem::path kept = manager.database()->folder() / "Sources" / "AA500006";
+    const auto keptFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(kept)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+
+    EXPECT_EQ(alone("AA500006.002"), E_INVALIDARG) << "no base installed";
+    EXPECT_EQ(recorder.lines.back(), "result AA500006 " + std::to_string(kCellNotLoaded));
+    ASSERT_EQ(alone("AA500006.000"), S_OK);
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{"AA500006.000"});
+    EXPECT_EQ(alone("AA500006.002"), E_INVALIDARG) << "update 1 is missing";
+    EXPECT_NE(std::find_if(recorder.lines.begin(), recorder.lines.end(),
+                           [](const std::string& l) { return l.find("Critical Errors:") != std::string::npos; }),
+              recorder.lines.end());
+    EXPECT_EQ(keptFiles(), std::vector<std::string>{"AA500006.000"});
+    recorder.answer = kAnswerContinue;  // the updates' warnings
+    ASSERT_EQ(alone("AA500006.001"), S_OK);
+    ASSERT_EQ(alone("AA500006.002"), S_OK);
+    EXPECT_EQ(keptFiles(), (std::vector<std::string>{"AA500006.000", "AA500006.001", "AA500006.002"}));
+    EXPECT_EQ(cellNames(*manager.database()), std::vector<std::string>{"AA500006"});
+    EXPECT_FALSE(std::filesystem::exists(manager.database()->folder() / "Sources" / "Staging" / "AA500006"));
+
+    ASSERT_EQ(manager.openCatalogue(manager.database()->folder() / Database::kFileName), S_OK);
+    ASSERT_EQ(manager.removeEntry("AA500006.C00", kCatalogueCellEntry), S_OK);
+    ASSERT_EQ(manager.saveCatalogue(), S_OK);
+    EXPECT_FALSE(std::filesystem::exists(kept)) << "a removed cell's files go with it";
+}
+
 // The number of feature records a cell holds once its updates are applied, counted from the
 // ISO 8211 text dumps beside the cells (an independent reading): the base's records, plus
 // each update's insertions, less its deletions.
@@ -285,7 +335,10 @@ TEST_F(UpdateRun, AppliesTheUpdatesInTheirOrderOnTheStoredBase)
     EXPECT_FALSE(asked("message 8 AA500006.001") || asked("message 8 AA500006.002") || asked("message 2"))
         << testing::PrintToString(recorder.lines);
 
-    // The stored files hold both updates now: applying one again is asked about.
+    // The kept sources hold both updates now (in sequence): applying one again is asked about.
+    const std::filesystem::path sources = manager.database()->folder() / "Sources";
+    EXPECT_TRUE(std::filesystem::exists(sources / "AA500006" / "AA500006.002"));
+    EXPECT_FALSE(std::filesystem::exists(sources / "Staging" / "AA500006"));
     recorder.answer = kAnswerContinue;
     EXPECT_EQ(manager.applyUpdates(updates("again", {{"AA500006.001", "AA500006.001"}}), owner), E_INVALIDARG);
     EXPECT_TRUE(asked("message 8 AA500006.001 Non critical errors:"));

@@ -1,4 +1,4 @@
-#include "viewinggroups/ToolkitConfig.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -6,41 +6,27 @@
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 
-namespace korvan::viewinggroups {
+namespace sdk {
 
 namespace {
 constexpr const char* kToolkitFolder = "charttoolkit";
 constexpr const char* kDefaultConfiguration = "default";
+// Our converter is the SENC builder of this toolkit, in the process.
+constexpr const char* kOurConverter = "charttoolkit:SENCBuilderCID";
+constexpr const char* kOurVersion = "1.5.4";
 }  // namespace
-
-std::string GetAnyValueString(const ToolkitAny& value)
-{
-    switch (value.type) {
-    case ToolkitAny::kEmpty:
-    case ToolkitAny::kNull: return {};
-    case ToolkitAny::kString: {
-        std::string out;
-        if (!value.text) return out;
-        out.reserve(value.text->size());
-        for (char16_t unit : *value.text) out.push_back(static_cast<char>(unit & 0xFF));
-        return out;
-    }
-    default: throw std::runtime_error("Unsupported any type in GetAnyValue<std::string>()");
-    }
-}
 
 ToolkitConfiguration::ToolkitConfiguration(std::unique_ptr<korvan::win::IniFile> ini) : ini_(std::move(ini)) {}
 ToolkitConfiguration::~ToolkitConfiguration() = default;
 
-int32_t ToolkitConfiguration::Value(const std::string& key, ToolkitAny& out) const
+int32_t ToolkitConfiguration::Value(const std::string& key, SDKAny& out) const
 {
     const auto slash = key.rfind('/');
     const std::string section = slash == std::string::npos ? std::string() : key.substr(0, slash);
     const std::string name = slash == std::string::npos ? key : key.substr(slash + 1);
     if (!ini_->ValueExists(section, name)) return kToolkitKeyMissing;
     const std::string text = ini_->ReadString(section, name, "");
-    out.type = ToolkitAny::kString;
-    out.text = std::u16string(text.begin(), text.end());
+    out = SDKAnyInitString(SDKStringCreateA(text));
     return kToolkitOk;
 }
 
@@ -58,7 +44,7 @@ int32_t SDKGetConfig(const std::optional<std::string>& name, std::unique_ptr<Too
 int32_t ReadConfigString(const ToolkitConfiguration* configuration, const std::string& key, std::string& text)
 {
     if (!configuration) return kToolkitNoConfiguration;
-    ToolkitAny value;
+    SDKAny value;
     if (const int32_t rc = configuration->Value(key, value); rc != kToolkitOk) return rc;
     try {
         text = GetAnyValueString(value);
@@ -76,4 +62,22 @@ std::string GetConfigString(const std::optional<std::string>& configuration, con
     return ReadConfigString(config.get(), key, text) == kToolkitOk ? text : def;
 }
 
-}  // namespace korvan::viewinggroups
+
+void WriteToolkitConfiguration(const std::filesystem::path& programFolder)
+{
+    const auto folder = programFolder / kToolkitFolder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    korvan::win::IniFile ini(folder / (std::string(kDefaultConfiguration) + ".ini"));
+    const auto write = [&ini](const std::string& key, const std::string& value) {
+        const auto slash = key.rfind('/');
+        if (const auto written = ini.WriteString(key.substr(0, slash), key.substr(slash + 1), value); !written)
+            throw std::runtime_error("cannot write the chart toolkit configuration: " + written.error);
+    };
+    write(kConverterKey, kOurConverter);
+    write(kVersionKey, kOurVersion);
+    write(kEncStorageRootKey, (programFolder / "enc_storage").string());
+    write(kGeodatabaseRootKey, (programFolder / "geodatabase").string());
+}
+
+}  // namespace sdk

@@ -6,40 +6,38 @@
 // is not configured.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "outside/charttoolkit/SdkValues.h"
 
 namespace korvan::win {
 class IniFile;
 }
 
-namespace korvan::viewinggroups {
+namespace sdk {
 
 // Result codes of the reading operations.
-inline constexpr int32_t kToolkitOk = 0;
-inline constexpr int32_t kToolkitNotConvertible = static_cast<int32_t>(0x80000001u);
-inline constexpr int32_t kToolkitNoConfiguration = static_cast<int32_t>(0x80000004u);
-inline constexpr int32_t kToolkitKeyMissing = static_cast<int32_t>(0x80000002u);
+inline constexpr int32_t kToolkitOk = SDK_OK;
+inline constexpr int32_t kToolkitNotConvertible = SDK_E_NOT_CONVERTIBLE;
+inline constexpr int32_t kToolkitNoConfiguration = SDK_E_ARGUMENT;
+inline constexpr int32_t kToolkitKeyMissing = SDK_E_GENERAL;
 
-// The toolkit's variant holder: a type code and, for a string, its 16-bit code units.
-struct ToolkitAny {
-    static constexpr uint16_t kEmpty = 0, kNull = 1, kString = 14, kInt32 = 3;
-    uint16_t type = kEmpty;
-    std::optional<std::u16string> text;  // none: a string variant without a string
-};
-
-// The text of a variant: empty for no value, each code unit's low byte for a string.
-// Throws std::runtime_error for any other type.
-std::string GetAnyValueString(const ToolkitAny& value);
+// The keys the toolkit itself reads.
+inline constexpr const char* kConverterKey = "tools/s57_senc_converter";
+inline constexpr const char* kVersionKey = "global/version/sdk_version";
+inline constexpr const char* kEncStorageRootKey = "enc_storage/root_path";
+inline constexpr const char* kGeodatabaseRootKey = "geodatabase/root_path";
 
 // An open configuration.
 class ToolkitConfiguration {
 public:
     explicit ToolkitConfiguration(std::unique_ptr<korvan::win::IniFile> ini);
     ~ToolkitConfiguration();
-    // kToolkitOk and the value, or the store's failure (kToolkitKeyMissing).
-    int32_t Value(const std::string& key, ToolkitAny& out) const;
+    // kToolkitOk and the value (a string variant), or kToolkitKeyMissing.
+    int32_t Value(const std::string& key, SDKAny& out) const;
 
 private:
     std::unique_ptr<korvan::win::IniFile> ini_;
@@ -53,4 +51,10 @@ int32_t ReadConfigString(const ToolkitConfiguration* configuration, const std::s
 // The value of `key`, or `def` on any failure.
 std::string GetConfigString(const std::optional<std::string>& configuration, const std::string& key, const std::string& def);
 
-}  // namespace korvan::viewinggroups
+// Writes the default configuration of a program folder: our SENC converter, toolkit version
+// "1.5.4" and the ENC storage and geodatabase roots "enc_storage" and "geodatabase" inside the
+// folder. A program folder is left unconfigured until this is asked for. Throws
+// std::runtime_error when the file cannot be written.
+void WriteToolkitConfiguration(const std::filesystem::path& programFolder);
+
+}  // namespace sdk

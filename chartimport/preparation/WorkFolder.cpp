@@ -1,0 +1,60 @@
+#include "chartimport/preparation/WorkFolder.h"
+
+#include <system_error>
+
+#include "chartimport/ImportResults.h"
+#include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
+
+namespace korvan::chartimport {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNoBreakSpace = "\xC2\xA0";  // 0xA0 of the Windows ANSI code page
+constexpr const char* kCacheSubfolder = "Content.IE5";
+
+}  // namespace
+
+std::string WorkFolderName()
+{
+    std::string name;
+    for (int i = 0; i < 2; ++i) name += kNoBreakSpace;
+    name += ' ';
+    for (int i = 0; i < 7; ++i) name += kNoBreakSpace;
+    return name;
+}
+
+fs::path WorkFolderPath(const fs::path& internetCache, const fs::path& driveC)
+{
+    std::error_code ec;
+    if (!internetCache.empty()) {
+        const fs::path cache = win::ResolveNoCase(internetCache, kCacheSubfolder);
+        if (fs::is_directory(cache, ec)) return cache / WorkFolderName();
+    }
+    return win::ResolveNoCase(driveC, "WINDOWS/Temp") / WorkFolderName();
+}
+
+fs::path ProgramWorkFolder()
+{
+    const win::PlatformSettings settings = win::LoadPlatformSettings();
+    const auto c = settings.drives.find('C');
+    return WorkFolderPath(settings.internetCache, c == settings.drives.end() ? fs::path("/") : c->second);
+}
+
+int32_t MakeOwnerOnlyFolder(const fs::path& folder)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(folder, ec);
+    if (fs::is_symlink(status)) return kFilesystemError;
+    if (!fs::exists(status)) {
+        fs::create_directories(folder, ec);
+        if (ec) return kFilesystemError;
+    }
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return kFilesystemError;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return ec ? kFilesystemError : kSuccess;
+}
+
+}  // namespace korvan::chartimport

@@ -1,0 +1,345 @@
+// The weather window's download sheets through the program's start-up on the NOAA chart,
+// against the stand-in data centre over its web service: the subscription asked for, taken over
+// and shown as text; a forecast request composed for the chart window's area with its estimate, sent,
+// polled to its end and loaded on the load thread; the selections offered again; a request
+// cancelled, or left pending and continued; by e-mail after the connection sheet switched to it, the request file saved in a
+// chosen folder and the reply file taken. The sheets grabbed by day and at night.
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/WxCentreProcess.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/DirectoryTree.h"
+#include "platform/vcl/StringGrid.h"
+#include "weather/WeatherManager2.h"
+#include "weather/window/DownloadArea.h"
+#include "weather/window/TWeatherDlg2.h"
+#include "weatherdownload/WeatherDLManager.h"
+#include "weatherdownload/WeatherRequest.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kLatDeg = 38.9, kLonDeg = -76.4, kCourseDeg = 180;
+constexpr double kWeatherScale = 2000000;  // weather data is requested above 1:500 000
+
+class WeatherDownloadWindowTest : public test::NoaaImportedChartTest {
+protected:
+    bool Pass(const std::function<bool()>& done, int timeoutMs = 30000)
+    {
+        return SailUntil(kLatDeg, kLonDeg, kCourseDeg, done, timeoutMs);
+    }
+
+    static std::vector<QString> Items(const QComboBox* list)
+    {
+        std::vector<QString> items;
+        for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i));
+        return items;
+    }
+
+    static QListWidgetItem* Param(const QListWidget* list, const char* name)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    static void ChooseModel(weather::TWeatherDlg2& window, const char* name)
+    {
+        window.WDScmbModel->setCurrentIndex(window.WDScmbModel->findText(name));
+        window.WDScmbModelClick();
+    }
+
+    test::WxCentreProcess centre;
+};
+
+TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndLoadIt)
+{
+    centre.Start(home());
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;  // made after the main window, as the program does
+    weather::WeatherManager2& manager = *form->WeatherManager;
+    weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
+    ASSERT_TRUE(download.Initialised) << download.LastError;
+    form->MainView->SetScale(kWeatherScale, 0);
+    ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1); }));
+    form->WeatherBtn->click();
+    window.sbtData->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+
+    // No subscription yet: "Download New" offers only the subscription.
+    ASSERT_TRUE(window.WDLbtnDownload->isEnabled());
+    window.WDLbtnDownload->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
+    EXPECT_EQ(Items(window.WDScmbModel), std::vector<QString>{"Subscription"});
+    EXPECT_EQ(window.WDSlblModelDesc->text(), "Download weather subscription data");
+    EXPECT_EQ(window.WDSlblEstimatedSize->text(), "Estimated Size: 27 kb");
+    EXPECT_FALSE(window.WDSpnlArea->isVisibleTo(&window));
+    EXPECT_EQ(window.WDSbtnStart->text(), "Start Download");
+    ASSERT_TRUE(window.WDSbtnStart->isEnabled());
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(window.WDAlblCaption->text(), "Subscription request sent to server, waiting for response...");
+    EXPECT_FALSE(window.WDAbtnLoadContinue->isEnabled());
+    test::ReviewDayAndNight(window, "weather-download-active");
+    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+    EXPECT_EQ(window.WDRClblFilesCaption->text(), "The subscription data was successfully downloaded.");
+    EXPECT_FALSE(window.WDRCbtnLoadReturn->isVisibleTo(&window));
+    EXPECT_FALSE(download.RequestPending);
+    EXPECT_TRUE(download.Subscription.Loaded);
+    EXPECT_FALSE(window.DLTimer->isActive());
+    window.WDRCbtnReturn->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+
+    // The subscribed models; GFS offers its parameters, its longest period and its finest step,
+    // and an area that is the chart window's (the model covers the world), drawn with the
+    // model's coverage.
+    window.WDLbtnDownload->click();
+    EXPECT_EQ(Items(window.WDScmbModel), (std::vector<QString>{"GFS", "WAM", "Subscription"}));
+    // What the subscription offers, as text.
+    ASSERT_TRUE(window.WDSbtnShowSub->isEnabled());
+    window.WDSbtnShowSub->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSubscription);
+    EXPECT_TRUE(window.WDSSmemSub->toPlainText().startsWith(
+        "GFS\nGlobal wind and pressure, 1 degree\nArea:\nForecast period up to 5 days with 3 hours resolution\n"
+        "Available Parameters:\n    - Wind  (Wind at 10 m)\n    - Pressure  (Pressure at mean sea level)\n\nWAM\n"))
+        << window.WDSSmemSub->toPlainText().toStdString();
+    test::ReviewDayAndNight(window, "weather-download-subscription");
+    window.WDSSbtnBack->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
+    ChooseModel(window, "GFS");
+    EXPECT_EQ(Items(window.WDScmbPeriod), (std::vector<QString>{"1 day", "3 days", "5 days"}));
+    EXPECT_EQ(window.WDScmbPeriod->currentText(), "5 days");
+    EXPECT_EQ(window.WDScmbTimeStep->currentText(), "3 hours");
+    ASSERT_EQ(window.WDSclbParams->count(), 2);
+    EXPECT_FALSE(window.WDSbtnStart->isEnabled()) << "no parameter checked";
+    ce::GeoRect chart{};
+    ASSERT_TRUE(form->MainView->GetViewRect(chart));
+    EXPECT_EQ(window.AreaRect, chart);
+    EXPECT_TRUE(form->ShowWeatherModelCoverage);
+    EXPECT_EQ(form->WeatherModelCoverage, weather::CoverageRect(80, -80, -180, 180));
+    EXPECT_TRUE(form->ShowWeatherRequestArea);
+    EXPECT_EQ(form->WeatherRequestArea, chart);
+    EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
+    EXPECT_TRUE(window.WDSlblCovNorth->text().endsWith(chart.north < 0 ? "'S" : "'N"));
+    EXPECT_TRUE(window.WDSlblCovWest->text().endsWith(chart.west < 0 ? "'W" : "'E")) << window.WDSlblCovWest->text().toStdString();
+    EXPECT_EQ(window.WDSlblAreaDegrees->text(), QString::asprintf("%.0f sq.deg", weather::GeoRectAreaSqDeg(chart)));
+
+    // Wind checked: the estimate of its weights over 40 steps.
+    Param(window.WDSclbParams, "Wind")->setCheckState(Qt::Checked);
+    EXPECT_TRUE(window.WDSbtnStart->isEnabled());
+    EXPECT_EQ(window.SelectedParamIds, std::vector<int32_t>{1});
+    EXPECT_EQ(window.WDSlblEstimatedSize->text(),
+              QString::asprintf("Estimated Size: %.0f kb", (weather::GeoRectAreaSqDeg(chart) * 4.0 * 40 + 180) / 1024));
+    window.WDSchbCyclones->click();
+    EXPECT_EQ(window.WDSlblEstimatedSize->text(),
+              QString::asprintf("Estimated Size: %.0f kb", (weather::GeoRectAreaSqDeg(chart) * 4.0 * 40 + 180) / 1024 + 56));
+    window.WDSchbCyclones->click();
+    // Zoomed in beyond 1:500 000 nothing can be asked for.
+    form->MainView->SetScale(100000, 0);
+    window.UpdateStartButton();
+    EXPECT_FALSE(window.WDSbtnStart->isEnabled());
+    EXPECT_EQ(window.WDSlblEstimatedSize->text(), "Zoom out to a minimum of 1:500 000 to download weather data");
+    form->MainView->SetScale(kWeatherScale, 0);
+    ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1); }));
+    // The area follows the chart window while the sheet is open.
+    ce::GeoRect moved{};
+    ASSERT_TRUE(form->MainView->GetViewRect(moved));
+    EXPECT_EQ(window.AreaRect, moved);
+    EXPECT_TRUE(window.WDSbtnStart->isEnabled());
+    window.WDScmbPeriod->setCurrentIndex(0);  // 1 day
+    window.WDScmbTimeStep->setCurrentIndex(1);  // 6 hours
+    test::ReviewDayAndNight(window, "weather-download-setup");
+
+    // Sent, polled to its end and listed; the selections kept for the next request.
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request sent to server, waiting for response...");
+    EXPECT_FALSE(form->ShowWeatherRequestArea) << "the marks go when the request starts";
+    weatherdownload::WeatherRequest kept;
+    ASSERT_TRUE(kept.LoadFromFile(home() / "Weather/DCAM/PrevRequest.xml"));
+    ASSERT_EQ(kept.Products.size(), 1u);
+    EXPECT_EQ(kept.Products[0].Id, 1);
+    EXPECT_EQ(kept.Products[0].Period, 1);
+    EXPECT_EQ(kept.Products[0].TimeStep, 6);
+    EXPECT_EQ(kept.Products[0].Objects, std::vector<int32_t>{1});
+    EXPECT_NEAR(kept.Products[0].North, ce::geo::nrm2deg(moved.north), 1e-6);
+    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+    ASSERT_EQ(download.LatestDownloads.size(), 1u);
+    EXPECT_TRUE(window.WDRClblFile1->text().startsWith("GFS  (Start Date ")) << window.WDRClblFile1->text().toStdString();
+    EXPECT_TRUE(window.WDRClblFile1->text().endsWith(", 1 day)")) << window.WDRClblFile1->text().toStdString();
+    EXPECT_FALSE(window.WDRClblFile2->isVisibleTo(&window));
+    EXPECT_EQ(window.WDAprbProgress->value(), 100);
+    test::ReviewDayAndNight(window, "weather-download-complete");
+
+    // "Load and Return": the Data mode left, the forecast loaded on its thread and shown.
+    window.WDRCbtnLoadReturn->click();
+    EXPECT_FALSE(window.sbtData->isChecked());
+    EXPECT_EQ(window.StaticTextMessage->text(), "\n\n\nLoading weather data file...");
+    ASSERT_TRUE(Pass([&] { return manager.IsDataLoaded() && window.PageControlLeft->currentWidget() == window.TabSheetLeftMain; }));
+    EXPECT_EQ(manager.GetWeatherFileName(), download.LatestDownloads[0].FileName);
+    EXPECT_TRUE(manager.IsOverlayShown());
+
+    // Its details, as the forecast shown on the chart, with its area drawn.
+    window.sbtData->click();
+    ASSERT_TRUE(window.WDLbtnCurInfo->isEnabled());
+    window.WDLbtnCurInfo->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataDetails);
+    EXPECT_EQ(window.WDDgrpDetails->title(), "Currently Displayed Forecast Details");
+    EXPECT_EQ(window.WDDlblModel->text(), "GFS");
+    EXPECT_EQ(window.WDDlblParams->text(), "Wind");
+    EXPECT_TRUE(window.WDDlblPeriod->text().endsWith("(Resolution: 6 hours)")) << window.WDDlblPeriod->text().toStdString();
+    EXPECT_FALSE(window.WDDlblCyclone->isVisibleTo(&window)) << "no cyclone file shown";
+    EXPECT_TRUE(form->ShowWeatherRequestArea);
+    EXPECT_NEAR(ce::geo::nrm2deg(form->WeatherRequestArea.north), ce::geo::nrm2deg(moved.north), 0.01);
+    test::ReviewDayAndNight(window, "weather-download-details");
+    window.WDDbtnBack->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+    EXPECT_FALSE(form->ShowWeatherRequestArea);
+
+    // The next visit offers the last request's selections again.
+    window.WDLbtnDownload->click();
+    EXPECT_EQ(window.WDScmbModel->currentText(), "GFS");
+    EXPECT_EQ(window.WDScmbPeriod->currentText(), "1 day");
+    EXPECT_EQ(window.WDScmbTimeStep->currentText(), "6 hours");
+    EXPECT_EQ(Param(window.WDSclbParams, "Wind")->checkState(), Qt::Checked);
+    EXPECT_EQ(Param(window.WDSclbParams, "Pressure")->checkState(), Qt::Unchecked);
+
+    // A request left by closing the Data mode is pending when it opens again, and continues.
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    window.sbtData->click();
+    EXPECT_FALSE(window.DLTimer->isActive());
+    window.sbtData->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request is pending, continue or cancel download...");
+    ASSERT_TRUE(window.WDAbtnLoadContinue->isEnabled());
+    window.WDAbtnLoadContinue->click();
+    EXPECT_TRUE(window.DLTimer->isActive());
+    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+    EXPECT_FALSE(download.RequestPending);
+    window.WDRCbtnReturn->click();
+    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3) << "both downloads listed";
+
+    // A request cancelled on its sheet: back to the stored forecasts, nothing pending.
+    window.WDLbtnDownload->click();
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    ASSERT_TRUE(download.RequestPending);
+    window.WDAbtnCancel->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+    EXPECT_FALSE(download.RequestPending);
+    EXPECT_FALSE(window.DLTimer->isActive());
+    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
+}
+
+TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCompleteIt)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
+    ASSERT_TRUE(download.Initialised) << download.LastError;
+    form->WeatherBtn->click();
+    window.sbtData->click();
+    window.WDLbtnDownload->click();
+    EXPECT_FALSE(window.WDSbtnShowSub->isEnabled()) << "no subscription yet";
+
+    // The connection sheet switches to e-mail; an empty time-out is saved as 30 s.
+    window.WDSbtnConfig->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataConfig);
+    EXPECT_TRUE(window.WDCpnlCommon->isVisibleTo(&window));
+    EXPECT_TRUE(window.WDCpnlHTTP->isVisibleTo(&window)) << "the proxy of the web service";
+    EXPECT_EQ(window.WDCrgpProtocol->checkedId(), 0);
+    EXPECT_EQ(window.WDCrgpHost->checkedId(), 0);
+    EXPECT_EQ(window.WDCrgpProxyType->checkedId(), 0);
+    EXPECT_FALSE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    EXPECT_FALSE(window.WDClblEditManually->isVisibleTo(&window));
+    // A proxy setting the sheet does not know leaves only the fixed text.
+    download.Config.HTTPProxyType = 2;
+    window.ShowConnectionConfig();
+    EXPECT_FALSE(window.WDCpnlCommon->isVisibleTo(&window));
+    EXPECT_TRUE(window.WDClblEditManually->isVisibleTo(&window));
+    EXPECT_FALSE(window.WDCbtnSave->isEnabled());
+    download.Config.HTTPProxyType = 0;
+    window.ShowConnectionConfig();
+    window.WDCrgpProxyType->button(2)->click();
+    EXPECT_TRUE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
+    window.WDCrgpProxyType->button(0)->click();
+    window.WDCrgpProtocol->button(1)->click();
+    EXPECT_FALSE(window.WDCpnlHTTP->isVisibleTo(&window));
+    window.WDCledTimeout->setText("");
+    window.WDCledAttSize->setText("2000");
+    test::ReviewDayAndNight(window, "weather-download-connection");
+    window.WDCbtnSave->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(download.Config.ProtocolType, 5);
+    EXPECT_EQ(download.Config.HttpTimeout, 30);
+    EXPECT_EQ(download.Config.FileAttachmentSize, 2000);
+    EXPECT_EQ(download.Config.HTTPProxyType, 0);
+    EXPECT_EQ(window.WDSbtnStart->text(), "Save Request File");
+
+    // The subscription request: its file saved in the folder chosen, the sheet naming it.
+    const fs::path outbox = home() / "outbox";
+    fs::create_directories(outbox);
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSaveReq);
+    EXPECT_EQ(window.WDSVaxdDirectory->Directory(), home().path().string()) << "the program folder first";
+    ASSERT_TRUE(window.WDSVaxdDirectory->SetDirectory(outbox.string()));
+    test::ReviewDayAndNight(window, "weather-download-save");
+    window.WDSVbtnSelect->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(window.WDAlblCaption->text(), "Subscription request genererated, waiting for response file(s)...");
+    EXPECT_EQ(window.RequestFolder, outbox.string() + "/");
+    ASSERT_TRUE(fs::exists(outbox / window.RequestFileName)) << window.RequestFileName;
+    EXPECT_EQ(window.WDAlblReqFileInfo->text().toStdString(),
+              "Request file '" + window.RequestFileName + "' was saved to '" + window.RequestFolder + "'.");
+    EXPECT_TRUE(window.WDAlblInstructions->text().startsWith("Send the request file by email to  '"));
+    EXPECT_EQ(window.WDAbtnLoadContinue->text(), "Load Reply Files");
+    EXPECT_FALSE(window.DLTimer->isActive()) << "the answer comes as reply files";
+
+    // The centre's answer brought back as a reply file beside a file of another kind.
+    const fs::path inbox = home() / "inbox";
+    fs::create_directories(inbox);
+    QProcess answer;
+    answer.start(WXCENTRE_PROGRAM, {"answer", QString::fromStdString((outbox / window.RequestFileName).string()),
+                                    QString::fromStdString((inbox / "reply.jwp").string())});
+    ASSERT_TRUE(answer.waitForFinished(30000));
+    ASSERT_EQ(answer.exitCode(), 0) << answer.readAllStandardError().toStdString();
+    home().write("inbox/notes.txt", "not a reply");
+    window.WDAbtnLoadContinue->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataLoadResponse);
+    ASSERT_TRUE(window.WDLRaxdDirectory->SetDirectory(inbox.string()));
+    ASSERT_EQ(window.WDLRlsbFiles->count(), 1);
+    EXPECT_EQ(window.WDLRlsbFiles->item(0)->text(), "reply.jwp");
+    window.WDLRbtnSelect->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqComplete) << window.StaticTextMessage->text().toStdString();
+    EXPECT_EQ(window.WDRClblFilesCaption->text(), "The subscription data was successfully downloaded.");
+    EXPECT_TRUE(download.Subscription.Loaded);
+    EXPECT_FALSE(download.RequestPending);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

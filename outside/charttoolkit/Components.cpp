@@ -1,0 +1,18 @@
+#include "outside/charttoolkit/Components.h"
+
+#include "outside/charttoolkit/SencBuilder.h"
+#include "outside/charttoolkit/WorkspaceFactory.h"
+
+namespace sdk {
+
+SDKResult SDKCreateComponentInstance(int32_t reserved, std::string_view classId, ISDKComponent** out)
+{
+    if (!out) return SDK_E_POINTER;
+    *out = nullptr;
+    if (reserved != 0) return SDK_E_ARGUMENT;
+    if (classId == "SENCBuilderCID") return gdb::senc::CreateSencBuilder(out);
+    if (classId == "SencGdbWorkspaceFactoryCID") return gdb::CreateSencWorkspaceFactory(out);
+    return SDK_E_NOT_FOUND;
+}
+
+}  // namespace sdk

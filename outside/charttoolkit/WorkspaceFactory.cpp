@@ -1,0 +1,223 @@
+#include "outside/charttoolkit/WorkspaceFactory.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "outside/charttoolkit/RootCatalogFile.h"
+#include "outside/charttoolkit/ToolkitFolders.h"
+
+namespace sdk::gdb {
+
+namespace {
+
+template <class I>
+SDKResult HandOut(I* object, I** out)
+{
+    const SDKRefPtr<I> held(object);
+    if (!out) return SDK_E_POINTER;
+    object->AddRef();
+    *out = object;
+    return SDK_OK;
+}
+
+// The properties of a root catalogue, as workspaces and catalogues give them.
+SDKResult CatalogProperty(const RootCatalogContent& content, int32_t index, SDKAny* out)
+{
+    if (!out) return SDK_E_POINTER;
+    switch (index) {
+    case kPropertyName: *out = SDKAnyInitString(SDKStringCreateA(content.name)); return SDK_OK;
+    case kPropertyCompiled:
+        if (!content.compiled) return SDK_E_NOT_FOUND;
+        *out = SDKAnyInitInt64(*content.compiled);
+        return SDK_OK;
+    case kPropertyNavStick: *out = SDKAnyInitBool(content.navStick); return SDK_OK;
+    default: return SDK_E_NOT_FOUND;
+    }
+}
+
+// A database folder as the factory opens it: never through a link.
+std::optional<RootCatalogContent> OpenFolder(const std::filesystem::path& folder)
+{
+    if (folder.empty() || IsLink(folder)) return std::nullopt;
+    return ReadRootCatalog(folder);
+}
+
+// An enumeration of interface I over values of type T.
+template <class I, class T>
+class ListOf final : public ComponentImpl<I> {
+public:
+    explicit ListOf(std::vector<T> items) : items_(std::move(items)) {}
+    SDKResult Next(T* out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        if (next_ >= items_.size()) return SDK_S_FALSE;
+        *out = items_[next_++];
+        return SDK_OK;
+    }
+
+private:
+    std::vector<T> items_;
+    std::size_t next_ = 0;
+};
+using StringList = ListOf<IEnumSDKString, SDKString>;
+using AnyList = ListOf<IEnumSDKAny, SDKAny>;
+
+class Parameters final : public ComponentImpl<IQueryParameters> {
+public:
+    SDKResult SetParameter(int32_t key, const SDKAny& value) override
+    {
+        values_[key] = value;
+        return SDK_OK;
+    }
+    SDKResult GetParameter(int32_t key, SDKAny* out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        const auto found = values_.find(key);
+        if (found == values_.end()) return SDK_E_NOT_FOUND;
+        *out = found->second;
+        return SDK_OK;
+    }
+
+private:
+    std::map<int32_t, SDKAny> values_;
+};
+
+class Configuration final : public ComponentImpl<IWorkspaceConfiguration> {
+public:
+    SDKResult SetParameter(int32_t key, const SDKAny& value) override
+    {
+        if (key != kConfigDatabaseFolder && key != kConfigManualUpdateFolder) return SDK_E_ARGUMENT;
+        if (value.type != SDKAny::kString || !value.text) return SDK_E_ARGUMENT;
+        values_[key] = *value.text;
+        return SDK_OK;
+    }
+    std::optional<SDKString> Value(int32_t key) const
+    {
+        const auto found = values_.find(key);
+        return found == values_.end() ? std::nullopt : std::optional<SDKString>(found->second);
+    }
+
+private:
+    std::map<int32_t, SDKString> values_;
+};
+
+class Workspace final : public ComponentImpl<IWorkspace> {
+public:
+    Workspace(std::filesystem::path folder, RootCatalogContent content) : folder_(std::move(folder)), content_(std::move(content)) {}
+    SDKResult GetProperty(int32_t index, SDKAny* out) override { return CatalogProperty(content_, index, out); }
+    SDKResult QueryInterface(const InterfaceId& id, void** out) override
+    {
+        if (out && id == MakeInterfaceId(IValidation::kInterfaceName))
+            return CreateValidation(folder_, reinterpret_cast<IValidation**>(out));
+        return ComponentImpl<IWorkspace>::QueryInterface(id, out);
+    }
+
+private:
+    std::filesystem::path folder_;
+    RootCatalogContent content_;
+};
+
+class RootCatalog final : public ComponentImpl<IRootCatalog> {
+public:
+    explicit RootCatalog(RootCatalogContent content) : content_(std::move(content)) {}
+    SDKResult GetProperty(int32_t index, SDKAny* out) override { return CatalogProperty(content_, index, out); }
+
+private:
+    RootCatalogContent content_;
+};
+
+class Collection final : public ComponentImpl<IWorkspaceCollection> {};
+
+class FactoryUtil final : public ComponentImpl<IWorkspaceFactoryUtil> {
+public:
+    SDKResult CreateQueryParameters(IQueryParameters** out) override { return HandOut<IQueryParameters>(new Parameters, out); }
+};
+
+class Factory final : public ComponentImpl<IWorkspaceFactory> {
+public:
+    SDKResult CreateWorkspaceConfiguration(IWorkspaceConfiguration** out) override
+    {
+        return HandOut<IWorkspaceConfiguration>(new Configuration, out);
+    }
+    SDKResult OpenWorkspace(IWorkspaceConfiguration* configuration, IWorkspace** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        const auto* ours = dynamic_cast<Configuration*>(configuration);
+        if (!ours) return SDK_E_ARGUMENT;
+        const auto folder = ours->Value(kConfigDatabaseFolder);
+        if (!folder) return SDK_E_ARGUMENT;
+        return Open(FolderPath(*folder), out);
+    }
+    SDKResult OpenWorkspaceFromFolder(const SDKString& folder, int32_t mode, IWorkspace** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        if (mode != 0) return SDK_E_NOT_IMPLEMENTED;
+        return Open(FolderPath(folder), out);
+    }
+    SDKResult OpenRootCatalog(const SDKString& folder, IRootCatalog** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        auto content = OpenFolder(FolderPath(folder));
+        if (!content) return SDK_E_NOT_FOUND;
+        return HandOut<IRootCatalog>(new RootCatalog(std::move(*content)), out);
+    }
+    SDKResult EnumInstalledDatabases(IEnumSDKString** out, int32_t reserved) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        if (reserved != 0) return SDK_E_ARGUMENT;
+        const auto root = GeodatabaseRoot();
+        if (!root) return SDK_E_NOT_INITIALISED;
+        std::vector<std::filesystem::path> folders;
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(*root, ec), end; !ec && it != end; it.increment(ec)) {
+            const auto& path = it->path();
+            // Half-built and replaced databases wait under hidden names.
+            if (path.filename().string().starts_with(".") || IsLink(path) || !it->is_directory(ec)) continue;
+            if (ReadRootCatalog(path)) folders.push_back(path);
+        }
+        std::sort(folders.begin(), folders.end());
+        std::vector<SDKString> texts;
+        for (const auto& folder : folders) texts.push_back(SDKStringCreateA(folder.string()));
+        return HandOut<IEnumSDKString>(new StringList(std::move(texts)), out);
+    }
+    SDKResult GetWorkspaceCollection(IWorkspaceCollection** out) override { return HandOut<IWorkspaceCollection>(new Collection, out); }
+    SDKResult QueryInterface(const InterfaceId& id, void** out) override
+    {
+        if (out && id == MakeInterfaceId(IWorkspaceFactoryUtil::kInterfaceName))
+            return HandOut<IWorkspaceFactoryUtil>(new FactoryUtil, reinterpret_cast<IWorkspaceFactoryUtil**>(out));
+        return ComponentImpl<IWorkspaceFactory>::QueryInterface(id, out);
+    }
+
+private:
+    static SDKResult Open(const std::filesystem::path& folder, IWorkspace** out)
+    {
+        auto content = OpenFolder(folder);
+        if (!content) return SDK_E_NOT_FOUND;
+        return HandOut<IWorkspace>(new Workspace(folder, std::move(*content)), out);
+    }
+};
+
+}  // namespace
+
+SDKResult CreateSencWorkspaceFactory(ISDKComponent** out)
+{
+    if (!out) return SDK_E_POINTER;
+    auto* factory = new Factory;
+    factory->AddRef();
+    *out = factory;
+    return SDK_OK;
+}
+
+SDKResult MakeProblemList(std::vector<SDKAny> problems, IEnumSDKAny** out)
+{
+    return HandOut<IEnumSDKAny>(new AnyList(std::move(problems)), out);
+}
+
+}  // namespace sdk::gdb

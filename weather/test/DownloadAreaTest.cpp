@@ -1,0 +1,65 @@
+// The arithmetic of a weather data request: model coverages as chart rectangles, area sizes,
+// the part of the chart window within a coverage, and the estimated download size.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "outside/chartengine/geo/Units.h"
+#include "weather/window/DownloadArea.h"
+#include "weatherdownload/WeatherSub.h"
+
+namespace korvan::weather {
+namespace {
+
+using ce::geo::deg2nrm;
+
+ce::GeoRect Degrees(double west, double south, double east, double north)
+{
+    return {deg2nrm(west), deg2nrm(south), deg2nrm(east), deg2nrm(north)};
+}
+
+TEST(DownloadArea, AWorldWideCoverageKeepsInsideTheDateLine)
+{
+    const ce::GeoRect world = CoverageRect(80, -80, -180, 180);
+    EXPECT_EQ(uint32_t(world.west), 0x80000001u);
+    EXPECT_EQ(world.east, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(world.south, deg2nrm(-80));
+    EXPECT_EQ(world.north, deg2nrm(80));
+    EXPECT_NEAR(GeoRectAreaSqDeg(world), 360.0 * 160.0, 1e-3);
+    EXPECT_EQ(CoverageRect(60, 40, -10, 30), Degrees(-10, 40, 30, 60)) << "other edges as they are";
+}
+
+TEST(DownloadArea, AnAreaAcrossTheDateLineIsMeasuredEastwards)
+{
+    EXPECT_NEAR(GeoRectAreaSqDeg(Degrees(170, 10, -170, 20)), 20.0 * 10.0, 1e-4);
+    EXPECT_NEAR(GeoRectAreaSqDeg(Degrees(-10, 40, 30, 60)), 40.0 * 20.0, 1e-4);
+}
+
+TEST(DownloadArea, TheChartWindowIsCutToTheModelsCoverage)
+{
+    const ce::GeoRect coverage = Degrees(-20, 30, 20, 70);
+    EXPECT_EQ(AreaWithinCoverage(Degrees(-5, 40, 5, 50), coverage), Degrees(-5, 40, 5, 50)) << "inside: as it is";
+    EXPECT_EQ(AreaWithinCoverage(Degrees(10, 60, 40, 80), coverage), Degrees(10, 60, 20, 70)) << "the overlap only";
+    EXPECT_FALSE(AreaWithinCoverage(Degrees(40, 60, 50, 80), coverage)) << "no data there";
+    const std::optional<ce::GeoRect> pacific = AreaWithinCoverage(Degrees(170, 10, -170, 20), CoverageRect(80, -80, -180, 180));
+    ASSERT_TRUE(pacific);
+    EXPECT_NEAR(GeoRectAreaSqDeg(*pacific), 200.0, 0.01) << "across the date line within a world-wide model";
+}
+
+TEST(DownloadArea, TheEstimateCountsTheCheckedParametersOverTheSteps)
+{
+    weatherdownload::WeatherSub_Product product;
+    product.Objects[1] = {"Wind", "", 8, 1024, 1};
+    product.Objects[2] = {"Pressure", "", 2, 512, 2};
+    // 2 days at 6 hours: 8 steps; 100 x 8 x 8 + 1024 bytes.
+    EXPECT_DOUBLE_EQ(EstimatedSizeKb(product, 2, 6, {1}, 100, false), 7.25);
+    EXPECT_DOUBLE_EQ(EstimatedSizeKb(product, 2, 6, {1}, 100, true), 63.25);
+    EXPECT_DOUBLE_EQ(EstimatedSizeKb(product, 2, 6, {1, 2, 99}, 100, false), 7.25 + (100 * 2 * 8 + 512) / 1024.0)
+        << "a parameter the model does not have counts nothing";
+    EXPECT_DOUBLE_EQ(EstimatedSizeKb(product, 2, 6, {}, 100, false), 0);
+    EXPECT_DOUBLE_EQ(EstimatedSizeKb(product, 1, 0, {1}, 100, false), 1.0) << "no time step: the header only";
+}
+
+}  // namespace
+}  // namespace korvan::weather
