@@ -28,6 +28,7 @@
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/autopilot/TrackControlCommands.h"
@@ -76,6 +77,10 @@ protected:
         }
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
+        // The test gives the 100 ms and one-second passes itself: the window's own timers would
+        // run further passes while it waits (a loaded machine's waits are long), taking the
+        // steps it looks at before it sees them.
+        for (int timer = 1; timer <= vcl::MultiTimer::kTimers; ++timer) form->iTimers1->SetEnabled(timer, false);
         ports = std::make_unique<sentences::test::PtyPorts>(std::vector<int>{kAutopilotPort});
         Sail(4);  // the line is published for the output
         Drain();
