@@ -127,6 +127,9 @@ void TForm1::BuildForm()
     PageControl2->addTab(TabOutput, "Output");
     BuildInputTab();
     BuildTestPanel();
+    BuildOutputTab();
+    BuildSpecificationPage();
+    BuildTrackControlPage();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -236,6 +239,7 @@ void TForm1::BindEvents()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet1) TabSheet1Hide();
+        PageControl1Change();
         if (PageControl1->currentWidget() == TabSheet3) UpdateMonitorTestButtons();
     });
     // The form takes every wheel event of its controls (FormMouseWheel).

@@ -84,10 +84,16 @@ void TForm1::LoadSetupSettings()
 void TForm1::SaveSetupSettings()
 {
     Values.caption = windowTitle().toStdString();
+    StoreSpecificationFields();
     setup::SaveSetupSettings(Folder(), settingsHooks_);
 }
 
-void TForm1::ShowSettingsInControls() { FillInputGrid(); }
+void TForm1::ShowSettingsInControls()
+{
+    FillInputGrid();
+    ShowSpecificationPage();
+    ShowTrackControlPage();
+}
 
 void TForm1::Timer1Timer()
 {
