@@ -130,6 +130,7 @@ void TForm1::BuildForm()
     BuildOutputTab();
     BuildSpecificationPage();
     BuildTrackControlPage();
+    BuildMiscPage();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -240,7 +241,8 @@ void TForm1::BindEvents()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet1) TabSheet1Hide();
         PageControl1Change();
-        if (PageControl1->currentWidget() == TabSheet3) UpdateMonitorTestButtons();
+        if (PageControl1->currentWidget() == TabSheet1) TabSheet1Show();
+        if (PageControl1->currentWidget() == TabSheet3) TabSheet3Show();
     });
     // The form takes every wheel event of its controls (FormMouseWheel).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);

@@ -157,6 +157,7 @@ public:
     QCheckBox* ckWpAccess;
     QCheckBox* ckUnit3;
     QPushButton* btnEraseTrack;
+    QPushButton* btnReadDefaults;
     ShipDiagram* Diagram;
     std::array<QLineEdit*, 2> edExportName{};
     std::array<QLineEdit*, 2> edExportIp{};
@@ -191,6 +192,19 @@ public:
     QGroupBox* gbNP5500;
     QComboBox* cbNP5500Version;
     QComboBox* cbGGAoutport;
+
+    // The "Chart Installation / Misc" page.
+    QRadioButton* rbCMapCharts;
+    QRadioButton* rbNavtorCharts;
+    QPushButton* btnConfigRTZTransfer;
+    QPushButton* btnStartGeoDBAdmin;
+    QGroupBox* gbMonitor;
+    QPushButton* btnMonitorMenu;
+    QPushButton* btnMonitorDump;
+    QPushButton* btnNewColorFiles;
+    QLabel* lbCalibrationName;
+    QLabel* lbMonitorType;
+    vcl::Panel* pnCalibrationStatus;
 
     // State.
     bool Changed = false;
@@ -249,6 +263,8 @@ public:
     void DepthBoxKeyUp(QLineEdit* box, vcl::UpDown* upDown, bool wholeMetres);
     void cmbVideoProtocolChange(int protocol);
     void StoreSpecificationFields();
+    void btnReadDefaultsClick();
+    void WriteBackupAtClose();
     // The "Output" tab.
     void PageControl2Change();
     void OutputListClickCheck(std::size_t list, int port);
@@ -260,6 +276,15 @@ public:
     void seRadiusMinChange(int minimumRadius);
     void cbGGAoutportChange(int item);
     QSpinBox* TrackSpin(const char* name) const;
+    // The "Chart Installation / Misc" page.
+    void TabSheet3Show();
+    void TabSheet1Show();
+    void btnStartGeoDBAdminClick();
+    void RunMonitorProgram(const char* program, bool identify);
+    void ShowMonitorCalibrationStatus();
+    void btnNewColorFilesClick();
+    // The chart engine's Chart Manager when it is installed, else empty.
+    std::filesystem::path ChartManagerPath() const;
 
     // NetworkTestPanel
     void ShowTestLine(int line, const std::string& text) override;
@@ -292,6 +317,7 @@ private:
     void BindSpecificationPage();
     void BuildOutputTab();
     void BuildTrackControlPage();
+    void BuildMiscPage();
     vcl::UpDown* AddUpDown(QWidget* parent, const char* name, const char* caption, int x, int y, int min, int max,
                            QLineEdit** edit);
     QComboBox* PortRoleList(QWidget* parent, const char* name, const char* caption, int x, int y);
@@ -313,6 +339,7 @@ private:
     bool networkShown_ = false;  // the network or SF fields were shown by the last layout
     bool showingOutputs_ = false;  // the output lists are being filled
     bool showingTrack_ = false;    // the track-control fields are being filled
+    bool monitorPortLent_ = false; // the monitor's live port was closed for a monitor program
 };
 
 }  // namespace korvan::setup

@@ -143,6 +143,10 @@ void TForm1::BuildSpecificationPage()
     btnEraseTrack->setObjectName("btnEraseTrack");
     btnEraseTrack->setGeometry(266, 504, 200, 28);
 
+    btnReadDefaults = new QPushButton("Restore saved default values", t);
+    btnReadDefaults->setObjectName("btnReadDefaults");
+    btnReadDefaults->setGeometry(266, 540, 200, 28);
+
     Diagram = new ShipDiagram(t);
     Diagram->move(530, 16);
 
@@ -234,6 +238,7 @@ void TForm1::BindSpecificationPage()
     tick(ckTrueRadar, &B.true_radar);
     tick(ckConningRadar, &B.conning_radar);
     tick(ckWpAccess, &B.select_wp_access);
+    connect(btnReadDefaults, &QPushButton::clicked, this, [this] { btnReadDefaultsClick(); });
     connect(btnEraseTrack, &QPushButton::clicked, this, [this] {
         EraseOwnTrack();
         Changed = true;

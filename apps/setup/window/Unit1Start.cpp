@@ -174,7 +174,10 @@ void TForm1::FirstTick()
         if (!open) Lamp[static_cast<std::size_t>(p)]->SetColor(Qt::gray);
     }
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), true);
+    ckHdtAlarm->setEnabled(false);
     // "Show Track Course as CTS" is ticked and locked; its click stores it.
+    ckCTSTrackCourse->setChecked(true);
+    ckCTSTrackCourse->setEnabled(false);
     Values.track_course_as_cts = true;
     Changed = true;
     if (links_.drivers != nullptr) ControlUnit.Load(*links_.drivers);
@@ -189,6 +192,10 @@ void TForm1::FirstTick()
 
 void TForm1::UpdateMonitorTestButtons()
 {
+    const int monitorPort = B.sensor_port[SlotIndex(Slot::MonitorControl)];
+    const bool held = monitorPort >= 1 && monitorPort <= kComPorts && PortOpen[static_cast<std::size_t>(monitorPort - 1)];
+    btnMonitorMenu->setEnabled(held);
+    btnMonitorDump->setEnabled(held);
     CloseNetworkTest();
     SetIpLamp(IpLamp::Grey);
 }
@@ -203,7 +210,7 @@ void TForm1::FormClose()
 {
     Timer1->stop();
     SaveSetupSettings();
-    if (links_.setupManager != nullptr) links_.setupManager->WriteBackupArchive();
+    if (links_.setupManager != nullptr) WriteBackupAtClose();
     for (int p = 0; p < kComPorts; ++p) {
         TestReader->CloseComPort(p);
         PortOpen[static_cast<std::size_t>(p)] = false;
