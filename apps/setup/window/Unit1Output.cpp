@@ -28,7 +28,7 @@ QComboBox* TForm1::PortRoleList(QWidget* parent, const char* name, const char* c
     label->move(x, y + 3);
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
-    list->setGeometry(x + 44, y, 80, 22);
+    list->setGeometry(x + 52, y, 80, 22);
     list->addItem("----");
     for (int p = 1; p <= kComPorts; ++p) list->addItem(QString("COM %1").arg(p));
     return list;
@@ -39,30 +39,37 @@ void TForm1::BuildOutputTab()
     QWidget* t = TabOutput;
     for (std::size_t l = 0; l < kOutputLists.size(); ++l) {
         auto* caption = new QLabel(kListCaptions[l], t);
-        caption->move(6 + 54 * static_cast<int>(l), 2);
+        caption->move(6 + 52 * static_cast<int>(l), 2);
         auto* list = new QListWidget(t);
         list->setObjectName(kListNames[l]);
-        list->setGeometry(4 + 54 * static_cast<int>(l), 18, 50, 146);
+        list->setGeometry(4 + 52 * static_cast<int>(l), 18, 48, 150);
+        QFont small = list->font();
+        small.setPixelSize(10);
+        list->setFont(small);
+        list->setSpacing(0);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int p = 1; p <= kComPorts; ++p) {
             auto* item = new QListWidgetItem(QString::number(p), list);
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
             item->setCheckState(Qt::Unchecked);
+            item->setSizeHint(QSize(44, 12));
         }
         OutputList[l] = list;
         connect(list, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* item) {
             if (!showingOutputs_) OutputListClickCheck(l, OutputList[l]->row(item));
         });
     }
-    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 226, 4);
-    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 226, 30);
-    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 226, 56);
+    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 214, 4);
+    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 214, 30);
+    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 214, 56);
     cbBnwasMode = new QComboBox(t);
     cbBnwasMode->setObjectName("cbBnwasMode");
-    cbBnwasMode->setGeometry(270, 82, 80, 22);
+    cbBnwasMode->setGeometry(266, 82, 80, 22);
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    ckConningServer->move(226, 112);
+    ckConningServer->setGeometry(212, 112, 188, 22);
 
     connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
     connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });
