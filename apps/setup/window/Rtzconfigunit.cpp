@@ -11,6 +11,7 @@
 #include <fstream>
 #include <typeinfo>
 
+#include "apps/setup/window/FormControls.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
@@ -47,8 +48,7 @@ int NumberOr(const QString& text, int fallback)
 
 QLabel* ErrorLabel(const char* text, QWidget* parent, int x, int y)
 {
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
+    QLabel* label = Caption(parent, text, x, y);
     label->setStyleSheet("color: #800000");
     label->hide();
     return label;
@@ -68,70 +68,42 @@ TRTZConfigWin::TRTZConfigWin(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(380, kRtzHeightPlain);
 
-    cbEnableRTZTransfer = new QCheckBox("Enable RTZ Route Transfer", this);
-    cbEnableRTZTransfer->setObjectName("cbEnableRTZTransfer");
-    cbEnableRTZTransfer->move(12, 12);
-    lblSFI = new QLabel("Destination SFI", this);
-    lblSFI->move(12, 44);
-    EditDestinationSFI = new QLineEdit(this);
-    EditDestinationSFI->setObjectName("EditDestinationSFI");
-    EditDestinationSFI->setGeometry(120, 40, 80, 24);
+    cbEnableRTZTransfer = Named(new QCheckBox("Enable RTZ Route Transfer", this), "cbEnableRTZTransfer",
+                                QRect(12, 12, 240, 22));
+    lblSFI = Caption(this, "Destination SFI", 12, 44);
+    EditDestinationSFI = Named(new QLineEdit(this), "EditDestinationSFI", QRect(120, 40, 80, 24));
     lblErrorSFI = ErrorLabel("YYxxxx (YY=AA-ZZ, xxxx=0000-9999)", this, 206, 44);
-    sbAdvanced = new QToolButton(this);
-    sbAdvanced->setObjectName("sbAdvanced");
+    sbAdvanced = Named(new QToolButton(this), "sbAdvanced", QRect(12, 76, 90, 26));
     sbAdvanced->setText("Advanced");
     sbAdvanced->setCheckable(true);
-    sbAdvanced->setGeometry(12, 76, 90, 26);
 
-    auto* protocol = new QLabel("Protocol", this);
-    protocol->move(12, 180);
-    cbProtocol = new QComboBox(this);
-    cbProtocol->setObjectName("cbProtocol");
-    cbProtocol->setGeometry(120, 176, 180, 24);
+    Caption(this, "Protocol", 12, 180);
+    cbProtocol = Named(new QComboBox(this), "cbProtocol", QRect(120, 176, 180, 24));
     cbProtocol->addItems({"IEC 61162-450:2011", "IEC 61162-450:2016", "IEC 61162-450:2018"});
-    lblRTZPort = new QLabel("RTZ Port", this);
-    lblRTZPort->move(12, 214);
-    cbRTZPort = new QComboBox(this);
-    cbRTZPort->setObjectName("cbRTZPort");
-    cbRTZPort->setGeometry(120, 210, 220, 24);
+    lblRTZPort = Caption(this, "RTZ Port", 12, 214);
+    cbRTZPort = Named(new QComboBox(this), "cbRTZPort", QRect(120, 210, 220, 24));
     for (int n = 0; n <= kLastRtzPort - kFirstRtzPort; ++n)
         cbRTZPort->addItem(QString("%1    (IP: 239.192.0.%2)").arg(kFirstRtzPort + n).arg(21 + n));
-    lblRRTPort = new QLabel("RRT Port", this);
-    lblRRTPort->move(12, 248);
-    cbRRTPort = new QComboBox(this);
-    cbRRTPort->setObjectName("cbRRTPort");
-    cbRRTPort->setGeometry(120, 244, 220, 24);
+    lblRRTPort = Caption(this, "RRT Port", 12, 248);
+    cbRRTPort = Named(new QComboBox(this), "cbRRTPort", QRect(120, 244, 220, 24));
     for (int n = 0; n <= kLastRrtPort - kFirstRrtPort; ++n)
         cbRRTPort->addItem(QString("%1    (%2, IP: 239.192.0.%3)").arg(kReportGroups[n]).arg(kFirstRrtPort + n).arg(1 + n));
-    lblDevice = new QLabel("Device", this);
-    lblDevice->move(12, 282);
-    EditDevice = new QLineEdit(this);
-    EditDevice->setObjectName("EditDevice");
-    EditDevice->setGeometry(120, 278, 60, 24);
+    lblDevice = Caption(this, "Device", 12, 282);
+    EditDevice = Named(new QLineEdit(this), "EditDevice", QRect(120, 278, 60, 24));
     lblErrorDevice = ErrorLabel("1 - 255", this, 188, 282);
-    lblChannel = new QLabel("Channel", this);
-    lblChannel->move(12, 316);
-    EditChannel = new QLineEdit(this);
-    EditChannel->setObjectName("EditChannel");
-    EditChannel->setGeometry(120, 312, 60, 24);
+    lblChannel = Caption(this, "Channel", 12, 316);
+    EditChannel = Named(new QLineEdit(this), "EditChannel", QRect(120, 312, 60, 24));
     lblErrorChannel = ErrorLabel("1 - 255", this, 188, 316);
 
-    ButtonLock = new QPushButton("Lock", this);
-    ButtonLock->setObjectName("ButtonLock");
-    ButtonLock->setGeometry(12, 124, 80, 28);
-    ButtonSave = new QPushButton("Save", this);
-    ButtonSave->setObjectName("ButtonSave");
-    ButtonSave->setGeometry(100, 124, 80, 28);
-    ButtonClose = new QPushButton("Close", this);
-    ButtonClose->setObjectName("ButtonClose");
-    ButtonClose->setGeometry(188, 124, 80, 28);
-    ButtonNetworkConfig = new QPushButton("Configure Network", this);
-    ButtonNetworkConfig->setObjectName("ButtonNetworkConfig");
-    ButtonNetworkConfig->setGeometry(230, 76, 138, 28);
-    ButtonClose->setAutoDefault(false);
-    ButtonSave->setAutoDefault(false);
-    ButtonLock->setAutoDefault(false);
-    ButtonNetworkConfig->setAutoDefault(false);
+    const auto button = [this](const char* text, const char* name, const QRect& place) {
+        auto* b = Named(new QPushButton(text, this), name, place);
+        b->setAutoDefault(false);  // Enter closes the window
+        return b;
+    };
+    ButtonLock = button("Lock", "ButtonLock", QRect(12, 124, 80, 28));
+    ButtonSave = button("Save", "ButtonSave", QRect(100, 124, 80, 28));
+    ButtonClose = button("Close", "ButtonClose", QRect(188, 124, 80, 28));
+    ButtonNetworkConfig = button("Configure Network", "ButtonNetworkConfig", QRect(230, 76, 138, 28));
 
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(); });
     connect(ButtonLock, &QPushButton::clicked, this, [this] { ButtonLockClick(); });

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "apps/setup/window/FormControls.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
 #include "platform/vcl/Panel.h"
@@ -27,21 +28,6 @@ namespace {
 constexpr int kGridColumns[] = {99, 48, 48, 92, 40, 121};
 constexpr const char* kGridHeadings[] = {"Sensor", "NMEA", "Source", "Baud/Address", "Port", "Info"};
 constexpr int kRowHeight = 21;
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    return label;
-}
-
-template <class W>
-W* Named(W* w, const char* name, const QRect& geometry)
-{
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
 
 }  // namespace
 

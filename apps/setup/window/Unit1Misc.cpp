@@ -9,6 +9,7 @@
 
 #include "apps/setup/calibration/ColorCalibration.h"
 #include "apps/setup/settings/SetupValues.h"
+#include "apps/setup/window/FormControls.h"
 #include "apps/setup/window/OutsidePrograms.h"
 #include "apps/setup/window/Rtzconfigunit.h"
 #include "apps/setup/window/Unit1.h"
@@ -36,49 +37,27 @@ int MonitorRate(int port) { return B.port_baud[static_cast<std::size_t>(port - 1
 void TForm1::BuildMiscPage()
 {
     QWidget* t = TabSheet3;
-    auto* charts = new QGroupBox(" Chart handling ", t);
-    charts->setGeometry(8, 440, 420, 60);
-    rbCMapCharts = new QRadioButton("C-Map charts", charts);
-    rbCMapCharts->setObjectName("rbCMapCharts");
-    rbCMapCharts->move(12, 26);
+    auto* charts = Named(new QGroupBox(" Chart handling ", t), "gbCharts", QRect(8, 440, 420, 60));
+    rbCMapCharts = Named(new QRadioButton("C-Map charts", charts), "rbCMapCharts", QRect(12, 26, 160, 22));
     rbCMapCharts->setChecked(true);
-    rbNavtorCharts = new QRadioButton("Navtor charts", charts);
-    rbNavtorCharts->setObjectName("rbNavtorCharts");
-    rbNavtorCharts->move(180, 26);
-    btnConfigRTZTransfer = new QPushButton("Configure RTZ Route Transfer", t);
-    btnConfigRTZTransfer->setObjectName("btnConfigRTZTransfer");
-    btnConfigRTZTransfer->setGeometry(8, 512, 240, 30);
-
-    auto* tools = new QGroupBox(" Chart tools ", t);
-    tools->setGeometry(440, 8, 420, 70);
-    btnStartGeoDBAdmin = new QPushButton("Start C-Map GeoDatabase Administrator", tools);
-    btnStartGeoDBAdmin->setObjectName("btnStartGeoDBAdmin");
-    btnStartGeoDBAdmin->setGeometry(12, 26, 300, 30);
-    gbMonitor = new QGroupBox(" Monitor Calibration and Test ", t);
-    gbMonitor->setObjectName("gbMonitor");
-    gbMonitor->setGeometry(440, 90, 420, 260);
-    btnMonitorMenu = new QPushButton("Monitor Connection Tests...", gbMonitor);
-    btnMonitorMenu->setObjectName("btnMonitorMenu");
-    btnMonitorMenu->setGeometry(12, 26, 396, 30);
-    btnMonitorDump = new QPushButton("Identify Monitor and Load Automatic Calibration", gbMonitor);
-    btnMonitorDump->setObjectName("btnMonitorDump");
-    btnMonitorDump->setGeometry(12, 62, 396, 30);
-    btnNewColorFiles = new QPushButton("Manual Calibration: Load Calibration File...", gbMonitor);
-    btnNewColorFiles->setObjectName("btnNewColorFiles");
-    btnNewColorFiles->setGeometry(12, 98, 396, 30);
-    auto* name = new QLabel("Calibration Name:", gbMonitor);
-    name->move(12, 144);
-    lbCalibrationName = new QLabel(gbMonitor);
-    lbCalibrationName->setObjectName("lbCalibrationName");
-    lbCalibrationName->setGeometry(140, 144, 268, 18);
-    auto* type = new QLabel("Monitor Type:", gbMonitor);
-    type->move(12, 168);
-    lbMonitorType = new QLabel(gbMonitor);
-    lbMonitorType->setObjectName("lbMonitorType");
-    lbMonitorType->setGeometry(140, 168, 268, 18);
-    pnCalibrationStatus = new vcl::Panel(gbMonitor);
-    pnCalibrationStatus->setObjectName("pnCalibrationStatus");
-    pnCalibrationStatus->setGeometry(12, 196, 396, 48);
+    rbNavtorCharts = Named(new QRadioButton("Navtor charts", charts), "rbNavtorCharts", QRect(180, 26, 160, 22));
+    btnConfigRTZTransfer = Named(new QPushButton("Configure RTZ Route Transfer", t), "btnConfigRTZTransfer",
+                                 QRect(8, 512, 240, 30));
+    auto* tools = Named(new QGroupBox(" Chart tools ", t), "gbTools", QRect(440, 8, 420, 70));
+    btnStartGeoDBAdmin = Named(new QPushButton("Start C-Map GeoDatabase Administrator", tools), "btnStartGeoDBAdmin",
+                               QRect(12, 26, 300, 30));
+    gbMonitor = Named(new QGroupBox(" Monitor Calibration and Test ", t), "gbMonitor", QRect(440, 90, 420, 260));
+    const auto button = [this](const char* text, const char* name, int y) {
+        return Named(new QPushButton(text, gbMonitor), name, QRect(12, y, 396, 30));
+    };
+    btnMonitorMenu = button("Monitor Connection Tests...", "btnMonitorMenu", 26);
+    btnMonitorDump = button("Identify Monitor and Load Automatic Calibration", "btnMonitorDump", 62);
+    btnNewColorFiles = button("Manual Calibration: Load Calibration File...", "btnNewColorFiles", 98);
+    Caption(gbMonitor, "Calibration Name:", 12, 144);
+    lbCalibrationName = Named(new QLabel(gbMonitor), "lbCalibrationName", QRect(140, 144, 268, 18));
+    Caption(gbMonitor, "Monitor Type:", 12, 168);
+    lbMonitorType = Named(new QLabel(gbMonitor), "lbMonitorType", QRect(140, 168, 268, 18));
+    pnCalibrationStatus = Named(new vcl::Panel(gbMonitor), "pnCalibrationStatus", QRect(12, 196, 396, 48));
     pnCalibrationStatus->SetBevelOuter(vcl::Bevel::Lowered);
 
     connect(rbCMapCharts, &QRadioButton::clicked, this, [this] { Changed = true; });
