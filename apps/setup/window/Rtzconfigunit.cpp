@@ -81,11 +81,11 @@ TRTZConfigWin::TRTZConfigWin(QWidget* parent) : QDialog(parent)
     cbProtocol = Named(new QComboBox(this), "cbProtocol", QRect(120, 176, 180, 24));
     cbProtocol->addItems({"IEC 61162-450:2011", "IEC 61162-450:2016", "IEC 61162-450:2018"});
     lblRTZPort = Caption(this, "RTZ Port", 12, 214);
-    cbRTZPort = Named(new QComboBox(this), "cbRTZPort", QRect(120, 210, 220, 24));
+    cbRTZPort = Named(new QComboBox(this), "cbRTZPort", QRect(120, 210, 250, 24));
     for (int n = 0; n <= kLastRtzPort - kFirstRtzPort; ++n)
         cbRTZPort->addItem(QString("%1    (IP: 239.192.0.%2)").arg(kFirstRtzPort + n).arg(21 + n));
     lblRRTPort = Caption(this, "RRT Port", 12, 248);
-    cbRRTPort = Named(new QComboBox(this), "cbRRTPort", QRect(120, 244, 220, 24));
+    cbRRTPort = Named(new QComboBox(this), "cbRRTPort", QRect(120, 244, 250, 24));
     for (int n = 0; n <= kLastRrtPort - kFirstRrtPort; ++n)
         cbRRTPort->addItem(QString("%1    (%2, IP: 239.192.0.%3)").arg(kReportGroups[n]).arg(kFirstRrtPort + n).arg(1 + n));
     lblDevice = Caption(this, "Device", 12, 282);

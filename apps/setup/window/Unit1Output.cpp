@@ -60,16 +60,16 @@ void TForm1::BuildOutputTab()
             if (!showingOutputs_) OutputListClickCheck(l, OutputList[l]->row(item));
         });
     }
-    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 214, 4);
-    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 214, 30);
-    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 214, 56);
+    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 220, 4);
+    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 220, 30);
+    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 220, 56);
     cbBnwasMode = new QComboBox(t);
     cbBnwasMode->setObjectName("cbBnwasMode");
-    cbBnwasMode->setGeometry(266, 82, 80, 22);
+    cbBnwasMode->setGeometry(272, 82, 80, 22);
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    ckConningServer->setGeometry(212, 112, 188, 22);
+    ckConningServer->setGeometry(216, 112, 184, 22);
 
     connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
     connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });

@@ -98,7 +98,7 @@ void TForm1::BuildTrackControlPage()
     udRotMax->SetMax(35);
     gbNP5500 = new QGroupBox("Anschutz NP5500", t);
     gbNP5500->setObjectName("gbNP5500");
-    gbNP5500->setGeometry(520, 184, 340, 90);
+    gbNP5500->setGeometry(520, 184, 340, 112);
     auto* rev = new QLabel("Autopilot software revision", gbNP5500);
     rev->move(12, 28);
     cbNP5500Version = new QComboBox(gbNP5500);
@@ -106,9 +106,9 @@ void TForm1::BuildTrackControlPage()
     cbNP5500Version->setGeometry(230, 24, 90, 22);
     cbNP5500Version->addItems({"< 303", "= 303", ">= 304"});
     auto* gga = new QLabel("Output port common position $GPGGA nmea to AP", gbNP5500);
-    gga->move(12, 58);
-    cbGGAoutport = PortRoleList(gbNP5500, "cbGGAoutport", "", 230, 54);
-    cbGGAoutport->move(230, 54);
+    gga->move(12, 56);
+    cbGGAoutport = PortRoleList(gbNP5500, "cbGGAoutport", "", 12, 76);
+    cbGGAoutport->move(12, 76);
 
     connect(cbLaneDelta, &QComboBox::activated, this, [this](int i) {
         B.tc_lane_delta = static_cast<uint8_t>(i);
