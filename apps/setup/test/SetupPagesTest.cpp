@@ -136,7 +136,12 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
     form->udSafeDepth->SetPosition(0);
     EXPECT_EQ(B.safe_depth, 1);  // the smallest whole metre not below 4 dm
 
-    form->ShipUpDowns[0]->SetPosition(50);  // length
+    QLineEdit* length = form->ShipUpDowns[0]->Associate();
+    Type(length, "600");  // above the range: not taken
+    EXPECT_EQ(B.boat_length, 60);  // "60" was, on the way
+    emit length->editingFinished();
+    EXPECT_EQ(length->text(), "60");
+    Type(length, "50");
     EXPECT_EQ(form->Diagram->Markers()[static_cast<std::size_t>(ShipMarker::Position1)].y, 72);
     EXPECT_TRUE(form->Changed);
     form->PageControl1->setCurrentWidget(form->TabSheet2);
@@ -310,11 +315,15 @@ TEST_F(SetupPages, ClosingLeavesTheArchiveOnTheServiceDriveAndTheButtonRestoresI
     EXPECT_EQ(dialogs.Calls()[0].request.title, "Restore to : Locate setup-file to restore from, and click OPEN.");
 
     home.write("Brisline.ini", saved + "[ShipData]\nboat_length=77\n");
+    // Restored from the particulars page with an edit pending: the reload does not save it.
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    Type(form->edName, "OTHER SHIP");
     dialogs.Answer(archive.string());
     form->btnReadDefaults->click();
     EXPECT_EQ(korvan::test::readFile(home / "Brisline.ini"), saved);
     EXPECT_EQ(B.boat_length, 100);  // reloaded
     EXPECT_EQ(form->ShipUpDowns[0]->Position(), 100);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
 }
 
 }  // namespace

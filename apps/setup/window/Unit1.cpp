@@ -226,7 +226,7 @@ void TForm1::BindEvents()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet1) TabSheet1Hide();
-        PageControl1Change();
+        if (!switchingPages_) PageControl1Change();
         if (PageControl1->currentWidget() == TabSheet1) TabSheet1Show();
         if (PageControl1->currentWidget() == TabSheet3) TabSheet3Show();
     });

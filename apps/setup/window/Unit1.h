@@ -339,6 +339,7 @@ private:
     bool networkShown_ = false;  // the network or SF fields were shown by the last layout
     bool showingOutputs_ = false;  // the output lists are being filled
     bool showingTrack_ = false;    // the track-control fields are being filled
+    bool switchingPages_ = false;  // the program, not the user, changes the page
     bool monitorPortLent_ = false; // the monitor's live port was closed for a monitor program
 };
 

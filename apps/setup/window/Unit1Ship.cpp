@@ -67,10 +67,19 @@ vcl::UpDown* TForm1::AddUpDown(QWidget* parent, const char* name, const char* ca
     ud->setGeometry(x + 44, y, 18, 22);
     ud->SetMin(min);
     ud->SetMax(max);
-    if (edit != nullptr)
+    if (edit != nullptr) {
         *edit = box;
-    else
-        ud->SetAssociate(box);
+        return ud;
+    }
+    ud->SetAssociate(box);
+    // A typed number within the range is taken as the position; anything else is not, and
+    // the box shows the position again when it is left.
+    connect(box, &QLineEdit::textEdited, this, [ud](const QString& text) {
+        bool ok = false;
+        const int v = text.trimmed().toInt(&ok);
+        if (ok && v >= ud->Min() && v <= ud->Max()) ud->SetPosition(v);
+    });
+    connect(box, &QLineEdit::editingFinished, this, [ud, box] { box->setText(QString::number(ud->Position())); });
     return ud;
 }
 

@@ -76,8 +76,11 @@ void TForm1::LoadSetupSettings()
 {
     setup::LoadSetupSettings(Folder(), settingsHooks_);
     LocalTestAddress = Values.furuno_net_own_ip;
+    // A page shown by the program is no page switch of the user's: it saves nothing.
+    switchingPages_ = true;
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabInput);
+    switchingPages_ = false;
     ShowSettingsInControls();
 }
 
