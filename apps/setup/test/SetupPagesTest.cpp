@@ -19,6 +19,7 @@
 
 #include "apps/setup/SetupProgram.h"
 #include "apps/setup/test/SetupTestSupport.h"
+#include "apps/setup/window/OutsidePrograms.h"
 #include "apps/setup/window/Rtzconfigunit.h"
 #include "apps/setup/window/ShipDiagram.h"
 #include "core/startup/DriverLibraries.h"
@@ -205,6 +206,36 @@ TEST_F(SetupPages, TrackControlPageFollowsTheAutopilot)
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     EXPECT_EQ(IniValue("Setup", "off_course_alarm_limit"), "450");
     EXPECT_EQ(IniValue("Setup", "tc_rot_max"), "35");
+}
+
+TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.sensor_port[SlotIndex(Slot::MonitorControl)] = 12;
+        b.port_baud[11] = kRate19200;
+    });
+    Start();
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    EXPECT_EQ(form->btnStartGeoDBAdmin->text(), "Start C-Map GeoDatabase Administrator");
+    EXPECT_TRUE(form->btnMonitorMenu->isEnabled());  // the live reader holds COM 12
+    EXPECT_TRUE(form->btnMonitorDump->isEnabled());
+    boxes.Answer(vcl::IDYES);
+    form->btnStartGeoDBAdmin->click();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text, "Could not start C-Map GeoDatabase Administrator.");
+    EXPECT_EQ(boxes.Calls()[1].caption, "Error Encountered");
+
+    // The identify program is not installed: Setup goes on with the monitor's line closed
+    // until the "Nmea Data" page is shown again.
+    form->btnMonitorDump->click();
+    EXPECT_FALSE(form->PortOpen[11]);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EXPECT_TRUE(form->PortOpen[11]);
+    EXPECT_EQ(RunAndWait(home.path(), "", {}), kRunEmptyCommand);
+    home.write("exits7.sh", "#!/bin/sh\nexit 7\n");
+    fs::permissions(home / "exits7.sh", fs::perms::owner_all);
+    EXPECT_EQ(RunAndWait(home.path(), "exits7.sh", {"3", "19200"}), 7);
+    EXPECT_EQ(RunAndWait(home.path(), "NotInstalled.exe", {}), 0);
 }
 
 TEST(RtzSfi, TheDestinationSfiForm)
