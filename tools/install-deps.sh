@@ -52,6 +52,8 @@ packages=(
   xauth gpsd-clients
   # the Setup program's test reader benchmark measures socat copying the same serial lines
   socat
+  # the Setup program's settings backup benchmark measures zip -q of the same files
+  zip
 )
 
 missing=()

@@ -60,6 +60,7 @@ void SetupProgram::Start()
     NmeaLog->Connect(*Form1);
     manage450Link_ = std::make_unique<Manage450SetupLink>(*NetConfigWin, *Form1);
     Manage450Win->ServeSetup(*manage450Link_);
+    RTZConfigWin->SetNetworkWindow(NetConfigWin.get());
     for (std::string& m : Missing()) missing.push_back(std::move(m));
     if (!missing.empty()) {
         std::string names;

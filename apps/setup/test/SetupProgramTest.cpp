@@ -124,6 +124,11 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     test::PseudoTerminal gps, controlUnit;
     ASSERT_FALSE(gps.device.empty());
     WriteFolder(gps.device, controlUnit.device);
+    // A service drive for the settings backup, and the chart engine's system identifier.
+    home.write("Platform.ini", korvan::test::readFile(home / "Platform.ini") + "[Drives]\nE=" + (home / "svc").string() + "\n");
+    home.write("svc/sorna.xxx", "");
+    home.write("registry-hklm.reg",
+               "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\C-Map\\CM93v3\\Enum]\n\"SystemID\"=\"CM12345\"\n");
     StartSetup();
     ASSERT_TRUE(WaitUntil([] { return SetupOnBus(); }, 20000));
     // The live test holds COM 1; the control unit's port stays with its driver.
@@ -147,6 +152,8 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     EXPECT_EQ(ini.ReadInteger("NmeaPort", "port_active_1", 0), 1);
     EXPECT_EQ(ini.ReadInteger("NmeaPort", "port_baud_1", 0), kRate9600);
     EXPECT_NE(ini.ReadString("Info", "Caption", "").find("KORVAN / Brisline ECS Setup"), std::string::npos);
+    // The close left the settings backup on the service drive.
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "svc" / "T-setup-12345.tsz"));
 
 #ifdef KESTRAVA_PROGRAM
     // The main program starts now, and opens COM 1 at the rate Setup wrote (a fresh line, so

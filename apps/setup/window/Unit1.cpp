@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "apps/setup/window/FormControls.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
 #include "platform/vcl/Panel.h"
@@ -27,21 +28,6 @@ namespace {
 constexpr int kGridColumns[] = {99, 48, 48, 92, 40, 121};
 constexpr const char* kGridHeadings[] = {"Sensor", "NMEA", "Source", "Baud/Address", "Port", "Info"};
 constexpr int kRowHeight = 21;
-
-QLabel* Caption(QWidget* parent, const char* text, int x, int y)
-{
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    return label;
-}
-
-template <class W>
-W* Named(W* w, const char* name, const QRect& geometry)
-{
-    w->setObjectName(name);
-    w->setGeometry(geometry);
-    return w;
-}
 
 }  // namespace
 
@@ -127,6 +113,10 @@ void TForm1::BuildForm()
     PageControl2->addTab(TabOutput, "Output");
     BuildInputTab();
     BuildTestPanel();
+    BuildOutputTab();
+    BuildSpecificationPage();
+    BuildTrackControlPage();
+    BuildMiscPage();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -236,7 +226,9 @@ void TForm1::BindEvents()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (PageControl1->currentWidget() != TabSheet1) TabSheet1Hide();
-        if (PageControl1->currentWidget() == TabSheet3) UpdateMonitorTestButtons();
+        if (!switchingPages_) PageControl1Change();
+        if (PageControl1->currentWidget() == TabSheet1) TabSheet1Show();
+        if (PageControl1->currentWidget() == TabSheet3) TabSheet3Show();
     });
     // The form takes every wheel event of its controls (FormMouseWheel).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);

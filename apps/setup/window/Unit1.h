@@ -22,13 +22,19 @@
 #include "apps/setup/live/NetworkTest.h"
 #include "apps/setup/live/SerialTestReader.h"
 #include "apps/setup/live/TestLines.h"
+#include "apps/setup/outputs/OutputRules.h"
 #include "apps/setup/settings/SetupSettings.h"
+#include "apps/setup/ship/ShipDataRules.h"
 #include "apps/setup/window/ChartDatabaseService.h"
 #include "apps/setup/window/Nmeatest.h"
 #include "iec450/Manage450SetupNeeds.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QListWidget;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,12 +52,14 @@ class TManage450Win;
 namespace korvan::vcl {
 class Panel;
 class StringGrid;
+class UpDown;
 }  // namespace korvan::vcl
 
 namespace korvan::setup {
 
 class TWaitWin;
 class TRTZConfigWin;
+class ShipDiagram;
 
 // The caption's design text, kept when the host's addresses cannot be found.
 inline constexpr const char* kMainCaption = "KORVAN / Brisline ECS Setup";
@@ -129,6 +137,75 @@ public:
     vcl::Panel* pnIp;  // the "Ip" lamp of the network test
     QTimer* Timer1;
 
+    // The "Specification" page.
+    std::vector<vcl::UpDown*> ShipUpDowns;  // in the order of PlainShipValues()
+    vcl::UpDown* udDepthMin;
+    vcl::UpDown* udDepthMax;
+    vcl::UpDown* udSafeDepth;
+    vcl::UpDown* udTransducer;
+    QLineEdit* edDepthMin;
+    QLineEdit* edDepthMax;
+    QLineEdit* edSafeDepth;
+    QLineEdit* edTransducer;
+    QComboBox* cbMenu;
+    QCheckBox* ckBackward;
+    QCheckBox* ckHarbour;
+    QCheckBox* ckHdtAlarm;
+    QCheckBox* ckRemoteSilence;
+    QCheckBox* ckTrueRadar;
+    QCheckBox* ckConningRadar;
+    QCheckBox* ckWpAccess;
+    QCheckBox* ckUnit3;
+    QPushButton* btnEraseTrack;
+    QPushButton* btnReadDefaults;
+    ShipDiagram* Diagram;
+    std::array<QLineEdit*, 2> edExportName{};
+    std::array<QLineEdit*, 2> edExportIp{};
+    vcl::UpDown* udEcdisId;
+    QLineEdit* edEcdisId;
+    QLineEdit* edMmsi;
+    QLineEdit* edName;
+    QLineEdit* edAisPassword;
+    QCheckBox* ckVideo;
+    QComboBox* cmbVideoProtocol;
+    QComboBox* cbVideoSource;
+    QCheckBox* ckCTSTrackCourse;
+    // The "Output" tab.
+    std::array<QListWidget*, 4> OutputList{};  // "APB", "RMB", "RMC", "WPL+RTE"
+    QComboBox* cbVdrPort;
+    QComboBox* cbInsPort;
+    QComboBox* cbBnwasPort;
+    QComboBox* cbBnwasMode;
+    QCheckBox* ckConningServer;
+    FreePorts FreeForOutput{};  // as the "Output" tab last showed them
+    // The "Track Control" page.
+    std::vector<QSpinBox*> TrackSpins;  // in the order of TrackSpinRows()
+    QComboBox* cbLaneDelta;
+    QComboBox* cbWpWarning;
+    QLabel* lbCourseDiff;
+    QSpinBox* seCourseDiffAlertLimit;
+    QCheckBox* ckAW;
+    std::array<QLabel*, 5> AutopilotLabel{};
+    QGroupBox* gb2025;
+    QLineEdit* edRotMax;
+    vcl::UpDown* udRotMax;
+    QGroupBox* gbNP5500;
+    QComboBox* cbNP5500Version;
+    QComboBox* cbGGAoutport;
+
+    // The "Chart Installation / Misc" page.
+    QRadioButton* rbCMapCharts;
+    QRadioButton* rbNavtorCharts;
+    QPushButton* btnConfigRTZTransfer;
+    QPushButton* btnStartGeoDBAdmin;
+    QGroupBox* gbMonitor;
+    QPushButton* btnMonitorMenu;
+    QPushButton* btnMonitorDump;
+    QPushButton* btnNewColorFiles;
+    QLabel* lbCalibrationName;
+    QLabel* lbMonitorType;
+    vcl::Panel* pnCalibrationStatus;
+
     // State.
     bool Changed = false;
     std::array<bool, kComPorts> PortOpen{};
@@ -180,6 +257,34 @@ public:
     void TabSheet1Hide();
     void ApplyScanEntryToRow(int32_t port, const std::string& sfi, const std::string& sentence);
     void btnTestIpClick();
+    // The "Specification" page.
+    void ShowSpecificationPage();
+    void DrawShipDiagram();
+    void DepthBoxKeyUp(QLineEdit* box, vcl::UpDown* upDown, bool wholeMetres);
+    void cmbVideoProtocolChange(int protocol);
+    void StoreSpecificationFields();
+    void btnReadDefaultsClick();
+    void WriteBackupAtClose();
+    // The "Output" tab.
+    void PageControl2Change();
+    void OutputListClickCheck(std::size_t list, int port);
+    void RolePortChange(OutputRole role, int item);
+    // The "Track Control" page and the page switch.
+    void ShowTrackControlPage();
+    void TabSheet5Show();
+    void PageControl1Change();
+    void seRadiusMinChange(int minimumRadius);
+    void cbGGAoutportChange(int item);
+    QSpinBox* TrackSpin(const char* name) const;
+    // The "Chart Installation / Misc" page.
+    void TabSheet3Show();
+    void TabSheet1Show();
+    void btnStartGeoDBAdminClick();
+    void RunMonitorProgram(const char* program, bool identify);
+    void ShowMonitorCalibrationStatus();
+    void btnNewColorFilesClick();
+    // The chart engine's Chart Manager when it is installed, else empty.
+    std::filesystem::path ChartManagerPath() const;
 
     // NetworkTestPanel
     void ShowTestLine(int line, const std::string& text) override;
@@ -208,6 +313,17 @@ private:
     void BuildInputTab();
     void BuildTestPanel();
     void BindEvents();
+    void BuildSpecificationPage();
+    void BindSpecificationPage();
+    void BuildOutputTab();
+    void BuildTrackControlPage();
+    void BuildMiscPage();
+    vcl::UpDown* AddUpDown(QWidget* parent, const char* name, const char* caption, int x, int y, int min, int max,
+                           QLineEdit** edit);
+    QComboBox* PortRoleList(QWidget* parent, const char* name, const char* caption, int x, int y);
+    bool KeyQuiet(bool strict) const;
+    void ApplyDepthChange(const DepthChange& change, bool& allow, QLineEdit* box, int value, bool decimetres);
+    static char* ExportAddressField(int station);
     void FirstTick();
     void LampFace(int port, const QColor& colour);
     void StoreNetworkFields();
@@ -221,6 +337,10 @@ private:
     bool shownOnce_ = false;
     bool closed_ = false;
     bool networkShown_ = false;  // the network or SF fields were shown by the last layout
+    bool showingOutputs_ = false;  // the output lists are being filled
+    bool showingTrack_ = false;    // the track-control fields are being filled
+    bool switchingPages_ = false;  // the program, not the user, changes the page
+    bool monitorPortLent_ = false; // the monitor's live port was closed for a monitor program
 };
 
 }  // namespace korvan::setup

@@ -76,18 +76,27 @@ void TForm1::LoadSetupSettings()
 {
     setup::LoadSetupSettings(Folder(), settingsHooks_);
     LocalTestAddress = Values.furuno_net_own_ip;
+    // A page shown by the program is no page switch of the user's: it saves nothing.
+    switchingPages_ = true;
     PageControl1->setCurrentWidget(TabSheet1);
     PageControl2->setCurrentWidget(TabInput);
+    switchingPages_ = false;
     ShowSettingsInControls();
 }
 
 void TForm1::SaveSetupSettings()
 {
     Values.caption = windowTitle().toStdString();
+    StoreSpecificationFields();
     setup::SaveSetupSettings(Folder(), settingsHooks_);
 }
 
-void TForm1::ShowSettingsInControls() { FillInputGrid(); }
+void TForm1::ShowSettingsInControls()
+{
+    FillInputGrid();
+    ShowSpecificationPage();
+    ShowTrackControlPage();
+}
 
 void TForm1::Timer1Timer()
 {
@@ -168,7 +177,10 @@ void TForm1::FirstTick()
         if (!open) Lamp[static_cast<std::size_t>(p)]->SetColor(Qt::gray);
     }
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet4), true);
+    ckHdtAlarm->setEnabled(false);
     // "Show Track Course as CTS" is ticked and locked; its click stores it.
+    ckCTSTrackCourse->setChecked(true);
+    ckCTSTrackCourse->setEnabled(false);
     Values.track_course_as_cts = true;
     Changed = true;
     if (links_.drivers != nullptr) ControlUnit.Load(*links_.drivers);
@@ -183,6 +195,10 @@ void TForm1::FirstTick()
 
 void TForm1::UpdateMonitorTestButtons()
 {
+    const int monitorPort = B.sensor_port[SlotIndex(Slot::MonitorControl)];
+    const bool held = monitorPort >= 1 && monitorPort <= kComPorts && PortOpen[static_cast<std::size_t>(monitorPort - 1)];
+    btnMonitorMenu->setEnabled(held);
+    btnMonitorDump->setEnabled(held);
     CloseNetworkTest();
     SetIpLamp(IpLamp::Grey);
 }
@@ -197,7 +213,7 @@ void TForm1::FormClose()
 {
     Timer1->stop();
     SaveSetupSettings();
-    if (links_.setupManager != nullptr) links_.setupManager->WriteBackupArchive();
+    if (links_.setupManager != nullptr) WriteBackupAtClose();
     for (int p = 0; p < kComPorts; ++p) {
         TestReader->CloseComPort(p);
         PortOpen[static_cast<std::size_t>(p)] = false;

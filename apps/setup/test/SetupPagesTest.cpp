@@ -1,0 +1,361 @@
+// The pages and windows of Setup made by its composition root and driven through their
+// controls: the ship particulars with their typed boxes and diagram, the Output tab's role
+// refusals, the Track Control page and the page switch that saves, the route transfer window
+// and its lock across a restart, the backup archive left on the service drive at close and
+// the restore button.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "apps/setup/SetupProgram.h"
+#include "apps/setup/test/SetupTestSupport.h"
+#include "apps/setup/window/OutsidePrograms.h"
+#include "apps/setup/window/Rtzconfigunit.h"
+#include "apps/setup/window/ShipDiagram.h"
+#include "core/startup/DriverLibraries.h"
+#include "netconfig/TNetConfigWin.h"
+#include "platform/serial/FakeSerialLine.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/UpDown.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Zip.h"
+
+namespace korvan::setup {
+namespace {
+
+namespace fs = std::filesystem;
+core::SettingsBlock_typ& B = core::SettingsBlock;
+
+struct NoDrivers : core::DriverLibraryLoader {
+    std::unique_ptr<core::DriverLibrary> Load(std::string_view) override { return nullptr; }
+};
+
+class SetupPages : public test::SetupFolder {
+protected:
+    void TearDown() override
+    {
+        program.reset();
+        test::SetupFolder::TearDown();
+    }
+    void WriteSettings(const std::function<void(core::SettingsBlock_typ&)>& edit = {}, const std::string& ini = "")
+    {
+        WriteBlock([&](core::SettingsBlock_typ& b) {
+            for (auto& r : b.port_baud) r = kRate4800;
+            b.port_alarm = core::kNoAlarmPort;
+            b.boat_length = 100;
+            b.boat_width = 20;
+            b.boat_height = 30;
+            b.conn_bow = 20;
+            b.conn_height = 25;
+            b.gps_bow1 = 25;
+            b.gps_stbd1 = 5;
+            b.gps_bow2 = b.radar_bow1 = b.radar_bow2 = b.dpt_bow = 30;
+            b.screen_size = 24;
+            b.draught_min = 50;
+            b.draught_max = 80;
+            b.safe_depth = 5;
+            b.boat_transducer = 12;
+            b.tc_crs_delta = 10;
+            b.tc_speed_min = 5;
+            b.tc_spd_std = 10;
+            b.tc_index_std = 10;
+            b.tc_turn_std = 2;
+            b.tc_radius_min = 10;
+            b.tc_rot_max = 24;
+            b.tc_max_wol = 10;
+            b.tc_heading_diff = 10;
+            b.tc_position_diff = 10;
+            if (edit) edit(b);
+        });
+        WriteIni("[ShipData]\nalarm_com_type=0\nsounder_set_to_desi=1\nanchor_bow=10\n[Setup]\nrelease_ver=0\n"
+                 "draught_set_to_desi=1\n" + ini);
+    }
+    void Start()
+    {
+        SetupServices s;
+        s.serialPorts = [](int, int) -> std::unique_ptr<serial::SerialLine> {
+            return std::make_unique<serial::FakeSerialLine>();
+        };
+        s.drivers = &drivers;
+        s.hostAddresses = [] { return std::vector<std::string>{"10.0.0.5"}; };
+        program = std::make_unique<SetupProgram>(s);
+        program->Start();
+        form = program->Form1.get();
+        form->Timer1->stop();
+        form->Timer1Timer();  // the first tick
+        form->Changed = false;
+    }
+    std::string IniValue(const char* section, const char* key)
+    {
+        return win::IniFile(home / "Brisline.ini").ReadString(section, key, "");
+    }
+    static void Type(QLineEdit* edit, const char* text)
+    {
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    NoDrivers drivers;
+    std::unique_ptr<SetupProgram> program;
+    TForm1* form = nullptr;
+};
+
+TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
+{
+    WriteSettings();
+    Start();
+    EXPECT_EQ(form->edDepthMin->text(), "5.0");
+    EXPECT_EQ(form->edTransducer->text(), "1.2");
+    EXPECT_EQ(form->edSafeDepth->text(), "5");
+    const DiagramPoint gps = form->Diagram->Markers()[static_cast<std::size_t>(ShipMarker::Position1)];
+    EXPECT_EQ(gps.x, 43);
+    EXPECT_EQ(gps.y, 36);
+
+    Type(form->edDepthMax, "4,5");  // below the minimum draught: refused
+    EXPECT_EQ(B.draught_max, 80);
+    Type(form->edDepthMin, "4,5");
+    EXPECT_EQ(B.draught_min, 45);
+    EXPECT_EQ(form->edDepthMin->text(), "4,5");  // the box keeps the typing
+    Type(form->edDepthMin, "6.");
+    EXPECT_EQ(B.draught_min, 60);  // "6" read on its way (metres); "6." changes nothing
+    EXPECT_EQ(B.safe_depth, 6);
+    Type(form->edDepthMin, "0.3");
+    EXPECT_EQ(B.draught_min, 3);
+    form->LastKeyTime -= std::chrono::seconds(1);
+    form->udDepthMin->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(form->edDepthMin->text(), "0.4");  // arrows after a pause rewrite the box
+    form->udSafeDepth->SetPosition(0);
+    EXPECT_EQ(B.safe_depth, 1);  // the smallest whole metre not below 4 dm
+
+    QLineEdit* length = form->ShipUpDowns[0]->Associate();
+    Type(length, "600");  // above the range: not taken
+    EXPECT_EQ(B.boat_length, 60);  // "60" was, on the way
+    emit length->editingFinished();
+    EXPECT_EQ(length->text(), "60");
+    Type(length, "50");
+    EXPECT_EQ(form->Diagram->Markers()[static_cast<std::size_t>(ShipMarker::Position1)].y, 72);
+    EXPECT_TRUE(form->Changed);
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EXPECT_FALSE(form->Changed);
+    EXPECT_EQ(IniValue("ShipData", "boat_length"), "50");
+    EXPECT_EQ(IniValue("Setup", "draught_min"), "4");
+}
+
+TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.sensor_port[SlotIndex(Slot::TrackControl)] = 3;
+        b.port_xmit[2] = 0x0F;
+    });
+    Start();
+    form->PageControl2->setCurrentWidget(form->TabOutput);
+    EXPECT_FALSE(form->OutputList[0]->item(2)->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(B.port_xmit[2], 0);
+    form->OutputList[1]->item(4)->setCheckState(Qt::Checked);  // RMB on COM 5
+    EXPECT_EQ(B.port_xmit[4], 2);
+    form->cbVdrPort->setCurrentIndex(3);
+    emit form->cbVdrPort->activated(3);
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Not allowed as VDR output port !"});
+    EXPECT_EQ(form->cbVdrPort->currentIndex(), 0);
+    EXPECT_EQ(Values.vdr_port, 0);
+    form->cbInsPort->setCurrentIndex(7);
+    emit form->cbInsPort->activated(7);
+    EXPECT_EQ(Values.ins_port, 7);
+    EXPECT_FALSE(form->OutputList[0]->item(6)->flags() & Qt::ItemIsEnabled);
+}
+
+TEST_F(SetupPages, TrackControlPageFollowsTheAutopilot)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.tc_ap_type = 2;
+        b.tc_warning = 4;
+        b.sensor_port[SlotIndex(Slot::VoyageData)] = 6;
+    });
+    Start();
+    form->PageControl1->setCurrentWidget(form->TabSheet4);
+    EXPECT_EQ(form->cbWpWarning->count(), 4);
+    EXPECT_EQ(form->cbWpWarning->currentIndex(), -1);
+    EXPECT_TRUE(form->gbNP5500->isVisibleTo(form));
+    EXPECT_FALSE(form->gb2025->isVisibleTo(form));
+    EXPECT_TRUE(form->seCourseDiffAlertLimit->isVisibleTo(form));
+    form->cbGGAoutport->setCurrentIndex(6);
+    emit form->cbGGAoutport->activated(6);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Not allowed as NP5500 GGA output port !"});
+    EXPECT_EQ(B.sensor_port[SlotIndex(Slot::AutopilotPositionOutput)], 0);
+
+    form->TrackSpin("seRadiusMin")->setValue(25);
+    EXPECT_EQ(form->TrackSpin("seTurnStd")->minimum(), 3);
+    EXPECT_EQ(B.tc_turn_std, 3);
+    form->TrackSpin("seRadiusMin")->setValue(5);
+    EXPECT_EQ(form->TrackSpin("seTurnStd")->minimum(), 1);
+    EXPECT_EQ(B.tc_turn_std, 3);
+    form->seCourseDiffAlertLimit->setValue(45);
+    form->udRotMax->SetPosition(35);
+    EXPECT_EQ(form->edRotMax->text(), "350 °/min.");
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EXPECT_EQ(IniValue("Setup", "off_course_alarm_limit"), "450");
+    EXPECT_EQ(IniValue("Setup", "tc_rot_max"), "35");
+}
+
+TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.sensor_port[SlotIndex(Slot::MonitorControl)] = 12;
+        b.port_baud[11] = kRate19200;
+    });
+    Start();
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    EXPECT_EQ(form->btnStartGeoDBAdmin->text(), "Start C-Map GeoDatabase Administrator");
+    EXPECT_TRUE(form->btnMonitorMenu->isEnabled());  // the live reader holds COM 12
+    EXPECT_TRUE(form->btnMonitorDump->isEnabled());
+    boxes.Answer(vcl::IDYES);
+    form->btnStartGeoDBAdmin->click();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].text, "Could not start C-Map GeoDatabase Administrator.");
+    EXPECT_EQ(boxes.Calls()[1].caption, "Error Encountered");
+
+    // The identify program is not installed: Setup goes on with the monitor's line closed
+    // until the "Nmea Data" page is shown again.
+    form->btnMonitorDump->click();
+    EXPECT_FALSE(form->PortOpen[11]);
+    form->PageControl1->setCurrentWidget(form->TabSheet1);
+    EXPECT_TRUE(form->PortOpen[11]);
+    EXPECT_EQ(RunAndWait(home.path(), "", {}), kRunEmptyCommand);
+    home.write("exits7.sh", "#!/bin/sh\nexit 7\n");
+    fs::permissions(home / "exits7.sh", fs::perms::owner_all);
+    EXPECT_EQ(RunAndWait(home.path(), "exits7.sh", {"3", "19200"}), 7);
+    EXPECT_EQ(RunAndWait(home.path(), "NotInstalled.exe", {}), 0);
+}
+
+TEST(RtzSfi, TheDestinationSfiForm)
+{
+    const std::pair<const char*, bool> valid[] = {{"AB1234", true}, {"ab1234", false}, {"A11234", false},
+                                                  {"AB123", false},  {"AB12345", false}, {"", false}};
+    for (const auto& [sfi, ok] : valid) EXPECT_EQ(IsValidSfi(sfi), ok) << sfi;
+    EXPECT_TRUE(IsTakenSfi("AB12345"));
+    EXPECT_FALSE(IsTakenSfi("AB123"));
+}
+
+TEST_F(SetupPages, RouteTransferWindowReadsChecksAndLocksForGood)
+{
+    WriteSettings();
+    Start();
+    TRTZConfigWin* rtz = program->RTZConfigWin.get();
+    form->PageControl1->setCurrentWidget(form->TabSheet3);
+    form->btnConfigRTZTransfer->click();
+    ASSERT_TRUE(rtz->isVisible());
+    EXPECT_FALSE(rtz->cbEnableRTZTransfer->isChecked());
+    EXPECT_EQ(rtz->cbProtocol->currentText(), "IEC 61162-450:2016");
+    EXPECT_EQ(rtz->cbRTZPort->currentIndex(), 4);
+    EXPECT_EQ(rtz->cbRRTPort->currentText(), "NAVD    (60004, IP: 239.192.0.4)");
+    EXPECT_FALSE(rtz->sbAdvanced->isChecked());
+    EXPECT_EQ(rtz->height(), kRtzHeightPlain);
+
+    rtz->cbEnableRTZTransfer->click();
+    EXPECT_TRUE(rtz->lblErrorSFI->isVisibleTo(rtz));
+    EXPECT_FALSE(rtz->ButtonSave->isEnabled());
+    EXPECT_FALSE(rtz->ButtonLock->isEnabled());
+    rtz->EditDestinationSFI->setText("AB1234");
+    EXPECT_TRUE(rtz->ButtonLock->isEnabled());
+    boxes.Answer(vcl::IDYES);
+    boxes.Answer(vcl::IDYES);
+    rtz->ButtonLock->click();
+    EXPECT_EQ(win::IniFile(home / "Network.ini").ReadString("RTZ", "rtz_locked", ""), "1");
+    EXPECT_EQ(rtz->ButtonLock->text(), "Locked");
+
+    // Restarted, the window stays locked.
+    program.reset();
+    Start();
+    rtz = program->RTZConfigWin.get();
+    form->btnConfigRTZTransfer->click();
+    EXPECT_EQ(rtz->ButtonLock->text(), "Locked");
+    EXPECT_FALSE(rtz->EditDestinationSFI->isEnabled());
+    EXPECT_FALSE(rtz->cbEnableRTZTransfer->isEnabled());
+    EXPECT_TRUE(rtz->cbProtocol->isEnabled());
+    rtz->cbProtocol->setCurrentIndex(2);
+    EXPECT_FALSE(rtz->ButtonSave->isEnabled());
+    boxes.Clear();
+    boxes.Answer(vcl::IDNO);
+    rtz->ButtonClose->click();
+    EXPECT_EQ(Captions(), std::vector<std::string>{"RTZ Route Transfer configuration"});
+    EXPECT_TRUE(rtz->isVisible());
+    rtz->ButtonNetworkConfig->click();
+    EXPECT_TRUE(program->NetConfigWin->isVisible());
+}
+
+TEST_F(SetupPages, AnInvalidStoredPortUnlocksAndAsksForTheAdvancedFields)
+{
+    WriteSettings();
+    home.write("Network.ini", "[RTZ]\nrtz_locked=1\nrtz_transfer_enabled=1\ndestination_sfi=AB1234\nmulticast_port=60030\n");
+    Start();
+    TRTZConfigWin* rtz = program->RTZConfigWin.get();
+    rtz->show();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "Error RTZ-615: Invalid RTZ Port in network config, please reconfigure");
+    EXPECT_FALSE(rtz->Locked);
+    EXPECT_EQ(rtz->cbRTZPort->currentIndex(), -1);
+    EXPECT_TRUE(rtz->sbAdvanced->isChecked());
+    EXPECT_EQ(rtz->height(), kRtzHeightAdvanced);
+    EXPECT_FALSE(rtz->ButtonSave->isEnabled());
+    rtz->EditDevice->setText("abc");
+    EXPECT_TRUE(rtz->lblErrorDevice->isVisibleTo(rtz));
+    rtz->EditDevice->setText("7");
+    rtz->cbRTZPort->setCurrentIndex(1);
+    ASSERT_TRUE(rtz->ButtonSave->isEnabled());
+    rtz->ButtonSave->click();
+    win::IniFile net(home / "Network.ini");
+    EXPECT_EQ(net.ReadString("RTZ", "multicast_port", ""), "60022");
+    EXPECT_EQ(net.ReadString("RTZ", "image_device", ""), "7");
+    EXPECT_EQ(net.ReadString("RTZ", "rtz_locked", ""), "0");
+}
+
+TEST_F(SetupPages, ClosingLeavesTheArchiveOnTheServiceDriveAndTheButtonRestoresIt)
+{
+    WriteSettings();
+    home.write("Platform.ini", "[Drives]\nD=" + (home / "d").string() + "\nE=" + (home / "e").string() + "\n");
+    home.write("d/readme", "");
+    home.write("e/sorna.xxx", "");
+    Start();
+    form->close();
+    const fs::path archive = home / "e" / "T-setup-.tsz";
+    ASSERT_TRUE(fs::exists(archive));
+    const win::ZipResult listed = win::SafeUnzip(archive, home / "unpacked", 1u << 24);
+    ASSERT_TRUE(listed.ok) << listed.error;
+    EXPECT_EQ(korvan::test::readFile(home / "unpacked" / "Brisline.ini"), korvan::test::readFile(home / "Brisline.ini"));
+
+    const std::string saved = korvan::test::readFile(home / "Brisline.ini");
+    program.reset();
+    Start();
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    dialogs.Answer((home / "e" / "OLD.TSZ").string());
+    form->btnReadDefaults->click();
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Wrong file type!"});
+    EXPECT_EQ(dialogs.Calls()[0].request.initialDir, (home / "e").string());
+    EXPECT_EQ(dialogs.Calls()[0].request.title, "Restore to : Locate setup-file to restore from, and click OPEN.");
+
+    home.write("Brisline.ini", saved + "[ShipData]\nboat_length=77\n");
+    // Restored from the particulars page with an edit pending: the reload does not save it.
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    Type(form->edName, "OTHER SHIP");
+    dialogs.Answer(archive.string());
+    form->btnReadDefaults->click();
+    EXPECT_EQ(korvan::test::readFile(home / "Brisline.ini"), saved);
+    EXPECT_EQ(B.boat_length, 100);  // reloaded
+    EXPECT_EQ(form->ShipUpDowns[0]->Position(), 100);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+}
+
+}  // namespace
+}  // namespace korvan::setup

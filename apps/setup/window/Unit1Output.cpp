@@ -1,0 +1,138 @@
+// The "Output" tab of the "Nmea Data" page: the four sentence lists of the twelve serial
+// ports, the VDR, INS and BNWAS roles and the IP server switch.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "apps/setup/settings/SetupValues.h"
+#include "apps/setup/window/Unit1.h"
+#include "core/settings/SettingsBlock.h"
+
+namespace korvan::setup {
+
+namespace {
+
+core::SettingsBlock_typ& B = core::SettingsBlock;
+
+constexpr const char* kListNames[] = {"cklAPB", "cklRMB", "cklRMC", "cklWPL"};
+constexpr const char* kListCaptions[] = {"APB", "RMB", "RMC", "WPL+RTE"};
+
+}  // namespace
+
+QComboBox* TForm1::PortRoleList(QWidget* parent, const char* name, const char* caption, int x, int y)
+{
+    auto* label = new QLabel(caption, parent);
+    label->move(x, y + 3);
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setGeometry(x + 52, y, 80, 22);
+    list->addItem("----");
+    for (int p = 1; p <= kComPorts; ++p) list->addItem(QString("COM %1").arg(p));
+    return list;
+}
+
+void TForm1::BuildOutputTab()
+{
+    QWidget* t = TabOutput;
+    for (std::size_t l = 0; l < kOutputLists.size(); ++l) {
+        auto* caption = new QLabel(kListCaptions[l], t);
+        caption->move(6 + 52 * static_cast<int>(l), 2);
+        auto* list = new QListWidget(t);
+        list->setObjectName(kListNames[l]);
+        list->setGeometry(4 + 52 * static_cast<int>(l), 18, 48, 150);
+        QFont small = list->font();
+        small.setPixelSize(10);
+        list->setFont(small);
+        list->setSpacing(0);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int p = 1; p <= kComPorts; ++p) {
+            auto* item = new QListWidgetItem(QString::number(p), list);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            item->setCheckState(Qt::Unchecked);
+            item->setSizeHint(QSize(44, 12));
+        }
+        OutputList[l] = list;
+        connect(list, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* item) {
+            if (!showingOutputs_) OutputListClickCheck(l, OutputList[l]->row(item));
+        });
+    }
+    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 220, 4);
+    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 220, 30);
+    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 220, 56);
+    cbBnwasMode = new QComboBox(t);
+    cbBnwasMode->setObjectName("cbBnwasMode");
+    cbBnwasMode->setGeometry(272, 82, 80, 22);
+    cbBnwasMode->addItems({"digi", "EVE"});
+    ckConningServer = new QCheckBox("Activate IP server port 2000", t);
+    ckConningServer->setObjectName("ckConningServer");
+    ckConningServer->setGeometry(216, 112, 184, 22);
+
+    connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
+    connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });
+    connect(cbBnwasPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Bnwas, i); });
+    connect(cbBnwasMode, &QComboBox::activated, this, [this](int i) {
+        Values.fitness_alarm_mode = i;
+        // The unchanged port is not tested again.
+        RolePortChange(OutputRole::Bnwas, B.fitness_alarm_port);
+    });
+    connect(ckConningServer, &QCheckBox::clicked, this, [this](bool on) {
+        B.conning_ip = on ? 1 : 0;
+        Changed = true;
+    });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
+}
+
+void TForm1::PageControl2Change()
+{
+    if (PageControl2->currentWidget() != TabOutput) return;
+    FreeForOutput = ApplyOutputEnabling();
+    showingOutputs_ = true;
+    for (std::size_t l = 0; l < kOutputLists.size(); ++l) {
+        const int bit = static_cast<int>(kOutputLists[l]);
+        for (std::size_t p = 0; p < kComPorts; ++p) {
+            QListWidgetItem* item = OutputList[l]->item(static_cast<int>(p));
+            item->setFlags(FreeForOutput[p] ? (Qt::ItemIsUserCheckable | Qt::ItemIsEnabled) : Qt::ItemIsUserCheckable);
+            item->setCheckState((B.port_xmit[p] & bit) != 0 ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    showingOutputs_ = false;
+    cbVdrPort->setCurrentIndex(Values.vdr_port);
+    cbInsPort->setCurrentIndex(Values.ins_port);
+    cbBnwasPort->setCurrentIndex(B.fitness_alarm_port);
+    cbBnwasMode->setCurrentIndex(Values.fitness_alarm_mode);
+    ckConningServer->setChecked(B.conning_ip != 0);
+}
+
+void TForm1::OutputListClickCheck(std::size_t list, int port)
+{
+    if (port < 0 || port >= kComPorts) return;
+    const int bit = static_cast<int>(kOutputLists[list]);
+    int32_t& mask = B.port_xmit[static_cast<std::size_t>(port)];
+    if (OutputList[list]->item(port)->checkState() == Qt::Checked)
+        mask |= bit;
+    else
+        mask &= ~bit;
+    Changed = true;
+}
+
+void TForm1::RolePortChange(OutputRole role, int item)
+{
+    QComboBox* list = role == OutputRole::Vdr ? cbVdrPort : role == OutputRole::Ins ? cbInsPort : cbBnwasPort;
+    int32_t& stored = role == OutputRole::Vdr ? Values.vdr_port
+                    : role == OutputRole::Ins ? Values.ins_port
+                                              : B.fitness_alarm_port;
+    if (const auto refusal = RoleChoiceRefusal(role, item, stored, FreeForOutput)) {
+        ShowSetupWarning(refusal->text, refusal->caption);
+        list->setCurrentIndex(0);
+        item = 0;
+    }
+    stored = item;
+    Changed = true;
+    PageControl2Change();
+}
+
+}  // namespace korvan::setup
