@@ -163,7 +163,7 @@ public:
         valid = false;
         return guardedCall("CDAdmin::CheckMediumSignature", kCdAdminSystemError, [&] {
             fs::path medium;
-            if (const HRESULT hr = mediumFolder(mediumPath, medium); hr != S_OK) return hr;
+            if (mediumFolder(mediumPath, medium) != S_OK) return E_INVALIDARG;
             return CheckMediumSignatures(medium, EngineInstall::engineFolder() / kSignatureKeyFile, valid);
         });
     }

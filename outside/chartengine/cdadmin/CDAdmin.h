@@ -82,7 +82,7 @@ public:
     // `staged` names the copy.
     virtual HRESULT InstallFromMedium(const std::wstring& mediumPath, int32_t flags, std::string& staged) = 0;
     // S_OK with `valid`; kCdAdminCannotCheck when there is no key to check with; E_INVALIDARG
-    // for an empty path, kCdAdminPathError for a folder that is not there.
+    // for an empty path or a folder that is not there.
     virtual HRESULT CheckMediumSignature(const std::wstring& mediumPath, bool& valid) = 0;
 
     // The connection point of the events interface. The sink must outlive its connection.

@@ -114,7 +114,7 @@ TEST_F(CDAdminTest, SignatureCheckPassesOnlyAnIntactSignedMedium)
     // Without the engine's key the check cannot be performed.
     fs::remove(EngineInstall::engineFolder() / kSignatureKeyFile);
     EXPECT_EQ(admin->CheckMediumSignature(medium("good2", {"World", 1}), valid), kCdAdminCannotCheck);
-    EXPECT_EQ(admin->CheckMediumSignature((home / "nowhere").wstring(), valid), kCdAdminPathError);
+    EXPECT_EQ(admin->CheckMediumSignature((home / "nowhere").wstring(), valid), E_INVALIDARG);
     EXPECT_EQ(admin->CheckMediumSignature(L"", valid), E_INVALIDARG);
 }
 
