@@ -29,6 +29,7 @@ void ChartImportOfProgram::InitializeChartLoading()
     manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
     chartimport::TheS63Manager = manager_.get();
     importer_ = std::make_unique<chartimport::S57Importer>();
+    importer_->ErrorReport = errorReport_;
     chartimport::TheS57Importer = importer_.get();
     startup_ = chartimport::StartChartImport(*manager_, *importer_, [](const std::string& text) { core::SetSplashStatus(text); });
     std::istringstream lines(startup_.message);
@@ -44,6 +45,12 @@ void ChartImportOfProgram::InitializeChartLoading()
 void ChartImportOfProgram::ConnectChartLoadingWindow(chartimport::ChartJobWindow* window)
 {
     if (jobs_) jobs_->SetWindow(window, window != nullptr ? &mainThreadSteps_ : nullptr);
+}
+
+void ChartImportOfProgram::ConnectErrorReport(chartimport::ErrorReportForImport* report)
+{
+    errorReport_ = report;
+    if (importer_) importer_->ErrorReport = report;
 }
 
 void ChartImportOfProgram::StopChartJobs()

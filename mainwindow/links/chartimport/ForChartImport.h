@@ -40,6 +40,10 @@ public:
     chartimport::ChartJobRunner* ChartJobs() { return jobs_.get(); }
     // The chart loading window whose steps the jobs run on the main thread (null: none).
     void ConnectChartLoadingWindow(chartimport::ChartJobWindow* window);
+    // The error report window that the importer asks about a cell's errors when no loading
+    // thread is attached, now and for an importer made later (null: none).
+    void ConnectErrorReport(chartimport::ErrorReportForImport* report);
+    bool ErrorReportConnected() const { return errorReport_ != nullptr; }
     chartimport::S63_ProgressData& Progress() { return progress_; }
     // At program end: a running chart job asked to stop and joined.
     void StopChartJobs();
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<chartimport::S63Manager> manager_;
     std::unique_ptr<chartimport::S57Importer> importer_;
     chartimport::S63_ProgressData progress_;
+    chartimport::ErrorReportForImport* errorReport_ = nullptr;
     MainThreadSteps mainThreadSteps_;
     std::unique_ptr<chartimport::ChartJobRunner> jobs_;  // after what its jobs use: it goes first
     chartimport::ChartImportStartup startup_;
