@@ -15,6 +15,8 @@ ChartImportOfProgram::~ChartImportOfProgram()
 {
     StopChartJobs();
     jobs_.reset();
+    if (chartloading::TheSetupManager == setup_.get()) chartloading::TheSetupManager = nullptr;
+    setup_.reset();
     if (chartimport::TheProgressData == &progress_) chartimport::TheProgressData = nullptr;
     if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
     importer_.reset();
@@ -38,6 +40,10 @@ void ChartImportOfProgram::InitializeChartLoading()
     manager_->LoadS63CellStates();
     senc_.Start();
     chartimport::TheProgressData = &progress_;
+    core::SetSplashStatus("Initializing CM93v3 tools...");
+    setup_ = std::make_unique<chartloading::SetupManager>();
+    setup_->ConnectEvents();
+    chartloading::TheSetupManager = setup_.get();
     jobs_ = std::make_unique<chartimport::ChartJobRunner>(
         chartimport::ChartJobContext{manager_.get(), importer_.get(), &progress_, nullptr, nullptr});
 }

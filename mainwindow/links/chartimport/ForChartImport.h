@@ -14,6 +14,7 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
+#include "chartloading/setup/SetupManager.h"
 #include "mainwindow/links/chartimport/MainThreadSteps.h"
 #include "chartmanager/ChartImportForLegend.h"
 #include "mainwindow/links/chartimport/SencOfProgram.h"
@@ -35,6 +36,9 @@ public:
     const chartimport::ChartImportStartup& Startup() const { return startup_; }
     // The SENC facade and worker (none unless the chart toolkit is of version 154).
     const SencOfProgram& Senc() const { return senc_; }
+    // The chart engine database set-up (chartloading::TheSetupManager), connected to the
+    // engine's events; none before.
+    chartloading::SetupManager* Setup() { return setup_.get(); }
     // The chart jobs (load, finalize, delete) on the engines, made with them; none before. The
     // chart loading window connects itself and starts its buttons' jobs through it.
     chartimport::ChartJobRunner* ChartJobs() { return jobs_.get(); }
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<chartimport::S57Importer> importer_;
     chartimport::S63_ProgressData progress_;
     chartimport::ErrorReportForImport* errorReport_ = nullptr;
+    std::unique_ptr<chartloading::SetupManager> setup_;  // reports into progress_
     MainThreadSteps mainThreadSteps_;
     std::unique_ptr<chartimport::ChartJobRunner> jobs_;  // after what its jobs use: it goes first
     chartimport::ChartImportStartup startup_;
