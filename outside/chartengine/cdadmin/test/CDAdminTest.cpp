@@ -68,6 +68,13 @@ TEST_F(CDAdminTest, ReadsTheMediumsDatabaseAndRefusesWhatIsNoDatabase)
     EXPECT_EQ(admin->GetMediumDatabase((home / "nowhere").wstring(), name, edition, volumes), kCdAdminPathError);
     EXPECT_EQ(admin->GetMediumDatabase(L"", name, edition, volumes), E_INVALIDARG);
 
+    // A link in the database folder would take a file from off the medium: no database.
+    const std::wstring linked = medium("linked", {"World", 1});
+    fs::create_symlink("/etc/hostname", fs::path(linked) / "World" / "hostname");
+    EXPECT_EQ(admin->GetMediumDatabase(linked, name, edition, volumes), kCdAdminMediumError);
+    std::string staged;
+    EXPECT_EQ(admin->InstallFromMedium(linked, 0, staged), kCdAdminDatabaseFileError);
+
     // A descriptor naming a folder outside the medium is no database.
     const fs::path bad = home / "media" / "bad";
     korvan::cemedium::WriteMedium(bad, {"World", 1}, signers());
