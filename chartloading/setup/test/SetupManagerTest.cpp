@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "chartimport/importer/ProgressData.h"
 #include "chartloading/setup/CDAdminEventsSink.h"
@@ -125,6 +126,14 @@ TEST_F(SetupManagerTest, MediaThatAreNoDatabaseOrFailTheirCheck)
         EXPECT_EQ(setup.CheckMediumSignature(), path.find("none") != std::string::npos ? kSetupSignatureFailed : kSetupPathError);
     }
 
+    // A medium whose database name would lead out of the engine's databases folder holds none.
+    const std::string badName = medium("bad-name", {"World", 2});
+    std::ofstream(fs::path(badName) / ce::kMediumDescriptorFile, std::ios::trunc) << "NAME=../World\r\nEDITION=2\r\n";
+    setup.m_sMediumPath = badName;
+    setup.ReadMediumDatabase();
+    EXPECT_EQ(setup.m_nMediumState, MediumState::NoDatabase);
+    EXPECT_EQ(setup.InstallDatabase(), kSetupDatabaseFileError);
+
     for (Tamper tamper : {Tamper::DatabaseFile, Tamper::Descriptor, Tamper::Unsigned}) {
         setup.m_sMediumPath = medium("t" + std::to_string(int(tamper)), {"World", 2, tamper});
         EXPECT_EQ(setup.CheckMediumSignature(), kSetupSignatureFailed) << int(tamper);
@@ -149,6 +158,42 @@ TEST(SetupManager, WithoutAnEngineEveryMediumHoldsNoDatabase)
     EXPECT_EQ(setup.UpdateDatabase(), kSetupUnspecifiedError);
     EXPECT_EQ(setup.RemoveDatabase(), kSetupUnspecifiedError);
     EXPECT_EQ(setup.CheckMediumSignature(), kSetupUnspecifiedError);
+}
+
+// An engine whose list is empty and whose selection of the current database fails.
+struct EngineRefusingSelection final : ce::ICDAdmin {
+    int32_t selections = 0;
+    win::HRESULT GetDatabaseCount(int32_t& count) override { return count = 0, win::S_OK; }
+    win::HRESULT GetDatabaseName(int32_t, std::string&) override { return win::E_INVALIDARG; }
+    win::HRESULT GetDatabaseEdition(int32_t, int32_t&) override { return win::E_INVALIDARG; }
+    win::HRESULT GetCurrentDatabase(int32_t&) override { return ce::kCdAdminNotInstalled; }
+    win::HRESULT SelectCurrentDatabase(int32_t index) override
+    {
+        EXPECT_EQ(index, 0);
+        ++selections;
+        return ce::kCdAdminRegistryError;
+    }
+    win::HRESULT GetMediumDatabase(const std::wstring&, std::string&, int32_t&, int32_t&) override { return win::E_FAIL; }
+    win::HRESULT ReplaceDatabase(const std::string&, int32_t) override { return win::E_FAIL; }
+    win::HRESULT RemoveDatabase(int32_t) override { return win::E_FAIL; }
+    win::HRESULT InstallFromMedium(const std::wstring&, int32_t, std::string& staged) override
+    {
+        staged = "World";
+        return win::S_OK;
+    }
+    win::HRESULT CheckMediumSignature(const std::wstring&, bool&) override { return win::E_FAIL; }
+    win::HRESULT Advise(ce::ICDAdminEvents*, uint32_t&) override { return win::E_FAIL; }
+    win::HRESULT Unadvise(uint32_t) override { return win::E_FAIL; }
+};
+
+TEST(SetupManager, TheFirstDatabasesFailedSelectionIsTheInstallsResult)
+{
+    auto engine = std::make_shared<EngineRefusingSelection>();
+    SetupManager setup(engine);
+    EXPECT_EQ(setup.InstallDatabase(), kSetupRegistryError);
+    EXPECT_EQ(engine->selections, 1);
+    setup.ConnectEvents();
+    EXPECT_FALSE(setup.EventsConnected()) << "a refused connection leaves no sink";
 }
 
 TEST(SetupCodes, MapTheComponentsCodes)
