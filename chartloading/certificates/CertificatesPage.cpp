@@ -179,6 +179,12 @@ CertificatesPage::CertificatesPage(chartimport::S63Manager* manager, WindowForCe
 
 CertificatesPage::~CertificatesPage() = default;
 
+void CertificatesPage::SetImportManager(chartimport::S63Manager* manager)
+{
+    manager_ = manager;
+    RefreshCertificateList();
+}
+
 void CertificatesPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -29,6 +29,9 @@ public:
     // refuses its actions. `window` is told the page's size when it is shown (may be null).
     CertificatesPage(chartimport::S63Manager* manager, WindowForCertificatePage* window, QWidget* parent = nullptr);
     ~CertificatesPage() override;
+    // The import manager once the chart loading set-up has made it (null: none); the list is
+    // rebuilt.
+    void SetImportManager(chartimport::S63Manager* manager);
 
     void RefreshCertificateList();
     void ShowSelectedCertificate();

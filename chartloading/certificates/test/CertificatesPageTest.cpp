@@ -243,6 +243,15 @@ TEST(CertificatesPage, WithoutTheImportManagerShowsNothing)
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[0].text, "An unspecified error occurred while preparing to load certificate");
     EXPECT_EQ(boxes.Calls()[1].text, "An unspecified error occurred while deleting the certificate");
+
+    // The manager made later by the chart loading set-up.
+    test::TempProgramFolder home;
+    chartimport::S63Manager manager(home.path());
+    manager.certificates.push_back({});
+    manager.certificates.back().Name = "IHO";
+    page.SetImportManager(&manager);
+    EXPECT_EQ(page.ListBoxCerts->count(), 1);
+    EXPECT_EQ(page.ListBoxCerts->item(0)->text(), "IHO (errors)");
 }
 
 TEST(WindowPlacement, DocksAtTheBottomOfTheChartArea)
