@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kPieceBytes = 1 << 20;
+constexpr std::size_t kChunkBytes = 1 << 20;
 
 [[noreturn]] void fail(const char* what, const fs::path& file)
 {
@@ -28,7 +28,7 @@ void CopyMediumDatabase(const MediumContents& contents, const fs::path& target, 
     std::uintmax_t done = 0;
     int32_t reported = 0;
     if (progress) progress(0);
-    std::vector<char> piece(kPieceBytes);
+    std::vector<char> chunk(kChunkBytes);
     for (const fs::path& file : contents.files) {
         const fs::path to = target / fs::relative(file, contents.databaseFolder);
         fs::create_directories(to.parent_path());
@@ -37,10 +37,10 @@ void CopyMediumDatabase(const MediumContents& contents, const fs::path& target, 
         if (!in) fail("cannot read", file);
         if (!out) fail("cannot write", to);
         while (in) {
-            in.read(piece.data(), std::streamsize(piece.size()));
+            in.read(chunk.data(), std::streamsize(chunk.size()));
             const std::streamsize got = in.gcount();
             if (got <= 0) break;
-            if (!out.write(piece.data(), got)) fail("cannot write", to);
+            if (!out.write(chunk.data(), got)) fail("cannot write", to);
             done += std::uintmax_t(got);
             const int32_t percent = int32_t(std::min<std::uintmax_t>(99, done * 100 / total));
             if (progress && percent > reported) progress(reported = percent);

@@ -9,7 +9,7 @@
 
 namespace ce {
 
-// Called with 0 first, then after each piece copied, 100 last; percentages never go down.
+// Called with 0 first, then after each chunk copied, 100 last; percentages never go down.
 using CopyProgress = std::function<void(int32_t percent)>;
 
 // Copies the database folder's files (keeping their relative paths) and the descriptor into
