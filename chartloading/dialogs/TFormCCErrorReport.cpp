@@ -91,6 +91,14 @@ TFormCCErrorReport::~TFormCCErrorReport()
 
 void TFormCCErrorReport::EnableContinueAndSkip(bool enabled)
 {
+    continueAndSkip_ = enabled;
+    if (QThread::currentThread() == thread()) ApplyContinueAndSkip();
+    else QMetaObject::invokeMethod(this, [this] { ApplyContinueAndSkip(); }, Qt::QueuedConnection);
+}
+
+void TFormCCErrorReport::ApplyContinueAndSkip()
+{
+    const bool enabled = continueAndSkip_;
     BtnCCErrorContinue->setEnabled(enabled);
     BtnCCErrorSkip->setEnabled(enabled);
 }
@@ -105,6 +113,7 @@ chartimport::ErrorReportAnswer TFormCCErrorReport::AskAboutReport(const std::str
 
 chartimport::ErrorReportAnswer TFormCCErrorReport::AskHere(const std::string& report)
 {
+    ApplyContinueAndSkip();
     MemoCCError->setPlainText(QString::fromStdString(report));
     const int result = vcl::RunModal(*this);
     switch (result) {

@@ -4,6 +4,8 @@
 // start, hidden between uses; the memo keeps its last text until a caller refills it. The time
 // it is shown is added to the import manager's operator wait time.
 
+#include <atomic>
+
 #include <QDialog>
 
 #include "chartimport/ChartImportNeeds.h"
@@ -22,7 +24,8 @@ public:
     explicit TFormCCErrorReport(QWidget* parent = nullptr);
     ~TFormCCErrorReport() override;
 
-    // Continue and Skip enabled or not (Stop always is).
+    // Continue and Skip enabled or not (Stop always is). From another thread (the import's) the
+    // buttons follow on the main thread, at the latest when the dialog is next asked.
     void EnableContinueAndSkip(bool enabled) override;
     // Fills the memo with `report`, shows the dialog modally (through the modal-run service) and
     // gives the answer. From another thread the main thread asks, and this one waits.
@@ -51,6 +54,9 @@ protected:
 
 private:
     chartimport::ErrorReportAnswer AskHere(const std::string& report);
+    void ApplyContinueAndSkip();
+
+    std::atomic<bool> continueAndSkip_{true};
 };
 
 // The program's error report while it exists; null otherwise.

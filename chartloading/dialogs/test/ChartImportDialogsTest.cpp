@@ -97,6 +97,17 @@ TEST(TFormCCErrorReport, AsksOnTheMainThreadForAWorker)
     worker.join();
     EXPECT_EQ(answer, chartimport::kReportContinue);
     EXPECT_EQ(report.MemoCCError->toPlainText(), "from the load");
+
+    // The import disables Continue and Skip from its thread: the dialog then offers Stop only.
+    std::thread([&] { report.EnableContinueAndSkip(false); }).join();
+    runner.Answer([&report](QDialog&) {
+        EXPECT_FALSE(report.BtnCCErrorSkip->isEnabled());
+        EXPECT_FALSE(report.BtnCCErrorContinue->isEnabled());
+        return 0;  // closed: what Esc would give
+    });
+    EXPECT_EQ(report.AskAboutReport("fatal"), chartimport::kReportStop);
+    QCoreApplication::processEvents();  // the queued step finds the same state
+    EXPECT_FALSE(report.BtnCCErrorSkip->isEnabled());
 }
 
 TEST(TFormCCErrorReport, EachShowingAddsToTheOperatorWaitTime)
