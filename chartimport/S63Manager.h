@@ -101,6 +101,7 @@ public:
     double lastStepTime = 0;           // OLE date
     double averageStepTime = 0;        // days
     double remainingEstimate = 0;      // days; 0 when unknown
+    double operatorWaitDays = 0;       // days the operator's dialogs were shown, summed (main thread)
     S63_Cell currentCell;              // copy of the queue entry being prepared
     std::vector<S63_SupportFile> supportCopies;  // support files copied with the cells
     bool importIssueDateTaken = false;

@@ -1,5 +1,7 @@
 #include "apps/kestrava/WindowTable.h"
 
+#include "chartloading/dialogs/TFormCCErrorReport.h"
+#include "chartloading/dialogs/TFormCCNewDBName.h"
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
@@ -66,8 +68,8 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TSWRoutingDlg", {}},
         {"TFormMU", {}},
         {"TUpdateMsgDlg", {}},
-        {"TFormCCNewDBName", {}},
-        {"TFormCCErrorReport", {}},
+        {"TFormCCNewDBName", Make<chartloading::TFormCCNewDBName>()},
+        {"TFormCCErrorReport", Make<chartloading::TFormCCErrorReport>()},
         {"TFormCC", {}},
         {"TNavtorAIOInspector", {}},
         {"TZocDlg", {}},

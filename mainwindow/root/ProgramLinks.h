@@ -5,6 +5,7 @@
 // own in this folder (Stage*.cpp). Only the composition root's own files include this one.
 
 #include "alerts/AlertSentenceInput.h"
+#include "chartloading/dialogs/TFormCCErrorReport.h"
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 #include "mainwindow/links/chartmanager/ForChartManager.h"
 #include "mainwindow/links/targets/ForRendezvous.h"
@@ -148,6 +149,9 @@ public:
     tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
     TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
     void MakeTideWindow();
+    // The chart import's error report window (the program's, else one of the root's own) for
+    // the importer's questions; made with the managers stage.
+    void ConnectChartImportDialogs();
     // Chart view weather layer: the weather overlay the main view's drawings query.
     WeatherOfWindow& WeatherLayerForViews() { return weather_; }
 
@@ -212,6 +216,7 @@ private:
     overlay::TargetsLayer targetsLayer_;
     MainWindowForTideManager windowForTideManager_{form_};
     std::unique_ptr<TideWindowOfWindow> tideWindow_;  // made by the settings stage
+    std::unique_ptr<chartloading::TFormCCErrorReport> errorReport_;  // only when the program made none
     TidesOfWindow tidesOfWindow_{form_};
     overlay::SelectedTideStationLayer selectedTideStation_;
     overlay::TidalStreamsAndStationsLayer tidalStreams_;

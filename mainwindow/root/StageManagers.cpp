@@ -99,9 +99,11 @@ void ProgramLinks::ConnectForManagers()
 
     // Chart manager links: the scale steps on the main window's chart views and controls.
     form_.ConnectScales(&chartViewsForScales_, &windowForScales_);
+    ConnectChartImportDialogs();
 
     std::vector<std::string_view> missing = needs.Missing();
     if (!form_.ScalesConnected()) missing.push_back("main window: scale steps");
+    if (!chartImport_.ErrorReportConnected()) missing.push_back("chart import: error report");
     for (std::string_view name : sentences::ConnectedSentenceNeeds().Missing()) missing.push_back(name);
     for (std::string_view name : core::ConnectedCoreNeeds().Missing()) missing.push_back(name);
     if (!sentences::TargetLinksConnected()) missing.push_back("sentences: target links");

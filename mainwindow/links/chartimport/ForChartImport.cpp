@@ -15,6 +15,8 @@ ChartImportOfProgram::~ChartImportOfProgram()
 {
     StopChartJobs();
     jobs_.reset();
+    if (chartloading::TheSetupManager == setup_.get()) chartloading::TheSetupManager = nullptr;
+    setup_.reset();
     if (chartimport::TheProgressData == &progress_) chartimport::TheProgressData = nullptr;
     if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
     importer_.reset();
@@ -29,6 +31,7 @@ void ChartImportOfProgram::InitializeChartLoading()
     manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
     chartimport::TheS63Manager = manager_.get();
     importer_ = std::make_unique<chartimport::S57Importer>();
+    importer_->ErrorReport = errorReport_;
     chartimport::TheS57Importer = importer_.get();
     startup_ = chartimport::StartChartImport(*manager_, *importer_, [](const std::string& text) { core::SetSplashStatus(text); });
     std::istringstream lines(startup_.message);
@@ -37,6 +40,10 @@ void ChartImportOfProgram::InitializeChartLoading()
     manager_->LoadS63CellStates();
     senc_.Start();
     chartimport::TheProgressData = &progress_;
+    core::SetSplashStatus("Initializing CM93v3 tools...");
+    setup_ = std::make_unique<chartloading::SetupManager>();
+    setup_->ConnectEvents();
+    chartloading::TheSetupManager = setup_.get();
     jobs_ = std::make_unique<chartimport::ChartJobRunner>(
         chartimport::ChartJobContext{manager_.get(), importer_.get(), &progress_, nullptr, nullptr});
 }
@@ -44,6 +51,12 @@ void ChartImportOfProgram::InitializeChartLoading()
 void ChartImportOfProgram::ConnectChartLoadingWindow(chartimport::ChartJobWindow* window)
 {
     if (jobs_) jobs_->SetWindow(window, window != nullptr ? &mainThreadSteps_ : nullptr);
+}
+
+void ChartImportOfProgram::ConnectErrorReport(chartimport::ErrorReportForImport* report)
+{
+    errorReport_ = report;
+    if (importer_) importer_->ErrorReport = report;
 }
 
 void ChartImportOfProgram::StopChartJobs()

@@ -14,6 +14,7 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
+#include "chartloading/setup/SetupManager.h"
 #include "mainwindow/links/chartimport/MainThreadSteps.h"
 #include "chartmanager/ChartImportForLegend.h"
 #include "mainwindow/links/chartimport/SencOfProgram.h"
@@ -35,11 +36,18 @@ public:
     const chartimport::ChartImportStartup& Startup() const { return startup_; }
     // The SENC facade and worker (none unless the chart toolkit is of version 154).
     const SencOfProgram& Senc() const { return senc_; }
+    // The chart engine database set-up (chartloading::TheSetupManager), connected to the
+    // engine's events; none before.
+    chartloading::SetupManager* Setup() { return setup_.get(); }
     // The chart jobs (load, finalize, delete) on the engines, made with them; none before. The
     // chart loading window connects itself and starts its buttons' jobs through it.
     chartimport::ChartJobRunner* ChartJobs() { return jobs_.get(); }
     // The chart loading window whose steps the jobs run on the main thread (null: none).
     void ConnectChartLoadingWindow(chartimport::ChartJobWindow* window);
+    // The error report window that the importer asks about a cell's errors when no loading
+    // thread is attached, now and for an importer made later (null: none).
+    void ConnectErrorReport(chartimport::ErrorReportForImport* report);
+    bool ErrorReportConnected() const { return errorReport_ != nullptr; }
     chartimport::S63_ProgressData& Progress() { return progress_; }
     // At program end: a running chart job asked to stop and joined.
     void StopChartJobs();
@@ -52,6 +60,8 @@ private:
     std::unique_ptr<chartimport::S63Manager> manager_;
     std::unique_ptr<chartimport::S57Importer> importer_;
     chartimport::S63_ProgressData progress_;
+    chartimport::ErrorReportForImport* errorReport_ = nullptr;
+    std::unique_ptr<chartloading::SetupManager> setup_;  // reports into progress_
     MainThreadSteps mainThreadSteps_;
     std::unique_ptr<chartimport::ChartJobRunner> jobs_;  // after what its jobs use: it goes first
     chartimport::ChartImportStartup startup_;
