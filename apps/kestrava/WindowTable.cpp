@@ -68,7 +68,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TUpdateMsgDlg", {}},
         {"TFormCCNewDBName", {}},
         {"TFormCCErrorReport", {}},
-        {"TFormCC", {}},
+        {"TFormCC", {}},  // made by the main window (mainwindow/links/chartlibrary/ForChartLibrary)
         {"TNavtorAIOInspector", {}},
         {"TZocDlg", {}},
         {"TScreenDlg", {}},
