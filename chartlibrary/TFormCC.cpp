@@ -38,6 +38,8 @@ constexpr int kClientHeight = 259;
 constexpr int kMinimumHeight = 290;
 constexpr int kLeftWidth = 369;
 constexpr int kBoundariesWidth = 320;
+constexpr int kScaleFontPixels = 15;  // the scale ranges beside the level boxes
+constexpr int kScaleGap = 4;
 constexpr int kEnterKey = Qt::Key_Return;
 constexpr int kScrollLockKey = Qt::Key_ScrollLock;
 constexpr char kCaption[] = "Chart Library";
@@ -145,11 +147,17 @@ void TFormCC::BuildControls()
     GroupCCBoundaries->installEventFilter(this);
     auto* grid = new QGridLayout(GroupCCBoundaries);
     grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(kScaleGap);
+    grid->setContentsMargins(kScaleGap, 0, kScaleGap, kScaleGap);
+    QFont scaleFont = font();
+    scaleFont.setPixelSize(kScaleFontPixels);
     for (int bit = 0; bit < kLevelCount; ++bit) {
         LevelBoxes[bit] = new QCheckBox(kLevelCaptions[bit], GroupCCBoundaries);
         LevelBoxes[bit]->setObjectName(QStringLiteral("LevelBox%1").arg(bit));
         grid->addWidget(LevelBoxes[bit], bit, 0);
-        grid->addWidget(new QLabel(kLevelScales[bit], GroupCCBoundaries), bit, 1);
+        auto* scale = new QLabel(kLevelScales[bit], GroupCCBoundaries);
+        scale->setFont(scaleFont);
+        grid->addWidget(scale, bit, 1);
         connect(LevelBoxes[bit], &QCheckBox::clicked, this, [this] { CheckCCBClick(); });
     }
     BtnCCBMarkAll = new QPushButton("Mark All", GroupCCBoundaries);
@@ -204,7 +212,7 @@ uint32_t TFormCC::LevelMask() const
 void TFormCC::FormShow()
 {
     const QRect place = program_.ChartPanelPlace();
-    setGeometry(place.left(), place.bottom() - height(), place.width(), height());
+    setGeometry(place.left(), place.bottom() + 1 - height(), place.width(), height());
     EditCCFind->clear();
     JustShown = true;
     EnableListControls(true);
