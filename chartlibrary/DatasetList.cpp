@@ -18,20 +18,11 @@ constexpr size_t kNameOffset = 8;  // of the data-set name in a key
 constexpr size_t kNameLength = 8;
 constexpr size_t kProgressStep = 100;
 
-bool ReadRecord(ce::Database& db, const ce::GeoId& key, ce::DatasetInfoRecord& out)
-{
-    std::vector<uint8_t> bytes;
-    if (db.datasetInfo(key, bytes) != S_OK || bytes.size() < sizeof out) return false;
-    std::memcpy(&out, bytes.data(), sizeof out);
-    return true;
-}
-
-bool IsWithdrawn(ce::Database& db, const ce::GeoId& key)
+bool IsWithdrawn(const ce::DataSet& set)
 {
     korvan::win::Variant value;
     int32_t flags = 0;
-    return db.datasetProperty(key, ce::kPropFlags, value) == S_OK && value.ToInt32(flags) == S_OK &&
-           (flags & kFlagWithdrawn) != 0;
+    return set.property(ce::kPropFlags, value) == S_OK && value.ToInt32(flags) == S_OK && (flags & kFlagWithdrawn) != 0;
 }
 
 std::string Cut(std::string text)
@@ -66,17 +57,19 @@ DatasetList ReadDatasetList(ce::Database& database, const AgencyNames& names, co
     DatasetList list;
     std::shared_ptr<ce::DataSetIterator> sets;
     if (database.dataSets(sets) != S_OK || !sets) return list;
-    ce::GeoId key;
+    // The data sets come with their information records and properties: one walk, no look-up
+    // per data set.
+    std::shared_ptr<ce::DataSet> set;
     uint32_t got = 0;
     bool stopped = false;
-    while (sets->nextIds(1, &key, &got) == S_OK && got == 1) {
+    while (sets->next(1, &set, &got) == S_OK && got == 1 && set) {
         if (stop.stop_requested()) {
             stopped = true;
             break;
         }
-        ce::DatasetInfoRecord record{};
-        if (!ReadRecord(database, key, record)) continue;
-        list.lines.push_back({DatasetLineText(record, key, IsWithdrawn(database, key)), key, record.agency});
+        const ce::DatasetInfoRecord& record = set->record().info;
+        const ce::GeoId& key = set->record().id;
+        list.lines.push_back({DatasetLineText(record, key, IsWithdrawn(*set)), key, record.agency});
         if (progress && list.lines.size() % kProgressStep == 0) progress(list.lines.size());
     }
     for (size_t i = 0; i < list.lines.size() && !stopped; ++i) {

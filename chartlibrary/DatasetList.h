@@ -49,7 +49,7 @@ using AgencyNames = std::function<std::string(int32_t agency)>;
 // Called with the number of data sets read so far, every 100.
 using ListProgress = std::function<void(size_t read)>;
 
-// Reads the list; a data set whose record cannot be read is left out. A stop request ends the
+// Reads the list. A stop request ends the
 // reading at the next data set (the list is then not complete).
 DatasetList ReadDatasetList(ce::Database& database, const AgencyNames& names, const ListProgress& progress,
                             std::stop_token stop = {});

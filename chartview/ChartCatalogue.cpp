@@ -21,7 +21,6 @@ using korvan::win::E_INVALIDARG;
 using korvan::win::HRESULT;
 using korvan::win::S_OK;
 
-constexpr HRESULT kRecordUnreadable = 1;
 
 constexpr size_t kNameLength = 8;
 constexpr size_t kNameOffset = 8;  // of the name in a data set's key
@@ -32,6 +31,18 @@ bool readRecord(ce::Database& db, const ce::GeoId& key, ce::DatasetInfoRecord& o
     if (db.datasetInfo(key, bytes) != S_OK || bytes.size() < sizeof out) return false;
     std::memcpy(&out, bytes.data(), sizeof out);
     return true;
+}
+
+// The data sets come with their information records: one walk, no look-up per data set.
+bool nextDataSet(ce::DataSetIterator& sets, std::shared_ptr<ce::DataSet>& out)
+{
+    uint32_t got = 0;
+    return sets.next(1, &out, &got) == S_OK && got == 1 && out;
+}
+
+std::string_view nameOf(const ce::GeoId& key)
+{
+    return std::string_view(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
 }
 
 std::string titleOf(const ce::DatasetInfoRecord& r) { return std::string(r.name, strnlen(r.name, sizeof r.name)); }
@@ -87,15 +98,12 @@ bool cChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& dat
     if (!database) return false;
     std::shared_ptr<ce::DataSetIterator> sets;
     if (database->dataSets(sets) != S_OK || !sets) return false;
-    ce::GeoId key;
-    uint32_t got = 0;
-    while (sets->nextIds(1, &key, &got) == S_OK && got == 1) {
-        ce::DatasetInfoRecord r{};
-        if (!readRecord(*database, key, r)) continue;
+    std::shared_ptr<ce::DataSet> set;
+    while (nextDataSet(*sets, set)) {
+        const ce::DatasetInfoRecord& r = set->record().info;
         if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
         if (agency != -1 && agency != r.agency) continue;
-        const std::string_view name(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
-        if (!AddEntry(name, r.bounds, titleOf(r))) {
+        if (!AddEntry(nameOf(set->record().id), r.bounds, titleOf(r))) {
             Clear();
             return false;
         }
@@ -145,20 +153,13 @@ bool cChartCatalogue::SelectAlongRoute(const std::shared_ptr<ce::Database>& data
                 code = sets->setFilter(ce::geo::GeoCover(ce::GeoRect{b.west, b.south, b.east, b.north}), 0, 0xFFFFFFFFu);
             }
         }
-        ce::GeoId key;
-        uint32_t got = 0;
-        while (code == S_OK || code == kRecordUnreadable) {
-            if (sets->nextIds(1, &key, &got) != S_OK || got != 1) break;
-            ce::DatasetInfoRecord r{};
-            if (!readRecord(*database, key, r)) {
-                code = kRecordUnreadable;
-                continue;
-            }
+        std::shared_ptr<ce::DataSet> set;
+        while (code == S_OK && nextDataSet(*sets, set)) {
+            const ce::DatasetInfoRecord& r = set->record().info;
             if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
             if (agency != -1 && agency != r.agency) continue;
             if (route != nullptr && !RectTouchesRoute(r.bounds, points.data(), points.size(), closed)) continue;
-            const std::string_view name(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
-            if (AddEntry(name, r.bounds, titleOf(r))) ++added;
+            if (AddEntry(nameOf(set->record().id), r.bounds, titleOf(r))) ++added;
         }
     } catch (const std::exception&) {
         if (code == S_OK) code = E_FAIL;

@@ -45,8 +45,8 @@ public:
     // polyline of `values` / 2 (longitude, latitude) points, an area when it has more than two
     // points and its last equals its first. Without a route (null) every data set passing the
     // filters. True only when at least one entry was added and nothing failed; `result` then
-    // holds 0, else the failure's code (E_INVALIDARG for fewer than 2 values; 1 when a record
-    // could not be read). Entries added before a failure stay.
+    // holds 0, else the failure's code (E_INVALIDARG for fewer than 2 values). Entries added
+    // before a failure stay.
     bool SelectAlongRoute(const std::shared_ptr<ce::Database>& database, const uint32_t* route, size_t values,
                           uint32_t mask, int32_t agency, korvan::win::HRESULT* result = nullptr);
     // The information record of an entry, read from the database of the last selection.
