@@ -2,11 +2,14 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chartlibrary/DatasetList.h"
 #include "outside/chartengine/store/DataSet.h"

@@ -19,7 +19,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <string>
 
 #include "chartlibrary/ChartCatalog.h"
 #include "chartlibrary/ChartLibraryNeeds.h"
