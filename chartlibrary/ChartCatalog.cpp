@@ -216,6 +216,7 @@ void ChartCatalog::FindDataset(const std::string& text)
         tree.collapse(focused.parent());
     tree.clearSelection();
     const QModelIndex target = nodes_[size_t(i)]->index();
+    tree.expand(target.parent());
     tree.setCurrentIndex(target);
     tree.selectionModel()->select(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     tree.scrollTo(target);
