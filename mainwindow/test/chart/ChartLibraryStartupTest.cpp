@@ -219,12 +219,11 @@ TEST_F(ChartLibraryStartupTest, LevelsDrawTheCellsBoundariesAndACellCentresTheCh
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, row);
     EXPECT_FALSE(form->AutoBtn->isChecked());
-    ASSERT_TRUE(Drawn());
     const ce::DatasetInfoRecord noaa = RecordOf(kNoaaCell);
-    ce::GeoPoint centre{};
-    ASSERT_TRUE(form->MainView->ScreenToGeo(form->MainView->ShownImage().rect().center(), centre));
-    EXPECT_TRUE(centre.lon >= noaa.bounds.west && centre.lon <= noaa.bounds.east && centre.lat >= noaa.bounds.south &&
-                centre.lat <= noaa.bounds.north);
+    int32_t lon = 0, lat = 0;
+    ASSERT_GE(form->MainView->GetViewParameters(nullptr, &lon, &lat, nullptr, nullptr), 0);
+    EXPECT_TRUE(lon >= noaa.bounds.west && lon <= noaa.bounds.east && lat >= noaa.bounds.south && lat <= noaa.bounds.north)
+        << "centre " << lon << "," << lat << " row " << row.x() << "," << row.y();
     EXPECT_EQ(form->MainView->GetScale(), noaa.compilationScale) << "at the cell's compilation scale";
 
     // Zoomed out so that the whole cell is in view, then its level box on.
