@@ -313,6 +313,13 @@ std::vector<std::string> MapManager::openDatabaseNames() const
     return names;
 }
 
+std::shared_ptr<ce::Database> MapManager::openDatabase(const std::string& name) const
+{
+    std::lock_guard guard(databasesLock_);
+    const auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+    return it != databases_.end() ? it->database : nullptr;
+}
+
 bool MapManager::HasDatabase(const std::string& name) const
 {
     return std::any_of(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });

@@ -127,6 +127,8 @@ public:
     std::shared_ptr<TMapUpdateListCache> GetUpdateListCache(const std::string& name);
     // The open databases' names in the manager's order.
     std::vector<std::string> openDatabaseNames() const;
+    // The chart database of an open database by name; null when none of that name is open.
+    std::shared_ptr<ce::Database> openDatabase(const std::string& name) const;
 
     // ---- Supplementary layers ----
     // Connects the layers the program draws itself; the stored choices are read from

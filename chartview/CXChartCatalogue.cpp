@@ -14,6 +14,7 @@ namespace korvan::chartview {
 namespace {
 
 using korvan::win::E_FAIL;
+using korvan::win::E_NOINTERFACE;
 using korvan::win::S_FALSE;
 using korvan::win::S_OK;
 
@@ -49,6 +50,27 @@ HRESULT CXChartCatalogue::SelectByNames(const std::shared_ptr<ce::Database>& dat
 HRESULT CXChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& database, int32_t mask, int32_t agency)
 {
     return select(database, [&] { return catalogue_.SelectByLevelMask(database, uint32_t(mask), agency); }, mask);
+}
+
+HRESULT CXChartCatalogue::SelectAlongRoute(const std::shared_ptr<ce::Database>& database, const RouteArgument& route,
+                                           int32_t mask, int32_t agency)
+{
+    std::lock_guard g(lock_);
+    ++revision_;
+    catalogue_.Clear();
+    if (!database) return E_NOINTERFACE;
+    const RouteArgument* held = &route;
+    if (const auto* reference = std::get_if<const RouteArgument*>(&route.value)) held = *reference;
+    const auto* values = held != nullptr ? std::get_if<std::vector<uint32_t>>(&held->value) : nullptr;
+    if (values == nullptr) return E_FAIL;
+    levelMask_ = 0;
+    selectedDatabase_.reset();
+    static constexpr uint32_t kNoValue = 0;  // an empty array is a route of no values, not no route
+    const uint32_t* first = values->empty() ? &kNoValue : values->data();
+    if (!catalogue_.SelectAlongRoute(database, first, values->size(), uint32_t(mask), agency)) return E_FAIL;
+    selectedDatabase_ = database;
+    levelMask_ = mask;
+    return S_OK;
 }
 
 HRESULT CXChartCatalogue::GetDatasetInfo(uint32_t index, std::vector<uint8_t>& out) const

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chartview/ChartCatalogue.h"
@@ -29,6 +30,13 @@ namespace korvan::chartview {
 
 using korvan::win::HRESULT;
 
+// The route a selection along a route takes, as a VARIANT: an array of unsigned 32-bit values
+// (longitude, latitude pairs), or a reference to another such argument; any other VARIANT
+// content (held as a Variant, such as an array of signed values) is refused.
+struct RouteArgument {
+    std::variant<std::vector<uint32_t>, const RouteArgument*, korvan::win::Variant> value;
+};
+
 class CXChartCatalogue {
 public:
     // The entry's information record (S_FALSE, out empty, when it cannot be read).
@@ -41,6 +49,11 @@ public:
     // returned; a selection that fails (E_FAIL) leaves it empty.
     HRESULT SelectByNames(const std::shared_ptr<ce::Database>& database, const char* names);
     HRESULT SelectByLevelMask(const std::shared_ptr<ce::Database>& database, int32_t mask, int32_t agency);
+    // The data sets of the mask and agency along the route. E_NOINTERFACE without a database,
+    // E_FAIL for a route that is not an array of unsigned 32-bit values or a selection that
+    // adds nothing; both leave the overlay empty.
+    HRESULT SelectAlongRoute(const std::shared_ptr<ce::Database>& database, const RouteArgument& route, int32_t mask,
+                             int32_t agency);
     HRESULT GetShowLabels(int32_t& out) const;
     HRESULT SetShowLabels(int32_t on);
     // Draws the held data sets that meet the drawing's view: each outline cut to the view in a

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 
+#include "chartview/RouteSelection.h"
+#include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/GeoId.h"
@@ -13,7 +16,11 @@ namespace korvan::chartview {
 
 namespace {
 
+using korvan::win::E_FAIL;
+using korvan::win::E_INVALIDARG;
+using korvan::win::HRESULT;
 using korvan::win::S_OK;
+
 
 constexpr size_t kNameLength = 8;
 constexpr size_t kNameOffset = 8;  // of the name in a data set's key
@@ -24,6 +31,18 @@ bool readRecord(ce::Database& db, const ce::GeoId& key, ce::DatasetInfoRecord& o
     if (db.datasetInfo(key, bytes) != S_OK || bytes.size() < sizeof out) return false;
     std::memcpy(&out, bytes.data(), sizeof out);
     return true;
+}
+
+// The data sets come with their information records: one walk, no look-up per data set.
+bool nextDataSet(ce::DataSetIterator& sets, std::shared_ptr<ce::DataSet>& out)
+{
+    uint32_t got = 0;
+    return sets.next(1, &out, &got) == S_OK && got == 1 && out;
+}
+
+std::string_view nameOf(const ce::GeoId& key)
+{
+    return std::string_view(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
 }
 
 std::string titleOf(const ce::DatasetInfoRecord& r) { return std::string(r.name, strnlen(r.name, sizeof r.name)); }
@@ -79,15 +98,12 @@ bool cChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& dat
     if (!database) return false;
     std::shared_ptr<ce::DataSetIterator> sets;
     if (database->dataSets(sets) != S_OK || !sets) return false;
-    ce::GeoId key;
-    uint32_t got = 0;
-    while (sets->nextIds(1, &key, &got) == S_OK && got == 1) {
-        ce::DatasetInfoRecord r{};
-        if (!readRecord(*database, key, r)) continue;
+    std::shared_ptr<ce::DataSet> set;
+    while (nextDataSet(*sets, set)) {
+        const ce::DatasetInfoRecord& r = set->record().info;
         if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
         if (agency != -1 && agency != r.agency) continue;
-        const std::string_view name(reinterpret_cast<const char*>(key.bytes.data() + kNameOffset), kNameLength);
-        if (!AddEntry(name, r.bounds, titleOf(r))) {
+        if (!AddEntry(nameOf(set->record().id), r.bounds, titleOf(r))) {
             Clear();
             return false;
         }
@@ -113,6 +129,44 @@ bool cChartCatalogue::SelectByNames(const std::shared_ptr<ce::Database>& databas
     }
     database_ = database;
     return true;
+}
+
+bool cChartCatalogue::SelectAlongRoute(const std::shared_ptr<ce::Database>& database, const uint32_t* route,
+                                       size_t values, uint32_t mask, int32_t agency, HRESULT* result)
+{
+    Clear();
+    HRESULT code = S_OK;
+    size_t added = 0;
+    try {
+        std::shared_ptr<ce::DataSetIterator> sets;
+        if (!database) code = E_FAIL;
+        else if (const HRESULT hr = database->dataSets(sets); hr != S_OK || !sets) code = hr != S_OK ? hr : E_FAIL;
+        std::vector<ce::GeoPoint> points;
+        bool closed = false;
+        if (code == S_OK && route != nullptr) {
+            if (values < 2) code = E_INVALIDARG;
+            for (size_t i = 0; code == S_OK && i + 1 < values; i += 2)
+                points.push_back({int32_t(route[i]), int32_t(route[i + 1])});
+            closed = points.size() > 2 && points.back() == points.front();
+            if (code == S_OK) {
+                const RouteBounds b = BoundsOfRoute(points.data(), points.size());
+                code = sets->setFilter(ce::geo::GeoCover(ce::GeoRect{b.west, b.south, b.east, b.north}), 0, 0xFFFFFFFFu);
+            }
+        }
+        std::shared_ptr<ce::DataSet> set;
+        while (code == S_OK && nextDataSet(*sets, set)) {
+            const ce::DatasetInfoRecord& r = set->record().info;
+            if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
+            if (agency != -1 && agency != r.agency) continue;
+            if (route != nullptr && !RectTouchesRoute(r.bounds, points.data(), points.size(), closed)) continue;
+            if (AddEntry(nameOf(set->record().id), r.bounds, titleOf(r))) ++added;
+        }
+    } catch (const std::exception&) {
+        if (code == S_OK) code = E_FAIL;
+    }
+    database_ = database;
+    if (result != nullptr) *result = code;
+    return code == S_OK && added > 0;
 }
 
 bool cChartCatalogue::GetDatasetInfo(uint32_t index, std::vector<uint8_t>& out) const

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "platform/win/Com.h"
 
 namespace ce {
 class Database;
@@ -40,6 +41,14 @@ public:
     // The data sets named in a text of ";"-terminated 8-character names (other pieces, and the
     // text after the last ";", are passed over). False without a text or a database.
     bool SelectByNames(const std::shared_ptr<ce::Database>& database, const char* names);
+    // The data sets passing the level and agency filters whose rectangle meets the route: a
+    // polyline of `values` / 2 (longitude, latitude) points, an area when it has more than two
+    // points and its last equals its first. Without a route (null) every data set passing the
+    // filters. True only when at least one entry was added and nothing failed; `result` then
+    // holds 0, else the failure's code (E_INVALIDARG for fewer than 2 values). Entries added
+    // before a failure stay.
+    bool SelectAlongRoute(const std::shared_ptr<ce::Database>& database, const uint32_t* route, size_t values,
+                          uint32_t mask, int32_t agency, korvan::win::HRESULT* result = nullptr);
     // The information record of an entry, read from the database of the last selection.
     bool GetDatasetInfo(uint32_t index, std::vector<uint8_t>& out) const;
     // The first entry at or after `start` whose bounds meet the rectangle; -1 when none.

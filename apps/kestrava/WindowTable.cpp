@@ -70,7 +70,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TUpdateMsgDlg", {}},
         {"TFormCCNewDBName", Make<chartloading::TFormCCNewDBName>()},
         {"TFormCCErrorReport", Make<chartloading::TFormCCErrorReport>()},
-        {"TFormCC", {}},
+        {"TFormCC", {}},  // made by the main window (mainwindow/links/chartlibrary/ForChartLibrary)
         {"TNavtorAIOInspector", {}},
         {"TZocDlg", {}},
         {"TScreenDlg", {}},

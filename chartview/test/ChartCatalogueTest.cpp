@@ -6,10 +6,12 @@
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/ChartCatalogue.h"
 #include "chartview/EnumeratedObject.h"
+#include "chartview/RouteSelection.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/S57CellReader.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "tests/TestSupport.h"
@@ -313,6 +315,159 @@ TEST_F(ChartCatalogueTest, FindEnumeratedObjectFindsDataSetsByTheirCellBytesInTh
         EXPECT_EQ(ce::leadingWord(found->id()), number);
     }
     EXPECT_EQ(FindEnumeratedObject(*db, *updates, key("GB500001"), found), E_NOINTERFACE);
+}
+
+// A route as unsigned (longitude, latitude) values in degrees.
+std::vector<uint32_t> routeOf(std::initializer_list<std::pair<double, double>> points)
+{
+    std::vector<uint32_t> out;
+    for (const auto& [lon, lat] : points) {
+        out.push_back(uint32_t(pt(lon, lat).lon));
+        out.push_back(uint32_t(pt(lon, lat).lat));
+    }
+    return out;
+}
+
+TEST(RouteBounds, ARouteAcross180KeepsTheShortSideOfTheCircle)
+{
+    const std::vector<GeoPoint> route = {pt(178, -41), pt(-178, -43), pt(-176, -40)};
+    const RouteBounds b = BoundsOfRoute(route.data(), route.size());
+    EXPECT_EQ(b.west, pt(178, 0).lon);
+    EXPECT_EQ(b.east, pt(-176, 0).lon);
+    EXPECT_EQ(b.north, pt(0, -40).lat);
+    EXPECT_EQ(b.south, pt(0, -43).lat);
+    EXPECT_EQ(b.span, uint32_t(pt(-176, 0).lon) - uint32_t(pt(178, 0).lon));
+    // Westward steps move the west edge.
+    const std::vector<GeoPoint> west = {pt(10, 0), pt(5, 1), pt(7, 2)};
+    const RouteBounds w = BoundsOfRoute(west.data(), west.size());
+    EXPECT_EQ(w.west, pt(5, 0).lon);
+    EXPECT_EQ(w.east, pt(10, 0).lon);
+}
+
+TEST(RouteSelectionGeometry, SegmentsAndPolylinesMeetTheRectangle)
+{
+    const ce::GeoRect r = rectOf(1, 51, 2, 52);
+    struct Row {
+        const char* legend;
+        std::vector<GeoPoint> points;
+        bool closed;
+        bool touches;
+    } rows[] = {
+        {"a point inside", {pt(1.5, 51.5)}, false, true},
+        {"a point outside", {pt(3, 51.5)}, false, false},
+        {"a segment across from west to east", {pt(0, 51.5), pt(3, 51.5)}, false, true},
+        {"a segment across from north to south", {pt(1.5, 53), pt(1.5, 50)}, false, true},
+        {"a segment passing north", {pt(0, 53), pt(3, 53)}, false, false},
+        {"a segment passing west", {pt(0.5, 50), pt(0.5, 53)}, false, false},
+        {"a diagonal cutting the corner", {pt(0.5, 51.6), pt(1.6, 50.5)}, false, true},
+        {"a diagonal missing the corner", {pt(0.5, 51.2), pt(1.2, 50.5)}, false, false},
+        {"a square round it, closed", {pt(0, 50), pt(0, 53), pt(3, 53), pt(3, 50), pt(0, 50)}, true, true},
+        {"the same square open", {pt(0, 50), pt(0, 53), pt(3, 53), pt(3, 50)}, false, false},
+        {"a closed square beside it", {pt(5, 50), pt(5, 53), pt(8, 53), pt(8, 50), pt(5, 50)}, true, false},
+        {"a closed square inside it", {pt(1.2, 51.2), pt(1.2, 51.8), pt(1.8, 51.8), pt(1.8, 51.2), pt(1.2, 51.2)}, true, true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(RectTouchesPolyline(r, row.points.data(), row.points.size(), row.closed), row.touches) << row.legend;
+    // The crossing count grows for a crossing of the north line west of the rectangle only.
+    int crossings = 0;
+    EXPECT_FALSE(SegmentEntersRect(r, pt(0, 53), pt(0, 50), &crossings));
+    EXPECT_EQ(crossings, 1);
+    EXPECT_FALSE(SegmentEntersRect(r, pt(3, 53), pt(3, 50), &crossings));
+    EXPECT_EQ(crossings, 1);
+}
+
+TEST_F(ChartCatalogueTest, ARouteChoosesTheDataSetsItMeets)
+{
+    using korvan::win::HRESULT;
+    struct Row {
+        const char* legend;
+        std::vector<uint32_t> route;
+        uint32_t mask;
+        bool result;
+        HRESULT code;
+        std::vector<std::string> names;
+    } rows[] = {
+        {"one value", {1}, 0xFF, false, E_INVALIDARG, {}},
+        {"no values", {}, 0xFF, false, E_INVALIDARG, {}},
+        {"one point", routeOf({{1.5, 51.5}}), 0xFFFFFFFF, true, S_OK, {"GB100001", "GB500001"}},
+        {"a leg over both harbours", routeOf({{0.5, 51.5}, {2.5, 51.5}}), 1u << 5, true, S_OK, {"GB500001", "FR500001"}},
+        {"a leg west of the harbours", routeOf({{0.5, 50.5}, {0.5, 52.5}}), 1u << 5, false, S_OK, {}},
+        {"a leg over 180 degrees", routeOf({{175, -42}, {-175, -43}}), 1u << 1, true, S_OK, {"NZ900001"}},
+        {"a closed area round a harbour",
+         routeOf({{1.9, 50.5}, {1.9, 52.5}, {3.5, 52.5}, {3.5, 50.5}, {1.9, 50.5}}), 1u << 5, true, S_OK, {"GB500001", "FR500001"}},
+        {"a closed area inside the harbour only",
+         routeOf({{2.2, 51.2}, {2.2, 51.8}, {2.8, 51.8}, {2.8, 51.2}, {2.2, 51.2}}), 1u << 5, true, S_OK, {"FR500001"}},
+    };
+    cChartCatalogue c;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        HRESULT code = E_FAIL;
+        static constexpr uint32_t kNone = 0;
+        EXPECT_EQ(c.SelectAlongRoute(db, row.route.empty() ? &kNone : row.route.data(), row.route.size(), row.mask, -1, &code),
+                  row.result);
+        EXPECT_EQ(code, row.code);
+        EXPECT_EQ(namesOf(c), row.names);
+        EXPECT_EQ(c.database(), db);
+    }
+    // Without a route every data set of the filters; an agency filter applies too.
+    EXPECT_TRUE(c.SelectAlongRoute(db, nullptr, 0, 1u << 5, 250));
+    EXPECT_EQ(namesOf(c), std::vector<std::string>{"FR500001"});
+}
+
+TEST_F(ChartCatalogueTest, TheOverlayTakesOnlyArraysOfUnsignedValuesAsRoutes)
+{
+    CXChartCatalogue overlay;
+    const RouteArgument route{routeOf({{0.5, 51.5}, {2.5, 51.5}})};
+    const RouteArgument byReference{&route};
+    const RouteArgument signedValues{korvan::win::Variant(std::vector<int32_t>{1, 2, 3, 4})};
+    int32_t mask = 0;
+    uint32_t count = 0;
+    EXPECT_EQ(overlay.SelectAlongRoute(db, route, 1 << 5, -1), S_OK);
+    EXPECT_EQ(overlay.GetCount(count), S_OK);
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(overlay.GetLevelMask(mask), S_OK);
+    EXPECT_EQ(mask, 1 << 5);
+    EXPECT_EQ(overlay.SelectAlongRoute(db, byReference, 1 << 5, 250), S_OK);
+    EXPECT_EQ(overlay.GetCount(count), S_OK);
+    EXPECT_EQ(count, 1u);
+    EXPECT_EQ(overlay.SelectAlongRoute(db, signedValues, 1 << 5, -1), E_FAIL);
+    EXPECT_EQ(overlay.GetCount(count), S_OK);
+    EXPECT_EQ(count, 0u);
+    EXPECT_EQ(overlay.GetLevelMask(mask), S_OK);
+    EXPECT_EQ(mask, 1 << 5) << "a refused route leaves the last selection's mask";
+    EXPECT_EQ(overlay.SelectAlongRoute(nullptr, route, 1 << 5, -1), E_NOINTERFACE);
+    EXPECT_EQ(overlay.SelectAlongRoute(db, RouteArgument{routeOf({{50, 0}})}, 1 << 5, -1), E_FAIL) << "nothing added";
+    std::shared_ptr<ce::Database> selected;
+    EXPECT_EQ(overlay.GetDatabase(selected), S_OK);
+    EXPECT_EQ(selected, nullptr);
+}
+
+TEST(ChartCatalogueAcross180, ARouteOverTheMeridianFindsTheCellThatSpansIt)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "s57/AA3MSPAN/ENC_ROOT/AA3MSPAN.000");
+    korvan::test::TempProgramFolder home;
+    auto db = ce::Database::open(home / "charts", true, "Span");
+    const ce::import::CellContent cell = ce::import::readS57Cell(file, *db->dictionary());
+    ASSERT_EQ(db->addDataSet(cell.dataSet), S_OK);
+    const uint32_t level = 1u << (uint32_t(cell.dataSet.info.level) % 32);
+    cChartCatalogue c;
+    struct Row {
+        const char* legend;
+        std::vector<uint32_t> route;
+        bool found;
+    } rows[] = {
+        {"a leg from 179 E to 179 W", routeOf({{179, 0}, {-179, 0}}), true},
+        {"a point at 178 W", routeOf({{-178, 0}}), true},
+        {"a point at 0", routeOf({{0, 0}}), false},
+        {"a leg far west of it", routeOf({{170, 0}, {175, 0}}), false},
+    };
+    const double lat = ce::geo::nrm2deg(cell.dataSet.info.bounds.south) / 2 + ce::geo::nrm2deg(cell.dataSet.info.bounds.north) / 2;
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        for (size_t i = 1; i < row.route.size(); i += 2) row.route[i] = uint32_t(pt(0, lat).lat);
+        EXPECT_EQ(c.SelectAlongRoute(db, row.route.data(), row.route.size(), level, -1), row.found);
+        EXPECT_EQ(c.count(), row.found ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
@@ -97,9 +98,10 @@ void TForm1::HideChartWindows(int32_t alsoChartLoading)
     try {
         if (alsoChartLoading != 0) ChartNotBuilt.Note("the chart loading window");
         if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
+        if (ChartLibraryWindow* library = ChartLibraryOf(*this)) library->Hide();
         if (root_) root_->ChartLegends().HideLegend();  // Legend, INT-1 and viewing groups windows
         if (tides::windows::TTideWin* tide = tides::windows::TideWin(); tide != nullptr && tide->isVisible()) tide->hide();
-        // The chart library, overlay inspector, supplementary data, query and chart report
+        // The overlay inspector, supplementary data, query and chart report
         // windows are not part of the program yet: none of them can be open.
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());

@@ -15,6 +15,7 @@
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/navtools/MarkerPanels.h"
 #include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/routes/RouteUndo.h"
@@ -81,6 +82,8 @@ void ProgramLinks::ConnectForSettings()
     // The report viewer: the route report and the chart update status report on their
     // generators; before the text window, whose route print button opens it.
     new ReportWindow(form_);
+    // The chart library, opened from the set-up list.
+    new ChartLibraryWindow(form_);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -238,6 +241,7 @@ void ProgramLinks::ConnectForSettings()
     if (ScreenshotsWindowOf(form_) == nullptr || !ScreenshotsWindowOf(form_)->Connected())
         missing.push_back("main window: screenshot window");
     if (ReportWindowOf(form_) == nullptr) missing.push_back("main window: report viewer");
+    if (ChartLibraryOf(form_) == nullptr) missing.push_back("main window: chart library");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");

@@ -27,6 +27,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
+#include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -141,7 +142,10 @@ void TForm1::cmbSetupChange(QObject*)
     case kEncUpdateStatus:
         if (ReportWindow* report = ReportWindowOf(*this)) report->OpenChartReport();
         return;
-    case kChartLibrary: case kChartLoading: case kManualUpdate:
+    case kChartLibrary:
+        if (ChartLibraryWindow* library = ChartLibraryOf(*this)) library->Open();
+        return;
+    case kChartLoading: case kManualUpdate:
         ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
         return;
     default:
