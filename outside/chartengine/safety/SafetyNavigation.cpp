@@ -25,10 +25,13 @@ struct SafetyNavigation::Area {
     std::vector<XY> ring;  // the polygon's points
 
     XY xy(const GeoPoint& p) const { return unwrapped(p, refLonDeg); }
-    // True only when the rectangle from sw to ne lies clear of the ring, a margin away, so that
-    // the exact test need not be asked: no edge of the ring passes through the widened
-    // rectangle, and the rectangle is not inside the ring.
-    bool clearOf(XY sw, XY ne) const;
+    // How the rectangle from sw to ne lies to the ring where that is plain a margin away, so
+    // that the exact test need not be asked: clear of it when no edge of the ring passes
+    // through the widened rectangle and the rectangle is not inside the ring; meeting it when an
+    // edge passes through the narrowed rectangle or the rectangle lies inside the ring, clear of
+    // its edges. Unsure otherwise, where only the exact test tells.
+    enum class Lie { clear, meets, unsure };
+    Lie lieOf(XY sw, XY ne) const;
 };
 
 namespace {
@@ -111,16 +114,22 @@ bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, cons
 
 }  // namespace
 
-bool SafetyNavigation::Area::clearOf(XY sw, XY ne) const
+SafetyNavigation::Area::Lie SafetyNavigation::Area::lieOf(XY sw, XY ne) const
 {
     // A millionth of a degree (about 0.1 m): far above the rounding of the arithmetic, so that
-    // a rectangle that touches the ring is never taken as clear of it.
+    // a rectangle that touches the ring is never taken as clear of it, nor one that only nearly
+    // touches it as meeting it.
     constexpr double kMarginDeg = 1e-6;
-    const double x0 = sw.x - kMarginDeg, y0 = sw.y - kMarginDeg, x1 = ne.x + kMarginDeg, y1 = ne.y + kMarginDeg;
-    if (ring.size() < 3) return false;
-    for (size_t i = 0; i < ring.size(); ++i)
-        if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return false;
-    return !insideRing(sw, ring);
+    if (ring.size() < 3) return Lie::unsure;
+    auto anyEdgeMeets = [&](double x0, double y0, double x1, double y1) {
+        for (size_t i = 0; i < ring.size(); ++i)
+            if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return true;
+        return false;
+    };
+    const double x0 = sw.x + kMarginDeg, y0 = sw.y + kMarginDeg, x1 = ne.x - kMarginDeg, y1 = ne.y - kMarginDeg;
+    if (x0 < x1 && y0 < y1 && anyEdgeMeets(x0, y0, x1, y1)) return Lie::meets;
+    if (anyEdgeMeets(sw.x - kMarginDeg, sw.y - kMarginDeg, ne.x + kMarginDeg, ne.y + kMarginDeg)) return Lie::unsure;
+    return insideRing(sw, ring) ? Lie::meets : Lie::clear;
 }
 
 HRESULT SafetyResultItem::value(int32_t n, Variant& out) const
@@ -242,7 +251,8 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         const XY sw = area_->xy({r.west, r.south});
         XY ne = area_->xy({r.east, r.north});
         if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
-        if (area_->clearOf(sw, ne)) return false;
+        const Area::Lie lie = area_->lieOf(sw, ne);
+        if (lie != Area::Lie::unsure) return lie == Area::Lie::meets;
         if (sw.x == ne.x || sw.y == ne.y) {
             const XY line[] = {sw, ne};
             return meets(ctx, zone, geos_->lineString(line).get());
