@@ -259,15 +259,22 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         }
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
+    // The places whose rectangles meet the area (the place holds the object's rectangle), and
+    // the objects of them not read before, read in one go.
+    std::vector<int64_t> meeting, unread;
     for (const Database::ObjectPlace& place : places) {
-        // The place holds the object's rectangle.
         if (!rectangleMeets(place.bounds)) continue;
-        std::shared_ptr<ChartObject>& object = objects_[{database_.get(), place.row}];
-        if (!object) {
-            const HRESULT read = database_->objectAtRow(place.row, object);
-            if (read == E_INVALIDARG) continue;  // removed since its place was read
-            if (read < 0) return E_FAIL;
-        }
+        meeting.push_back(place.row);
+        if (!objects_.contains({database_.get(), place.row})) unread.push_back(place.row);
+    }
+    if (database_->objectsAtRows(unread, [&](int64_t row, std::shared_ptr<ChartObject> object) {
+            objects_[{database_.get(), row}] = std::move(object);
+        }) < 0)
+        return E_FAIL;
+    for (const int64_t row : meeting) {
+        const auto kept = objects_.find({database_.get(), row});
+        if (kept == objects_.end() || !kept->second) continue;  // removed since its place was read
+        const std::shared_ptr<ChartObject>& object = kept->second;
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
@@ -275,8 +282,15 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
 
         std::vector<uint32_t> indexes;
         bool hit = false;
+        // A position plainly inside or outside the area is settled without the exact test.
+        const auto pointMeets = [&](size_t i) {
+            const Area::Lie lie = i < shape.points.size() ? area_->lieOf(shape.points[i], shape.points[i]) : Area::Lie::unsure;
+            return lie == Area::Lie::unsure ? meets(ctx, zone, shape.parts[i].get()) : lie == Area::Lie::meets;
+        };
         switch (shape.kind) {
         case kGeomPoint:
+            hit = !shape.parts.empty() && shape.parts[0] && pointMeets(0);
+            break;
         case kGeomLine:
         case kGeomArea:
             if (!shape.prepared.empty()) {
@@ -291,7 +305,7 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         case kGeomPoints3D:
             for (uint32_t i = 0; i < shape.parts.size(); ++i) {
                 if (soundings && shape.values[i] > settings.safetyDepth()) continue;
-                if (meets(ctx, zone, shape.parts[i].get())) indexes.push_back(i);
+                if (shape.parts[i] && pointMeets(i)) indexes.push_back(i);
             }
             hit = !indexes.empty();
             break;
