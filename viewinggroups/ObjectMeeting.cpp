@@ -187,7 +187,30 @@ int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> rin
 
 bool PointInGeoRing(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)
 {
-    return ring.size() >= 3 && RingWindingTest(p, ring) != kRingOutside;
+    // The winding number as the signed crossings of the ray east of the position (an edge going
+    // north counts from its start, one going south up to its end), in the same longitudes
+    // relative to the position as RingWindingTest and with the same exact sides: the same
+    // answer, but an edge wholly north or south of the position is passed over at once. A
+    // position on an edge or a vertex is inside.
+    if (ring.size() < 3) return false;
+    const int32_t y = p.lat;
+    const bool closed = ring.front() == ring.back();
+    const size_t edges = closed ? ring.size() - 1 : ring.size();
+    int32_t winding = 0;
+    for (size_t i = 0; i < edges; ++i) {
+        const ce::GeoPoint& a = ring[i];
+        const ce::GeoPoint& b = ring[(i + 1) % ring.size()];
+        if ((a.lat > y && b.lat > y) || (a.lat < y && b.lat < y)) continue;
+        const int32_t ax = relativeLon(a.lon, p.lon), bx = relativeLon(b.lon, p.lon);
+        const int64_t c = side(y, ax, a.lat, bx, b.lat);  // negative: the position is left of a-b
+        if (c == 0 && std::min(ax, bx) <= 0 && std::max(ax, bx) >= 0) return true;
+        if (a.lat <= y) {
+            if (b.lat > y && c < 0) ++winding;
+        } else if (b.lat <= y && c > 0) {
+            --winding;
+        }
+    }
+    return winding != 0;
 }
 
 bool ObjectMeetsZone(std::span<const ce::GeoPoint> outline, const ce::ChartObject* object)

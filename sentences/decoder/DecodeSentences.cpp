@@ -1,6 +1,9 @@
 #include "sentences/decoder/DecodeSentences.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 #include "core/settings/IniGlobals.h"
@@ -38,6 +41,14 @@ struct ChannelAssembly {
 
 std::array<ChannelAssembly, kInputChannels> Assemblies;
 std::array<DecoderCounters, kInputChannels> Counters;
+
+// Bytes of a sentence's body: the bulk step below copies plain ones as they stand.
+enum BodyByte : uint8_t { kPlain, kSpecial };
+constexpr std::array<BodyByte, 256> kBodyByte = [] {
+    std::array<BodyByte, 256> table{};
+    for (const char c : {',', '*', '\r', ' '}) table[static_cast<unsigned char>(c)] = kSpecial;
+    return table;
+}();
 
 int AutopilotType() { return core::SettingsBlock.tc_ap_type; }
 
@@ -234,18 +245,25 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
                 char previous = a.previousByte;
                 char* const line = a.line;
                 const int from = i;
-                for (; i < count && length < kMaxLineLength; ++i) {
+                // Within the line's room the bound on the input and on the line is one (drawn in
+                // again where an empty field takes a character more).
+                int end = std::min(count, i + (kMaxLineLength - length));
+                for (; i < end; ++i) {
                     const char c = chunk[i];
-                    if (c == '*' || c == '\r' || c == ' ') break;
-                    char converted = c;
-                    if (c == ',') {
-                        if (previous == ',') {
-                            if (length + 2 > kMaxLineLength) break;  // the steps below end it
-                            line[length++] = '0';
-                        }
-                        converted = ' ';
+                    if (kBodyByte[static_cast<unsigned char>(c)] == kPlain) {
+                        line[length++] = c;
+                        previous = c;
+                        continue;
                     }
-                    line[length++] = converted;
+                    if (c != ',') break;  // '*', CR or blank
+                    if (previous == ',') {
+                        if (length + 2 > kMaxLineLength) break;  // the steps below end it
+                        line[length++] = '0';
+                        line[length++] = ' ';
+                        end = std::min(count, i + 1 + (kMaxLineLength - length));
+                    } else {
+                        line[length++] = ' ';
+                    }
                     previous = c;
                 }
                 line[length] = 0;

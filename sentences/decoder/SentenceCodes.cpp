@@ -36,22 +36,49 @@ constexpr std::array<uint32_t, N> KeysOf(const std::array<std::string_view, N>& 
 constexpr auto kTalkerKeys = KeysOf(kTalkers, TalkerKey);
 constexpr auto kSentenceKeys = KeysOf(kSentences, SentenceKey);
 
+// The entries by key in an open-addressed table of 128 places (keys are never 0): every
+// received sentence is looked up twice, and a probe or two replaces a walk along the list.
+class KeyIndex {
+public:
+    template <std::size_t N>
+    constexpr explicit KeyIndex(const std::array<uint32_t, N>& keys) {
+        static_assert(N < kPlaces / 2);
+        for (std::size_t i = 0; i < N; ++i) {
+            std::size_t at = PlaceOf(keys[i]);
+            while (keys_[at] != 0) at = (at + 1) % kPlaces;
+            keys_[at] = keys[i];
+            numbers_[at] = static_cast<uint8_t>(i + 1);
+        }
+    }
+    // The entry's number from 1, or 0 for a key not listed.
+    constexpr int NumberOf(uint32_t key) const {
+        for (std::size_t at = PlaceOf(key);; at = (at + 1) % kPlaces) {
+            if (keys_[at] == key) return numbers_[at];
+            if (keys_[at] == 0) return 0;
+        }
+    }
+
+private:
+    static constexpr std::size_t kPlaces = 128;
+    static constexpr std::size_t PlaceOf(uint32_t key) { return (key * 2654435761u) >> 25; }
+    std::array<uint32_t, kPlaces> keys_{};
+    std::array<uint8_t, kPlaces> numbers_{};
+};
+constexpr KeyIndex kTalkerIndex(kTalkerKeys);
+constexpr KeyIndex kSentenceIndex(kSentenceKeys);
+
 }  // namespace
 
 int MainTalkerCodeOf(std::string_view firstThree) {
     if (firstThree.size() != 3) return kUnknownTalker;
-    const uint32_t key = TalkerKey(firstThree);
-    for (int i = 0; i < kTalkerCount; ++i)
-        if (kTalkerKeys[static_cast<size_t>(i)] == key) return i + 1;
-    return kUnknownTalker;
+    const int number = kTalkerIndex.NumberOf(TalkerKey(firstThree));
+    return number != 0 ? number : kUnknownTalker;
 }
 
 int MainSentenceCodeOf(std::string_view address) {
     if (address.size() != 6) return kNoSentence;
-    const uint32_t key = SentenceKey(address);
-    for (int i = 0; i < kMainSentenceCount; ++i)
-        if (kSentenceKeys[static_cast<size_t>(i)] == key) return i + 1;
-    return kNoSentence;
+    const int number = kSentenceIndex.NumberOf(SentenceKey(address));
+    return number != 0 ? number : kNoSentence;
 }
 
 std::string_view MainSentenceEntry(int code) {

@@ -1,5 +1,8 @@
 #include "sentences/targets/ArpaRecord.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
 
 #include "sentences/targets/TargetIndex.h"
@@ -8,7 +11,24 @@ namespace korvan::sentences {
 
 std::array<Arpa_typ, kTableSlots> TargetTable{};
 
+namespace {
+
+// The table is some 6 MB, every page of which the first pass below writes: in 2 MB pages the
+// kernel clears it in a few steps instead of faulting in some 1500 small pages one by one.
+// Where the kernel offers no large pages the advice is ignored.
+void AdviseLargePages() {
+    constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<uintptr_t>(TargetTable.data());
+    const uintptr_t end = begin + sizeof TargetTable;
+    const uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1), last = end & ~(kLargePage - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
 void InitTargetTable() {
+    static const bool advised = (AdviseLargePages(), true);
+    (void)advised;
     for (Arpa_typ& slot : TargetTable) {
         std::memset(&slot, 0, sizeof slot);
         slot.Number = -1;

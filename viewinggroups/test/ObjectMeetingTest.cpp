@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -80,6 +81,36 @@ TEST(RingWinding, VerticesEdgesInsideAndAcrossTheAntimeridian)
     const auto pacific = square(179, -1, -179, 1);
     EXPECT_TRUE(PointInGeoRing(pt(180, 0), pacific));
     EXPECT_FALSE(PointInGeoRing(pt(178, 0), pacific));
+}
+
+// The quick test of a position against a ring answers as the winding test does, on every
+// point of a grid that runs through the rings' vertices and along their edges: a concave ring, a
+// self-crossing star (whose middle winds twice), a ring with a spike back along itself, open and
+// closed, and rings across the 180th meridian in raw units.
+TEST(RingWinding, PointInRingAgreesWithTheWindingTest)
+{
+    using P = ce::GeoPoint;
+    const int32_t w = INT32_MIN + 3;  // 3 units east of 180 degrees
+    const std::vector<std::vector<P>> rings = {
+        {{0, 0}, {8, 0}, {8, 8}, {4, 3}, {0, 8}, {0, 0}},
+        {{4, 0}, {6, 8}, {0, 3}, {8, 3}, {2, 8}},
+        {{0, 0}, {6, 0}, {6, 2}, {2, 2}, {6, 2}, {6, 6}, {0, 6}},
+        {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {0, 0}},
+        {{INT32_MAX - 3, -2}, {w, -2}, {w, 4}, {INT32_MAX - 3, 4}},
+    };
+    int inside = 0, checked = 0;
+    for (const auto& ring : rings)
+        for (int32_t lat = -1; lat <= 9; ++lat)
+            for (int32_t dx = -10; dx <= 10; ++dx)
+                for (const int32_t base : {0, INT32_MAX - 3}) {
+                    const P p{int32_t(uint32_t(base) + uint32_t(dx)), lat};
+                    const bool expected = RingWindingTest(p, ring) != kRingOutside;
+                    EXPECT_EQ(PointInGeoRing(p, ring), expected) << "ring " << (&ring - rings.data()) << " at " << p.lon << ", " << lat;
+                    inside += expected ? 1 : 0;
+                    ++checked;
+                }
+    EXPECT_GT(inside, 100);
+    EXPECT_LT(inside, checked);
 }
 
 TEST_F(Meeting, PointObjectsGiveTheirPositionEvenOutsideTheOutline)

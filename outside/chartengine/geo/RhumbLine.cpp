@@ -123,13 +123,49 @@ int RL_InvPosComputation(const GeoPoint& from, const GeoPoint& to, double* dista
     return 0;
 }
 
+namespace {
+
+// Within this much latitude of the origin a line's end is worked out from the origin's sine and
+// cosine by short series (about 170 nautical miles); farther ones in full.
+constexpr double kNearLatitudeRad = 0.05;
+
+// The sine and cosine of lat0 + d for |d| <= kNearLatitudeRad from those of lat0: the series of
+// sin d and cos d - 1 are exact to the last bit of a double there.
+struct SineCosine {
+    double sinLat, cosLat;
+    double sinDelta;  // sin(lat0 + d) - sin(lat0), without the loss of subtracting them
+};
+SineCosine OffsetSineCosine(double sin0, double cos0, double d)
+{
+    const double d2 = d * d;
+    const double sinD = d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0 * (1.0 - d2 / 42.0 * (1.0 - d2 / 72.0))));
+    const double cosDm1 = -d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0 * (1.0 - d2 / 56.0 * (1.0 - d2 / 90.0))));
+    const double sinDelta = sin0 * cosDm1 + cos0 * sinD;
+    return {sin0 + sinDelta, cos0 + (cos0 * cosDm1 - sin0 * sinD), sinDelta};
+}
+
+// atanh(a) - atanh(b) = atanh((a - b) / (1 - a b)) for |a|, |b| < 1, the difference given apart;
+// a short argument goes by its series (exact to the last bit below 0.1), a longer one in full.
+double AtanhDifference(double difference, double a, double b)
+{
+    const double x = difference / (1.0 - a * b);
+    if (std::fabs(x) >= 0.1) return std::atanh(x);
+    const double x2 = x * x;
+    double sum = 1.0 / 17.0;
+    for (const double k : {15.0, 13.0, 11.0, 9.0, 7.0, 5.0, 3.0, 1.0}) sum = 1.0 / k + x2 * sum;
+    return x * sum;
+}
+
+}  // namespace
+
 RhumbFrom::RhumbFrom(const GeoPoint& origin)
     : origin_(origin), lat_(nrm2rad(origin.lat))
 {
-    const double s = std::sin(lat_), c = std::cos(lat_);
+    sin_ = std::sin(lat_);
+    cos_ = std::cos(lat_);
     nearPole_ = std::fabs(lat_) > kPolarCapRad;
-    isometric_ = IsometricLatitude(s);
-    arc_ = MeridianArc(lat_, s, c);
+    isometric_ = IsometricLatitude(sin_);
+    arc_ = MeridianArc(lat_, sin_, cos_);
 }
 
 int RhumbFrom::inverse(const GeoPoint& to, double* distanceNm, double* bearingRad) const
@@ -138,17 +174,27 @@ int RhumbFrom::inverse(const GeoPoint& to, double* distanceNm, double* bearingRa
     if (nearPole_ || std::fabs(lat) > kPolarCapRad) return RL_InvPosComputation(origin_, to, distanceNm, bearingRad);
     // The longitude run the shorter way round: the difference of the 32-bit units wraps.
     const double run = nrm2rad(static_cast<int32_t>(static_cast<uint32_t>(to.lon) - static_cast<uint32_t>(origin_.lon)));
-    const double s = std::sin(lat), c = std::cos(lat);
-    const double dPsi = IsometricLatitude(s) - isometric_;
+    const double dLat = nrm2rad(to.lat - origin_.lat);
+    double s = 0.0, c = 0.0, dPsi = 0.0;
+    if (std::fabs(dLat) <= kNearLatitudeRad) {
+        const SineCosine at = OffsetSineCosine(sin_, cos_, dLat);
+        s = at.sinLat;
+        c = at.cosLat;
+        const double e = std::sqrt(kE2);
+        dPsi = AtanhDifference(at.sinDelta, s, sin_) - e * AtanhDifference(e * at.sinDelta, e * s, e * sin_);
+    } else {
+        s = std::sin(lat);
+        c = std::cos(lat);
+        dPsi = IsometricLatitude(s) - isometric_;
+    }
     const double dArc = MeridianArc(lat, s, c) - arc_;
     // The azimuth is constant along the line: tan(azimuth) = run / dPsi, and the length is the
     // meridian arc over cos(azimuth). Where the latitudes (nearly) agree the arc over dPsi is the
     // radius of the parallel at the middle latitude.
-    const double dLat = lat - lat_;
     double arcPerPsi = 0.0;
     if (std::fabs(dLat) < 1e-7) {
-        const double mid = 0.5 * (lat + lat_);
-        arcPerPsi = ParallelRadius(std::sin(mid), std::cos(mid));
+        const SineCosine mid = OffsetSineCosine(sin_, cos_, 0.5 * dLat);
+        arcPerPsi = ParallelRadius(mid.sinLat, mid.cosLat);
     } else {
         arcPerPsi = dArc / dPsi;
     }

@@ -36,8 +36,11 @@ RhumbDistanceBounds RL_DistanceBounds(const GeoPoint& from, const GeoPoint& to);
 // The rhumb lines from one point to many others, as the ranges and bearings of targets from own
 // ship need them: the origin's terms are worked out once, and each line from the isometric
 // latitude and the meridian arc of its end point in closed form, within a centimetre of
-// RL_InvPosComputation at 100 nautical miles and at a small part of its cost. Lines that end
-// within a degree of a pole go to RL_InvPosComputation.
+// RL_InvPosComputation at 100 nautical miles and at a small part of its cost. An end point
+// within about 170 nautical miles of the origin's latitude takes its sine and cosine and its
+// isometric latitude from the origin's by short series, without a call into the maths library
+// but the final arc tangent. Lines that end within a degree of a pole go to
+// RL_InvPosComputation.
 class RhumbFrom {
 public:
     explicit RhumbFrom(const GeoPoint& origin);
@@ -48,7 +51,7 @@ public:
 private:
     GeoPoint origin_;
     bool nearPole_;
-    double lat_, isometric_, arc_;
+    double lat_, sin_, cos_, isometric_, arc_;
 };
 
 }  // namespace ce::geo

@@ -60,7 +60,8 @@ ObjectShapes::Shape ObjectShapes::build(const ChartObject& object, double refLon
     out.kind = geometry.kind;
     switch (geometry.kind) {
     case kGeomPoint:
-        out.parts.push_back(geos_.point(unwrapped(geometry.point, refLonDeg)));
+        out.points.push_back(unwrapped(geometry.point, refLonDeg));
+        out.parts.push_back(geos_.point(out.points.back()));
         break;
     case kGeomLine:
         for (const GeoChain& edge : geometry.edges) out.parts.push_back(geos_.lineString(chain(edge, refLonDeg)));
@@ -74,7 +75,8 @@ ObjectShapes::Shape ObjectShapes::build(const ChartObject& object, double refLon
         break;
     case kGeomPoints3D:
         for (const GeoPoint3D& p : geometry.points3D) {
-            out.parts.push_back(geos_.point(unwrapped({p.lon, p.lat}, refLonDeg)));
+            out.points.push_back(unwrapped({p.lon, p.lat}, refLonDeg));
+            out.parts.push_back(geos_.point(out.points.back()));
             out.values.push_back(p.value);
         }
         break;

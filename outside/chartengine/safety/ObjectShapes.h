@@ -36,6 +36,7 @@ public:
         bool reused = false;
         std::vector<GeosContext::Prepared> prepared;
         std::vector<double> values;  // kGeomPoints3D: the value of each position
+        std::vector<XY> points;      // kGeomPoint, kGeomPoints3D: each part's position
     };
 
     explicit ObjectShapes(const GeosContext& geos) : geos_(geos) {}

@@ -25,10 +25,13 @@ struct SafetyNavigation::Area {
     std::vector<XY> ring;  // the polygon's points
 
     XY xy(const GeoPoint& p) const { return unwrapped(p, refLonDeg); }
-    // True only when the rectangle from sw to ne lies clear of the ring, a margin away, so that
-    // the exact test need not be asked: no edge of the ring passes through the widened
-    // rectangle, and the rectangle is not inside the ring.
-    bool clearOf(XY sw, XY ne) const;
+    // How the rectangle from sw to ne lies to the ring where that is plain a margin away, so
+    // that the exact test need not be asked: clear of it when no edge of the ring passes
+    // through the widened rectangle and the rectangle is not inside the ring; meeting it when an
+    // edge passes through the narrowed rectangle or the rectangle lies inside the ring, clear of
+    // its edges. Unsure otherwise, where only the exact test tells.
+    enum class Lie { clear, meets, unsure };
+    Lie lieOf(XY sw, XY ne) const;
 };
 
 namespace {
@@ -111,16 +114,22 @@ bool meets(const GEOSContextHandle_t ctx, const GEOSPreparedGeometry& area, cons
 
 }  // namespace
 
-bool SafetyNavigation::Area::clearOf(XY sw, XY ne) const
+SafetyNavigation::Area::Lie SafetyNavigation::Area::lieOf(XY sw, XY ne) const
 {
     // A millionth of a degree (about 0.1 m): far above the rounding of the arithmetic, so that
-    // a rectangle that touches the ring is never taken as clear of it.
+    // a rectangle that touches the ring is never taken as clear of it, nor one that only nearly
+    // touches it as meeting it.
     constexpr double kMarginDeg = 1e-6;
-    const double x0 = sw.x - kMarginDeg, y0 = sw.y - kMarginDeg, x1 = ne.x + kMarginDeg, y1 = ne.y + kMarginDeg;
-    if (ring.size() < 3) return false;
-    for (size_t i = 0; i < ring.size(); ++i)
-        if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return false;
-    return !insideRing(sw, ring);
+    if (ring.size() < 3) return Lie::unsure;
+    auto anyEdgeMeets = [&](double x0, double y0, double x1, double y1) {
+        for (size_t i = 0; i < ring.size(); ++i)
+            if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return true;
+        return false;
+    };
+    const double x0 = sw.x + kMarginDeg, y0 = sw.y + kMarginDeg, x1 = ne.x - kMarginDeg, y1 = ne.y - kMarginDeg;
+    if (x0 < x1 && y0 < y1 && anyEdgeMeets(x0, y0, x1, y1)) return Lie::meets;
+    if (anyEdgeMeets(sw.x - kMarginDeg, sw.y - kMarginDeg, ne.x + kMarginDeg, ne.y + kMarginDeg)) return Lie::unsure;
+    return insideRing(sw, ring) ? Lie::meets : Lie::clear;
 }
 
 HRESULT SafetyResultItem::value(int32_t n, Variant& out) const
@@ -242,22 +251,30 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         const XY sw = area_->xy({r.west, r.south});
         XY ne = area_->xy({r.east, r.north});
         if (ne.x < sw.x) ne.x += 360.0;  // across the 180th meridian
-        if (area_->clearOf(sw, ne)) return false;
+        const Area::Lie lie = area_->lieOf(sw, ne);
+        if (lie != Area::Lie::unsure) return lie == Area::Lie::meets;
         if (sw.x == ne.x || sw.y == ne.y) {
             const XY line[] = {sw, ne};
             return meets(ctx, zone, geos_->lineString(line).get());
         }
         return meets(ctx, zone, geos_->polygon({{sw, {ne.x, sw.y}, ne, {sw.x, ne.y}}}).get());
     };
+    // The places whose rectangles meet the area (the place holds the object's rectangle), and
+    // the objects of them not read before, read in one go.
+    std::vector<int64_t> meeting, unread;
     for (const Database::ObjectPlace& place : places) {
-        // The place holds the object's rectangle.
         if (!rectangleMeets(place.bounds)) continue;
-        std::shared_ptr<ChartObject>& object = objects_[{database_.get(), place.row}];
-        if (!object) {
-            const HRESULT read = database_->objectAtRow(place.row, object);
-            if (read == E_INVALIDARG) continue;  // removed since its place was read
-            if (read < 0) return E_FAIL;
-        }
+        meeting.push_back(place.row);
+        if (!objects_.contains({database_.get(), place.row})) unread.push_back(place.row);
+    }
+    if (database_->objectsAtRows(unread, [&](int64_t row, std::shared_ptr<ChartObject> object) {
+            objects_[{database_.get(), row}] = std::move(object);
+        }) < 0)
+        return E_FAIL;
+    for (const int64_t row : meeting) {
+        const auto kept = objects_.find({database_.get(), row});
+        if (kept == objects_.end() || !kept->second) continue;  // removed since its place was read
+        const std::shared_ptr<ChartObject>& object = kept->second;
         const bool soundings = object->classCode() == kClassSounding && object->primitive() == kGeomPoints3D;
         if (!soundings && !reportsObject(*object, settings)) continue;
         if (!insideDateWindow(*object, settings)) continue;
@@ -265,8 +282,15 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
 
         std::vector<uint32_t> indexes;
         bool hit = false;
+        // A position plainly inside or outside the area is settled without the exact test.
+        const auto pointMeets = [&](size_t i) {
+            const Area::Lie lie = i < shape.points.size() ? area_->lieOf(shape.points[i], shape.points[i]) : Area::Lie::unsure;
+            return lie == Area::Lie::unsure ? meets(ctx, zone, shape.parts[i].get()) : lie == Area::Lie::meets;
+        };
         switch (shape.kind) {
         case kGeomPoint:
+            hit = !shape.parts.empty() && shape.parts[0] && pointMeets(0);
+            break;
         case kGeomLine:
         case kGeomArea:
             if (!shape.prepared.empty()) {
@@ -281,7 +305,7 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         case kGeomPoints3D:
             for (uint32_t i = 0; i < shape.parts.size(); ++i) {
                 if (soundings && shape.values[i] > settings.safetyDepth()) continue;
-                if (meets(ctx, zone, shape.parts[i].get())) indexes.push_back(i);
+                if (shape.parts[i] && pointMeets(i)) indexes.push_back(i);
             }
             hit = !indexes.empty();
             break;

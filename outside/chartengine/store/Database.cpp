@@ -1,6 +1,7 @@
 #include "outside/chartengine/store/Database.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -741,6 +742,35 @@ HRESULT Database::objectAtRow(int64_t row, std::shared_ptr<ChartObject>& out)
         if (!get->Step()) return E_INVALIDARG;
         out = objectFromRow(*get);
         return S_OK;
+    });
+}
+
+HRESULT Database::objectsAtRows(std::span<const int64_t> rows, const RowVisitor& visit)
+{
+    return guarded("Database::objectsAtRows", [&] {
+        if (rows.empty()) return S_FALSE;
+        // The rows as one JSON array bound to one statement: one read of the file, not one a row.
+        static const std::string sql = [] {
+            std::string text = kObjectColumns;
+            text.append(" WHERE row IN (SELECT value FROM json_each(?)) ORDER BY row");
+            return text;
+        }();
+        std::vector<char> list(rows.size() * 21 + 2);  // a sign and 19 digits and a comma a row
+        char* at = list.data();
+        *at++ = '[';
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (i > 0) *at++ = ',';
+            at = std::to_chars(at, list.data() + list.size(), rows[i]).ptr;
+        }
+        *at++ = ']';
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        get->BindText(1, std::string_view(list.data(), size_t(at - list.data())));
+        bool any = false;
+        while (get->Step()) {
+            visit(get->Int(0), objectFromRow(*get));
+            any = true;
+        }
+        return any ? S_OK : S_FALSE;
     });
 }
 

@@ -167,6 +167,10 @@ public:
     HRESULT placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>& out);
     // The object kept at a storage row; E_INVALIDARG when there is none.
     HRESULT objectAtRow(int64_t row, std::shared_ptr<ChartObject>& out);
+    // The objects kept at several rows, read in one go and handed with their rows in storage
+    // order; rows that hold none are passed over. S_FALSE when none was handed.
+    using RowVisitor = std::function<void(int64_t row, std::shared_ptr<ChartObject> object)>;
+    HRESULT objectsAtRows(std::span<const int64_t> rows, const RowVisitor& visit);
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();

@@ -205,8 +205,9 @@ TEST(RhumbLine, DistanceBoundsHoldTheExactDistance)
 }
 
 // Ranges and bearings from one origin, as targets are ranged from own ship: within a centimetre of
-// GeographicLib's rhumb line out to 100 NM (along and across the line), at every latitude, across
-// 180 degrees and the equator, for the same latitude (due east and west) and the origin itself.
+// GeographicLib's rhumb line out to 250 NM (along and across the line; the short series near the
+// origin's latitude and the full form beyond them), at every latitude, across 180 degrees and the
+// equator, for the same latitude (due east and west) and the origin itself.
 TEST(RhumbLine, RangesFromOneOriginMatchTheRhumbLine)
 {
     const auto& r = GeographicLib::Rhumb::WGS84();
@@ -215,7 +216,7 @@ TEST(RhumbLine, RangesFromOneOriginMatchTheRhumbLine)
         for (const double lon : {-76.35, 179.99, -179.99}) {
             const RhumbFrom from(at(lon, lat));
             for (int bearing = 0; bearing < 360; bearing += 15)
-                for (const double nm : {0.0, 0.001, 0.5, 12.0, 100.0}) {
+                for (const double nm : {0.0, 0.001, 0.5, 12.0, 100.0, 170.0, 250.0}) {
                     double lat2 = 0, lon2 = 0;
                     r.Direct(nrm2deg(from.origin().lat), nrm2deg(from.origin().lon), bearing, nm * 1852.0, lat2, lon2);
                     const GeoPoint to = at(lon2, lat2);

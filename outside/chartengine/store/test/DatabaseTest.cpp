@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -253,6 +254,26 @@ TEST_F(DatabaseTest, PlacesNameTheObjectsOfTheSameSearch)
     std::shared_ptr<ChartObject> none;
     EXPECT_EQ(db->objectAtRow(1'000'000, none), E_INVALIDARG);
     EXPECT_FALSE(none);
+
+    // Read in one go, the same rows (asked in any order, with one that holds nothing) come back
+    // as the same objects, in storage order.
+    const geo::GeoCover all(rect(-180, -90, 180, 90));
+    std::vector<Database::ObjectPlace> places;
+    ASSERT_EQ(db->placesIn(all, places), S_OK);
+    ASSERT_GE(places.size(), 2u);
+    std::vector<int64_t> rows{1'000'000};
+    for (const Database::ObjectPlace& p : places) rows.insert(rows.begin(), p.row);
+    std::vector<int64_t> handed;
+    ASSERT_EQ(db->objectsAtRows(rows, [&](int64_t row, std::shared_ptr<ChartObject> object) {
+        std::shared_ptr<ChartObject> one;
+        ASSERT_EQ(db->objectAtRow(row, one), S_OK);
+        EXPECT_EQ(object->id(), one->id());
+        handed.push_back(row);
+    }), S_OK);
+    EXPECT_EQ(handed.size(), places.size());
+    EXPECT_TRUE(std::ranges::is_sorted(handed));
+    EXPECT_EQ(db->objectsAtRows(std::vector<int64_t>{1'000'000}, [](int64_t, std::shared_ptr<ChartObject>) { FAIL(); }), S_FALSE);
+    EXPECT_EQ(db->objectsAtRows({}, [](int64_t, std::shared_ptr<ChartObject>) { FAIL(); }), S_FALSE);
 }
 
 // A display scale leaves out the objects whose SCAMIN it passes; objects stored before the store
