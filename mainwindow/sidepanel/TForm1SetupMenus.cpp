@@ -28,6 +28,7 @@
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/input/InputReading.h"
@@ -141,7 +142,13 @@ void TForm1::cmbSetupChange(QObject*)
     case kEncUpdateStatus:
         if (ReportWindow* report = ReportWindowOf(*this)) report->OpenChartReport();
         return;
-    case kChartLibrary: case kChartLoading: case kManualUpdate:
+    case kChartLoading:
+        if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) {
+            loading->show();
+            loading->raise();
+        }
+        return;
+    case kChartLibrary: case kManualUpdate:
         ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
         return;
     default:
