@@ -84,6 +84,17 @@ void ApplyVerifierRule(QCheckBox& box, const chartimport::S63Manager& manager)
     box.setEnabled(true);  // the choice is a setting: it can always be switched
 }
 
+void ShowEncryptedNotice(QLabel& notice, const chartimport::S63_CD& set)
+{
+    // Encrypted cell files are no S-57 data the importer can read: the operator hears of them
+    // before the load, and a set of nothing but encrypted cells has nothing to load.
+    notice.setVisible(set.encryptedCellCount > 0);
+    if (set.encryptedCellCount > 0)
+        notice.setText(Text(Format("%d encrypted cell file(s) in this location cannot be loaded: they are not readable "
+                                   "S-57 data and are left out of the load.",
+                                   set.encryptedCellCount, 0)));
+}
+
 std::string FillS63Page(TabChartS63& page, const chartimport::S63_CD& set, const chartimport::S63Manager& manager,
                         bool syncLocked, bool ofListingEntry, bool monitorDisabled)
 {
@@ -91,6 +102,7 @@ std::string FillS63Page(TabChartS63& page, const chartimport::S63_CD& set, const
     else if (CellFileCount(set) > 0) page.ButtonLoadChartsS63->setEnabled(true);
     const bool readme = Exists(set.readmePath);
     page.ButtonReadme->setEnabled(readme);
+    ShowEncryptedNotice(*page.LabelEncrypted, set);
     page.LabelConfidence->setText("Confidence of authenticity is " + Text(set.GetConfidenceText()));
     page.MemoConfDetails->clear();
     std::vector<std::string> details;
@@ -121,17 +133,7 @@ std::string FillS57Page(TabChartS57& page, chartimport::S63Manager& manager, boo
         page.LabelS57Line1->setText(catalogue ? "Valid S-57 exchange set found," : "Potential S-57 data sets found,");
     page.LabelS57Line2->setText(Text(std::string(catalogue ? "containing" : "including") +
                                      Format("  %d  cells and  %d  updates.", set.baseCellCount, UpdateCount(set))));
-    // Encrypted cell files are not S-57 data the importer can read: the operator hears of them
-    // before the load, and a set of nothing but encrypted cells cannot be loaded at all.
-    if (set.encryptedCellCount > 0) {
-        page.LabelS57Encrypted->setText(
-            Text(Format("%d encrypted cell file(s) in this location cannot be loaded: they are not readable S-57 data.",
-                        set.encryptedCellCount, 0)));
-        page.LabelS57Encrypted->setStyleSheet("background-color: #ffffb4; color: black;");
-        page.LabelS57Encrypted->show();
-    } else {
-        page.LabelS57Encrypted->hide();
-    }
+    ShowEncryptedNotice(*page.LabelEncrypted, set);
     page.ButtonLoadChartsS57->setEnabled(!syncLocked && CellFileCount(set) > 0);
     const bool readme = Exists(set.readmePath);
     page.ButtonReadme2->setEnabled(readme);

@@ -10,6 +10,7 @@
 #include "chartloading/pages/SourcePages.h"
 
 class QCheckBox;
+class QLabel;
 
 namespace korvan::chartloading {
 
@@ -26,6 +27,9 @@ int UpdateCount(const chartimport::S63_CD& set);
 
 // The full-verification box: checked while the simple verifier is not chosen.
 void ApplyVerifierRule(QCheckBox& box, const chartimport::S63Manager& manager);
+
+// The notice of the set's encrypted cell files, which cannot be loaded; hidden without any.
+void ShowEncryptedNotice(QLabel& notice, const chartimport::S63_CD& set);
 
 // The S-63 page for an exchange set; `ofListingEntry`: the set is one entry of a media listing,
 // shown for its details only (no load from here). `monitorDisabled` is the update monitor's

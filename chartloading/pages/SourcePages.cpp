@@ -47,6 +47,20 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text)
     return label;
 }
 
+// The notice of cells that cannot be loaded, in the warning colours; hidden until a set has them.
+QLabel* EncryptedNotice(QWidget* parent)
+{
+    QLabel* label = Label(parent, "LabelEncrypted", "");
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QPalette warning = label->palette();
+    warning.setColor(QPalette::Window, QColor(0xff, 0xff, 0xb4));
+    warning.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(warning);
+    label->hide();
+    return label;
+}
+
 // A row of the label grid: caption and value.
 void Row(QGridLayout* grid, int row, QLabel* caption, QLabel* value)
 {
@@ -80,9 +94,11 @@ TabChartS63::TabChartS63(QWidget* parent) : QWidget(parent)
     LabelConfidence = Label(this, "LabelConfidence", "");
     MemoConfDetails = Named(new QPlainTextEdit(this), "MemoConfDetails");
     MemoConfDetails->setReadOnly(true);
+    LabelEncrypted = EncryptedNotice(this);
     ButtonLoadChartsS63 = Button(this, "ButtonLoadChartsS63", "LOAD CHARTS");
     ButtonReadme = Button(this, "ButtonReadme", "Show README.TXT");
     CheckBoxIgnoreErrors = Check(this, "CheckBoxIgnoreErrors", "Ignore S-57 Import Errors / Warnings");
+    CheckBoxIgnoreErrors->setChecked(true);
     CheckBoxFullVerify = Check(this, "CheckBoxFullVerify", "Perform full S-57 Verification");
     CheckBoxFullVerify->hide();
     cbUpdateMonitorDisable = Check(this, "cbUpdateMonitorDisable", "Disable 1-click chart update monitoring");
@@ -106,6 +122,7 @@ TabChartS63::TabChartS63(QWidget* parent) : QWidget(parent)
     layout->addLayout(grid);
     layout->addWidget(LabelConfidence);
     layout->addWidget(MemoConfDetails, 1);
+    layout->addWidget(LabelEncrypted);
     layout->addWidget(CheckBoxIgnoreErrors);
     layout->addWidget(CheckBoxFullVerify);
     layout->addWidget(cbUpdateMonitorDisable);
@@ -117,10 +134,9 @@ TabChartS57::TabChartS57(QWidget* parent) : QWidget(parent)
     setObjectName("TabChartS57");
     LabelS57Line1 = Label(this, "LabelS57Line1", "");
     LabelS57Line2 = Label(this, "LabelS57Line2", "");
-    LabelS57Encrypted = Label(this, "LabelS57Encrypted", "");
-    LabelS57Encrypted->setWordWrap(true);
-    LabelS57Encrypted->hide();
+    LabelEncrypted = EncryptedNotice(this);
     CheckListBoxS57Cells = Named(new QListWidget(this), "CheckListBoxS57Cells");
+    CheckListBoxS57Cells->hide();
     LabelS57SelDB = Label(this, "LabelS57SelDB", "Destination chart database");
     EditS57SelDB = Named(new QLineEdit(" S57-", this), "EditS57SelDB");
     EditS57SelDB->setReadOnly(true);
@@ -129,11 +145,13 @@ TabChartS57::TabChartS57(QWidget* parent) : QWidget(parent)
     ComboBoxS57SelDB->setEditable(true);
     CheckBoxS57SelDB = Check(this, "CheckBoxS57SelDB", "Specify chart database");
     CheckBoxS57LoadAll = Check(this, "CheckBoxS57LoadAll", "Load all cells and updates");
+    CheckBoxS57LoadAll->setChecked(true);
     ButtonS57SelAll = Button(this, "ButtonS57SelAll", "Select All");
     ButtonS57SelNone = Button(this, "ButtonS57SelNone", "Select None");
     ButtonLoadChartsS57 = Button(this, "ButtonLoadChartsS57", "LOAD CHARTS");
     ButtonReadme2 = Button(this, "ButtonReadme2", "Show README.TXT");
     CheckBoxIgnoreErrors2 = Check(this, "CheckBoxIgnoreErrors2", "Ignore S-57 Import Errors / Warnings");
+    CheckBoxIgnoreErrors2->setChecked(true);
     CheckBoxFullVerify2 = Check(this, "CheckBoxFullVerify2", "Perform full S-57 Verification");
     CheckBoxFullVerify2->hide();
     ButtonS57ResetDb = Button(this, "ButtonS57ResetDb", "Remove Installed");
@@ -159,7 +177,7 @@ TabChartS57::TabChartS57(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelS57Line1);
     layout->addWidget(LabelS57Line2);
-    layout->addWidget(LabelS57Encrypted);
+    layout->addWidget(LabelEncrypted);
     layout->addWidget(CheckBoxS57LoadAll);
     layout->addLayout(cells, 1);
     layout->addLayout(destination);
@@ -240,6 +258,7 @@ TabChartS63Media::TabChartS63Media(QWidget* parent) : QWidget(parent)
     ButtonMediaDetails = Button(this, "ButtonMediaDetails", "SHOW DETAILS...");
     ButtonMediaSelect = Button(this, "ButtonMediaSelect", "SELECT ALL");
     CheckBoxIgnoreErrors3 = Check(this, "CheckBoxIgnoreErrors3", "Ignore S-57 Import Errors / Warnings");
+    CheckBoxIgnoreErrors3->setChecked(true);
     CheckBoxFullVerify3 = Check(this, "CheckBoxFullVerify3", "Perform full S-57 Verification");
     CheckBoxFullVerify3->hide();
     ButtonMediaResetDb = Button(this, "ButtonMediaResetDb", "Remove Installed");

@@ -32,6 +32,7 @@ public:
     QLabel* LabelNumCells;
     QLabel* LabelConfidence;
     QPlainTextEdit* MemoConfDetails;
+    QLabel* LabelEncrypted;  // the cells of the set that cannot be loaded (encrypted)
     QPushButton* ButtonLoadChartsS63;
     QPushButton* ButtonReadme;
     QCheckBox* CheckBoxIgnoreErrors;
@@ -46,7 +47,7 @@ public:
     explicit TabChartS57(QWidget* parent);
     QLabel* LabelS57Line1;
     QLabel* LabelS57Line2;
-    QLabel* LabelS57Encrypted;  // the cells of the set that cannot be loaded (encrypted)
+    QLabel* LabelEncrypted;  // the cells of the set that cannot be loaded (encrypted)
     QListWidget* CheckListBoxS57Cells;
     QLabel* LabelS57SelDB;
     QLineEdit* EditS57SelDB;

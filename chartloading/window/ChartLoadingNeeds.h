@@ -30,6 +30,8 @@ public:
     virtual bool HasChartDatabase(const std::string& name) = 0;
     // The main chart view has the AIO layer attached and on.
     virtual bool ShowsAio() = 0;
+    // The keyboard command configured for function key 1 or 2, when the keypad is enabled.
+    virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
 };
 
 // The outside chart synchronisation service's loader lock.

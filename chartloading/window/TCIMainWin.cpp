@@ -1,5 +1,6 @@
 #include "chartloading/window/TCIMainWin.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -57,6 +58,7 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
     TimerProgress->setInterval(kProgressIntervalMs);
     FormReadme = new TFormReadme(this);
     BindEvents();
+    qApp->installEventFilter(this);
     LogFileName = TodaysLogFileName();
     resize(kWidth, kSourceHeight);
     hide();

@@ -15,7 +15,10 @@
 #include "chartimport/loading/ChartJobWindow.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 
+class QCheckBox;
+class QKeyEvent;
 class QLabel;
+class QListWidgetItem;
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
@@ -102,9 +105,10 @@ public:
     void ShowS57Source();
     void ShowMediaListing();
     void ShowAIOExchangeSet();
-    void ShowVendorExchangeSet(const char* readingText, bool vendorFlag, const char* title);
+    void ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title);
     void ShowChartDatabasePage();
     void ShowNoSource(const std::string& text);
+    void ButtonChartWorldCheckClick();
 
     // ---- Commands ----
     void ButtonLoadChartsS63Click();
@@ -117,6 +121,20 @@ public:
     void ButtonReadmeClick();
     void TabLogsShow();
     void ListBoxLogDatesClick();
+    // ---- Load options ----
+    void CheckBoxFullVerifyClick(QCheckBox* sender);
+    void CheckBoxIgnoreErrorsClick(QCheckBox* sender);
+    void CheckBoxS57LoadAllClick();
+    void CheckBoxS57SelDBClick();
+    void ButtonS57SelAllClick();
+    void ButtonS57SelNoneClick();
+    void CheckListBoxS57CellsClickCheck(QListWidgetItem* item);
+    void ComboBoxS57SelDBChange();
+    void ButtonReturnClick();
+    void CheckListBoxMediaClickCheck(QListWidgetItem* item);
+    void ButtonMediaSelectClick();
+    void CheckListBoxMediaClick();
+    void ButtonMediaDetailsClick();
     void ReleaseChartDatabase(const std::string& name);
     void ReattachChartDatabase();
     void SetWindowSize(int width, int height);
@@ -190,11 +208,14 @@ public:
     std::string BaseCaption = "Chart Loader";
     bool SyncLocked = false;
     int LockWaitCount = -1;
+    bool ChartWorldPrepared = false;
+    std::string ChartWorldTempFolder;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildTabs();
@@ -205,6 +226,9 @@ private:
     QWidget* BuildLogs();
     void BindEvents();
     void BindSourceEvents();
+    void BindOptionEvents();
+    bool FormKeyDown(const QKeyEvent& key);
+    void SetVerificationBoxes(bool full);
     void FormShow();
     void FormHide();
     void ShowPage(QWidget* page);

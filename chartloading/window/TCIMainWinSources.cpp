@@ -32,43 +32,36 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 void TCIMainWin::BindSourceEvents()
 {
-    connect(ChartS57->ButtonS57SelAll, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < ChartS57->CheckListBoxS57Cells->count(); ++i)
-            ChartS57->CheckListBoxS57Cells->item(i)->setCheckState(Qt::Checked);
-    });
-    connect(ChartS57->ButtonS57SelNone, &QPushButton::clicked, this, [this] {
-        for (int i = 0; i < ChartS57->CheckListBoxS57Cells->count(); ++i)
-            ChartS57->CheckListBoxS57Cells->item(i)->setCheckState(Qt::Unchecked);
-    });
-    connect(ChartS57->CheckListBoxS57Cells, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!engines_.manager) return;
-        const auto cell = engines_.manager->currentSet.cells.find(item->text().toStdString());
-        if (cell != engines_.manager->currentSet.cells.end()) cell->second.deselected = item->checkState() != Qt::Checked;
-    });
-    connect(ChartS63Media->CheckListBoxMedia, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const int row = ChartS63Media->CheckListBoxMedia->row(item);
-        if (engines_.manager && row >= 0 && static_cast<size_t>(row) < engines_.manager->mediaListing.entries.size())
-            engines_.manager->mediaListing.entries[static_cast<size_t>(row)].selected = item->checkState() == Qt::Checked;
-        UpdateMediaSelectButton(*ChartS63Media);
-        bool any = false;
-        for (int i = 0; i < ChartS63Media->CheckListBoxMedia->count(); ++i)
-            any |= ChartS63Media->CheckListBoxMedia->item(i)->checkState() == Qt::Checked;
-        ChartS63Media->ButtonLoadChartsS63Media->setEnabled(!SyncLocked && any);
-    });
-    connect(ChartS63Media->ButtonMediaSelect, &QPushButton::clicked, this, [this] {
-        const bool all = ChartS63Media->ButtonMediaSelect->text() == "SELECT ALL";
-        for (int i = 0; i < ChartS63Media->CheckListBoxMedia->count(); ++i) {
-            QListWidgetItem* item = ChartS63Media->CheckListBoxMedia->item(i);
-            if (item->flags() & Qt::ItemIsEnabled) item->setCheckState(all ? Qt::Checked : Qt::Unchecked);
-        }
-    });
+    connect(ChartNoSource->ButtonChartWorldCheck, &QPushButton::clicked, this, [this] { ButtonChartWorldCheckClick(); });
+    BindOptionEvents();
+}
+
+void TCIMainWin::ButtonChartWorldCheckClick()
+{
+    chartimport::S63Manager* manager = engines_.manager;
+    if (!manager) return;
+    ShowNoSource("Exchange set is being prepared and verified, please wait...");
+    std::string unpacked;
+    if (const int32_t result = manager->UnpackChartWorldArchives(SourceFolder, unpacked); result < 0)
+        return ShowNoSource(chartimport::GetS63ResultText(result));
+    ChartWorldPrepared = true;
+    ChartWorldTempFolder = unpacked;
+    DetectChartSource();
 }
 
 void TCIMainWin::DirListCDChange()
 {
     try {
         ChartNoSource->ButtonChartWorldCheck->hide();
-        if (!AutoLoadInProgress) SourceFolder = DirListCD->Directory();
+        if (!AutoLoadInProgress) {
+            if (ChartWorldPrepared && engines_.manager) {
+                ChartWorldPrepared = false;
+                if (const int32_t result = engines_.manager->ClearChartWorldTemp(ChartWorldTempFolder); result < 0)
+                    vcl::ShowMessageBox("Error clearing ChartWorld temp folder:\n" + chartimport::GetS63ResultText(result),
+                                        "Chart loader error", vcl::MB_OK);
+            }
+            SourceFolder = DirListCD->Directory();
+        }
         DetectChartSource();
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::DirListCDChange", error.what());
@@ -97,13 +90,20 @@ void TCIMainWin::DetectChartSource()
         using M = chartimport::S63Manager;
         if (M::IsAIOExchangeSet(folder)) return ShowAIOExchangeSet();
         if (M::IsNavtorNavStick(folder))
-            return ShowVendorExchangeSet("Valid Navtor ENC NavStick found. Reading...", true, "Navtor ENC NavStick found");
+            return ShowVendorExchangeSet("Valid Navtor ENC NavStick found. Reading...", folder, "Navtor ENC NavStick found");
         if (M::IsNautiskExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from Nautisk Forlag found. Reading...", true, "Nautisk Exchange Set found");
+            return ShowVendorExchangeSet("Valid exchange set from Nautisk Forlag found. Reading...", folder, "Nautisk Exchange Set found");
         if (M::IsChartCoExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from ChartCo found. Reading...", true, "ChartCo Exchange Set found");
+            return ShowVendorExchangeSet("Valid exchange set from ChartCo found. Reading...", folder, "ChartCo Exchange Set found");
         if (M::IsVDriveExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from GNS found. Reading...", true, "GNS Exchange Set found");
+            return ShowVendorExchangeSet("Valid exchange set from GNS found. Reading...", folder, "GNS Exchange Set found");
+        if (!ChartWorldPrepared && M::IsChartWorldArchive(folder)) {
+            ShowNoSource("Potential exchange set from ChartWorld found. Click 'CHECK' to verify and prepare for loading.");
+            ChartNoSource->ButtonChartWorldCheck->show();
+            return;
+        }
+        if (ChartWorldPrepared && M::IsChartWorldExchangeSet(ChartWorldTempFolder))
+            return ShowVendorExchangeSet("Valid exchange set from ChartWorld found. Reading...", ChartWorldTempFolder, "ChartWorld Exchange Set found");
         if (M::HasMediaListing(folder)) return ShowMediaListing();
         if (M::IsS63ExchangeSet(folder)) return ShowS63ExchangeSet(true);
         if (M::HasCellFiles(folder, false)) return ShowS57Source();
@@ -145,6 +145,8 @@ void TCIMainWin::ShowS57Source()
     if (const int32_t result = manager.currentSet.Read(SourceFolder, true, false, false); result < 0)
         return ShowNoSource(chartimport::GetS63ResultText(result));
     ReadmeFile = FillS57Page(*ChartS57, manager, SyncLocked);
+    CheckBoxS57LoadAllClick();
+    CheckBoxS57SelDBClick();
     PageControlChartRight->setCurrentWidget(ChartS57);
 }
 
@@ -178,15 +180,15 @@ void TCIMainWin::ShowAIOExchangeSet()
     PageControlChartRight->setCurrentWidget(ChartS63);
 }
 
-void TCIMainWin::ShowVendorExchangeSet(const char* readingText, bool, const char* title)
+void TCIMainWin::ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title)
 {
     chartimport::S63Manager& manager = *engines_.manager;
     ShowNoSource(readingText);
-    if (const int32_t result = manager.currentSet.Read(SourceFolder, false, false, false); result < 0)
+    if (const int32_t result = manager.currentSet.Read(folder, false, false, false); result < 0)
         return ShowNoSource(chartimport::GetS63ResultText(result));
     const chartimport::S63_CD& set = manager.currentSet;
     if (HasNoValidData(set)) return ShowNoSource(kNoValidData);
-    const bool vendor = set.isNavtorMedium || set.isNautiskMedium || set.isChartCoMedium || set.isVDriveMedium;
+    const bool vendor = set.isNavtorMedium || set.isNautiskMedium || set.isChartCoMedium || set.isVDriveMedium || set.isChartWorldMedium;
     if (!vendor) return ShowS63ExchangeSet(false);
     ChartNavSync->LabelNavtorTitle->setText(title);
     ChartNavSync->LabelNavtorPubDate->setText(Text("Updated " + ShortDateText(set.issueDate)));

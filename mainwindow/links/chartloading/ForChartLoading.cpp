@@ -3,7 +3,10 @@
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -55,5 +58,12 @@ bool ChartLoadingOfProgram::HasChartDatabase(const std::string& name)
 }
 
 bool ChartLoadingOfProgram::ShowsAio() { return form_.MainView && form_.MainView->aioShown(); }
+
+void ChartLoadingOfProgram::ExecuteFunctionKeyCommand(int functionKey)
+{
+    if (core::IniGlobals.enable_keypad <= 0) return;
+    const int command = functionKey == 1 ? core::SettingsBlock.F1_sel : core::SettingsBlock.F2_sel;
+    form_.MainLoopWork().keyCommands.ExecuteShortcutCommand(unsigned(command));
+}
 
 }  // namespace korvan::mainwindow

@@ -52,6 +52,7 @@ public:
     void AttachChartDatabase(const std::string& name) override;
     bool HasChartDatabase(const std::string& name) override;
     bool ShowsAio() override;
+    void ExecuteFunctionKeyCommand(int functionKey) override;
 
 private:
     TForm1& form_;

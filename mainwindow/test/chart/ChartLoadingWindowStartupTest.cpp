@@ -12,18 +12,20 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
+#include "chartimport/S63Manager.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/TrustedAdministrator.h"
 #include "platform/net/test/NetTestSupport.h"
 #include "platform/vcl/DirectoryTree.h"
@@ -39,18 +41,20 @@ class ChartLoadingWindowStartupTest : public test::NoaaChartStartupTest {
 protected:
     ChartLoadingWindowStartupTest() { programsOwnStartup = true; }
 
-    // The scheme administrator's certificate installed and trusted, and a medium signed by its
-    // data server.
-    std::filesystem::path WriteSignedMedium()
+    // A medium signed by a test authority's data server. `trusted`: the scheme administrator's
+    // certificate installed, trusted and on the medium; otherwise the medium carries only the
+    // data server's certificate, which nothing trusted vouches for.
+    std::filesystem::path WriteSignedMedium(bool trusted = true)
     {
         const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(home().path() / "authority");
-        test::InstallTrustedAdministrator(home().path(), authority);
+        if (trusted) test::InstallTrustedAdministrator(home().path(), authority);
+        else std::filesystem::create_directories(home().path() / "S63SYS/CERT");
         s63gen::ExchangeSetPlan plan;
         plan.folder = home().path() / "medium";
         plan.cells = s57gen::writeTestCells(home().path() / "plain-cells");
         plan.dataServer = &authority.dataServer;
         plan.keySigner = &authority.administrator;
-        plan.ihoCertificate = authority.administratorCertificate;
+        if (trusted) plan.ihoCertificate = authority.administratorCertificate;
         plan.dataServerCertificate = authority.dataServerCertificate;
         s63gen::WriteExchangeSet(plan);
         return plan.folder;
@@ -65,7 +69,11 @@ protected:
         chartloading::TCIMainWin* window = CompositionRoot::ChartLoadingWindowOf(*form);
         EXPECT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
-        if (window->PageControlMain->currentWidget() == window->TabMessage) window->ButtonMessageOk->click();
+        if (window->PageControlMain->currentWidget() == window->TabMessage) {
+            EXPECT_TRUE(window->ButtonMessageOk->isVisible()) << window->LabelMessage->text().toStdString();
+            window->ButtonMessageOk->click();
+        }
+        window->PageControlMainSub->setCurrentWidget(window->TabLoadCharts);
         return *window;
     }
 
@@ -86,11 +94,8 @@ protected:
         EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
     }
 
-    void Keep(QWidget& widget, const char* name)
-    {
-        if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) form->grab().save(QString(keep) + "/" + name + ".png");
-        (void)widget;
-    }
+    // The main window with the chart loading window docked in it, by day and at night.
+    void Keep(const char* name) { test::KeepDayAndNight(*form, name); }
 
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
@@ -108,13 +113,13 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_EQ(window.ChartS63->LabelNumCells->text(), "2 base cells,   1 updates");
     EXPECT_TRUE(window.ChartS63->LabelS63Name->text().contains("Issue: WEEK12-09")) << window.ChartS63->LabelS63Name->text().toStdString();
     EXPECT_TRUE(window.ChartS63->LabelConfidence->text().startsWith("Confidence of authenticity is "));
-    Keep(window, "ChartLoadingS63Page");
+    Keep("ChartLoadingS63Page");
 
     LoadTo(window, window.ChartS63->ButtonLoadChartsS63);
     const QString lines = window.MemoProcessing->toPlainText();
     EXPECT_TRUE(lines.contains("Cell files successfully loaded from this exchange set:")) << lines.toStdString();
     EXPECT_EQ(window.LabelProcessing->text(), "Finished");
-    Keep(window, "ChartLoadingProcessing");
+    Keep("ChartLoadingProcessing");
 
     window.ButtonProcessingStop->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
@@ -126,34 +131,139 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     emit window.ListBoxLogDates->itemClicked(window.ListBoxLogDates->item(0));
     EXPECT_TRUE(window.MemoLog->isVisible());
     EXPECT_TRUE(window.MemoLog->toPlainText().contains("Cell files successfully loaded")) << "the day's import log";
-    Keep(window, "ChartLoadingLogs");
+    Keep("ChartLoadingLogs");
 }
 
 TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
 {
     const std::filesystem::path cells = home().path() / "cells";
     s57gen::writeTestCells(cells);
+    std::ofstream(cells / "KV500009.000", std::ios::binary) << std::string(600, '\x5a');  // scrambled, as encrypted
     std::filesystem::create_directories(home().path() / "S63SYS");
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
     ASSERT_TRUE(window.DirListCD->SetDirectory(cells.string()));
     ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS57);
     EXPECT_EQ(window.ChartS57->CheckListBoxS57Cells->count(), 3);
-    EXPECT_FALSE(window.ChartS57->LabelS57Encrypted->isVisible());
-    Keep(window, "ChartLoadingS57Page");
+    EXPECT_TRUE(window.ChartS57->LabelEncrypted->isVisible()) << "the scrambled cell is named before the load";
+    EXPECT_TRUE(window.ChartS57->LabelEncrypted->text().startsWith("1 encrypted cell file(s)"));
+    Keep("ChartLoadingS57Page");
+
+    window.ChartS57->CheckBoxS57SelDB->click();
+    window.ChartS57->ComboBoxS57SelDB->setEditText("Harbour/2");
+    EXPECT_EQ(window.ChartS57->ComboBoxS57SelDB->currentText(), "Harbour 2");
+    EXPECT_EQ(chartimport::TheS63Manager->targetDatabase, "(S57 Harbour 2)");
+    window.ChartS57->CheckBoxS57LoadAll->click();
+    EXPECT_TRUE(window.ChartS57->CheckListBoxS57Cells->isVisible());
+    window.ChartS57->ButtonS57SelNone->click();
+    EXPECT_FALSE(window.ChartS57->ButtonLoadChartsS57->isEnabled()) << "nothing to load";
+    window.ChartS57->CheckListBoxS57Cells->item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(window.ChartS57->ButtonLoadChartsS57->isEnabled());
+    window.ChartS57->ButtonS57SelAll->click();
+
     LoadTo(window, window.ChartS57->ButtonLoadChartsS57);
-    EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("successfully loaded"));
+    EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("Cell files successfully loaded from this exchange set:     3"))
+        << window.MemoProcessing->toPlainText().toStdString();
+}
+
+TEST_F(ChartLoadingWindowStartupTest, AWeaklyAuthenticatedMediumAsksBeforeItLoads)
+{
+    const std::filesystem::path medium = WriteSignedMedium(false);
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
+    boxes.Clear();
+    boxes.Answer(vcl::IDNO);
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const vcl::RecordingMessageBoxes::Call& asked = boxes.Calls().front();
+    EXPECT_EQ(asked.caption, "KORVAN Chart Loading");
+    const bool lowConfidence = asked.text.starts_with("Warning: Confidence of authenticity is low");
+    const bool refused = asked.text.starts_with("SSE 05");
+    EXPECT_TRUE(lowConfidence || refused) << asked.text;
+    EXPECT_FALSE(chartimport::ChartLoadingBusy) << "nothing started";
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
+}
+
+TEST_F(ChartLoadingWindowStartupTest, CtrlSRevealsTheFullVerificationBoxes)
+{
+    const std::filesystem::path medium = WriteSignedMedium();
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    EXPECT_FALSE(window.ChartS63->CheckBoxFullVerify->isVisible());
+    QTest::keyClick(window.DirListCD, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(window.ChartS63->CheckBoxFullVerify->isVisible());
+    EXPECT_FALSE(window.ChartS63->cbUpdateMonitorDisable->isVisible());
+    window.ChartS63->CheckBoxIgnoreErrors->setChecked(false);
+    window.ChartS63->CheckBoxIgnoreErrors->click();  // checked again: the simple verifier
+    EXPECT_FALSE(window.ChartS63->CheckBoxFullVerify->isChecked());
+    EXPECT_FALSE(window.ChartS57->CheckBoxFullVerify2->isChecked()) << "the boxes of all pages follow";
+    EXPECT_TRUE(chartimport::TheS63Manager->IsSimpleVerifierActive());
 }
 
 TEST_F(ChartLoadingWindowStartupTest, AFolderWithoutChartsShowsTheNoSourcePage)
 {
     std::filesystem::create_directories(home().path() / "empty");
+    std::filesystem::create_directories(home().path() / "S63SYS");
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
     ASSERT_TRUE(window.DirListCD->SetDirectory((home().path() / "empty").string()));
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartNoSource);
     EXPECT_EQ(window.ChartNoSource->LabelNoSource->text(), "No valid chart data found in selected location");
-    Keep(window, "ChartLoadingNoSource");
+    Keep("ChartLoadingNoSource");
+}
+
+TEST_F(ChartLoadingWindowStartupTest, AStartupMessageIsShownOnceWithTheCertificatesFirst)
+{
+    // No scheme administrator's certificate, and another marked as loaded whose file is gone.
+    std::filesystem::create_directories(home().path() / "S63SYS/CERT");
+    std::ofstream(home().path() / "S63SYS/CERT/XX.LOADED", std::ios::binary) << "12345678\r\n";
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
+    window.show();
+    ASSERT_EQ(window.PageControlMain->currentWidget(), window.TabMessage);
+    EXPECT_TRUE(window.LabelMessage->text().startsWith("SSE 05 - SA Digital Certificate (X509) file is not available."))
+        << window.LabelMessage->text().toStdString();
+    ASSERT_TRUE(window.ButtonMessageOk->isVisible());
+    window.ButtonMessageOk->click();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
+    EXPECT_EQ(window.PageControlMainSub->currentWidget(), window.TabCertificates) << "the certificate problem first";
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain) << "shown once";
+}
+
+TEST_F(ChartLoadingWindowStartupTest, AFailedStartupOffersOnlyItsMessage)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";  // no system folder
+    chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
+    for (int show = 0; show < 2; ++show) {
+        window.show();
+        ASSERT_EQ(window.PageControlMain->currentWidget(), window.TabMessage);
+        EXPECT_EQ(window.LabelMessage->text(), "Chart Loader Error: System files not found!\n");
+        EXPECT_FALSE(window.ButtonMessageOk->isVisible());
+        window.hide();
+    }
+}
+
+TEST_F(ChartLoadingWindowStartupTest, AnUnattendedLoadClosesTheWindowWhenConfirmed)
+{
+    const std::filesystem::path medium = WriteSignedMedium();
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
+    window.show();
+    window.ButtonMessageOk->click();
+    window.hide();
+    window.LoadChartsFrom(medium.string(), medium.string());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.AlternativeFolder.empty()) << "the same folder is loaded once";
+    EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
+    EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Close"; }, 10000));
+    EXPECT_TRUE(boxes.Calls().empty()) << "no question while unattended";
+    window.ButtonProcessingStop->click();
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
