@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -454,38 +453,37 @@ void TCIMainWin::DeleteCellFromDatabase(const std::string& database, const std::
 
 void TCIMainWin::AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll)
 {
-    QTextDocument* document = MemoProcessing->document();
-    if (!keepAll && document->blockCount() > kMaxProcessingLines) {
-        QTextCursor cursor(document);
-        cursor.beginEditBlock();
-        cursor.movePosition(QTextCursor::Start);
-        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, document->blockCount() - kTrimmedProcessingLines);
-        cursor.removeSelectedText();
-        cursor.endEditBlock();
-    }
     QString line = QString::fromStdString(text);
     if (withTimeStamp) line = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " " + line;
-    MemoProcessing->appendPlainText(line);
+    processingLines_.Add(line, keepAll);
+    ShowProcessingLines();
 }
 
 void TCIMainWin::AppendToLastProcessingLine(const std::string& text)
 {
-    if (MemoProcessing->document()->isEmpty()) {
-        AddProcessingLine(text, false, false);
-        return;
-    }
-    QTextCursor cursor(MemoProcessing->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString::fromStdString(text));
+    processingLines_.AppendToLast(QString::fromStdString(text));
+    ShowProcessingLines();
+}
+
+void TCIMainWin::ShowProcessingLines()
+{
+    MemoProcessing->setPlainText(processingLines_.Text());
+    MemoProcessing->moveCursor(QTextCursor::End);
+    MemoProcessing->ensureCursorVisible();
 }
 
 void TCIMainWin::DrainLogMessages()
 {
     if (!engines_.progress) return;
-    for (const chartimport::S63_LogMessage& message : engines_.progress->TakeMessages()) {
-        if (message.appendToLast) AppendToLastProcessingLine(message.text);
-        else AddProcessingLine(message.text, message.timeStamped, message.keep);
+    const std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
+    if (messages.empty()) return;
+    const QString now = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " ";
+    for (const chartimport::S63_LogMessage& message : messages) {
+        const QString text = QString::fromStdString(message.text);
+        if (message.appendToLast) processingLines_.AppendToLast(text);
+        else processingLines_.Add(message.timeStamped ? now + text : text, message.keep);
     }
+    ShowProcessingLines();
 }
 
 void TCIMainWin::TimerProgressTimer()

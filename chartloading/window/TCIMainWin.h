@@ -14,6 +14,7 @@
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/loading/ChartJobWindow.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
+#include "chartloading/window/ProcessingLines.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -71,8 +72,6 @@ public:
     static constexpr int kWidth = 1015;
     static constexpr int kSourceHeight = 399;
     static constexpr int kProgressIntervalMs = 500;
-    static constexpr int kMaxProcessingLines = 200;   // more are trimmed ...
-    static constexpr int kTrimmedProcessingLines = 150;  // ... down to these
 
     TCIMainWin(const ChartLoadingLinks& links, QWidget* parent);
     ~TCIMainWin() override;
@@ -96,6 +95,7 @@ public:
     void AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll);
     void AppendToLastProcessingLine(const std::string& text);
     void DrainLogMessages();
+    const ProcessingLines& ProcessingList() const { return processingLines_; }
     void TimerProgressTimer();
 
     // ---- Sources ----
@@ -237,6 +237,7 @@ private:
     bool StartLoad(const std::string& target, const std::string& copyFolder);
     std::string TodaysLogFileName() const;
     void Repaint(QWidget* widget);
+    void ShowProcessingLines();
 
     ChartLoadingLinks links_;
     ChartLoadingEngines engines_;
@@ -244,6 +245,7 @@ private:
     std::recursive_mutex NoticeLock;
     bool noticeLockHeld_ = false;
     UpdateNotice notice_;
+    ProcessingLines processingLines_;  // what MemoProcessing shows
 };
 
 }  // namespace korvan::chartloading

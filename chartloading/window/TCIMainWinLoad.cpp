@@ -167,6 +167,7 @@ void TCIMainWin::ShowJobStarted()
     ShowPage(TabProcessing);
     FixedHeight = 0;
     SetWindowSize(kWidth, kSourceHeight);
+    processingLines_.Clear();
     MemoProcessing->clear();
     ProgressBarLoad->setValue(0);
     LabelProcessing->setText("Initiating...");

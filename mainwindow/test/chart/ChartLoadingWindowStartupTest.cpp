@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "chartimport/S63Manager.h"
+#include "chartimport/importer/ProgressData.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -268,9 +270,10 @@ TEST_F(ChartLoadingWindowStartupTest, AnUnattendedLoadClosesTheWindowWhenConfirm
 
 TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
 {
+    std::filesystem::create_directories(home().path() / "S63SYS");
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
-    window.MemoProcessing->clear();
+    ASSERT_EQ(window.ProcessingList().Count(), 0u);
     window.AppendToLastProcessingLine("first");
     EXPECT_EQ(window.MemoProcessing->toPlainText(), "first") << "an empty list takes the appended text as a line";
     for (int i = 1; i < 201; ++i) window.AddProcessingLine("line " + std::to_string(i), false, false);
@@ -280,6 +283,21 @@ TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
     window.AddProcessingLine("next", false, false);
     EXPECT_EQ(window.MemoProcessing->document()->blockCount(), 151);
     EXPECT_EQ(window.MemoProcessing->document()->lastBlock().text(), "next");
+
+    // One progress tick takes a whole queue; the list stays short.
+    chartimport::S63_ProgressData& progress = *chartimport::TheProgressData;
+    for (int i = 0; i < 10000; ++i) progress.AddMessage({"queued " + std::to_string(i), false, false, false});
+    progress.AddMessage({" and more", false, false, true});
+    progress.Update(7, 5, "Loading", "ETA");
+    window.ProgressBarLoad->setMaximum(100);
+    window.ProgressBarLoad->setValue(50);
+    window.TimerProgressTimer();
+    EXPECT_LE(window.ProcessingList().Count(), 201u);
+    EXPECT_EQ(window.MemoProcessing->document()->lastBlock().text(), "queued 9999 and more");
+    EXPECT_TRUE(progress.TakeMessages().empty());
+    EXPECT_EQ(window.ProgressBarLoad->maximum(), 5) << "a total below the bar's position resets it first";
+    EXPECT_EQ(window.ProgressBarLoad->value(), 5);
+    EXPECT_EQ(window.LabelProcessing->text(), "Loading");
 }
 
 }  // namespace
