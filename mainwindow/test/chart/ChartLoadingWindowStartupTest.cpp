@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chartimport/S63Manager.h"
@@ -35,6 +36,7 @@
 #include "platform/vcl/Service.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
+#include "tools/s63gen/MediaListing.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -43,21 +45,27 @@ class ChartLoadingWindowStartupTest : public test::NoaaChartStartupTest {
 protected:
     ChartLoadingWindowStartupTest() { programsOwnStartup = true; }
 
-    // A medium signed by a test authority's data server. `trusted`: the scheme administrator's
-    // certificate installed, trusted and on the medium; otherwise the medium carries only the
-    // data server's certificate, which nothing trusted vouches for.
-    std::filesystem::path WriteSignedMedium(bool trusted = true)
+    const s63gen::TestAuthority& Authority()
     {
-        const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(home().path() / "authority");
-        if (trusted) test::InstallTrustedAdministrator(home().path(), authority);
-        else std::filesystem::create_directories(home().path() / "S63SYS/CERT");
+        if (!authority_) authority_ = s63gen::WriteTestAuthority(home().path() / "authority");
+        return *authority_;
+    }
+
+    // An exchange set signed by the test authority's data server. `trusted`: the scheme
+    // administrator's certificate installed, trusted and on the medium; otherwise the medium
+    // carries only the data server's certificate, which nothing trusted vouches for.
+    std::filesystem::path WriteSignedMedium(bool trusted = true, const std::string& folder = "medium")
+    {
+        if (trusted && !std::filesystem::exists(home().path() / "S63SYS/CERT/IHO.CRT"))
+            test::InstallTrustedAdministrator(home().path(), Authority());
+        std::filesystem::create_directories(home().path() / "S63SYS/CERT");
         s63gen::ExchangeSetPlan plan;
-        plan.folder = home().path() / "medium";
+        plan.folder = home().path() / folder;
         plan.cells = s57gen::writeTestCells(home().path() / "plain-cells");
-        plan.dataServer = &authority.dataServer;
-        plan.keySigner = &authority.administrator;
-        if (trusted) plan.ihoCertificate = authority.administratorCertificate;
-        plan.dataServerCertificate = authority.dataServerCertificate;
+        plan.dataServer = &Authority().dataServer;
+        plan.keySigner = &Authority().administrator;
+        if (trusted) plan.ihoCertificate = Authority().administratorCertificate;
+        plan.dataServerCertificate = Authority().dataServerCertificate;
         s63gen::WriteExchangeSet(plan);
         return plan.folder;
     }
@@ -99,6 +107,7 @@ protected:
     // The main window with the chart loading window docked in it, by day and at night.
     void Keep(const char* name) { test::KeepDayAndNight(*form, name); }
 
+    std::optional<s63gen::TestAuthority> authority_;
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
 };
@@ -168,6 +177,50 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
         << window.MemoProcessing->toPlainText().toStdString();
 }
 
+TEST_F(ChartLoadingWindowStartupTest, AMultiVolumeMediumShowsItsSetsToChooseFrom)
+{
+    s63gen::MediumPlan plan;
+    plan.folder = home().path() / "dvd";
+    plan.entries = {{"M1", "B1", "20240301", "Set one", "First"}, {"M1", "B2", "20240301", "Set two", "Second"}};
+    s63gen::WriteMediaListing(plan);
+    for (const char* set : {"dvd/B1", "dvd/B2"}) WriteSignedMedium(true, set);
+    s63gen::WriteProductList(plan.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
+                                           {"KV500002.000", "20260101", 1, "", 0, "M1;B2"}});
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(plan.folder.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63Media);
+    QListWidget& sets = *window.ChartS63Media->CheckListBoxMedia;
+    ASSERT_EQ(sets.count(), 2);
+    EXPECT_EQ(sets.item(0)->text(), "Set one (First)");
+    if (sets.item(0)->checkState() != Qt::Checked || sets.item(1)->checkState() != Qt::Checked)
+        window.ChartS63Media->ButtonMediaSelect->click();
+    EXPECT_EQ(window.ChartS63Media->ButtonMediaSelect->text(), "SELECT NONE") << "both ticked";
+    EXPECT_TRUE(window.ChartS63Media->ButtonLoadChartsS63Media->isEnabled());
+    Keep("ChartLoadingMediaPage");
+
+    window.ChartS63Media->ButtonMediaSelect->click();
+    EXPECT_EQ(sets.item(0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(window.ChartS63Media->ButtonLoadChartsS63Media->isEnabled());
+    EXPECT_FALSE(chartimport::TheS63Manager->mediaListing.entries[0].selected);
+    sets.item(0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(chartimport::TheS63Manager->mediaListing.entries[0].selected);
+    EXPECT_TRUE(window.ChartS63Media->ButtonLoadChartsS63Media->isEnabled());
+    EXPECT_EQ(window.ChartS63Media->ButtonMediaSelect->text(), "SELECT ALL") << "one of two";
+
+    sets.setCurrentRow(1);
+    ASSERT_TRUE(window.ChartS63Media->ButtonMediaDetails->isEnabled());
+    window.ChartS63Media->ButtonMediaDetails->click();
+    EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
+    EXPECT_TRUE(window.ChartS63->ButtonReturn->isVisible());
+    EXPECT_FALSE(window.ChartS63->ButtonLoadChartsS63->isVisible()) << "details only";
+    window.ChartS63->ButtonReturn->click();
+    EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63Media);
+
+    LoadTo(window, window.ChartS63Media->ButtonLoadChartsS63Media);
+    EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("SUMMARY")) << window.MemoProcessing->toPlainText().toStdString();
+}
+
 TEST_F(ChartLoadingWindowStartupTest, AWeaklyAuthenticatedMediumAsksBeforeItLoads)
 {
     const std::filesystem::path medium = WriteSignedMedium(false);
@@ -215,6 +268,9 @@ TEST_F(ChartLoadingWindowStartupTest, AFolderWithoutChartsShowsTheNoSourcePage)
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartNoSource);
     EXPECT_EQ(window.ChartNoSource->LabelNoSource->text(), "No valid chart data found in selected location");
     Keep("ChartLoadingNoSource");
+    window.ButtonProcessingStop->setText("Return");
+    window.PageControlMainSub->setCurrentWidget(window.TabCertificates);
+    Keep("ChartLoadingCertificatesSlot");
 }
 
 TEST_F(ChartLoadingWindowStartupTest, AStartupMessageIsShownOnceWithTheCertificatesFirst)
@@ -246,6 +302,7 @@ TEST_F(ChartLoadingWindowStartupTest, AFailedStartupOffersOnlyItsMessage)
         ASSERT_EQ(window.PageControlMain->currentWidget(), window.TabMessage);
         EXPECT_EQ(window.LabelMessage->text(), "Chart Loader Error: System files not found!\n");
         EXPECT_FALSE(window.ButtonMessageOk->isVisible());
+        if (show == 0) Keep("ChartLoadingMessage");
         window.hide();
     }
 }
