@@ -352,14 +352,14 @@ void TCIMainWin::ShowFinalizeQuestion()
     ShowPage(TabFinalize);
 }
 
-void TCIMainWin::SetWindowSize(int width, int height)
+void TCIMainWin::SetWindowSize(int, int height)
 {
+    // The window is always kWidth wide; it is docked again at its new height.
     Positioning = true;
     MinHeight = height;
-    const int fixed = FixedHeight == 0 ? std::max(height, this->height()) : FixedHeight;
-    resize(kWidth, FixedHeight == 0 ? std::max(fixed, MinHeight) : fixed);
-    (void)width;  // the window is always kWidth wide
-    if (links_.mainWindow && isVisible()) move(links_.mainWindow->ChartAreaLeft(), links_.mainWindow->DockingWindow().height() - this->height());
+    resize(kWidth, std::max(height, FixedHeight));
+    if (links_.mainWindow && isVisible())
+        move(links_.mainWindow->ChartAreaLeft(), links_.mainWindow->DockingWindow().height() - this->height());
     Positioning = false;
 }
 

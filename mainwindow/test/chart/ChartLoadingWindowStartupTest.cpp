@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 
 #include <filesystem>
@@ -27,6 +28,7 @@
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
+#include "chartloading/window/TFormReadme.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/TrustedAdministrator.h"
@@ -126,6 +128,16 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_TRUE(window.ChartS63->LabelConfidence->text().startsWith("Confidence of authenticity is "));
     Keep("ChartLoadingS63Page");
 
+    QString readme;
+    QTimer::singleShot(0, &window, [&] {
+        readme = window.FormReadme->MemoReadme->toPlainText();
+        window.FormReadme->ButtonClose->click();
+    });
+    ASSERT_TRUE(window.ChartS63->ButtonReadme->isEnabled());
+    window.ChartS63->ButtonReadme->click();
+    EXPECT_FALSE(readme.isEmpty()) << "the medium's README.TXT";
+    EXPECT_FALSE(window.FormReadme->isVisible());
+
     LoadTo(window, window.ChartS63->ButtonLoadChartsS63);
     const QString lines = window.MemoProcessing->toPlainText();
     EXPECT_TRUE(lines.contains("Cell files successfully loaded from this exchange set:")) << lines.toStdString();
@@ -175,6 +187,13 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     LoadTo(window, window.ChartS57->ButtonLoadChartsS57);
     EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("Cell files successfully loaded from this exchange set:     3"))
         << window.MemoProcessing->toPlainText().toStdString();
+    window.ButtonProcessingStop->click();
+
+    // The chart library's removal of a cell runs on the processing page too.
+    window.DeleteCellFromDatabase("(S57 Harbour 2)", "KV500002");
+    EXPECT_TRUE(net::test::WaitUntil([&] { return window.LabelProcessing->text() == "Cell deleted"; }, 60000))
+        << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_EQ(window.ButtonProcessingStop->text(), "Return");
 }
 
 TEST_F(ChartLoadingWindowStartupTest, AMultiVolumeMediumShowsItsSetsToChooseFrom)
@@ -307,7 +326,7 @@ TEST_F(ChartLoadingWindowStartupTest, AFailedStartupOffersOnlyItsMessage)
     }
 }
 
-TEST_F(ChartLoadingWindowStartupTest, AnUnattendedLoadClosesTheWindowWhenConfirmed)
+TEST_F(ChartLoadingWindowStartupTest, TheLoadOfferLoadsUnattendedAndClosesTheWindowWhenConfirmed)
 {
     const std::filesystem::path medium = WriteSignedMedium();
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
@@ -315,7 +334,10 @@ TEST_F(ChartLoadingWindowStartupTest, AnUnattendedLoadClosesTheWindowWhenConfirm
     window.show();
     window.ButtonMessageOk->click();
     window.hide();
-    window.LoadChartsFrom(medium.string(), medium.string());
+    // The message panel's chart load offer, answered "Load Charts".
+    form->MessagePanelChartFolders = {medium.string(), medium.string()};
+    form->ShowMessagePanel("Chart medium found", "Load charts to Data now?", "Load Charts", "Later", 0, false, -1, 3);
+    form->PanelMessageButton1->click();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.AlternativeFolder.empty()) << "the same folder is loaded once";
     EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
