@@ -33,6 +33,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/TrustedAdministrator.h"
 #include "platform/net/test/NetTestSupport.h"
+#include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
@@ -370,7 +371,9 @@ TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
     progress.Update(7, 5, "Loading", "ETA");
     window.ProgressBarLoad->setMaximum(100);
     window.ProgressBarLoad->setValue(50);
+    window.LedSpiralProcessing->SetPosition(9);
     window.TimerProgressTimer();
+    EXPECT_EQ(window.LedSpiralProcessing->Position(), 0) << "the spiral goes round";
     EXPECT_LE(window.ProcessingList().Count(), 201u);
     EXPECT_EQ(window.MemoProcessing->document()->lastBlock().text(), "queued 9999 and more");
     EXPECT_TRUE(progress.TakeMessages().empty());
