@@ -5,17 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include <filesystem>
+#include <optional>
 
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartloading/window/TFormReadme.h"
+#include "platform/vcl/ModalRunner.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
@@ -112,7 +115,7 @@ void TCIMainWin::ButtonReadmeClick()
         QFile file(QString::fromStdString(ReadmeFile));
         if (!file.open(QIODevice::ReadOnly)) return;
         FormReadme->MemoReadme->setPlainText(QString::fromLatin1(file.readAll()));
-        FormReadme->exec();
+        vcl::RunModal(*FormReadme);
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::ButtonReadmeClick", error.what());
     }

@@ -10,6 +10,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/importer/S57Importer.h"

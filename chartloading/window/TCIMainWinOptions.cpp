@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <cctype>
+
 #include "chartimport/S63Manager.h"
 #include "chartloading/pages/PageFillers.h"
 #include "chartloading/pages/SourcePages.h"

@@ -14,7 +14,6 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <QTextBlock>
 
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chartimport/S63Manager.h"
 #include "chartimport/importer/ProgressData.h"
@@ -30,12 +30,14 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "chartloading/window/TFormReadme.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/OwnImportWorkFolder.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/TrustedAdministrator.h"
 #include "platform/net/test/NetTestSupport.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
@@ -46,7 +48,11 @@ namespace {
 
 class ChartLoadingWindowStartupTest : public test::NoaaChartStartupTest {
 protected:
-    ChartLoadingWindowStartupTest() { programsOwnStartup = true; }
+    ChartLoadingWindowStartupTest()
+    {
+        programsOwnStartup = true;
+        test::UseOwnImportWorkFolder(home().path());
+    }
 
     const s63gen::TestAuthority& Authority()
     {
@@ -129,15 +135,17 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_TRUE(window.ChartS63->LabelConfidence->text().startsWith("Confidence of authenticity is "));
     Keep("ChartLoadingS63Page");
 
+    vcl::RecordingModalRunner modals;
+    vcl::ScopedService<vcl::ModalRunner> useModals(modals);
     QString readme;
-    QTimer::singleShot(0, &window, [&] {
-        readme = window.FormReadme->MemoReadme->toPlainText();
-        window.FormReadme->ButtonClose->click();
+    modals.Answer([&](QDialog& dialog) {
+        readme = static_cast<chartloading::TFormReadme&>(dialog).MemoReadme->toPlainText();
+        return 1;
     });
     ASSERT_TRUE(window.ChartS63->ButtonReadme->isEnabled());
     window.ChartS63->ButtonReadme->click();
+    ASSERT_EQ(modals.Runs(), std::vector<std::string>{"FormReadme"});
     EXPECT_FALSE(readme.isEmpty()) << "the medium's README.TXT";
-    EXPECT_FALSE(window.FormReadme->isVisible());
 
     LoadTo(window, window.ChartS63->ButtonLoadChartsS63);
     const QString lines = window.MemoProcessing->toPlainText();
