@@ -11,9 +11,11 @@
 
 #include <filesystem>
 
+#include "chartloading/window/TCIMainWin.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
@@ -306,13 +308,9 @@ void TForm1::PanelMessageButton1Click(QObject*)
     HideMessagePanel();
     constexpr int kChartLoadOffer = 3;
     if (MessagePanelKind != kChartLoadOffer) return;
-    std::error_code error;
-    const bool folderFound = std::any_of(MessagePanelChartFolders.begin(), MessagePanelChartFolders.end(),
-                                         [&error](const std::string& folder) {
-                                             return !folder.empty() && std::filesystem::is_directory(folder, error);
-                                         });
-    // The chart loading window takes the offer once it is part of the program.
-    if (folderFound) win::Trace("TForm1::PanelMessageButton1Click", "no chart loading window to load the charts");
+    // The chart loading window opens on the notice's folders and loads unattended.
+    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this);
+    if (loading != nullptr) loading->LoadChartsFrom(MessagePanelChartFolders[0], MessagePanelChartFolders[1]);
 }
 
 void TForm1::PanelMessageButton2Click(QObject*) { HideMessagePanel(); }

@@ -51,6 +51,9 @@
 namespace korvan::chartview {
 class ManualUpdatesForView;
 }
+namespace korvan::chartloading {
+class TCIMainWin;
+}
 namespace korvan::overlay {
 class RouteCheckStarter;
 }
@@ -120,6 +123,8 @@ public:
     // The chart import engines with their chart jobs (load, finalize, delete); null without the
     // root.
     static ChartImportOfProgram* ChartImportOf(TForm1& form);
+    // The chart loading window (null before the chart loading set-up).
+    static chartloading::TCIMainWin* ChartLoadingWindowOf(TForm1& form);
     // The keyboard layout the window's text-entry windows activate.
     static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);
 

@@ -179,7 +179,9 @@ private:
     NoGnssMonitor noGnssMonitor_;
     // Chart import: its manager, made by the chart loading set-up at start-up.
     ChartImportOfProgram chartImport_;
-    ProgramStartup programStartup_{form_, chartImport_};
+    // Chart loading window: made hidden by the chart loading set-up, after the engines.
+    ChartLoadingOfProgram chartLoading_{form_, chartImport_};
+    ProgramStartup programStartup_{form_, chartLoading_};
     // Chart manager links: the keypad's alert lamp, which the alert display blinks.
     ScrollLockLamp scrollLamp_;
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};

@@ -29,6 +29,7 @@
 #include "platform/vcl/UpDown.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/input/InputReading.h"
@@ -145,7 +146,13 @@ void TForm1::cmbSetupChange(QObject*)
     case kChartLibrary:
         if (ChartLibraryWindow* library = ChartLibraryOf(*this)) library->Open();
         return;
-    case kChartLoading: case kManualUpdate:
+    case kChartLoading:
+        if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) {
+            loading->show();
+            loading->raise();
+        }
+        return;
+    case kManualUpdate:
         ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
         return;
     default:

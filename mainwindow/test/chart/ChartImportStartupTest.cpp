@@ -19,6 +19,7 @@
 #include "chartimport/importer/S57Importer.h"
 #include "chartmanager/Noticemanager.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/TrustedAdministrator.h"
 #include "overlay/OverlayPainter.h"
 #include "tests/TestSupport.h"
 #include "tools/s63gen/ExchangeSet.h"
@@ -42,14 +43,7 @@ protected:
     // The scheme administrator's certificate installed and trusted, one installed base medium.
     void PrepareSystemFolder(const std::string& basesDat)
     {
-        const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(home().path() / "authority");
-        const std::filesystem::path crt = home().path() / "S63SYS/CERT/IHO.CRT";
-        std::filesystem::create_directories(crt.parent_path());
-        std::filesystem::copy_file(authority.administratorCertificate, crt);
-        uint32_t crc = 0;
-        ASSERT_EQ(chartimport::CalcFileCrc32(crc, crt), 0);
-        for (const char* marker : {"IHO.LOADED", "IHO.TRUSTED"})
-            std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
+        test::InstallTrustedAdministrator(home().path(), s63gen::WriteTestAuthority(home().path() / "authority"));
         std::ofstream(home().path() / "S63SYS/bases.dat", std::ios::binary) << basesDat;
     }
 

@@ -17,6 +17,7 @@
 #include "chartimport/loading/JobFlags.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/OwnImportWorkFolder.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
@@ -52,7 +53,11 @@ struct StepRecorder final : chartimport::ChartJobWindow {
 
 class ChartJobsTest : public test::NoaaChartStartupTest {
 protected:
-    ChartJobsTest() { programsOwnStartup = true; }
+    ChartJobsTest()
+    {
+        programsOwnStartup = true;
+        test::UseOwnImportWorkFolder(home().path());
+    }
 
     // The generated cells as the manager's current set, to be loaded into "(S57-jobs)".
     chartimport::ChartJobRunner* SelectCells(ChartImportOfProgram& engines)

@@ -1,0 +1,75 @@
+#pragma once
+// What the chart loading window needs of the program around it, each through an interface the
+// composition root connects: the main window (its chart windows, the chart databases in its
+// views), the chart synchronisation service, the update monitor and the chart engine database
+// set-up. The program connects an explicit "none" where a service is absent.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace korvan::chartloading {
+
+class MainWindowForChartLoading {
+public:
+    virtual ~MainWindowForChartLoading() = default;
+    // The window the chart loading window docks in, at the bottom of its chart area.
+    virtual QWidget& DockingWindow() = 0;
+    // Left edge of the chart area in the docking window, pixels.
+    virtual int ChartAreaLeft() = 0;
+    // Hides the chart windows whose contents go stale while charts are installed.
+    virtual void HideChartWindows() = 0;
+    // Hides the message panel when it shows a chart update notice.
+    virtual void HideUpdateNotice() = 0;
+    // The chart database or layer of that name detached from the chart views: true when it was.
+    virtual bool DetachChartDatabase(const std::string& name) = 0;
+    virtual void AttachChartDatabase(const std::string& name) = 0;
+    // The chart engine has a database of that name open.
+    virtual bool HasChartDatabase(const std::string& name) = 0;
+    // The main chart view has the AIO layer attached and on.
+    virtual bool ShowsAio() = 0;
+    // The keyboard command configured for function key 1 or 2, when the keypad is enabled.
+    virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
+};
+
+// The outside chart synchronisation service's loader lock.
+class ChartSyncLink {
+public:
+    virtual ~ChartSyncLink() = default;
+    virtual bool IsConnected() = 0;
+    virtual bool IsLoaderLocked() = 0;
+    virtual bool IsServiceLocked() = 0;
+    virtual void RequestLoaderLock(bool lock) = 0;
+    virtual void SetLoaderIdle(bool idle) = 0;
+};
+
+// What an update monitor found: the folders with new chart data, the text and the database.
+struct UpdateNotice {
+    std::string folder;
+    std::string alternativeFolder;
+    std::string text;
+    std::string database;
+};
+
+// The update monitor: looks at the two folders for new chart data on a thread of its own.
+// `started` and `finished` are run on the main thread.
+class ChartUpdateMonitor {
+public:
+    virtual ~ChartUpdateMonitor() = default;
+    virtual void Start(const std::string& folder, const std::string& alternativeFolder, std::function<void()> started,
+                       std::function<void(const UpdateNotice&)> finished) = 0;
+};
+
+// The chart engine database set-up, as the source pages ask it about a medium.
+class ChartDatabaseSetup {
+public:
+    virtual ~ChartDatabaseSetup() = default;
+    // Reads the database of the medium at `mediumPath` (ending in a separator).
+    virtual void ReadMediumDatabase(const std::string& mediumPath) = 0;
+    // The finding: -1 nothing, 1 not installed, 2 the same edition installed, 3 newer, 4 older.
+    virtual int32_t MediumState() = 0;
+};
+
+}  // namespace korvan::chartloading

@@ -1,0 +1,251 @@
+#pragma once
+// The chart loading window "Chart Loader": the operator chooses a chart medium or update folder,
+// sees what it holds on its source page, loads it into a chart database and follows the load
+// on the processing page; the import logs and the data-server certificates have tabs of their
+// own. Made hidden at program start, it docks at the bottom of the main window's chart area
+// when shown. It drives the program's chart import engines and is the chart jobs' window.
+
+#include <QWidget>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "chartimport/ChartImportStartup.h"
+#include "chartimport/loading/ChartJobWindow.h"
+#include "chartloading/window/ChartLoadingNeeds.h"
+#include "chartloading/window/ProcessingLines.h"
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QListWidgetItem;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTimer;
+
+namespace korvan::chartimport {
+class ChartJobRunner;
+class S57Importer;
+class S63Manager;
+class S63_ProgressData;
+}  // namespace korvan::chartimport
+namespace korvan::iocomp {
+class ILedSpiral;
+}
+namespace korvan::vcl {
+class DirectoryTree;
+}
+
+namespace korvan::chartloading {
+
+class TabChartCM93v3;
+class TabChartNavSync;
+class TabChartNoSource;
+class TabChartS57;
+class TabChartS63;
+class TabChartS63Media;
+class TFormReadme;
+
+// The import engines the window drives, made by the program's start-up; none is owned.
+struct ChartLoadingEngines {
+    chartimport::S63Manager* manager = nullptr;
+    chartimport::S57Importer* importer = nullptr;
+    chartimport::S63_ProgressData* progress = nullptr;
+    chartimport::ChartJobRunner* jobs = nullptr;
+    bool toolkitAvailable = false;  // the chart toolkit's SENC facade is there and available
+};
+
+// The connections the window works with; none is owned, all outlive the window.
+struct ChartLoadingLinks {
+    MainWindowForChartLoading* mainWindow = nullptr;
+    ChartSyncLink* sync = nullptr;
+    ChartUpdateMonitor* monitor = nullptr;
+};
+
+class TCIMainWin final : public QWidget, public chartimport::ChartJobWindow {
+public:
+    static constexpr int kWidth = 1015;
+    static constexpr int kSourceHeight = 399;
+    static constexpr int kProgressIntervalMs = 500;
+
+    TCIMainWin(const ChartLoadingLinks& links, QWidget* parent);
+    ~TCIMainWin() override;
+
+    // The engines and their start-up result: the start-up's messages are shown once, at the
+    // next show; a failed start-up leaves only the message page.
+    void InitializeChartLoading(const ChartLoadingEngines& engines, const chartimport::ChartImportStartup& startup);
+    // The chart engine database set-up (none: the database page says that it is not available).
+    void SetDatabaseSetup(ChartDatabaseSetup* setup) { setup_ = setup; }
+    // The certificates tab's page, made by the certificate page's owner.
+    void AddCertificatesPage(QWidget* page);
+
+    // ---- Hooks of the main window ----
+    void LoadChartsFrom(std::string folder, std::string alternativeFolder);
+    void DeleteCellFromDatabase(const std::string& database, const std::string& cell);
+    void StartUpdateMonitor(const std::string& folder, const std::string& alternativeFolder);
+    bool HasPendingUpdateNotice();
+    UpdateNotice TakeUpdateNotice();
+
+    // ---- Processing list ----
+    void AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll);
+    void AppendToLastProcessingLine(const std::string& text);
+    void DrainLogMessages();
+    const ProcessingLines& ProcessingList() const { return processingLines_; }
+    void TimerProgressTimer();
+
+    // ---- Sources ----
+    void DirListCDChange();
+    void DetectChartSource();
+    void ShowS63ExchangeSet(bool read);
+    void ShowS57Source();
+    void ShowMediaListing();
+    void ShowAIOExchangeSet();
+    void ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title);
+    void ShowChartDatabasePage();
+    void ShowNoSource(const std::string& text);
+    void ButtonChartWorldCheckClick();
+
+    // ---- Commands ----
+    void ButtonLoadChartsS63Click();
+    void ButtonLoadChartsS57Click();
+    void ButtonLoadChartsS63MediaClick();
+    void ButtonFinalizeClick();
+    void ButtonFinalizePostponeClick();
+    void ButtonMessageOkClick();
+    void ButtonProcessingStopClick();
+    void ButtonReadmeClick();
+    void TabLogsShow();
+    void ListBoxLogDatesClick();
+    // ---- Load options ----
+    void CheckBoxFullVerifyClick(QCheckBox* sender);
+    void CheckBoxIgnoreErrorsClick(QCheckBox* sender);
+    void CheckBoxS57LoadAllClick();
+    void CheckBoxS57SelDBClick();
+    void ButtonS57SelAllClick();
+    void ButtonS57SelNoneClick();
+    void CheckListBoxS57CellsClickCheck(QListWidgetItem* item);
+    void ComboBoxS57SelDBChange();
+    void ButtonReturnClick();
+    void CheckListBoxMediaClickCheck(QListWidgetItem* item);
+    void ButtonMediaSelectClick();
+    void CheckListBoxMediaClick();
+    void ButtonMediaDetailsClick();
+    void ReleaseChartDatabase(const std::string& name);
+    void ReattachChartDatabase();
+    void SetWindowSize(int width, int height);
+
+    // ---- ChartJobWindow ----
+    void ShowJobStarted() override;
+    void ShowFinalizing(int32_t cells) override;
+    void ShowFinalizingImport(int32_t cells, bool stopRequested) override;
+    void ShowUpdatingState() override;
+    void ReleaseLoaderLock() override;
+    void ShowLoadFinished(bool stopRequested) override;
+    void ShowFinalizeFinished() override;
+    void ShowDeleteFinished() override;
+    chartimport::ErrorReportAnswer ShowErrorReport(const std::string& report, const std::string& chart) override;
+    bool AskYesNo(const std::string& question) override;
+    void ShowLoadError(const std::string& text) override;
+    std::string UnfinalizedDatabaseName() override { return UnfinalizedDatabaseName_; }
+    void ClearUnfinalizedDatabase() override;
+
+    // ---- Controls ----
+    QStackedWidget* PageControlMain;
+    QWidget* TabMain;
+    QWidget* TabProcessing;
+    QWidget* TabFinalize;
+    QWidget* TabMessage;
+    QTabWidget* PageControlMainSub;
+    QWidget* TabLoadCharts;
+    QWidget* TabLogs;
+    QWidget* TabCertificates;
+    QLabel* Label1;
+    vcl::DirectoryTree* DirListCD;
+    QStackedWidget* PageControlChartRight;
+    TabChartNoSource* ChartNoSource;
+    TabChartS63* ChartS63;
+    TabChartS57* ChartS57;
+    TabChartCM93v3* ChartCM93v3;
+    TabChartNavSync* ChartNavSync;
+    TabChartS63Media* ChartS63Media;
+    QLabel* LabelProcessing;
+    QLabel* LabelETA;
+    QProgressBar* ProgressBarLoad;
+    iocomp::ILedSpiral* LedSpiralProcessing;
+    QPushButton* ButtonProcessingStop;
+    QPlainTextEdit* MemoProcessing;
+    QLabel* LabelFinalize1;
+    QPushButton* ButtonFinalize;
+    QPushButton* ButtonFinalizePostpone;
+    QLabel* LabelMessage;
+    QPushButton* ButtonMessageOk;
+    QListWidget* ListBoxLogDates;
+    QPlainTextEdit* MemoLog;
+    QTimer* TimerProgress;
+    TFormReadme* FormReadme;
+
+    // ---- State ----
+    std::string LogFileName;
+    std::string SourceFolder;
+    std::string UnfinalizedDatabaseName_;
+    std::string UnfinalizedDatabaseFolder;
+    std::string ReadmeFile;
+    bool HasUnfinalizedDatabase = false;
+    bool InitFailed = false;
+    std::string DetachedLayerName;
+    bool AutoLoadInProgress = false;
+    std::string AlternativeFolder;
+    bool CloseWhenDone = false;
+    bool Positioning = false;
+    int MinHeight = kSourceHeight;
+    int FixedHeight = 0;
+    bool AIOLoadPending = false;
+    std::string BaseCaption = "Chart Loader";
+    bool SyncLocked = false;
+    int LockWaitCount = -1;
+    bool ChartWorldPrepared = false;
+    std::string ChartWorldTempFolder;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTabs();
+    QWidget* BuildLoadCharts();
+    QWidget* BuildProcessing();
+    QWidget* BuildFinalize();
+    QWidget* BuildMessage();
+    QWidget* BuildLogs();
+    void BindEvents();
+    void BindSourceEvents();
+    void BindOptionEvents();
+    bool FormKeyDown(const QKeyEvent& key);
+    void SetVerificationBoxes(bool full);
+    void FormShow();
+    void FormHide();
+    void ShowPage(QWidget* page);
+    void ShowFinalizeQuestion();
+    bool PassesLoaderLockGate();
+    bool StartLoad(const std::string& target, const std::string& copyFolder);
+    std::string TodaysLogFileName() const;
+    void Repaint(QWidget* widget);
+    void ShowProcessingLines();
+
+    ChartLoadingLinks links_;
+    ChartLoadingEngines engines_;
+    ChartDatabaseSetup* setup_ = nullptr;
+    std::recursive_mutex NoticeLock;
+    bool noticeLockHeld_ = false;
+    UpdateNotice notice_;
+    ProcessingLines processingLines_;  // what MemoProcessing shows
+};
+
+}  // namespace korvan::chartloading

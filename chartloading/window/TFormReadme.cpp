@@ -1,0 +1,31 @@
+#include "chartloading/window/TFormReadme.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvan::chartloading {
+
+TFormReadme::TFormReadme(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("FormReadme");
+    setWindowTitle("README.TXT");
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    resize(953, 752);
+    MemoReadme = new QPlainTextEdit(this);
+    MemoReadme->setObjectName("MemoReadme");
+    MemoReadme->setReadOnly(true);
+    ButtonClose = new QPushButton("Close", this);
+    ButtonClose->setObjectName("ButtonClose");
+    ButtonClose->setDefault(true);
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { done(1); });
+    auto* panel = new QHBoxLayout;
+    panel->addStretch();
+    panel->addWidget(ButtonClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MemoReadme, 1);
+    layout->addLayout(panel);
+}
+
+}  // namespace korvan::chartloading

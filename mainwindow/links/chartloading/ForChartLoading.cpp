@@ -1,0 +1,69 @@
+#include "mainwindow/links/chartloading/ForChartLoading.h"
+
+#include "chartimport/senc/NavtorS63Manager.h"
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+constexpr int kChartLoadOffer = 3;  // the message panel's kind of a chart update notice
+}
+
+ChartLoadingOfProgram::~ChartLoadingOfProgram()
+{
+    chartImport_.StopChartJobs();
+    chartImport_.ConnectChartLoadingWindow(nullptr);
+    delete window_.data();
+}
+
+void ChartLoadingOfProgram::InitializeChartLoading()
+{
+    chartImport_.InitializeChartLoading();
+    if (!window_) window_ = new chartloading::TCIMainWin({this, &noSync_, &noMonitor_}, &form_);
+    chartloading::ChartLoadingEngines engines;
+    engines.manager = chartimport::TheS63Manager;
+    engines.importer = chartimport::TheS57Importer;
+    engines.progress = &chartImport_.Progress();
+    engines.jobs = chartImport_.ChartJobs();
+    const sorna::NavtorS63Manager* facade = chartImport_.Senc().Facade();
+    engines.toolkitAvailable = facade != nullptr && facade->m_bAvailable;
+    window_->InitializeChartLoading(engines, chartImport_.Startup());
+    chartImport_.ConnectChartLoadingWindow(window_);
+}
+
+QWidget& ChartLoadingOfProgram::DockingWindow() { return form_; }
+
+int ChartLoadingOfProgram::ChartAreaLeft() { return form_.MapPanel ? form_.MapPanel->x() : 0; }
+
+void ChartLoadingOfProgram::HideChartWindows() { form_.HideChartWindows(0); }
+
+void ChartLoadingOfProgram::HideUpdateNotice()
+{
+    if (form_.IsMessagePanelShown() && form_.MessagePanelKind == kChartLoadOffer) form_.HideMessagePanel();
+}
+
+bool ChartLoadingOfProgram::DetachChartDatabase(const std::string& name) { return form_.DetachSupplementaryLayer(name); }
+
+void ChartLoadingOfProgram::AttachChartDatabase(const std::string& name) { form_.AttachSupplementaryLayer(name); }
+
+bool ChartLoadingOfProgram::HasChartDatabase(const std::string& name)
+{
+    return form_.ChartManager && form_.ChartManager->HasDatabase(name);
+}
+
+bool ChartLoadingOfProgram::ShowsAio() { return form_.MainView && form_.MainView->aioShown(); }
+
+void ChartLoadingOfProgram::ExecuteFunctionKeyCommand(int functionKey)
+{
+    if (core::IniGlobals.enable_keypad <= 0) return;
+    const int command = functionKey == 1 ? core::SettingsBlock.F1_sel : core::SettingsBlock.F2_sel;
+    form_.MainLoopWork().keyCommands.ExecuteShortcutCommand(unsigned(command));
+}
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,65 @@
+#pragma once
+// The chart loading window in the running program: made hidden by the chart loading set-up at
+// start-up, after the import engines, docked at the bottom of the main window's chart area, and
+// connected as the chart jobs' window. Until their own links come, the chart synchronisation
+// service and the update monitor are connected as absent: loads go ahead at once and no
+// monitor looks for new chart data.
+
+#include <QPointer>
+
+#include <string>
+
+#include "chartloading/window/ChartLoadingNeeds.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "mainwindow/links/chartimport/ForChartImport.h"
+
+namespace korvan::mainwindow {
+
+class TForm1;
+
+// No chart synchronisation service on this machine: never connected, no lock.
+class NoChartSync final : public chartloading::ChartSyncLink {
+public:
+    bool IsConnected() override { return false; }
+    bool IsLoaderLocked() override { return false; }
+    bool IsServiceLocked() override { return false; }
+    void RequestLoaderLock(bool) override {}
+    void SetLoaderIdle(bool) override {}
+};
+
+// No update monitor: nothing is looked for, no notice comes.
+class NoUpdateMonitor final : public chartloading::ChartUpdateMonitor {
+public:
+    void Start(const std::string&, const std::string&, std::function<void()>,
+               std::function<void(const chartloading::UpdateNotice&)>) override {}
+};
+
+class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading {
+public:
+    ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport) {}
+    // A running job is stopped first; then the window goes.
+    ~ChartLoadingOfProgram() override;
+
+    // The import engines made and started, then the window made hidden with their start-up.
+    void InitializeChartLoading();
+    chartloading::TCIMainWin* Window() { return window_; }
+
+    QWidget& DockingWindow() override;
+    int ChartAreaLeft() override;
+    void HideChartWindows() override;
+    void HideUpdateNotice() override;
+    bool DetachChartDatabase(const std::string& name) override;
+    void AttachChartDatabase(const std::string& name) override;
+    bool HasChartDatabase(const std::string& name) override;
+    bool ShowsAio() override;
+    void ExecuteFunctionKeyCommand(int functionKey) override;
+
+private:
+    TForm1& form_;
+    ChartImportOfProgram& chartImport_;
+    NoChartSync noSync_;
+    NoUpdateMonitor noMonitor_;
+    QPointer<chartloading::TCIMainWin> window_;
+};
+
+}  // namespace korvan::mainwindow
