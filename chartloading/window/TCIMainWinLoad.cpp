@@ -17,6 +17,7 @@
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/dialogs/TFormCCErrorReport.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
@@ -237,7 +238,12 @@ void TCIMainWin::ShowDeleteFinished()
 
 chartimport::ErrorReportAnswer TCIMainWin::ShowErrorReport(const std::string& report, const std::string& chart)
 {
-    // Yes continues with the cell, No skips it, Cancel stops the load.
+    // The program's error report over this window; without it (a window made alone) a box whose
+    // Yes continues with the cell, No skips it and Cancel stops the load.
+    if (TFormCCErrorReport* dialog = FormCCErrorReport()) {
+        dialog->PlaceOver(QRect(mapToGlobal(QPoint(0, 0)), size()));
+        return dialog->AskAboutReport(report);
+    }
     const int answer = vcl::ShowMessageBox("Errors were reported for the chart " + chart + ":\n\n" + report +
                                                "\n\nYes: Continue    No: Skip this chart    Cancel: Stop loading",
                                            kCaption, vcl::MB_YESNOCANCEL | vcl::MB_ICONWARNING | vcl::MB_SYSTEMMODAL);

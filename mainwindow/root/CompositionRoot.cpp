@@ -25,6 +25,7 @@ MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? 
 TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }
 SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->sarWindow_.get() : nullptr; }
 ChartImportOfProgram* CompositionRoot::ChartImportOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartImport_ : nullptr; }
+ChartLoadingOfProgram* CompositionRoot::ChartLoadingOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartLoading_ : nullptr; }
 chartloading::TCIMainWin* CompositionRoot::ChartLoadingWindowOf(TForm1& form)
 {
     return form.root_ ? form.root_->links_->chartLoading_.Window() : nullptr;

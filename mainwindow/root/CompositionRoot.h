@@ -88,6 +88,7 @@ class MarCalcOfWindow;
 struct SarWindow;
 class RouteMonitoring;
 class ChartImportOfProgram;
+class ChartLoadingOfProgram;
 
 // Stage 1: before any window exists.
 void ConnectForProgramEntry();
@@ -124,6 +125,7 @@ public:
     // root.
     static ChartImportOfProgram* ChartImportOf(TForm1& form);
     // The chart loading window (null before the chart loading set-up).
+    static ChartLoadingOfProgram* ChartLoadingOf(TForm1& form);
     static chartloading::TCIMainWin* ChartLoadingWindowOf(TForm1& form);
     // The keyboard layout the window's text-entry windows activate.
     static vcl::KeyboardLayoutSwitch& KeyboardLayoutOf(TForm1& form);

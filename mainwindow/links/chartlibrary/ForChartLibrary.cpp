@@ -1,11 +1,10 @@
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 
-#include <QDate>
 #include <QToolButton>
 
 #include "chartimport/S63Manager.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "chartimport/importer/S57Importer.h"
-#include "chartimport/loading/ChartJobRunner.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/EngineObject.h"
@@ -15,65 +14,8 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
 #include "mainwindow/root/CompositionRoot.h"
-#include "platform/vcl/MessageBoxes.h"
-#include "platform/win/Paths.h"
-#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
-
-namespace {
-
-constexpr char kChartLoadingCaption[] = "KORVAN Chart Loading";
-
-// The day's import log in the program's Log folder.
-std::string ImportLogPath()
-{
-    const std::string day = QDate::currentDate().toString(QStringLiteral("yyMMdd")).toStdString();
-    return (win::ProgramFolder() / "Log" / ("S63Import " + day + ".log")).string();
-}
-
-}  // namespace
-
-bool CellRemovalSteps::Start(const std::string& database, const std::string& cell)
-{
-    ChartImportOfProgram* engines = CompositionRoot::ChartImportOf(form_);
-    chartimport::ChartJobRunner* jobs = engines != nullptr ? engines->ChartJobs() : nullptr;
-    if (jobs == nullptr || jobs->Running()) return false;
-    if (jobs->Context().window == nullptr) engines->ConnectChartLoadingWindow(this);
-    database_ = database;
-    return jobs->StartDelete(ImportLogPath(), cell, database);
-}
-
-CellRemovalSteps::~CellRemovalSteps()
-{
-    ChartImportOfProgram* engines = CompositionRoot::ChartImportOf(form_);
-    chartimport::ChartJobRunner* jobs = engines != nullptr ? engines->ChartJobs() : nullptr;
-    if (jobs == nullptr || jobs->Context().window != this) return;
-    engines->StopChartJobs();
-    engines->ConnectChartLoadingWindow(nullptr);
-}
-
-void CellRemovalSteps::ShowDeleteFinished()
-{
-    if (form_.ChartManager && form_.ChartManager->HasDatabase(database_)) form_.ChartManager->RefreshDatabase(database_);
-    if (ChartLibraryWindow* library = ChartLibraryOf(form_)) library->Open();
-}
-
-chartimport::ErrorReportAnswer CellRemovalSteps::ShowErrorReport(const std::string&, const std::string&)
-{
-    return chartimport::kReportSkip;
-}
-
-bool CellRemovalSteps::AskYesNo(const std::string& question)
-{
-    return vcl::ShowMessageBox(question, kChartLoadingCaption, vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_SYSTEMMODAL) ==
-           vcl::IDYES;
-}
-
-void CellRemovalSteps::ShowLoadError(const std::string& text)
-{
-    vcl::ShowMessageBox(text, kChartLoadingCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
-}
 
 bool ProgramForChartLibraryOfForm::ChartManagerReady() const
 {
@@ -132,17 +74,20 @@ bool ProgramForChartLibraryOfForm::IsCellOutdated(const std::string& database, c
 
 void ProgramForChartLibraryOfForm::DeleteCellFromDatabase(const std::string& database, const std::string& cell)
 {
-    if (ChartLibraryWindow* library = ChartLibraryOf(form_)) library->Hide();
-    if (!removal_.Start(database, cell)) {
-        win::LogError("TCIMainWin::DeleteCellFromDatabase", "no chart job could start for the cell " + cell);
-        if (ChartLibraryWindow* library = ChartLibraryOf(form_)) library->Open();
+    // The chart loading window runs the delete job and shows its steps.
+    if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_)) {
+        if (ChartLibraryWindow* library = ChartLibraryOf(form_)) library->Hide();
+        loading->DeleteCellFromDatabase(database, cell);
     }
 }
 
 void ProgramForChartLibraryOfForm::OpenChartLoadingWindow()
 {
     form_.HideChartWindows(0);
-    form_.ChartNotBuilt.Note("the window \"Load Charts\"");
+    if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_)) {
+        loading->show();
+        loading->raise();
+    }
 }
 
 QRect ProgramForChartLibraryOfForm::ChartPanelPlace() const

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "chartimport/loading/ChartJobWindow.h"
 #include "chartlibrary/ChartLibraryNeeds.h"
 #include "chartlibrary/TFormCC.h"
 
@@ -17,38 +16,9 @@ namespace korvan::mainwindow {
 
 class TForm1;
 
-// The delete job's steps while no chart loading window takes them: the library is hidden while
-// the job runs and shown again, its list read anew, once the cell is gone.
-class CellRemovalSteps final : public chartimport::ChartJobWindow {
-public:
-    explicit CellRemovalSteps(TForm1& form) : form_(form) {}
-    // A removal still running is stopped and joined, and the jobs no longer call these steps.
-    ~CellRemovalSteps() override;
-    // Starts the removal; false when a chart job runs or the jobs are not made.
-    bool Start(const std::string& database, const std::string& cell);
-
-    void ShowJobStarted() override {}
-    void ShowFinalizing(int32_t) override {}
-    void ShowFinalizingImport(int32_t, bool) override {}
-    void ShowUpdatingState() override {}
-    void ReleaseLoaderLock() override {}
-    void ShowLoadFinished(bool) override {}
-    void ShowFinalizeFinished() override {}
-    void ShowDeleteFinished() override;
-    chartimport::ErrorReportAnswer ShowErrorReport(const std::string&, const std::string&) override;
-    bool AskYesNo(const std::string& question) override;
-    void ShowLoadError(const std::string& text) override;
-    std::string UnfinalizedDatabaseName() override { return {}; }
-    void ClearUnfinalizedDatabase() override {}
-
-private:
-    TForm1& form_;
-    std::string database_;
-};
-
 class ProgramForChartLibraryOfForm final : public chartlibrary::ProgramForChartLibrary {
 public:
-    explicit ProgramForChartLibraryOfForm(TForm1& form) : form_(form), removal_(form) {}
+    explicit ProgramForChartLibraryOfForm(TForm1& form) : form_(form) {}
     bool ChartManagerReady() const override;
     std::vector<std::string> OpenDatabaseNames() const override;
     std::shared_ptr<ce::Database> OpenDatabase(const std::string& name) const override;
@@ -69,7 +39,6 @@ public:
 
 private:
     TForm1& form_;
-    CellRemovalSteps removal_;
 };
 
 // A child of the main window named "ChartLibraryWindow".

@@ -1,6 +1,9 @@
 #include "mainwindow/links/chartloading/ForChartLoading.h"
 
+#include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorS63Manager.h"
+#include "chartloading/certificates/CertificatesPage.h"
+#include "chartloading/setup/SetupManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
@@ -25,7 +28,13 @@ ChartLoadingOfProgram::~ChartLoadingOfProgram()
 void ChartLoadingOfProgram::InitializeChartLoading()
 {
     chartImport_.InitializeChartLoading();
-    if (!window_) window_ = new chartloading::TCIMainWin({this, &noSync_, &noMonitor_}, &form_);
+    if (!window_) {
+        window_ = new chartloading::TCIMainWin({this, &noSync_, &noMonitor_}, &form_);
+        certificates_ = new chartloading::CertificatesPage(nullptr, this);
+        window_->AddCertificatesPage(certificates_);
+    }
+    certificates_->SetImportManager(chartimport::TheS63Manager);
+    window_->SetDatabaseSetup(chartloading::TheSetupManager != nullptr ? this : nullptr);
     chartloading::ChartLoadingEngines engines;
     engines.manager = chartimport::TheS63Manager;
     engines.importer = chartimport::TheS57Importer;
@@ -38,6 +47,26 @@ void ChartLoadingOfProgram::InitializeChartLoading()
 }
 
 QWidget& ChartLoadingOfProgram::DockingWindow() { return form_; }
+
+void ChartLoadingOfProgram::ReadMediumDatabase(const std::string& mediumPath)
+{
+    if (chartloading::SetupManager* setup = chartloading::TheSetupManager) {
+        setup->m_sMediumPath = mediumPath;
+        setup->ReadMediumDatabase();
+    }
+}
+
+int32_t ChartLoadingOfProgram::MediumState()
+{
+    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
+    if (setup == nullptr || setup->m_nMediumState == chartloading::MediumState::NotRead) return -1;
+    return int32_t(setup->m_nMediumState);
+}
+
+void ChartLoadingOfProgram::SetWindowSize(int width, int height)
+{
+    if (window_) window_->SetWindowSize(width, height);
+}
 
 int ChartLoadingOfProgram::ChartAreaLeft() { return form_.MapPanel ? form_.MapPanel->x() : 0; }
 

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "chartloading/certificates/CertificatePageNeeds.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
@@ -16,6 +17,13 @@
 namespace korvan::mainwindow {
 
 class TForm1;
+}  // namespace korvan::mainwindow
+
+namespace korvan::chartloading {
+class CertificatesPage;
+}  // namespace korvan::chartloading
+
+namespace korvan::mainwindow {
 
 // No chart synchronisation service on this machine: never connected, no lock.
 class NoChartSync final : public chartloading::ChartSyncLink {
@@ -34,7 +42,11 @@ public:
                std::function<void(const chartloading::UpdateNotice&)>) override {}
 };
 
-class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading {
+// The window's links to the main window, to the chart engine database set-up (the program's
+// SetupManager) and, for its certificate page, to the window itself.
+class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading,
+                                    public chartloading::ChartDatabaseSetup,
+                                    public chartloading::WindowForCertificatePage {
 public:
     ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport) {}
     // A running job is stopped first; then the window goes.
@@ -54,12 +66,18 @@ public:
     bool ShowsAio() override;
     void ExecuteFunctionKeyCommand(int functionKey) override;
 
+    void ReadMediumDatabase(const std::string& mediumPath) override;
+    int32_t MediumState() override;
+
+    void SetWindowSize(int width, int height) override;
+
 private:
     TForm1& form_;
     ChartImportOfProgram& chartImport_;
     NoChartSync noSync_;
     NoUpdateMonitor noMonitor_;
     QPointer<chartloading::TCIMainWin> window_;
+    chartloading::CertificatesPage* certificates_ = nullptr;  // a tab of the window
 };
 
 }  // namespace korvan::mainwindow

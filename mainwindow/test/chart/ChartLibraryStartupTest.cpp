@@ -27,11 +27,13 @@
 #include "chartlibrary/ChartCatalog.h"
 #include "chartlibrary/DatasetList.h"
 #include "chartlibrary/TFormCC.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/EngineObject.h"
 #include "chartview/MapView.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
+#include "mainwindow/links/chartloading/ForChartLoading.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -70,7 +72,7 @@ protected:
         }
         moreSelectedDatabases = std::string(kLibraryDatabase) + "=1\n";
         startup.initializeChartLoading = [this] {
-            if (ChartImportOfProgram* engines = CompositionRoot::ChartImportOf(*form)) engines->InitializeChartLoading();
+            if (ChartLoadingOfProgram* loading = CompositionRoot::ChartLoadingOf(*form)) loading->InitializeChartLoading();
         };
         return StartOnTheNoaaChart();
     }
@@ -304,14 +306,20 @@ TEST_F(ChartLibraryStartupTest, ACellIsRemovedAfterItsQuestion)
     EXPECT_EQ(recorder.Calls()[0].caption, "KORVAN");
     EXPECT_TRUE(library.isVisible());
 
-    // Yes: the library goes while the delete job runs and comes back with the cell gone.
+    // Yes: the library goes and the chart loading window runs the delete job; opened again, the
+    // library lists the cells without the removed one.
     const std::filesystem::path folder = form->ChartManager->openDatabase(kLibraryDatabase)->folder();
     recorder.Answer(vcl::IDYES);
     library.BtnCCRemoveDataset->click();
     EXPECT_FALSE(library.isVisible());
+    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*form);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isVisible());
     chartimport::ChartJobRunner* jobs = CompositionRoot::ChartImportOf(*form)->ChartJobs();
     ASSERT_NE(jobs, nullptr);
-    ASSERT_TRUE(Until([&] { return !jobs->Running() && library.isVisible(); }));
+    ASSERT_TRUE(Until([&] { return !jobs->Running() && loading->LabelProcessing->text() == "Cell deleted"; }));
+    loading->hide();
+    OpenOnTheLibraryDatabase();
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(NodeOf(s57gen::kIslandCell), nullptr);
     EXPECT_NE(NodeOf(s57gen::kHarbourCell), nullptr);
