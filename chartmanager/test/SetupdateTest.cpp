@@ -63,9 +63,9 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_EQ(w.messages, (std::vector<std::string>{"CMap Update: No Remark", "CMap Update: Cell US5 updated"}));
 
     int32_t result = -5;
-    window.UpdatesPanelAX1S57UpdatesProgress(3, result, "ignored");
+    window.UpdatesPanelAX1S57UpdatesProgress(3, result, "ignored", "");
     EXPECT_EQ(result, -5);
-    window.UpdatesPanelAX1S57UpdatesProgress(8, result, "Apply update 3 of GB1?");
+    window.UpdatesPanelAX1S57UpdatesProgress(8, result, "Apply update 3 of GB1?", "GB1.003");
     EXPECT_EQ(result, 1) << "Skip";
     EXPECT_EQ(w.asked, "Apply update 3 of GB1?");
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kContinue), 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -275,6 +277,124 @@ TEST(CatalogueManager, KeepsEveryFeatureRecord)
     EXPECT_EQ(manager.database()->findObject(makeRecordObjectId(22, "AA500003"), second), S_OK);
     ASSERT_EQ(manager.database()->findObject(makeRecordObjectId(75, "AA500003"), second), S_OK);
     EXPECT_EQ(second->classCode(), 43);  // the depth contour that shared its identity
+}
+
+// The base cell AA500006 imported alone; its two updates (numbers 1 and 2) at hand to apply.
+class UpdateRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path cells = korvan::test::sharedDataFile("s57/AA500006/ENC_ROOT");
+        if (cells.empty()) GTEST_SKIP() << korvan::test::sharedDataMissing("s57/AA500006/ENC_ROOT");
+        std::filesystem::create_directories(home / "base");
+        std::filesystem::copy_file(cells / "AA500006.000", home / "base" / "AA500006.000");
+        for (const char* update : {"AA500006.001", "AA500006.002"}) update_[update] = cells / update;
+        ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
+        ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        manager.setEvents(recorder.events());
+    }
+
+    // A folder holding the named update files as `as` names them.
+    std::string updates(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> files)
+    {
+        const std::filesystem::path folder = home / name;
+        std::filesystem::create_directories(folder);
+        for (const auto& [from, as] : files) std::filesystem::copy_file(update_[from], folder / as);
+        return folder.string();
+    }
+    // The update number the stored cell stands at (-1 without the cell).
+    int storedUpdate()
+    {
+        std::shared_ptr<DataSetIterator> it;
+        manager.database()->dataSets(it);
+        GeoId id;
+        uint32_t got = 0;
+        while (it->nextIds(1, &id, &got) == S_OK)
+            if (cellNameOf(id) == "AA500006") return int(leadingWord(id));
+        return -1;
+    }
+    bool asked(const std::string& start)
+    {
+        return std::any_of(recorder.lines.begin(), recorder.lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    Recorder recorder;
+    int32_t owner = 0;
+    std::map<std::string, std::filesystem::path> update_;
+};
+
+TEST_F(UpdateRun, AppliesTheUpdatesInTheirOrderOnTheStoredBase)
+{
+    ASSERT_EQ(storedUpdate(), 0);
+    EXPECT_EQ(manager.applyUpdates(updates("u", {{"AA500006.002", "AA500006.002"}, {"AA500006.001", "AA500006.001"}}), owner), S_OK);
+    EXPECT_EQ(storedUpdate(), 2);
+    EXPECT_GE(owner, 0);
+    EXPECT_EQ(recorder.lines.front(), "message 1 AA500006.001");
+    EXPECT_FALSE(asked("message 8 AA500006.001") || asked("message 8 AA500006.002") || asked("message 2"))
+        << testing::PrintToString(recorder.lines);
+
+    // The kept sources hold both updates now (in sequence): applying one again is asked about.
+    const std::filesystem::path sources = manager.database()->folder() / "Sources";
+    EXPECT_TRUE(std::filesystem::exists(sources / "AA500006" / "AA500006.002"));
+    EXPECT_FALSE(std::filesystem::exists(sources / "Staging" / "AA500006"));
+    recorder.answer = kAnswerContinue;
+    EXPECT_EQ(manager.applyUpdates(updates("again", {{"AA500006.001", "AA500006.001"}}), owner), E_INVALIDARG);
+    EXPECT_TRUE(asked("message 8 AA500006.001 Non critical errors:"));
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(storedUpdate(), 2);
+}
+
+// Update 2 before update 1 (under a later file name): continue leaves update 2 out and applies
+// update 1, skip leaves the cell as it stands, stop also ends the run before the next cell.
+TEST_F(UpdateRun, EachAnswerToAnOutOfSequenceUpdateHasItsEffect)
+{
+    struct Case {
+        int32_t answer;
+        int standsAt;
+        bool nextCellAsked;
+    };
+    for (const Case& c : {Case{kAnswerContinue, 1, true}, Case{kAnswerSkip, 0, true}, Case{kAnswerStop, 0, false}}) {
+        SCOPED_TRACE(c.answer);
+        if (storedUpdate() != 0) {  // the cell back at its base edition
+            ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        }
+        recorder.lines.clear();
+        recorder.answer = c.answer;
+        const std::string folder = updates("gap" + std::to_string(c.answer), {{"AA500006.002", "AA500006.002"},
+                                                                             {"AA500006.001", "AA500006.003"},
+                                                                             {"AA500006.001", "AA600000.001"}});
+        EXPECT_EQ(manager.applyUpdates(folder, owner), E_INVALIDARG);
+        EXPECT_TRUE(asked("message 8 AA500006.002 Non critical errors:")) << testing::PrintToString(recorder.lines);
+        EXPECT_EQ(storedUpdate(), c.standsAt);
+        EXPECT_EQ(owner >= 0, c.standsAt > 0);
+        EXPECT_EQ(asked("message 2 AA600000.001 Critical Errors:"), c.nextCellAsked) << "no base in the database";
+    }
+}
+
+TEST_F(UpdateRun, TheQuestionNamesWhatIsWrong)
+{
+    std::string report;
+    manager.setEvents({{}, [&](int32_t kind, const std::string&, const std::string& text, int32_t& answer) {
+                           if (kind == kMsgWarnings && report.empty()) report = text;
+                           answer = kAnswerSkip;
+                       }, {}});
+    EXPECT_EQ(manager.applyUpdates(updates("gap", {{"AA500006.002", "AA500006.002"}}), owner), E_INVALIDARG);
+    EXPECT_EQ(report, "Non critical errors:\nAA500006.002: update 2 of AA500006 is out of sequence (the cell stands at update 0)");
+}
+
+TEST_F(UpdateRun, FailuresAreReportedAsSuch)
+{
+    EXPECT_EQ(manager.applyUpdates((home / "missing").string(), owner), kFolderNotFound);
+    std::filesystem::create_directories(home / "empty");
+    EXPECT_EQ(manager.applyUpdates((home / "empty").string(), owner), kNoUpdateFiles);
+    home.write("junk/AA500006.001", "this is not an ISO 8211 file");
+    recorder.answer = kAnswerContinue;  // the file is left out, there is no other
+    EXPECT_EQ(manager.applyUpdates((home / "junk").string(), owner), E_INVALIDARG);
+    EXPECT_TRUE(asked("message 2 AA500006.001 Critical Errors:"));
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(storedUpdate(), 0);
 }
 
 }  // namespace
