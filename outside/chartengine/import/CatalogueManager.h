@@ -101,10 +101,11 @@ public:
     // when the folder does not exist.
     HRESULT importFolder(const std::string& folder);
     // Applies the S-57 update files (.001 .. .999) found in the folder and its subfolders to the
-    // cells of the selected database, each cell's in the order of their update numbers: the
-    // cell is read again from its kept base file with its kept updates and the new ones (see
-    // CellSources.h), and the new ones are kept with them once it is stored. `owner` is
-    // the producing agency of the last cell updated, -1 when none was. S_OK when every update
+    // cells of the selected database, each cell's in the order of the update numbers their
+    // records carry (whatever the files are named): the cell is read again from its kept base
+    // file with its kept updates and the new ones (see CellSources.h), and the new ones are
+    // kept with them once it is stored. `owner` is the producing agency of the last cell
+    // updated, -1 when none was. S_OK when every update
     // was applied; E_INVALIDARG when one was left out or the run stopped by an answer;
     // kNoUpdateFiles, kFolderNotFound; E_UNEXPECTED without a database.
     HRESULT applyUpdates(const std::string& folder, int32_t& owner);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/import/CellHistory.h"
@@ -44,6 +46,32 @@ int32_t agencyOf(Database& db, const std::string& cellName)
     return std::max(agency, 0);
 }
 
+// A new update file as read: the update number its record carries, or why it cannot be read.
+struct NewUpdate {
+    fs::path file;
+    std::optional<uint32_t> number;
+    std::string fault;
+};
+
+// The files read, in the order of the update numbers their records carry: a file's name may
+// disagree with its record, and the record holds. Files of the same number keep the order of
+// their names; unreadable files come first, so that they are asked about before any is taken.
+std::vector<NewUpdate> inUpdateOrder(const std::vector<fs::path>& files)
+{
+    std::vector<NewUpdate> read;
+    for (const fs::path& file : files) {
+        try {
+            read.push_back({file, readUpdateFile(file).updateNumber, {}});
+        } catch (const std::exception& e) {
+            read.push_back({file, std::nullopt, e.what()});
+        }
+    }
+    std::stable_sort(read.begin(), read.end(), [](const NewUpdate& a, const NewUpdate& b) {
+        return a.number.value_or(0) < b.number.value_or(0);
+    });
+    return read;
+}
+
 }  // namespace
 
 CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::string& cellName,
@@ -75,16 +103,14 @@ CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::st
         else if (answer != kAnswerContinue) ended = UpdateOutcome::LeftOut;
     };
     std::vector<StagedUpdate> applied;
-    for (const fs::path& file : files) {
-        const std::string name = file.filename().string();
-        uint32_t number = 0;
-        try {
-            number = readUpdateFile(file).updateNumber;
-        } catch (const std::exception& e) {
-            found(kMsgErrors, name, std::string("Critical Errors:\n") + name + ": " + e.what());
+    for (const NewUpdate& update : inUpdateOrder(files)) {
+        const std::string name = update.file.filename().string();
+        if (!update.number) {
+            found(kMsgErrors, name, "Critical Errors:\n" + name + ": " + update.fault);
             if (ended) return *ended;
             continue;
         }
+        const uint32_t number = *update.number;
         if (number != current + 1) {
             const std::string what = number >= 1 && number <= current ? " is already applied" : " is out of sequence";
             found(kMsgWarnings, name,
@@ -93,7 +119,7 @@ CatalogueManager::UpdateOutcome CatalogueManager::applyCellUpdates(const std::st
             if (ended) return *ended;
             continue;
         }
-        applied.push_back({file, ++count});
+        applied.push_back({update.file, ++count});
         current = number;
     }
     if (applied.empty()) return leftOut ? UpdateOutcome::LeftOut : UpdateOutcome::Applied;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <algorithm>
 #include <numeric>
 #include <vector>
 
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/import/UpdateFile.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
@@ -346,9 +346,44 @@ TEST_F(UpdateRun, AppliesTheUpdatesInTheirOrderOnTheStoredBase)
     EXPECT_EQ(storedUpdate(), 2);
 }
 
-// Update 2 before update 1 (under a later file name): continue leaves update 2 out and applies
+// The run takes the updates in the order of the numbers their records carry, whatever the
+// files are named and in whichever order they were written into the folder.
+TEST_F(UpdateRun, TheRecordsUpdateNumberOrdersTheRunNotTheFileName)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;  // written in this order
+    };
+    const std::vector<Case> cases = {
+        {"names swapped", {{"AA500006.002", "AA500006.001"}, {"AA500006.001", "AA500006.002"}}},
+        {"names swapped, written the other way", {{"AA500006.001", "AA500006.002"}, {"AA500006.002", "AA500006.001"}}},
+        {"update 1 under a later name", {{"AA500006.002", "AA500006.002"}, {"AA500006.001", "AA500006.007"}}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (storedUpdate() != 0) {  // the cell back at its base edition
+            ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        }
+        recorder.lines.clear();
+        const std::filesystem::path folder = home / ("named" + std::to_string(run++));
+        std::filesystem::create_directories(folder);
+        for (const auto& [from, as] : c.files) std::filesystem::copy_file(update_[from], folder / as);
+        EXPECT_EQ(manager.applyUpdates(folder.string(), owner), S_OK) << testing::PrintToString(recorder.lines);
+        EXPECT_EQ(storedUpdate(), 2);
+        for (const auto& [from, as] : c.files)
+            EXPECT_FALSE(asked(std::string("message 8 ") + as) || asked(std::string("message 2 ") + as))
+                << testing::PrintToString(recorder.lines);
+        // The kept sources hold them in sequence: each under the extension of its number.
+        const std::filesystem::path kept = manager.database()->folder() / "Sources" / "AA500006";
+        EXPECT_EQ(readUpdateFile(kept / "AA500006.001").updateNumber, 1u);
+        EXPECT_EQ(readUpdateFile(kept / "AA500006.002").updateNumber, 2u);
+    }
+}
+
+// Update 1 twice (the copy under a later name): continue leaves the copy out and applies
 // update 1, skip leaves the cell as it stands, stop also ends the run before the next cell.
-TEST_F(UpdateRun, EachAnswerToAnOutOfSequenceUpdateHasItsEffect)
+TEST_F(UpdateRun, EachAnswerToAnUpdateOutOfSequenceHasItsEffect)
 {
     struct Case {
         int32_t answer;
@@ -362,11 +397,12 @@ TEST_F(UpdateRun, EachAnswerToAnOutOfSequenceUpdateHasItsEffect)
         }
         recorder.lines.clear();
         recorder.answer = c.answer;
-        const std::string folder = updates("gap" + std::to_string(c.answer), {{"AA500006.002", "AA500006.002"},
-                                                                             {"AA500006.001", "AA500006.003"},
-                                                                             {"AA500006.001", "AA600000.001"}});
+        const std::string folder = updates("again" + std::to_string(c.answer), {{"AA500006.001", "AA500006.002"},
+                                                                               {"AA500006.001", "AA500006.001"},
+                                                                               {"AA500006.001", "AA600000.001"}});
         EXPECT_EQ(manager.applyUpdates(folder, owner), E_INVALIDARG);
-        EXPECT_TRUE(asked("message 8 AA500006.002 Non critical errors:")) << testing::PrintToString(recorder.lines);
+        EXPECT_TRUE(asked("message 8 AA500006.002 Non critical errors:"))
+            << testing::PrintToString(recorder.lines);
         EXPECT_EQ(storedUpdate(), c.standsAt);
         EXPECT_EQ(owner >= 0, c.standsAt > 0);
         EXPECT_EQ(asked("message 2 AA600000.001 Critical Errors:"), c.nextCellAsked) << "no base in the database";
@@ -380,8 +416,13 @@ TEST_F(UpdateRun, TheQuestionNamesWhatIsWrong)
                            if (kind == kMsgWarnings && report.empty()) report = text;
                            answer = kAnswerSkip;
                        }, {}});
-    EXPECT_EQ(manager.applyUpdates(updates("gap", {{"AA500006.002", "AA500006.002"}}), owner), E_INVALIDARG);
-    EXPECT_EQ(report, "Non critical errors:\nAA500006.002: update 2 of AA500006 is out of sequence (the cell stands at update 0)");
+    // Update 2 under the name of update 1: the number in its record is the one that counts.
+    EXPECT_EQ(manager.applyUpdates(updates("gap", {{"AA500006.002", "AA500006.001"}}), owner), E_INVALIDARG);
+    EXPECT_EQ(report, "Non critical errors:\nAA500006.001: update 2 of AA500006 is out of sequence (the cell stands at update 0)");
+    report.clear();
+    EXPECT_EQ(manager.applyUpdates(updates("twice", {{"AA500006.001", "AA500006.001"}, {"AA500006.001", "AA500006.005"}}), owner),
+              E_INVALIDARG);
+    EXPECT_EQ(report, "Non critical errors:\nAA500006.005: update 1 of AA500006 is already applied (the cell stands at update 1)");
 }
 
 TEST_F(UpdateRun, FailuresAreReportedAsSuch)
