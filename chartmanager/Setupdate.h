@@ -46,9 +46,10 @@ class TUpdateMsgDlg : public QDialog {
 public:
     explicit TUpdateMsgDlg(QWidget* parent = nullptr);
     QLabel* txInfo;
-    // The panel's answer for how the dialog closed: 0 Continue, 1 Skip, 2 any other way.
+    // The panel's answer for how the dialog closed: 0 Continue, 1 Skip, 2 any other way (Stop,
+    // Escape, the close button, or a dialog that ended unanswered).
     static int32_t AnswerFor(int dialogResult);
-    enum Result { kContinue = QDialog::Accepted, kSkip = QDialog::Rejected, kStop = 2 };
+    enum Result { kContinue = QDialog::Accepted, kStop = 2, kSkip = 3 };
 };
 
 inline constexpr char kUpdateCaption[] = "CMap Update";

@@ -85,7 +85,10 @@ void UpdatesPanelControl::ApplyS57Updates(const std::string& folder)
         }
         QApplication::restoreOverrideCursor();
     }
-    if (OnS57Updates) OnS57Updates(korvan::win::FAILED(hr) ? int32_t(hr) : owner);
+    // A run that changed the database is told once, as the change (the host takes the updated
+    // cells and tells the operator); the run's end reports a failure or that nothing changed.
+    if (korvan::win::FAILED(hr) || owner == kOwnerNone)
+        if (OnS57Updates) OnS57Updates(korvan::win::FAILED(hr) ? int32_t(hr) : kOwnerNone);
     if (owner != kOwnerNone && OnNotify) OnNotify(kNotifyUpdated, {});
 }
 

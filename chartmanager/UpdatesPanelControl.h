@@ -2,9 +2,9 @@
 // The chart engine's update panel: the databases to choose from, and the S-57 update run on the
 // chosen one. The operator picks a folder of S-57 update files ("Apply S-57 updates..."); the
 // engine's catalogue manager applies them on the calling thread and its questions come back as
-// progress events that the host answers. The end of a run raises OnS57Updates with the
-// producing agency of the last cell updated (-1 when none was) or the run's failure code, and
-// OnNotify 0 when the database changed.
+// progress events that the host answers. A run that changed the database raises OnNotify 0
+// (once, however many cells it updated); one that failed raises OnS57Updates with its failure
+// code, and one that changed nothing OnS57Updates -1.
 
 #include <QComboBox>
 #include <QPushButton>

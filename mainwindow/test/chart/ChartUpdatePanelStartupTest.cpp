@@ -128,6 +128,25 @@ protected:
         return image;
     }
 
+    // Whether a query of the main view at the position finds the wreck that update 1 inserts.
+    bool WreckUnderThePointer(const ce::GeoPoint& position)
+    {
+        const ce::GeoId wreck = ce::makeObjectId(0x0226, 0x063505C3, 0x1D46, "US4MD81M");
+        std::vector<chartview::goGUID> found;
+        form->MainView->GetObjectsAt(position, 5, found);
+        return std::any_of(found.begin(), found.end(), [&](const chartview::goGUID& g) { return g.id == wreck; });
+    }
+
+    // The pixels that differ between two pictures within 10 pixels of a point.
+    static int ChangedPixels(const QImage& a, const QImage& b, const QPoint& around)
+    {
+        int changed = 0;
+        for (int y = around.y() - 10; y <= around.y() + 10; ++y)
+            for (int x = around.x() - 10; x <= around.x() + 10; ++x)
+                if (a.valid(x, y) && b.valid(x, y) && a.pixel(x, y) != b.pixel(x, y)) ++changed;
+        return changed;
+    }
+
     fs::path shared;
     vcl::RecordingFileDialogs dialogs;
     std::vector<std::string> questions;
@@ -144,6 +163,8 @@ TEST_F(ChartUpdatePanelStartupTest, UpdatesAppliedThroughThePanelAreDrawnAndStor
     ASSERT_TRUE(view.SetCenter(wreck));
     QPoint at;
     const QImage before = DrawnChart(wreck, at);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_FALSE(WreckUnderThePointer(wreck));
 
     chartmanager::TCm93Update& panel = OpenPanel();
     const size_t boxes = recorder.Calls().size();
@@ -152,22 +173,45 @@ TEST_F(ChartUpdatePanelStartupTest, UpdatesAppliedThroughThePanelAreDrawnAndStor
     ASSERT_EQ(dialogs.Calls().size(), 1u);
     EXPECT_EQ(dialogs.Calls()[0].kind, vcl::RecordingFileDialogs::Kind::Folder);
     EXPECT_EQ(StoredUpdate(), 3);
-    ASSERT_GT(recorder.Calls().size(), boxes) << "the operator is told that the updates were applied";
+    EXPECT_TRUE(NewWreckStored());
+    // The operator is told once that the updates were applied.
+    ASSERT_EQ(recorder.Calls().size(), boxes + 1);
     EXPECT_EQ(recorder.Calls().back().caption, "C-Map");
 
-    // The chart database holds the wreck that update 1 inserts.
+    // The main view draws the updated cell: the wreck is drawn where there was none, and a
+    // query of the view finds it there.
+    QPoint now;
+    const QImage after = DrawnChart(wreck, now);
+    ASSERT_EQ(now, at);
+    EXPECT_GT(ChangedPixels(before, after, at), 0) << "the wreck is drawn";
+    EXPECT_TRUE(WreckUnderThePointer(wreck));
+    panel.hide();
+}
+
+// Updates named against their records, written into the folder in the other order: the run
+// applies them in the order of the numbers their records carry and asks nothing.
+TEST_F(ChartUpdatePanelStartupTest, UpdatesNamedOutOfTheirOrderAreAppliedInTheOrderOfTheirRecords)
+{
+    if (!StartOnTheBaseEdition()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    chartmanager::TCm93Update& panel = OpenPanel();
+    const fs::path folder = home() / "renamed";
+    fs::create_directories(folder);
+    fs::copy_file(shared / "US4MD81M.002", folder / "US4MD81M.001");
+    fs::copy_file(shared / "US4MD81M.001", folder / "US4MD81M.002");
+    ApplyThroughThePanel(panel, folder.string(), "Stop");
+    EXPECT_TRUE(questions.empty()) << questions.front();
+    EXPECT_EQ(StoredUpdate(), 2);
     EXPECT_TRUE(NewWreckStored());
     panel.hide();
 }
 
-// Update 2 before update 1: "Continue" leaves update 2 out and applies update 1, "Skip" leaves
-// the cell as it stands, "Stop" also ends the run before the next file's cell.
+// Updates 1 and 3: "Continue" leaves update 3 out and applies update 1, "Skip" leaves the cell
+// as it stands, "Stop" also ends the run before the next file's cell.
 TEST_F(ChartUpdatePanelStartupTest, AnOutOfSequenceUpdateIsAskedAndEachAnswerHasItsEffect)
 {
     if (!StartOnTheBaseEdition()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
     chartmanager::TCm93Update& panel = OpenPanel();
-    const std::string folder = Updates("gap", {"US4MD81M.002"});
-    fs::copy_file(shared / "US4MD81M.001", fs::path(folder) / "US4MD81M.003");
+    const std::string folder = Updates("gap", {"US4MD81M.003", "US4MD81M.001"});
     fs::copy_file(shared / "US4MD81M.001", fs::path(folder) / "US4MZZZZ.001");  // no base in the database
     struct Case {
         const char* answer;
@@ -179,8 +223,8 @@ TEST_F(ChartUpdatePanelStartupTest, AnOutOfSequenceUpdateIsAskedAndEachAnswerHas
         questions.clear();
         ApplyThroughThePanel(panel, folder, c.answer, c.answer == std::string("Stop") ? "update-question" : "");
         ASSERT_FALSE(questions.empty());
-        EXPECT_EQ(questions.front(), "Non critical errors:\nUS4MD81M.002: update 2 of US4MD81M is out of sequence "
-                                     "(the cell stands at update 0)");
+        EXPECT_EQ(questions.front(), "Non critical errors:\nUS4MD81M.003: update 3 of US4MD81M is out of sequence "
+                                     "(the cell stands at update 1)");
         EXPECT_EQ(StoredUpdate(), c.standsAt);
         const bool asked = std::any_of(questions.begin(), questions.end(), [](const std::string& q) {
             return q.find("US4MZZZZ.001: the base cell US4MZZZZ is not in the database NOAA") != std::string::npos;
