@@ -165,7 +165,7 @@ void TReportCharts::QuickRepBeforePrint()
 {
     CurrentRow = 0;
     const QColor text = ToQColor(TextColor), band = ToQColor(BandColor), header = ToQColor(HeaderColor);
-    ChartsTitleBand.colour = ChartsDetailBand.colour = ChartsPageFooterBand.colour = band;
+    paperColour = ChartsTitleBand.colour = ChartsDetailBand.colour = ChartsPageFooterBand.colour = band;
     ChartsColHeaderBand.colour = header;
     for (print::ReportBand* b : {&ChartsTitleBand, &ChartsColHeaderBand, &ChartsDetailBand, &ChartsPageFooterBand}) {
         for (print::ReportLabel* label : b->labels) label->colour = text;

@@ -97,7 +97,7 @@ TReportRoute::TReportRoute() : BandReport(kLandscape)
 void TReportRoute::BeforePrint()
 {
     row_ = 0;
-    title_.colour = detail_.colour = footer_.colour = BandColour;
+    paperColour = title_.colour = detail_.colour = footer_.colour = BandColour;
     header_.colour = HeaderColour;
     for (print::ReportBand* band : {&title_, &header_, &detail_, &footer_}) {
         for (print::ReportLabel* label : band->labels) label->colour = TextColour;

@@ -1,7 +1,6 @@
 #include "chartimport/loading/ChartLoadThread.h"
 
 #include <algorithm>
-#include <ctime>
 #include <exception>
 #include <fstream>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "chartimport/text/ImportTexts.h"
 #include "chartimport/verify/S57Verification.h"
 #include "core/helpers/Formatting.h"
+#include "platform/win/LogStamp.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
@@ -26,16 +26,6 @@ using core::FormatText;
 namespace {
 
 constexpr int32_t kLoggedPrefixCodeLow = -1999;  // below: the cell is loaded already
-
-std::string StampNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%d.%m.%y %H:%M", &local);
-    return text;
-}
 
 std::string HresultText(const char* format, win::HRESULT hr)
 {
@@ -59,9 +49,9 @@ void ChartLoadThread::WriteLog(const std::string& text, bool stamp, bool indent)
     std::ofstream out(logPath_, std::ios::binary | std::ios::app);
     if (!out) return;
     if (stamp)
-        out << StampNow() << ' ';
+        out << win::LogStampNow() << ' ';
     else if (indent)
-        out << std::string(StampNow().size(), ' ') << ' ';
+        out << std::string(win::LogStampNow().size(), ' ') << ' ';
     out << text << "\r\n";
 }
 

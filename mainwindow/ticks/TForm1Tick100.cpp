@@ -25,6 +25,9 @@ void TForm1::ServeMainViewDrawn()
     if (!core::MainViewImageReady.exchange(false)) return;
     ++MainViewDrawingsTaken;
     loop::RequestViewChanged();
+    // The overlay holds the chart image it was composed over: the new drawing reaches the screen
+    // with the next pass's overlay, whether or not own ship moves.
+    loop::RequestOverlayRepaint();
     loop::ServeViewChange(loop::MainLoop, mainLoop_->tickNeeds);
 }
 
@@ -41,6 +44,7 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::MainViewImageReady.exchange(false)) {
         ++MainViewDrawingsTaken;
         loop::RequestViewChanged();
+        loop::RequestOverlayRepaint();
     }
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
     // The third view has drawn: a client's chart picture may be ready to go out.

@@ -42,10 +42,10 @@ std::vector<BandReport::PreparedPage> BandReport::Layout()
         std::vector<ReportShape> shapes;
         shapes.reserve(band.shapes.size());
         for (const ReportShape* shape : band.shapes) shapes.push_back(*shape);
-        pages.back().push_back({band.kind, at, band.height, band.colour, std::move(labels), std::move(shapes)});
+        pages.back().bands.push_back({band.kind, at, band.height, band.colour, std::move(labels), std::move(shapes)});
     };
     const auto startPage = [&] {
-        pages.emplace_back();
+        pages.push_back({paperColour, {}});
         y = top;
         pageHasDetail = false;
         if (pages.size() == 1 && title) {
@@ -97,18 +97,18 @@ void BandReport::PaintSheet(const PreparedPage& page, int number, QPainter& pain
     painter.save();
     painter.translate(sheet.topLeft());
     painter.scale(sheet.width() / page_.WidthDesign(), sheet.height() / page_.HeightDesign());
-    painter.fillRect(QRectF(0, 0, page_.WidthDesign(), page_.HeightDesign()), Qt::white);
-    for (const PlacedBand& band : page) PaintBand(painter, band, number);
+    painter.fillRect(QRectF(0, 0, page_.WidthDesign(), page_.HeightDesign()), page.paper);
+    for (const PlacedBand& band : page.bands) PaintBand(painter, band, page.paper, number);
     painter.restore();
 }
 
-void BandReport::PaintBand(QPainter& painter, const PlacedBand& band, int pageNumber) const
+void BandReport::PaintBand(QPainter& painter, const PlacedBand& band, const QColor& paper, int pageNumber) const
 {
     const double left = DesignFromMm(page_.marginLeftMm);
     const QRectF area(left, band.top, page_.WidthDesign() - left - DesignFromMm(page_.marginRightMm), band.height);
-    // The paper is white; a white band needs no painting. The lines of one colour are one path,
+    // A band of the sheet's colour needs no painting. The lines of one colour are one path,
     // which keeps the pages small.
-    if (band.colour != QColor(Qt::white)) painter.fillRect(area, band.colour);
+    if (band.colour != paper) painter.fillRect(area, band.colour);
     std::vector<std::pair<QColor, QPainterPath>> lines;
     for (const ReportShape& shape : band.shapes) {
         auto same = std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return l.first == shape.colour; });

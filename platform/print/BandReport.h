@@ -84,6 +84,9 @@ protected:
     // its margins.
     void SetBands(std::vector<ReportBand*> bands) { bands_ = std::move(bands); }
     QString fontFamily = "Arial";
+    // The sheet's colour, taken when a page is laid out (set it in BeforePrint): white for paper,
+    // the band colour for pages shown on screen, so that no white sheet glares at night.
+    QColor paperColour = Qt::white;
 
     virtual void BeforePrint() = 0;
     virtual bool NeedData() = 0;
@@ -100,12 +103,15 @@ private:
         std::vector<ReportLabel> labels;
         std::vector<ReportShape> shapes;
     };
-    using PreparedPage = std::vector<PlacedBand>;
+    struct PreparedPage {
+        QColor paper;
+        std::vector<PlacedBand> bands;
+    };
 
     const ReportBand* Band(BandKind kind) const;
     std::vector<PreparedPage> Layout();
     void PaintSheet(const PreparedPage& page, int number, QPainter& painter, const QRectF& sheet) const;
-    void PaintBand(QPainter& painter, const PlacedBand& band, int pageNumber) const;
+    void PaintBand(QPainter& painter, const PlacedBand& band, const QColor& paper, int pageNumber) const;
 
     ReportPage page_;
     std::vector<ReportBand*> bands_;

@@ -283,6 +283,8 @@ TEST(Bus, FolderIsPrivateAndOtherUsersAreRefused) {
     ::chmod(socket.c_str(), 0600);
     ::chmod(folder.c_str(), 0700);
     ::chmod(parent.c_str(), parentSt.st_mode & 0777);
+    // 4: the peer could not become another user (root inside a user namespace maps no one else).
+    if (rc == 4) GTEST_SKIP() << "no other user to become here";
     EXPECT_EQ(rc, 0);  // connected and wrote the frame
     ASSERT_TRUE(PostMessage(me.Handle(), 1726, 0, 0));
     ASSERT_TRUE(PumpUntil([&] { return !me.received.empty(); }));

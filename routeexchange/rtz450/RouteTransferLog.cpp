@@ -6,15 +6,12 @@
 #include <system_error>
 
 #include "platform/win/AtomicWrite.h"
+#include "platform/win/LogStamp.h"
 
 namespace korvan::routeexchange {
 
 std::string RouteTransferLogLine(std::string_view text, std::time_t now) {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%d.%m.%y %H:%M", &local);
-    return std::string(stamp) + " " + std::string(text);
+    return win::LogStamp(now) + " " + std::string(text);
 }
 
 bool AppendRouteTransferLog(const std::filesystem::path& file, std::string_view line) {

@@ -12,6 +12,7 @@
 #include "platform/win/AtomicWrite.h"
 #include "platform/win/Com.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/LogStamp.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
 #include "routefiles/RtzManager.h"
@@ -31,16 +32,6 @@ std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
-}
-
-std::string LocalStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%d.%m.%y %H:%M", &local);
-    return buffer;
 }
 
 // Last write of a file as a local OLE date.
@@ -124,7 +115,7 @@ void MultiRouteLibrary::Log(std::string_view text) const
         fs::create_directories(fs::path(LogFile).parent_path(), ec);
         std::ofstream out(LogFile, std::ios::binary | std::ios::app);
         if (!out) return;
-        out << LocalStamp() << ' ' << text << '\n';
+        out << win::LogStampNow() << ' ' << text << '\n';
     } catch (...) {
         // a lost log line is not reported
     }

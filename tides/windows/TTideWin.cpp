@@ -108,6 +108,13 @@ QDateEdit* DatePicker(const char* name)
     return picker;
 }
 
+QRadioButton* Radio(const char* name, const char* text)
+{
+    auto* radio = new QRadioButton(text);
+    radio->setObjectName(name);
+    return radio;
+}
+
 QPushButton* Button(const char* name, const char* text, int width)
 {
     auto* button = new QPushButton(text);
@@ -115,6 +122,29 @@ QPushButton* Button(const char* name, const char* text, int width)
     button->setFixedWidth(width);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+// The two time-base choices, one over the other.
+QWidget* TimeBaseColumn(QRadioButton* local, QRadioButton* gmt)
+{
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(local);
+    layout->addWidget(gmt);
+    return column;
+}
+
+// The date picker between its day-back and day-on buttons.
+QWidget* DateStepper(QPushButton* previous, QDateEdit* picker, QPushButton* next)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(previous);
+    layout->addWidget(picker);
+    layout->addWidget(next);
+    return row;
 }
 
 }  // namespace
@@ -173,10 +203,8 @@ QWidget* TTideWin::BuildTidePage()
     m_axTide = new EngineTideDiagram(EngineTideDiagram::Kind::Tide);
     m_axTide->setObjectName("m_axTide");
     m_axTide->setMinimumSize(555, 192);
-    m_rbTimeLocal = new QRadioButton("Local");
-    m_rbTimeLocal->setObjectName("m_rbTimeLocal");
-    m_rbTimeGMT = new QRadioButton("GMT");
-    m_rbTimeGMT->setObjectName("m_rbTimeGMT");
+    m_rbTimeLocal = Radio("m_rbTimeLocal", "Local");
+    m_rbTimeGMT = Radio("m_rbTimeGMT", "GMT");
     m_rbTimeGMT->setChecked(true);
     m_btnPrevDate = Button("m_btnPrevDate", "<", 24);
     m_btnNextDate = Button("m_btnNextDate", ">", 24);
@@ -192,20 +220,9 @@ QWidget* TTideWin::BuildTidePage()
     m_pnlCurTide = Readout("m_pnlCurTide", font(), "-0.00 m.");
     m_btnClose = Button("m_btnClose", "Lukk", 64);
 
-    auto* times = new QWidget;
-    auto* timesLayout = new QVBoxLayout(times);
-    timesLayout->setContentsMargins(0, 0, 0, 0);
-    timesLayout->addWidget(m_rbTimeLocal);
-    timesLayout->addWidget(m_rbTimeGMT);
-    auto* date = new QWidget;
-    auto* dateLayout = new QHBoxLayout(date);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
-    dateLayout->addWidget(m_btnPrevDate);
-    dateLayout->addWidget(m_dtpDate);
-    dateLayout->addWidget(m_btnNextDate);
     auto* row = new QHBoxLayout;
-    row->addWidget(times);
-    row->addWidget(Column(m_lblDate, date));
+    row->addWidget(TimeBaseColumn(m_rbTimeLocal, m_rbTimeGMT));
+    row->addWidget(Column(m_lblDate, DateStepper(m_btnPrevDate, m_dtpDate, m_btnNextDate)));
     row->addWidget(Column(m_lblMaxTide, m_pnlMaxTide), 1);
     row->addWidget(Column(m_lblMinTide, m_pnlMinTide), 1);
     row->addWidget(Column(m_lblTime, m_pnlCurTime));
@@ -235,10 +252,8 @@ QWidget* TTideWin::BuildStreamPage()
     m_axStream = new EngineTideDiagram(EngineTideDiagram::Kind::Stream);
     m_axStream->setObjectName("m_axStream");
     m_axStream->setMinimumSize(555, 192);
-    m_rbTimeLocal2 = new QRadioButton("Local");
-    m_rbTimeLocal2->setObjectName("m_rbTimeLocal2");
-    m_rbTimeGMT2 = new QRadioButton("GMT");
-    m_rbTimeGMT2->setObjectName("m_rbTimeGMT2");
+    m_rbTimeLocal2 = Radio("m_rbTimeLocal2", "Local");
+    m_rbTimeGMT2 = Radio("m_rbTimeGMT2", "GMT");
     m_rbTimeGMT2->setChecked(true);
     m_btnPrevDate2 = Button("m_btnPrevDate2", "<", 24);
     m_btnNextDate2 = Button("m_btnNextDate2", ">", 24);
@@ -259,20 +274,9 @@ QWidget* TTideWin::BuildStreamPage()
     m_pnlStreamSpeed = Readout("m_pnlStreamSpeed", font(), "00.00 kn");
     m_btnClose2 = Button("m_btnClose2", "Close", 64);
 
-    auto* times = new QWidget;
-    auto* timesLayout = new QVBoxLayout(times);
-    timesLayout->setContentsMargins(0, 0, 0, 0);
-    timesLayout->addWidget(m_rbTimeLocal2);
-    timesLayout->addWidget(m_rbTimeGMT2);
-    auto* date = new QWidget;
-    auto* dateLayout = new QHBoxLayout(date);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
-    dateLayout->addWidget(m_btnPrevDate2);
-    dateLayout->addWidget(m_dtpDate2);
-    dateLayout->addWidget(m_btnNextDate2);
     auto* row = new QHBoxLayout;
-    row->addWidget(times);
-    row->addWidget(Column(m_lblDate2, date));
+    row->addWidget(TimeBaseColumn(m_rbTimeLocal2, m_rbTimeGMT2));
+    row->addWidget(Column(m_lblDate2, DateStepper(m_btnPrevDate2, m_dtpDate2, m_btnNextDate2)));
     auto* type = new QWidget;
     auto* typeLayout = new QVBoxLayout(type);
     typeLayout->setContentsMargins(0, 0, 0, 0);

@@ -122,10 +122,12 @@ TEST(TReportChartsTest, ScreenPagesTakeTheScreenColoursAndOutputStaysBlackOnWhit
     form.PrepareForScreen(false);
     EXPECT_EQ(sample(150, 50), QColor(Qt::black)) << "title band";
     EXPECT_EQ(sample(150, 96), QColor(128, 128, 128)) << "column header";
-    EXPECT_EQ(sample(5, 50), QColor(Qt::white)) << "the paper's margin";
+    EXPECT_EQ(sample(5, 50), QColor(Qt::black)) << "a screen page's margin takes the background colour";
+    EXPECT_EQ(sample(150, 250), QColor(Qt::black)) << "so does the sheet below the last row";
     EXPECT_EQ(form.qrCLCellName.colour, QColor(Qt::white));
     form.PrepareForOutput(false);
     EXPECT_EQ(sample(150, 50), QColor(Qt::white));
+    EXPECT_EQ(sample(5, 50), QColor(Qt::white)) << "paper";
     EXPECT_EQ(sample(150, 96), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(form.qrCLCellName.colour, QColor(Qt::black));
     EXPECT_EQ(ToQColor(0x0000FF), QColor(Qt::red)) << "red in the low byte";

@@ -1,5 +1,7 @@
 #include "outside/chartengine/draw/PresentationLibrary.h"
 
+#include "outside/chartengine/draw/PickHit.h"
+
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/Scene.h"
@@ -79,7 +81,15 @@ HRESULT PresentationLibrary::visibleObjects(const std::vector<std::shared_ptr<Qu
         QRect plane;
         ctx.projection->rectToPlane(bounds, plane);
         const QRect screen = ctx.viewport ? ctx.viewport->planeRectToScreen(plane) : plane.normalized();
-        if (screen.intersects(area) || area.contains(screen.topLeft())) out.push_back(object);
+        if (!screen.intersects(area) && !area.contains(screen.topLeft())) continue;
+        // The rectangle only sorts out the far objects: a long contour's or a sounding set's
+        // rectangle covers much of the view that the object never touches.
+        std::vector<uint8_t> metrics;
+        ObjectGeometry geometry;
+        if (object->metrics(metrics) == S_OK && readGeometry(metrics, geometry) && geometry.kind != 0 &&
+            !geometryMeets(geometry, ctx, QRectF(area)))
+            continue;
+        out.push_back(object);
     }
     return S_OK;
 }

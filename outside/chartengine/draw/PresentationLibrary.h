@@ -47,8 +47,8 @@ public:
     // Collects the objects of the queries into ctx.draw for its play(). E_POINTER without a
     // draw object.
     HRESULT queryDraw(const std::vector<std::shared_ptr<Query>>& queries, DrawContext& ctx, const PropertyTable& properties);
-    // The objects a drawing of the queries would show whose rectangles meet ctx.rect (centred
-    // screen coordinates), in drawing order.
+    // The objects a drawing of the queries would show whose geometry meets ctx.rect (centred
+    // screen coordinates; see PickHit), in drawing order.
     HRESULT visibleObjects(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
                            const PropertyTable& properties, std::vector<std::shared_ptr<ChartObject>>& out);
     // Fills an outline (centred screen coordinates) with fill 22 (the no-data colour) or 23

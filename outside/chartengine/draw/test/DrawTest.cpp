@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
@@ -274,6 +275,22 @@ TEST_F(DrawScene, VisibleObjectsUnderAPickSquare)
     std::vector<int32_t> classes;
     for (const auto& o : found) classes.push_back(o->classCode());
     EXPECT_EQ(classes, (std::vector<int32_t>{classCodeOf("DEPARE"), classCodeOf("WRECKS")}));
+
+    // Only what is drawn under the square counts: the soundings' rectangle runs from one sounding
+    // to the other across the contour, the soundings themselves lie far from it.
+    const auto picked = [&](double lon, double lat) {
+        const QPoint at = clientToCentredForTest(pixelOf(lon, lat));
+        DrawContext square{nullptr, QRect(at - QPoint(5, 5), at + QPoint(5, 5)), nullptr, &projection, nullptr, nullptr};
+        std::vector<std::shared_ptr<ChartObject>> objects;
+        EXPECT_EQ(library.visibleObjects({query}, square, request.properties, objects), S_OK);
+        std::multiset<int32_t> codes;
+        for (const auto& o : objects) codes.insert(o->classCode());
+        return codes;
+    };
+    const int32_t depare = classCodeOf("DEPARE"), depcnt = classCodeOf("DEPCNT"), soundg = classCodeOf("SOUNDG");
+    EXPECT_EQ(picked(0.05, 50.05), (std::multiset<int32_t>{depare, depare, depcnt})) << "on the contour";
+    EXPECT_EQ(picked(0.03, 50.08), (std::multiset<int32_t>{depare})) << "inside the west area only";
+    EXPECT_EQ(picked(0.08, 50.05), (std::multiset<int32_t>{depare, soundg})) << "on the deeper sounding";
 
     ViewingGroupFilter lights;
     lights.setGroup(0, 10000, kGroupCategory);
