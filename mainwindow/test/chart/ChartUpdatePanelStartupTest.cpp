@@ -78,11 +78,17 @@ protected:
         return ce::EngineInstall().open(kChartDatabase, db) >= 0 && db && db->findObject(ce::makeObjectId(0x0226, 0x063505C3, 0x1D46, "US4MD81M"), wreck) == 0 && wreck;
     }
 
-    // The panel shown with the chart database chosen.
+    // The panel opened as the operator opens it ("Chart engine update" in the Setup list), with
+    // the chart database chosen.
     chartmanager::TCm93Update& OpenPanel()
     {
+        QComboBox* setup = form->cmbSetup;
+        const int entry = setup->findText("Chart engine update");
+        EXPECT_GE(entry, 0);
+        setup->setCurrentIndex(entry);
+        emit setup->activated(entry);
         chartmanager::TCm93Update& panel = *form->Cm93Update;
-        panel.show();
+        EXPECT_TRUE(panel.isVisible());
         QComboBox* list = panel.UpdatesPanelAX1->cbDatabase;
         list->setCurrentIndex(list->findText(kChartDatabase));
         EXPECT_EQ(panel.CurrentDatabase, kChartDatabase);
