@@ -17,9 +17,6 @@ namespace {
 constexpr int kFormWidth = 748, kFormHeight = 450;
 constexpr char kUpdateOrderValue[] = "UpdatesEMAIL";
 constexpr char kS57Prefix[] = "(S57";
-enum : int32_t { kNotifyUpdated = 0, kNotifyRemark = 1 };
-enum : int32_t { kOwnerNone = -1 };
-constexpr int32_t kStateQuestion1 = 2, kStateQuestion2 = 8;
 
 }  // namespace
 
@@ -33,36 +30,6 @@ std::string UpdateOrderAddress(const std::string& defaultAddress)
     const long rc = w::RegQueryValueEx(key, kUpdateOrderValue, &value);
     w::RegCloseKey(key);
     return rc == 0 && !value.text.empty() ? value.text : defaultAddress;
-}
-
-UpdatesPanelControl::UpdatesPanelControl(QWidget* parent) : QWidget(parent)
-{
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Chart database"), this);
-    cbDatabase = new QComboBox(this);
-    layout->addWidget(label);
-    layout->addWidget(cbDatabase);
-    layout->addStretch();
-    connect(cbDatabase, &QComboBox::currentTextChanged, this, [this](const QString& name) {
-        if (OnDatabaseChanged && !name.isEmpty()) OnDatabaseChanged(name.toStdString());
-    });
-}
-
-void UpdatesPanelControl::SetAppearanceFonts(const QFont&, const QFont&, const QFont& text) { cbDatabase->setFont(text); }
-
-void UpdatesPanelControl::SetDatabaseNames(const std::string& names)
-{
-    const QSignalBlocker quiet(cbDatabase);
-    cbDatabase->clear();
-    for (const QString& name : QString::fromStdString(names).split(';', Qt::SkipEmptyParts)) cbDatabase->addItem(name);
-    cbDatabase->setCurrentIndex(-1);
-}
-
-std::vector<std::string> UpdatesPanelControl::databaseNames() const
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < cbDatabase->count(); ++i) out.push_back(cbDatabase->itemText(i).toStdString());
-    return out;
 }
 
 TUpdateMsgDlg::TUpdateMsgDlg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -99,6 +66,12 @@ TCm93Update::TCm93Update(MainWindowForChartUpdate& window, std::string defaultAd
     UpdatesPanelAX1 = new UpdatesPanelControl(this);
     layout->addWidget(UpdatesPanelAX1);
     UpdatesPanelAX1->OnDatabaseChanged = [this](const std::string& name) { UpdatesPanelAX1DatabaseChanged(name); };
+    UpdatesPanelAX1->OnS57UpdatesProgress = [this](int32_t state, int32_t& result, const std::string& data,
+                                                   const std::string& dataSet) {
+        UpdatesPanelAX1S57UpdatesProgress(state, result, data, dataSet);
+    };
+    UpdatesPanelAX1->OnS57Updates = [this](int32_t owner) { UpdatesPanelAX1S57Updates(owner); };
+    UpdatesPanelAX1->OnNotify = [this](int32_t n, const korvan::win::Variant& extra) { UpdatesPanelAX1Notify(n, extra); };
 }
 
 void TCm93Update::FormShow()
@@ -154,9 +127,10 @@ void TCm93Update::UpdatesPanelAX1S57Updates(int32_t owner)
     window_.ShowErrorBox("C-Map", kErrorUpdatesApplied, kIconWarning);
 }
 
-void TCm93Update::UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& result, const std::string& data)
+void TCm93Update::UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& result, const std::string& data,
+                                                    const std::string&)
 {
-    if ((state != kStateQuestion1 && state != kStateQuestion2) || data.empty()) return;
+    if ((state != kUpdateCriticalErrors && state != kUpdateNonCriticalErrors) || data.empty()) return;
     result = window_.AskUpdateQuestion(data);
 }
 

@@ -5,14 +5,13 @@
 // data) and to the operator, moves the chart to an updated object and shows the address that
 // update orders go to. It stays on top, docked over the chart panel at the bottom.
 
-#include <QComboBox>
 #include <QDialog>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "chartmanager/ChartControlAppearance.h"
+#include "chartmanager/UpdatesPanelControl.h"
 #include "platform/win/Com.h"
 
 class QLabel;
@@ -24,28 +23,6 @@ class MapView;
 namespace korvan::chartmanager {
 
 class MapManager;
-
-// The chart engine's update panel: the databases to choose from and its notifications.
-class UpdatesPanelControl : public QWidget, public ChartControlAppearance {
-public:
-    explicit UpdatesPanelControl(QWidget* parent = nullptr);
-    // The database list in the text font.
-    void SetAppearanceFonts(const QFont& title, const QFont& caption, const QFont& text) override;
-    // The database names as one text, each followed by ";".
-    void SetDatabaseNames(const std::string& names);
-    std::vector<std::string> databaseNames() const;
-    void SetDatabase(const std::string& name) { database_ = name; }
-    const std::string& database() const { return database_; }
-    void CloseUpdate() { database_.clear(); }
-
-    // OnDatabaseChanged: the operator chose a database.
-    std::function<void(const std::string& name)> OnDatabaseChanged;
-
-    QComboBox* cbDatabase;
-
-private:
-    std::string database_;
-};
 
 // What the window needs of the main window.
 class MainWindowForChartUpdate {
@@ -69,9 +46,10 @@ class TUpdateMsgDlg : public QDialog {
 public:
     explicit TUpdateMsgDlg(QWidget* parent = nullptr);
     QLabel* txInfo;
-    // The panel's answer for how the dialog closed: 0 Continue, 1 Skip, 2 any other way.
+    // The panel's answer for how the dialog closed: 0 Continue, 1 Skip, 2 any other way (Stop,
+    // Escape, the close button, or a dialog that ended unanswered).
     static int32_t AnswerFor(int dialogResult);
-    enum Result { kContinue = QDialog::Accepted, kSkip = QDialog::Rejected, kStop = 2 };
+    enum Result { kContinue = QDialog::Accepted, kStop = 2, kSkip = 3 };
 };
 
 inline constexpr char kUpdateCaption[] = "CMap Update";
@@ -88,7 +66,8 @@ public:
     void UpdatesPanelAX1DatabaseChanged(const std::string& name);
     void UpdatesPanelAX1Notify(int32_t notification, const korvan::win::Variant& extra);
     void UpdatesPanelAX1S57Updates(int32_t owner);
-    void UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& result, const std::string& data);
+    void UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& result, const std::string& data,
+                                           const std::string& dataSet);
     void UpdatesPanelAX1GoToFrame(const std::string& guidText);
 
     UpdatesPanelControl* UpdatesPanelAX1;

@@ -24,6 +24,8 @@
 #else
 #include <QCoreApplication>
 #endif
+#include <QEventLoop>
+#include <QTimer>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +82,21 @@ class ReleaseHeldMouseButtons : public ::testing::EmptyTestEventListener {
 };
 #endif
 
+// A test that ends the program (its exit calls QCoreApplication::exit, here with no event loop
+// running) leaves Qt's request to quit standing: every later event loop, a modal dialog's
+// included, would return at once, unanswered, in the tests that follow. Every test starts
+// without it.
+class WithdrawProgramExit : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        QEventLoop probe;
+        QTimer::singleShot(0, &probe, [&probe] { probe.exit(0); });
+        if (probe.exec() != -1) return;
+        // The application's own loop clears the request as it starts and as it ends.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +122,7 @@ int main(int argc, char** argv) {
 #else
     QCoreApplication app(argc, argv);
 #endif
+    ::testing::UnitTest::GetInstance()->listeners().Append(new WithdrawProgramExit);
     const int rc = RUN_ALL_TESTS();
     std::error_code ec;
     fs::remove_all(runtimeDir, ec);

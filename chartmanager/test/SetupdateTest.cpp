@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Setupdate.h"
@@ -63,14 +68,15 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_EQ(w.messages, (std::vector<std::string>{"CMap Update: No Remark", "CMap Update: Cell US5 updated"}));
 
     int32_t result = -5;
-    window.UpdatesPanelAX1S57UpdatesProgress(3, result, "ignored");
+    window.UpdatesPanelAX1S57UpdatesProgress(3, result, "ignored", "");
     EXPECT_EQ(result, -5);
-    window.UpdatesPanelAX1S57UpdatesProgress(8, result, "Apply update 3 of GB1?");
+    window.UpdatesPanelAX1S57UpdatesProgress(8, result, "Apply update 3 of GB1?", "GB1.003");
     EXPECT_EQ(result, 1) << "Skip";
     EXPECT_EQ(w.asked, "Apply update 3 of GB1?");
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kContinue), 0);
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kSkip), 1);
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kStop), 2);
+    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(QDialog::Rejected), 2) << "Escape or the close button stops";
 
     window.UpdatesPanelAX1S57Updates(-1);
     window.UpdatesPanelAX1S57Updates(int32_t(korvan::win::E_OUTOFMEMORY));
@@ -83,6 +89,22 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     window.hide();
     EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)")) << "refreshed, still open";
+}
+
+// Each way the question closes gives its answer: the buttons theirs, Escape that of Stop.
+TEST(Setupdate, TheQuestionAnswersWhatTheOperatorChose)
+{
+    for (const auto& [button, answer] : std::vector<std::pair<QString, int32_t>>{
+             {"Continue", 0}, {"Skip", 1}, {"Stop", 2}, {"", 2}}) {
+        SCOPED_TRACE(button.toStdString());
+        TUpdateMsgDlg question;
+        QTimer::singleShot(0, &question, [&question, button = button] {
+            if (button.isEmpty()) QTest::keyClick(&question, Qt::Key_Escape);
+            for (QPushButton* b : question.findChildren<QPushButton*>())
+                if (b->text() == button) b->click();
+        });
+        EXPECT_EQ(TUpdateMsgDlg::AnswerFor(question.exec()), answer);
+    }
 }
 
 }  // namespace

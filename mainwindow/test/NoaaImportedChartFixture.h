@@ -44,8 +44,9 @@ protected:
     // and releases the views for drawing; false (the test skips) without the shared data.
     bool StartOnTheNoaaChart(const std::function<void(core::SettingsBlock_typ&)>& settings = {}, const std::string& ini = {})
     {
-        const std::filesystem::path cells = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
-        if (cells.empty()) return false;
+        const std::filesystem::path shared = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
+        if (shared.empty()) return false;
+        const std::filesystem::path cells = chartCells.empty() ? shared : chartCells;
         {
             ce::import::CatalogueManager manager;
             EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
@@ -88,6 +89,7 @@ protected:
     }
 
     std::unique_ptr<TForm1> form;
+    std::filesystem::path chartCells;  // the folder imported; empty: the NOAA cell with its updates
 };
 
 }  // namespace korvan::mainwindow::test

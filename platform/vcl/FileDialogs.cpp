@@ -56,6 +56,13 @@ std::optional<std::string> QtFileDialogs::Save(const FileDialogRequest& request)
     return RunDialog(request, QFileDialog::AcceptSave);
 }
 
+std::optional<std::string> QtFileDialogs::Folder(const FileDialogRequest& request) {
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString::fromStdString(request.title),
+                                                             QString::fromStdString(request.initialDir));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
 std::optional<std::string> RecordingFileDialogs::Next(Kind kind, const FileDialogRequest& request) {
     calls_.push_back(Call{kind, request});
     if (script_.empty()) return std::nullopt;
@@ -70,6 +77,10 @@ std::optional<std::string> RecordingFileDialogs::Open(const FileDialogRequest& r
 
 std::optional<std::string> RecordingFileDialogs::Save(const FileDialogRequest& request) {
     return Next(Kind::Save, request);
+}
+
+std::optional<std::string> RecordingFileDialogs::Folder(const FileDialogRequest& request) {
+    return Next(Kind::Folder, request);
 }
 
 }  // namespace korvan::vcl

@@ -1,5 +1,5 @@
 #pragma once
-// The file dialog service: open and save dialogs with window-library filters
+// The file dialog service: open, save and folder dialogs with window-library filters
 // ("Weather Data|*.grb;*.xml|All files|*.*"). Production uses QFileDialog; tests install a
 // RecordingFileDialogs (Service.h) that records each request and answers from a script.
 
@@ -34,6 +34,8 @@ public:
     // The chosen file (UTF-8 path), or nothing when the operator cancelled.
     virtual std::optional<std::string> Open(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> Save(const FileDialogRequest& request) = 0;
+    // The chosen existing folder (title and initialDir of the request are used).
+    virtual std::optional<std::string> Folder(const FileDialogRequest& request) = 0;
 };
 
 FileDialogs& FileDialogService();
@@ -42,13 +44,14 @@ class QtFileDialogs : public FileDialogs {
 public:
     std::optional<std::string> Open(const FileDialogRequest& request) override;
     std::optional<std::string> Save(const FileDialogRequest& request) override;
+    std::optional<std::string> Folder(const FileDialogRequest& request) override;
 };
 
 // For tests: records requests; answers from a script (first in first out), cancelled when
 // the script is empty.
 class RecordingFileDialogs : public FileDialogs {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder };
     struct Call {
         Kind kind;
         FileDialogRequest request;
@@ -56,6 +59,7 @@ public:
 
     std::optional<std::string> Open(const FileDialogRequest& request) override;
     std::optional<std::string> Save(const FileDialogRequest& request) override;
+    std::optional<std::string> Folder(const FileDialogRequest& request) override;
 
     void Answer(std::optional<std::string> file) { script_.push_back(std::move(file)); }
     const std::vector<Call>& Calls() const { return calls_; }

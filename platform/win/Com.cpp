@@ -22,6 +22,8 @@ struct MessageRow {
 constexpr MessageRow kMessages[] = {
     {S_OK, "The operation completed successfully."},
     {S_FALSE, "Incorrect function."},
+    {MakeHResult(0x80070002), "The system cannot find the file specified."},
+    {MakeHResult(0x80070003), "The system cannot find the path specified."},
     {21, "The device is not ready."},
     {170, "The requested resource is in use."},
     {E_NOTIMPL, "Not implemented"},

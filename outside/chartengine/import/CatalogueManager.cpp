@@ -1,7 +1,5 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 
-#include "outside/chartengine/import/CellSources.h"
-
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -226,12 +224,20 @@ CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string&
         dropStaging(db_->folder(), cellName);
         return answer == kAnswerStop ? CellOutcome::Stopped : CellOutcome::Skipped;
     }
-    const CellOutcome outcome = importCell(staged.baseFile);
-    if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), staged.baseFile)) {
-        dropStaging(db_->folder(), cellName);
+    return importStaged(cellName, staged.baseFile);
+}
+
+CatalogueManager::CellOutcome CatalogueManager::importStaged(const std::string& cellName,
+                                                             const std::filesystem::path& stagedBase)
+{
+    struct DropStaging {
+        std::filesystem::path folder;
+        std::string cellName;
+        ~DropStaging() { dropStaging(folder, cellName); }
+    } drop{db_->folder(), cellName};
+    const CellOutcome outcome = importCell(stagedBase);
+    if (outcome == CellOutcome::Loaded && !keepCellSources(db_->folder(), stagedBase))
         throw std::runtime_error("cannot keep the source files of " + cellName);
-    }
-    dropStaging(db_->folder(), cellName);
     return outcome;
 }
 

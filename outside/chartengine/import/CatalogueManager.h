@@ -19,6 +19,11 @@
 //               "Non critical errors", the answer holds a proposal (0 continue, 1 skip,
 //               2 stop) that the handler replaces;
 //               kind 64 during finalization, the report being the percentage done
+//               an update run (applyUpdates) asks with kind 2 about an update file it cannot
+//               apply (unreadable, or no base cell in the database) and with kind 8 about one
+//               that is out of sequence or already applied: continue leaves the file out
+//               and goes on with the cell's next one, skip leaves the cell as it stands, stop
+//               ends the run
 //   cellResult  (cell name, cell name, 0, flags): the second argument names the cell's files in
 //               the database folder without their extension; flags 0x20000000 loaded,
 //               0x40000000 loaded with warnings, negative (0x80000000) loaded with errors,
@@ -42,6 +47,11 @@ inline constexpr int32_t kCellNotLoaded = 0x10000000;
 inline constexpr int32_t kCellLoaded = 0x20000000;
 inline constexpr int32_t kCellWarnings = 0x40000000;
 inline constexpr int32_t kCellErrors = int32_t(0x80000000u);
+
+// The results of an update run that found no update file, or no folder (the Windows errors 2
+// and 3 as HRESULTs).
+inline constexpr HRESULT kNoUpdateFiles = korvan::win::MakeHResult(0x80070002);
+inline constexpr HRESULT kFolderNotFound = korvan::win::MakeHResult(0x80070003);
 
 // The result of an import the operator cancelled (the Windows error 1223 as an HRESULT).
 inline constexpr HRESULT kImportCancelled = korvan::win::MakeHResult(0x800704C7);
@@ -90,6 +100,15 @@ public:
     // by an answer; kImportCancelled after abort(); E_UNEXPECTED without a database; E_FAIL
     // when the folder does not exist.
     HRESULT importFolder(const std::string& folder);
+    // Applies the S-57 update files (.001 .. .999) found in the folder and its subfolders to the
+    // cells of the selected database, each cell's in the order of the update numbers their
+    // records carry (whatever the files are named): the cell is read again from its kept base
+    // file with its kept updates and the new ones (see CellSources.h), and the new ones are
+    // kept with them once it is stored. `owner` is the producing agency of the last cell
+    // updated, -1 when none was. S_OK when every update
+    // was applied; E_INVALIDARG when one was left out or the run stopped by an answer;
+    // kNoUpdateFiles, kFolderNotFound; E_UNEXPECTED without a database.
+    HRESULT applyUpdates(const std::string& folder, int32_t& owner);
     // Asks a running import or finalization to stop at the next cell or object (any thread).
     HRESULT abort();
     // Finalizes the named database (or the selected one for an empty name), reporting progress.
@@ -114,6 +133,12 @@ private:
     CellOutcome importCell(const std::filesystem::path& file);
     // Updates of a cell whose base is not in the folder, applied to the cell's kept files.
     CellOutcome importUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& updates);
+    // Reads the cell from its staged files and keeps them as its sources once it is stored;
+    // the staging goes in any case.
+    CellOutcome importStaged(const std::string& cellName, const std::filesystem::path& stagedBase);
+    enum class UpdateOutcome { Applied, LeftOut, Stopped, Cancelled };
+    UpdateOutcome applyCellUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& files,
+                                   int32_t& owner);
     int32_t ask(int32_t kind, const std::string& file, const std::string& report, int32_t proposal);
 
     CatalogueEvents events_;

@@ -1,7 +1,5 @@
 #include "outside/chartengine/import/CellHistory.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -10,40 +8,12 @@
 #include <stdexcept>
 
 #include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/import/TempFolder.h"
 #include "outside/chartengine/import/UpdateFile.h"
 
 namespace ce::import {
 
-std::filesystem::path updateFile(const std::filesystem::path& base, int n)
-{
-    char extension[16];  // room for any int, though update numbers stop at 999
-    std::snprintf(extension, sizeof extension, ".%03d", n);
-    std::filesystem::path p = base;
-    p.replace_extension(extension);
-    return p;
-}
-
 namespace {
-
-// A private temporary folder, removed with its contents.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ce-import-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 using ObjectIndex = std::map<GeoId, const ObjectRecord*>;
 
@@ -60,6 +30,15 @@ ObjectIndex indexOf(const CellContent& c)
 double updateDateOf(const CellContent& c) { return oleDateFromFileTime(c.dataSet.info.updateDate); }
 
 }  // namespace
+
+std::filesystem::path updateFile(const std::filesystem::path& base, int n)
+{
+    char extension[16];  // room for any int, though update numbers stop at 999
+    std::snprintf(extension, sizeof extension, ".%03d", n);
+    std::filesystem::path p = base;
+    p.replace_extension(extension);
+    return p;
+}
 
 int countUpdateFiles(const std::filesystem::path& baseFile)
 {

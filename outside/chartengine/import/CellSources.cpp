@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "outside/chartengine/import/CellHistory.h"
 
@@ -54,25 +55,29 @@ bool copyCell(const fs::path& baseFile, const fs::path& target)
 
 }  // namespace
 
-std::map<std::string, std::vector<fs::path>> updatesWithoutBase(const fs::path& folder)
+std::map<std::string, std::vector<fs::path>> updateFilesByCell(const fs::path& folder)
 {
-    std::set<std::string> bases;
     std::map<std::string, std::vector<fs::path>> updates;
     std::error_code ec;
     for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
-        const int number = fileNumber(it->path());
-        if (number == 0) bases.insert(it->path().stem().string());
-        if (number > 0) updates[it->path().stem().string()].push_back(it->path());
+        if (fileNumber(it->path()) > 0) updates[it->path().stem().string()].push_back(it->path());
     }
-    for (auto it = updates.begin(); it != updates.end();) {
-        if (bases.count(it->first) != 0) {
-            it = updates.erase(it);
-            continue;
-        }
-        std::sort(it->second.begin(), it->second.end());
-        ++it;
-    }
+    for (auto& [cellName, files] : updates)
+        std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+            return std::pair(fileNumber(a), a) < std::pair(fileNumber(b), b);
+        });
+    return updates;
+}
+
+std::map<std::string, std::vector<fs::path>> updatesWithoutBase(const fs::path& folder)
+{
+    std::set<std::string> bases;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && fileNumber(it->path()) == 0) bases.insert(it->path().stem().string());
+    std::map<std::string, std::vector<fs::path>> updates = updateFilesByCell(folder);
+    std::erase_if(updates, [&](const auto& cell) { return bases.count(cell.first) != 0; });
     return updates;
 }
 
@@ -92,29 +97,41 @@ bool keepCellSources(const fs::path& databaseFolder, const fs::path& baseFile)
     return !ec;
 }
 
+fs::path keptBaseFile(const fs::path& databaseFolder, const std::string& cellName)
+{
+    const fs::path base = keptFolder(databaseFolder, cellName) / (cellName + ".000");
+    std::error_code ec;
+    return !cellName.empty() && fs::is_regular_file(base, ec) ? base : fs::path();
+}
+
 void dropCellSources(const fs::path& databaseFolder, const std::string& cellName)
 {
     std::error_code ec;
     if (!cellName.empty()) fs::remove_all(keptFolder(databaseFolder, cellName), ec);
 }
 
-StagedCell stageUpdates(const fs::path& databaseFolder, const std::string& cellName, const std::vector<fs::path>& updates)
+StagedCell stageUpdates(const fs::path& databaseFolder, const std::string& cellName, const std::vector<StagedUpdate>& updates)
 {
-    const fs::path kept = keptFolder(databaseFolder, cellName);
-    const fs::path keptBase = kept / (cellName + ".000");
+    const fs::path keptBase = keptBaseFile(databaseFolder, cellName);
     std::error_code ec;
-    if (cellName.empty() || !fs::is_regular_file(keptBase, ec)) return {{}, "the base cell of this update is not installed"};
+    if (keptBase.empty()) return {{}, "the base cell of this update is not installed"};
     const fs::path staging = stagingFolder(databaseFolder, cellName);
     if (!copyCell(keptBase, staging)) return {{}, "the installed cell's files cannot be copied"};
     const fs::path stagedBase = staging / keptBase.filename();
-    for (const fs::path& update : updates) {
-        const int number = fileNumber(update);
-        if (number > countUpdateFiles(stagedBase) + 1)
+    for (const auto& [update, number] : updates) {
+        if (number < 1 || number > countUpdateFiles(stagedBase) + 1)
             return {{}, "update " + update.filename().string() + " is out of sequence: an earlier update is missing"};
         if (!fs::copy_file(update, updateFile(stagedBase, number), fs::copy_options::overwrite_existing, ec))
             return {{}, "the update " + update.filename().string() + " cannot be copied"};
     }
     return {stagedBase, {}};
+}
+
+StagedCell stageUpdates(const fs::path& databaseFolder, const std::string& cellName, const std::vector<fs::path>& updates)
+{
+    std::vector<StagedUpdate> numbered;
+    for (const fs::path& update : updates) numbered.push_back({update, fileNumber(update)});
+    return stageUpdates(databaseFolder, cellName, numbered);
 }
 
 void dropStaging(const fs::path& databaseFolder, const std::string& cellName)

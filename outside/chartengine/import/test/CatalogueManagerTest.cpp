@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <vector>
 
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/import/UpdateFile.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
@@ -275,6 +277,165 @@ TEST(CatalogueManager, KeepsEveryFeatureRecord)
     EXPECT_EQ(manager.database()->findObject(makeRecordObjectId(22, "AA500003"), second), S_OK);
     ASSERT_EQ(manager.database()->findObject(makeRecordObjectId(75, "AA500003"), second), S_OK);
     EXPECT_EQ(second->classCode(), 43);  // the depth contour that shared its identity
+}
+
+// The base cell AA500006 imported alone; its two updates (numbers 1 and 2) at hand to apply.
+class UpdateRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path cells = korvan::test::sharedDataFile("s57/AA500006/ENC_ROOT");
+        if (cells.empty()) GTEST_SKIP() << korvan::test::sharedDataMissing("s57/AA500006/ENC_ROOT");
+        std::filesystem::create_directories(home / "base");
+        std::filesystem::copy_file(cells / "AA500006.000", home / "base" / "AA500006.000");
+        for (const char* update : {"AA500006.001", "AA500006.002"}) update_[update] = cells / update;
+        ASSERT_EQ(manager.selectDatabase("(S57-AA)"), S_OK);
+        ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        manager.setEvents(recorder.events());
+    }
+
+    // A folder holding the named update files as `as` names them.
+    std::string updates(const std::string& name, std::initializer_list<std::pair<const char*, const char*>> files)
+    {
+        const std::filesystem::path folder = home / name;
+        std::filesystem::create_directories(folder);
+        for (const auto& [from, as] : files) std::filesystem::copy_file(update_[from], folder / as);
+        return folder.string();
+    }
+    // The update number the stored cell stands at (-1 without the cell).
+    int storedUpdate()
+    {
+        std::shared_ptr<DataSetIterator> it;
+        manager.database()->dataSets(it);
+        GeoId id;
+        uint32_t got = 0;
+        while (it->nextIds(1, &id, &got) == S_OK)
+            if (cellNameOf(id) == "AA500006") return int(leadingWord(id));
+        return -1;
+    }
+    bool asked(const std::string& start)
+    {
+        return std::any_of(recorder.lines.begin(), recorder.lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    Recorder recorder;
+    int32_t owner = 0;
+    std::map<std::string, std::filesystem::path> update_;
+};
+
+TEST_F(UpdateRun, AppliesTheUpdatesInTheirOrderOnTheStoredBase)
+{
+    ASSERT_EQ(storedUpdate(), 0);
+    EXPECT_EQ(manager.applyUpdates(updates("u", {{"AA500006.002", "AA500006.002"}, {"AA500006.001", "AA500006.001"}}), owner), S_OK);
+    EXPECT_EQ(storedUpdate(), 2);
+    EXPECT_GE(owner, 0);
+    EXPECT_EQ(recorder.lines.front(), "message 1 AA500006.001");
+    EXPECT_FALSE(asked("message 8 AA500006.001") || asked("message 8 AA500006.002") || asked("message 2"))
+        << testing::PrintToString(recorder.lines);
+
+    // The kept sources hold both updates now (in sequence): applying one again is asked about.
+    const std::filesystem::path sources = manager.database()->folder() / "Sources";
+    EXPECT_TRUE(std::filesystem::exists(sources / "AA500006" / "AA500006.002"));
+    EXPECT_FALSE(std::filesystem::exists(sources / "Staging" / "AA500006"));
+    recorder.answer = kAnswerContinue;
+    EXPECT_EQ(manager.applyUpdates(updates("again", {{"AA500006.001", "AA500006.001"}}), owner), E_INVALIDARG);
+    EXPECT_TRUE(asked("message 8 AA500006.001 Non critical errors:"));
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(storedUpdate(), 2);
+}
+
+// The run takes the updates in the order of the numbers their records carry, whatever the
+// files are named and in whichever order they were written into the folder.
+TEST_F(UpdateRun, TheRecordsUpdateNumberOrdersTheRunNotTheFileName)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;  // written in this order
+    };
+    const std::vector<Case> cases = {
+        {"names swapped", {{"AA500006.002", "AA500006.001"}, {"AA500006.001", "AA500006.002"}}},
+        {"names swapped, written the other way", {{"AA500006.001", "AA500006.002"}, {"AA500006.002", "AA500006.001"}}},
+        {"update 1 under a later name", {{"AA500006.002", "AA500006.002"}, {"AA500006.001", "AA500006.007"}}},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (storedUpdate() != 0) {  // the cell back at its base edition
+            ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        }
+        recorder.lines.clear();
+        const std::filesystem::path folder = home / ("named" + std::to_string(run++));
+        std::filesystem::create_directories(folder);
+        for (const auto& [from, as] : c.files) std::filesystem::copy_file(update_[from], folder / as);
+        EXPECT_EQ(manager.applyUpdates(folder.string(), owner), S_OK) << testing::PrintToString(recorder.lines);
+        EXPECT_EQ(storedUpdate(), 2);
+        for (const auto& [from, as] : c.files)
+            EXPECT_FALSE(asked(std::string("message 8 ") + as) || asked(std::string("message 2 ") + as))
+                << testing::PrintToString(recorder.lines);
+        // The kept sources hold them in sequence: each under the extension of its number.
+        const std::filesystem::path kept = manager.database()->folder() / "Sources" / "AA500006";
+        EXPECT_EQ(readUpdateFile(kept / "AA500006.001").updateNumber, 1u);
+        EXPECT_EQ(readUpdateFile(kept / "AA500006.002").updateNumber, 2u);
+    }
+}
+
+// Update 1 twice (the copy under a later name): continue leaves the copy out and applies
+// update 1, skip leaves the cell as it stands, stop also ends the run before the next cell.
+TEST_F(UpdateRun, EachAnswerToAnUpdateOutOfSequenceHasItsEffect)
+{
+    struct Case {
+        int32_t answer;
+        int standsAt;
+        bool nextCellAsked;
+    };
+    for (const Case& c : {Case{kAnswerContinue, 1, true}, Case{kAnswerSkip, 0, true}, Case{kAnswerStop, 0, false}}) {
+        SCOPED_TRACE(c.answer);
+        if (storedUpdate() != 0) {  // the cell back at its base edition
+            ASSERT_EQ(manager.importFolder((home / "base").string()), S_OK);
+        }
+        recorder.lines.clear();
+        recorder.answer = c.answer;
+        const std::string folder = updates("again" + std::to_string(c.answer), {{"AA500006.001", "AA500006.002"},
+                                                                               {"AA500006.001", "AA500006.001"},
+                                                                               {"AA500006.001", "AA600000.001"}});
+        EXPECT_EQ(manager.applyUpdates(folder, owner), E_INVALIDARG);
+        EXPECT_TRUE(asked("message 8 AA500006.002 Non critical errors:"))
+            << testing::PrintToString(recorder.lines);
+        EXPECT_EQ(storedUpdate(), c.standsAt);
+        EXPECT_EQ(owner >= 0, c.standsAt > 0);
+        EXPECT_EQ(asked("message 2 AA600000.001 Critical Errors:"), c.nextCellAsked) << "no base in the database";
+    }
+}
+
+TEST_F(UpdateRun, TheQuestionNamesWhatIsWrong)
+{
+    std::string report;
+    manager.setEvents({{}, [&](int32_t kind, const std::string&, const std::string& text, int32_t& answer) {
+                           if (kind == kMsgWarnings && report.empty()) report = text;
+                           answer = kAnswerSkip;
+                       }, {}});
+    // Update 2 under the name of update 1: the number in its record is the one that counts.
+    EXPECT_EQ(manager.applyUpdates(updates("gap", {{"AA500006.002", "AA500006.001"}}), owner), E_INVALIDARG);
+    EXPECT_EQ(report, "Non critical errors:\nAA500006.001: update 2 of AA500006 is out of sequence (the cell stands at update 0)");
+    report.clear();
+    EXPECT_EQ(manager.applyUpdates(updates("twice", {{"AA500006.001", "AA500006.001"}, {"AA500006.001", "AA500006.005"}}), owner),
+              E_INVALIDARG);
+    EXPECT_EQ(report, "Non critical errors:\nAA500006.005: update 1 of AA500006 is already applied (the cell stands at update 1)");
+}
+
+TEST_F(UpdateRun, FailuresAreReportedAsSuch)
+{
+    EXPECT_EQ(manager.applyUpdates((home / "missing").string(), owner), kFolderNotFound);
+    std::filesystem::create_directories(home / "empty");
+    EXPECT_EQ(manager.applyUpdates((home / "empty").string(), owner), kNoUpdateFiles);
+    home.write("junk/AA500006.001", "this is not an ISO 8211 file");
+    recorder.answer = kAnswerContinue;  // the file is left out, there is no other
+    EXPECT_EQ(manager.applyUpdates((home / "junk").string(), owner), E_INVALIDARG);
+    EXPECT_TRUE(asked("message 2 AA500006.001 Critical Errors:"));
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(storedUpdate(), 0);
 }
 
 }  // namespace
