@@ -24,6 +24,9 @@ inline constexpr ColorRef kFromBackground = 0xFF000001;
 inline constexpr ColorRef kFromText = 0xFF000002;
 inline constexpr ColorRef kFromBlue = 0xFF000003;
 
+// How much of the sample colour tints the window behind an ageing or outdated list row.
+inline constexpr float kAgeRowTint = 0.35f;
+
 // The INT 1 system colours by scheme (day, dusk, night), in kSchemeSysColourElements order.
 constexpr std::array<std::array<ColorRef, 23>, 3> kInt1Sys{{
     {0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
@@ -173,6 +176,12 @@ DerivedColours DeriveColours(int scheme, int presMode, const SourceColours& sour
     d.CompassFont = text;
     d.HeaderFace = d.sys[kActiveCaption];
     d.HeaderText = d.sys[kCaptionText];
+    d.CurrentRowFace = window;
+    d.CurrentRowText = windowText;
+    d.AgeingRowFace = BlendColor(d.samples.yellow, kAgeRowTint, window);
+    d.AgeingRowText = windowText;
+    d.OutdatedRowFace = BlendColor(d.samples.red, kAgeRowTint, window);
+    d.OutdatedRowText = windowText;
 
     TTWinColors& t = d.tide;
     t.CurveColor = day ? 0x008000 : d.samples.green;
