@@ -24,8 +24,10 @@ inline constexpr ColorRef kFromBackground = 0xFF000001;
 inline constexpr ColorRef kFromText = 0xFF000002;
 inline constexpr ColorRef kFromBlue = 0xFF000003;
 
-// How much of the sample colour tints the window behind an ageing or outdated list row.
+// How much of the sample colour tints the window behind an ageing or outdated list row; less in
+// the dark schemes, where the bright yellow would drown the dim window text.
 inline constexpr float kAgeRowTint = 0.35f;
+inline constexpr float kAgeRowTintDark = 0.2f;
 
 // The INT 1 system colours by scheme (day, dusk, night), in kSchemeSysColourElements order.
 constexpr std::array<std::array<ColorRef, 23>, 3> kInt1Sys{{
@@ -178,9 +180,10 @@ DerivedColours DeriveColours(int scheme, int presMode, const SourceColours& sour
     d.HeaderText = d.sys[kCaptionText];
     d.CurrentRowFace = window;
     d.CurrentRowText = windowText;
-    d.AgeingRowFace = BlendColor(d.samples.yellow, kAgeRowTint, window);
+    const float tint = day ? kAgeRowTint : kAgeRowTintDark;
+    d.AgeingRowFace = BlendColor(d.samples.yellow, tint, window);
     d.AgeingRowText = windowText;
-    d.OutdatedRowFace = BlendColor(d.samples.red, kAgeRowTint, window);
+    d.OutdatedRowFace = BlendColor(d.samples.red, tint, window);
     d.OutdatedRowText = windowText;
 
     TTWinColors& t = d.tide;
