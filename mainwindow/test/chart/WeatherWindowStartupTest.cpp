@@ -30,12 +30,14 @@
 #include "mainwindow/TForm1.h"
 #include "objects/routes/test/RouteFixture.h"
 #include "objects/windows/TWpDlg.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "overlay/objects/MarinerObjectPainter.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/StringGrid.h"
@@ -372,6 +374,27 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     EXPECT_NEAR(window.Route1WeatherPoints[0].course, 90, 1);
     EXPECT_EQ(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised);
     EXPECT_TRUE(window.Route2WeatherPoints.empty()) << "no route 2";
+
+    // Drawn along the route in the verdict's colour: red where the alarm is raised, nothing
+    // while the verdict is unknown.
+    const auto pointAt = [&](QPoint at, int32_t verdict) {
+        core::TWRoutePoint p = window.Route1WeatherPoints[0];
+        ce::GeoPoint geo{};
+        EXPECT_TRUE(form->MainView->ScreenToGeo(at, geo));
+        p.lon = geo.lon;
+        p.lat = geo.lat;
+        p.alarmResult = verdict;
+        return p;
+    };
+    const overlay::Colour red = overlay::ObjectColour(form->OverlayPainter_->Frame(), 1);
+    for (const int32_t verdict : {int32_t(kAlarmRaised), int32_t(kAlarmUnknown)}) {
+        window.Route1WeatherPoints = {pointAt({300, 300}, verdict), pointAt({700, 300}, verdict)};
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        EXPECT_EQ(test::ProbeNear(form->OverlayPainter_->OverlayImage(), {500, 300}, 1, red), verdict == kAlarmRaised)
+            << "verdict " << verdict;
+    }
+    window.UpdateRouteWeather();
 
     // Without the alarm the verdict is "no alarm"; without the route the list is empty.
     alarms.Sets.clear();
