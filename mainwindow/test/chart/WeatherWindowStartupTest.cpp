@@ -365,6 +365,7 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     // instant, so one point of the voyage lies within it.
     objects::test::MakeRoute(core::PrimaryRoute, {{38.9, -76.6}, {38.9, -76.0}});
     core::SecondaryRoute = core::R_typ{};
+    core::CurrentWaypointIndex = 0;  // a new route, not monitored yet: reckoned from its first waypoint
     objects::RouteTable& routes = form->WpDlg->Table();
     routes.departuresSet = true;
     routes.departure1 = start - 1.0 / 24;
@@ -386,11 +387,12 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
         p.alarmResult = verdict;
         return p;
     };
-    const overlay::Colour red = overlay::ObjectColour(form->OverlayPainter_->Frame(), 1);
     for (const int32_t verdict : {int32_t(kAlarmRaised), int32_t(kAlarmUnknown)}) {
         window.Route1WeatherPoints = {pointAt({300, 300}, verdict), pointAt({700, 300}, verdict)};
         form->RepaintChart();
         form->PaintOverlay(false);
+        // Of the palette the repaint took.
+        const overlay::Colour red = overlay::ObjectColour(form->OverlayPainter_->Frame(), 1);
         EXPECT_EQ(test::ProbeNear(form->OverlayPainter_->OverlayImage(), {500, 300}, 1, red), verdict == kAlarmRaised)
             << "verdict " << verdict;
     }
