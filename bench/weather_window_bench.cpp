@@ -4,6 +4,11 @@
 //   the cursor layer's pass over the NOAA cell's view with the GFS extract of the shared data
 //   loaded: the forecast's area drawn and the weather at the cursor read and written beside it
 //   ("All" values), at most 1 ms.
+//   one time step (the track bar's move) to the redrawn chart on the NOAA cell's view with the GFS
+//   extract loaded and the overlay shown, at most the chart's own redraw plus 10 ms: both are
+//   measured in the same run (Arg 0 the chart's redraw alone, Arg 1 the track bar's handler and
+//   the redraw it asks for). The extract holds a single forecast time, so the move hands the
+//   same time to the layer each time.
 // No peer program lists forecasts or draws a cursor box on this machine; the load average is
 // reported with each.
 
@@ -29,6 +34,7 @@
 #include "bench/RegisteredEngine.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "weather/CursorInfo.h"
+#include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
 #include "bench/StillWeatherView.h"
 #include "weather/WeatherManagerNeeds.h"
@@ -62,6 +68,11 @@ public:
     void RaiseWeatherButtons() override {}
     bool RouteToolOpen() const override { return false; }
     int RoutePositionAtTime(int, double) override { return 0; }
+    int GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int, double, double) override
+    {
+        points.clear();
+        return 0;
+    }
     void ShowWeatherRequestArea(const ce::GeoRect&) override {}
     void ShowWeatherModelCoverage(const ce::GeoRect&) override {}
     void HideWeatherModelCoverage() override {}
@@ -69,6 +80,9 @@ public:
     std::optional<ce::GeoRect> MainChartRect() const override { return std::nullopt; }
     std::optional<double> MainChartScale() const override { return std::nullopt; }
     void ClearChartMarks() override {}
+    void BeginChartAreaSelection() override {}
+    void EndChartAreaSelection() override {}
+    bool ChartAreaSelectionRunning() const override { return false; }
     void RequestChartRepaint() override {}
     int ChartAreaLeft() const override { return 0; }
     std::optional<int> MainPanelLeft() const override { return std::nullopt; }
@@ -150,26 +164,36 @@ private:
     ce::GeoRect area_;
 };
 
-void BM_CursorLayerPass(benchmark::State& state)
+// The NOAA cell shown in `view` on `window` with the GFS extract at hand; none, with the
+// benchmark skipped, when the shared data is missing or the view does not start.
+std::optional<bench::ImportedNoaaCell> ShowNoaaCellForWeather(benchmark::State& state, const QTemporaryDir& home,
+                                                              QWidget& window, chartview::MapView& view,
+                                                              bench::BenchManager& chartManager)
 {
     if (!fs::exists(GfsFile())) {
         state.SkipWithError("the GFS extract of the shared data is missing (KORVAN_SHARED_DATA)");
-        return;
+        return std::nullopt;
     }
-    QTemporaryDir home;
-    const std::optional<bench::ImportedNoaaCell> cell = bench::ImportNoaaCell(home);
+    std::optional<bench::ImportedNoaaCell> cell = bench::ImportNoaaCell(home);
     if (!cell) {
         state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
-        return;
+        return std::nullopt;
     }
+    if (!bench::ShowNoaaCell(window, view, chartManager, *cell)) {
+        state.SkipWithError("the chart view did not start");
+        return std::nullopt;
+    }
+    return cell;
+}
+
+void BM_CursorLayerPass(benchmark::State& state)
+{
+    QTemporaryDir home;
     QWidget chartWindow;
     chartview::MapView view;
     bench::BenchManager chartManager;
-    ce::GeoPoint centre{};
-    if (!bench::ShowNoaaCell(chartWindow, view, chartManager, *cell, &centre)) {
-        state.SkipWithError("the chart view did not start");
-        return;
-    }
+    const std::optional<bench::ImportedNoaaCell> cell = ShowNoaaCellForWeather(state, home, chartWindow, view, chartManager);
+    if (!cell) return;
     bench::StillWeatherView still;
     weather::WeatherManager2 manager;
     manager.Init(&still);
@@ -194,6 +218,54 @@ void BM_CursorLayerPass(benchmark::State& state)
     LoadAverage(state);
 }
 BENCHMARK(BM_CursorLayerPass)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_TimeStepToRedrawnChart(benchmark::State& state)
+{
+    const bool step = state.range(0) == 1;
+    QTemporaryDir home;
+    QWidget chartWindow;
+    chartview::MapView view;
+    bench::BenchManager chartManager;
+    if (!ShowNoaaCellForWeather(state, home, chartWindow, view, chartManager)) return;
+    {
+        weather::MapViewForWeather weatherView(view, nullptr);
+        weather::WeatherManager2 manager;
+        manager.Init(&weatherView);
+        weather::WeatherManagerInstance = &manager;  // as the main window publishes it
+        weatherdownload::WeatherDLManager download;
+        ListingMainWindow main(download);
+        weather::ConnectWeatherWindow({&main});
+        {
+            weather::TWeatherDlg2 window;
+            // The weather shows above 1:500 000.
+            uint64_t scenes = view.committedScenes();
+            view.SetScale(2000000, 0);
+            bench::WaitForScene(view, scenes);
+            if (manager.LoadWeatherFile(GfsFile().string()) < 0 || !manager.IsDataLoaded()) {
+                state.SkipWithError("the forecast did not load");
+            } else {
+                manager.ShowOverlay();
+                // The extract holds one forecast time: its track bar has the one position, and
+                // each move hands that time to the layer again, which redraws the chart.
+                window.InitTimeControls();
+                for (auto _ : state) {
+                    scenes = view.committedScenes();
+                    if (step)
+                        window.WtbTimeChange();
+                    else
+                        view.Refresh();
+                    bench::WaitForScene(view, scenes);
+                }
+                manager.HideOverlay();
+            }
+        }
+        weather::ConnectWeatherWindow({});
+        weather::WeatherManagerInstance = nullptr;
+    }
+    view.UnInit();
+    LoadAverage(state);
+}
+BENCHMARK(BM_TimeStepToRedrawnChart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -460,6 +460,7 @@ public:
     bool ShowWeatherModelCoverage = false;
     ce::GeoRect WeatherRequestArea{};
     bool ShowWeatherRequestArea = false;
+    bool WeatherAreaSelecting = false;  // the chart's area selection gives the weather download area
     std::vector<std::pair<std::string, bool>> ChartSetList;  // (display name, checked)
     bool ChartSetListShown = false;
     int32_t ChartSetListHeightPx = 0;

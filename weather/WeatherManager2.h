@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "chartview/PropertyTable.h"
+#include "core/route/RouteWeatherPoint.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/weather/ConditionsInterpreter.h"
@@ -109,6 +110,10 @@ public:
     ce::LayerProperties DrawPropertiesForQuery();
     HRESULT GetLayerClass(int32_t layer, int32_t* weatherClass);
     HRESULT GetPointInfo(const ce::GeoPoint* position, std::vector<TWValue>* list);
+    // The verdict of the alarm conditions at every point of a route, at the point's time, into
+    // its alarmResult: E_ABORT without loaded data, S_OK and nothing changed for no points or
+    // without a conditions interpreter; a rejected analysis changes no point.
+    HRESULT AnalyzeRoute(std::vector<core::TWRoutePoint>* points);
 
     // ---- Forecast time and component interfaces ----
     HRESULT GetCurrentTime(double* dateTime);

@@ -67,11 +67,15 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // The curved EBL's handle in hand sets its distance or course.
     const bool curvedEblDrag = window_.CurvedEblFollowsPointer(s.CursorGeo);
 
+    // An area selection between its two corner clicks follows the pointer.
+    const bool areaDrawn = s.DrawPointIndex == 1 && objects_.DataAreaSelectionActive();
+    if (areaDrawn) objects_.AreaCornerFollows(s.FirstPointGeo, s.CursorGeo);
+
     // The bearing tool's end and the index line's preview follow the pointer at once, and a
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag) {
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;

@@ -129,6 +129,9 @@ public:
     virtual bool DataAreaSelectionActive() const = 0;
     // The area drawn: the Data tab's function runs on it.
     virtual void DataAreaSelected(const SelectedArea& area) = 0;
+    // After the first corner, the pointer moved: the rectangle from `first` to `pointer` is
+    // being drawn.
+    virtual void AreaCornerFollows(const ce::GeoPoint& first, const ce::GeoPoint& pointer) = 0;
     // The Data tab's function "Delete" is chosen.
     virtual bool DataDeleteChosen() const = 0;
     // A right click while "Delete" is chosen: the function goes back to "Copy IN from file".

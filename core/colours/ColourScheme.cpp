@@ -24,6 +24,11 @@ inline constexpr ColorRef kFromBackground = 0xFF000001;
 inline constexpr ColorRef kFromText = 0xFF000002;
 inline constexpr ColorRef kFromBlue = 0xFF000003;
 
+// How much of the sample colour tints the window behind an ageing or outdated list row; less in
+// the dark schemes, where the bright yellow would drown the dim window text.
+inline constexpr float kAgeRowTint = 0.35f;
+inline constexpr float kAgeRowTintDark = 0.2f;
+
 // The INT 1 system colours by scheme (day, dusk, night), in kSchemeSysColourElements order.
 constexpr std::array<std::array<ColorRef, 23>, 3> kInt1Sys{{
     {0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
@@ -173,6 +178,13 @@ DerivedColours DeriveColours(int scheme, int presMode, const SourceColours& sour
     d.CompassFont = text;
     d.HeaderFace = d.sys[kActiveCaption];
     d.HeaderText = d.sys[kCaptionText];
+    d.CurrentRowFace = window;
+    d.CurrentRowText = windowText;
+    const float tint = day ? kAgeRowTint : kAgeRowTintDark;
+    d.AgeingRowFace = BlendColor(d.samples.yellow, tint, window);
+    d.AgeingRowText = windowText;
+    d.OutdatedRowFace = BlendColor(d.samples.red, tint, window);
+    d.OutdatedRowText = windowText;
 
     TTWinColors& t = d.tide;
     t.CurveColor = day ? 0x008000 : d.samples.green;

@@ -103,6 +103,11 @@ struct DerivedColours {
     ColorRef CompassCentre = 0xC0C0C0, CompassFont = 0x000000;
     // headers of lists and tables
     ColorRef HeaderFace = 0xB09000, HeaderText = 0xFFFFFF;
+    // rows of lists by the age of what they list (the stored weather forecasts): current, more
+    // than half its period passed, its period over
+    ColorRef CurrentRowFace = 0xFFFFFF, CurrentRowText = 0x000000;
+    ColorRef AgeingRowFace = 0xA6F5FF, AgeingRowText = 0x000000;
+    ColorRef OutdatedRowFace = 0xA6A6FF, OutdatedRowText = 0x000000;
     TTWinColors tide;
 };
 

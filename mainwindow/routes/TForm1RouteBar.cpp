@@ -27,6 +27,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/weather/RouteWeatherRefresh.h"
 #include "mainwindow/links/chartmanager/ForUserSettings.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
@@ -361,6 +362,7 @@ void TForm1::RtDelExecute(QObject*)
             }
             if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
             PaintOverlay(false);
+            RefreshWeatherWindowRoutes();
             ApplyDisplaySettings();
         }
         btnDelRt->setChecked(false);
@@ -471,6 +473,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     btnDrawRt->setChecked(true);
     for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
     PaintOverlay(false);
+    RefreshWeatherWindowRoutes();
 }
 
 void TForm1::RtDrawPlusExecute(QObject* sender)
@@ -523,6 +526,7 @@ void TForm1::RtDrawPlusExecute(QObject* sender)
     btnDrawPlusRt->setChecked(true);
     if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
     PaintOverlay(false);
+    RefreshWeatherWindowRoutes();
     ApplyDisplaySettings();
     RoutePanel->show();
     ArrangeDataPanels(0);

@@ -10,6 +10,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
+#include "mainwindow/links/weather/RouteWeatherRefresh.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -133,6 +134,7 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
     btnPickRt->setChecked(true);
     form_.PaintOverlay(false);
     form_.UpdateDataCopyOptions();
+    RefreshWeatherWindowRoutes();
 }
 
 }  // namespace korvan::mainwindow

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/route/RouteWeatherPoint.h"
 #include "core/state/RouteRecord.h"
 #include "objects/routes/RouteEditorNeeds.h"
 
@@ -58,14 +59,7 @@ struct WaypointMarks {
 };
 
 // The weather window's route point.
-struct TWRoutePoint {
-    double time = 0;      // date-time, PC clock
-    int32_t lon = 0;      // geodesy library units
-    int32_t lat = 0;
-    double speed = 0;     // kn; 0 while stopped
-    double course = 0;    // degrees
-    double spare = 0;
-};
+using core::TWRoutePoint;
 
 // Phases of RoutePositionAtTime.
 enum RoutePhase : int {

@@ -5,6 +5,9 @@
 #include <QRect>
 
 #include <cstdint>
+#include <vector>
+
+#include "core/route/RouteWeatherPoint.h"
 
 #include "overlay/OverlayFrame.h"
 
@@ -46,6 +49,9 @@ public:
     virtual const chartview::MapView* MainView() const = 0;
     virtual RoutePaintingChoices Choices() const = 0;
     virtual RouteMonitoringForPainting Monitoring() const = 0;
+    // The weather window's route weather points of route 1 (primary) or route 2 while the
+    // window shows; null otherwise.
+    virtual const std::vector<core::TWRoutePoint>* WeatherWindowRoute(bool primary) const = 0;
 };
 
 }  // namespace korvan::overlay

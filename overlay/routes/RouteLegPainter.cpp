@@ -184,8 +184,10 @@ void RouteLegPainter::PaintRoutes(QPainter& chartImage)
 {
     core::R_typ* const active = core::ActiveRoute;
     core::ActiveRoute = &core::PrimaryRoute;
+    if (core::PrimaryRoute.routeId != 0) PaintWeatherRoute(chartImage, true);
     PaintRoute(chartImage, core::PrimaryRoute, true);
     core::ActiveRoute = &core::SecondaryRoute;
+    if (core::SecondaryRoute.routeId != 0) PaintWeatherRoute(chartImage, false);
     PaintRoute(chartImage, core::SecondaryRoute, false);
     core::ActiveRoute = active;
 }

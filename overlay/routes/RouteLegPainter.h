@@ -39,6 +39,10 @@ public:
     // The primary and then the secondary route, each in a state above 0, every leg.
     void PaintRoutes(QPainter& chartImage) override;
     void PaintRoute(QPainter& canvas, const core::R_typ& route, bool primary);
+    // The weather window's route weather of a route: each stretch between two route weather
+    // points, 5 pixels wide, green where the alarm conditions hold no alarm, red where they
+    // raise one and magenta at a cyclone; not drawn while the verdict is unknown.
+    void PaintWeatherRoute(QPainter& canvas, bool primary);
 
     // One rhumb-line leg; `details` adds the lanes.
     void DrawRouteLeg(QPainter& canvas, const core::R_typ& route, bool primary, int i, bool details, QPoint offset);

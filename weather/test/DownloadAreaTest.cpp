@@ -47,6 +47,33 @@ TEST(DownloadArea, TheChartWindowIsCutToTheModelsCoverage)
     EXPECT_NEAR(GeoRectAreaSqDeg(*pacific), 200.0, 0.01) << "across the date line within a world-wide model";
 }
 
+ce::GeoPoint At(double lon, double lat) { return {deg2nrm(lon), deg2nrm(lat)}; }
+
+TEST(DownloadArea, TwoCornersSpanTheShorterWayInLongitude)
+{
+    EXPECT_EQ(AreaOfCorners(At(5, 50), At(-5, 40)), Degrees(-5, 40, 5, 50)) << "any corner first";
+    EXPECT_EQ(AreaOfCorners(At(-5, 40), At(5, 50)), Degrees(-5, 40, 5, 50));
+    EXPECT_EQ(AreaOfCorners(At(170, 10), At(-170, 20)), Degrees(170, 10, -170, 20)) << "across 180°, 20° wide";
+    EXPECT_EQ(AreaOfCorners(At(-170, 20), At(170, 10)), Degrees(170, 10, -170, 20));
+    EXPECT_EQ(AreaOfCorners(At(-100, 20), At(70, 10)), Degrees(-100, 10, 70, 20)) << "170° eastwards, not 190°";
+}
+
+TEST(DownloadArea, TheDraggedCornerStaysInsideTheCoverage)
+{
+    const ce::GeoRect coverage = Degrees(-20, 30, 20, 70);
+    EXPECT_EQ(PointWithinCoverage(At(5, 50), coverage), At(5, 50)) << "inside: as it is";
+    EXPECT_EQ(PointWithinCoverage(At(30, 80), coverage), At(20, 70));
+    EXPECT_EQ(PointWithinCoverage(At(-25, 10), coverage), At(-20, 30));
+    EXPECT_EQ(PointWithinCoverage(At(179, 50), coverage), At(20, 50)) << "the nearer edge";
+    EXPECT_EQ(PointWithinCoverage(At(-170, 50), coverage), At(-20, 50));
+    const ce::GeoRect pacific = Degrees(160, -10, -160, 10);
+    EXPECT_EQ(PointWithinCoverage(At(-175, 0), pacific), At(-175, 0)) << "inside a coverage across 180°";
+    EXPECT_EQ(PointWithinCoverage(At(150, 0), pacific), At(160, 0));
+    EXPECT_EQ(PointWithinCoverage(At(-150, 0), pacific), At(-160, 0));
+    const ce::GeoRect world = CoverageRect(80, -80, -180, 180);
+    EXPECT_EQ(PointWithinCoverage(At(179.9, 85), world), At(179.9, 80));
+}
+
 TEST(DownloadArea, TheEstimateCountsTheCheckedParametersOverTheSteps)
 {
     weatherdownload::WeatherSub_Product product;

@@ -271,6 +271,40 @@ TEST_F(WeatherManagerTest, DrawingPropertiesFollowTheSettingsAndTheExpression)
     c.Sets.clear();
 }
 
+TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
+{
+    const auto point = [](double lon, double lat) {
+        core::TWRoutePoint p;
+        p.time = test::forecastBase();
+        p.lon = ce::geo::deg2nrm(lon);
+        p.lat = ce::geo::deg2nrm(lat);
+        p.speed = 10;
+        p.course = 90;
+        return p;
+    };
+    std::vector<core::TWRoutePoint> route{point(5, 50), point(10, 40)};
+    EXPECT_EQ(m.AnalyzeRoute(&route), win::E_ABORT) << "no data";
+    ASSERT_EQ(m.LoadWeatherFile(forecast({{"10u", 10}, {"10v", 0}})), win::S_OK);  // 19.4 kn everywhere
+    EXPECT_EQ(m.AnalyzeRoute(nullptr), win::E_INVALIDARG);
+    std::vector<core::TWRoutePoint> none;
+    EXPECT_EQ(m.AnalyzeRoute(&none), win::S_OK);
+
+    TWAlarmCondition& c = m.GetAlarmCondition();
+    for (const auto& [knots, verdict] : {std::pair{15.0, kAlarmRaised}, std::pair{25.0, kAlarmNone}}) {
+        c.Sets.clear();
+        TWAlarmSet s;
+        s.Owner = &c;
+        s.Active = s.Complete = true;
+        s.Terms.push_back(TWAlarmTerm{&c, kWind, kAttrSpeed, "Wind Speed", kOpAbove, knots, kUnitKnots, true});
+        c.Sets.push_back(s);
+        m.UpdateAlarmExpression(false);
+        for (core::TWRoutePoint& p : route) p.alarmResult = -1;
+        ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK) << knots;
+        for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.alarmResult, verdict) << "above " << knots << " kn";
+    }
+    c.Sets.clear();
+}
+
 TEST_F(WeatherManagerTest, PointInformationOfForecastLayersInTheirOrder)
 {
     ce::GeoPoint at = ce::geo::toGeoPoint(5, 50);

@@ -1,5 +1,6 @@
 #include "weather/window/DownloadArea.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "outside/chartengine/geo/GeoCover.h"
@@ -11,6 +12,9 @@ namespace korvan::weather {
 namespace {
 
 constexpr double kHalfCircleDeg = 180.0;
+
+// Eastward distance from `from` to `to` in chart units, taken round the circle.
+uint32_t EastwardUnits(int32_t from, int32_t to) { return uint32_t(to) - uint32_t(from); }
 
 }  // namespace
 
@@ -38,6 +42,21 @@ std::optional<ce::GeoRect> AreaWithinCoverage(const ce::GeoRect& chart, const ce
     const uint32_t flags = cover.calc(out);
     if (!(flags & ce::geo::kCoverHasRect)) return std::nullopt;
     return out;
+}
+
+ce::GeoRect AreaOfCorners(const ce::GeoPoint& a, const ce::GeoPoint& b)
+{
+    const bool bEastOfA = EastwardUnits(a.lon, b.lon) <= EastwardUnits(b.lon, a.lon);
+    return {bEastOfA ? a.lon : b.lon, std::min(a.lat, b.lat), bEastOfA ? b.lon : a.lon, std::max(a.lat, b.lat)};
+}
+
+ce::GeoPoint PointWithinCoverage(const ce::GeoPoint& point, const ce::GeoRect& coverage)
+{
+    ce::GeoPoint p{point.lon, std::clamp(point.lat, coverage.south, coverage.north)};
+    const uint32_t width = EastwardUnits(coverage.west, coverage.east);
+    if (EastwardUnits(coverage.west, p.lon) > width)  // outside: onto the nearer of the two edges
+        p.lon = EastwardUnits(p.lon, coverage.west) < EastwardUnits(coverage.east, p.lon) ? coverage.west : coverage.east;
+    return p;
 }
 
 double EstimatedSizeKb(const weatherdownload::WeatherSub_Product& product, int32_t periodDays, int32_t timeStepHours,

@@ -31,6 +31,14 @@ double GeoRectAreaSqDeg(const ce::GeoRect& area);
 // The bounding rectangle of the part of `chart` within `coverage`; none when they do not meet.
 std::optional<ce::GeoRect> AreaWithinCoverage(const ce::GeoRect& chart, const ce::GeoRect& coverage);
 
+// The rectangle of two corners clicked on the chart: south the smaller and north the larger
+// latitude, west and east so that it spans the shorter way in longitude (across 180° when that
+// is shorter).
+ce::GeoRect AreaOfCorners(const ce::GeoPoint& a, const ce::GeoPoint& b);
+
+// The point moved onto the nearest edge of `coverage` when it lies outside it.
+ce::GeoPoint PointWithinCoverage(const ce::GeoPoint& point, const ce::GeoRect& coverage);
+
 // The estimated download in kilobytes: for each checked parameter the product has, area times
 // weight times the number of time steps plus its header weight, over 1024; the cyclone
 // forecast adds kCycloneExtraKb.

@@ -95,7 +95,7 @@ void TWeatherDlg2::SetWindowSize(int width, int height)
 void TWeatherDlg2::LeaveGraphPage()
 {
     GraphPageActive = false;
-    if (MainWindowForWeatherWindow* main = MainWindow()) main->ClearChartMarks();
+    ClearChartMarks();
 }
 
 void TWeatherDlg2::FormShow()
@@ -113,7 +113,7 @@ void TWeatherDlg2::FormHide()
     DLTimer->stop();
     MainWindowForWeatherWindow* main = MainWindow();
     if (main) {
-        main->ClearChartMarks();
+        ClearChartMarks();
         optionGroup_->SetDown(sbtData, false);
         main->RaiseWeatherButtons();
     }
@@ -192,8 +192,11 @@ void TWeatherDlg2::InitView()
         ShowMessagePage(text);
     }
     manager->ClearLoadErrors();
-    // The route weather of the two routes comes with the graph page; no route points are kept.
-    if (!manager->IsOverlayShown()) manager->ShowOverlay();
+    if (!manager->IsOverlayShown()) {
+        UpdateRouteWeather();
+        if (RouteWeatherShown()) RequestRouteWeatherRepaint();
+        manager->ShowOverlay();
+    }
 }
 
 void TWeatherDlg2::ShowErrorPage(const std::string& text)
@@ -259,6 +262,15 @@ void TWeatherDlg2::WeatherFileLoaded()
 {
     if (!isVisible()) return;
     InitView();
+    UpdateRouteWeather();
+    if (RouteWeatherShown()) RequestRouteWeatherRepaint();
+}
+
+bool TWeatherDlg2::RouteWeatherShown() const { return !Route1WeatherPoints.empty() || !Route2WeatherPoints.empty(); }
+
+void TWeatherDlg2::RequestRouteWeatherRepaint()
+{
+    if (MainWindowForWeatherWindow* main = MainWindow()) main->RequestChartRepaint();
 }
 
 bool TWeatherDlg2::BothReady() const

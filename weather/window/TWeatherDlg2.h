@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/route/RouteWeatherPoint.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "weather/TWParam.h"
 #include "weather/ViewRules.h"
@@ -40,6 +41,7 @@ class QTimer;
 class QToolButton;
 
 namespace korvan::vcl {
+struct GridDrawState;
 class DirectoryTree;
 class SpeedButtonGroup;
 class StringGrid;
@@ -106,6 +108,8 @@ public:
     void HideDataPage();
     void FillFileList();
     void WDLsgrFilesSelectCell(int row);
+    // Each cell of the list; its rows coloured by the age of their forecasts.
+    void WDLsgrFilesDrawCell(class QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
     void WDLbtnLoadClick();
     void WDLbtnImportClick();
     void WDLbtnDeleteClick();
@@ -131,6 +135,14 @@ public:
     void WDSbtnConfigClick();
     // The download area from the main chart window's area, within the chosen model's coverage.
     void UpdateDownloadArea(const ce::GeoRect& screenRect);
+    // The download area taken from the chart: "Select on Map" starts the selection, the chart
+    // hands the rectangle while it is drawn and when its second corner is clicked, and "Select
+    // Screen" goes back to the chart window's area.
+    void WDSbtnMapCoverageClick();
+    void SetDownloadArea(const ce::GeoRect& rect);
+    void EndMapAreaSelection(bool accept);
+    // The weather rectangles off the chart; a selection on the chart that runs is cancelled.
+    void ClearChartMarks();
 
     // ---- Subscription and connection sheets ----
     void ShowSubscription();
@@ -157,6 +169,14 @@ public:
     void WDLRaxdDirectoryChange();
     void WDLRbtnSelectClick();
     void WDLRbtnCancelClick();
+
+    // ---- Route weather ----
+    // Both routes' route weather points over the loaded forecast (at most its first 10 days),
+    // each with the verdict of the alarm conditions there; without a loaded forecast, or when
+    // its period cannot be read, the lists stay as they are.
+    void UpdateRouteWeather();
+    std::vector<core::TWRoutePoint> Route1WeatherPoints, Route2WeatherPoints;
+    bool RouteWeatherShown() const;  // either list holds points
 
     // ---- Legend and units ----
     void ShowLegendPage();
@@ -236,6 +256,7 @@ public:
     QWidget* WDSpnlArea = nullptr;
     QLabel *WDSlblAreaCaption = nullptr, *WDSlblCovNorth = nullptr, *WDSlblCovSouth = nullptr, *WDSlblCovWest = nullptr,
            *WDSlblCovEast = nullptr, *WDSlblAreaDegrees = nullptr;
+    QPushButton* WDSbtnMapCoverage = nullptr;
     QLabel* WDSlblEstimatedSize = nullptr;
     QPushButton *WDSbtnStart = nullptr, *WDSbtnBack = nullptr, *WDSbtnConfig = nullptr, *WDSbtnShowSub = nullptr;
 
@@ -341,6 +362,8 @@ private:
     void LoadOnThread(const std::string& fileName);
     void LoadCyclonesHere(const std::string& fileName);
     MainWindowForWeatherWindow* MainWindow() const;
+    // The chart image redrawn, with the route weather along the routes.
+    void RequestRouteWeatherRepaint();
 
     std::unique_ptr<vcl::SpeedButtonGroup> optionGroup_;
     std::unique_ptr<win::BusWindow> busWindow_;

@@ -57,14 +57,14 @@ void Choose(QButtonGroup* group, int item)
 
 void TWeatherDlg2::WDSbtnShowSubClick()
 {
-    if (MainWindowForWeatherWindow* main = MainWindow()) main->ClearChartMarks();
+    ClearChartMarks();
     PageControlData->setCurrentWidget(TabDataSubscription);
     ShowSubscription();
 }
 
 void TWeatherDlg2::WDSbtnConfigClick()
 {
-    if (MainWindowForWeatherWindow* main = MainWindow()) main->ClearChartMarks();
+    ClearChartMarks();
     PageControlData->setCurrentWidget(TabDataConfig);
     ShowConnectionConfig();
 }

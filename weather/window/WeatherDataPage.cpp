@@ -63,7 +63,7 @@ void TWeatherDlg2::ShowDataPage()
 void TWeatherDlg2::HideDataPage()
 {
     DLTimer->stop();
-    if (MainWindowForWeatherWindow* main = MainWindow()) main->ClearChartMarks();
+    ClearChartMarks();
     SetWindowSize(kBaseWidth, kBaseHeight);
     if (WtbTime->isEnabled()) WtbTime->setFocus();
 }

@@ -113,7 +113,9 @@ QWidget* TWeatherDlg2::BuildRequestSetupSheet()
     area->addWidget(WDSlblCovEast, 2, 1, Qt::AlignRight);
     area->addWidget(WDSlblCovSouth, 3, 0, 1, 2);
     area->addWidget(WDSlblAreaDegrees, 4, 0, 1, 2);
-    area->setRowStretch(5, 1);
+    WDSbtnMapCoverage = SheetButton("WDSbtnMapCoverage", "Select on Map");
+    area->addWidget(WDSbtnMapCoverage, 5, 0, 1, 2);
+    area->setRowStretch(6, 1);
     row->addWidget(WDSpnlArea, 2);
 
     auto* buttons = new QVBoxLayout;
@@ -254,6 +256,7 @@ void TWeatherDlg2::BindDownloadEvents()
     connect(WDSchbCyclones, &QCheckBox::clicked, this, [this] { UpdateSizeEstimate(); });
     connect(WDSbtnStart, &QPushButton::clicked, this, [this] { WDSbtnStartClick(); });
     connect(WDSbtnBack, &QPushButton::clicked, this, [this] { WDSbtnBackClick(); });
+    connect(WDSbtnMapCoverage, &QPushButton::clicked, this, [this] { WDSbtnMapCoverageClick(); });
     connect(WDAbtnLoadContinue, &QPushButton::clicked, this, [this] { WDAbtnLoadContinueClick(); });
     connect(WDAbtnCancel, &QPushButton::clicked, this, [this] { WDAbtnCancelClick(); });
     connect(DLTimer, &QTimer::timeout, this, [this] { DLTimerTimer(); });

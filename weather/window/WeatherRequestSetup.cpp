@@ -130,6 +130,7 @@ void TWeatherDlg2::ShowRequestSetup()
         }
         WDSlblModelDesc->clear();
         WDSlblAreaCaption->setText("Area (Screen)");
+        WDSbtnMapCoverage->setText("Select on Map");
         AreaFromMap = false;
         WDSchbCyclones->setChecked(false);
         for (QWidget* w : std::initializer_list<QWidget*>{WDSlblEstimatedSize, WDSlblParams, WDSlblPeriod, WDSlblResolution,
@@ -299,7 +300,8 @@ void TWeatherDlg2::UpdateDownloadArea(const ce::GeoRect& screenRect)
     ScreenRect = screenRect;
     MainWindowForWeatherWindow* main = MainWindow();
     try {
-        if (sbtData->isChecked() && PageControlData->currentWidget() == TabDataSetupReq && !WDSpnlArea->isHidden() && main) {
+        if (sbtData->isChecked() && PageControlData->currentWidget() == TabDataSetupReq && !WDSpnlArea->isHidden() && main &&
+            !main->ChartAreaSelectionRunning()) {
             const std::optional<ce::GeoRect> area = AreaWithinCoverage(AreaFromMap ? AreaRect : ScreenRect, ModelCoverage);
             if (!area) {
                 WDSlblAreaDegrees->setText("The Model has no data here!!");
@@ -308,6 +310,11 @@ void TWeatherDlg2::UpdateDownloadArea(const ce::GeoRect& screenRect)
                 SetAreaLabels(false);
                 main->HideWeatherRequestArea();
                 RequestArea = 0;
+            } else if (AreaFromMap) {
+                AreaRect = *area;
+                SetDownloadArea(AreaRect);
+                main->ShowWeatherRequestArea(AreaRect);
+                main->RequestChartRepaint();
             } else {
                 AreaRect = *area;
                 RequestArea = GeoRectAreaSqDeg(AreaRect);
@@ -408,7 +415,7 @@ void TWeatherDlg2::WDSbtnStartClick()
         };
         if (subscription) {
             SubscriptionRequest = true;
-            main->ClearChartMarks();
+            ClearChartMarks();
             if (SendsRequestFiles(*download)) {
                 PageControlData->setCurrentWidget(TabDataSaveReq);
                 PrepareSaveFolderControl();
@@ -450,7 +457,7 @@ void TWeatherDlg2::WDSbtnStartClick()
             ShowMessagePage("Could not save selections to file!");
             return;
         }
-        main->ClearChartMarks();
+        ClearChartMarks();
         if (SendsRequestFiles(*download)) {
             *PendingRequest = request;
             PageControlData->setCurrentWidget(TabDataSaveReq);
@@ -466,9 +473,7 @@ void TWeatherDlg2::WDSbtnStartClick()
 void TWeatherDlg2::WDSbtnBackClick()
 {
     if (!BothReady()) return;
-    MainWindowForWeatherWindow* main = MainWindow();
-    main->HideWeatherModelCoverage();
-    main->HideWeatherRequestArea();
+    ClearChartMarks();
     PageControlData->setCurrentWidget(TabDataLoad);
 }
 

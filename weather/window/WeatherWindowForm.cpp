@@ -277,6 +277,10 @@ QWidget* TWeatherDlg2::BuildDataPage()
     WDLsgrFiles->SetFixedCols(0);
     WDLsgrFiles->SetRowSelect(true);
     WDLsgrFiles->SetScrollBars(vcl::GridScrollBars::Vertical);
+    WDLsgrFiles->DefaultDrawing = false;
+    WDLsgrFiles->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+        WDLsgrFilesDrawCell(canvas, col, row, rect, state);
+    };
     WDLsgrFiles->SetCells(0, 0, "Start Date");
     WDLsgrFiles->SetCells(1, 0, "Days");
     WDLsgrFiles->SetCells(2, 0, "Forecast Model");

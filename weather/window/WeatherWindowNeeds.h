@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/route/RouteWeatherPoint.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
 namespace korvan::weatherdownload {
@@ -26,6 +27,9 @@ public:
     // The planned ship positions on route 1 (bit 1) and route 2 (bit 2) at a date-time, marked on
     // the chart; 0 clears both marks.
     virtual int RoutePositionAtTime(int routes, double dateTime) = 0;
+    // The planned positions of route 1 or 2 every 900 seconds of the voyage between two
+    // date-times, verdicts 0; 1 when the route was computed, else 0 (the list emptied either way).
+    virtual int GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int route, double from, double to) = 0;
     // The area drawn on the chart as the weather request area.
     virtual void ShowWeatherRequestArea(const ce::GeoRect& area) = 0;
     // The chosen model's coverage drawn on the chart; either rectangle hidden again.
@@ -35,9 +39,16 @@ public:
     // The area the main chart window shows and its scale denominator; none before it has a view.
     virtual std::optional<ce::GeoRect> MainChartRect() const = 0;
     virtual std::optional<double> MainChartScale() const = 0;
-    // The weather rectangles hidden (request area and model coverage) and a chart area
-    // selection of the weather window ended as cancelled.
+    // The weather rectangles hidden (request area and model coverage).
     virtual void ClearChartMarks() = 0;
+    // The chart's two-corner area selection taken for the weather download area: the next two
+    // left clicks on the chart give its corners, the rectangle between them follows the pointer
+    // after the first (SetDownloadArea) and the second ends it (EndMapAreaSelection with accept).
+    virtual void BeginChartAreaSelection() = 0;
+    // The chart's area selection given up and its corner count cleared.
+    virtual void EndChartAreaSelection() = 0;
+    // The chart's area selection runs for the weather window.
+    virtual bool ChartAreaSelectionRunning() const = 0;
     // The chart and its overlay repainted on the next pass of the main loop.
     virtual void RequestChartRepaint() = 0;
     // Screen x where the chart area begins: 0 without the side tool bar, else its width.

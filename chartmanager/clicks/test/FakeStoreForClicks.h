@@ -90,6 +90,7 @@ public:
         areas.push_back(area);
         areaPending = false;
     }
+    void AreaCornerFollows(const ce::GeoPoint&, const ce::GeoPoint&) override {}
     bool DataDeleteChosen() const override { return deleteChosen; }
     void CancelDataDelete() override { deleteChosen = false; }
     int RepairRoutePointNumbers(int32_t id) override

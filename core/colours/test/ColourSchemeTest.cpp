@@ -104,6 +104,14 @@ TEST(ColourScheme, DerivedSetFollowsTheSystemColours) {
     EXPECT_EQ(d.InfoFace, 0x00BFBFu);
     EXPECT_EQ(d.tide.BackColor, 0x102030u);
     EXPECT_EQ(d.tide.SelectedColor, 0xD00000u);
+    // the age rows: the window's own colours, tinted yellow and red on the scheme's window (less
+    // at night than by day)
+    EXPECT_EQ(d.CurrentRowFace, d.Sys(COLOR_WINDOW));
+    EXPECT_EQ(d.AgeingRowFace, BlendColor(d.samples.yellow, 0.2f, d.Sys(COLOR_WINDOW)));
+    EXPECT_EQ(d.OutdatedRowFace, BlendColor(d.samples.red, 0.2f, d.Sys(COLOR_WINDOW)));
+    const DerivedColours day = DeriveColours(kSchemeDay, kPresInt1, Chart());
+    EXPECT_EQ(day.AgeingRowFace, BlendColor(day.samples.yellow, 0.35f, day.Sys(COLOR_WINDOW)));
+    EXPECT_EQ(d.AgeingRowText, d.Sys(COLOR_WINDOWTEXT));
     EXPECT_EQ(d.Sys(COLOR_BTNFACE), 0x303030u);
     // by day on a white window the tide bands keep the tide window's own shades
     SourceColours white;

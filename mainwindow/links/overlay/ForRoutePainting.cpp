@@ -8,6 +8,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -26,7 +27,15 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
     c.legTexts = core::SettingsBlock.info_lane != 0;
     c.showLanes = form_.WpDlg == nullptr || form_.WpDlg->ckShowLanes->isChecked();  // the editor's "Lane" box
     c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
+    c.weatherWindowShown = weather::WeatherDlg2() && weather::WeatherDlg2()->isVisible();
     return c;
+}
+
+const std::vector<core::TWRoutePoint>* MainWindowForRoutePainting::WeatherWindowRoute(bool primary) const
+{
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!window || !window->isVisible()) return nullptr;
+    return primary ? &window->Route1WeatherPoints : &window->Route2WeatherPoints;
 }
 
 overlay::RouteMonitoringForPainting MainWindowForRoutePainting::Monitoring() const

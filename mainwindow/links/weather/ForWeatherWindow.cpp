@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -32,6 +33,14 @@ int WeatherWindowOfMainWindow::RoutePositionAtTime(int routes, double dateTime)
     const int phase = form_.WpDlg->Table().RoutePositionAtTime(routes, dateTime);
     loop::RequestOverlayRepaint();
     return phase;
+}
+
+int WeatherWindowOfMainWindow::GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int route, double from,
+                                                     double to)
+{
+    points.clear();
+    if (!form_.WpDlg) return 0;
+    return form_.WpDlg->Table().GetRoutePoints(points, route, from, to);
 }
 
 void WeatherWindowOfMainWindow::ShowWeatherRequestArea(const ce::GeoRect& area)
@@ -78,6 +87,20 @@ void WeatherWindowOfMainWindow::ClearChartMarks()
     form_.ShowWeatherModelCoverage = false;
     loop::RequestFullRedraw();
 }
+
+void WeatherWindowOfMainWindow::BeginChartAreaSelection()
+{
+    form_.WeatherAreaSelecting = true;
+    if (form_.ChartClicks) form_.ChartClicks->State.DrawPointIndex = 0;
+}
+
+void WeatherWindowOfMainWindow::EndChartAreaSelection()
+{
+    form_.WeatherAreaSelecting = false;
+    if (form_.ChartClicks) form_.ChartClicks->State.DrawPointIndex = 0;
+}
+
+bool WeatherWindowOfMainWindow::ChartAreaSelectionRunning() const { return form_.WeatherAreaSelecting; }
 
 void WeatherWindowOfMainWindow::RequestChartRepaint() { loop::RequestFullRedraw(); }
 

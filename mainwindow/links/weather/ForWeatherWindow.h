@@ -18,6 +18,7 @@ public:
     void RaiseWeatherButtons() override;
     bool RouteToolOpen() const override;
     int RoutePositionAtTime(int routes, double dateTime) override;
+    int GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int route, double from, double to) override;
     void ShowWeatherRequestArea(const ce::GeoRect& area) override;
     void ShowWeatherModelCoverage(const ce::GeoRect& coverage) override;
     void HideWeatherModelCoverage() override;
@@ -25,6 +26,9 @@ public:
     std::optional<ce::GeoRect> MainChartRect() const override;
     std::optional<double> MainChartScale() const override;
     void ClearChartMarks() override;
+    void BeginChartAreaSelection() override;
+    void EndChartAreaSelection() override;
+    bool ChartAreaSelectionRunning() const override;
     void RequestChartRepaint() override;
     int ChartAreaLeft() const override;
     std::optional<int> MainPanelLeft() const override;

@@ -9,23 +9,29 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/WxCentreProcess.h"
@@ -64,6 +70,32 @@ protected:
     {
         const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.front();
+    }
+
+    ce::GeoPoint GeoAt(QPoint at) const
+    {
+        ce::GeoPoint p{};
+        EXPECT_TRUE(form->MainView->ScreenToGeo(at, p));
+        return p;
+    }
+
+    void PointerTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, form->MapBox->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+    }
+
+    // The subscription asked for and taken over; the set-up sheet open again with its models.
+    void Subscribe(weather::TWeatherDlg2& window)
+    {
+        form->WeatherBtn->click();
+        window.sbtData->click();
+        window.WDLbtnDownload->click();
+        window.WDSbtnStart->click();
+        ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+        window.WDRCbtnReturn->click();
+        window.WDLbtnDownload->click();
+        ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
     }
 
     static void ChooseModel(weather::TWeatherDlg2& window, const char* name)
@@ -253,6 +285,86 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_FALSE(download.RequestPending);
     EXPECT_FALSE(window.DLTimer->isActive());
     EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
+}
+
+TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorners)
+{
+    centre.Start(home());
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    ASSERT_TRUE(form->WeatherDownload->Initialised) << form->WeatherDownload->LastError;
+    form->MainView->SetScale(kWeatherScale, 0);
+    ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1); }));
+    Subscribe(window);
+    ChooseModel(window, "GFS");
+    Param(window.WDSclbParams, "Wind")->setCheckState(Qt::Checked);
+    EXPECT_EQ(window.WDSbtnMapCoverage->text(), "Select on Map");
+
+    // "Select on Map": the sheet waits for the chart, the area follows no longer the chart window.
+    window.WDSbtnMapCoverage->click();
+    EXPECT_EQ(window.WDSbtnMapCoverage->text(), "Selecting...");
+    EXPECT_EQ(window.WDSlblAreaCaption->text(), "Area");
+    EXPECT_FALSE(window.TabDataSetupReq->isEnabled());
+    EXPECT_TRUE(form->WeatherAreaSelecting);
+    EXPECT_FALSE(form->ShowWeatherRequestArea);
+
+    // The first corner, then the rectangle follows the pointer; the second corner ends it.
+    const QPoint first(650, 250), pointer(450, 450), second(350, 550);
+    // The pointer over the chart's middle first: near its edges the chart takes a click as a pan.
+    PointerTo(first);
+    ASSERT_TRUE(Pass([&] { return form->ChartCursorShown < loop::kCursorMoveN || form->ChartCursorShown > loop::kCursorMoveNW; }));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_TRUE(form->WeatherAreaSelecting);
+    PointerTo(pointer);
+    EXPECT_EQ(window.AreaRect, weather::AreaOfCorners(GeoAt(first), GeoAt(pointer))) << "the area while it is drawn";
+    EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
+    test::ReviewDayAndNight(window, "weather-download-area-selecting");
+    PointerTo(second);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    const ce::GeoRect drawn = weather::AreaOfCorners(GeoAt(first), GeoAt(second));
+    EXPECT_LT(drawn.west, drawn.east);
+    EXPECT_LT(drawn.south, drawn.north);
+    EXPECT_EQ(window.AreaRect, drawn);
+    EXPECT_FALSE(form->WeatherAreaSelecting);
+    EXPECT_FALSE(form->DataAreaSelectionPending) << "the data transfer's selection is not touched";
+    EXPECT_EQ(form->ChartClicks->State.DrawPointIndex, 0);
+    EXPECT_TRUE(window.TabDataSetupReq->isEnabled());
+    EXPECT_EQ(window.WDSbtnMapCoverage->text(), "Select Screen");
+    EXPECT_TRUE(form->ShowWeatherRequestArea);
+    EXPECT_EQ(form->WeatherRequestArea, drawn);
+    EXPECT_EQ(window.WDSlblAreaDegrees->text(), QString::asprintf("%.0f sq.deg", weather::GeoRectAreaSqDeg(drawn)));
+    EXPECT_TRUE(window.WDSbtnStart->isEnabled());
+
+    // Panning the chart leaves the drawn area where it is.
+    ce::GeoRect before{};
+    ASSERT_TRUE(form->MainView->GetViewRect(before));
+    form->MainView->SetCenter(GeoAt({200, 200}));
+    ASSERT_TRUE(Pass([&] {
+        ce::GeoRect now{};
+        return form->MainView->IsSceneCurrent(1) && form->MainView->GetViewRect(now) && now != before;
+    }));
+    EXPECT_EQ(window.AreaRect, drawn);
+    EXPECT_EQ(form->WeatherRequestArea, drawn);
+
+    // "Select Screen": the area is the chart window's again.
+    window.WDSbtnMapCoverage->click();
+    EXPECT_EQ(window.WDSbtnMapCoverage->text(), "Select on Map");
+    EXPECT_EQ(window.WDSlblAreaCaption->text(), "Area (Screen)");
+    ce::GeoRect chart{};
+    ASSERT_TRUE(form->MainView->GetViewRect(chart));
+    EXPECT_EQ(window.AreaRect, chart);
+
+    // A selection left with the Data page is cancelled: the next visit follows the chart window.
+    window.WDSbtnMapCoverage->click();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    window.sbtData->click();
+    EXPECT_FALSE(form->WeatherAreaSelecting);
+    EXPECT_FALSE(window.AreaFromMap);
+    EXPECT_EQ(form->ChartClicks->State.DrawPointIndex, 0);
+    EXPECT_TRUE(window.TabDataSetupReq->isEnabled());
+    EXPECT_FALSE(form->ShowWeatherRequestArea);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_FALSE(form->ShowWeatherRequestArea) << "a later click takes no area";
 }
 
 TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCompleteIt)

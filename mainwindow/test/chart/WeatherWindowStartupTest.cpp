@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "chartmanager/MapManager.h"
@@ -27,12 +28,16 @@
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/TForm1.h"
+#include "objects/routes/test/RouteFixture.h"
+#include "objects/windows/TWpDlg.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "overlay/objects/MarinerObjectPainter.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/StringGrid.h"
@@ -41,6 +46,7 @@
 #include "weather/CursorInfo.h"
 #include "weather/WeatherManager2.h"
 #include "weather/WeatherVocabulary.h"
+#include "weather/window/FileGridColours.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "weatherdownload/WeatherDLManager.h"
 #include "weatherdownload/WeatherFileInfo.h"
@@ -303,21 +309,105 @@ TEST_F(WeatherWindowStartupTest, TheWeatherButtonsWindowLoadsStepsAndShowsAForec
     EXPECT_EQ(window.StaticTextMessage->text(), "No weather forecasts were deleted.");
     window.btnMessageOk->click();
     for (const char* name : {"old1", "old2", "old3"}) StoreForecast(name, now - 20, 3);
+    StoreForecast("ageing", now - 3, 5);
     download.InfoList.clear();
     ASSERT_GE(download.LoadInfoFiles(), 0);
     window.FillFileList();
-    ASSERT_EQ(window.WDLsgrFiles->RowCount(), 5);
+    ASSERT_EQ(window.WDLsgrFiles->RowCount(), 6);
+    // Each row not selected in the colours of its forecast's age, odd rows a shade darker.
+    const QImage grid = window.WDLsgrFiles->viewport()->grab().toImage();
+    std::set<int> ages;
+    for (int row = 1; row < 6; ++row) {
+        const int age = window.WDLsgrFiles->item(row, 0)->data(Qt::UserRole).toInt();
+        ages.insert(age);
+        if (row == 1) continue;  // selected
+        const QRect cell = window.WDLsgrFiles->visualItemRect(window.WDLsgrFiles->item(row, 1));
+        EXPECT_EQ(grid.pixelColor(cell.right() - 2, cell.center().y()),
+                  weather::ForecastRowColours(age, row, core::CurrentColours()).back)
+            << "row " << row << " of age " << age;
+    }
+    EXPECT_EQ(ages, (std::set<int>{0, 1, 2})) << "current, ageing and outdated forecasts listed";
+    test::ReviewDayAndNight(window, "weather-window-data-ages");
     recorder.Answer(vcl::IDYES);
     window.WDLbtnDelOld->click();
     EXPECT_EQ(window.StaticTextMessage->text(), "3 weather forecasts were deleted.");
-    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 2);
-    EXPECT_EQ(download.InfoList.size(), 1u);
+    EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
+    EXPECT_EQ(download.InfoList.size(), 2u);
 
     // The weather button up hides the window and the overlay.
     form->WeatherBtn->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(manager.IsOverlayShown());
     EXPECT_FALSE(form->WeatherBtn2->isChecked());
+}
+
+TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(gfs, "grib/gfs_10u_10v_prmsl_extract.grb");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    weather::WeatherManager2& manager = *form->WeatherManager;
+    form->WeatherBtn->click();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_GE(manager.LoadWeatherFile(gfs.string()), 0);
+    double start = 0;
+    ASSERT_GE(manager.GetStartTime(&start), 0);
+    // An alarm whenever the wind blows.
+    weather::TWAlarmCondition& alarms = manager.GetAlarmCondition();
+    weather::TWAlarmSet set;
+    set.Owner = &alarms;
+    set.Active = set.Complete = true;
+    set.Terms.push_back(weather::TWAlarmTerm{&alarms, kWind, kAttrSpeed, "Wind Speed", weather::kOpAbove, 0, weather::kUnitKnots, true});
+    alarms.Sets.push_back(set);
+    manager.UpdateAlarmExpression(false);
+
+    // Route 1 across the chart, leaving an hour before the forecast's time: the forecast is one
+    // instant, so one point of the voyage lies within it.
+    objects::test::MakeRoute(core::PrimaryRoute, {{38.9, -76.6}, {38.9, -76.0}});
+    core::SecondaryRoute = core::R_typ{};
+    core::CurrentWaypointIndex = 0;  // a new route, not monitored yet: reckoned from its first waypoint
+    objects::RouteTable& routes = form->WpDlg->Table();
+    routes.departuresSet = true;
+    routes.departure1 = start - 1.0 / 24;
+    window.WeatherFileLoaded();
+    ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].time, start, 1.0 / 86400);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].course, 90, 1);
+    EXPECT_EQ(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised);
+    EXPECT_TRUE(window.Route2WeatherPoints.empty()) << "no route 2";
+
+    // Drawn along the route in the verdict's colour: red where the alarm is raised, nothing
+    // while the verdict is unknown.
+    const auto pointAt = [&](QPoint at, int32_t verdict) {
+        core::TWRoutePoint p = window.Route1WeatherPoints[0];
+        ce::GeoPoint geo{};
+        EXPECT_TRUE(form->MainView->ScreenToGeo(at, geo));
+        p.lon = geo.lon;
+        p.lat = geo.lat;
+        p.alarmResult = verdict;
+        return p;
+    };
+    for (const int32_t verdict : {int32_t(kAlarmRaised), int32_t(kAlarmUnknown)}) {
+        window.Route1WeatherPoints = {pointAt({300, 300}, verdict), pointAt({700, 300}, verdict)};
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        // Of the palette the repaint took.
+        const overlay::Colour red = overlay::ObjectColour(form->OverlayPainter_->Frame(), 1);
+        EXPECT_EQ(test::ProbeNear(form->OverlayPainter_->OverlayImage(), {500, 300}, 1, red), verdict == kAlarmRaised)
+            << "verdict " << verdict;
+    }
+    window.UpdateRouteWeather();
+
+    // Without the alarm the verdict is "no alarm"; without the route the list is empty.
+    alarms.Sets.clear();
+    manager.UpdateAlarmExpression(false);
+    window.UpdateRouteWeather();
+    ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
+    EXPECT_NE(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised);
+    core::PrimaryRoute = core::R_typ{};
+    window.UpdateRouteWeather();
+    EXPECT_TRUE(window.Route1WeatherPoints.empty());
+    routes.departuresSet = false;
 }
 
 TEST_F(WeatherWindowStartupTest, WithoutTheDownloadControlTheDataPageStaysClosed)

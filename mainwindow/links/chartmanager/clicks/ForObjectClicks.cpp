@@ -15,6 +15,7 @@
 #include "mainwindow/navtools/CrossBearingPanel.h"
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/weather/WeatherAreaFromChart.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/TForm1.h"
@@ -233,10 +234,27 @@ void StoreForChartClicks::DeleteLinePoint(int32_t number)
     if (overlay::ObjectStoreWrites* writes = Writes()) writes->InsertDeleteWaypoint(number, false);
 }
 
-bool StoreForChartClicks::DataAreaSelectionActive() const { return form_.DataAreaSelectionPending; }
+// The selection serves the Data tab or the weather window's download area.
+bool StoreForChartClicks::DataAreaSelectionActive() const
+{
+    return form_.DataAreaSelectionPending || form_.WeatherAreaSelecting;
+}
 
-// The Data tab's function runs on the area: the copy takes it from the chart clicks' state.
-void StoreForChartClicks::DataAreaSelected(const chartmanager::clicks::SelectedArea&) { form_.btnDataExecuteClick(nullptr); }
+// The Data tab's function runs on the area: the copy takes it from the chart clicks' state. The
+// weather window takes the rectangle of the two corners.
+void StoreForChartClicks::DataAreaSelected(const chartmanager::clicks::SelectedArea&)
+{
+    if (form_.WeatherAreaSelecting) {
+        if (clicks_) WeatherAreaCornersClicked(form_, clicks_->State.FirstPointGeo, clicks_->State.CursorGeo);
+        return;
+    }
+    form_.btnDataExecuteClick(nullptr);
+}
+
+void StoreForChartClicks::AreaCornerFollows(const ce::GeoPoint& first, const ce::GeoPoint& pointer)
+{
+    if (form_.WeatherAreaSelecting) WeatherAreaCornerFollows(form_, first, pointer);
+}
 
 bool StoreForChartClicks::DataDeleteChosen() const { return form_.DataTransferFunction() == kDataDelete; }
 

@@ -50,6 +50,7 @@ public:
     void DeleteLinePoint(int32_t number) override;
     bool DataAreaSelectionActive() const override;
     void DataAreaSelected(const chartmanager::clicks::SelectedArea& area) override;
+    void AreaCornerFollows(const ce::GeoPoint& first, const ce::GeoPoint& pointer) override;
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
     int RepairRoutePointNumbers(int32_t id) override;
