@@ -2,6 +2,7 @@
 // and the message page), the loader lock gate, and the steps a running job shows on the
 // processing page.
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>

@@ -2,10 +2,12 @@
 // timer whose first tick finishes the start-up and whose every tick drives the live test, and
 // the close.
 
+#include <QCheckBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>

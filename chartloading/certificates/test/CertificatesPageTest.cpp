@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>

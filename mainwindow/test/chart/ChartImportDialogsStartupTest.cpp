@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
