@@ -1,5 +1,6 @@
 #include "tools/wxcentre/CentreService.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QStringDecoder>
@@ -118,7 +119,10 @@ void CentreService::Answer(QTcpSocket* socket, const std::string& method, const 
 void CentreService::SendReply(QTcpSocket* socket, const std::string& transferId)
 {
     Transfer& transfer = transfers_.at(transferId);
-    const fs::path file = fs::temp_directory_path() / ("wxcentre-" + transferId + ".zip");
+    // The process's id in the name: centres running side by side (parallel test programs) would
+    // otherwise write, read and remove each other's reply of the same transfer number.
+    const fs::path file =
+        fs::temp_directory_path() / ("wxcentre-" + std::to_string(QCoreApplication::applicationPid()) + "-" + transferId + ".zip");
     std::string error;
     if (!WriteReply(transfer.request, options_.catalogue, options_.mode, transfer.exchanges++, transfer.number, file, error))
         return SendStatus(socket, 500, "Internal Server Error");
