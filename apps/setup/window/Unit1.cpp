@@ -114,7 +114,7 @@ void TForm1::BuildForm()
     BuildInputTab();
     BuildTestPanel();
     BuildOutputTab();
-    BuildSpecificationPage();
+    BuildShipDataPage();
     BuildTrackControlPage();
     BuildMiscPage();
 

@@ -137,7 +137,7 @@ public:
     vcl::Panel* pnIp;  // the "Ip" lamp of the network test
     QTimer* Timer1;
 
-    // The "Specification" page.
+    // The ship data page (the tab TabSheet2).
     std::vector<vcl::UpDown*> ShipUpDowns;  // in the order of PlainShipValues()
     vcl::UpDown* udDepthMin;
     vcl::UpDown* udDepthMax;
@@ -257,12 +257,12 @@ public:
     void TabSheet1Hide();
     void ApplyScanEntryToRow(int32_t port, const std::string& sfi, const std::string& sentence);
     void btnTestIpClick();
-    // The "Specification" page.
-    void ShowSpecificationPage();
+    // The ship data page (the tab TabSheet2).
+    void ShowShipDataPage();
     void DrawShipDiagram();
     void DepthBoxKeyUp(QLineEdit* box, vcl::UpDown* upDown, bool wholeMetres);
     void cmbVideoProtocolChange(int protocol);
-    void StoreSpecificationFields();
+    void StoreShipDataFields();
     void btnReadDefaultsClick();
     void WriteBackupAtClose();
     // The "Output" tab.
@@ -313,8 +313,8 @@ private:
     void BuildInputTab();
     void BuildTestPanel();
     void BindEvents();
-    void BuildSpecificationPage();
-    void BindSpecificationPage();
+    void BuildShipDataPage();
+    void BindShipDataPage();
     void BuildOutputTab();
     void BuildTrackControlPage();
     void BuildMiscPage();

@@ -1,5 +1,5 @@
 // The settings backup written at close and "Restore saved default values" of the
-// "Specification" page.
+// ship data page.
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-// The "Specification" page: the ship's dimensions and the positions on board with their
+// The ship data page (the tab TabSheet2): the ship's dimensions and the positions on board with their
 // diagram, the draught, safe depth and transducer rules with their typed boxes, the monitor
 // and alarm switches, the other stations' names and addresses, and the identity and video
 // fields.
@@ -83,7 +83,7 @@ vcl::UpDown* TForm1::AddUpDown(QWidget* parent, const char* name, const char* ca
     return ud;
 }
 
-void TForm1::BuildSpecificationPage()
+void TForm1::BuildShipDataPage()
 {
     QWidget* t = TabSheet2;
     auto group = [t](const char* caption, int x, int y, int w, int h) {
@@ -204,10 +204,10 @@ void TForm1::BuildSpecificationPage()
     ckCTSTrackCourse->setObjectName("ckCTSTrackCourse");
     ckCTSTrackCourse->move(600, 340);
 
-    BindSpecificationPage();
+    BindShipDataPage();
 }
 
-void TForm1::BindSpecificationPage()
+void TForm1::BindShipDataPage()
 {
     udDepthMin->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) {
         const DepthChange c = ChangeDraughtMin(v, KeyQuiet(false));
@@ -348,7 +348,7 @@ void TForm1::DrawShipDiagram()
     Diagram->SetMarkers(points);
 }
 
-void TForm1::ShowSpecificationPage()
+void TForm1::ShowShipDataPage()
 {
     std::size_t i = 0;
     for (const ShipValueRow& row : PlainShipValues()) {
@@ -402,7 +402,7 @@ char* TForm1::ExportAddressField(int station)
     return station == 0 ? B.tcp_adr[5] : B.tcp_adr[4];
 }
 
-void TForm1::StoreSpecificationFields()
+void TForm1::StoreShipDataFields()
 {
     for (std::size_t s = 0; s < 2; ++s) {
         Values.exportIds[s] = edExportName[s]->text().toStdString();

@@ -89,14 +89,14 @@ void TForm1::LoadSetupSettings()
 void TForm1::SaveSetupSettings()
 {
     Values.caption = windowTitle().toStdString();
-    StoreSpecificationFields();
+    StoreShipDataFields();
     setup::SaveSetupSettings(Folder(), settingsHooks_);
 }
 
 void TForm1::ShowSettingsInControls()
 {
     FillInputGrid();
-    ShowSpecificationPage();
+    ShowShipDataPage();
     ShowTrackControlPage();
 }
 
