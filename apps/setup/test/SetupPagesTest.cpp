@@ -264,6 +264,8 @@ TEST_F(SetupPages, RouteTransferWindowReadsChecksAndLocksForGood)
 
     rtz->cbEnableRTZTransfer->click();
     EXPECT_TRUE(rtz->lblErrorSFI->isVisibleTo(rtz));
+    // The whole error text lies inside the window, whatever the font.
+    EXPECT_LE(rtz->lblErrorSFI->x() + rtz->lblErrorSFI->sizeHint().width(), rtz->width());
     EXPECT_FALSE(rtz->ButtonSave->isEnabled());
     EXPECT_FALSE(rtz->ButtonLock->isEnabled());
     rtz->EditDestinationSFI->setText("AB1234");

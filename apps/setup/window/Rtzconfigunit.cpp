@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <typeinfo>
 
@@ -73,6 +74,8 @@ TRTZConfigWin::TRTZConfigWin(QWidget* parent) : QDialog(parent)
     lblSFI = Caption(this, "Destination SFI", 12, 44);
     EditDestinationSFI = Named(new QLineEdit(this), "EditDestinationSFI", QRect(120, 40, 80, 24));
     lblErrorSFI = ErrorLabel("YYxxxx (YY=AA-ZZ, xxxx=0000-9999)", this, 206, 44);
+    // The window is as wide as the SFI's error text needs in the font in use.
+    setFixedWidth(std::max(width(), lblErrorSFI->x() + lblErrorSFI->sizeHint().width() + 12));
     sbAdvanced = Named(new QToolButton(this), "sbAdvanced", QRect(12, 76, 90, 26));
     sbAdvanced->setText("Advanced");
     sbAdvanced->setCheckable(true);
