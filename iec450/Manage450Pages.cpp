@@ -21,6 +21,7 @@
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/ExceptionClass.h"
 
 namespace korvan::iec450 {
 
@@ -29,7 +30,6 @@ namespace {
 constexpr int kStatusPage = 0, kLogPage = 1, kScanPage = 2, kRejectedPage = 3, kToolsPage = 4;
 constexpr int kMaxMemoLines = 2048;
 
-std::string ClassName(const std::exception& e) { return typeid(e).name(); }
 
 void ScrollToEnd(QPlainTextEdit* memo) { memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum()); }
 
@@ -129,7 +129,7 @@ void TManage450Win::UpdateStatistics(bool rates) {
             {lbOutDroppedErrors, s.output_overflow}};
         for (const auto& [label, value] : counts) label->setText(QString::number(value));
     } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromStdString("Error QVE-510: " + ClassName(e)));
+        MemoLog->appendPlainText(QString::fromStdString("Error QVE-510: " + win::ExceptionClassName(e)));
     }
 }
 
@@ -157,7 +157,7 @@ void TManage450Win::TabSheetLogShow() {
             ScrollToEnd(MemoLog);
         }
     } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: " + ClassName(e)));
+        MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: " + win::ExceptionClassName(e)));
     }
 }
 

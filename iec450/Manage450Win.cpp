@@ -30,6 +30,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Bus.h"
 #include "platform/win/BusMessages.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
@@ -42,7 +43,6 @@ TManage450Win* g_window = nullptr;
 
 constexpr int kStatusPage = 0, kLogPage = 1, kScanPage = 2, kRejectedPage = 3, kToolsPage = 4;
 
-std::string ClassName(const std::exception& e) { return typeid(e).name(); }
 
 std::string TimeStamp() { return QDateTime::currentDateTime().toString("dd.MM.yy hh:mm").toStdString(); }
 
@@ -388,7 +388,7 @@ void TManage450Win::Timer1SecTimer() {
             StateText("Config loaded");
             ConfigLoaded = true;
         } catch (const std::exception& e) {
-            LogLine("Error QVE-802: " + ClassName(e), true);
+            LogLine("Error QVE-802: " + win::ExceptionClassName(e), true);
             return;
         }
     }
@@ -465,7 +465,7 @@ bool TManage450Win::OpenInput(int32_t mode, const std::string& fileName) {
             }
         }
     } catch (const std::exception& e) {
-        LogLine("Error QVE-100: " + ClassName(e), true);
+        LogLine("Error QVE-100: " + win::ExceptionClassName(e), true);
         result = false;
     }
     if (!result) {
@@ -483,7 +483,7 @@ void TManage450Win::StopInput() {
         }
         CaptureThread->RequestStop();
     } catch (const std::exception& e) {
-        LogLine("Error QVE-106: " + ClassName(e), true);
+        LogLine("Error QVE-106: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -494,7 +494,7 @@ void TManage450Win::RestartInput() {
         OpenDelay = 2;
         InputFailures = 0;
     } catch (const std::exception& e) {
-        LogLine("Error QVE-605: " + ClassName(e), true);
+        LogLine("Error QVE-605: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -525,7 +525,7 @@ void TManage450Win::LogLine(const std::string& text, bool toFile) {
         file.close();
         if (isVisible() && PageControlMain->currentIndex() == kLogPage) TabSheetLogShow();
     } catch (const std::exception& e) {
-        PanelStatus->SetCaption(QString::fromStdString(" Error QVE-500: " + ClassName(e)));
+        PanelStatus->SetCaption(QString::fromStdString(" Error QVE-500: " + win::ExceptionClassName(e)));
     }
 }
 
@@ -540,7 +540,7 @@ bool TManage450Win::TrimLogFile() {
             lines.push_back(line);
         }
     } catch (const std::exception& e) {
-        LogLine("Error QVE-504: " + ClassName(e), true);
+        LogLine("Error QVE-504: " + win::ExceptionClassName(e), true);
         return false;
     }
     if (lines.size() < 1024) return true;
@@ -551,7 +551,7 @@ bool TManage450Win::TrimLogFile() {
         out << text;
         if (!out) throw std::runtime_error("write failed");
     } catch (const std::exception& e) {
-        LogLine("Error QVE-505: " + ClassName(e), true);
+        LogLine("Error QVE-505: " + win::ExceptionClassName(e), true);
         return false;
     }
     LogLine("Log file shortened to 512 lines", true);

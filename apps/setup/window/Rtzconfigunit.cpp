@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <typeinfo>
 
 #include "apps/setup/window/FormControls.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 
@@ -165,7 +165,7 @@ bool TRTZConfigWin::ReadRtzConfig()
                 fault("Error RTZ-618: Invalid Channel value in network config, please reconfigure");
         }
     } catch (const std::exception& e) {
-        ErrorText = std::string("Error RTZ-611: ") + typeid(e).name();
+        ErrorText = "Error RTZ-611: " + win::ExceptionClassName(e);
         return false;
     }
     return ErrorText.empty();
@@ -191,7 +191,7 @@ bool TRTZConfigWin::WriteRtzConfig()
             return false;
         }
     } catch (const std::exception& e) {
-        ErrorText = std::string("Error RTZ-610: ") + typeid(e).name();
+        ErrorText = "Error RTZ-610: " + win::ExceptionClassName(e);
         return false;
     }
     return true;

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include "apps/translators/common/ExceptionName.h"
 
 #include "platform/win/AtomicWrite.h"
+#include "platform/win/ExceptionClass.h"
 
 namespace korvan::translators {
 
@@ -36,7 +36,7 @@ bool TrimLogFile(const std::filesystem::path& file, int maxLines, TranslatorStat
     try {
         if (!ReadLogLines(file, lines)) throw std::ios_base::failure("cannot open");
     } catch (const std::exception& e) {
-        status.SetStatus(std::string("Error QVE-504: ") + ExceptionClassName(e), true);
+        status.SetStatus(std::string("Error QVE-504: ") + win::ExceptionClassName(e), true);
         return false;
     }
     if (static_cast<long>(lines.size()) < maxLines) return true;

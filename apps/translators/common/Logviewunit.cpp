@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/LogFile.h"
 
 namespace korvan::translators {
@@ -182,7 +182,7 @@ void TLogViewWin::TabSheetLogShow() {
         MemoLog->setPlainText(text);
         MemoLog->verticalScrollBar()->setValue(MemoLog->verticalScrollBar()->maximum());
     } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: " + ExceptionClassName(e)));
+        MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: " + win::ExceptionClassName(e)));
     }
 }
 
@@ -201,7 +201,7 @@ void TLogViewWin::TabSheetCountsShow() {
         countsGroup = cbPort->currentData().toInt();
         ShowCounts(false);
     } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromStdString("Error QVE-509: " + ExceptionClassName(e)));
+        MemoLog->appendPlainText(QString::fromStdString("Error QVE-509: " + win::ExceptionClassName(e)));
     }
 }
 
@@ -221,7 +221,7 @@ void TLogViewWin::ShowCounts(bool update) {
         for (size_t i = 0; i < counterLabels.size(); ++i)
             counterLabels[i]->setText(QString::number(s.Slot(kCounterRows[i].slot)));
     } catch (const std::exception& e) {
-        MemoLog->appendPlainText(QString::fromStdString("Error QVE-510: " + ExceptionClassName(e)));
+        MemoLog->appendPlainText(QString::fromStdString("Error QVE-510: " + win::ExceptionClassName(e)));
     }
 }
 

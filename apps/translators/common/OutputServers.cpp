@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/RetryDelay.h"
 
 namespace korvan::translators {
@@ -125,7 +125,7 @@ bool OutputServers::TakeOutput(int output, OutputQueueSource& source, OutputMoni
         state.pending.append(state.buffer.data(), static_cast<size_t>(size));
         return true;
     } catch (const std::exception& e) {
-        Status.SetStatus("Error QVE-110: " + ExceptionClassName(e), true);
+        Status.SetStatus("Error QVE-110: " + win::ExceptionClassName(e), true);
         return false;
     }
 }
@@ -143,7 +143,7 @@ void OutputServers::FlushOutput(int output) {
             client->Flush();
         }
     } catch (const std::exception& e) {
-        Status.SetStatus("Error QVE-110: " + ExceptionClassName(e), true);
+        Status.SetStatus("Error QVE-110: " + win::ExceptionClassName(e), true);
     }
     state.pending.clear();
 }

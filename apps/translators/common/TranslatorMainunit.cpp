@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/LogFile.h"
 #include "iec450/PcapBinding.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -93,7 +93,7 @@ void TTranslatorMainWin::StopInput() {
         }
         CaptureThread->RequestStop();
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-106: " + ExceptionClassName(e), true);
+        SetStatus("Error QVE-106: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -113,7 +113,7 @@ void TTranslatorMainWin::SetStatus(const std::string& text, bool log) {
         AppendLogLine(LogFileName, text);
         if (Mirror != nullptr) Mirror->LogAppended();
     } catch (const std::exception& e) {
-        PanelStatus->setText(QString::fromStdString(" Error QVE-500: " + ExceptionClassName(e)));
+        PanelStatus->setText(QString::fromStdString(" Error QVE-500: " + win::ExceptionClassName(e)));
     }
 }
 
@@ -121,7 +121,7 @@ bool TTranslatorMainWin::TrimLogFile(int maxLines) {
     try {
         return translators::TrimLogFile(LogFileName, maxLines, *this);
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-501: " + ExceptionClassName(e), true);
+        SetStatus("Error QVE-501: " + win::ExceptionClassName(e), true);
         return false;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "iec450/TransmissionGroups.h"
 #include "platform/win/IniFile.h"
 
@@ -81,7 +81,7 @@ bool config_manager::load_config(bool rulesOnly) {
         LoadRules(ini);
         return valid;
     } catch (const std::exception& e) {
-        LastError = "Error QVE-611: " + translators::ExceptionClassName(e);
+        LastError = "Error QVE-611: " + win::ExceptionClassName(e);
         return false;
     }
 }
@@ -142,7 +142,7 @@ bool config_manager::save_config(bool rulesOnly) {
         }
         return true;
     } catch (const std::exception& e) {
-        LastError = "Error QVE-610: " + translators::ExceptionClassName(e);
+        LastError = "Error QVE-610: " + win::ExceptionClassName(e);
         return false;
     }
 }

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/RetryDelay.h"
 #include "iec450/TransmissionGroups.h"
 #include "platform/win/BusMessages.h"
@@ -100,7 +100,7 @@ bool TMainWin::SettingsStage() {
         settingsLoaded = true;
         return true;
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-802: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-802: " + win::ExceptionClassName(e), true);
         return false;
     }
 }
@@ -232,7 +232,7 @@ bool TMainWin::OpenInput(int32_t mode, const std::string& fileName, int slot) {
             }
         }
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-100: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-100: " + win::ExceptionClassName(e), true);
     }
     if (!result) {
         ++inputAttempts;
@@ -250,7 +250,7 @@ void TMainWin::Restart() {
         inputAttempts = 0;
         settingsLoaded = false;
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-605: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-605: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -265,7 +265,7 @@ void TMainWin::UpdateUsedOutputs(bool all) {
             if (!used && Servers.IsOpen(i)) Servers.CloseOutput(i);
         }
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-608: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-608: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -325,7 +325,7 @@ void TMainWin::ProcessCapturedFrames() {
                                     frame.ChecksumAbsent || frame.ChecksumWrong);
         }
     } catch (const std::exception& e) {
-        win::LogError("TMainWin::ProcessCapturedFrames", translators::ExceptionClassName(e) + ": " + e.what());
+        win::LogError("TMainWin::ProcessCapturedFrames", win::ExceptionClassName(e) + ": " + e.what());
     }
 }
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/AtomicWrite.h"
 
 namespace korvan::transvik {
@@ -48,7 +48,7 @@ RuleFileResult ImportRules(const std::filesystem::path& file, nmea_manager& mana
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     } catch (const std::exception& e) {
         r.failed = true;
-        r.statusText = "Error QVE-NRL-102: " + translators::ExceptionClassName(e);
+        r.statusText = "Error QVE-NRL-102: " + win::ExceptionClassName(e);
         return r;
     }
     // Lines end at CR, LF or CR LF; a break at the very end makes no extra line.

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "iec450/Tagparser.h"
 #include "iec450/TransmissionGroups.h"
 #include "sentences/validation/ValidateSentence.h"
@@ -277,7 +277,7 @@ ScriptRunResult RunTestScript(const std::string& fileName, const std::string& js
     } catch (const Json::Exception&) {
         throw;
     } catch (const std::exception& e) {
-        output.push_back("Exception while running test script: " + translators::ExceptionClassName(e));
+        output.push_back("Exception while running test script: " + win::ExceptionClassName(e));
         return run;
     }
     output.emplace_back();

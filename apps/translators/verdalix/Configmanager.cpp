@@ -1,6 +1,6 @@
 #include "apps/translators/verdalix/Configmanager.h"
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/IniFile.h"
 
 namespace korvan::verdalix {
@@ -51,7 +51,7 @@ bool config_manager::load_config() {
         }
         return true;
     } catch (const std::exception& e) {
-        LastError = "Error QVE-611: " + translators::ExceptionClassName(e);
+        LastError = "Error QVE-611: " + win::ExceptionClassName(e);
         return false;
     }
 }
@@ -86,7 +86,7 @@ bool config_manager::save_config() {
         }
         return true;
     } catch (const std::exception& e) {
-        LastError = "Error QVE-610: " + translators::ExceptionClassName(e);
+        LastError = "Error QVE-610: " + win::ExceptionClassName(e);
         return false;
     }
 }

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "apps/translators/common/ExceptionName.h"
+#include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/RetryDelay.h"
 #include "platform/win/BusMessages.h"
 #include "platform/win/Trace.h"
@@ -131,7 +131,7 @@ void TMainWin::Timer1SecTimer() {
             settingsLoaded = true;
             feedCountdown = kFeedReopenSeconds;
         } catch (const std::exception& e) {
-            SetStatus("Error QVE-802: " + translators::ExceptionClassName(e), true);
+            SetStatus("Error QVE-802: " + win::ExceptionClassName(e), true);
             return;
         }
     }
@@ -237,7 +237,7 @@ bool TMainWin::OpenInput(int32_t mode, const std::string& fileName, int box) {
             result = true;
         }
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-100: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-100: " + win::ExceptionClassName(e), true);
     }
     if (!result) ++inputAttempts;
     return result;
@@ -256,7 +256,7 @@ void TMainWin::Restart() {
         inputCountdown = 2;
         inputAttempts = 0;
     } catch (const std::exception& e) {
-        SetStatus("Error QVE-605: " + translators::ExceptionClassName(e), true);
+        SetStatus("Error QVE-605: " + win::ExceptionClassName(e), true);
     }
 }
 
@@ -304,7 +304,7 @@ void TMainWin::ProcessCapturedFrames() {
                                     false);
         }
     } catch (const std::exception& e) {
-        win::LogError("TMainWin::ProcessCapturedFrames", translators::ExceptionClassName(e) + ": " + e.what());
+        win::LogError("TMainWin::ProcessCapturedFrames", win::ExceptionClassName(e) + ": " + e.what());
     }
 }
 
