@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <typeinfo>
 
 #include "iec450/FrameLayout.h"
 #include "iec450/PcapBinding.h"
 #include "platform/win/BusMessages.h"
+#include "platform/win/ExceptionClass.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::iec450 {
@@ -129,7 +129,7 @@ void TPCapReceiveThread::Execute(std::stop_token stop) {
         } catch (const std::exception& e) {
             Capturing_ = false;
             StopRequested = true;
-            Report(RecvError(100, "(" + std::string(typeid(e).name()) + ") " + e.what()), true, true);
+            Report(RecvError(100, "(" + win::ExceptionClassName(e) + ") " + e.what()), true, true);
         }
     }
 }
@@ -219,7 +219,7 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
                 }
             } catch (const std::exception& e) {
                 StopRequested = true;
-                Report(RecvError(102, "(" + std::string(typeid(e).name()) + ") " + e.what()), true, false);
+                Report(RecvError(102, "(" + win::ExceptionClassName(e) + ") " + e.what()), true, false);
             }
         }
         Capturing_ = false;
@@ -229,7 +229,7 @@ void TPCapReceiveThread::CaptureRun(std::stop_token stop) {
     } catch (const std::exception& e) {
         Capturing_ = false;
         StopRequested = true;
-        Report(RecvError(101, "(" + std::string(typeid(e).name()) + ") " + e.what()), true, true);
+        Report(RecvError(101, "(" + win::ExceptionClassName(e) + ") " + e.what()), true, true);
     }
     cleanUp();
 }
