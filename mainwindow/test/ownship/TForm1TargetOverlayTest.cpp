@@ -33,6 +33,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TrailSettings.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
@@ -92,18 +93,26 @@ protected:
         form->MapBoxView = &harness->view;
     }
 
-    // Own ship at `at` making 10 kn on course 000, heading 090, read by `passes` main loop passes.
+    // Own ship at `at` making 10 kn on course 000, heading 090, read by at least `passes` main
+    // loop passes and as many more as the own-ship update needs to take the position (it does
+    // not run in a window's first passes), so that targets are measured from there.
     void OwnShipAt(const ce::GeoPoint& at, int passes = 3)
     {
         const double lat = ce::geo::nrm2deg(at.lat), lon = -ce::geo::nrm2deg(at.lon);
         char fix[128];
         std::snprintf(fix, sizeof fix, "$GPRMC,120000,A,%02d%07.4f,N,%03d%07.4f,W,10.0,0.0,010125,,,A", int(lat),
                       (lat - int(lat)) * 60, int(lon), (lon - int(lon)) * 60);
-        for (int pass = 0; pass < passes; ++pass) {
+        const auto taken = [&] {
+            const ce::GeoPoint own = sentences::TargetInputs.OwnPosition;
+            return std::abs(ce::geo::nrm2deg(own.lat) - lat) < 1e-4 && std::abs(ce::geo::nrm2deg(own.lon) + lon) < 1e-4;
+        };
+        constexpr int kMostPasses = 60;
+        for (int pass = 0; pass < passes || (!taken() && pass < kMostPasses); ++pass) {
             core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum(fix);
             core::NetworkChannelTexts[1].text = sentences::WithNmeaChecksum("$HEHDT,90.0,T");
             form->iTimers1Timer1(nullptr);
         }
+        ASSERT_TRUE(taken()) << "own ship's position was not taken";
     }
 
     std::unique_ptr<TForm1> form;
