@@ -45,6 +45,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/MessageLogBoxes.h"
 #include "platform/vcl/StringGrid.h"
 #include "tests/OpenFiles.h"
 #include "bench/RunProgram.h"
@@ -185,7 +186,7 @@ fs::path MakeFolder(const std::string& name, const std::vector<std::string>& dev
 std::vector<std::string> SetupEnvironment(const fs::path& home)
 {
     return {"KORVAN_HOME=" + home.string(), "QT_QPA_PLATFORM=offscreen",
-            std::string(setup::kMessageLogVariable) + "=" + (home / "messages.txt").string(),
+            std::string(vcl::kMessageLogVariable) + "=" + (home / "messages.txt").string(),
             "XDG_RUNTIME_DIR=" + (home / "run").string()};
 }
 

@@ -93,20 +93,6 @@ bool HandleEscapedError(std::string_view what)
     return false;
 }
 
-KestravaApplication::KestravaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool KestravaApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        if (HandleEscapedError(e.what())) QCoreApplication::exit(0);
-    } catch (...) {
-        if (HandleEscapedError("unknown error")) QCoreApplication::exit(0);
-    }
-    return false;
-}
-
 int WinMain(const QStringList& arguments)
 {
     using win::FindWindow;

@@ -7,7 +7,6 @@
 // milliseconds, the message loop ends that long after the main window's start-up has finished
 // (or the program began ending), so that tests can run the real program to its end.
 
-#include <QApplication>
 #include <QStringList>
 
 #include <string_view>
@@ -29,14 +28,6 @@ bool SplashSuppressed(const QStringList& arguments);
 // applied the block file is taken as the cause (the operator is told, the file is kept aside)
 // and the loop ends; otherwise the error is shown and the program goes on. True: end the loop.
 bool HandleEscapedError(std::string_view what);
-
-// The application object of the main program: errors escaping event handlers end up in
-// HandleEscapedError.
-class KestravaApplication : public QApplication {
-public:
-    KestravaApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
 
 // Runs the main program in the existing application object; `arguments` are the command line
 // after the program. Returns 0 in every case.

@@ -15,27 +15,14 @@ namespace korvan::setup {
 
 namespace {
 
-void ShowEscapedError(const char* what)
-{
-    win::LogError("Setup", std::string("error escaped an event handler: ") + what);
-    vcl::ShowMessageBox(what, kSetupTitle, vcl::MB_OK | vcl::MB_ICONERROR);
-}
-
 bool Running(const char* title) { return win::FindWindow(kApplicationClass, title) != 0; }
 
 }  // namespace
 
-SetupApplication::SetupApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-bool SetupApplication::notify(QObject* receiver, QEvent* event)
+bool ShowEscapedError(std::string_view what)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ShowEscapedError(e.what());
-    } catch (...) {
-        ShowEscapedError("unknown error");
-    }
+    win::LogError("Setup", "error escaped an event handler: " + std::string(what));
+    vcl::ShowMessageBox(std::string(what), kSetupTitle, vcl::MB_OK | vcl::MB_ICONERROR);
     return false;
 }
 

@@ -5,7 +5,9 @@
 // runs, the program's windows and the message loop. An error that escapes an event handler is
 // shown in the standard error box; the exit code is 0 in every case.
 
-#include <QApplication>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace korvan::setup {
 
@@ -17,12 +19,9 @@ inline constexpr const char* kSetupStartingTitle = "KORVAN / Brisline ECS Setup"
 inline constexpr const char* kMainProgramTitle = "KORVAN";
 inline constexpr const char* kOtherEditionTitle = "Brisline ECS";
 
-// The application object: errors escaping event handlers go to the standard error box.
-class SetupApplication : public QApplication {
-public:
-    SetupApplication(int& argc, char** argv);
-    bool notify(QObject* receiver, QEvent* event) override;
-};
+// What becomes of an error that escaped an event handler: the standard error box; the
+// program goes on.
+bool ShowEscapedError(std::string_view what);
 
 // The refusal that ends the program before it starts, as (text, caption); an empty text ends
 // it without a message; none when it may start.

@@ -13,19 +13,6 @@ namespace korvan::setup {
 
 void ShowSetupWarning(const std::string& text, const std::string& caption);
 
-// Test aid: when the environment variable KORVAN_MESSAGE_LOG names a file, the program's
-// message boxes are not shown but appended to that file as "caption|text" lines and answered
-// with their default button, so that a test can run the real program to its end.
-inline constexpr const char* kMessageLogVariable = "KORVAN_MESSAGE_LOG";
-class MessageLogBoxes final : public vcl::MessageBoxes {
-public:
-    explicit MessageLogBoxes(std::string file) : file_(std::move(file)) {}
-    int Show(const std::string& text, const std::string& caption, uint32_t flags) override;
-
-private:
-    std::string file_;
-};
-
 class SetupSettingsHooks final : public core::ProgramForSettings {
 public:
     const core::ExternalSetting* Find(std::string_view, std::string_view) const override { return nullptr; }

@@ -3,26 +3,19 @@
 
 #include <QStyleFactory>
 
-#include <cstdlib>
-#include <memory>
-
 #include "apps/setup/SetupEntry.h"
 #include "apps/setup/SetupMessages.h"
 #include "apps/setup/SetupProgram.h"
-#include "platform/vcl/Service.h"
+#include "platform/vcl/GuardedApplication.h"
+#include "platform/vcl/MessageLogBoxes.h"
 #include "platform/win/FontSubstitutes.h"
 
 int main(int argc, char** argv)
 {
-    korvan::setup::SetupApplication app(argc, argv);
+    korvan::vcl::GuardedApplication app(argc, argv, korvan::setup::ShowEscapedError);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     korvan::win::InstallFontSubstitutes();
-    std::unique_ptr<korvan::setup::MessageLogBoxes> messageLog;
-    std::unique_ptr<korvan::vcl::ScopedService<korvan::vcl::MessageBoxes>> useMessageLog;
-    if (const char* file = std::getenv(korvan::setup::kMessageLogVariable); file != nullptr && *file != '\0') {
-        messageLog = std::make_unique<korvan::setup::MessageLogBoxes>(file);
-        useMessageLog = std::make_unique<korvan::vcl::ScopedService<korvan::vcl::MessageBoxes>>(*messageLog);
-    }
+    const korvan::vcl::MessageLogFromEnvironment messageLog;
     korvan::setup::WinMain(korvan::setup::SetupServices{});
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "apps/setup/SetupProgram.h"
 #include "apps/setup/test/SetupTestSupport.h"
 #include "platform/net/test/NetTestSupport.h"
+#include "platform/vcl/MessageLogBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/IniFile.h"
 #include "tests/XvfbServer.h"
@@ -48,7 +49,7 @@ protected:
     {
         QProcessEnvironment env = onDisplay ? x.ProgramEnvironment(home.path(), "xcb") : QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
-        env.insert(kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
+        env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
         env.insert("LD_LIBRARY_PATH", FAKE_QELD_FOLDER);
         env.insert("FAKE_QELD_LOG", QString::fromStdString((home / "qeld.txt").string()));
         if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
