@@ -12,7 +12,8 @@ namespace korvan::chartimport {
 
 namespace {
 
-void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& status, ChartImportStartup& out)
+void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& status, const ChartImportSteps& between,
+           ChartImportStartup& out)
 {
     const auto show = [&](const char* text) {
         if (status) status(text);
@@ -21,9 +22,11 @@ void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& stat
     show("Initializing S-63 Manager...");
     if (const int32_t result = manager.Initialize(); result < 0) {
         out.message += "Chart Loader Error: " + GetS63ResultText(result) + "\n";
+        out.failure = "Startup Error: " + GetS63ResultText(result);
         out.failed = true;
         return;
     }
+    if (between.afterManager) between.afterManager();
 
     show("Validating Scheme Administrator certificate...");
     const int32_t iho = manager.LoadCertificate("IHO");
@@ -32,22 +35,26 @@ void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& stat
     const int32_t others = manager.LoadInstalledCertificates(errors);
     if (others < 0 || manager.certificates.empty()) {
         if (iho < 0)
-            out.message += GetS63ResultText(iho) + "\n";
+            out.certificateProblem = GetS63ResultText(iho);
         else if (!errors.empty())
-            out.message += "The following errors occurred while loading certificates:\n\n" + errors +
-                           "\nThese certificates will not be used in S-63 chart loading until resolved.\n";
+            out.certificateProblem = "The following errors occurred while loading certificates:\n\n" + errors +
+                                     "\nThese certificates will not be used in S-63 chart loading until resolved.\n";
         else
-            out.message += "The following error occurred while loading certificates:\n\n" + GetS63ResultText(others) +
-                           "\n\nThese certificates will not be used in S-63 chart loading until resolved.\n";
+            out.certificateProblem = "The following error occurred while loading certificates:\n\n" + GetS63ResultText(others) +
+                                     "\n\nThese certificates will not be used in S-63 chart loading until resolved.\n";
+        out.message += out.certificateProblem;
+        if (out.message.empty() || out.message.back() != '\n') out.message += "\n";
         out.showCertificates = true;
     }
+    if (between.beforeImporter) between.beforeImporter(out);
 
     show("Initializing S-57 Importer...");
     // A failed importer is a failure, whatever its code.
     if (const win::HRESULT hr = importer.Initialize(); hr != win::S_OK) {
         char code[16];
         std::snprintf(code, sizeof code, "%#08x", static_cast<unsigned>(hr));
-        out.message += std::string("S-57 importer initialization error: ") + code + "\n";
+        out.failure = std::string("S-57 importer initialization error: ") + code;
+        out.message += out.failure + "\n";
         out.failed = true;
         return;
     }
@@ -56,19 +63,20 @@ void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& stat
     const int32_t search =
         manager.FindUnfinalizedDatabase(out.hasUnfinalizedDatabase, out.unfinalizedDatabase, out.unfinalizedFolder);
     if (search < 0) {
-        out.message += "The following error occured while checking for unfinalized databases: \n\n" +
-                       GetS63ResultText(search) + "\n";
+        out.failure = "The following error occured while checking for unfinalized databases: \n\n" + GetS63ResultText(search);
+        out.message += out.failure + "\n";
         out.failed = true;
     }
 }
 
 }  // namespace
 
-ChartImportStartup StartChartImport(S63Manager& manager, S57Importer& importer, const StartupStatus& status)
+ChartImportStartup StartChartImport(S63Manager& manager, S57Importer& importer, const StartupStatus& status,
+                                    const ChartImportSteps& between)
 {
     ChartImportStartup out;
     try {
-        Steps(manager, importer, status, out);
+        Steps(manager, importer, status, between, out);
     } catch (const std::exception& e) {
         // The messages collected so far stay.
         win::LogError("StartChartImport", e.what());

@@ -159,6 +159,10 @@ TEST_F(ImportStartup, EachFailureHasItsMessage)
         const ChartImportStartup started = StartChartImport(manager, importer);
         EXPECT_EQ(started.message, c.message);
         EXPECT_EQ(started.failed, c.failed);
+        // The chart loader's stop box names the failure as its start-up error.
+        if (c.failed) {
+            EXPECT_EQ("Chart Loader Error: " + started.failure.substr(std::string("Startup Error: ").size()) + "\n", c.message);
+        }
         EXPECT_EQ(started.showCertificates, c.untrustedOther);
     }
 

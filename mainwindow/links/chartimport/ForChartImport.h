@@ -10,14 +10,8 @@
 #include <string>
 
 #include "chartimport/ChartImportStartup.h"
-#include "chartimport/S63Manager.h"
-#include "chartimport/importer/ProgressData.h"
-#include "chartimport/importer/S57Importer.h"
-#include "chartimport/loading/ChartJobRunner.h"
-#include "chartloading/setup/SetupManager.h"
-#include "mainwindow/links/chartimport/MainThreadSteps.h"
+#include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartmanager/ChartImportForLegend.h"
-#include "mainwindow/links/chartimport/SencOfProgram.h"
 
 namespace korvan::mainwindow {
 
@@ -32,40 +26,32 @@ public:
     // message is logged as an error until the chart loading window shows it. The manager is
     // kept also when the start-up failed. Then the SENC engines, when the toolkit is there.
     void InitializeChartLoading();
-    bool ManagerExists() const { return manager_ != nullptr; }
-    const chartimport::ChartImportStartup& Startup() const { return startup_; }
+    bool ManagerExists() const { return engines_.Manager() != nullptr; }
+    const chartimport::ChartImportStartup& Startup() const { return engines_.Startup(); }
     // The SENC facade and worker (none unless the chart toolkit is of version 154).
-    const SencOfProgram& Senc() const { return senc_; }
+    const chartloading::SencOfProgram& Senc() const { return engines_.Senc(); }
     // The chart engine database set-up (chartloading::TheSetupManager), connected to the
     // engine's events; none before.
-    chartloading::SetupManager* Setup() { return setup_.get(); }
+    chartloading::SetupManager* Setup() { return engines_.Setup(); }
     // The chart jobs (load, finalize, delete) on the engines, made with them; none before. The
     // chart loading window connects itself and starts its buttons' jobs through it.
-    chartimport::ChartJobRunner* ChartJobs() { return jobs_.get(); }
+    chartimport::ChartJobRunner* ChartJobs() { return engines_.ChartJobs(); }
     // The chart loading window whose steps the jobs run on the main thread (null: none).
-    void ConnectChartLoadingWindow(chartimport::ChartJobWindow* window);
+    void ConnectChartLoadingWindow(chartimport::ChartJobWindow* window) { engines_.ConnectChartLoadingWindow(window); }
     // The error report window that the importer asks about a cell's errors when no loading
     // thread is attached, now and for an importer made later (null: none).
-    void ConnectErrorReport(chartimport::ErrorReportForImport* report);
-    bool ErrorReportConnected() const { return errorReport_ != nullptr; }
-    chartimport::S63_ProgressData& Progress() { return progress_; }
+    void ConnectErrorReport(chartimport::ErrorReportForImport* report) { engines_.ConnectErrorReport(report); }
+    bool ErrorReportConnected() const { return engines_.ErrorReportConnected(); }
+    chartimport::S63_ProgressData& Progress() { return engines_.Progress(); }
     // At program end: a running chart job asked to stop and joined.
-    void StopChartJobs();
+    void StopChartJobs() { engines_.StopChartJobs(); }
 
     bool HasS63Cells() const override;
     std::optional<chartmanager::S63CellRecord> S63Cell(const std::string& key) const override;
     bool IsCellOutdated(const std::string& database, const std::string& cell) const override;
 
 private:
-    std::unique_ptr<chartimport::S63Manager> manager_;
-    std::unique_ptr<chartimport::S57Importer> importer_;
-    chartimport::S63_ProgressData progress_;
-    chartimport::ErrorReportForImport* errorReport_ = nullptr;
-    std::unique_ptr<chartloading::SetupManager> setup_;  // reports into progress_
-    MainThreadSteps mainThreadSteps_;
-    std::unique_ptr<chartimport::ChartJobRunner> jobs_;  // after what its jobs use: it goes first
-    chartimport::ChartImportStartup startup_;
-    SencOfProgram senc_;  // its worker is stopped and joined at program end
+    chartloading::ChartLoadingEngineSet engines_;
 };
 
 }  // namespace korvan::mainwindow

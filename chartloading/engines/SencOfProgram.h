@@ -14,7 +14,7 @@ class NavtorS63Manager;
 class TProcessSENCThread;
 }  // namespace sorna
 
-namespace korvan::mainwindow {
+namespace korvan::chartloading {
 
 class SencOfProgram {
 public:
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<sorna::TProcessSENCThread> worker_;
 };
 
-}  // namespace korvan::mainwindow
+}  // namespace korvan::chartloading

@@ -1,4 +1,4 @@
-#include "mainwindow/links/chartimport/SencOfProgram.h"
+#include "chartloading/engines/SencOfProgram.h"
 
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
@@ -7,7 +7,7 @@
 #include "platform/win/Trace.h"
 #include "viewinggroups/ComponentVersions.h"
 
-namespace korvan::mainwindow {
+namespace korvan::chartloading {
 
 namespace {
 constexpr int32_t kSencToolkitVersion = 154;
@@ -33,4 +33,4 @@ void SencOfProgram::Start()
     worker_ = std::make_unique<sorna::TProcessSENCThread>();
 }
 
-}  // namespace korvan::mainwindow
+}  // namespace korvan::chartloading

@@ -1,10 +1,10 @@
-#include "mainwindow/links/chartimport/MainThreadSteps.h"
+#include "chartloading/engines/MainThreadSteps.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
 
-namespace korvan::mainwindow {
+namespace korvan::chartloading {
 
 MainThreadSteps::MainThreadSteps() : state_(std::make_shared<State>()) {}
 
@@ -53,4 +53,4 @@ void MainThreadSteps::Close()
     state_->changed.notify_all();
 }
 
-}  // namespace korvan::mainwindow
+}  // namespace korvan::chartloading

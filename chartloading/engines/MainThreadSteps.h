@@ -11,7 +11,7 @@
 
 #include "chartimport/loading/ChartJobWindow.h"
 
-namespace korvan::mainwindow {
+namespace korvan::chartloading {
 
 class MainThreadSteps final : public chartimport::MainThreadForJobs {
 public:
@@ -29,4 +29,4 @@ private:
     std::shared_ptr<State> state_;  // shared with the queued steps, which may outlive this
 };
 
-}  // namespace korvan::mainwindow
+}  // namespace korvan::chartloading
