@@ -348,7 +348,7 @@ void TCIMainWin::FormHide()
 
 void TCIMainWin::ShowFinalizeQuestion()
 {
-    LabelFinalize1->setText(QString::fromStdString("KORVAN Chart Loading has detected that the previous chart loading session "
+    LabelFinalize1->setText(QString::fromStdString(ProgramName + " has detected that the previous chart loading session "
                                                    "for the chart database " + UnfinalizedDatabaseName_ + " was interrupted."));
     ShowPage(TabFinalize);
 }

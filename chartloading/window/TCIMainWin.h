@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -83,6 +84,10 @@ public:
     void SetDatabaseSetup(ChartDatabaseSetup* setup) { setup_ = setup; }
     // The certificates tab's page, made by the certificate page's owner.
     void AddCertificatesPage(QWidget* page);
+    // The "About..." links of the main and Finalize pages, which run `showAbout` (the chart
+    // loader's About box).
+    void AddAboutLinks(std::function<void()> showAbout);
+    void Label8Click();
 
     // ---- Hooks of the main window ----
     void LoadChartsFrom(std::string folder, std::string alternativeFolder);
@@ -206,6 +211,12 @@ public:
     int FixedHeight = 0;
     bool AIOLoadPending = false;
     std::string BaseCaption = "Chart Loader";
+    // The name the Finalize page's question gives the program.
+    std::string ProgramName = "KORVAN Chart Loading";
+    // The Navtor chart toolkit's loading chosen at program start.
+    bool NavtorMode = false;
+    QLabel* Label8 = nullptr;   // "About..." on the main page
+    QLabel* Label12 = nullptr;  // "About..." on the Finalize page
     bool SyncLocked = false;
     int LockWaitCount = -1;
     bool ChartWorldPrepared = false;
@@ -218,6 +229,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::function<void()> showAbout_;
     void BuildTabs();
     QWidget* BuildLoadCharts();
     QWidget* BuildProcessing();

@@ -68,6 +68,10 @@ void TCIMainWin::BindOptionEvents()
 
 bool TCIMainWin::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && watched != nullptr && (watched == Label8 || watched == Label12)) {
+        Label8Click();
+        return true;
+    }
     // The window sees the keys of its controls first.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);

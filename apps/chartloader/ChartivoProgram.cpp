@@ -1,0 +1,110 @@
+#include "apps/chartloader/ChartivoProgram.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <exception>
+#include <string>
+
+#include "apps/chartloader/ChartivoNames.h"
+#include "apps/chartloader/LoaderStartup.h"
+#include "apps/chartloader/LoadingMode.h"
+#include "apps/chartloader/ShellLockSequence.h"
+#include "apps/chartloader/Splash.h"
+#include "apps/chartloader/Unitabout.h"
+#include "apps/chartloader/Unitbg.h"
+#include "chartimport/S63Manager.h"
+#include "chartloading/certificates/CertificatePageNeeds.h"
+#include "chartloading/certificates/CertificatesPage.h"
+#include "chartloading/dialogs/TFormCCErrorReport.h"
+#include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/win/TerminationSignals.h"
+#include "platform/win/Trace.h"
+
+namespace korvan::chartloader {
+
+namespace {
+
+// The application's standard box for an error that escaped.
+void ShowEscapedError(const std::string& what)
+{
+    win::LogError("Chartivo", "error escaped: " + what);
+    vcl::ShowMessageBox(what, kProgramName, vcl::MB_OK | vcl::MB_ICONERROR);
+}
+
+// The chart loading window as the main window: it sizes itself for its certificates page.
+class WindowSizeForCertificates final : public chartloading::WindowForCertificatePage {
+public:
+    explicit WindowSizeForCertificates(chartloading::TCIMainWin& window) : window_(window) {}
+    void SetWindowSize(int width, int height) override { window_.SetWindowSize(width, height); }
+
+private:
+    chartloading::TCIMainWin& window_;
+};
+
+void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
+{
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    window.NavtorMode = mode == ChartLoadingMode::Navtor;
+    window.BaseCaption = std::string(kProgramName) + " v" + kVersion;
+    window.setWindowTitle(QString::fromStdString(window.BaseCaption));
+    WindowSizeForCertificates sizing(window);
+    auto* certificates = new chartloading::CertificatesPage(nullptr, &sizing);
+    window.AddCertificatesPage(certificates);
+    const LoaderStartupResult started = LoaderStartup(window, engines, &splash);
+    certificates->SetImportManager(chartimport::TheS63Manager);
+
+    chartloading::TFormCCErrorReport errorReport;
+    engines.ConnectErrorReport(&errorReport);
+    TAboutWin about;
+    window.AddAboutLinks([&about] { about.exec(); });
+    background.SetFocusWindow(&window);
+
+    if (!splash.KeepOpen()) splash.hide();
+    if (started.stopped) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.show();
+    if (started.showCertificates) window.PageControlMainSub->setCurrentWidget(window.TabCertificates);
+    if (!win::TerminationRequested()) QApplication::exec();
+    // The window goes before the engines: a running job is stopped and joined first.
+    engines.StopChartJobs();
+    engines.ConnectChartLoadingWindow(nullptr);
+}
+
+}  // namespace
+
+int RunChartivo()
+{
+    TBgWin* background = nullptr;
+    TfrmSplash* splash = nullptr;
+    bool locked = false;
+    try {
+        const ChartLoadingMode mode = SelectChartLoadingMode();
+        QApplication::setApplicationName(kProgramName);
+        QApplication::setQuitOnLastWindowClosed(true);
+        win::QuitOnTerminationSignals();
+        background = new TBgWin;
+        background->show();
+        QApplication::processEvents();
+        splash = new TfrmSplash;
+        splash->show();
+        QApplication::processEvents();
+        LockShell();
+        locked = true;
+        RunWindows(mode, *background, *splash);
+    } catch (const std::exception& e) {
+        ShowEscapedError(e.what());
+    } catch (...) {
+        ShowEscapedError("");
+    }
+    if (locked) ReleaseShell();
+    delete splash;
+    delete background;
+    return 0;
+}
+
+}  // namespace korvan::chartloader

@@ -1,0 +1,29 @@
+#pragma once
+// The chart loader's About box: on top, centred, 513 x 271, the program's name and version and
+// the OpenSSL licence's two acknowledgements; CLOSE ends it. Made once with the other windows;
+// each showing fills its texts afresh.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace korvan::chartloader {
+
+class TAboutWin final : public QDialog {
+public:
+    static constexpr int kWidth = 513;
+    static constexpr int kHeight = 271;
+
+    explicit TAboutWin(QWidget* parent = nullptr);
+    void FormShow();
+
+    QLabel* Label1;
+    QLabel* LabelVersion;
+    QPushButton* ButtonClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace korvan::chartloader

@@ -1,0 +1,39 @@
+#include "apps/chartloader/Unitbg.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace korvan::chartloader {
+
+TBgWin::TBgWin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName("BgWin");
+    setWindowTitle("Sorna S-63 Chart Loader");
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setEnabled(false);
+    // The virtual desktop: the union of every screen.
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) desktop = desktop.united(screen->geometry());
+    setGeometry(desktop);
+}
+
+void TBgWin::FormActivate()
+{
+    if (focusWindow_) {
+        focusWindow_->activateWindow();
+        focusWindow_->setFocus();
+    }
+}
+
+bool TBgWin::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
+}
+
+}  // namespace korvan::chartloader

@@ -1,0 +1,272 @@
+// The chart loader as a program and its start-up: the built Chartivo started on prepared
+// program folders (its splash lines, boxes, shell lock calls and end), and the start-up of the
+// chart loading window in this process (the pages it opens on), with its own small windows.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/chartloader/LoaderStartup.h"
+#include "apps/chartloader/Splash.h"
+#include "apps/chartloader/Unitabout.h"
+#include "apps/chartloader/Unitbg.h"
+#include "chartimport/files/FileCrc32.h"
+#include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/MessageLogBoxes.h"
+#include "platform/vcl/Service.h"
+#include "tests/TestSupport.h"
+#include "tools/s63gen/ExchangeSet.h"
+
+namespace korvan::chartloader {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder the chart loader can start in: the system folder with the scheme
+// administrator's certificate installed and trusted.
+void PrepareSystemFolder(const fs::path& home)
+{
+    static const fs::path authorityFolder = fs::temp_directory_path() / ("chartivo-authority-" + std::to_string(::getpid()));
+    static const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(authorityFolder);
+    const fs::path crt = home / "S63SYS/CERT/IHO.CRT";
+    fs::create_directories(crt.parent_path());
+    fs::copy_file(authority.administratorCertificate, crt, fs::copy_options::overwrite_existing);
+    uint32_t crc = 0;
+    ASSERT_EQ(chartimport::CalcFileCrc32(crc, crt), 0);
+    for (const char* marker : {"IHO.LOADED", "IHO.TRUSTED"})
+        std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
+    fs::create_directories(home / "cache/Content.IE5");
+    std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=" << (home / "cache").string() << "\n";
+}
+
+// A chart database left by an interrupted load (its update marker names it).
+void LeaveInterruptedDatabase(const std::string& name)
+{
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    std::shared_ptr<ce::Database> db;
+    ASSERT_GE(ce::EngineInstall().create(name, db), 0);
+    std::ofstream(ce::EngineInstall::databasesFolder() / name / "sorna-updating.dat", std::ios::binary) << name << "\r\n";
+}
+
+std::vector<std::string> TracedLines(const std::string& output, const std::string& where)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    const std::string prefix = "<" + where + "> ";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line.substr(prefix.size()));
+    return lines;
+}
+
+// The built program on a program folder of its own, offscreen.
+class ChartivoRun : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (chartivo.state() != QProcess::NotRunning) {
+            chartivo.kill();
+            chartivo.waitForFinished(5000);
+        }
+    }
+    void Start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
+        env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
+        env.insert("KORVAN_TRACE", "1");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        chartivo.setProcessEnvironment(env);
+        chartivo.start(CHARTIVO_PROGRAM, {});
+        ASSERT_TRUE(chartivo.waitForStarted(10000));
+    }
+    // Waits until the splash says "Ready" or the program ends by itself.
+    void WaitForReadyOrEnd()
+    {
+        // Bounded by the count of reads, not by time: a loaded machine only makes it slower.
+        for (int i = 0; i < 3000 && chartivo.state() != QProcess::NotRunning; ++i) {
+            chartivo.waitForReadyRead(100);
+            output += chartivo.readAllStandardError().toStdString() + chartivo.readAllStandardOutput().toStdString();
+            if (output.find("<TfrmSplash::SplashAddLine> Ready") != std::string::npos) return;
+        }
+    }
+    // Ends a running program as the session would; true when it ended with exit code 0.
+    bool EndedWithZero()
+    {
+        if (chartivo.state() != QProcess::NotRunning) {
+            ::kill(pid_t(chartivo.processId()), SIGTERM);
+            if (!chartivo.waitForFinished(20000)) return false;
+        }
+        output += chartivo.readAllStandardError().toStdString() + chartivo.readAllStandardOutput().toStdString();
+        return chartivo.exitStatus() == QProcess::NormalExit && chartivo.exitCode() == 0;
+    }
+    std::string Boxes() const { return korvan::test::readFile(home / "messages.txt"); }
+
+    korvan::test::TempProgramFolder home;
+    QProcess chartivo;
+    std::string output;
+};
+
+TEST_F(ChartivoRun, AGoodFolderStartsToReadyWithTheShellLockedUntilTheEnd)
+{
+    PrepareSystemFolder(home.path());
+    Start();
+    WaitForReadyOrEnd();
+    ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
+    EXPECT_TRUE(EndedWithZero());
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_EQ(TracedLines(output, "TfrmSplash::SplashAddLine"),
+              (std::vector<std::string>{"Initializing S-63 Manager...",
+                                        "WARNING: Navtor components not installed, AIO loading is unavailable.",
+                                        "Validating Scheme Administrator certificate...",
+                                        "Loading additional installed certificates...", "Initializing S-57 Importer...",
+                                        "Checking for unfinalized databases...", "Initializing CM93v3 tools...", "Ready"}));
+    // No task bar or desktop window on this platform: both are locked as window 0; Ctrl+Alt+Del
+    // cannot be locked, so it is not asked for.
+    EXPECT_EQ(TracedLines(output, "ShellLock"),
+              (std::vector<std::string>{"26 1 1", "26 2 1", "26 7 1", "23 0 0 8 1", "23 0 27 2 1", "23 0 115 1 1",
+                                        "23 0 9 1 1", "23 0 27 1 1", "23 0 93 0 1", "23 0 13 1 1", "23 0 0 255 1",
+                                        "23 0 0 255 1", "8", "20"}));
+}
+
+TEST_F(ChartivoRun, WhatStopsTheStartUpIsSaidInOneBoxAndTheShellIsReleased)
+{
+    const struct {
+        const char* what;
+        bool systemFolder;
+        const char* basesDat;
+        std::string box;
+    } cases[] = {
+        {"no system folder", false, nullptr, "Sorna Chart Loader|Startup Error: System files not found!\n"},
+        {"a corrupt list of installed media", true, "XY,SETNAME-1,20140306,U,1\r\n",
+         "Sorna Chart Loader|Startup Error: Error in database of installed base media.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(home / "S63SYS");
+        fs::remove(home / "messages.txt");
+        output.clear();
+        if (c.systemFolder) PrepareSystemFolder(home.path());
+        if (c.basesDat != nullptr) home.write("S63SYS/bases.dat", c.basesDat);
+        Start();
+        WaitForReadyOrEnd();
+        EXPECT_EQ(chartivo.state(), QProcess::NotRunning) << "the program ends by itself";
+        EXPECT_TRUE(EndedWithZero());
+        EXPECT_EQ(Boxes(), c.box);
+        const std::vector<std::string> lines = TracedLines(output, "TfrmSplash::SplashAddLine");
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "Ready"), 0);
+        const std::vector<std::string> locks = TracedLines(output, "ShellLock");
+        ASSERT_FALSE(locks.empty());
+        EXPECT_EQ(locks.back(), "20");
+    }
+}
+
+TEST_F(ChartivoRun, NavtorLoadingWithoutTheToolkitSaysSoFirstAndLoadsAsTheChartEngine)
+{
+    PrepareSystemFolder(home.path());
+    home.write("Brisline.ini", "[Setup]\nuse_navtor_sdk=1\n");
+    Start();
+    WaitForReadyOrEnd();
+    EXPECT_EQ(chartivo.state(), QProcess::Running) << output;
+    EXPECT_TRUE(EndedWithZero());
+    EXPECT_EQ(Boxes(), "KORVAN|Configured Navtor chart loading mode is not available\nReverting to C-Map chart loading mode.\n");
+}
+
+// The start-up of the chart loading window in this process.
+class LoaderStartupTest : public ::testing::Test {
+protected:
+    LoaderStartupTest() { PrepareSystemFolder(home.path()); }
+    korvan::test::TempProgramFolder home;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+};
+
+TEST_F(LoaderStartupTest, AnInterruptedLoadOpensTheFinalizePageWithTheDatabasesName)
+{
+    LeaveInterruptedDatabase("(S57 Harbour)");
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    TfrmSplash splash;
+    const LoaderStartupResult started = LoaderStartup(window, engines, &splash);
+    EXPECT_FALSE(started.stopped);
+    EXPECT_TRUE(boxes.Calls().empty());
+    window.show();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabFinalize);
+    EXPECT_EQ(window.LabelFinalize1->text().toStdString(),
+              "Sorna Chart Loader has detected that the previous chart loading session for the chart database "
+              "(S57 Harbour) was interrupted.");
+    EXPECT_TRUE(splash.MemoInfo->toPlainText().endsWith("Ready"));
+    window.hide();
+}
+
+TEST_F(LoaderStartupTest, ACertificateProblemIsOneBoxAndTheStartUpGoesOn)
+{
+    // A data server's certificate installed but not trusted.
+    std::ofstream(home / "S63SYS/CERT/PRIMAR.CRT") << korvan::test::readFile(home / "S63SYS/CERT/IHO.CRT");
+    uint32_t crc = 0;
+    ASSERT_EQ(chartimport::CalcFileCrc32(crc, home / "S63SYS/CERT/PRIMAR.CRT"), 0);
+    std::ofstream(home / "S63SYS/CERT/PRIMAR.LOADED") << chartimport::FormatCrc32(crc) << "\r\n";
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    const LoaderStartupResult started = LoaderStartup(window, engines, nullptr);
+    EXPECT_FALSE(started.stopped);
+    EXPECT_TRUE(started.showCertificates);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Sorna Chart Loader");
+    EXPECT_EQ(boxes.Calls()[0].text.rfind("The following errors occurred while loading certificates:\n\nPRIMAR: ", 0), 0u)
+        << boxes.Calls()[0].text;
+    EXPECT_NE(engines.ChartJobs(), nullptr) << "loading goes on without the certificate";
+}
+
+TEST(ChartivoWindows, SplashBackgroundAndAbout)
+{
+    TfrmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(439, 401));
+    EXPECT_EQ(splash.LabelAppName->text(), "Sorna Chart Loader");
+    EXPECT_EQ(splash.txVer->text(), "Ver. 2.8.3.5");
+    EXPECT_EQ(splash.MemoInfo->toPlainText(), "Starting application...");
+    splash.show();
+    for (int i = 0; i < 40; ++i) splash.SplashAddLine("line " + std::to_string(i), false);
+    EXPECT_FALSE(splash.KeepOpen());
+    EXPECT_FALSE(splash.PanelContinue->isVisible());
+    splash.SplashAddLine("Insert the next medium", true);
+    EXPECT_TRUE(splash.KeepOpen());
+    EXPECT_TRUE(splash.PanelContinue->isVisible());
+    EXPECT_TRUE(splash.MemoInfo->toPlainText().endsWith("line 39\nInsert the next medium"));
+    splash.ButtonContinue->click();
+    EXPECT_FALSE(splash.isVisible());
+
+    TBgWin background;
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens()) desktop = desktop.united(screen->geometry());
+    EXPECT_EQ(background.geometry(), desktop);
+    EXPECT_FALSE(background.isEnabled());
+
+    TAboutWin about;
+    about.show();
+    EXPECT_EQ(about.size(), QSize(513, 271));
+    EXPECT_EQ(about.Label1->text(), "Sorna Chart Loader");
+    EXPECT_EQ(about.LabelVersion->text(), "Version 2.8.3.5");
+    about.ButtonClose->click();
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace korvan::chartloader
