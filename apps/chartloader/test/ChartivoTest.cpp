@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,14 @@ void LeaveInterruptedDatabase(const std::string& name)
     std::shared_ptr<ce::Database> db;
     ASSERT_GE(ce::EngineInstall().create(name, db), 0);
     std::ofstream(ce::EngineInstall::databasesFolder() / name / "sorna-updating.dat", std::ios::binary) << name << "\r\n";
+}
+
+void SaveForReview(QWidget& window, const char* name)
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const fs::path folder = fs::path(dir != nullptr ? dir : ".") / "review";
+    fs::create_directories(folder);
+    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / name).string())));
 }
 
 std::vector<std::string> TracedLines(const std::string& output, const std::string& where)
@@ -247,6 +256,7 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     EXPECT_FALSE(splash.KeepOpen());
     EXPECT_FALSE(splash.PanelContinue->isVisible());
     splash.SplashAddLine("Insert the next medium", true);
+    SaveForReview(splash, "chartivo-splash.png");
     EXPECT_TRUE(splash.KeepOpen());
     EXPECT_TRUE(splash.PanelContinue->isVisible());
     EXPECT_TRUE(splash.MemoInfo->toPlainText().endsWith("line 39\nInsert the next medium"));
@@ -261,6 +271,7 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
 
     TAboutWin about;
     about.show();
+    SaveForReview(about, "chartivo-about.png");
     EXPECT_EQ(about.size(), QSize(513, 271));
     EXPECT_EQ(about.Label1->text(), "Sorna Chart Loader");
     EXPECT_EQ(about.LabelVersion->text(), "Version 2.8.3.5");
