@@ -6,12 +6,12 @@
 #include <exception>
 #include <string>
 
-#include "apps/chartloader/ChartivoNames.h"
+#include "chartloading/dialogs/ChartLoaderNames.h"
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/LoadingMode.h"
 #include "apps/chartloader/ShellLockSequence.h"
 #include "apps/chartloader/Splash.h"
-#include "apps/chartloader/Unitabout.h"
+#include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/S63Manager.h"
 #include "chartloading/certificates/CertificatePageNeeds.h"
@@ -31,7 +31,7 @@ namespace {
 void ShowEscapedError(const std::string& what)
 {
     win::LogError("Chartivo", "error escaped: " + what);
-    vcl::ShowMessageBox(what, kProgramName, vcl::MB_OK | vcl::MB_ICONERROR);
+    vcl::ShowMessageBox(what, chartloading::kProgramName, vcl::MB_OK | vcl::MB_ICONERROR);
 }
 
 // The chart loading window as the main window: it sizes itself for its certificates page.
@@ -49,7 +49,7 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
     chartloading::ChartLoadingEngineSet engines;
     chartloading::TCIMainWin window({}, nullptr);
     window.NavtorMode = mode == ChartLoadingMode::Navtor;
-    window.BaseCaption = std::string(kProgramName) + " v" + kVersion;
+    window.BaseCaption = std::string(chartloading::kProgramName) + " v" + chartloading::kVersion;
     window.setWindowTitle(QString::fromStdString(window.BaseCaption));
     WindowSizeForCertificates sizing(window);
     auto* certificates = new chartloading::CertificatesPage(nullptr, &sizing);
@@ -59,8 +59,7 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
 
     chartloading::TFormCCErrorReport errorReport;
     engines.ConnectErrorReport(&errorReport);
-    TAboutWin about;
-    window.AddAboutLinks([&about] { about.exec(); });
+    const chartloading::TAboutWin about;
     background.SetFocusWindow(&window);
 
     if (!splash.KeepOpen()) splash.hide();
@@ -84,7 +83,7 @@ int RunChartivo()
     bool locked = false;
     try {
         const ChartLoadingMode mode = SelectChartLoadingMode();
-        QApplication::setApplicationName(kProgramName);
+        QApplication::setApplicationName(chartloading::kProgramName);
         QApplication::setQuitOnLastWindowClosed(true);
         win::QuitOnTerminationSignals();
         background = new TBgWin;

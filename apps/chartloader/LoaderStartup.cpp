@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "apps/chartloader/ChartivoNames.h"
+#include "chartloading/dialogs/ChartLoaderNames.h"
 #include "apps/chartloader/Splash.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Box(const std::string& text) { vcl::ShowMessageBox(text, kBoxCaption, vcl::MB_OK | vcl::MB_SYSTEMMODAL); }
+void Box(const std::string& text) { vcl::ShowMessageBox(text, chartloading::kBoxCaption, vcl::MB_OK | vcl::MB_SYSTEMMODAL); }
 
 // A path as the registry gives it ("C:\Temp\") on this machine's drive map.
 fs::path LocalPath(std::string text)
@@ -102,7 +102,7 @@ LoaderStartupResult LoaderStartup(chartloading::TCIMainWin& window, chartloading
         // The boxes are shown: the window's own start-up message stays empty.
         chartimport::ChartImportStartup shown = startup;
         shown.message.clear();
-        window.ProgramName = kProgramName;
+        window.ProgramName = chartloading::kProgramName;
         window.InitializeChartLoading(links, shown);
         engines.ConnectChartLoadingWindow(&window);
         line("Ready");

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "apps/chartloader/ChartivoNames.h"
+#include "chartloading/dialogs/ChartLoaderNames.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartloader {
@@ -79,8 +79,8 @@ TfrmSplash::TfrmSplash(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     connect(ButtonContinue, &QPushButton::clicked, this, [this] { ButtonContinueClick(); });
 
     keepOpen_ = false;
-    txVer->setText(QString("Ver. %1").arg(kVersion));
-    LabelAppName->setText(kProgramName);
+    txVer->setText(QString("Ver. %1").arg(chartloading::kVersion));
+    LabelAppName->setText(chartloading::kProgramName);
 }
 
 void TfrmSplash::SplashAddLine(const std::string& text, bool keepOpen)

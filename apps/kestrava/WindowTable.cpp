@@ -1,6 +1,7 @@
 #include "apps/kestrava/WindowTable.h"
 
 #include "chartloading/dialogs/TFormCCErrorReport.h"
+#include "chartloading/dialogs/Unitabout.h"
 #include "chartloading/dialogs/TFormCCNewDBName.h"
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
@@ -75,7 +76,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TZocDlg", {}},
         {"TScreenDlg", {}},
         {"TEtaList", {}},
-        {"TAboutWin", {}},
+        {"TAboutWin", Make<chartloading::TAboutWin>()},
         {"TFormReadme", {}},
         {"TCIMainWin", {}},
         {"TViewGroupsDlg", {}},

@@ -57,6 +57,7 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
     TimerProgress->setObjectName("TimerProgress");
     TimerProgress->setInterval(kProgressIntervalMs);
     FormReadme = new TFormReadme(this);
+    BuildAboutLinks();
     BindEvents();
     qApp->installEventFilter(this);
     LogFileName = TodaysLogFileName();

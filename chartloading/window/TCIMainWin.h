@@ -7,7 +7,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -84,9 +83,7 @@ public:
     void SetDatabaseSetup(ChartDatabaseSetup* setup) { setup_ = setup; }
     // The certificates tab's page, made by the certificate page's owner.
     void AddCertificatesPage(QWidget* page);
-    // The "About..." links of the main and Finalize pages, which run `showAbout` (the chart
-    // loader's About box).
-    void AddAboutLinks(std::function<void()> showAbout);
+    // The "About..." links of the main and Finalize pages: the About box, when the program made one.
     void Label8Click();
 
     // ---- Hooks of the main window ----
@@ -229,7 +226,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::function<void()> showAbout_;
+    void BuildAboutLinks();
     void BuildTabs();
     QWidget* BuildLoadCharts();
     QWidget* BuildProcessing();

@@ -1,9 +1,11 @@
-// The chart loading window's "About..." links (the chart loader's About box).
+// The chart loading window's "About..." links to the About box.
 
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "chartloading/dialogs/Unitabout.h"
 #include "chartloading/window/TCIMainWin.h"
+#include "platform/vcl/ModalRunner.h"
 
 namespace korvan::chartloading {
 
@@ -23,16 +25,15 @@ QLabel* AboutLink(QWidget* page, const char* name)
 
 }  // namespace
 
-void TCIMainWin::AddAboutLinks(std::function<void()> showAbout)
+void TCIMainWin::BuildAboutLinks()
 {
-    showAbout_ = std::move(showAbout);
-    if (Label8 == nullptr) Label8 = AboutLink(TabMain, "Label8");
-    if (Label12 == nullptr) Label12 = AboutLink(TabFinalize, "Label12");
+    Label8 = AboutLink(TabMain, "Label8");
+    Label12 = AboutLink(TabFinalize, "Label12");
 }
 
 void TCIMainWin::Label8Click()
 {
-    if (showAbout_) showAbout_();
+    if (TAboutWin* about = AboutWin()) vcl::RunModal(*about);
 }
 
 }  // namespace korvan::chartloading

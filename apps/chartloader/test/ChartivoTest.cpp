@@ -3,7 +3,9 @@
 // chart loading window in this process (the pages it opens on), with its own small windows.
 
 #include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -23,7 +25,7 @@
 
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/Splash.h"
-#include "apps/chartloader/Unitabout.h"
+#include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/files/FileCrc32.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
@@ -32,6 +34,7 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MessageLogBoxes.h"
+#include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
 #include "tests/TestSupport.h"
 #include "tools/s63gen/ExchangeSet.h"
@@ -222,6 +225,14 @@ TEST_F(LoaderStartupTest, AnInterruptedLoadOpensTheFinalizePageWithTheDatabasesN
               "Sorna Chart Loader has detected that the previous chart loading session for the chart database "
               "(S57 Harbour) was interrupted.");
     EXPECT_TRUE(splash.MemoInfo->toPlainText().endsWith("Ready"));
+
+    // The Finalize page's "About..." shows the About box.
+    const chartloading::TAboutWin about;
+    vcl::RecordingModalRunner modal;
+    const vcl::ScopedService<vcl::ModalRunner> useModal(modal);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.Label12, &release);
+    EXPECT_EQ(modal.Runs(), std::vector<std::string>{"AboutWin"});
     window.hide();
 }
 
@@ -269,7 +280,7 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     EXPECT_EQ(background.geometry(), desktop);
     EXPECT_FALSE(background.isEnabled());
 
-    TAboutWin about;
+    chartloading::TAboutWin about;
     about.show();
     SaveForReview(about, "chartivo-about.png");
     EXPECT_EQ(about.size(), QSize(513, 271));

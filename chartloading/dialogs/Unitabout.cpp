@@ -1,4 +1,4 @@
-#include "apps/chartloader/Unitabout.h"
+#include "chartloading/dialogs/Unitabout.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "apps/chartloader/ChartivoNames.h"
+#include "chartloading/dialogs/ChartLoaderNames.h"
 
-namespace korvan::chartloader {
+namespace korvan::chartloading {
 
 namespace {
+
+TAboutWin* theAboutWin = nullptr;
 
 // The application's font at `pixels`, of `family` when one is named.
 QFont PixelFont(const char* family, int pixels, bool bold = false)
@@ -77,7 +79,15 @@ TAboutWin::TAboutWin(QWidget* parent)
     connect(ButtonClose, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - QPoint(kWidth / 2, kHeight / 2));
+    theAboutWin = this;
 }
+
+TAboutWin::~TAboutWin()
+{
+    if (theAboutWin == this) theAboutWin = nullptr;
+}
+
+TAboutWin* AboutWin() { return theAboutWin; }
 
 void TAboutWin::FormShow()
 {
@@ -91,4 +101,4 @@ void TAboutWin::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-}  // namespace korvan::chartloader
+}  // namespace korvan::chartloading

@@ -1,14 +1,14 @@
 #pragma once
 // The chart loader's About box: on top, centred, 513 x 271, the program's name and version and
-// the OpenSSL licence's two acknowledgements; CLOSE ends it. Made once with the other windows;
-// each showing fills its texts afresh.
+// the OpenSSL licence's two acknowledgements; CLOSE ends it. Made once with the other windows
+// (the last one made is AboutWin() while it lives); each showing fills its texts afresh.
 
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-namespace korvan::chartloader {
+namespace korvan::chartloading {
 
 class TAboutWin final : public QDialog {
 public:
@@ -16,6 +16,7 @@ public:
     static constexpr int kHeight = 271;
 
     explicit TAboutWin(QWidget* parent = nullptr);
+    ~TAboutWin() override;
     void FormShow();
 
     QLabel* Label1;
@@ -26,4 +27,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-}  // namespace korvan::chartloader
+TAboutWin* AboutWin();
+
+}  // namespace korvan::chartloading

@@ -1,11 +1,11 @@
 #pragma once
-// The chart loader's own names and texts.
+// The chart loader's name and version, which its windows and the About box show.
 
-namespace korvan::chartloader {
+namespace korvan::chartloading {
 
 inline constexpr const char* kProgramName = "Sorna Chart Loader";
 inline constexpr const char* kVersion = "2.8.3.5";
 // The caption of the chart loader's message boxes.
 inline constexpr const char* kBoxCaption = "Sorna Chart Loader";
 
-}  // namespace korvan::chartloader
+}  // namespace korvan::chartloading
