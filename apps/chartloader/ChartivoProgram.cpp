@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -68,6 +70,9 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     if (started.showCertificates) window.PageControlMainSub->setCurrentWidget(window.TabCertificates);
+    // Test aid: the loop ends that many milliseconds after the start-up.
+    if (const char* exitAfter = std::getenv(kExitAfterStartupVariable); exitAfter != nullptr && *exitAfter != '\0')
+        QTimer::singleShot(std::atoi(exitAfter), QCoreApplication::instance(), &QCoreApplication::quit);
     if (!win::TerminationRequested()) QApplication::exec();
     // The window goes before the engines: a running job is stopped and joined first.
     engines.StopChartJobs();
