@@ -1,5 +1,6 @@
 #include "apps/kestrava/KestravaEntry.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "apps/setup/SetupEntry.h"
 
+#include <QApplication>
 #include <QScreen>
 
 #include <exception>
