@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdlib>
