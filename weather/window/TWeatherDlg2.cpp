@@ -234,12 +234,8 @@ void TWeatherDlg2::OptionClick(QToolButton* button)
     if (button == sbtLegend) down ? ShowLegendPage() : HideLegendPage();
     else if (button == sbtUnits) down ? ShowUnitsPage() : HideUnitsPage();
     else if (button == sbtData) sbtDataClick();
-    else {
-        // The alarm editor and the graph page come with their own windows' work: the button
-        // opens the window's base size.
-        LeaveGraphPage();
-        SetWindowSize(kBaseWidth, kBaseHeight);
-    }
+    else if (button == sbtTimeline) sbtTimelineClick();
+    else sbtAlarmsClick();
 }
 
 void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)

@@ -57,6 +57,10 @@ public:
     virtual std::optional<int> MainPanelLeft() const = 0;
     // The weather download manager; null until it is made.
     virtual weatherdownload::WeatherDLManager* Download() const = 0;
+    // The display monitor shows an outside video input (the main window's video-shown state).
+    virtual bool VideoShown() const = 0;
+    // The monitor switched back to the computer's own input.
+    virtual void RestoreMonitorInput() = 0;
 };
 
 struct WeatherWindowNeeds {

@@ -141,4 +141,17 @@ std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoi
     return weather::CursorInfoLines(values, window->CursorInfoMode, !window->GraphPageActive && manager->IsDataLoaded());
 }
 
+bool WeatherWindowOfMainWindow::VideoShown() const { return form_.ExternalVideoShown(); }
+
+void WeatherWindowOfMainWindow::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
+std::optional<ce::GeoPoint> WeatherWindowOfMainWindow::MarkedPosition() const
+{
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!window || !window->GraphPageActive || window->GraphSource != 0) return std::nullopt;
+    const weather::WeatherManager2* manager = form_.WeatherManager.get();
+    if (!manager || !manager->IsOverlayShown()) return std::nullopt;
+    return window->MarkedPosition;
+}
+
 }  // namespace korvan::mainwindow

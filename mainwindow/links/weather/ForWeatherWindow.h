@@ -33,10 +33,13 @@ public:
     int ChartAreaLeft() const override;
     std::optional<int> MainPanelLeft() const override;
     weatherdownload::WeatherDLManager* Download() const override;
+    bool VideoShown() const override;
+    void RestoreMonitorInput() override;
 
     std::optional<ce::GeoRect> RequestArea() const override;
     std::optional<ce::GeoRect> ModelCoverage() const override;
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
+    std::optional<ce::GeoPoint> MarkedPosition() const override;
 
 private:
     TForm1& form_;
