@@ -413,6 +413,7 @@ void TCMapWeatherGraph::paintEvent(QPaintEvent*)
             p.setClipRect(band);
             p.setPen(QPen(colour, w ? *w : 1, IsPeriod(key.second) ? Qt::DashLine : Qt::SolidLine));
             p.drawPath(path);
+            if (shown.size() == 1) p.drawEllipse(path.currentPosition(), 3, 3);  // a forecast of one instant
             p.restore();
             const std::string format = TextOf(s.properties, kSeriesFormat, "%.1f");
             const QString units = QString::fromStdString(units_->Unit(key.second)).replace("m_s", "m/s");
