@@ -87,6 +87,11 @@ public:
     int ChartAreaLeft() const override { return 0; }
     std::optional<int> MainPanelLeft() const override { return std::nullopt; }
     weatherdownload::WeatherDLManager* Download() const override { return &download_; }
+    double RouteDeparture(int) const override { return 1.0; }
+    void SetRouteDeparture(int, double) override {}
+    void UseWeatherDepartures(bool) override {}
+    bool RouteExists(int) const override { return false; }
+    void UpdateRoute() override {}
     bool VideoShown() const override { return false; }
     void RestoreMonitorInput() override {}
 

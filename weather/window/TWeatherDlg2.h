@@ -225,6 +225,10 @@ public:
     void sgParamsDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
     void sgParamsMouseDown(Qt::MouseButton button, int x, int y);
     void sgParamsKeyPress(char16_t& key);
+    // The route departures of the graph page: the pickers filled from the route editor's
+    // departures (an unset one gets the next full hour), the operator's choice written back.
+    void SetupRouteDepartures(bool recompute);
+    void dtpRouteChange(QObject* sender);
     // The graph control's interface; null when the control offers none.
     ce::weather::IWeatherGraph* GraphInterface() const;
 
@@ -371,6 +375,10 @@ public:
     ce::weather::TCMapWeatherGraph* CMWGraph = nullptr;
     vcl::StringGrid* sgParams = nullptr;
     QWidget* pnlRouteTime = nullptr;
+    QLabel *lblRoute1Time = nullptr, *lblRoute2Time = nullptr;
+    QDateEdit *dtpRoute1Date = nullptr, *dtpRoute2Date = nullptr;
+    QTimeEdit *dtpRoute1Time = nullptr, *dtpRoute2Time = nullptr;
+    double Route1TimeBefore = 0, Route2TimeBefore = 0;  // time picker values (1.0 + time of day)
 
     // Alarm editor page.
     QLabel* LabelAlarmsTitle = nullptr;
@@ -432,6 +440,7 @@ private:
     QWidget* BuildUnitsPage();
     QWidget* BuildDataPage();
     QWidget* BuildGraphPage();
+    QWidget* BuildRouteTimePanel();
     QWidget* BuildAlarmPage();
     void BindGraphEvents();
     void BindAlarmEvents();

@@ -163,6 +163,7 @@ QWidget* TWeatherDlg2::BuildViews()
         EasyButtons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         easy->addWidget(EasyButtons[i], i / 4, i % 4);
     }
+    easy->addWidget(BuildRouteTimePanel(), 2, 0, 1, 4);
     PageControlVisibility->addWidget(TabSheetVisEasy);
 
     TabSheetVisCustom = Named(new QWidget, "TabSheetVisCustom");

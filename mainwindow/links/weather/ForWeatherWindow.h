@@ -33,6 +33,11 @@ public:
     int ChartAreaLeft() const override;
     std::optional<int> MainPanelLeft() const override;
     weatherdownload::WeatherDLManager* Download() const override;
+    double RouteDeparture(int route) const override;
+    void SetRouteDeparture(int route, double dateTime) override;
+    void UseWeatherDepartures(bool on) override;
+    bool RouteExists(int route) const override;
+    void UpdateRoute() override;
     bool VideoShown() const override;
     void RestoreMonitorInput() override;
 

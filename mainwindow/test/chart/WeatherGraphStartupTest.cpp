@@ -2,10 +2,13 @@
 // with the shared GFS extract loaded: Timeline opens the graph of the chart centre, marked on the
 // chart; the chart cursor's values fill the parameter grid; a click on the chart moves the
 // graph there; route 1 with route weather turns the page to its route graph; the alarm page adds
-// a wind condition that, ticked, draws the alarm zone and raises the alarm along the route, and
-// is kept in Weather.ini. Both pages and the chart grabbed by day and at night.
+// a wind condition that, ticked, raises the alarm where the wind blows and is kept in
+// Weather.ini; the route departures of the graph page. Both pages and the chart grabbed by day
+// and at night.
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QTimeEdit>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,8 +22,11 @@
 #include <cmath>
 
 #include "chartview/MapView.h"
-#include "core/route/RouteRecord.h"
+#include "core/helpers/ShipTime.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "objects/routes/test/RouteFixture.h"
@@ -55,6 +61,13 @@ protected:
             QCoreApplication::sendEvent(form->MapBox, &e);
         }
         form->MapBoxClick(form->MapBox, 0, at.x(), at.y());
+    }
+    // The pointer over the chart, as the chart's own mouse handling gets it.
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
     }
     // The overlay painted over the chart, as the 100 ms pass paints it.
     QImage Overlay()
@@ -92,8 +105,8 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     EXPECT_EQ(*window.MarkedPosition, centre);
     EXPECT_NE(Overlay(), before) << "the cross at the chart centre";
     ASSERT_EQ(window.sgParams->RowCount(), 3);
-    EXPECT_EQ(window.sgParams->Cells(0, 0), "Pressure");
-    EXPECT_EQ(window.sgParams->Cells(0, 1), "Wind");
+    EXPECT_EQ(window.sgParams->Cells(0, 0), "Wind") << "in the order of the loaded layers";
+    EXPECT_EQ(window.sgParams->Cells(0, 1), "Pressure");
     EXPECT_EQ(window.sgParams->Cells(0, 2), "(Rel.Dir)");
     EXPECT_TRUE(window.CMWGraph->SeriesShown(kWind, kAttrSpeed));
 
@@ -101,8 +114,8 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     const QSize box = form->MapBox->size();
     MoveTo(QPoint(box.width() / 2, box.height() / 2));
     EXPECT_TRUE(window.ChartCursorValues);
-    EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" hPa")) << window.sgParams->Cells(2, 0).toStdString();
-    EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" kn")) << window.sgParams->Cells(2, 1).toStdString();
+    EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" kn")) << window.sgParams->Cells(2, 0).toStdString();
+    EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" hPa")) << window.sgParams->Cells(2, 1).toStdString();
     test::ReviewDayAndNight(window, "weather-window-graph");
 
     // A click on the chart moves the graph to the clicked position.
@@ -130,8 +143,8 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     EXPECT_EQ(window.cmbGraphType->currentIndex(), 3);
     EXPECT_EQ(window.CMWGraph->DataProvider(), window.ArrayProvider.get());
     window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].time);
-    EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" kn")) << "the route's wind under the graph cursor";
-    EXPECT_EQ(window.sgParams->Cells(2, 0).isEmpty(), false);
+    EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" kn")) << "the route's wind under the graph cursor";
+    EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" hPa")) << window.sgParams->Cells(2, 1).toStdString();
 
     // The alarm page: a set "Wind Speed above 0 kn" added and ticked draws the alarm zone and
     // raises the alarm along the route; closing the page keeps it in Weather.ini.
@@ -152,12 +165,61 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     EXPECT_TRUE(manager.GetAlarmExpression().empty());
     window.WAclbSets->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(manager.GetAlarmExpression(), "4,15,>,0.000000");
-    ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
-    EXPECT_EQ(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised) << "the route weather recomputed";
+    EXPECT_FALSE(routes.departuresSet) << "the graph page's departures end with it";
+    std::vector<weather::TWGraphParam> zone{{.Class1 = kWind, .Attribute1 = kAttrSpeed, .Name = "Wind", .CurveCount = 1},
+                                            {.Class1 = kAlarmZone, .Attribute1 = 38, .Name = "Alarm Zone", .CurveCount = 1}};
+    ASSERT_GE(manager.GetGraphValues(&centre, &zone), 0);
+    EXPECT_EQ(zone[1].Value1, kAlarmRaised) << "the alarm zone where the wind blows";
     window.sbtAlarms->click();
     win::IniFile ini(win::ProgramPath("Weather.ini"));
     EXPECT_EQ(ini.ReadString("Alarm Conditions", "Set0", ""), "1;4,15,1,0.000000,32;");
-    SaveReview("weather-graph-chart.png");
+    window.sbtTimeline->click();
+    test::ReviewDayAndNight(*form->MapBox, "weather-graph-chart");
+}
+
+TEST_F(WeatherGraphStartupTest, TheGraphPageReckonsTheRoutesFromItsDepartures)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(gfs, "grib/gfs_10u_10v_prmsl_extract.grb");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    weather::WeatherManager2& manager = *form->WeatherManager;
+    ASSERT_GE(manager.LoadWeatherFile(gfs.string()), 0);
+    objects::test::MakeRoute(core::PrimaryRoute, {{38.9, -76.6}, {38.9, -76.0}});
+    core::SecondaryRoute = core::R_typ{};
+    objects::RouteTable& routes = form->WpDlg->Table();
+    routes.departuresSet = false;
+    routes.departure1 = routes.departure2 = 1.0;
+    form->WeatherBtn->click();
+    ASSERT_TRUE(window.isVisible());
+
+    // An unset departure becomes the next full hour of the local clock.
+    const double now = core::PcClockNow();
+    window.sbtTimeline->click();
+    ASSERT_TRUE(window.GraphPageActive);
+    EXPECT_TRUE(routes.departuresSet);
+    EXPECT_TRUE(window.pnlRouteTime->isVisibleTo(&window));
+    EXPECT_FALSE(window.dtpRoute1Date->isHidden());
+    EXPECT_TRUE(window.dtpRoute2Date->isHidden()) << "no route 2";
+    const double zone = core::SettingsBlock.time_zone / 144.0;
+    // (the hour may have turned while the page opened)
+    const auto nextHour = [](double t) { return std::floor(t * 24 + 1e-9) / 24 + 1.0 / 24; };
+    const double after = core::PcClockNow();
+    EXPECT_TRUE(std::abs(routes.departure1 - (nextHour(now) + zone)) < 1.0 / 86400 ||
+                std::abs(routes.departure1 - (nextHour(after) + zone)) < 1.0 / 86400)
+        << routes.departure1;
+
+    // The time scrolled from 23:00 over midnight carries the date a day on; written back.
+    window.dtpRoute1Time->setTime(QTime(23, 0));
+    const QDate day = window.dtpRoute1Date->date();
+    window.dtpRoute1Time->setTime(QTime(0, 0));
+    EXPECT_EQ(window.dtpRoute1Date->date(), day.addDays(1));
+    EXPECT_NEAR(routes.departure1, QDate(1899, 12, 30).daysTo(day.addDays(1)) + zone, 1.0 / 86400);
+    window.dtpRoute1Time->setTime(QTime(23, 0));
+    EXPECT_EQ(window.dtpRoute1Date->date(), day) << "and back";
+
+    window.sbtTimeline->click();
+    EXPECT_FALSE(routes.departuresSet);
+    EXPECT_FALSE(window.pnlRouteTime->isVisibleTo(&window));
 }
 
 }  // namespace

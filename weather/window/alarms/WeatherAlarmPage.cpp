@@ -96,9 +96,8 @@ void TWeatherDlg2::sbtAlarmsClick()
 void TWeatherDlg2::ShowAlarmPage()
 {
     PageControlClient->setCurrentWidget(TabSheetAlarms);
-    GraphPageActive = false;
+    LeaveGraphPage();
     MainWindowForWeatherWindow* main = MainWindow();
-    if (main) ClearChartMarks();
     int width = kAlarmPageMaxWidth;
     if (const std::optional<int> panel = main ? main->MainPanelLeft() : std::nullopt)
         width = std::min(width, *panel);

@@ -147,8 +147,9 @@ void TWeatherDlg2::ShowGraphPage()
     SyncGraphTime();
     ApplyGraphUnits();
     ApplyCurveVisibility();
-    // The route editor's weather departures and their pickers are not part of this window yet:
-    // the routes are reckoned from their own departures.
+    if (main) main->UseWeatherDepartures(true);
+    pnlRouteTime->show();
+    SetupRouteDepartures(true);
     GraphPageActive = true;
 
     if (GraphSource < kRoute1 && !Route1WeatherPoints.empty())
@@ -160,6 +161,8 @@ void TWeatherDlg2::ShowGraphPage()
 
 void TWeatherDlg2::HideGraphPage()
 {
+    if (MainWindowForWeatherWindow* main = MainWindow(); main && GraphPageActive) main->UseWeatherDepartures(false);
+    pnlRouteTime->hide();
     GraphPageActive = false;
     SetWindowSize(kBaseWidth, kBaseHeight);
     if (GraphSource == kMapCenter) RequestRouteWeatherRepaint();
