@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
@@ -173,8 +175,14 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     window.sbtAlarms->click();
     win::IniFile ini(win::ProgramPath("Weather.ini"));
     EXPECT_EQ(ini.ReadString("Alarm Conditions", "Set0", ""), "1;4,15,1,0.000000,32;");
+    // The chart with its overlay: the graph's position marked.
     window.sbtTimeline->click();
-    test::ReviewDayAndNight(*form->MapBox, "weather-graph-chart");
+    window.cmbGraphType->setCurrentIndex(0);
+    window.cmbGraphTypeChange(window.cmbGraphType);
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    EXPECT_TRUE(Overlay().save(QString::fromStdString((review / "weather-graph-chart.png").string())));
 }
 
 TEST_F(WeatherGraphStartupTest, TheGraphPageReckonsTheRoutesFromItsDepartures)

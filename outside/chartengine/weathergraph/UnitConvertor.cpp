@@ -12,6 +12,7 @@ namespace {
 struct UnitRule {
     const char* name;
     double (*fromBase)(double);
+    const char* shortName;
 };
 
 // The upper wind speed of each Beaufort number in m/s.
@@ -25,19 +26,19 @@ double Beaufort(double ms)
 }
 
 const UnitRule kRules[] = {
-    {"hPa", [](double pa) { return pa / 100.0; }},
-    {"mmHg", [](double pa) { return pa * 0.00750061683; }},
-    {"celsius", [](double k) { return k - 273.15; }},
-    {"fahrenheit", [](double k) { return (k - 273.15) * 9.0 / 5.0 + 32.0; }},
-    {"kelvin", [](double k) { return k; }},
-    {"kt", [](double ms) { return ms * 3600.0 / 1852.0; }},
-    {"mph", [](double ms) { return ms * 3600.0 / 1609.344; }},
-    {"m_s", [](double ms) { return ms; }},
-    {"beaufort", Beaufort},
-    {"mm", [](double mm) { return mm; }},
-    {"inch", [](double mm) { return mm / 25.4; }},
-    {"m", [](double m) { return m; }},
-    {"ft", [](double m) { return m / 0.3048; }},
+    {"hPa", [](double pa) { return pa / 100.0; }, "hPa"},
+    {"mmHg", [](double pa) { return pa * 0.00750061683; }, "mmHg"},
+    {"celsius", [](double k) { return k - 273.15; }, "\u00B0C"},
+    {"fahrenheit", [](double k) { return (k - 273.15) * 9.0 / 5.0 + 32.0; }, "\u00B0F"},
+    {"kelvin", [](double k) { return k; }, "K"},
+    {"kt", [](double ms) { return ms * 3600.0 / 1852.0; }, "kn"},
+    {"mph", [](double ms) { return ms * 3600.0 / 1609.344; }, "mph"},
+    {"m_s", [](double ms) { return ms; }, "m/s"},
+    {"beaufort", Beaufort, "Bft"},
+    {"mm", [](double mm) { return mm; }, "mm"},
+    {"inch", [](double mm) { return mm / 25.4; }, "in"},
+    {"m", [](double m) { return m; }, "m"},
+    {"ft", [](double m) { return m / 0.3048; }, "ft"},
 };
 
 const UnitRule* Find(const std::string& name)
@@ -48,6 +49,12 @@ const UnitRule* Find(const std::string& name)
 }
 
 }  // namespace
+
+std::string UnitConvertor::ShortName(const std::string& name)
+{
+    const UnitRule* r = Find(name);
+    return r ? r->shortName : name;
+}
 
 HRESULT UnitConvertor::SetUnit(int32_t attribute, const std::string& name)
 {

@@ -21,6 +21,8 @@ public:
     // The unit name of an attribute; empty while it has none.
     std::string Unit(int32_t attribute) const;
     double ToDisplay(int32_t attribute, double baseValue) const;
+    // The unit as the graph writes it on its scales ("kn" for "kt", "m/s" for "m_s", ...).
+    static std::string ShortName(const std::string& name);
 
 private:
     std::map<int32_t, std::string> units_;

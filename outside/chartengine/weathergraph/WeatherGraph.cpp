@@ -26,7 +26,6 @@ enum GraphProperty : int32_t {
     kGraphDays = 0,
     kGraphStep = 10,
     kGraphGridColour = 16,
-    kGraphBackColour = 19,
     kGraphDayFormat = 21,
     kGraphCursorFormat = 28,
     kGraphTimeChanging = 29,
@@ -323,7 +322,8 @@ void TCMapWeatherGraph::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QPalette pal = palette();
-    p.fillRect(rect(), Argb(properties_[kGraphBackColour], pal.color(QPalette::Window)));
+    // The background is the button face of the colour scheme in force, whatever was given at set-up.
+    p.fillRect(rect(), pal.color(QPalette::Button));
     const QRect plot = PlotRect();
     const std::optional<std::pair<double, double>> period = AxisPeriod();
     p.setPen(pal.color(QPalette::WindowText));
@@ -416,7 +416,7 @@ void TCMapWeatherGraph::paintEvent(QPaintEvent*)
             if (shown.size() == 1) p.drawEllipse(path.currentPosition(), 3, 3);  // a forecast of one instant
             p.restore();
             const std::string format = TextOf(s.properties, kSeriesFormat, "%.1f");
-            const QString units = QString::fromStdString(units_->Unit(key.second)).replace("m_s", "m/s");
+            const QString units = QString::fromStdString(UnitConvertor::ShortName(units_->Unit(key.second)));
             p.setPen(colour);
             const QRectF scale = IsPeriod(key.second) ? QRectF(band.right() + 2, band.top(), 38, band.height())
                                                       : QRectF(0, band.top(), plot.left() - 3, band.height());
@@ -430,10 +430,13 @@ void TCMapWeatherGraph::paintEvent(QPaintEvent*)
             if (key.first != cls || !IsDirection(key.second) || !SeriesShown(key.first, key.second)) continue;
             const double arrow = std::min(14.0, band.height() / 2);
             p.setPen(QPen(colour, 1.5));
-            for (double x = plot.left() + arrow; x < plot.right() - arrow / 2; x += arrow * 2.5) {
-                const double t = t0 + (x - plot.left()) / plot.width() * (t1 - t0);
-                if (const std::optional<double> d = SeriesValueAt(series_[key].points, t))
-                    DrawArrow(p, QPointF(x, band.top() + arrow / 2 + 2), *d, arrow);
+            // At the forecast's own times, as many as there is room for.
+            double lastX = -1e9;
+            for (const GraphPoint& g : series_[key].points) {
+                const double x = xAt(g.time);
+                if (g.time < t0 || g.time > t1 || g.value >= kNoGraphValue || x - lastX < arrow * 2) continue;
+                DrawArrow(p, QPointF(std::clamp(x, plot.left() + arrow / 2, plot.right() - arrow / 2), band.top() + arrow / 2 + 2), g.value, arrow);
+                lastX = x;
             }
         }
     }

@@ -6,9 +6,10 @@
 // the display units; moving the mouse over it reports the time under the cursor.
 //
 // Graph properties (set_GraphProperty): 0 day count (1-10), 10 time-axis step (labels every
-// 3 x step hours), 16 grid colour (ARGB), 19 background colour (ARGB), 21 day label format and
+// 3 x step hours), 16 grid colour (ARGB), 21 day label format and
 // 28 cursor time format (strftime-like: %a %d %m %y %H %M), 29 true while the current time is
-// being changed (no repaint until it goes false). Others are kept and not used.
+// being changed (no repaint until it goes false). Others are kept and not used; the background
+// (19) is always the button face of the colour scheme in force, so that the graph follows it.
 // Series properties (set_TimeSeriesProperty): 0 shown (bool), 1 number format of the value
 // (text, read), 4 line width, 15 top of the value scale; others kept.
 

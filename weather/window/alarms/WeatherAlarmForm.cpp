@@ -37,7 +37,7 @@ QWidget* TWeatherDlg2::BuildAlarmPage()
 {
     auto* page = Named(new QWidget, "TabSheetAlarms");
     auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(2, 2, 2, 2);
+    column->setContentsMargins(8, 2, 2, 2);
     column->setSpacing(2);
     auto* lists = new QHBoxLayout;
 

@@ -72,7 +72,11 @@ QWidget* TWeatherDlg2::BuildRouteTimePanel()
 void TWeatherDlg2::SetupRouteDepartures(bool recompute)
 {
     MainWindowForWeatherWindow* main = MainWindow();
-    if (!main) return;
+    if (!main) {
+        for (QWidget* w : std::initializer_list<QWidget*>{dtpRoute1Date, dtpRoute1Time, lblRoute1Time, dtpRoute2Date, dtpRoute2Time, lblRoute2Time})
+            w->hide();
+        return;
+    }
     // The default departure: the next full hour of the local clock.
     const double now = core::PcClockNow();
     double d = std::floor(now);
