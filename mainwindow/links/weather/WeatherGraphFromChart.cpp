@@ -80,4 +80,18 @@ void WeatherGraphTenthSecond(const TForm1& form)
     if (form.WeatherManager->GetVesselPosition(&ship)) window->ShowPointGraph(&ship, true);
 }
 
+void WeatherGraphBeforeRouteUpdate()
+{
+    if (weather::TWeatherDlg2* window = weather::WeatherDlg2(); window && window->GraphPageActive) window->SetupRouteDepartures(false);
+}
+
+void WeatherGraphAfterRouteUpdate(int route)
+{
+    weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!window || !window->GraphPageActive) return;
+    const int item = route == 2 ? 4 : 3;
+    if (window->cmbGraphType->currentIndex() != item) window->cmbGraphType->setCurrentIndex(item);
+    window->cmbGraphTypeChange(nullptr);
+}
+
 }  // namespace korvan::mainwindow

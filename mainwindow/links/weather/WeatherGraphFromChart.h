@@ -2,7 +2,7 @@
 // The weather window's graph page fed by the chart: the values at the chart cursor in its
 // parameter grid (and the cursor's graph with source "Cursor Pos"), the clicked position or the
 // chart's new centre as its "Map Center" graph, and the own ship's graph with "Vessel Pos" on
-// every pass of the 100 ms timer.
+// every pass of the 100 ms timer; the route graph after the route editor recomputed the route.
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -18,5 +18,9 @@ void WeatherGraphChartClick(const TForm1& form, const ce::GeoPoint& clicked);
 void WeatherGraphChartPressed(const TForm1& form);
 void WeatherGraphChartReleased(const TForm1& form);
 void WeatherGraphTenthSecond(const TForm1& form);
+// The route editor recomputes the route: before, the graph page's departures are taken; after,
+// the graph shows the edited route (1 the primary, 2 the secondary).
+void WeatherGraphBeforeRouteUpdate();
+void WeatherGraphAfterRouteUpdate(int route);
 
 }  // namespace korvan::mainwindow

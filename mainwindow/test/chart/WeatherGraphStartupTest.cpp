@@ -147,6 +147,15 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].time);
     EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" kn")) << "the route's wind under the graph cursor";
     EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" hPa")) << window.sgParams->Cells(2, 1).toStdString();
+    // Back on the chart centre, a recomputation of the route in the route editor shows the
+    // route's graph again.
+    window.cmbGraphType->setCurrentIndex(0);
+    window.cmbGraphTypeChange(window.cmbGraphType);
+    EXPECT_EQ(window.CMWGraph->DataProvider(), window.FixedPointProvider.get());
+    core::ActiveRoute = &core::PrimaryRoute;
+    ASSERT_TRUE(form->WpDlg->UpdateRoute(true));
+    EXPECT_EQ(window.cmbGraphType->currentIndex(), 3);
+    EXPECT_EQ(window.CMWGraph->DataProvider(), window.ArrayProvider.get());
 
     // The alarm page: a set "Wind Speed above 0 kn" added and ticked draws the alarm zone and
     // raises the alarm along the route; closing the page keeps it in Weather.ini.
