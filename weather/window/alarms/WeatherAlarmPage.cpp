@@ -36,7 +36,13 @@ constexpr int kTermFontPoints = 14;
 constexpr const char* kOr = "OR: ";
 constexpr const char* kAnd = " AND";
 
-TWAlarmCondition* Conditions() { return WeatherManagerInstance ? &WeatherManagerInstance->GetAlarmCondition() : nullptr; }
+// The weather manager's conditions; none without a manager, and while a forecast load on its
+// thread refills the loaded quantities and checks the sets.
+TWAlarmCondition* Conditions()
+{
+    WeatherManager2* manager = WeatherManagerInstance;
+    return manager && !manager->IsLoading() ? &manager->GetAlarmCondition() : nullptr;
+}
 
 // Marks a refill of the page's lists, so that their change signals do nothing meanwhile.
 class Filling {
