@@ -87,6 +87,13 @@ public:
     int ChartAreaLeft() const override { return 0; }
     std::optional<int> MainPanelLeft() const override { return std::nullopt; }
     weatherdownload::WeatherDLManager* Download() const override { return &download_; }
+    double RouteDeparture(int) const override { return 1.0; }
+    void SetRouteDeparture(int, double) override {}
+    void UseWeatherDepartures(bool) override {}
+    bool RouteExists(int) const override { return false; }
+    void UpdateRoute() override {}
+    bool VideoShown() const override { return false; }
+    void RestoreMonitorInput() override {}
 
 private:
     weatherdownload::WeatherDLManager& download_;
@@ -152,6 +159,7 @@ public:
     CursorWeather(weather::WeatherManager2& manager, ce::GeoRect area) : manager_(manager), area_(area) {}
     std::optional<ce::GeoRect> RequestArea() const override { return area_; }
     std::optional<ce::GeoRect> ModelCoverage() const override { return std::nullopt; }
+    std::optional<ce::GeoPoint> MarkedPosition() const override { return std::nullopt; }
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override
     {
         std::vector<weather::TWValue> values;

@@ -25,6 +25,7 @@
 #include "outside/chartengine/weather/WeatherLayer.h"
 #include "platform/win/IniFile.h"
 #include "weather/TWAlarmCondition.h"
+#include "weather/TWGraphParam.h"
 #include "weather/TWParam.h"
 #include "weather/TWValue.h"
 #include "weather/WeatherManagerNeeds.h"
@@ -114,6 +115,21 @@ public:
     // its alarmResult: E_ABORT without loaded data, S_OK and nothing changed for no points or
     // without a conditions interpreter; a rejected analysis changes no point.
     HRESULT AnalyzeRoute(std::vector<core::TWRoutePoint>* points);
+    // The values of the graph rows' series at a position and the current forecast time into
+    // Value1-Value3, and the alarm verdict into Value1 of an alarm zone row the layer does not
+    // answer: E_ABORT while not initialised, without loaded data, layers or series; E_INVALIDARG
+    // without a position or rows; the failing code of the layer or the interpreter.
+    HRESULT GetGraphValues(const ce::GeoPoint* position, std::vector<TWGraphParam>* rows);
+    // A value of a class from the layer's base unit into the class's display unit; unchanged
+    // for a class without a base unit. E_ABORT without loaded data, E_INVALIDARG for class 0 or
+    // no value.
+    HRESULT ToDisplayUnit(int32_t weatherClass, double* value);
+    // Every attribute of the loaded classes (cyclones excepted) along the route points at their
+    // times, in the layer's base units; directions relative to the point's course when asked.
+    // E_ABORT while not initialised, without layers or attributes; E_INVALIDARG for a missing
+    // argument or no points.
+    HRESULT GetRouteTimeSeries(const std::vector<core::TWRoutePoint>* points, std::vector<TWAttribute>* attributes,
+                               std::vector<std::vector<s_TimeSeriesPoint>>* series, bool relative);
 
     // ---- Forecast time and component interfaces ----
     HRESULT GetCurrentTime(double* dateTime);

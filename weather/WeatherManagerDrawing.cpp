@@ -4,6 +4,7 @@
 
 #include "outside/chartengine/geo/Units.h"
 #include "weather/CycloneText.h"
+#include "weather/ClassAttributes.h"
 #include "weather/WeatherManager2.h"
 #include "weather/WeatherVocabulary.h"
 
@@ -13,28 +14,6 @@ namespace {
 
 using namespace ce::weather;
 using win::Variant;
-
-// The attributes asked for point information, by class.
-std::vector<int32_t> pointAttributes(int32_t cls)
-{
-    switch (cls) {
-    case kPressure: return {kAttrPressure};
-    case kTemperature:
-    case kDewPoint:
-    case kSeaTemperature: return {kAttrTemperature};
-    case kWind:
-    case kCurrent: return {kAttrDirection, kAttrSpeed};
-    case kPrecipitation: return {kAttrPrecipitation};
-    case kIceConcentration: return {kAttrIceConcentration};
-    case kSwellWaves:
-    case kTotalWaves: return {kAttrWaveDirection, kAttrWaveHeight, kAttrWavePeriod};
-    case kCloudCover: return {kAttrCloudCover};
-    case kWaterLevel: return {kAttrSeaLevel};
-    case kCyclone:
-        return {kAttrPointKind, kAttrCategory, kAttrName, kAttrTime, kAttrWmoHeader, kAttrDirection, kAttrSpeed, kAttrMaxWind, kAttrMaxGust};
-    default: return {};
-    }
-}
 
 constexpr double kPointTolerance = 0.7;
 constexpr std::array<std::pair<int32_t, int32_t>, 3> kPresentations{{{kMetricsValues, kDrawValues},
@@ -194,7 +173,7 @@ HRESULT WeatherManager2::GetPointInfo(const ce::GeoPoint* position, std::vector<
             for (int32_t i = 0; i < LayerCount; ++i) {
                 int32_t cls = 0;
                 GetLayerClass(i, &cls);
-                for (int32_t attribute : pointAttributes(cls))
+                for (int32_t attribute : PointAttributes(cls))
                     requests.push_back({cls, attribute, -1, CurrentTime, lon, lat, kPointTolerance, {}});
             }
             if (requests.empty()) return win::E_ABORT;

@@ -185,6 +185,7 @@ DerivedColours DeriveColours(int scheme, int presMode, const SourceColours& sour
     d.AgeingRowText = windowText;
     d.OutdatedRowFace = BlendColor(d.samples.red, tint, window);
     d.OutdatedRowText = windowText;
+    d.WarningText = day ? 0x0000C8 : d.samples.red;
 
     TTWinColors& t = d.tide;
     t.CurveColor = day ? 0x008000 : d.samples.green;

@@ -108,6 +108,8 @@ struct DerivedColours {
     ColorRef CurrentRowFace = 0xFFFFFF, CurrentRowText = 0x000000;
     ColorRef AgeingRowFace = 0xA6F5FF, AgeingRowText = 0x000000;
     ColorRef OutdatedRowFace = 0xA6A6FF, OutdatedRowText = 0x000000;
+    // warning texts in lists and tables (the weather graph's alarm read-outs)
+    ColorRef WarningText = 0x0000C8;
     TTWinColors tide;
 };
 

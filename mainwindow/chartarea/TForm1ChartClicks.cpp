@@ -3,6 +3,7 @@
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/weather/WeatherGraphFromChart.h"
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
@@ -21,6 +22,7 @@ void TForm1::MapBoxClick(QObject* sender, int button, int x, int y)
         if (DockingDisplay* docking = DockingOf(*this); docking != nullptr && docking->ChartClickTakes({x, y})) return;
     const ClickSender from = sender == nullptr ? ClickSender::None : sender == MapBox ? ClickSender::ChartBox : ClickSender::Window;
     const MouseButton pressed = button >= 0 && button <= 2 ? MouseButton(button) : MouseButton::Other;
+    if (ce::GeoPoint at{}; pressed == MouseButton::Left && MainView && MainView->ScreenToGeo({x, y}, at)) WeatherGraphChartClick(*this, at);
     ChartClicks->MapBoxClick(from, pressed, x, y);
 }
 

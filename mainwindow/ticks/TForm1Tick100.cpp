@@ -2,6 +2,7 @@
 // share: the tick's values published and the periodic output thread woken.
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
+#include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/AlertDisplay.h"
@@ -59,6 +60,7 @@ void TForm1::iTimers1Timer1(QObject*)
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.mainLoopEnabled) return;
     UpdateTideMapData();
+    WeatherGraphTenthSecond(*this);
     // Each own-ship update ages the lines of position of the calculations window.
     if (mainLoop_->ownShip.State().lastUpdate != lastOwnShipUpdate)
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();

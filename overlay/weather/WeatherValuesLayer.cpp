@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kAreaLineWidth = 2;
 constexpr int kCursorGapPx = 16;  // the box begins this far right of and below the cursor
+constexpr int kMarkArmPx = 20;    // the marked position's cross reaches this far each way
 
 void PaintArea(OverlayCanvas& on, const ce::GeoRect& area, Colour colour)
 {
@@ -33,6 +34,16 @@ void WeatherValuesLayer::Paint(OverlayCanvas& on, bool /*tick*/)
 {
     if (const std::optional<ce::GeoRect> coverage = weather_.ModelCoverage()) PaintArea(on, *coverage, on.frame.palette.UINFM);
     if (const std::optional<ce::GeoRect> area = weather_.RequestArea()) PaintArea(on, *area, on.frame.palette.NINFO);
+    QPoint mark;
+    if (const std::optional<ce::GeoPoint> marked = weather_.MarkedPosition(); marked && on.view.GeoToScreen(*marked, mark)) {
+        mark = ApplyPanOffset(on.frame, mark);
+        for (const auto& [a, b] : {std::pair{mark - QPoint(kMarkArmPx, 0), mark + QPoint(kMarkArmPx, 0)},
+                                   std::pair{mark - QPoint(0, kMarkArmPx), mark + QPoint(0, kMarkArmPx)}}) {
+            QPoint from = a, to = b;
+            if (ClipToChartArea(on.primitives.chartArea, from, to)) DrawLine(on.canvas, on.frame.palette.NINFO, kAreaLineWidth, from, to, kSolid);
+        }
+        AddOverlayDirtyRect(mark.x() - kMarkArmPx - 3, mark.y() - kMarkArmPx - 3, mark.x() + kMarkArmPx + 3, mark.y() + kMarkArmPx + 3);
+    }
     const std::vector<std::string> lines = weather_.CursorLines(on.frame.cursorGeo);
     if (lines.empty()) return;
     QString text;

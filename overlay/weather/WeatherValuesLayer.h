@@ -1,7 +1,8 @@
 #pragma once
 // The overlay layer of the weather window: the selected forecast's or request's area and the
 // chosen model's coverage drawn as rectangles,
-// and the weather at the chart cursor written beside it while the weather overlay is shown.
+// the weather at the chart cursor written beside it while the weather overlay is shown, and the
+// position of the weather graph marked with a cross.
 // Main thread only, inside the overlay pass.
 
 #include <optional>
@@ -22,6 +23,8 @@ public:
     virtual std::optional<ce::GeoRect> ModelCoverage() const = 0;
     // The lines to write beside the cursor at a chart position; none while nothing is to show.
     virtual std::vector<std::string> CursorLines(const ce::GeoPoint& at) const = 0;
+    // The position the weather graph shows, marked with a cross while it is its chart centre.
+    virtual std::optional<ce::GeoPoint> MarkedPosition() const = 0;
 };
 
 class WeatherValuesLayer final : public LayerPainter {

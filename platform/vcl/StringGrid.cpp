@@ -183,6 +183,19 @@ void StringGrid::SetCells(int col, int row, const QString& text) {
     if (QTableWidgetItem* it = ItemAt(col, row)) it->setText(text);
 }
 
+namespace {
+constexpr int kObjectRole = Qt::UserRole + 17;
+}
+
+uint32_t StringGrid::Objects(int col, int row) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->data(kObjectRole).toUInt() : 0;
+}
+
+void StringGrid::SetObjects(int col, int row, uint32_t word) {
+    if (QTableWidgetItem* it = ItemAt(col, row)) it->setData(kObjectRole, word);
+}
+
 QStringList StringGrid::Cols(int col) const {
     QStringList out;
     for (int r = 0; r < rowCount(); ++r) out << Cells(col, r);

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <cstdint>
+
 #include <functional>
 #include <optional>
 
@@ -58,6 +60,10 @@ public:
     // Cell text; out-of-range cells read as empty and ignore writes.
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString& text);
+    // The 32-bit object word a cell carries besides its text (0 until set); out-of-range cells
+    // read as 0 and ignore writes.
+    uint32_t Objects(int col, int row) const;
+    void SetObjects(int col, int row, uint32_t word);
     // A whole column's or row's texts, top to bottom / left to right.
     QStringList Cols(int col) const;
     QStringList Rows(int row) const;

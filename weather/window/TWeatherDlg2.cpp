@@ -94,6 +94,9 @@ void TWeatherDlg2::SetWindowSize(int width, int height)
 
 void TWeatherDlg2::LeaveGraphPage()
 {
+    // The route editor's weather departures are the graph page's: only it sets them.
+    if (MainWindowForWeatherWindow* main = MainWindow(); main && GraphPageActive) main->UseWeatherDepartures(false);
+    if (pnlRouteTime) pnlRouteTime->hide();
     GraphPageActive = false;
     ClearChartMarks();
 }
@@ -116,7 +119,9 @@ void TWeatherDlg2::FormHide()
         ClearChartMarks();
         optionGroup_->SetDown(sbtData, false);
         main->RaiseWeatherButtons();
+        if (GraphPageActive) main->UseWeatherDepartures(false);
     }
+    pnlRouteTime->hide();
     GraphPageActive = false;
     if (WeatherManagerInstance && WeatherManagerInstance->IsOverlayShown()) WeatherManagerInstance->HideOverlay();
     if (main) main->RoutePositionAtTime(0, 0);
@@ -234,12 +239,8 @@ void TWeatherDlg2::OptionClick(QToolButton* button)
     if (button == sbtLegend) down ? ShowLegendPage() : HideLegendPage();
     else if (button == sbtUnits) down ? ShowUnitsPage() : HideUnitsPage();
     else if (button == sbtData) sbtDataClick();
-    else {
-        // The alarm editor and the graph page come with their own windows' work: the button
-        // opens the window's base size.
-        LeaveGraphPage();
-        SetWindowSize(kBaseWidth, kBaseHeight);
-    }
+    else if (button == sbtTimeline) sbtTimelineClick();
+    else sbtAlarmsClick();
 }
 
 void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)

@@ -10,6 +10,7 @@
 // done, and its forecasts loaded. The overlay is on while the window shows with data loaded. A forecast file loads on its load thread, which posts WM_WEATHER_FILE_LOADED
 // to the window's bus window. Main thread only.
 
+#include <QColor>
 #include <QWidget>
 
 #include <cstdint>
@@ -20,6 +21,8 @@
 
 #include "core/route/RouteWeatherPoint.h"
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "weather/AlarmRecords.h"
+#include "weather/TWGraphParam.h"
 #include "weather/TWParam.h"
 #include "weather/ViewRules.h"
 
@@ -40,8 +43,16 @@ class QTimeEdit;
 class QTimer;
 class QToolButton;
 
+namespace ce::weather {
+class ArrayProvider;
+class FixedPointProvider;
+class IWeatherGraph;
+class TCMapWeatherGraph;
+}  // namespace ce::weather
+
 namespace korvan::vcl {
 struct GridDrawState;
+class UpDown;
 class DirectoryTree;
 class SpeedButtonGroup;
 class StringGrid;
@@ -188,6 +199,62 @@ public:
     void UnitListChange(int list);  // index into UnitLists()
     void WUchbWindKnotsClick();
 
+    // ---- Graph page ----
+    // The forecast as time series at a position (the chart centre, the vessel, the chart cursor)
+    // or along route 1 or 2, with the parameter grid beside the graph.
+    void sbtTimelineClick();
+    void ShowGraphPage();
+    void HideGraphPage();
+    void SyncGraphTime();
+    void ApplyGraphUnits();
+    void SetGraphDays(int days);
+    void ShowPointGraph(const ce::GeoPoint* position, bool passAlarmExpression);
+    void cmbGraphTypeChange(QObject* sender);
+    void sbtFullGraphClick();
+    void WGedtDaysChange();
+    void cmbCursorInfoChange();
+    void SaveGraphPicture();
+    // Ctrl+S saves the graph's picture; every key counts as operator activity.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    // The parameter grid.
+    void BuildGraphParams();
+    void FillParamGrid();
+    void ApplyCurveVisibility();
+    void CMWGraphMouseAction(double time);
+    void ShowChartCursorValues(const ce::GeoPoint& position);
+    void sgParamsDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
+    void sgParamsMouseDown(Qt::MouseButton button, int x, int y);
+    void sgParamsKeyPress(char16_t& key);
+    // The route departures of the graph page: the pickers filled from the route editor's
+    // departures (an unset one gets the next full hour), the operator's choice written back.
+    void SetupRouteDepartures(bool recompute);
+    void dtpRouteChange(QObject* sender);
+    // The graph control's interface; null when the control offers none.
+    ce::weather::IWeatherGraph* GraphInterface() const;
+
+    // ---- Alarm editor page ----
+    void sbtAlarmsClick();
+    void ShowAlarmPage();
+    void HideAlarmPage();
+    void FillAlarmSetList();
+    void FillAlarmTermList();
+    void LoadTermEditor(const TWAlarmTerm* term);  // none: a new term
+    void CheckTermEditor();
+    void WAclbSetsClick();
+    void WAlstTermsClick();
+    void WAclbSetsDblClick();
+    void WAlstTermsDblClick();
+    void WAsbtAddSetClick();
+    void WAsbtEditSetClick();
+    void WAsbtAddTermClick();
+    void WAsbtEditTermClick();
+    void WAclbSetsClickCheck();
+    void WAcmbCondParamChange();
+    void WAchbCondAllParamsClick();
+    void WAbtnCondOkClick();
+    void WAbtnDeleteTermClick();
+    void WAbtnDeleteSetClick();
+
     // ---- Controls ----
     QStackedWidget* PageControlLeft = nullptr;
     QWidget* TabSheetLeftMain = nullptr;
@@ -299,7 +366,46 @@ public:
     QLabel *WDRClblFilesCaption = nullptr, *WDRClblFile1 = nullptr, *WDRClblFile2 = nullptr;
     QPushButton *WDRCbtnLoadReturn = nullptr, *WDRCbtnReturn = nullptr;
 
+    // Graph page.
+    QComboBox* cmbGraphType = nullptr;
+    QLineEdit* WGedtDays = nullptr;
+    vcl::UpDown* WGudDays = nullptr;
+    QToolButton* sbtFullGraph = nullptr;
+    QWidget* PanelGraphClient = nullptr;
+    ce::weather::TCMapWeatherGraph* CMWGraph = nullptr;
+    vcl::StringGrid* sgParams = nullptr;
+    QWidget* pnlRouteTime = nullptr;
+    QLabel *lblRoute1Time = nullptr, *lblRoute2Time = nullptr;
+    QDateEdit *dtpRoute1Date = nullptr, *dtpRoute2Date = nullptr;
+    QTimeEdit *dtpRoute1Time = nullptr, *dtpRoute2Time = nullptr;
+    double Route1TimeBefore = 0, Route2TimeBefore = 0;  // time picker values (1.0 + time of day)
+
+    // Alarm editor page.
+    QLabel* LabelAlarmsTitle = nullptr;
+    QListWidget* WAclbSets = nullptr;
+    QToolButton *WAsbtAddSet = nullptr, *WAsbtEditSet = nullptr, *WAsbtAddTerm = nullptr, *WAsbtEditTerm = nullptr;
+    QPushButton *WAbtnDeleteSet = nullptr, *WAbtnDeleteTerm = nullptr, *WAbtnCondOk = nullptr;
+    QWidget *WApnlRight = nullptr, *WApnlBottom = nullptr;
+    QListWidget* WAlstTerms = nullptr;
+    QCheckBox* WAchbCondAllParams = nullptr;
+    QComboBox *WAcmbCondParam = nullptr, *WAcmbCondUnit = nullptr;
+    class QRadioButton *WArbtCondAbove = nullptr, *WArbtCondBelow = nullptr;
+    QLineEdit* WAedtCondValue = nullptr;
+    QLabel* WAlblCondUnit = nullptr;
+
     // ---- Members ----
+    bool GraphConfigured = false;
+    int GraphSource = 0;
+    bool RelativeDirections = false;
+    bool ChartCursorValues = false;
+    QColor ChartCursorColour = QColor(0, 0x80, 0);
+    QColor AlarmColour, AlarmRowColour;
+    std::vector<TWGraphParam> GraphParams;
+    std::shared_ptr<ce::weather::FixedPointProvider> FixedPointProvider;
+    std::shared_ptr<ce::weather::ArrayProvider> ArrayProvider;
+    // The chart centre the graph shows with source "Map Center", marked on the chart.
+    std::optional<ce::GeoPoint> MarkedPosition;
+    std::vector<int32_t> TermUnitCodes;
     int32_t CursorInfoMode = 1;
     bool UpdatingTimeBar = false;
     bool FillingViews = false;
@@ -323,6 +429,7 @@ public:
 protected:
     void showEvent(class QShowEvent* event) override;
     void hideEvent(class QHideEvent* event) override;
+    void keyPressEvent(class QKeyEvent* event) override;
 
 private:
     void BuildForm();
@@ -332,6 +439,22 @@ private:
     QWidget* BuildLegendPage();
     QWidget* BuildUnitsPage();
     QWidget* BuildDataPage();
+    QWidget* BuildGraphPage();
+    QWidget* BuildRouteTimePanel();
+    QWidget* BuildAlarmPage();
+    void BindGraphEvents();
+    void BindAlarmEvents();
+    // The alarm page's apply step: the alarm expression rebuilt and drawn, the route weather
+    // recomputed and the chart repainted when a route shows it.
+    void ApplyAlarmChange();
+    // "OR: " in front of every set item but the first ticked one's, or none without a ticked one.
+    void RestoreOrPrefixes();
+    // Term editing left: the term list and its buttons back, the editor hidden.
+    void LeaveTermEditing();
+    void SetTermsPanelWidth();
+    void ShowTermUnits();
+    const std::vector<TWAttribute>& EditorAttributes() const;
+    bool FillingAlarms = false;
     QWidget* BuildRequestSetupSheet();
     QWidget* BuildRequestActiveSheet();
     QWidget* BuildRequestCompleteSheet();

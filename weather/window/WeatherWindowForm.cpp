@@ -101,8 +101,8 @@ void TWeatherDlg2::BuildForm()
     PageControlClient->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     TabSheetLegend = BuildLegendPage();
     TabSheetUnits = BuildUnitsPage();
-    TabSheetAlarms = Named(new QWidget, "TabSheetAlarms");
-    TabSheetGraph = Named(new QWidget, "TabSheetGraph");
+    TabSheetAlarms = BuildAlarmPage();
+    TabSheetGraph = BuildGraphPage();
     TabSheetData = BuildDataPage();
     for (QWidget* page : {TabSheetLegend, TabSheetUnits, TabSheetAlarms, TabSheetGraph, TabSheetData})
         PageControlClient->addWidget(page);
@@ -163,6 +163,7 @@ QWidget* TWeatherDlg2::BuildViews()
         EasyButtons[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         easy->addWidget(EasyButtons[i], i / 4, i % 4);
     }
+    easy->addWidget(BuildRouteTimePanel(), 2, 0, 1, 4);
     PageControlVisibility->addWidget(TabSheetVisEasy);
 
     TabSheetVisCustom = Named(new QWidget, "TabSheetVisCustom");
@@ -326,7 +327,6 @@ void TWeatherDlg2::BindEvents()
     for (QToolButton* button : {sbtLegend, sbtData, sbtUnits, sbtTimeline, sbtAlarms})
         connect(button, &QToolButton::clicked, this, [this, button] { OptionClick(button); });
     connect(btnViewMode, &QPushButton::clicked, this, [this] { btnViewModeClick(); });
-    connect(cmbCursorInfo, &QComboBox::currentIndexChanged, this, [this](int index) { CursorInfoMode = index; });
     for (int i = 0; i < kEasyButtonCount; ++i)
         connect(EasyButtons[i], &QToolButton::clicked, this, [this, i] { EasyButtonClick(i); });
     for (QComboBox* combo : {cmbCustomArea, cmbCustomLines1, cmbCustomLines2})
@@ -361,6 +361,8 @@ void TWeatherDlg2::BindEvents()
     connect(WDLbtnDownload, &QPushButton::clicked, this, [this] { WDLbtnDownloadClick(); });
     BindDownloadEvents();
     BindConnectionEvents();
+    BindGraphEvents();
+    BindAlarmEvents();
 }
 
 }  // namespace korvan::weather

@@ -57,6 +57,19 @@ public:
     virtual std::optional<int> MainPanelLeft() const = 0;
     // The weather download manager; null until it is made.
     virtual weatherdownload::WeatherDLManager* Download() const = 0;
+    // The route editor's planned departures of route 1 and 2 for the weather graphs (date-times
+    // in ship time; 1.0 while not set), and whether it reckons both routes from them.
+    virtual double RouteDeparture(int route) const = 0;
+    virtual void SetRouteDeparture(int route, double dateTime) = 0;
+    virtual void UseWeatherDepartures(bool on) = 0;
+    // Route 1 (the primary) or 2 (the secondary) is there: an id, waypoints and a state.
+    virtual bool RouteExists(int route) const = 0;
+    // The route editor recomputes the current route and shows it.
+    virtual void UpdateRoute() = 0;
+    // The display monitor shows an outside video input (the main window's video-shown state).
+    virtual bool VideoShown() const = 0;
+    // The monitor switched back to the computer's own input.
+    virtual void RestoreMonitorInput() = 0;
 };
 
 struct WeatherWindowNeeds {

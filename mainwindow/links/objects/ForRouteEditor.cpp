@@ -26,6 +26,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "objects/routes/RouteTable.h"
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
@@ -165,6 +166,10 @@ void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int
 std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }
 
 void MainWindowForRouteEditorOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+void MainWindowForRouteEditorOfWindow::BeforeRouteUpdate() { WeatherGraphBeforeRouteUpdate(); }
+
+void MainWindowForRouteEditorOfWindow::AfterRouteUpdate(int route) { WeatherGraphAfterRouteUpdate(route); }
 
 bool MainWindowForRouteEditorOfWindow::RestoreMonitorInput()
 {

@@ -71,6 +71,8 @@ public:
     void ShowWaypointInformation(int waypoint, int infoNumber) override;
     void RegisterOperatorActivity() override;
     bool RestoreMonitorInput() override;
+    void BeforeRouteUpdate() override;
+    void AfterRouteUpdate(int route) override;
     void ExecuteFunctionKeyCommand(int functionKey) override;
     void BringIntoView(const ce::GeoPoint& position, bool movePointer) override;
     int DraggedWaypoint() const override;

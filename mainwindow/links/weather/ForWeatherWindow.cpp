@@ -6,6 +6,7 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -139,6 +140,49 @@ std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoi
     std::vector<weather::TWValue> values;
     if (manager->GetPointInfo(&at, &values) < 0) return {};
     return weather::CursorInfoLines(values, window->CursorInfoMode, !window->GraphPageActive && manager->IsDataLoaded());
+}
+
+double WeatherWindowOfMainWindow::RouteDeparture(int route) const
+{
+    if (!form_.WpDlg) return 1.0;
+    const objects::RouteTable& table = form_.WpDlg->Table();
+    return route == 1 ? table.departure1 : table.departure2;
+}
+
+void WeatherWindowOfMainWindow::SetRouteDeparture(int route, double dateTime)
+{
+    if (!form_.WpDlg) return;
+    objects::RouteTable& table = form_.WpDlg->Table();
+    (route == 1 ? table.departure1 : table.departure2) = dateTime;
+}
+
+void WeatherWindowOfMainWindow::UseWeatherDepartures(bool on)
+{
+    if (form_.WpDlg) form_.WpDlg->Table().departuresSet = on;
+}
+
+bool WeatherWindowOfMainWindow::RouteExists(int route) const
+{
+    const core::R_typ& r = route == 1 ? core::PrimaryRoute : core::SecondaryRoute;
+    return r.routeId != 0 && r.count != 0 && r.state != 0;
+}
+
+void WeatherWindowOfMainWindow::UpdateRoute()
+{
+    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
+}
+
+bool WeatherWindowOfMainWindow::VideoShown() const { return form_.ExternalVideoShown(); }
+
+void WeatherWindowOfMainWindow::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
+std::optional<ce::GeoPoint> WeatherWindowOfMainWindow::MarkedPosition() const
+{
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!window || !window->GraphPageActive || window->GraphSource != 0) return std::nullopt;
+    const weather::WeatherManager2* manager = form_.WeatherManager.get();
+    if (!manager || !manager->IsOverlayShown()) return std::nullopt;
+    return window->MarkedPosition;
 }
 
 }  // namespace korvan::mainwindow

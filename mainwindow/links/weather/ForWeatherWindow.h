@@ -33,10 +33,18 @@ public:
     int ChartAreaLeft() const override;
     std::optional<int> MainPanelLeft() const override;
     weatherdownload::WeatherDLManager* Download() const override;
+    double RouteDeparture(int route) const override;
+    void SetRouteDeparture(int route, double dateTime) override;
+    void UseWeatherDepartures(bool on) override;
+    bool RouteExists(int route) const override;
+    void UpdateRoute() override;
+    bool VideoShown() const override;
+    void RestoreMonitorInput() override;
 
     std::optional<ce::GeoRect> RequestArea() const override;
     std::optional<ce::GeoRect> ModelCoverage() const override;
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
+    std::optional<ce::GeoPoint> MarkedPosition() const override;
 
 private:
     TForm1& form_;

@@ -1,4 +1,5 @@
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
+#include "mainwindow/links/weather/WeatherGraphFromChart.h"
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
@@ -109,6 +110,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const QPoint at = press->position().toPoint();
         form_.Scales.CursorPoint = at;
         FlushStoreWrite();  // a press the event loop did not get between: the last write first
+        WeatherGraphChartPressed(form_);
         clicks_->MapBoxMouseDown(ClickSender::ChartBox, ButtonOf(press->button()), at.x(), at.y());
     }));
     hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseMove, [this](QEvent* e) {
@@ -117,12 +119,20 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         clicks_->MapBoxMouseMove(at.x(), at.y());
         LopPointerMoved();
         if (tideWindow) tideWindow->ChartMouseMoved();
+        if (ce::GeoPoint geo{}; form_.MainView && form_.MainView->ScreenToGeo(at, geo)) WeatherGraphChartMouseMove(form_, geo);
     }));
-    hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonRelease, [this](QEvent*) { clicks_->MapBoxMouseUp(); }));
+    hooks_.emplace_back(new form::EventHook(form_.MapBox, QEvent::MouseButtonRelease, [this](QEvent*) {
+        clicks_->MapBoxMouseUp();
+        WeatherGraphChartReleased(form_);
+    }));
     hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonPress, [this](QEvent* e) {
+        WeatherGraphChartPressed(form_);
         form_.OverviewChartClick(ButtonOf(static_cast<QMouseEvent*>(e)->button()));
     }));
-    hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonRelease, [this](QEvent*) { RegisterOperatorActivity(); }));
+    hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonRelease, [this](QEvent*) {
+        RegisterOperatorActivity();
+        WeatherGraphChartReleased(form_);
+    }));
 }
 
 void WindowForChartClicks::MakeBearingHints()

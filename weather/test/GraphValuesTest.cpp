@@ -1,0 +1,144 @@
+// The weather at a position for the graph page's grid and the time series along a route: the
+// values in their units and order, the alarm verdict of the alarm zone row, directions relative
+// to the route's course, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "outside/chartengine/geo/Units.h"
+#include "tests/TestSupport.h"
+#include "weather/WeatherManager2.h"
+#include "weather/WeatherVocabulary.h"
+#include "weather/test/Forecasts.h"
+#include "weather/test/RecordingView.h"
+
+namespace korvan::weather {
+namespace {
+
+using namespace ce::weather;
+using korvan::test::TempProgramFolder;
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+class GraphValuesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(m.Init(&view), win::S_OK); }
+    void Load(const std::vector<test::Field>& fields)
+    {
+        ASSERT_TRUE(test::writeForecast(home / "f.grb", fields));
+        ASSERT_EQ(m.LoadWeatherFile((home / "f.grb").string()), win::S_OK);
+    }
+    void AlarmAbove(double knots)
+    {
+        TWAlarmCondition& c = m.GetAlarmCondition();
+        c.Sets.clear();
+        TWAlarmSet s;
+        s.Owner = &c;
+        s.Active = s.Complete = true;
+        s.Terms.push_back(TWAlarmTerm{&c, kWind, kAttrSpeed, "Wind Speed", kOpAbove, knots, kUnitKnots, true});
+        c.Sets.push_back(s);
+        m.UpdateAlarmExpression(false);
+    }
+    static core::TWRoutePoint Point(double lon, double lat, double hours, double course)
+    {
+        core::TWRoutePoint p;
+        p.time = test::forecastBase() + hours / 24.0;
+        p.lon = ce::geo::deg2nrm(lon);
+        p.lat = ce::geo::deg2nrm(lat);
+        p.speed = 10;
+        p.course = course;
+        return p;
+    }
+
+    TempProgramFolder home;
+    test::RecordingView view;
+    WeatherManager2 m;
+};
+
+TEST_F(GraphValuesTest, RowsGetTheirValuesInDisplayUnitsAndTheAlarmZoneTheVerdict)
+{
+    const ce::GeoPoint at = ce::geo::toGeoPoint(5, 50);
+    std::vector<TWGraphParam> rows{
+        {.Class1 = kPressure, .Attribute1 = kAttrPressure, .Name = "Pressure", .CurveCount = 1},
+        {.Class1 = kWind, .Attribute1 = kAttrSpeed, .Class2 = kWind, .Attribute2 = kAttrDirection, .Name = "Wind", .CurveCount = 2},
+        {.Class1 = kTotalWaves, .Attribute1 = kAttrWaveHeight, .Class2 = kTotalWaves, .Attribute2 = kAttrWaveDirection,
+         .Class3 = kTotalWaves, .Attribute3 = kAttrWavePeriod, .Name = "Total Waves", .CurveCount = 3},
+        {.Class1 = kAlarmZone, .Attribute1 = 38, .Name = "Alarm Zone", .CurveCount = 1},
+        {.Name = "(Rel.Dir)"},
+    };
+    EXPECT_EQ(m.GetGraphValues(&at, &rows), win::E_ABORT) << "no data";
+    Load({{"10u", 0}, {"10v", -10}, {"prmsl", 101325}});  // 10 m/s from the north
+    m.SetUnits(kWind, kUnitKnots);
+    AlarmAbove(15);
+    EXPECT_EQ(m.GetGraphValues(nullptr, &rows), win::E_INVALIDARG);
+    std::vector<TWGraphParam> none;
+    EXPECT_EQ(m.GetGraphValues(&at, &none), win::E_INVALIDARG);
+
+    ASSERT_EQ(m.GetGraphValues(&at, &rows), win::S_OK);
+    EXPECT_NEAR(rows[0].Value1, 1013.25, 1e-6) << "Pa shown in hPa";
+    EXPECT_NEAR(rows[1].Value1, 19.4254, 1e-3) << "m/s shown in knots";
+    EXPECT_NEAR(rows[1].Value2, 0, 1e-6) << "the direction as delivered";
+    EXPECT_EQ(rows[2].Value1, kLargest) << "no waves in the forecast";
+    EXPECT_EQ(rows[2].Value2, kLargest);
+    EXPECT_EQ(rows[2].Value3, kLargest);
+    EXPECT_EQ(rows[3].Value1, kAlarmRaised) << "the layer has no alarm zone value: the verdict of the conditions";
+
+    AlarmAbove(25);
+    ASSERT_EQ(m.GetGraphValues(&at, &rows), win::S_OK);
+    EXPECT_EQ(rows[3].Value1, kAlarmNone);
+}
+
+TEST_F(GraphValuesTest, RouteSeriesOfEveryLoadedAttributeWithRelativeDirections)
+{
+    std::vector<core::TWRoutePoint> route{Point(5, 50, 0, 350), Point(6, 50, 3, 10)};
+    std::vector<TWAttribute> attributes;
+    std::vector<std::vector<s_TimeSeriesPoint>> series;
+    EXPECT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, false), win::E_ABORT) << "no data";
+    // Wind from 10 degrees (blowing towards 190) at both hours.
+    const double u = -10 * std::sin(10 * M_PI / 180), v = -10 * std::cos(10 * M_PI / 180);
+    Load({{"10u", u, 0}, {"10v", v, 0}, {"10u", u, 3}, {"10v", v, 3}});
+    std::vector<core::TWRoutePoint> empty;
+    EXPECT_EQ(m.GetRouteTimeSeries(&empty, &attributes, &series, false), win::E_INVALIDARG);
+    EXPECT_EQ(m.GetRouteTimeSeries(&route, nullptr, &series, false), win::E_INVALIDARG);
+
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, false), win::S_OK);
+    ASSERT_EQ(attributes.size(), 2u);
+    EXPECT_EQ(attributes[0], (TWAttribute{kWind, kAttrDirection, ""}));
+    EXPECT_EQ(attributes[1], (TWAttribute{kWind, kAttrSpeed, ""}));
+    ASSERT_EQ(series.size(), 2u);
+    ASSERT_EQ(series[0].size(), 2u);
+    EXPECT_NEAR(series[0][0].Time, test::forecastBase(), 1e-9);
+    EXPECT_NEAR(series[0][1].Time, test::forecastBase() + 3 / 24.0, 1e-9);
+    EXPECT_NEAR(series[0][0].Value, 10, 1e-3);
+    EXPECT_NEAR(series[1][1].Value, 10, 1e-3) << "speeds in m/s";
+
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, true), win::S_OK);
+    EXPECT_NEAR(series[0][0].Value, 20, 1e-3) << "10 degrees on a course of 350";
+    EXPECT_NEAR(std::remainder(series[0][1].Value, 360), 0, 1e-3) << "10 degrees on a course of 10";
+    EXPECT_GE(series[0][1].Value, 0);
+    EXPECT_LT(series[0][1].Value, 360);
+    EXPECT_NEAR(series[1][0].Value, 10, 1e-3) << "speeds stay";
+
+    route = {Point(100, -40, 0, 0)};
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, false), win::S_OK);
+    EXPECT_EQ(series[0][0].Value, kLargest) << "off the grid: no value";
+}
+
+TEST_F(GraphValuesTest, DisplayUnitsOfValues)
+{
+    double v = 300;
+    EXPECT_EQ(m.ToDisplayUnit(kTemperature, &v), win::E_ABORT) << "no data";
+    Load({{"prmsl", 101325}});
+    EXPECT_EQ(m.ToDisplayUnit(0, &v), win::E_INVALIDARG);
+    EXPECT_EQ(m.ToDisplayUnit(kTemperature, nullptr), win::E_INVALIDARG);
+    m.SetUnits(kTemperature, kUnitCelsius);
+    ASSERT_EQ(m.ToDisplayUnit(kTemperature, &v), win::S_OK);
+    EXPECT_NEAR(v, 26.85, 1e-9);
+    v = 55;
+    ASSERT_EQ(m.ToDisplayUnit(kCloudCover, &v), win::S_OK);
+    EXPECT_EQ(v, 55) << "shown as delivered";
+}
+
+}  // namespace
+}  // namespace korvan::weather
