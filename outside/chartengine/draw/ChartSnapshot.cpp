@@ -1,38 +1,10 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 
-#include <sys/mman.h>
-
+#include "outside/chartengine/draw/FramePixels.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
-
-namespace {
-
-// A picture whose pixels are mapped memory of their own, given back to the system when the
-// picture goes: frames of several megabytes, made one after another, then never leave the heap
-// split up and resident. Null when no memory can be mapped.
-QImage mappedImage(QSize size)
-{
-    struct Mapping {
-        void* pixels;
-        size_t bytes;
-    };
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(size.height());
-    void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pixels == MAP_FAILED) return {};
-    return QImage(
-        static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-        [](void* info) {
-            const auto* m = static_cast<Mapping*>(info);
-            ::munmap(m->pixels, m->bytes);
-            delete m;
-        },
-        new Mapping{pixels, bytes});
-}
-
-}  // namespace
 
 QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
 {
@@ -43,7 +15,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     Viewport viewport;
     viewport.setRotation(request.rotationDeg);
 
-    QImage image = mappedImage(request.size);
+    QImage image = mappedFrame(request.size);
     if (image.isNull()) return {};
     QPainter painter(&image);
     PresentationLibrary library;

@@ -8,6 +8,8 @@ namespace {
 
 // Geometry is kept this far beyond the screen, so that no line end, outline or symbol shows at its edge.
 constexpr double kClipMarginPixels = 16;
+// An area no larger than this on the device may thin away to nothing (see ViewClip).
+constexpr double kThinnedAwayPixels = 2;
 
 int32_t firstColour(const ChartObject& object)
 {
@@ -51,7 +53,7 @@ void DeviceShapes::addChains(const std::vector<GeoChain>& chains, uint32_t& firs
     partCount = uint32_t(scene_.partEnds.size()) - firstPart;
 }
 
-QPointF DeviceShapes::anchor(const ObjectGeometry& g) const
+std::optional<QPointF> DeviceShapes::anchor(const ObjectGeometry& g, const GeoRect& bounds) const
 {
     if (g.kind == kGeomPoint) return ctx_.toDevice(g.point);
     if (g.kind == kGeomArea) {
@@ -60,7 +62,14 @@ QPointF DeviceShapes::anchor(const ObjectGeometry& g) const
             for (const GeoChain& ring : face)
                 if (ring.size() >= 3)
                     if (const QPolygonF poly = clip_.ring(ring); !poly.isEmpty()) box |= poly.boundingRect();
-        return box.center();
+        if (!box.isNull()) return box.center();
+        // Nothing of the area is left on the view: it lies off it, or it is so small that it
+        // thinned away, and then its symbol goes where it lies.
+        const QPointF sw = clip_.toDevice(GeoPoint{bounds.west, bounds.south});
+        const QPointF ne = clip_.toDevice(GeoPoint{bounds.east, bounds.north});
+        if (std::fabs(ne.x() - sw.x()) > kThinnedAwayPixels || std::fabs(ne.y() - sw.y()) > kThinnedAwayPixels)
+            return std::nullopt;
+        return (sw + ne) / 2;
     }
     if (g.kind == kGeomLine && !g.edges.empty() && !g.edges.front().empty()) {
         const GeoChain& e = g.edges.front();
@@ -116,8 +125,9 @@ DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, S
     const bool symbol = style == Style::Danger || style == Style::Light || style == Style::Buoy ||
                         style == Style::Beacon || (style == Style::Generic && g.kind == kGeomPoint);
     if (symbol) {
-        const QPointF at = anchor(g);
-        item.anchor = {float(at.x()), float(at.y())};
+        const std::optional<QPointF> at = anchor(g, object.record().bounds);
+        if (!at) return Result::OffScreen;
+        item.anchor = {float(at->x()), float(at->y())};
     } else if (item.partCount == 0) {
         return Result::OffScreen;  // nothing of it within the view
     }

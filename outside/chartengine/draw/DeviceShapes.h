@@ -4,6 +4,7 @@
 // anchor of a symbol. Geometry is cut to the view with a margin, thinned to the pixel and only
 // then transformed (see ViewClip).
 
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/draw/Scene.h"
@@ -30,7 +31,9 @@ public:
 private:
     void addRings(const ObjectGeometry& g);
     void addLines(const ObjectGeometry& g);
-    QPointF anchor(const ObjectGeometry& g) const;
+    // Where the object's symbol goes (`bounds`: the object's rectangle); none for an area of
+    // which nothing lies on the view.
+    std::optional<QPointF> anchor(const ObjectGeometry& g, const GeoRect& bounds) const;
 
     const DrawContext& ctx_;
     ViewClip clip_;

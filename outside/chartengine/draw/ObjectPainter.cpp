@@ -126,12 +126,14 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     for (int dy = 0; dy < width; ++dy)
         for (int dx = 0; dx < width; ++dx)
             if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
+    // The shifted copies are drawn from shifted points rather than through a translated painter:
+    // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
         const QPolygonF& part = polygon(firstPart + i);
+        shifted_.resize(part.size());
         for (const QPointF& shift : shifts) {
-            painter_.translate(shift);
-            painter_.drawPolyline(part);
-            painter_.translate(-shift);
+            for (qsizetype k = 0; k < part.size(); ++k) shifted_[k] = part[k] + shift;
+            painter_.drawPolyline(shifted_);
         }
     }
 }

@@ -52,6 +52,7 @@ private:
     LaidOutTexts& soundingTexts_;
     LaidOutTexts& tenthsTexts_;
     QPolygonF polygon_;
+    QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
 };
 
 }  // namespace ce

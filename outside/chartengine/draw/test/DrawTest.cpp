@@ -171,6 +171,28 @@ TEST_F(DrawScene, DepthShadesSafetyContourSoundingsAndDangers)
     EXPECT_EQ(info.dataSetAt(*db, QPoint(2, 2), at), korvan::win::S_FALSE);
 }
 
+// An obstruction area smaller than a pixel thins away on the device; its danger symbol still
+// stands where it lies, and nothing is drawn at the screen's corner in its place.
+TEST_F(DrawScene, TheSymbolOfAnAreaSmallerThanAPixelStandsWhereTheAreaLies)
+{
+    const double w = 0.08, s = 50.03, e = 0.08 + 1e-5, n = 50.03 + 1e-5;
+    const GeoFace tiny{GeoChain{pt(w, s), pt(e, s), pt(e, n), pt(w, n), pt(w, s)}};
+    ObjectRecord o;
+    o.id = makeObjectId(550, 100, 1, "TE300001");
+    o.dataSet = makeDataSetId(0, "TE300001");
+    o.classCode = classCodeOf("OBSTRN");
+    o.primitive = kGeomArea;
+    o.bounds = GeoRect{pt(w, s).lon, pt(w, s).lat, pt(e, n).lon, pt(e, n).lat};
+    o.metrics = packAreaMetrics(std::span(&tiny, 1));
+    o.attributes = {{kAttrValsou, Variant(3.5)}};
+    ASSERT_EQ(db->addObject(o), S_OK);
+    const QImage image = drawChart(db, request);
+    ASSERT_FALSE(image.isNull());
+    const QColor danger = tokenColour(ISDNG, kDayBright);
+    EXPECT_TRUE(near(image, pixelOf(0.08, 50.03), danger, 9));
+    EXPECT_FALSE(near(image, QPoint(0, 0), danger, 9));
+}
+
 TEST_F(DrawScene, WithoutADeeperContourTheWreckIsNoDangerAndTheContourPlain)
 {
     request.properties[kPropSafetyContour] = Variant(25.0);  // no depth of 25 m or more: nothing displayed
