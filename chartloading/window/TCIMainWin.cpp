@@ -32,6 +32,9 @@ namespace korvan::chartloading {
 
 namespace {
 
+// The stamp before a line of the processing list: "dd.MM.yy hh:mm ".
+std::string TimeStampNow() { return QDateTime::currentDateTime().toString("dd.MM.yy hh:mm ").toStdString(); }
+
 QLabel* Named(QLabel* label, const char* name)
 {
     label->setObjectName(name);
@@ -454,15 +457,13 @@ void TCIMainWin::DeleteCellFromDatabase(const std::string& database, const std::
 
 void TCIMainWin::AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll)
 {
-    QString line = QString::fromStdString(text);
-    if (withTimeStamp) line = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " " + line;
-    processingLines_.Add(line, keepAll);
+    processingLines_.Add(withTimeStamp ? TimeStampNow() + text : text, keepAll);
     ShowProcessingLines();
 }
 
 void TCIMainWin::AppendToLastProcessingLine(const std::string& text)
 {
-    processingLines_.AppendToLast(QString::fromStdString(text));
+    processingLines_.AppendToLast(text);
     ShowProcessingLines();
 }
 
@@ -476,13 +477,12 @@ void TCIMainWin::ShowProcessingLines()
 void TCIMainWin::DrainLogMessages()
 {
     if (!engines_.progress) return;
-    const std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
+    std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
     if (messages.empty()) return;
-    const QString now = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " ";
-    for (const chartimport::S63_LogMessage& message : messages) {
-        const QString text = QString::fromStdString(message.text);
-        if (message.appendToLast) processingLines_.AppendToLast(text);
-        else processingLines_.Add(message.timeStamped ? now + text : text, message.keep);
+    const std::string now = TimeStampNow();
+    for (chartimport::S63_LogMessage& message : messages) {
+        if (message.appendToLast) processingLines_.AppendToLast(message.text);
+        else processingLines_.Add(message.timeStamped ? now + message.text : std::move(message.text), message.keep);
     }
     ShowProcessingLines();
 }
