@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/LoadAverage.h"
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
@@ -57,13 +58,6 @@ const fs::path& Scratch()
 {
     fs::create_directories(scratch);
     return scratch;
-}
-
-double LoadAverage()
-{
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
 }
 
 double ProcessCpuSeconds()
@@ -178,7 +172,7 @@ void BM_ChooseSignedSet(benchmark::State& state)
     }
     state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
     state.counters["cells"] = double(Loader().manager.currentSet.cells.size());
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 BENCHMARK(BM_ChooseSignedSet)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
@@ -206,7 +200,7 @@ void BM_ProgressTick(benchmark::State& state)
     }
     state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
     state.counters["lines"] = double(window.ProcessingList().Count());
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
     window.PageControlMain->setCurrentWidget(window.TabMain);
 }
 BENCHMARK(BM_ProgressTick)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);

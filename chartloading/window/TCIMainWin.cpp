@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -140,6 +142,7 @@ QWidget* TCIMainWin::BuildProcessing()
     MemoProcessing = new QPlainTextEdit(tab);
     MemoProcessing->setObjectName("MemoProcessing");
     MemoProcessing->setReadOnly(true);
+    MemoProcessing->document()->setUndoRedoEnabled(false);  // its text is replaced on every progress tick
     MemoProcessing->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* texts = new QVBoxLayout;
     texts->addWidget(LabelProcessing);
@@ -469,7 +472,11 @@ void TCIMainWin::AppendToLastProcessingLine(const std::string& text)
 
 void TCIMainWin::ShowProcessingLines()
 {
-    MemoProcessing->setPlainText(processingLines_.Text());
+    // The text replaced in place: unlike a new text for the control, this keeps its scroll
+    // position, so that only the lines shown at its end are laid out, not those at its top too.
+    QTextCursor all(MemoProcessing->document());
+    all.select(QTextCursor::Document);
+    all.insertText(processingLines_.Text());
     MemoProcessing->moveCursor(QTextCursor::End);
     MemoProcessing->ensureCursorVisible();
 }
