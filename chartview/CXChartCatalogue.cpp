@@ -94,15 +94,17 @@ bool rectWithin(const ce::GeoRect& inner, const ce::GeoRect& outer)
            uint32_t(inner.east) - uint32_t(inner.west) <= span;
 }
 
-// The outline of a rectangle that needs no clipping, on the device: the projection maps
-// longitude and latitude apart, so two positions give its four corners.
-QPolygonF outlineOnDevice(const ce::DrawContext& view, const ce::GeoRect& b)
+// The outline of a rectangle that needs no clipping, on the device, into `out`: the projection
+// maps longitude and latitude apart, so two positions give its four corners.
+void outlineOnDevice(const ce::DrawContext& view, const ce::GeoRect& b, QPolygonF& out)
 {
     const QPointF sw = view.projection->toPlaneF(ce::GeoPoint{b.west, b.south});
     const QPointF ne = view.projection->toPlaneF(ce::GeoPoint{b.east, b.north});
-    const QPointF southWest = view.planeToDevice(sw);
-    return QPolygonF({southWest, view.planeToDevice({sw.x(), ne.y()}), view.planeToDevice(ne), view.planeToDevice({ne.x(), sw.y()}),
-                      southWest});
+    out.resize(5);
+    out[0] = out[4] = view.planeToDevice(sw);
+    out[1] = view.planeToDevice({sw.x(), ne.y()});
+    out[2] = view.planeToDevice(ne);
+    out[3] = view.planeToDevice({ne.x(), sw.y()});
 }
 
 }  // namespace
@@ -267,10 +269,11 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
     for (int32_t i = catalogue_.FindNextIntersecting(0, visible); i >= 0; i = catalogue_.FindNextIntersecting(uint32_t(i) + 1, visible)) {
         const CatalogueEntry& e = catalogue_.entry(uint32_t(i));
         const ce::GeoRect& b = e.bounds;
-        parts.clear();
         if (rectWithin(b, visible)) {
-            parts.push_back(outlineOnDevice(view, b));
+            parts.resize(1);  // its points' room kept from the last outline
+            outlineOnDevice(view, b, parts.front());
         } else {
+            parts.clear();
             const ce::GeoChain outlinePoints{{b.west, b.south}, {b.west, b.north}, {b.east, b.north}, {b.east, b.south}, {b.west, b.south}};
             clip.polylines(outlinePoints, parts);
         }
