@@ -6,7 +6,8 @@
 //    shows the whole grid (goal: 5 ms of the view's frame);
 //  - BM_LoadLibraryList: the library's list of the database read by its loader thread, one node
 //    per data set and agency (goal: 500 ms).
-// No Debian program does any of this to measure beside it.
+// No Debian program does any of this to measure beside it. Time is wall time, CPU the process's
+// CPU time; loadavg is the machine's one-minute load average at the end of each benchmark.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/LoadAverage.h"
 #include "bench/NoaaChartView.h"
 #include "chartlibrary/CCInitThread.h"
 #include "chartlibrary/DatasetList.h"
@@ -91,6 +93,7 @@ void BM_SelectByLevelMask(benchmark::State& state)
         benchmark::DoNotOptimize(catalogue.count());
     }
     state.counters["entries"] = catalogue.count();
+    state.counters["loadavg"] = korvan::bench::LoadAverage();
 }
 BENCHMARK(BM_SelectByLevelMask)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -116,6 +119,7 @@ void BM_DrawOutlines(benchmark::State& state)
     uint32_t count = 0;
     overlay.GetCount(count);
     state.counters["outlines"] = count;
+    state.counters["loadavg"] = korvan::bench::LoadAverage();
 }
 BENCHMARK(BM_DrawOutlines)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
@@ -140,6 +144,7 @@ void BM_LoadLibraryList(benchmark::State& state)
     }
     state.counters["data sets"] = double(lines);
     state.counters["agencies"] = double(groups);
+    state.counters["loadavg"] = korvan::bench::LoadAverage();
 }
 BENCHMARK(BM_LoadLibraryList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

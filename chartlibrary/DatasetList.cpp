@@ -4,7 +4,6 @@
 #include <cstring>
 #include <memory>
 
-#include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/InfoRecord.h"
 
@@ -12,18 +11,9 @@ namespace korvan::chartlibrary {
 
 namespace {
 
-using korvan::win::S_OK;
-
 constexpr size_t kNameOffset = 8;  // of the data-set name in a key
 constexpr size_t kNameLength = 8;
 constexpr size_t kProgressStep = 100;
-
-bool IsWithdrawn(const ce::DataSet& set)
-{
-    korvan::win::Variant value;
-    int32_t flags = 0;
-    return set.property(ce::kPropFlags, value) == S_OK && value.ToInt32(flags) == S_OK && (flags & kFlagWithdrawn) != 0;
-}
 
 std::string Cut(std::string text)
 {
@@ -55,21 +45,17 @@ DatasetList ReadDatasetList(ce::Database& database, const AgencyNames& names, co
                             std::stop_token stop)
 {
     DatasetList list;
-    std::shared_ptr<ce::DataSetIterator> sets;
-    if (database.dataSets(sets) != S_OK || !sets) return list;
-    // The data sets come with their information records and properties: one walk, no look-up
-    // per data set.
-    std::shared_ptr<ce::DataSet> set;
-    uint32_t got = 0;
+    // The keys, information records and flags alone: one narrow read, no look-up per data set.
+    std::vector<ce::Database::DataSetSummary> sets;
+    if (database.dataSetSummaries(sets) < 0) return list;
+    list.lines.reserve(sets.size());
     bool stopped = false;
-    while (sets->next(1, &set, &got) == S_OK && got == 1 && set) {
+    for (const ce::Database::DataSetSummary& set : sets) {
         if (stop.stop_requested()) {
             stopped = true;
             break;
         }
-        const ce::DatasetInfoRecord& record = set->record().info;
-        const ce::GeoId& key = set->record().id;
-        list.lines.push_back({DatasetLineText(record, key, IsWithdrawn(*set)), key, record.agency});
+        list.lines.push_back({DatasetLineText(set.info, set.id, (set.flags & kFlagWithdrawn) != 0), set.id, set.info.agency});
         if (progress && list.lines.size() % kProgressStep == 0) progress(list.lines.size());
     }
     for (size_t i = 0; i < list.lines.size() && !stopped; ++i) {

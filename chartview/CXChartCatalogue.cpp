@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/ViewClip.h"
@@ -24,6 +26,86 @@ constexpr int kPointsPerInch = 72;
 constexpr int kLabelGap = 2;
 constexpr double kNarrowestLabelled = 15;  // pixels
 constexpr const char* kLabelFace = "Arial Narrow";
+constexpr double kAxisTolerance = 1e-3;  // pixels: a segment this close to upright or level runs along an axis
+
+// The boundaries of one drawing, in the wide outline pen. On a painter without antialiasing or
+// a transformation, a line whose segments all run along an axis (the usual chart rectangle on a
+// north-up view) becomes the bars its pen's square caps cover, rounded as the raster engine
+// rounds a filled rectangle; the bars are gathered and filled in one call, sparing the raster
+// engine's stroker and a call per segment. Any other line is stroked at once. Bars are of the
+// outline colour, so only what is drawn in another colour must wait for them (`flush`).
+class BoundaryPainter {
+public:
+    BoundaryPainter(QPainter& dc, const QPen& pen)
+        : dc_(dc), pen_(pen), bars_(!dc.renderHints().testFlag(QPainter::Antialiasing) && dc.transform().type() == QTransform::TxNone)
+    {
+    }
+
+    void draw(const QPolygonF& line)
+    {
+        if (!bars_ || !alongAxes(line)) {
+            dc_.drawPolyline(line);
+            return;
+        }
+        const double half = pen_.widthF() / 2;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QPointF& a = line[i - 1];
+            const QPointF& b = line[i];
+            const int x1 = qRound(std::min(a.x(), b.x()) - half), x2 = qRound(std::max(a.x(), b.x()) + half);
+            const int y1 = qRound(std::min(a.y(), b.y()) - half), y2 = qRound(std::max(a.y(), b.y()) + half);
+            gathered_.emplace_back(x1, y1, x2 - x1, y2 - y1);
+        }
+    }
+
+    // Fills the gathered bars; the painter keeps the outline pen and no brush.
+    void flush()
+    {
+        if (gathered_.empty()) return;
+        dc_.setPen(Qt::NoPen);
+        dc_.setBrush(pen_.color());
+        dc_.drawRects(gathered_.data(), int(gathered_.size()));
+        dc_.setBrush(Qt::NoBrush);
+        dc_.setPen(pen_);
+        gathered_.clear();
+    }
+
+private:
+    static bool alongAxes(const QPolygonF& line)
+    {
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QPointF d = line[i] - line[i - 1];
+            if (std::abs(d.x()) > kAxisTolerance && std::abs(d.y()) > kAxisTolerance) return false;
+        }
+        return true;
+    }
+
+    QPainter& dc_;
+    const QPen pen_;
+    const bool bars_;
+    std::vector<QRect> gathered_;
+};
+
+// Whether a rectangle lies wholly within another, the longitudes compared round the circle.
+bool rectWithin(const ce::GeoRect& inner, const ce::GeoRect& outer)
+{
+    if (inner.south < outer.south || inner.north > outer.north) return false;
+    const uint32_t span = uint32_t(outer.east) - uint32_t(outer.west);
+    return uint32_t(inner.west) - uint32_t(outer.west) <= span && uint32_t(inner.east) - uint32_t(outer.west) <= span &&
+           uint32_t(inner.east) - uint32_t(inner.west) <= span;
+}
+
+// The outline of a rectangle that needs no clipping, on the device, into `out`: the projection
+// maps longitude and latitude apart, so two positions give its four corners.
+void outlineOnDevice(const ce::DrawContext& view, const ce::GeoRect& b, QPolygonF& out)
+{
+    const QPointF sw = view.projection->toPlaneF(ce::GeoPoint{b.west, b.south});
+    const QPointF ne = view.projection->toPlaneF(ce::GeoPoint{b.east, b.north});
+    out.resize(5);
+    out[0] = out[4] = view.planeToDevice(sw);
+    out[1] = view.planeToDevice({sw.x(), ne.y()});
+    out[2] = view.planeToDevice(ne);
+    out[3] = view.planeToDevice({ne.x(), sw.y()});
+}
 
 }  // namespace
 
@@ -168,8 +250,10 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
     std::lock_guard g(lock_);
     if (catalogue_.count() == 0) return S_OK;
     dc.save();
-    dc.setPen(QPen(outline, kOutlinePixels));
+    const QPen boundaryPen(outline, kOutlinePixels);
+    dc.setPen(boundaryPen);
     dc.setBrush(Qt::NoBrush);
+    BoundaryPainter boundaries(dc, boundaryPen);
     const int dpi = dc.device() ? dc.device()->logicalDpiY() : 96;
     const int hl = (kLabelPoints * dpi + kPointsPerInch / 2) / kPointsPerInch;
     if (showLabels_) {
@@ -185,11 +269,16 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
     for (int32_t i = catalogue_.FindNextIntersecting(0, visible); i >= 0; i = catalogue_.FindNextIntersecting(uint32_t(i) + 1, visible)) {
         const CatalogueEntry& e = catalogue_.entry(uint32_t(i));
         const ce::GeoRect& b = e.bounds;
-        const ce::GeoChain outlinePoints{{b.west, b.south}, {b.west, b.north}, {b.east, b.north}, {b.east, b.south}, {b.west, b.south}};
-        parts.clear();
-        clip.polylines(outlinePoints, parts);
+        if (rectWithin(b, visible)) {
+            parts.resize(1);  // its points' room kept from the last outline
+            outlineOnDevice(view, b, parts.front());
+        } else {
+            parts.clear();
+            const ce::GeoChain outlinePoints{{b.west, b.south}, {b.west, b.north}, {b.east, b.north}, {b.east, b.south}, {b.west, b.south}};
+            clip.polylines(outlinePoints, parts);
+        }
         if (parts.empty()) continue;
-        for (const QPolygonF& part : parts) dc.drawPolyline(part);
+        for (const QPolygonF& part : parts) boundaries.draw(part);
         if (!showLabels_ || parts.size() != 1 || parts.front().size() <= 2) continue;
         double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX;
         for (const QPointF& p : parts.front()) {
@@ -200,10 +289,12 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
         minX = std::max(minX, double(device.left() + hl));
         minY = std::max(minY, double(device.top() + hl));
         if (maxX - minX <= kNarrowestLabelled) continue;
+        boundaries.flush();  // the label over the boundaries drawn so far
         dc.setPen(label);
         dc.drawText(QPointF(minX + kLabelGap, minY + hl + kLabelGap + ascent), QString::fromStdString(e.title));
-        dc.setPen(QPen(outline, kOutlinePixels));
+        dc.setPen(boundaryPen);
     }
+    boundaries.flush();
     dc.restore();
     return S_OK;
 }

@@ -96,14 +96,14 @@ bool cChartCatalogue::SelectByLevelMask(const std::shared_ptr<ce::Database>& dat
 {
     Clear();
     if (!database) return false;
-    std::shared_ptr<ce::DataSetIterator> sets;
-    if (database->dataSets(sets) != S_OK || !sets) return false;
-    std::shared_ptr<ce::DataSet> set;
-    while (nextDataSet(*sets, set)) {
-        const ce::DatasetInfoRecord& r = set->record().info;
+    // The keys and information records alone: one narrow read, no look-up per data set.
+    std::vector<ce::Database::DataSetSummary> sets;
+    if (database->dataSetSummaries(sets) < 0) return false;
+    for (const ce::Database::DataSetSummary& set : sets) {
+        const ce::DatasetInfoRecord& r = set.info;
         if ((mask & (1u << (uint32_t(r.level) % 32))) == 0) continue;
         if (agency != -1 && agency != r.agency) continue;
-        if (!AddEntry(nameOf(set->record().id), r.bounds, titleOf(r))) {
+        if (!AddEntry(nameOf(set.id), r.bounds, titleOf(r))) {
             Clear();
             return false;
         }

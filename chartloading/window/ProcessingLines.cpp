@@ -2,13 +2,13 @@
 
 namespace korvan::chartloading {
 
-void ProcessingLines::Add(const QString& line, bool keepAll)
+void ProcessingLines::Add(std::string line, bool keepAll)
 {
     if (!keepAll && lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.end() - kTrimmedLines);
-    lines_.push_back(line);
+    lines_.push_back(std::move(line));
 }
 
-void ProcessingLines::AppendToLast(const QString& text)
+void ProcessingLines::AppendToLast(const std::string& text)
 {
     if (lines_.empty()) Add(text, false);
     else lines_.back() += text;
@@ -16,17 +16,17 @@ void ProcessingLines::AppendToLast(const QString& text)
 
 QString ProcessingLines::Text() const
 {
-    qsizetype length = 0;
-    for (const QString& line : lines_) length += line.size() + 1;
-    QString text;
+    size_t length = 0;
+    for (const std::string& line : lines_) length += line.size() + 1;
+    std::string text;
     text.reserve(length);
     bool first = true;
-    for (const QString& line : lines_) {
+    for (const std::string& line : lines_) {
         if (!first) text += '\n';
         text += line;
         first = false;
     }
-    return text;
+    return QString::fromStdString(text);
 }
 
 }  // namespace korvan::chartloading

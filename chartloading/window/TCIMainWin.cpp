@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +33,9 @@
 namespace korvan::chartloading {
 
 namespace {
+
+// The stamp before a line of the processing list: "dd.MM.yy hh:mm ".
+std::string TimeStampNow() { return QDateTime::currentDateTime().toString("dd.MM.yy hh:mm ").toStdString(); }
 
 QLabel* Named(QLabel* label, const char* name)
 {
@@ -138,6 +143,7 @@ QWidget* TCIMainWin::BuildProcessing()
     MemoProcessing = new QPlainTextEdit(tab);
     MemoProcessing->setObjectName("MemoProcessing");
     MemoProcessing->setReadOnly(true);
+    MemoProcessing->document()->setUndoRedoEnabled(false);  // its text is replaced on every progress tick
     MemoProcessing->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* texts = new QVBoxLayout;
     texts->addWidget(LabelProcessing);
@@ -455,21 +461,23 @@ void TCIMainWin::DeleteCellFromDatabase(const std::string& database, const std::
 
 void TCIMainWin::AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll)
 {
-    QString line = QString::fromStdString(text);
-    if (withTimeStamp) line = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " " + line;
-    processingLines_.Add(line, keepAll);
+    processingLines_.Add(withTimeStamp ? TimeStampNow() + text : text, keepAll);
     ShowProcessingLines();
 }
 
 void TCIMainWin::AppendToLastProcessingLine(const std::string& text)
 {
-    processingLines_.AppendToLast(QString::fromStdString(text));
+    processingLines_.AppendToLast(text);
     ShowProcessingLines();
 }
 
 void TCIMainWin::ShowProcessingLines()
 {
-    MemoProcessing->setPlainText(processingLines_.Text());
+    // The text replaced in place: unlike a new text for the control, this keeps its scroll
+    // position, so that only the lines shown at its end are laid out, not those at its top too.
+    QTextCursor all(MemoProcessing->document());
+    all.select(QTextCursor::Document);
+    all.insertText(processingLines_.Text());
     MemoProcessing->moveCursor(QTextCursor::End);
     MemoProcessing->ensureCursorVisible();
 }
@@ -477,13 +485,12 @@ void TCIMainWin::ShowProcessingLines()
 void TCIMainWin::DrainLogMessages()
 {
     if (!engines_.progress) return;
-    const std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
+    std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
     if (messages.empty()) return;
-    const QString now = QDateTime::currentDateTime().toString("dd.MM.yy hh:mm") + " ";
-    for (const chartimport::S63_LogMessage& message : messages) {
-        const QString text = QString::fromStdString(message.text);
-        if (message.appendToLast) processingLines_.AppendToLast(text);
-        else processingLines_.Add(message.timeStamped ? now + text : text, message.keep);
+    const std::string now = TimeStampNow();
+    for (chartimport::S63_LogMessage& message : messages) {
+        if (message.appendToLast) processingLines_.AppendToLast(message.text);
+        else processingLines_.Add(message.timeStamped ? now + message.text : std::move(message.text), message.keep);
     }
     ShowProcessingLines();
 }

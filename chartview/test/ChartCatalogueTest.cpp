@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/ChartCatalogue.h"
 #include "chartview/EnumeratedObject.h"
@@ -14,6 +18,7 @@
 #include "outside/chartengine/import/S57CellReader.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/view/Viewport.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartview::test {
@@ -221,6 +226,12 @@ struct Canvas {
     }
 };
 
+// The overlay holding one data set of the given bounds, from a database of its own in `folder`.
+void holdOne(CXChartCatalogue& overlay, const korvan::test::TempProgramFolder& folder, const ce::GeoRect& bounds)
+{
+    ASSERT_EQ(overlay.SelectByLevelMask(catalogueDatabase(folder.path() / "one", {{"XX000001", 5, 1, bounds}}), 0xFF, -1), S_OK);
+}
+
 TEST_F(ChartCatalogueTest, TheOverlayDrawsOutlinesAndTitlesOfWholeWideOutlinesOnly)
 {
     const QColor outline(255, 0, 0), label(0, 0, 255);
@@ -237,9 +248,8 @@ TEST_F(ChartCatalogueTest, TheOverlayDrawsOutlinesAndTitlesOfWholeWideOutlinesOn
     for (const Row& row : rows) {
         SCOPED_TRACE(row.legend);
         korvan::test::TempProgramFolder folder;
-        auto one = catalogueDatabase(folder.path() / "one", {{"XX000001", 5, 1, row.bounds}});
         CXChartCatalogue overlay;
-        ASSERT_EQ(overlay.SelectByLevelMask(one, 0xFF, -1), S_OK);
+        holdOne(overlay, folder, row.bounds);
         Canvas canvas;
         QPainter dc(&canvas.image);
         EXPECT_EQ(overlay.Draw(dc, canvas.ctx, canvas.image.rect(), outline, Qt::green, label), S_OK);
@@ -281,6 +291,79 @@ TEST_F(ChartCatalogueTest, ALabelStaysOneLabelHeightInsideTheTopLeftCorner)
     EXPECT_GT(canvas.count(label), 0);
     EXPECT_EQ(canvas.count(label, QRect(0, 0, 400, 2 * hl)), 0);   // below the top by a label height and the gap
     EXPECT_EQ(canvas.count(label, QRect(0, 0, hl, 300)), 0);       // right of the left edge by a label height
+}
+
+// Distance of a point from a polyline, pixels.
+double distanceToLine(QPointF p, const std::vector<QPointF>& line)
+{
+    double best = 1e9;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const QPointF a = line[i - 1], d = line[i] - a;
+        const double length2 = QPointF::dotProduct(d, d);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0) : 0.0;
+        const QPointF q = a + t * d - p;
+        best = std::min(best, std::sqrt(QPointF::dotProduct(q, q)));
+    }
+    return best;
+}
+
+TEST_F(ChartCatalogueTest, AnOutlineIsTheSameTwoPixelBandOnEveryPainterAndView)
+{
+    // Whichever way the overlay draws a boundary (filled bars on a plain painter and a north-up
+    // view, the pen's stroke otherwise, the clipped line where it leaves the view), the pixels
+    // whose centres lie within half a pixel of the outline are in the outline colour, and those
+    // beyond the reach of the pen and its caps are untouched.
+    const QColor outline(255, 0, 0);
+    struct Row {
+        const char* legend;
+        ce::GeoRect bounds;
+        bool antialiased;
+        QPointF translation;
+        double rotationDeg;
+    } rows[] = {
+        {"plain painter, north-up view", rectOf(3, 54, 7, 56), false, {}, 0},
+        {"antialiased painter", rectOf(3, 54, 7, 56), true, {}, 0},
+        {"translated painter", rectOf(3, 54, 7, 56), false, {7, 5}, 0},
+        {"turned view", rectOf(3, 54, 7, 56), false, {}, 30},
+        {"cut by the view's north edge", rectOf(3, 54, 7, 75), false, {}, 0},
+        {"narrower than a pixel", rectOf(5, 54, 5.001, 56), false, {}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        korvan::test::TempProgramFolder folder;
+        CXChartCatalogue overlay;
+        holdOne(overlay, folder, row.bounds);
+        overlay.SetShowLabels(0);
+        Canvas canvas;
+        ce::Viewport turned;
+        turned.setRotation(row.rotationDeg);
+        if (row.rotationDeg != 0) canvas.ctx.viewport = &turned;
+        QPainter dc(&canvas.image);
+        dc.setRenderHint(QPainter::Antialiasing, row.antialiased);
+        dc.translate(row.translation);
+        ASSERT_EQ(overlay.Draw(dc, canvas.ctx, canvas.image.rect(), outline, Qt::green, Qt::blue), S_OK);
+        dc.end();
+        const ce::GeoRect& b = row.bounds;
+        std::vector<QPointF> line;
+        for (const GeoPoint& corner : {GeoPoint{b.west, b.south}, GeoPoint{b.west, b.north}, GeoPoint{b.east, b.north},
+                                       GeoPoint{b.east, b.south}, GeoPoint{b.west, b.south}})
+            line.push_back(canvas.ctx.toDevice(corner) + row.translation);
+        // Corners are left out of the band: how the pen joins its segments there is its own.
+        const auto nearCorner = [&](QPointF p) {
+            return std::any_of(line.begin(), line.end(), [&](QPointF corner) { return distanceToLine(p, {corner, corner}) < 1.5; });
+        };
+        int onLine = 0, wrong = 0;
+        for (int y = 0; y < canvas.image.height(); ++y) {
+            for (int x = 0; x < canvas.image.width(); ++x) {
+                const double d = distanceToLine(QPointF(x + 0.5, y + 0.5), line);
+                const QColor c = canvas.image.pixelColor(x, y);
+                if (d <= 0.5 && !nearCorner(QPointF(x + 0.5, y + 0.5))) ++onLine, wrong += c != outline;
+                else if (d > 2.25) wrong += c != Qt::white;  // a square cap's corner is 1.4 pixels out
+            }
+        }
+        EXPECT_GT(onLine, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(ChartCatalogueTest, FindEnumeratedObjectFindsDataSetsByTheirCellBytesInTheEnumeratorsLayer)

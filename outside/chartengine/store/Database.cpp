@@ -590,6 +590,26 @@ HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
     return S_OK;
 }
 
+HRESULT Database::dataSetSummaries(std::vector<DataSetSummary>& out)
+{
+    out.clear();
+    return guarded("Database::dataSetSummaries", [&] {
+        // The columns before the coverage only: the rest of a row is not read.
+        static const std::string sql = "SELECT id, info, flags, outdated FROM dataset ORDER BY rowid";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        while (get->Step()) {
+            DataSetSummary& s = out.emplace_back();
+            s.id = idFrom(get->Blob(0));
+            const std::vector<uint8_t> info = get->Blob(1);
+            if (info.size() != sizeof(DatasetInfoRecord)) throw std::runtime_error("damaged information record");
+            std::memcpy(&s.info, info.data(), sizeof s.info);
+            s.flags = uint32_t(get->Int(2));
+            s.outdated = int32_t(get->Int(3));
+        }
+        return out.empty() ? S_FALSE : S_OK;
+    });
+}
+
 HRESULT Database::updateDataSets(std::shared_ptr<DataSetIterator>& out)
 {
     out = std::make_shared<DataSetIterator>(shared_from_this(), DataSetLayer::Update);

@@ -118,6 +118,16 @@ public:
     // Reading.
     HRESULT contentRevision(ContentRevision& out);
     HRESULT dataSets(std::shared_ptr<DataSetIterator>& out);
+    // What lists of the data sets show of each: its key, information record and properties 257
+    // and 261, for every data set of the current layer in the order dataSets() hands them, read
+    // without their coverage and update lists; S_FALSE when there is none.
+    struct DataSetSummary {
+        GeoId id;
+        DatasetInfoRecord info{};
+        uint32_t flags = 0;
+        int32_t outdated = kNotOutdated;
+    };
+    HRESULT dataSetSummaries(std::vector<DataSetSummary>& out);
     // The update layer: one data set per update of a cell, holding the objects that update
     // inserted, changed or deleted (property 0: kUpdate* flags; property 5: the later update
     // that changed the object again), with the update's date as property 260.

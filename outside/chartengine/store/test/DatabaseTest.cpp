@@ -115,6 +115,38 @@ TEST_F(DatabaseTest, IteratorCountsSkipAndClone)
     EXPECT_EQ(it->nextIds(1, nullptr, &got), E_POINTER);
 }
 
+TEST_F(DatabaseTest, SummariesHoldWhatTheIteratorHandsInItsOrder)
+{
+    pacific.flags = 3;
+    pacific.outdated = 7;
+    ASSERT_EQ(db->addDataSet(pacific), S_OK);  // replaced, with its properties 257 and 261
+    std::vector<Database::DataSetSummary> summaries;
+    ASSERT_EQ(db->dataSetSummaries(summaries), S_OK);
+    std::shared_ptr<DataSetIterator> it;
+    ASSERT_EQ(db->dataSets(it), S_OK);
+    std::shared_ptr<DataSet> set;
+    uint32_t got = 0;
+    size_t i = 0;
+    for (; it->next(1, &set, &got) == S_OK; ++i) {
+        ASSERT_LT(i, summaries.size());
+        const DataSetRecord& r = set->record();
+        EXPECT_EQ(summaries[i].id, r.id);
+        EXPECT_EQ(std::memcmp(&summaries[i].info, &r.info, sizeof r.info), 0) << cellNameOf(r.id);
+        EXPECT_EQ(summaries[i].flags, r.flags);
+        EXPECT_EQ(summaries[i].outdated, r.outdated);
+    }
+    EXPECT_EQ(i, 3u);
+    EXPECT_EQ(summaries.size(), 3u);
+    const auto replaced = std::find_if(summaries.begin(), summaries.end(), [&](const auto& s) { return s.id == pacific.id; });
+    ASSERT_NE(replaced, summaries.end());
+    EXPECT_EQ(replaced->flags, 3u);
+    EXPECT_EQ(replaced->outdated, 7);
+
+    auto empty = Database::open(home / "charts" / "Empty", true, "Empty");
+    EXPECT_EQ(empty->dataSetSummaries(summaries), S_FALSE);
+    EXPECT_TRUE(summaries.empty());
+}
+
 TEST_F(DatabaseTest, DataSetInfoAndProperties)
 {
     std::vector<uint8_t> info;
