@@ -16,6 +16,7 @@ SetupProgram::SetupProgram(SetupServices services) : services_(std::move(service
     if (!services_.serialPorts) services_.serialPorts = SystemSerialOpener();
     if (services_.drivers == nullptr) services_.drivers = &core::SystemDriverLoader();
     if (!services_.hostAddresses) services_.hostAddresses = SystemHostAddresses();
+    setupManager_.ConnectEvents();
     Form1 = std::make_unique<TForm1>();
     WaitWin = std::make_unique<TWaitWin>();
     NmeaLog = std::make_unique<TNmeaLog>();
@@ -41,6 +42,7 @@ std::vector<std::string> SetupProgram::Missing() const
     if (!NmeaLog->Connected()) missing.push_back("TNmeaLog: main window");
     if (!Manage450Win->ServesSetup()) missing.push_back("TManage450Win: Setup link");
     if (!Form1->TestReader) missing.push_back("TForm1: serial test reader");
+    if (!setupManager_.ProgressShown()) missing.push_back("SetupManager: wait window");
     return missing;
 }
 
@@ -52,6 +54,7 @@ void SetupProgram::Start()
     links.waitWin = WaitWin.get();
     links.rtzConfig = RTZConfigWin.get();
     links.setupManager = &setupManager_;
+    setupManager_.ShowProgressOn(WaitWin.get());
     links.drivers = services_.drivers;
     links.serialPorts = services_.serialPorts;
     links.hostAddresses = services_.hostAddresses;

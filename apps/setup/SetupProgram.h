@@ -1,7 +1,7 @@
 #pragma once
 // The Setup program's composition root: makes the main window and the secondary windows in
 // the program's order (TForm1, TWaitWin, TNmeaLog, TNetConfigWin, TManage450Win,
-// TRTZConfigWin), connects every interface between them and the services they use, checks
+// TRTZConfigWin) with the chart database set-up, connects every interface between them and the services they use, checks
 // that nothing is left unconnected, and shows the main window. main() and the tests start the
 // program through it.
 
@@ -11,7 +11,7 @@
 
 #include "apps/setup/SetupNetConfigHost.h"
 #include "apps/setup/live/SerialTestReader.h"
-#include "apps/setup/window/ChartDatabaseService.h"
+#include "apps/setup/window/SetupManager.h"
 #include "apps/setup/window/Unit1.h"
 
 namespace korvan::core {
@@ -57,7 +57,7 @@ public:
 
 private:
     SetupServices services_;
-    ProgramFolderOnly setupManager_;
+    SetupManager setupManager_;
     SetupNetConfigHost netConfigHost_;
     std::unique_ptr<Manage450SetupLink> manage450Link_;
 };

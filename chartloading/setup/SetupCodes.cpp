@@ -30,6 +30,16 @@ int32_t RemoveResultOf(win::HRESULT code)
     }
 }
 
+int32_t DefaultResultOf(win::HRESULT code)
+{
+    switch (code) {
+        case win::S_OK: return kSetupSuccess;
+        case ce::kCdAdminRegistryError: return kSetupRegistryError;
+        case ce::kCdAdminSystemError: return kSetupWindowsError;
+        default: return kSetupUnspecifiedError;
+    }
+}
+
 int32_t SignatureResultOf(win::HRESULT code, bool valid)
 {
     switch (code) {

@@ -10,6 +10,7 @@
 #include "chartsupport/ChartSupportHelpers.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartloading {
@@ -25,15 +26,23 @@ std::wstring widePath(const std::string& path) { return std::filesystem::path(pa
 
 }  // namespace
 
-SetupManager::SetupManager()
+std::string BackupIdOf(const std::string& systemId)
+{
+    const std::size_t first = systemId.find_first_of("0123456789");
+    return first == std::string::npos ? std::string() : systemId.substr(first);
+}
+
+SetupManager::SetupManager() : m_sProgramFolder(win::ProgramFolder())
 {
     m_sKeyPath = chartsupport::ReadHklmString(ce::kEngineEnumKey, "KeyPath");
     m_sSystemID = chartsupport::ReadHklmString(ce::kEngineEnumKey, "SystemID");
+    m_sBackupId = BackupIdOf(m_sSystemID);
     m_bEngineInstalled = !m_sKeyPath.empty() && !m_sSystemID.empty();
     if (m_bEngineInstalled && ce::CreateCDAdmin(m_pCDAdmin) == win::S_OK) RefreshDatabaseList();
 }
 
-SetupManager::SetupManager(std::shared_ptr<ce::ICDAdmin> admin) : m_pCDAdmin(std::move(admin))
+SetupManager::SetupManager(std::shared_ptr<ce::ICDAdmin> admin)
+    : m_sProgramFolder(win::ProgramFolder()), m_pCDAdmin(std::move(admin))
 {
     m_bEngineInstalled = m_pCDAdmin != nullptr;
     if (m_pCDAdmin) RefreshDatabaseList();
@@ -158,6 +167,27 @@ int32_t SetupManager::RemoveDatabase()
         m_nInstalledIndex = -1;
         if (m_bMediumHasDatabase) m_nMediumState = MediumState::NotInstalled;
     }
+    return result;
+}
+
+void SetupManager::SelectInstalledDatabase(const std::string& name)
+{
+    for (size_t i = 0; i < m_pDatabases.size(); ++i) {
+        if (m_pDatabases[i].name != name) continue;
+        m_sMediumDatabase = name;
+        m_nMediumEdition = m_pDatabases[i].edition;
+        m_bMediumHasDatabase = true;
+        m_nMediumState = MediumState::SameEdition;
+        m_nInstalledIndex = int32_t(i);
+        return;
+    }
+}
+
+int32_t SetupManager::SetDefaultDatabase()
+{
+    if (!m_pCDAdmin || !InstalledIndexValid()) return kSetupUnspecifiedError;
+    const int32_t result = DefaultResultOf(m_pCDAdmin->SelectCurrentDatabase(m_nInstalledIndex));
+    if (result == kSetupSuccess) RefreshDatabaseList();
     return result;
 }
 

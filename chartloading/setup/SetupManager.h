@@ -10,6 +10,7 @@
 // under its own lock.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ public:
     SetupManager();
     // For a component of the caller's (an engine that is "installed" when `admin` is not null).
     explicit SetupManager(std::shared_ptr<ce::ICDAdmin> admin);
-    ~SetupManager();
+    virtual ~SetupManager();
     SetupManager(const SetupManager&) = delete;
     SetupManager& operator=(const SetupManager&) = delete;
 
@@ -48,15 +49,24 @@ public:
     // 0, 1, 4, 6 or 7: the one at m_nInstalledIndex; on success the medium's database counts as
     // not installed (index -1).
     int32_t RemoveDatabase();
+    // The installed database of that name (exact) becomes the medium's database, as if read from
+    // a medium with the same edition; nothing changes when none has that name.
+    void SelectInstalledDatabase(const std::string& name);
+    // 0, 1, 4 or 7: the one at m_nInstalledIndex becomes the engine's current database.
+    int32_t SetDefaultDatabase();
 
-    // A progress event: passed to the progress record unless both the percentage and the
-    // wall-clock second equal the previous report's.
-    void ReportProgress(int32_t percent);
+    // A progress event of an install or update: passed to the progress record unless both the
+    // percentage and the wall-clock second equal the previous report's.
+    virtual void ReportProgress(int32_t percent);
     void ReportProgressAt(int32_t percent, int64_t wallSecond);
 
+    // The folder of the program's settings files (the program folder when it was made).
+    std::filesystem::path m_sProgramFolder;
     std::string m_sKeyPath;
     std::string m_sSystemID;
     bool m_bEngineInstalled = false;
+    // Names the Setup program's settings backup: the system identifier from its first digit on.
+    std::string m_sBackupId;
 
     std::string m_sMediumPath;  // written by the caller, with a trailing "/"
     std::string m_sMediumDatabase;
@@ -68,6 +78,10 @@ public:
     // The line under the progress bar while a database is checked, installed or updated.
     std::string m_sProgressText;
 
+protected:
+    // The administration component exists (the engine is installed and it could be made).
+    bool HasCDAdmin() const { return m_pCDAdmin != nullptr; }
+
 private:
     bool InstalledIndexValid() const;
     void ResetMedium();
@@ -77,6 +91,10 @@ private:
     int32_t lastPercent_ = 0;
     int64_t lastSecond_ = 0;
 };
+
+// The backup id of a system identifier: its text from the first digit to its end; empty when
+// it holds no digit.
+std::string BackupIdOf(const std::string& systemId);
 
 // The set-up of the chart loading window while it exists; null otherwise.
 extern SetupManager* TheSetupManager;

@@ -27,7 +27,7 @@ CalibrationStatus ReadCalibrationStatus(const std::filesystem::path& colourFolde
 // archive must unpack whole, hold bare file names only, no programs, and the calibration
 // (the three palettes and "Monitor.cfg"); then its files replace those of the folder and the
 // archive is kept there as "newcolor.zip". False, with the folder unchanged, otherwise, or
-// when the file or the folder does not exist. The chart database service's
+// when the file or the folder does not exist. The chart database set-up's
 // InstallColorCalibration calls this.
 bool InstallColorCalibration(const std::filesystem::path& programFolder, const std::filesystem::path& czpFile);
 

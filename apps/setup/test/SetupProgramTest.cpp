@@ -135,7 +135,8 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     // The live test holds COM 1; the control unit's port stays with its driver.
     const pid_t pid = static_cast<pid_t>(setup.processId());
     ASSERT_TRUE(WaitUntil([&] { return korvan::test::HasOpen(pid, gps.device); }, 20000));
-    EXPECT_EQ(gps.Speed(), B9600);
+    // The line is opened before it is set: its rate follows.
+    EXPECT_TRUE(WaitUntil([&] { return gps.Speed() == B9600; }, 5000));
     EXPECT_FALSE(korvan::test::HasOpen(pid, controlUnit.device));
     gps.Send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
     net::test::TurnEventLoop(300);

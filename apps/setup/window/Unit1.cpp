@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include "apps/setup/window/FormControls.h"
+#include "apps/setup/window/SetupManager.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
 #include "platform/vcl/Panel.h"
@@ -117,6 +118,7 @@ void TForm1::BuildForm()
     BuildShipDataPage();
     BuildTrackControlPage();
     BuildMiscPage();
+    BuildDatabasePages();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -266,7 +268,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 std::filesystem::path TForm1::Folder() const
 {
-    return links_.setupManager != nullptr ? links_.setupManager->ProgramFolder() : std::filesystem::path();
+    return links_.setupManager != nullptr ? links_.setupManager->m_sProgramFolder : std::filesystem::path();
 }
 
 }  // namespace korvan::setup

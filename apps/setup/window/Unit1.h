@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "apps/setup/SetupMessages.h"
+#include "apps/setup/databases/DatabaseTexts.h"
+#include "apps/setup/databases/MediumDrives.h"
 #include "apps/setup/live/ControlUnitLink.h"
 #include "apps/setup/live/NetworkTest.h"
 #include "apps/setup/live/SerialTestReader.h"
@@ -25,13 +27,13 @@
 #include "apps/setup/outputs/OutputRules.h"
 #include "apps/setup/settings/SetupSettings.h"
 #include "apps/setup/ship/ShipDataRules.h"
-#include "apps/setup/window/ChartDatabaseService.h"
 #include "apps/setup/window/Nmeatest.h"
 #include "iec450/Manage450SetupNeeds.h"
 
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QListWidget;
 class QSpinBox;
@@ -39,6 +41,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -57,6 +60,7 @@ class UpDown;
 
 namespace korvan::setup {
 
+class SetupManager;
 class TWaitWin;
 class TRTZConfigWin;
 class ShipDiagram;
@@ -81,7 +85,7 @@ struct TForm1Links {
     iec450::TManage450Win* manage450 = nullptr;
     TWaitWin* waitWin = nullptr;
     TRTZConfigWin* rtzConfig = nullptr;
-    ChartDatabaseService* setupManager = nullptr;
+    SetupManager* setupManager = nullptr;
     core::DriverLibraryLoader* drivers = nullptr;
     SerialOpener serialPorts;
     HostAddressLookup hostAddresses;
@@ -206,6 +210,35 @@ public:
     QLabel* lbMonitorType;
     vcl::Panel* pnCalibrationStatus;
 
+    // The chart database pages, the left half of "Chart Installation / Misc": the main page
+    // with the installation status and "Copy", and the page that reads a medium or picks an
+    // installed database and runs one operation on it.
+    QStackedWidget* PagesDB;
+    QWidget* TabDBMain;
+    QLabel* imgDBInstalled;
+    QLabel* lbDBStatus;
+    QPushButton* btnInstallMaps;
+    QWidget* TabDBDB;
+    QLabel* lbDBCaption;   // "Read Chart Database CD" or "Select a Database"
+    QLabel* lbDBHint;      // "Select the CD-ROM drive." or "Select an installed chart database."
+    QComboBox* DriveSelect;
+    QPushButton* btnDBOverride;
+    QLabel* lbInstalledDBs;
+    QListWidget* ListInstalledDBs;
+    QLabel* lbDBFound;      // "Found: World(12)"
+    QLabel* imgDBValid;
+    QLabel* imgDBError;
+    QLabel* lbDBFoundText;  // how the database compares with the installed ones
+    QLabel* lbAlternatives;
+    QFrame* DBDivider;
+    // The options, indexed by DatabaseOperation, each with its text under it.
+    std::array<QRadioButton*, 4> DBOption{};
+    std::array<QLabel*, 4> DBOptionText{};
+    QPushButton* btnDBExecute;
+    QPushButton* btnReturn;
+    char CurrentDrive = 0;          // 0: none chosen
+    bool DBSelectionMode = false;   // the installed list is a choice of its own
+
     // State.
     bool Changed = false;
     std::array<bool, kComPorts> PortOpen{};
@@ -283,6 +316,22 @@ public:
     void RunMonitorProgram(const char* program, bool identify);
     void ShowMonitorCalibrationStatus();
     void btnNewColorFilesClick();
+    // The chart database pages.
+    void TabDBMainShow();
+    void btnInstallMapsClick();
+    void btnReturnClick();
+    void TabDBDBShow();
+    void DriveSelectChange(bool byUser);
+    void DriveSelectDropDown();
+    void btnDBOverrideClick();
+    void ListInstalledDBsClick();
+    void btnDBExecuteClick();
+    void FillDriveList(bool selectCdDrive);
+    void ShowDatabaseChoices();
+    void ShowWaitWindow(const std::string& header, const std::string& text);
+    void HideWaitWindow();
+    // The chart engine's installation folder; empty when it is not installed.
+    std::filesystem::path ChartEngineFolder() const;
     // The chart engine's Chart Manager when it is installed, else empty.
     std::filesystem::path ChartManagerPath() const;
 
@@ -318,6 +367,10 @@ private:
     void BuildOutputTab();
     void BuildTrackControlPage();
     void BuildMiscPage();
+    void BuildDatabasePages();
+    void FillInstalledList(bool keepSelection);
+    void ResetDatabaseChoice();
+    void ReportDatabaseResult(DatabaseOperation operation, int32_t result);
     vcl::UpDown* AddUpDown(QWidget* parent, const char* name, const char* caption, int x, int y, int min, int max,
                            QLineEdit** edit);
     QComboBox* PortRoleList(QWidget* parent, const char* name, const char* caption, int x, int y);
@@ -341,6 +394,7 @@ private:
     bool showingTrack_ = false;    // the track-control fields are being filled
     bool switchingPages_ = false;  // the program, not the user, changes the page
     bool monitorPortLent_ = false; // the monitor's live port was closed for a monitor program
+    std::vector<MediumDrive> drives_;  // as the drive list last listed them
 };
 
 }  // namespace korvan::setup

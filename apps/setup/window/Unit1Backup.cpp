@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "apps/setup/backup/SettingsBackup.h"
+#include "apps/setup/window/SetupManager.h"
 #include "apps/setup/window/Unit1.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -15,7 +16,7 @@ namespace korvan::setup {
 void TForm1::WriteBackupAtClose()
 {
     const BackupResult backup =
-        WriteSettingsBackup(Folder(), links_.setupManager->BackupId(), win::LoadPlatformSettings());
+        WriteSettingsBackup(Folder(), links_.setupManager->m_sBackupId, win::LoadPlatformSettings());
     if (backup.archive.empty())
         win::Trace("FormClose", "no settings backup: no writable service drive");
     else if (!backup.written)
@@ -25,7 +26,7 @@ void TForm1::WriteBackupAtClose()
 void TForm1::btnReadDefaultsClick()
 {
     if (links_.setupManager == nullptr) return;
-    const std::string id = links_.setupManager->BackupId();
+    const std::string id = links_.setupManager->m_sBackupId;
     vcl::FileDialogRequest request;
     request.filter = "Setup backup Zip-File (*.tsz)|*tsz";
     request.title = "Restore to " + id + ": Locate setup-file to restore from, and click OPEN.";

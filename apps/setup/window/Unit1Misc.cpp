@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include "apps/setup/calibration/ColorCalibration.h"
+#include "apps/setup/window/SetupManager.h"
 #include "apps/setup/settings/SetupValues.h"
 #include "apps/setup/window/FormControls.h"
 #include "apps/setup/window/OutsidePrograms.h"
@@ -71,10 +73,14 @@ void TForm1::BuildMiscPage()
     connect(btnNewColorFiles, &QPushButton::clicked, this, [this] { btnNewColorFilesClick(); });
 }
 
+std::filesystem::path TForm1::ChartEngineFolder() const
+{
+    return links_.setupManager != nullptr ? std::filesystem::path(links_.setupManager->m_sKeyPath) : std::filesystem::path();
+}
+
 std::filesystem::path TForm1::ChartManagerPath() const
 {
-    const std::filesystem::path engine = links_.setupManager != nullptr ? links_.setupManager->ChartEngineFolder()
-                                                                        : std::filesystem::path();
+    const std::filesystem::path engine = ChartEngineFolder();
     if (engine.empty()) return {};
     std::error_code ec;
     const std::filesystem::path manager = win::ResolveNoCase(engine, "System/ChartManager.exe");
@@ -83,6 +89,8 @@ std::filesystem::path TForm1::ChartManagerPath() const
 
 void TForm1::TabSheet3Show()
 {
+    if (PagesDB->currentWidget() == TabDBMain) TabDBMainShow();
+    else TabDBDBShow();
     btnStartGeoDBAdmin->setText(ChartManagerPath().empty() ? "Start C-Map GeoDatabase Administrator"
                                                            : "Start C-Map Chart Manager");
     gbMonitor->setVisible(!Values.InhibitMCaT);
@@ -98,8 +106,7 @@ void TForm1::btnStartGeoDBAdminClick()
                             "Continue starting " + tool + "?",
                             "Attention", vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL) != vcl::IDYES)
         return;
-    const std::filesystem::path engine = links_.setupManager != nullptr ? links_.setupManager->ChartEngineFolder()
-                                                                        : std::filesystem::path();
+    const std::filesystem::path engine = ChartEngineFolder();
     const std::filesystem::path target =
         !manager.empty() ? manager : engine.empty() ? std::filesystem::path() : win::ResolveNoCase(engine, "System/GDBAdmin.exe");
     if (target.empty() || !StartDetached(target, engine))
@@ -159,7 +166,7 @@ void TForm1::btnNewColorFilesClick()
     const std::optional<std::string> chosen = vcl::FileDialogService().Open(request);
     if (chosen && vcl::ShowMessageBox("This will overwrite the current color calibration files. Are you sure?",
                                       "Attention", vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_TASKMODAL) == vcl::IDYES) {
-        if (InstallColorCalibration(Folder(), *chosen))
+        if (links_.setupManager->InstallColorCalibration(*chosen))
             vcl::ShowMessageBox("The color calibration files have been updated.", "Completed",
                                 vcl::MB_OK | vcl::MB_ICONINFORMATION | vcl::MB_TASKMODAL);
         else

@@ -1,6 +1,7 @@
 #pragma once
 // The wait window "KORVAN SETUP" of the chart database work: two text lines and a progress
-// bar, without caption buttons. Made at start and hidden; the chart database pages show it.
+// bar, without caption buttons, centred, with the hourglass cursor. Made at start and hidden;
+// the chart database pages show it while a database is copied.
 
 #include <QWidget>
 
@@ -15,6 +16,10 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QProgressBar* ProgressBar1;
+
+protected:
+    // Showing starts the bar at 0.
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace korvan::setup

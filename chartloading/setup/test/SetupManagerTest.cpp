@@ -101,6 +101,33 @@ TEST_F(SetupManagerTest, InstallsUpdatesAndRemovesAMediumsDatabase)
     EXPECT_EQ(setup.m_pDatabases.size(), 1u);
 }
 
+TEST_F(SetupManagerTest, AnInstalledDatabaseChosenByNameBecomesTheDefault)
+{
+    SetupManager setup;
+    EXPECT_EQ(setup.SetDefaultDatabase(), kSetupUnspecifiedError);  // none chosen
+    for (const char* name : {"World", "Atlas"}) {
+        setup.m_sMediumPath = medium(name, {name, 4});
+        setup.ReadMediumDatabase();
+        ASSERT_EQ(setup.InstallDatabase(), kSetupSuccess);
+    }
+    ASSERT_EQ(setup.m_pDatabases.size(), 2u);
+    ASSERT_EQ(setup.m_pDatabases[0].name, "Atlas");
+    EXPECT_FALSE(setup.m_pDatabases[0].current);
+
+    // Unknown and differently cased names change nothing.
+    setup.m_nMediumState = MediumState::NotRead;
+    setup.SelectInstalledDatabase("atlas");
+    EXPECT_EQ(setup.m_nMediumState, MediumState::NotRead);
+    setup.SelectInstalledDatabase("Atlas");
+    EXPECT_EQ(setup.m_nMediumState, MediumState::SameEdition);
+    EXPECT_EQ(setup.m_sMediumDatabase, "Atlas");
+    EXPECT_EQ(setup.m_nMediumEdition, 4);
+    EXPECT_EQ(setup.m_nInstalledIndex, 0);
+    ASSERT_EQ(setup.SetDefaultDatabase(), kSetupSuccess);
+    EXPECT_TRUE(setup.m_pDatabases[0].current);
+    EXPECT_FALSE(setup.m_pDatabases[1].current);
+}
+
 TEST_F(SetupManagerTest, MediaThatAreNoDatabaseOrFailTheirCheck)
 {
     SetupManager setup;
@@ -200,26 +227,27 @@ TEST(SetupCodes, MapTheComponentsCodes)
 {
     struct Row {
         win::HRESULT code;
-        int32_t install, remove, signatureValid;
+        int32_t install, remove, makeDefault, signatureValid;
     };
     const Row rows[] = {
-        {win::S_OK, 0, 0, 0},
-        {ce::kCdAdminPathError, 3, 1, 9},
-        {ce::kCdAdminRegistryError, 4, 4, 9},
-        {ce::kCdAdminDatabaseFileError, 5, 1, 9},
-        {ce::kCdAdminNotInstalled, 1, 1, 9},
-        {ce::kCdAdminMediumError, 1, 1, 3},
-        {ce::kCdAdminFileSystemError, 6, 6, 9},
-        {ce::kCdAdminBusy, 1, 1, 9},
-        {ce::kCdAdminSystemError, 7, 7, 7},
-        {ce::kCdAdminDiskFull, 2, 1, 9},
-        {ce::kCdAdminCannotCheck, 1, 1, 10},
-        {win::E_INVALIDARG, 1, 1, 3},
-        {win::E_FAIL, 1, 1, 9},
+        {win::S_OK, 0, 0, 0, 0},
+        {ce::kCdAdminPathError, 3, 1, 1, 9},
+        {ce::kCdAdminRegistryError, 4, 4, 4, 9},
+        {ce::kCdAdminDatabaseFileError, 5, 1, 1, 9},
+        {ce::kCdAdminNotInstalled, 1, 1, 1, 9},
+        {ce::kCdAdminMediumError, 1, 1, 1, 3},
+        {ce::kCdAdminFileSystemError, 6, 6, 1, 9},
+        {ce::kCdAdminBusy, 1, 1, 1, 9},
+        {ce::kCdAdminSystemError, 7, 7, 7, 7},
+        {ce::kCdAdminDiskFull, 2, 1, 1, 9},
+        {ce::kCdAdminCannotCheck, 1, 1, 1, 10},
+        {win::E_INVALIDARG, 1, 1, 1, 3},
+        {win::E_FAIL, 1, 1, 1, 9},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(InstallResultOf(r.code), r.install) << std::hex << r.code;
         EXPECT_EQ(RemoveResultOf(r.code), r.remove) << std::hex << r.code;
+        EXPECT_EQ(DefaultResultOf(r.code), r.makeDefault) << std::hex << r.code;
         EXPECT_EQ(SignatureResultOf(r.code, true), r.signatureValid) << std::hex << r.code;
     }
     EXPECT_EQ(SignatureResultOf(win::S_OK, false), kSetupSignatureFailed);
