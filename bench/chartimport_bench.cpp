@@ -8,9 +8,9 @@
 //   `ogr2ogr -f GPKG` on the same file; wall and CPU time of each, the importer's overhead over
 //   the engine (goal: at most 10 %) and the peer's ratio;
 //   a chart load of 50 generated cells and the NOAA cell with its updates as whole processes:
-//   the load job (s57import --load: the cells prepared one by one in the work folder, each
-//   update applied to the installed cell, the database finalized, its state read and the
-//   summary written) beside the chart engine's import of the same folder in one call
+//   the load job (s57import --load: the files prepared one by one in the work folder, a base
+//   cell and its queued updates imported together, the database finalized, its state read and
+//   the summary written) beside the chart engine's import of the same folder in one call
 //   (s57import) and `ogr2ogr -f GPKG` of each base cell with its updates; the load's ratio to
 //   the engine (goal: at most 1.2) and the peer's;
 //   the import manager's start-up (set-up, the scheme administrator's certificate and the
