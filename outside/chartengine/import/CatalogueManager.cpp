@@ -73,7 +73,8 @@ HRESULT CatalogueManager::create(std::unique_ptr<CatalogueManager>& out)
 
 HRESULT CatalogueManager::selectDatabase(const std::string& name)
 {
-    // Within a loading run the database selected for the previous cell is kept open for the next.
+    // Within a loading run the database selected for the previous cell is kept open for the next
+    // while its store is there (removing an installed database removes its folder).
     std::error_code ec;
     if (keepSelected_ && db_ && db_->name() == name && std::filesystem::is_regular_file(db_->folder() / Database::kFileName, ec))
         return S_OK;
