@@ -1,15 +1,16 @@
 // The chart import engines on real and large inputs (KORVAN_SHARED_DATA, default
 // ../shared/data; a missing input or peer is skipped with a message), the load average beside
-// each figure:
+// each figure. Each of our runs starts in a new program folder in which the chart engine is
+// installed (the program's first start, before the timing):
 //   the NOAA cell US4MD81M with its three updates imported and finalized as whole processes:
 //   through the chart loading's S-57 importer (s57import --importer: its events, logs and
 //   marker), straight through the chart engine's catalogue manager (s57import), and
 //   `ogr2ogr -f GPKG` on the same file; wall and CPU time of each, the importer's overhead over
 //   the engine (goal: at most 10 %) and the peer's ratio;
 //   a chart load of 50 generated cells and the NOAA cell with its updates as whole processes:
-//   the load job (s57import --load: the cells prepared one by one in the work folder, each
-//   update applied to the installed cell, the database finalized, its state read and the
-//   summary written) beside the chart engine's import of the same folder in one call
+//   the load job (s57import --load: the files prepared one by one in the work folder, a base
+//   cell and its queued updates imported together, the database finalized, its state read and
+//   the summary written) beside the chart engine's import of the same folder in one call
 //   (s57import) and `ogr2ogr -f GPKG` of each base cell with its updates; the load's ratio to
 //   the engine (goal: at most 1.2) and the peer's;
 //   the import manager's start-up (set-up, the scheme administrator's certificate and the
@@ -50,11 +51,16 @@ struct Scratch {
     ~Scratch() { fs::remove_all(root); }
 };
 
+// Runs the program in `home`, made anew with the chart engine installed in it (as the program's
+// first start leaves it; not timed) and the load's work folder inside it (in its Internet cache
+// folder, not in the machine's shared /WINDOWS/Temp).
 ProgramRun runIn(const fs::path& home, std::vector<std::string> args)
 {
     fs::remove_all(home);
-    fs::create_directories(home);
+    fs::create_directories(home / "cache" / "Content.IE5");
+    std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=cache\n";
     ::setenv("KORVAN_HOME", home.c_str(), 1);
+    if (timeProgram({S57IMPORT_PROGRAM, "--install"}).exitCode != 0) return ProgramRun{.exitCode = 1};
     return timeProgram(std::move(args));
 }
 

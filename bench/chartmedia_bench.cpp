@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 #include "bench/RunProgram.h"
 #include "chartimport/ImportResults.h"
@@ -63,19 +64,22 @@ double LoadAverage()
     return load;
 }
 
-fs::path Scratch()
-{
-    static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("korvan-bench-media-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
+// The scratch folder of this run, removed when the program ends.
+struct ScratchFolder {
+    fs::path path = fs::temp_directory_path() / ("korvan-bench-media-" + std::to_string(::getpid()));
+    ScratchFolder() { fs::create_directories(path); }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
 
-struct Cleanup {
-    ~Cleanup() { fs::remove_all(Scratch()); }
-} cleanup;
+const fs::path& Scratch()
+{
+    static const ScratchFolder folder;
+    return folder.path;
+}
 
 std::string ReadAll(const fs::path& file)
 {

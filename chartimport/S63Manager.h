@@ -104,6 +104,10 @@ public:
     double operatorWaitDays = 0;       // days the operator's dialogs were shown, summed (main thread)
     S63_Cell currentCell;              // copy of the queue entry being prepared
     std::vector<S63_SupportFile> supportCopies;  // support files copied with the cells
+    // The cells accepted into the work folder and not yet imported: a base cell (or an update)
+    // with the updates that follow it in the queue, so that the engine reads the cell and its
+    // history once for all of them.
+    std::vector<S63_Cell> workCells;
     bool importIssueDateTaken = false;
     bool importUpdateDateTaken = false;
     double importIssueDate = kDateNotSet;
@@ -244,9 +248,9 @@ public:
     int32_t ClearChartWorldTemp(const std::string& folder) const;
 
     // ---- Work catalogue ----
-    // "CATALOG.031" of the work folder for `cell` and the support files to copy with it:
+    // "CATALOG.031" of the work folder for `cells` and the support files to copy with them:
     // 0; kUnspecifiedError when it cannot be written; kExceptionOccurred.
-    int32_t WriteWorkCatalogue(const S63_Cell& cell, const std::vector<S63_SupportFile>& supportFiles) const;
+    int32_t WriteWorkCatalogue(const std::vector<S63_Cell>& cells, const std::vector<S63_SupportFile>& supportFiles) const;
 
     // ---- Import of an exchange set, cell by cell (on the loading thread) ----
     // The three reporting callbacks; without one its text is dropped.
@@ -263,12 +267,21 @@ public:
     // empty); kNoValidChartData; kFilesystemError when the work folder cannot be made;
     // kExceptionOccurred.
     int32_t PreparePlainImport(LoadThreadForImport* thread);
-    // Leaves the next cell of the queue, its support files and CATALOG.031 in the work folder.
+    // Leaves the next cell of the queue, its support files and CATALOG.031 in the work folder,
+    // beside the accepted workCells (the folder is emptied first when there are none).
     // 0 ready; kFinished; kCriticalError for an empty entry; kCellFileNotFound;
     // kFilesystemError; kCellCrcIncorrect; for S-63 data kSignatureInvalid and
     // kUnsupportedS63Version (an encrypted cell); the work catalogue's failure;
     // kExceptionOccurred. A failed cell goes to the thread's not-loaded files.
     int32_t PrepareNextCell();
+    // The cell just prepared is to be imported: it joins workCells.
+    void AcceptPreparedCell();
+    // The next entry of the queue is the next update of the last accepted cell (the same cell,
+    // the following file number), so that it can join it in the work folder.
+    bool NextQueuedFollows() const;
+    // The work folder as the import of workCells takes it: a cell prepared but not accepted is
+    // taken out again and the catalogue names workCells. 0; the catalogue's failure.
+    int32_t ReadyWorkCells();
     // The start lines of the current medium, appended.
     void GetImportStartTexts(std::vector<std::string>& lines) const;
     // The work folder removed, the database state and the queue emptied. 0 or kExceptionOccurred.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -85,18 +86,29 @@ std::string SetName(const std::string& path)
 
 }  // namespace
 
-int32_t S63Manager::WriteWorkCatalogue(const S63_Cell& cell, const std::vector<S63_SupportFile>& supportFiles) const
+int32_t S63Manager::WriteWorkCatalogue(const std::vector<S63_Cell>& cells,
+                                       const std::vector<S63_SupportFile>& supportFiles) const
 {
     try {
         std::vector<Record> records;
         records.push_back(CatalogueRecord({1, "CATALOG.031", "ASC", {}, {}, {}, {}, "", "Exchange Set Catalog file"}));
-        records.push_back(CatalogueRecord({2, cell.fileName, cell.implementation, double(cell.southLat),
-                                           double(cell.westLon), double(cell.northLat), double(cell.eastLon), cell.crc,
-                                           cell.comment}));
-        int id = 3;
+        int id = 2;
+        for (const S63_Cell& cell : cells)
+            records.push_back(CatalogueRecord({id++, cell.fileName, cell.implementation, double(cell.southLat),
+                                               double(cell.westLon), double(cell.northLat), double(cell.eastLon),
+                                               cell.crc, cell.comment}));
         for (const S63_SupportFile& file : supportFiles)
             records.push_back(CatalogueRecord({id++, SetName(file.path), file.implementation, {}, {}, {}, {}, file.crc, ""}));
-        CatalogueWriter().write(std::filesystem::path(workFolder) / "CATALOG.031", records);
+        // A file of the private work folder, rewritten for each import and emptied with the
+        // folder: written plainly, without waiting for the disk.
+        const std::vector<uint8_t> bytes = CatalogueWriter().encode(records);
+        std::ofstream out(std::filesystem::path(workFolder) / "CATALOG.031", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            win::LogError("S63Manager::WriteWorkCatalogue", "cannot write CATALOG.031 in " + workFolder);
+            return kUnspecifiedError;
+        }
         return kSuccess;
     } catch (const std::runtime_error& e) {
         win::LogError("S63Manager::WriteWorkCatalogue", e.what());

@@ -137,10 +137,10 @@ void S57Importer::OnPhase(const std::string& phase)
     const S63Manager* manager = TheS63Manager;
     if (manager != nullptr && !manager->simpleVerifierInUse && ContainsNoCase(phase, "verif")) {
         CellStatus("verifying...");
-        Log(CellName + " S57 Verification", true, false);
+        ForEachCellFile([this] { Log(CellName + " S57 Verification", true, false); });
     } else if (ContainsNoCase(phase, "compi")) {
         CellStatus("compiling...");
-        Log(CellName + " CM93/3 Compilation", true, false);
+        ForEachCellFile([this] { Log(CellName + " CM93/3 Compilation", true, false); });
     }
 }
 
@@ -151,7 +151,11 @@ void S57Importer::OnMessageEvent(int32_t kind, const std::string& file, const st
         const fs::path cellLog = IsPlainName(cell) ? fs::path(DatabaseFolder + cell + ".LLL") : fs::path();
         if (kind == ce::import::kMsgCellStart) {
             CellSkipped = false;
-            if (!cellLog.empty()) CellLog(cellLog).Line(DateTimeText(Now()) + " Starting Import for " + CellName);
+            if (!cellLog.empty()) {
+                CellLog log(cellLog);
+                const std::string started = DateTimeText(Now());
+                ForEachCellFile([&] { log.Line(started + " Starting Import for " + CellName); });
+            }
         }
         if ((kind == ce::import::kMsgErrors || kind == ce::import::kMsgWarnings) && !report.empty()) {
             answer = DecideOnReport(cellLog.string(), report, answer);
@@ -264,19 +268,22 @@ void S57Importer::OnCellResult(const std::string& file, int32_t flags)
         std::error_code ec;
         fs::remove(base + other, ec);
     }
-    if (outcome == CellOutcome::NotLoaded) {
-        if (LoadThread != nullptr) LoadThread->AddCellNotLoaded(CellName);
-    } else if (S63Manager* manager = TheS63Manager) {
-        if (LoadThread != nullptr) LoadThread->AddCellLoaded(CellName);
-        if (manager->simpleVerifierInUse) manager->presentCellInfo = manager->newCellInfo;
-    }
-    Log(CellName + texts.importLog, true, false);
-
+    S63Manager* manager = TheS63Manager;
     CellLog log{fs::path(base + ".LLL")};
-    if (!log.IsOpen()) return;
-    if (VerifyCode == kVerifyCodeCancellation) log.Line("INFO: This is a cell cancellation update.");
-    log.Line(texts.cellLog);
-    log.Line("");
+    ForEachCellFile([&] {
+        if (outcome == CellOutcome::NotLoaded) {
+            if (LoadThread != nullptr) LoadThread->AddCellNotLoaded(CellName);
+        } else if (manager != nullptr && LoadThread != nullptr) {
+            LoadThread->AddCellLoaded(CellName);
+        }
+        Log(CellName + texts.importLog, true, false);
+        if (!log.IsOpen()) return;
+        if (VerifyCode == kVerifyCodeCancellation) log.Line("INFO: This is a cell cancellation update.");
+        log.Line(texts.cellLog);
+        log.Line("");
+    });
+    if (outcome != CellOutcome::NotLoaded && manager != nullptr && manager->simpleVerifierInUse)
+        manager->presentCellInfo = manager->newCellInfo;
 }
 
 ErrorReportAnswer S57Importer::AskErrorAction(const std::string& report, const std::string& cell)

@@ -174,7 +174,23 @@ HRESULT S57Importer::PrepareDatabase(const std::string& database)
 bool S57Importer::Import(const std::string& sourceFolder, const std::string& database, const std::string& cell,
                          const std::string& databaseFolder, int32_t verifyCode)
 {
-    if (!IsFolder(sourceFolder) || database.empty()) return false;
+    return Import(sourceFolder, database, std::vector<ImportedCellFile>{{cell, verifyCode}}, databaseFolder);
+}
+
+void S57Importer::ForEachCellFile(const std::function<void()>& step)
+{
+    if (CellFiles.empty()) step();
+    for (const ImportedCellFile& file : CellFiles) {
+        CellName = file.name;
+        VerifyCode = file.verifyCode;
+        step();
+    }
+}
+
+bool S57Importer::Import(const std::string& sourceFolder, const std::string& database,
+                         const std::vector<ImportedCellFile>& files, const std::string& databaseFolder)
+{
+    if (!IsFolder(sourceFolder) || database.empty() || files.empty()) return false;
     // The list of installed databases stands for the engine's database administration.
     if (!ce::EngineInstall::isRegistered()) {
         if (OnMessage) OnMessage("Critical Error: Failed to create CD Admin. hr=" + HexCode(win::REGDB_E_CLASSNOTREG), false, false);
@@ -182,11 +198,12 @@ bool S57Importer::Import(const std::string& sourceFolder, const std::string& dat
         return false;
     }
     ce::EngineInstall admin;
-    CellName = cell;
+    CellFiles = files;
+    CellName = files.back().name;
+    VerifyCode = files.back().verifyCode;
     DatabaseName = database;
     DatabaseFolder = databaseFolder;
     SourceFolder = sourceFolder;
-    VerifyCode = verifyCode;
     if (win::FAILED(Initialize())) {
         ShowImportError("ERROR: S63 Import components are not correctly installed.");
         return false;

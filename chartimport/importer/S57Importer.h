@@ -52,6 +52,12 @@ inline constexpr win::HRESULT kImportRegistryUnreadable = win::MakeHResult(0x800
 // The verification result of a cell cancellation update (see S57Verification.h).
 inline constexpr int32_t kVerifyCodeCancellation = 2;
 
+// A cell file of an import and the import manager's verification result of it.
+struct ImportedCellFile {
+    std::string name;  // such as GB100001.001
+    int32_t verifyCode = 0;
+};
+
 class S57Importer {
 public:
     // Now as an OLE date in days; the estimate of the remaining time reads it.
@@ -79,6 +85,11 @@ public:
     // posted); true when it succeeded or the operator's answer skipped the cell.
     bool Import(const std::string& sourceFolder, const std::string& database, const std::string& cell,
                 const std::string& databaseFolder, int32_t verifyCode);
+    // The same for the files of one cell in the folder (its base and updates, or updates), read
+    // by the engine in one import: each file gets the lines, the result and the cell log entries
+    // of its own import; the question on errors or warnings names the last file.
+    bool Import(const std::string& sourceFolder, const std::string& database, const std::vector<ImportedCellFile>& files,
+                const std::string& databaseFolder);
     // Asks the catalogue manager to stop the operation in progress (any thread). Always true.
     bool Abort();
     // The result of the finalization; on success the marker is deleted.
@@ -107,13 +118,14 @@ public:
     std::string DatabaseName;
     std::string DatabaseFolder;  // ends in "/"
     std::string SourceFolder;
-    std::string CellName;
+    std::string CellName;       // the file being imported (in turn each of CellFiles)
     bool AutoDecide = false;    // the error question is answered without asking
     bool CellSkipped = false;   // the current cell was skipped or the import stopped
     bool MarkerPending = false;
     double ProgressStartTime = -1.0;  // OLE date of the first progress report; -1 none
     int32_t ProgressStartPercent = -1;
-    int32_t VerifyCode = 0;
+    int32_t VerifyCode = 0;     // of CellName
+    std::vector<ImportedCellFile> CellFiles;  // of the import in progress
     std::map<uint32_t, std::string> AgencyNames;
     LoadThreadForImport* LoadThread = nullptr;      // not owned
     ErrorReportForImport* ErrorReport = nullptr;    // the error report window, when it exists
@@ -132,6 +144,8 @@ private:
     void Message(const std::string& text) const;
     void CellStatus(const std::string& text) const;
     double Now() const;
+    // Runs `step` with CellName and VerifyCode of each of CellFiles in turn; the last stays.
+    void ForEachCellFile(const std::function<void()>& step);
 
     Clock clock_;
     std::unique_ptr<ce::import::CatalogueManager> catManager_;

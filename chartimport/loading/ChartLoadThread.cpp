@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
@@ -274,6 +275,25 @@ void ChartLoadThread::RunLoad()
 void ChartLoadThread::CellLoop(int32_t& result)
 {
     S63Manager& manager = *context_.manager;
+    // The files accepted into the work folder: a cell and the updates that follow it in the
+    // queue, imported together once the next entry is another cell's or is not taken.
+    std::vector<ImportedCellFile> accepted;
+    const auto importAccepted = [&]() -> bool {
+        if (accepted.empty()) return true;
+        const std::vector<ImportedCellFile> files = std::exchange(accepted, {});
+        const int32_t ready = manager.ReadyWorkCells();
+        manager.workCells.clear();
+        if (ready < 0) {
+            const std::string text = GetS63ResultText(ready);
+            AppendMessage("Error: " + text);
+            for (const ImportedCellFile& file : files) {
+                WriteLog(file.name + " ERROR: " + text, true, false);
+                AddCellNotLoaded(file.name);
+            }
+            return true;
+        }
+        return context_.importer->Import(manager.workFolder, manager.targetDatabase, files, manager.databaseFolder);
+    };
     while (!ChartLoadingStopRequested && result != kCriticalError && result != kFinished) {
         ReportCellProgress();
         result = manager.PrepareNextCell();
@@ -282,6 +302,7 @@ void ChartLoadThread::CellLoop(int32_t& result)
             const std::string text = GetS63ResultText(result);
             AppendMessage("Error: " + text);
             WriteLog(chart + " ERROR: " + text, true, false);
+            if (!importAccepted()) break;
             continue;
         }
         if (ChartLoadingStopRequested) break;
@@ -294,6 +315,7 @@ void ChartLoadThread::CellLoop(int32_t& result)
                 AppendMessage("...skipped");
                 WriteLog("(Import automatically skipped)", true, false);
                 ++manager.skippedCount;
+                if (!importAccepted()) break;
                 continue;
             }
             if (v < 0) {
@@ -304,12 +326,21 @@ void ChartLoadThread::CellLoop(int32_t& result)
                 AppendMessage("...skipped");
                 WriteLog("(Import automatically skipped)", true, false);
                 AddCellNotLoaded(chart);
+                if (!importAccepted()) break;
                 continue;
             }
         }
-        if (result != kSuccess) continue;
-        if (!context_.importer->Import(manager.workFolder, manager.targetDatabase, chart, manager.databaseFolder, v)) break;
+        if (result != kSuccess) {
+            if (!importAccepted()) break;
+            continue;
+        }
+        manager.AcceptPreparedCell();
+        accepted.push_back({chart, v});
+        if (manager.NextQueuedFollows()) continue;
+        if (!importAccepted()) break;
     }
+    // A stop between the files of a cell leaves the accepted ones out, as the cell in progress.
+    manager.workCells.clear();
 }
 
 void ChartLoadThread::Finalize(int32_t& result)

@@ -46,6 +46,7 @@ void S63Manager::ResetImportState()
     loadQueue.clear();
     queueCursor = 0;
     supportCopies.clear();
+    workCells.clear();
     currentCell = S63_Cell{};
     importIssueDateTaken = importUpdateDateTaken = false;
     importIssueDate = importUpdateDate = kDateNotSet;

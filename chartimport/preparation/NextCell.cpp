@@ -1,5 +1,5 @@
-// The next-cell step of an import: the next cell of the loading queue copied into the emptied
-// work folder with the support files it needs and a catalogue of its own, its CRC checked
+// The next-cell step of an import: the next cell of the loading queue copied into the work
+// folder (emptied unless it holds cells accepted for the same import) with the support files it needs and a catalogue of its own, its CRC checked
 // against the exchange set's catalogue and, with the own verification, its place in the
 // sequence of editions and updates checked. An S-63 cell is also authenticated with the
 // certificate that verified its exchange set, and must be a readable (unencrypted) S-57 file.
@@ -107,7 +107,7 @@ int32_t S63Manager::PrepareNextCell()
         remainingEstimate = 0;
     }
     try {
-        result = PrepareEmptyFolder(workFolder, true);
+        result = workCells.empty() ? PrepareEmptyFolder(workFolder, true) : kSuccess;
         if (result >= 0) result = [&]() -> int32_t {
             if (queueCursor >= loadQueue.size()) return kFinished;
             S63_Cell* entry = loadQueue[queueCursor++];
@@ -205,7 +205,9 @@ int32_t S63Manager::PrepareNextCell()
                     if (CopySupportFile(file, workFolder) != kSuccess) return kCellCrcIncorrect;
                 }
             }
-            const int32_t catalogue = WriteWorkCatalogue(currentCell, supportCopies);
+            std::vector<S63_Cell> cells = workCells;
+            cells.push_back(currentCell);
+            const int32_t catalogue = WriteWorkCatalogue(cells, supportCopies);
             return catalogue < 0 ? catalogue : kSuccess;
         }();
     } catch (const std::exception& e) {

@@ -59,12 +59,12 @@ TEST(WorkCatalogue, TheCellAndItsSupportFiles)
     cell.crc = "1A2B3C4D";
     cell.comment = "VERSION=1.0,EDTN=5";
 
-    ASSERT_EQ(manager.WriteWorkCatalogue(cell, {}), kSuccess);
+    ASSERT_EQ(manager.WriteWorkCatalogue({cell}, {}), kSuccess);
     EXPECT_EQ(ReadRows(home / "work/CATALOG.031").size(), 2u) << "the catalogue and the cell";
 
     const std::vector<S63_SupportFile> support = {{"/media/ENC_ROOT/GB/GB100001.TXT", "TXT", "00ABCDEF"},
                                                   {"/media/ENC_ROOT/GB/NOTE.HTM", "TXT", "12345678"}};
-    ASSERT_EQ(manager.WriteWorkCatalogue(cell, support), kSuccess);
+    ASSERT_EQ(manager.WriteWorkCatalogue({cell}, support), kSuccess);
     const std::vector<CatalogueRow> rows = ReadRows(home / "work/CATALOG.031");
     ASSERT_EQ(rows.size(), 4u);
     const char* files[] = {"CATALOG.031", "GB100001.000", "GB100001.TXT", "NOTE.HTM"};
@@ -84,7 +84,7 @@ TEST(WorkCatalogue, TheCellAndItsSupportFiles)
     EXPECT_EQ(rows[3].catd.at("CRCS"), "12345678");
 
     manager.workFolder = (home / "missing").string();
-    EXPECT_EQ(manager.WriteWorkCatalogue(cell, {}), kUnspecifiedError);
+    EXPECT_EQ(manager.WriteWorkCatalogue({cell}, {}), kUnspecifiedError);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 // importer (its events, logs and the marker of an unfinalized database); with --load as a whole
 // chart load (the folder analysed, the cells prepared one by one in the work folder, imported,
 // the database finalized and its state read, the summary in Log/S63Import load.log); else
-// straight to the chart engine's catalogue manager.
+// straight to the chart engine's catalogue manager. --install only installs the chart engine
+// in the program folder, as a program's first start does.
 //
 //   s57import [--importer | --load] <database name> <cell folder>
+//   s57import --install
 
 #include <cstdio>
 #include <cstring>
@@ -81,6 +83,11 @@ bool LoadAsAChartLoad(const std::string& database, const std::string& folder, st
     S63Manager manager(korvan::win::ProgramFolder());
     S57Importer importer;
     S63_ProgressData progress;
+    // Reached as the program reaches them (the importer's cell results read the manager).
+    struct Program {
+        Program(S63Manager* m, S57Importer* i, S63_ProgressData* p) { TheS63Manager = m, TheS57Importer = i, TheProgressData = p; }
+        ~Program() { TheS63Manager = nullptr, TheS57Importer = nullptr, TheProgressData = nullptr; }
+    } program(&manager, &importer, &progress);
     if (StartChartImport(manager, importer).failed) return false;
     if (manager.currentSet.Read(folder, true, false, false) != 0) return false;
     manager.targetDatabase = database;
@@ -105,10 +112,11 @@ bool ImportThroughEngine(const std::string& database, const std::string& folder,
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--install") == 0) return ce::EngineInstall::ensureInstalled() < 0 ? 1 : 0;
     const bool throughImporter = argc == 4 && std::strcmp(argv[1], "--importer") == 0;
     const bool asLoad = argc == 4 && std::strcmp(argv[1], "--load") == 0;
     if (argc != 3 && !throughImporter && !asLoad) {
-        std::fprintf(stderr, "usage: s57import [--importer | --load] <database name> <cell folder>\n");
+        std::fprintf(stderr, "usage: s57import [--importer | --load] <database name> <cell folder> | --install\n");
         return 2;
     }
     const std::string database = argv[argc - 2], folder = argv[argc - 1];

@@ -68,11 +68,12 @@ protected:
 
 TEST_F(Jobs, AbortInTheMiddleStopsAtTheNextCellAndStillFinalizes)
 {
+    // The stop comes while the first cell is loaded with its update, in one import.
     ASSERT_TRUE(s.runner.Start(std::make_unique<LoadWithEvent>(s.runner.Context(), s.LogPath(), 1, [this] { s.runner.RequestStop(); })));
     s.runner.Join();
     const std::string log = s.Log();
     EXPECT_TRUE(Has(log, "Import stopped by user\r\n")) << log;
-    EXPECT_TRUE(Has(log, "Cell files successfully loaded from this exchange set:     1\r\n")) << log;
+    EXPECT_TRUE(Has(log, "Cell files successfully loaded from this exchange set:     2\r\n")) << log;
     EXPECT_FALSE(Has(log, "KV500002.000 Preparation")) << log;
     EXPECT_NE(std::find(s.window.steps.begin(), s.window.steps.end(), "finalizing import (Aborted)"), s.window.steps.end());
     EXPECT_TRUE(Finalized());
@@ -89,8 +90,9 @@ TEST_F(Jobs, AKilledLoadLeavesADatabaseTheFinalizeJobFinalizes)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // The marker is written as the first cell's import ends: the kill comes in the second.
-        LoadWithEvent load(s.runner.Context(), s.LogPath(), 2, [] { raise(SIGKILL); });
+        // The marker is written as the first cell's import (its base and update) ends: the kill
+        // comes in the second cell's.
+        LoadWithEvent load(s.runner.Context(), s.LogPath(), 3, [] { raise(SIGKILL); });
         load.Execute();
         _exit(2);
     }

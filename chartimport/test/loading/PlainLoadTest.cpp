@@ -3,8 +3,12 @@
 // generated cells with the own verification; the summary and count lines in the day's log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/loading/JobFlags.h"
@@ -85,6 +89,91 @@ TEST(PlainLoad, LooseCellsWithTheirUpdateOneByOne)
     bool prepared = false;
     for (const std::string& line : lines) prepared |= Has(line, "KV500001.001 Preparing...");
     EXPECT_TRUE(prepared);
+}
+
+int Count(const std::string& text, const std::string& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A load that notes what the work folder holds as each file's result comes in.
+class LoadSeeingTheWorkFolder final : public ChartLoadThread {
+public:
+    LoadSeeingTheWorkFolder(const ChartJobContext& context, const std::string& log, const S63Manager& manager)
+        : ChartLoadThread(context, log, {}), manager_(manager)
+    {
+    }
+    void AddCellLoaded(const std::string& cell) override
+    {
+        ChartLoadThread::AddCellLoaded(cell);
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(manager_.workFolder))
+            if (e.path().filename() != "CATALOG.031") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        seen[cell] = names;
+    }
+    std::map<std::string, std::vector<std::string>> seen;
+
+private:
+    const S63Manager& manager_;
+};
+
+// The NOAA cell with its updates, each file or a copy of update 1 in the place of update 2.
+fs::path NoaaCells(const fs::path& folder, bool secondIsACopyOfTheFirst)
+{
+    const fs::path source = korvan::test::sharedDataRoot() / "enc-noaa" / "US4MD81M";
+    fs::create_directories(folder);
+    for (const char* ext : {"000", "001", "002", "003"}) {
+        const std::string name = std::string("US4MD81M.") + ext;
+        fs::copy_file(source / (secondIsACopyOfTheFirst && name.ends_with("002") ? "US4MD81M.001" : name), folder / name);
+    }
+    return folder;
+}
+
+// The engine reads the cell with its history once, for the base and all its queued updates;
+// the load's lines and results stay those of each file.
+TEST(PlainLoad, ACellIsImportedOnceWithItsQueuedUpdates)
+{
+    if (korvan::test::sharedDataRoot().empty()) GTEST_SKIP() << "KORVAN_SHARED_DATA is not set";
+    LoadingSetup s;
+    ASSERT_TRUE(s.manager.SetFullVerification(true));
+    s.Select(NoaaCells(s.home / "noaa", false), "(S57-noaa)");
+    auto load = std::make_unique<LoadSeeingTheWorkFolder>(s.runner.Context(), s.LogPath(), s.manager);
+    LoadSeeingTheWorkFolder* seen = load.get();
+    ASSERT_TRUE(s.runner.Start(std::move(load)));
+    s.runner.Join();
+    const std::vector<std::string> all{"US4MD81M.000", "US4MD81M.001", "US4MD81M.002", "US4MD81M.003"};
+    const std::string log = s.Log();
+    for (const std::string& file : all) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(Has(log, file + " Preparation\r\n")) << log;
+        EXPECT_TRUE(Has(log, file + " CM93/3 Compilation\r\n")) << log;
+        EXPECT_TRUE(Has(log, file + " loaded successfully\r\n")) << log;
+        EXPECT_EQ(seen->seen[file], all) << "one import of the four files";
+    }
+    EXPECT_TRUE(Has(log, "Cells files loaded: 000,001,002,003")) << log;
+    EXPECT_TRUE(Has(log, "Cell files successfully loaded from this exchange set:     4\r\n")) << log;
+    EXPECT_EQ(s.DatabaseCells("(S57-noaa)").at("US4MD81M").update, 3);
+    EXPECT_EQ(Count(korvan::test::readFile(s.DatabaseFolder("(S57-noaa)") / "US4MD81M.LLL"), "Loaded successfully"), 4);
+}
+
+// An update refused on the way is taken out of the work folder: the cell is imported as it
+// stands before it; the refused update and the one after it are not loaded.
+TEST(PlainLoad, AnUpdateRefusedBetweenItsNeighboursLeavesTheCellAtTheOneBefore)
+{
+    if (korvan::test::sharedDataRoot().empty()) GTEST_SKIP() << "KORVAN_SHARED_DATA is not set";
+    LoadingSetup s;
+    ASSERT_TRUE(s.manager.SetFullVerification(true));
+    s.Select(NoaaCells(s.home / "noaa", true), "(S57-refused)");
+    ASSERT_TRUE(s.Load());
+    const std::string log = s.Log();
+    EXPECT_TRUE(Has(log, "US4MD81M.001 loaded successfully")) << log;
+    EXPECT_FALSE(Has(log, "US4MD81M.002 loaded")) << log;
+    EXPECT_FALSE(Has(log, "US4MD81M.003 loaded")) << log;
+    EXPECT_TRUE(Has(log, "Cells files loaded: 000,001\r\n")) << log;
+    EXPECT_EQ(s.DatabaseCells("(S57-refused)").at("US4MD81M").update, 1);
 }
 
 }  // namespace

@@ -73,17 +73,24 @@ HRESULT CatalogueManager::create(std::unique_ptr<CatalogueManager>& out)
 
 HRESULT CatalogueManager::selectDatabase(const std::string& name)
 {
+    // Within a loading run the database selected for the previous cell is kept open for the next
+    // while its store is there (removing an installed database removes its folder).
+    std::error_code ec;
+    if (keepSelected_ && db_ && db_->name() == name && std::filesystem::is_regular_file(db_->folder() / Database::kFileName, ec))
+        return S_OK;
     EngineInstall install;
     std::shared_ptr<Database> db;
     const HRESULT hr = install.create(name, db);
     if (FAILED(hr)) return hr;
     db_ = std::move(db);
+    keepSelected_ = inRun_;
     return S_OK;
 }
 
 HRESULT CatalogueManager::selectDatabaseAt(const std::filesystem::path& folder, const std::string& name)
 {
     return guarded("CatalogueManager::selectDatabaseAt", [&] {
+        keepSelected_ = false;
         db_ = Database::open(folder, true, name);
         return S_OK;
     });
@@ -110,6 +117,8 @@ HRESULT CatalogueManager::setOption(int32_t option, const Variant& value)
 HRESULT CatalogueManager::beginRun()
 {
     abort_ = false;
+    inRun_ = true;
+    keepSelected_ = false;  // opened anew for the run: it may have been removed or made again since
     for (const std::filesystem::path& log : {EngineInstall::compilerLogFile(), EngineInstall::verifierLogFile()}) {
         std::error_code ec;
         if (!log.empty()) std::filesystem::remove(log, ec);
@@ -299,6 +308,7 @@ HRESULT CatalogueManager::openCatalogue(const std::filesystem::path& file)
         const std::string name = file.parent_path().filename().string();
         std::shared_ptr<Database> db;
         if (EngineInstall().open(name, db) != S_OK || db->folder() != file.parent_path()) return E_INVALIDARG;
+        keepSelected_ = false;
         db_ = std::move(db);
         catalogueChanges_ = std::make_unique<Database::Batch>(*db_);
         return S_OK;

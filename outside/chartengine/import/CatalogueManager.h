@@ -79,7 +79,8 @@ public:
     // The simple verifier in place of the standard one (see above); standard until set.
     void setSimpleVerification(bool simple) { simpleVerification_ = simple; }
 
-    // The database to import into or finalize, by its installed name; made when missing.
+    // The database to import into or finalize, by its installed name; made when missing. Within
+    // a loading run (after beginRun) the database selected before is kept when it is the same.
     HRESULT selectDatabase(const std::string& name);
     // A database in a folder of its own outside the installed list (a chart toolkit's SENC
     // store), made there under the name when missing; E_FAIL when it cannot be opened.
@@ -149,6 +150,8 @@ private:
     double date_ = 0;
     std::string text_;
     std::atomic<bool> abort_{false};
+    bool inRun_ = false;         // beginRun was called
+    bool keepSelected_ = false;  // db_ was selected by name within the run
 };
 
 }  // namespace ce::import

@@ -31,7 +31,10 @@ long writeHklm(const std::string& key, std::string_view value, const RegValue& v
     HKEY k = 0;
     long rc = RegCreateKeyEx(HKEY_LOCAL_MACHINE, key, KEY_ALL_ACCESS, &k);
     if (rc != ERROR_SUCCESS) return rc;
-    if (!onlyIfMissing || RegQueryValueEx(k, value, nullptr) != ERROR_SUCCESS) rc = RegSetValueEx(k, value, v);
+    // Each change rewrites the registry file: a value that stands as it is is not written again.
+    RegValue present;
+    const bool found = RegQueryValueEx(k, value, &present) == ERROR_SUCCESS;
+    if (!found || (!onlyIfMissing && !(present == v))) rc = RegSetValueEx(k, value, v);
     RegCloseKey(k);
     return rc;
 }
