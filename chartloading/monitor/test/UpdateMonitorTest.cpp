@@ -57,12 +57,7 @@ protected:
     std::string ExchangeSet(const std::string& leaf, bool aio = false)
     {
         if (!authority) authority = s63gen::WriteTestAuthority(home / "authority");
-        s63gen::ExchangeSetPlan plan;
-        plan.folder = home / leaf;
-        plan.cells = cells;
-        plan.dataServer = &authority->dataServer;
-        plan.keySigner = &authority->administrator;
-        plan.dataServerCertificate = authority->dataServerCertificate;
+        s63gen::ExchangeSetPlan plan = s63gen::SignedSetPlan(home / leaf, cells, *authority);
         if (aio) plan.serial.dataServerCode = "GB";
         s63gen::WriteExchangeSet(plan);
         if (aio) {
