@@ -4,6 +4,9 @@
 // toolkit's results and messages.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -196,6 +199,52 @@ TEST_F(NavtorInstallManagerTest, StartsThatCannotRunAndAnAbort)
     // The next job starts without the abort.
     manager->StartValidation((home / "geodatabase/S63-PRIMAR").string(), false, {"Validating"}, logPath());
     EXPECT_TRUE(page.timer) << "a validation is followed to its end";
+    PollToTheEnd();
+    EXPECT_EQ(page.stage, "Validation succeeded, the database is valid");
+}
+
+// The program killed in the middle of a build into an installed database: the database is
+// still whole and valid afterwards.
+TEST_F(NavtorInstallManagerTest, AKilledBuildLeavesTheInstalledDatabaseUsable)
+{
+    const fs::path noaa = test::sharedDataFile("enc-noaa/US4MD81M");
+    if (noaa.empty()) GTEST_SKIP() << "no shared data";
+    const std::string set = ExchangeSet("set");
+    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
+    PollToTheEnd();
+    const fs::path database = home / "geodatabase/S63-PRIMAR";
+    const auto before = sdk::gdb::ReadRootCatalog(database);
+    ASSERT_TRUE(before);
+
+    std::string homeVariable = "KORVAN_HOME=" + home.path().string();
+    std::vector<std::string> args{SENCBUILD_PROGRAM, "build", "S63-PRIMAR", noaa.string()};
+    std::vector<char*> argv, envp;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    envp = {homeVariable.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, SENCBUILD_PROGRAM, nullptr, nullptr, argv.data(), envp.data()), 0);
+    // Killed once its work folder is there, while it builds.
+    auto building = [&] {
+        std::error_code error;
+        for (fs::directory_iterator it(home / "geodatabase", error), end; !error && it != end; it.increment(error))
+            if (it->path().filename().string().starts_with(".")) return true;
+        return false;
+    };
+    int status = 0;
+    bool exited = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!building() && !(exited = ::waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(exited) << "the build ended before it could be killed";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto after = sdk::gdb::ReadRootCatalog(database);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->cells, before->cells);
+    manager->StartValidation(database.string(), false, {}, logPath());
     PollToTheEnd();
     EXPECT_EQ(page.stage, "Validation succeeded, the database is valid");
 }

@@ -50,6 +50,7 @@ public:
     // The import engines made and started, then the window made hidden with their start-up.
     void InitializeChartLoading();
     chartloading::TCIMainWin* Window() { return window_; }
+    chartloading::UpdateMonitor& Monitor() { return monitor_; }
 
     QWidget& DockingWindow() override;
     int ChartAreaLeft() override;
