@@ -2,7 +2,7 @@
 // benchmark times them as whole processes in the program folder KORVAN_HOME:
 //   chartupdates_probe monitor <chart folder>         one monitor run; prints the finding
 //   chartupdates_probe install <database> <source>    a SENC build queued on the SENC worker
-//                                                     and polled every 500 ms to its end
+//                                                     and polled as the window polls it
 // and then prints "max_rss_kb <n>", its peak memory. Exit code 1 when the run found nothing or
 // the install failed.
 #include <chrono>
@@ -26,7 +26,8 @@ using namespace korvan;
 
 namespace {
 
-constexpr int kPollMs = 500;  // the chart loading window's Navtor timer
+constexpr int kPollMs = 500;     // the chart loading window's Navtor timer
+constexpr int kEndWatchMs = 20;  // and its watch for the job's end
 
 void PrintPeakMemory()
 {
@@ -58,9 +59,10 @@ int Install(const std::string& database, const std::string& source)
             sorna::TProcessSENCThread worker;
             chartloading::NavtorInstallManager installs(&worker, nullptr, nullptr);
             code = installs.StartInstall(0, {source}, database, "", {}, "", {});
-            while (code == 0 && !installs.Finished()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-                installs.Poll();
+            // The window's Navtor timer and its watch for the job's end.
+            for (int tick = 1; code == 0 && !installs.Finished(); ++tick) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(kEndWatchMs));
+                if (tick % (kPollMs / kEndWatchMs) == 0 || installs.JobEnded()) installs.Poll();
             }
             sorna::WideString path;
             int32_t result = 0;

@@ -146,6 +146,8 @@ uint32_t NavtorInstallManager::StartValidation(const std::string& target, bool i
     return uint32_t(code);
 }
 
+bool NavtorInstallManager::JobEnded() const { return worker_ != nullptr && Running() && worker_->IsJobFinished(); }
+
 void NavtorInstallManager::Poll()
 {
     sorna::SencJobRecord* listener = validationMode_ ? static_cast<sorna::SencJobRecord*>(validation_.get())

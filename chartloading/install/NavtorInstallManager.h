@@ -6,7 +6,8 @@
 // errors and warnings, and records an S-63 exchange set built into a SENC database as
 // installed.
 //
-// Validations are followed to their end as installs are (the timer runs for them too).
+// Validations are followed to their end as installs are (the timer runs for them too). The
+// window also watches for the job's end (JobEnded) between its polls.
 // Listener texts are cut to kMaxMessageChars and their control characters shown as blanks.
 // Main thread only; the worker fills the listeners under their own locks. The destructor
 // cancels a running job, waits for the worker to finish it, and drains and releases the
@@ -57,6 +58,9 @@ public:
     void WriteLog(const std::string& text, bool stamped, bool indented) const;
 
     bool Finished() const { return finished_; }
+    // The worker has ended the job and Poll has not handled that yet: the window polls at once
+    // rather than at its next 500 ms tick, so that a job's end is shown without delay.
+    bool JobEnded() const;
     bool Running() const { return !finished_ && (build_ || validation_); }
     const std::vector<std::string>& Problems() const { return problems_; }
 

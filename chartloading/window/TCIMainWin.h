@@ -81,6 +81,7 @@ public:
     static constexpr int kSourceHeight = 399;
     static constexpr int kProgressIntervalMs = 500;
     static constexpr int kNavtorPollMs = 500;
+    static constexpr int kNavtorEndWatchMs = 20;  // how soon a SENC job's end is noticed
 
     TCIMainWin(const ChartLoadingLinks& links, QWidget* parent);
     ~TCIMainWin() override;
@@ -223,6 +224,7 @@ public:
     QPlainTextEdit* MemoLog;
     QTimer* TimerProgress;
     QTimer* TimerNavtorLoad = nullptr;
+    QTimer* TimerNavtorEnd = nullptr;  // polls at once when the SENC job has ended
     TFormReadme* FormReadme;
 
     // ---- State ----

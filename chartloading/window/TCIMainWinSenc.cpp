@@ -26,6 +26,11 @@ void TCIMainWin::CreateInstallManager()
     TimerNavtorLoad->setObjectName("TimerNavtorLoad");
     TimerNavtorLoad->setInterval(kNavtorPollMs);
     connect(TimerNavtorLoad, &QTimer::timeout, this, [this] { TimerNavtorLoadTimer(); });
+    TimerNavtorEnd = new QTimer(this);
+    TimerNavtorEnd->setInterval(kNavtorEndWatchMs);
+    connect(TimerNavtorEnd, &QTimer::timeout, this, [this] {
+        if (InstallManager && InstallManager->JobEnded()) TimerNavtorLoadTimer();
+    });
     if (engines_.toolkitAvailable && engines_.sencWorker != nullptr)
         InstallManager = std::make_unique<NavtorInstallManager>(engines_.sencWorker, engines_.manager, this);
 }
@@ -89,8 +94,10 @@ void TCIMainWin::HideSpinner() { LedSpiralProcessing->hide(); }
 
 void TCIMainWin::RunPollTimer(bool run)
 {
-    if (run) TimerNavtorLoad->start();
-    else TimerNavtorLoad->stop();
+    for (QTimer* timer : {TimerNavtorLoad, TimerNavtorEnd}) {
+        if (run) timer->start();
+        else timer->stop();
+    }
 }
 
 void TCIMainWin::ShowJobEnd()
