@@ -3,6 +3,7 @@
 // processing page by the SENC install manager, which the Navtor timer polls.
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
