@@ -403,6 +403,14 @@ public:
     bool aioAttached() const { return aioAttached_; }
     bool aioShown() const { return aioShown_; }
     void SetAioShown(bool shown) { aioShown_ = shown; }
+    // The AIO data sets the overlay holds, by data-set (cell) name, while its layers are
+    // attached; emptied on detaching. The update monitor copies it as the installed AIO state.
+    struct AioDataSet {
+        int32_t edition = -1;
+        int32_t update = -1;
+    };
+    using AioDataSetTable = std::map<std::string, AioDataSet>;
+    const AioDataSetTable& aioDataSets() const { return aioDataSets_; }
     // Layer 0 areas, 1 texts.
     void RenderAioLayer(QPainter* dc, int32_t layer);
     // Picked feature identifier (-1, 0): none.
@@ -613,6 +621,7 @@ private:
 
     UpdateReviewPeriod updateReview_;
     bool aioAttached_ = false;
+    AioDataSetTable aioDataSets_;  // filled by the overlay's data-set reader when it comes
     bool aioShown_ = false;
 
     // Own ship.

@@ -35,6 +35,7 @@ void MapView::AttachAioLayers()
 
 void MapView::DetachAioLayers()
 {
+    aioDataSets_.clear();
     aioAttached_ = false;
     aioShown_ = false;
 }

@@ -628,6 +628,11 @@ public:
     void MessagePanelTimeout();
     void PanelMessageButton1Click(QObject* sender);
     void PanelMessageButton2Click(QObject* sender);
+    // The chart update monitor's finding, taken from the chart loading window, offered as a
+    // chart load (kind 3) unless the splash window is up; the ten-second tick asks.
+    void ShowChartUpdateNotice();
+    // Starts the chart update monitor on the two folders when either exists.
+    void StartChartUpdateMonitor(const std::string& chartFolder, const std::string& aioFolder);
 
     // The numeric edits beside up-down controls: a key release records the time, asks the
     // once-a-second tick to refresh the setup texts in 2 s and, unless the text is half typed,

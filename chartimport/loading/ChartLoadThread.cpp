@@ -12,6 +12,7 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobWindow.h"
+#include "chartimport/loading/ImportLog.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartimport/text/ImportTexts.h"
 #include "chartimport/verify/S57Verification.h"
@@ -44,16 +45,7 @@ ChartLoadThread::~ChartLoadThread() = default;
 
 void ChartLoadThread::WriteLog(const std::string& text, bool stamp, bool indent) const
 {
-    if (logPath_.empty()) return;
-    std::error_code ec;
-    fs::create_directories(fs::path(logPath_).parent_path(), ec);
-    std::ofstream out(logPath_, std::ios::binary | std::ios::app);
-    if (!out) return;
-    if (stamp)
-        out << win::LogStampNow() << ' ';
-    else if (indent)
-        out << std::string(win::LogStampNow().size(), ' ') << ' ';
-    out << text << "\r\n";
+    AppendImportLogLine(logPath_, text, stamp, indent);
 }
 
 void ChartLoadThread::AddMessage(const std::string& text, bool stamp, bool keep) const

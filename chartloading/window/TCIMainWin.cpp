@@ -23,8 +23,10 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TFormReadme.h"
+#include "core/settings/IniGlobals.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Paths.h"
@@ -72,6 +74,7 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
 
 TCIMainWin::~TCIMainWin()
 {
+    InstallManager.reset();
     if (noticeLockHeld_) NoticeLock.unlock();
 }
 
@@ -250,6 +253,7 @@ void TCIMainWin::BindEvents()
 void TCIMainWin::InitializeChartLoading(const ChartLoadingEngines& engines, const chartimport::ChartImportStartup& startup)
 {
     engines_ = engines;
+    if (!TimerNavtorLoad) CreateInstallManager();
     LabelMessage->setText(QString::fromStdString(startup.message));
     if (!engines.manager) LabelMessage->setText("Chart Loader Error: Unable to create S-63 components!\n");
     else if (!engines.importer) LabelMessage->setText("Chart Loader Error: Unable to create S-57 components!\n");
@@ -375,7 +379,7 @@ void TCIMainWin::SetWindowSize(int, int height)
 
 void TCIMainWin::StartUpdateMonitor(const std::string& folder, const std::string& alternativeFolder)
 {
-    if (isVisible() || !links_.monitor) return;
+    if (isVisible() || !links_.monitor || core::IniGlobals.disable_chart_update_monitor) return;
     if (links_.sync && links_.sync->IsConnected() && links_.sync->IsServiceLocked()) return;
     links_.monitor->Start(
         folder, alternativeFolder,

@@ -13,8 +13,10 @@
 
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/loading/ChartJobWindow.h"
+#include "chartloading/install/InstallWindow.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/ProcessingLines.h"
+#include "chartloading/window/StatusColours.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -28,7 +30,11 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 
+namespace sorna {
+class TProcessSENCThread;
+}
 namespace korvan::chartimport {
+struct S63_CD;
 class ChartJobRunner;
 class S57Importer;
 class S63Manager;
@@ -50,6 +56,7 @@ class TabChartS57;
 class TabChartS63;
 class TabChartS63Media;
 class TFormReadme;
+class NavtorInstallManager;
 
 // The import engines the window drives, made by the program's start-up; none is owned.
 struct ChartLoadingEngines {
@@ -58,6 +65,7 @@ struct ChartLoadingEngines {
     chartimport::S63_ProgressData* progress = nullptr;
     chartimport::ChartJobRunner* jobs = nullptr;
     bool toolkitAvailable = false;  // the chart toolkit's SENC facade is there and available
+    sorna::TProcessSENCThread* sencWorker = nullptr;  // the program's SENC worker, with the toolkit
 };
 
 // The connections the window works with; none is owned, all outlive the window.
@@ -67,11 +75,13 @@ struct ChartLoadingLinks {
     ChartUpdateMonitor* monitor = nullptr;
 };
 
-class TCIMainWin final : public QWidget, public chartimport::ChartJobWindow {
+class TCIMainWin final : public QWidget, public chartimport::ChartJobWindow, public InstallWindow {
 public:
     static constexpr int kWidth = 1015;
     static constexpr int kSourceHeight = 399;
     static constexpr int kProgressIntervalMs = 500;
+    static constexpr int kNavtorPollMs = 500;
+    static constexpr int kNavtorEndWatchMs = 20;  // how soon a SENC job's end is noticed
 
     TCIMainWin(const ChartLoadingLinks& links, QWidget* parent);
     ~TCIMainWin() override;
@@ -92,6 +102,12 @@ public:
     void StartUpdateMonitor(const std::string& folder, const std::string& alternativeFolder);
     bool HasPendingUpdateNotice();
     UpdateNotice TakeUpdateNotice();
+    // The colour scheme changed: palette number 1 day, higher dusk and night.
+    void ApplyPalette(int paletteNumber);
+    // The two "Disable 1-click chart update monitoring" boxes set [Options]
+    // disable_chart_update_monitor.
+    void cbUpdateMonitorDisableClick();
+    void cbUpdateMonitorDisable2Click();
 
     // ---- Processing list ----
     void AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll);
@@ -141,6 +157,26 @@ public:
     void ReattachChartDatabase();
     void SetWindowSize(int width, int height);
 
+    // ---- SENC installs through the chart toolkit ----
+    // The set's install queued (mode 1 for a NavStick medium, else 0); false without the
+    // toolkit or when it could not be queued.
+    bool StartSencInstall(const chartimport::S63_CD& set, bool aio);
+    void TimerNavtorLoadTimer();
+    NavtorInstallManager* SencInstalls() { return InstallManager.get(); }
+
+    // ---- InstallWindow ----
+    void ShowInstallStart() override;
+    void ShowValidationStart() override;
+    void AddMemoLine(const std::string& text, bool stamped) override;
+    void SetStageText(const std::string& text) override;
+    void SetProgress(int percent) override;
+    void AdvanceSpinner() override;
+    void HideSpinner() override;
+    void RunPollTimer(bool run) override;
+    void ShowJobEnd() override;
+    void ReattachLoadedDatabase() override;
+    void ShowError(const std::string& text) override;
+
     // ---- ChartJobWindow ----
     void ShowJobStarted() override;
     void ShowFinalizing(int32_t cells) override;
@@ -189,6 +225,8 @@ public:
     QListWidget* ListBoxLogDates;
     QPlainTextEdit* MemoLog;
     QTimer* TimerProgress;
+    QTimer* TimerNavtorLoad = nullptr;
+    QTimer* TimerNavtorEnd = nullptr;  // polls at once when the SENC job has ended
     TFormReadme* FormReadme;
 
     // ---- State ----
@@ -215,6 +253,7 @@ public:
     QLabel* Label8 = nullptr;   // "About..." on the main page
     QLabel* Label12 = nullptr;  // "About..." on the Finalize page
     bool SyncLocked = false;
+    StatusColours Colours = StatusColoursFor(1, QPalette());
     int LockWaitCount = -1;
     bool ChartWorldPrepared = false;
     std::string ChartWorldTempFolder;
@@ -227,6 +266,7 @@ protected:
 
 private:
     void BuildAboutLinks();
+    void CreateInstallManager();
     void BuildTabs();
     QWidget* BuildLoadCharts();
     QWidget* BuildProcessing();
@@ -251,6 +291,7 @@ private:
     ChartLoadingLinks links_;
     ChartLoadingEngines engines_;
     ChartDatabaseSetup* setup_ = nullptr;
+    std::unique_ptr<NavtorInstallManager> InstallManager;
     std::recursive_mutex NoticeLock;
     bool noticeLockHeld_ = false;
     UpdateNotice notice_;

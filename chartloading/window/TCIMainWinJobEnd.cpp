@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <filesystem>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartloading/window/TFormReadme.h"
 #include "platform/vcl/ModalRunner.h"
@@ -52,6 +54,10 @@ void TCIMainWin::ButtonProcessingStopClick()
         if (chartimport::ChartLoadingBusy) {
             chartimport::ChartLoadingStopRequested = true;
             if (engines_.jobs) engines_.jobs->RequestStop();
+            return;
+        }
+        if (TimerNavtorLoad != nullptr && TimerNavtorLoad->isActive()) {
+            if (InstallManager) InstallManager->Abort();
             return;
         }
         if (PageControlMain->currentWidget() != TabMain) ShowPage(TabMain);

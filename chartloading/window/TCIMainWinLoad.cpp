@@ -19,6 +19,7 @@
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/dialogs/TFormCCErrorReport.h"
+#include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
@@ -67,7 +68,7 @@ void TCIMainWin::ButtonLoadChartsS63Click()
     try {
         if (!PassesLoaderLockGate()) return;
         chartimport::S63Manager* manager = engines_.manager;
-        if (chartimport::ChartLoadingBusy || !manager) return;
+        if (chartimport::ChartLoadingBusy || !manager || (SencInstalls() != nullptr && SencInstalls()->Running())) return;
         const chartimport::S63_CD& set = manager->currentSet;
         core::MainIniGlobals& options = core::IniGlobals;
         if (set.hasAio && set.serialPath.ends_with("AIO")) {
@@ -75,7 +76,8 @@ void TCIMainWin::ButtonLoadChartsS63Click()
                 !Ask("WARNING: AIO will be unavailable while loading.\nAre you sure you want to load AIO now?"))
                 return;
             if (!options.block_load_path_updates) options.latest_aio_load_path = set.path;
-            return;  // the overlay loads through the chart toolkit only
+            StartSencInstall(set, true);  // the overlay loads through the chart toolkit only
+            return;
         }
         if (!AutoLoadInProgress) {
             if (!ChartNavSync->CheckBoxNavstickLoadAIO->isHidden() && ChartNavSync->CheckBoxNavstickLoadAIO->isChecked()) {
@@ -96,7 +98,9 @@ void TCIMainWin::ButtonLoadChartsS63Click()
         if (!AutoLoadInProgress && links_.mainWindow && links_.mainWindow->HasChartDatabase(target) && !Ask(UnavailableQuestion(target)))
             return;
         if (!options.block_load_path_updates) options.latest_chart_load_path = set.path;
-        StartLoad(target, options.chart_copy_path);
+        // With the chart toolkit the set is built into a SENC database; else it is imported.
+        if (SencInstalls() != nullptr) StartSencInstall(set, false);
+        else StartLoad(target, options.chart_copy_path);
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::ButtonLoadChartsS63Click", error.what());
     }

@@ -64,6 +64,8 @@ void TCIMainWin::BindOptionEvents()
     connect(ChartS63Media->CheckListBoxMedia, &QListWidget::currentRowChanged, this, [this] { CheckListBoxMediaClick(); });
     connect(ChartS63Media->ButtonMediaSelect, &QPushButton::clicked, this, [this] { ButtonMediaSelectClick(); });
     connect(ChartS63Media->ButtonMediaDetails, &QPushButton::clicked, this, [this] { ButtonMediaDetailsClick(); });
+    connect(ChartS63->cbUpdateMonitorDisable, &QCheckBox::clicked, this, [this] { cbUpdateMonitorDisableClick(); });
+    connect(ChartNavSync->cbUpdateMonitorDisable2, &QCheckBox::clicked, this, [this] { cbUpdateMonitorDisable2Click(); });
 }
 
 bool TCIMainWin::eventFilter(QObject* watched, QEvent* event)

@@ -310,7 +310,10 @@ void TForm1::PanelMessageButton1Click(QObject*)
     if (MessagePanelKind != kChartLoadOffer) return;
     // The chart loading window opens on the notice's folders and loads unattended.
     chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this);
-    if (loading != nullptr) loading->LoadChartsFrom(MessagePanelChartFolders[0], MessagePanelChartFolders[1]);
+    std::error_code error;
+    const bool found = std::filesystem::is_directory(MessagePanelChartFolders[0], error) ||
+                       std::filesystem::is_directory(MessagePanelChartFolders[1], error);
+    if (loading != nullptr && found) loading->LoadChartsFrom(MessagePanelChartFolders[0], MessagePanelChartFolders[1]);
 }
 
 void TForm1::PanelMessageButton2Click(QObject*) { HideMessagePanel(); }

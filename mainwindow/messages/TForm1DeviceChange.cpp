@@ -1,8 +1,6 @@
 // Volumes that arrive or leave: the service-mode markers are looked for again, the chart and
 // overlay load folders follow an arriving volume, and a removal redraws the chart.
 
-#include <filesystem>
-
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/VolumeArrival.h"
@@ -18,9 +16,7 @@ win::LRESULT TForm1::OnDeviceChange(const win::WindowMessage& message)
         const std::string drive = VolumeDriveText(unitMask);
         const std::string charts = RetargetToDrive(core::IniGlobals.latest_chart_load_path, drive);
         const std::string overlay = RetargetToDrive(core::IniGlobals.latest_aio_load_path, drive);
-        std::error_code ec;
-        if (std::filesystem::is_directory(charts, ec) || std::filesystem::is_directory(overlay, ec))
-            ChartNotBuilt.Note("the chart update monitor of the chart loading window");
+        StartChartUpdateMonitor(charts, overlay);
     } else if (message.wParam == kDeviceRemoveComplete) {
         CheckServiceMode();
         loop::RequestViewChanged();

@@ -2,7 +2,7 @@
 // keep-alives, the control-unit keyboards' presence, the route replication to the partner
 // station, the deferred message boxes of background work (the user-data copy's result codes),
 // the network link towards the other chart station (and the route transfer's watch of it), and
-// the hourly run.
+// the chart update monitor's notice and the hourly run.
 
 #include <QCursor>
 #include <QHostAddress>
@@ -117,6 +117,7 @@ void TForm1::iTimers1Timer4(QObject*)
             manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
     }
 
+    ShowChartUpdateNotice();
     RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
     RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
@@ -134,6 +135,7 @@ void TForm1::iTimers1Timer4(QObject*)
             win::LogError("TForm1::iTimers1Timer4", "the route library log was not trimmed");
         core::SaveSettings(false);
         if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
+        StartChartUpdateMonitor(core::IniGlobals.latest_chart_load_path, core::IniGlobals.latest_aio_load_path);
     }
 
     // A new day starts a new own-ship track.

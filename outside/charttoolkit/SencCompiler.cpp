@@ -1,5 +1,8 @@
 #include "outside/charttoolkit/SencCompiler.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -45,12 +48,19 @@ private:
     fs::path path_;
 };
 
-// Puts the complete folder in place of `target`, which keeps its old content until then.
+// Puts the complete folder in place of `target`, which keeps its old content until then. An
+// existing target is swapped with the built folder in one step, so that a process killed at any
+// moment leaves either the old or the new database in place; where the file system cannot swap,
+// the old one is moved aside first.
 SDKResult Replace(WorkFolder& built, const fs::path& target)
 {
     std::error_code ec;
     WorkFolder old(target, "old");
     const bool hadOld = fs::exists(fs::symlink_status(target, ec));
+    if (hadOld && ::renameat2(AT_FDCWD, built.path().c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(built.path(), ec);  // the old database, now under the work folder's name
+        return SDK_OK;
+    }
     if (hadOld) {
         fs::rename(target, old.path(), ec);
         if (ec) return SDK_E_INTERNAL;

@@ -161,4 +161,16 @@ TestAuthority WriteTestAuthority(const fs::path& folder, bool leadingZeroAdminis
     return authority;
 }
 
+ExchangeSetPlan SignedSetPlan(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& cells,
+                              const TestAuthority& authority)
+{
+    ExchangeSetPlan plan;
+    plan.folder = folder;
+    plan.cells = cells;
+    plan.dataServer = &authority.dataServer;
+    plan.keySigner = &authority.administrator;
+    plan.dataServerCertificate = authority.dataServerCertificate;
+    return plan;
+}
+
 }  // namespace korvan::s63gen

@@ -54,4 +54,9 @@ struct TestAuthority {
 };
 TestAuthority WriteTestAuthority(const std::filesystem::path& folder, bool leadingZeroAdministratorY = false);
 
+// The plan of a set of `cells` in `folder` signed by the authority's data server, with the
+// data server's certificate on it.
+ExchangeSetPlan SignedSetPlan(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& cells,
+                              const TestAuthority& authority);
+
 }  // namespace korvan::s63gen

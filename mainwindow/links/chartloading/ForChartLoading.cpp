@@ -6,6 +6,7 @@
 #include "chartloading/setup/SetupManager.h"
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
@@ -20,6 +21,8 @@ constexpr int kChartLoadOffer = 3;  // the message panel's kind of a chart updat
 
 ChartLoadingOfProgram::~ChartLoadingOfProgram()
 {
+    if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
+    monitor_.Stop();
     chartImport_.StopChartJobs();
     chartImport_.ConnectChartLoadingWindow(nullptr);
     delete window_.data();
@@ -29,9 +32,13 @@ void ChartLoadingOfProgram::InitializeChartLoading()
 {
     chartImport_.InitializeChartLoading();
     if (!window_) {
-        window_ = new chartloading::TCIMainWin({this, &noSync_, &noMonitor_}, &form_);
+        window_ = new chartloading::TCIMainWin({this, &noSync_, &monitor_}, &form_);
         certificates_ = new chartloading::CertificatesPage(nullptr, this);
         window_->AddCertificatesPage(certificates_);
+        window_->ApplyPalette(core::CurrentColours().scheme + 1);
+        colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& colours) {
+            if (window_) window_->ApplyPalette(colours.scheme + 1);
+        });
     }
     certificates_->SetImportManager(chartimport::TheS63Manager);
     window_->SetDatabaseSetup(chartloading::TheSetupManager != nullptr ? this : nullptr);
@@ -42,11 +49,27 @@ void ChartLoadingOfProgram::InitializeChartLoading()
     engines.jobs = chartImport_.ChartJobs();
     const sorna::NavtorS63Manager* facade = chartImport_.Senc().Facade();
     engines.toolkitAvailable = facade != nullptr && facade->m_bAvailable;
+    engines.sencWorker = chartImport_.Senc().Worker();
     window_->InitializeChartLoading(engines, chartImport_.Startup());
     chartImport_.ConnectChartLoadingWindow(window_);
 }
 
 QWidget& ChartLoadingOfProgram::DockingWindow() { return form_; }
+
+chartloading::MonitorInputs ChartLoadingOfProgram::TakeMonitorInputs()
+{
+    chartloading::MonitorInputs inputs;
+    inputs.manager = chartimport::TheS63Manager;
+    const sorna::NavtorS63Manager* facade = chartImport_.Senc().Facade();
+    if (form_.MainView && facade != nullptr && facade->m_bAvailable) {
+        inputs.aio.emplace();
+        if (form_.MainView->aioAttached())
+            for (const auto& [name, set] : form_.MainView->aioDataSets()) (*inputs.aio)[name] = {set.edition, set.update};
+    }
+    if (chartloading::TheSetupManager != nullptr)
+        inputs.makeSetup = [] { return std::make_unique<chartloading::SetupManager>(); };
+    return inputs;
+}
 
 void ChartLoadingOfProgram::ReadMediumDatabase(const std::string& mediumPath)
 {

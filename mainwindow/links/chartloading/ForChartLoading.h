@@ -1,15 +1,17 @@
 #pragma once
 // The chart loading window in the running program: made hidden by the chart loading set-up at
 // start-up, after the import engines, docked at the bottom of the main window's chart area, and
-// connected as the chart jobs' window. Until their own links come, the chart synchronisation
-// service and the update monitor are connected as absent: loads go ahead at once and no
-// monitor looks for new chart data.
+// connected as the chart jobs' window. Until its own link comes, the chart synchronisation
+// service is connected as absent: loads go ahead at once. The update monitor looks at the
+// folders charts were last loaded from with the program's import manager, the main chart
+// view's AIO data sets and a chart engine set-up of its own; it follows the colour scheme.
 
 #include <QPointer>
 
 #include <string>
 
 #include "chartloading/certificates/CertificatePageNeeds.h"
+#include "chartloading/monitor/UpdateMonitor.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
@@ -35,13 +37,6 @@ public:
     void SetLoaderIdle(bool) override {}
 };
 
-// No update monitor: nothing is looked for, no notice comes.
-class NoUpdateMonitor final : public chartloading::ChartUpdateMonitor {
-public:
-    void Start(const std::string&, const std::string&, std::function<void()>,
-               std::function<void(const chartloading::UpdateNotice&)>) override {}
-};
-
 // The window's links to the main window, to the chart engine database set-up (the program's
 // SetupManager) and, for its certificate page, to the window itself.
 class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading,
@@ -55,6 +50,7 @@ public:
     // The import engines made and started, then the window made hidden with their start-up.
     void InitializeChartLoading();
     chartloading::TCIMainWin* Window() { return window_; }
+    chartloading::UpdateMonitor& Monitor() { return monitor_; }
 
     QWidget& DockingWindow() override;
     int ChartAreaLeft() override;
@@ -75,8 +71,10 @@ private:
     TForm1& form_;
     ChartImportOfProgram& chartImport_;
     NoChartSync noSync_;
-    NoUpdateMonitor noMonitor_;
+    chartloading::MonitorInputs TakeMonitorInputs();
+    chartloading::UpdateMonitor monitor_{[this] { return TakeMonitorInputs(); }};
     QPointer<chartloading::TCIMainWin> window_;
+    int colourListener_ = -1;
     chartloading::CertificatesPage* certificates_ = nullptr;  // a tab of the window
 };
 

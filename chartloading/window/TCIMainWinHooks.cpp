@@ -1,0 +1,34 @@
+// The chart loading window's hooks of the main window: the colour scheme and the switches of
+// the chart update monitor.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "chartloading/pages/SourcePages.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "core/settings/IniGlobals.h"
+
+namespace korvan::chartloading {
+
+void TCIMainWin::ApplyPalette(int paletteNumber)
+{
+    Colours = StatusColoursFor(paletteNumber, QApplication::palette());
+    // The notice of cells that cannot be loaded is drawn in the warning pair.
+    for (QLabel* notice : findChildren<QLabel*>("LabelEncrypted")) {
+        QPalette palette = notice->palette();
+        palette.setColor(QPalette::Window, Colours.warning.background);
+        palette.setColor(QPalette::WindowText, Colours.warning.text);
+        notice->setPalette(palette);
+    }
+    update();
+}
+
+void TCIMainWin::cbUpdateMonitorDisableClick() { core::IniGlobals.disable_chart_update_monitor = ChartS63->cbUpdateMonitorDisable->isChecked(); }
+
+void TCIMainWin::cbUpdateMonitorDisable2Click()
+{
+    core::IniGlobals.disable_chart_update_monitor = ChartNavSync->cbUpdateMonitorDisable2->isChecked();
+}
+
+}  // namespace korvan::chartloading
