@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <system_error>
 
 #include "chartimport/ImportResults.h"
@@ -11,11 +11,11 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobWindow.h"
+#include "chartimport/loading/ImportLogLine.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartimport/text/ImportTexts.h"
 #include "chartimport/verify/S57Verification.h"
 #include "core/helpers/Formatting.h"
-#include "platform/win/LogStamp.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
@@ -43,16 +43,7 @@ ChartLoadThread::~ChartLoadThread() = default;
 
 void ChartLoadThread::WriteLog(const std::string& text, bool stamp, bool indent) const
 {
-    if (logPath_.empty()) return;
-    std::error_code ec;
-    fs::create_directories(fs::path(logPath_).parent_path(), ec);
-    std::ofstream out(logPath_, std::ios::binary | std::ios::app);
-    if (!out) return;
-    if (stamp)
-        out << win::LogStampNow() << ' ';
-    else if (indent)
-        out << std::string(win::LogStampNow().size(), ' ') << ' ';
-    out << text << "\r\n";
+    AppendImportLogLine(logPath_, text, stamp, indent);
 }
 
 void ChartLoadThread::AddMessage(const std::string& text, bool stamp, bool keep) const

@@ -18,6 +18,11 @@ namespace {
 constexpr int kChartLoadOffer = 3;  // the message panel's kind of a chart update notice
 }
 
+ChartLoadingOfProgram::ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport)
+{
+    sync_.SetNotifyWindow(form.WindowHandle());
+}
+
 ChartLoadingOfProgram::~ChartLoadingOfProgram()
 {
     chartImport_.StopChartJobs();
@@ -29,7 +34,7 @@ void ChartLoadingOfProgram::InitializeChartLoading()
 {
     chartImport_.InitializeChartLoading();
     if (!window_) {
-        window_ = new chartloading::TCIMainWin({this, &noSync_, &noMonitor_}, &form_);
+        window_ = new chartloading::TCIMainWin({this, &sync_, &noMonitor_}, &form_);
         certificates_ = new chartloading::CertificatesPage(nullptr, this);
         window_->AddCertificatesPage(certificates_);
     }
@@ -61,6 +66,18 @@ int32_t ChartLoadingOfProgram::MediumState()
     const chartloading::SetupManager* setup = chartloading::TheSetupManager;
     if (setup == nullptr || setup->m_nMediumState == chartloading::MediumState::NotRead) return -1;
     return int32_t(setup->m_nMediumState);
+}
+
+std::string ChartLoadingOfProgram::MediumDatabaseName()
+{
+    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
+    return setup != nullptr ? setup->m_sMediumDatabase : std::string();
+}
+
+int32_t ChartLoadingOfProgram::MediumEdition()
+{
+    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
+    return setup != nullptr ? setup->m_nMediumEdition : 0;
 }
 
 void ChartLoadingOfProgram::SetWindowSize(int width, int height)

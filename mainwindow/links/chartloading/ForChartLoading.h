@@ -1,15 +1,17 @@
 #pragma once
 // The chart loading window in the running program: made hidden by the chart loading set-up at
 // start-up, after the import engines, docked at the bottom of the main window's chart area, and
-// connected as the chart jobs' window. Until their own links come, the chart synchronisation
-// service and the update monitor are connected as absent: loads go ahead at once and no
-// monitor looks for new chart data.
+// connected as the chart jobs' window. Its link with the chart synchronisation service sends
+// the link's events to the main window; while no service says hello, loads go ahead at once.
+// Until its own link comes, the update monitor is connected as absent: no monitor looks for new
+// chart data.
 
 #include <QPointer>
 
 #include <string>
 
 #include "chartloading/certificates/CertificatePageNeeds.h"
+#include "chartloading/sync/SyncManager.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
@@ -25,16 +27,6 @@ class CertificatesPage;
 
 namespace korvan::mainwindow {
 
-// No chart synchronisation service on this machine: never connected, no lock.
-class NoChartSync final : public chartloading::ChartSyncLink {
-public:
-    bool IsConnected() override { return false; }
-    bool IsLoaderLocked() override { return false; }
-    bool IsServiceLocked() override { return false; }
-    void RequestLoaderLock(bool) override {}
-    void SetLoaderIdle(bool) override {}
-};
-
 // No update monitor: nothing is looked for, no notice comes.
 class NoUpdateMonitor final : public chartloading::ChartUpdateMonitor {
 public:
@@ -48,13 +40,15 @@ class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoadi
                                     public chartloading::ChartDatabaseSetup,
                                     public chartloading::WindowForCertificatePage {
 public:
-    ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport) {}
+    // The link's events go to the main window.
+    ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport);
     // A running job is stopped first; then the window goes.
     ~ChartLoadingOfProgram() override;
 
     // The import engines made and started, then the window made hidden with their start-up.
     void InitializeChartLoading();
     chartloading::TCIMainWin* Window() { return window_; }
+    chartloading::sync::SyncManager& Sync() { return sync_; }
 
     QWidget& DockingWindow() override;
     int ChartAreaLeft() override;
@@ -68,13 +62,15 @@ public:
 
     void ReadMediumDatabase(const std::string& mediumPath) override;
     int32_t MediumState() override;
+    std::string MediumDatabaseName() override;
+    int32_t MediumEdition() override;
 
     void SetWindowSize(int width, int height) override;
 
 private:
     TForm1& form_;
     ChartImportOfProgram& chartImport_;
-    NoChartSync noSync_;
+    chartloading::sync::SyncManager sync_;
     NoUpdateMonitor noMonitor_;
     QPointer<chartloading::TCIMainWin> window_;
     chartloading::CertificatesPage* certificates_ = nullptr;  // a tab of the window
