@@ -17,36 +17,22 @@
 #include <vector>
 
 #include "bench/RunProgram.h"
+#include "bench/ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using korvan::bench::ProgramRun;
+namespace bench = korvan::bench;
+using bench::ProgramRun;
 
 constexpr size_t kFileBytes = 2u << 20;
 constexpr int kFiles = 100;
 constexpr int kFolders = 4;
 
-fs::path Scratch()
-{
-    static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("korvan-bench-copy-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
+const bench::ScratchFolder scratch{"copy"};
 
-struct Cleanup {
-    ~Cleanup() { fs::remove_all(Scratch()); }
-} cleanup;
+const fs::path& Scratch() { return scratch.path(); }
 
-double LoadAverage()
-{
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
-}
 
 // The medium, made once; empty when the NOAA cell is missing.
 fs::path Medium()
@@ -86,7 +72,7 @@ ProgramRun Best(const fs::path& destination, const std::vector<std::string>& arg
     ProgramRun best;
     for (int i = 0; i < 3; ++i) {
         fs::remove_all(destination);
-        const ProgramRun run = korvan::bench::timeProgram(args);
+        const ProgramRun run = bench::timeProgram(args);
         if (run.exitCode != 0) return run;
         if (i == 0 || run.wallSeconds < best.wallSeconds) best = run;
     }
@@ -120,7 +106,7 @@ void BM_CopyMedium(benchmark::State& state)
     state.counters["x_cp_wall"] = cp.wallMs() / copy.wallMs();
     state.counters["x_cp_cpu"] = cp.cpuMs() / copy.cpuMs();
     state.counters["MB"] = double(kFiles) * double(kFileBytes) / double(1 << 20);
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 BENCHMARK(BM_CopyMedium)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "bench/RunProgram.h"
+#include "bench/ScratchFolder.h"
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
@@ -56,26 +57,10 @@ double ProbePeakKb(const std::vector<std::string>& args)
     return at == std::string::npos ? -1 : std::atof(run.output.c_str() + at + 11);
 }
 
-double LoadAverage()
-{
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
-}
 
-fs::path Scratch()
-{
-    static const fs::path folder = [] {
-        const fs::path f = fs::temp_directory_path() / ("korvan-bench-media-" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    return folder;
-}
+const bench::ScratchFolder scratch{"media"};
 
-struct Cleanup {
-    ~Cleanup() { fs::remove_all(Scratch()); }
-} cleanup;
+const fs::path& Scratch() { return scratch.path(); }
 
 std::string ReadAll(const fs::path& file)
 {
@@ -127,7 +112,7 @@ void BM_FileCrc32(benchmark::State& state)
     } else {
         std::fprintf(stderr, "rhash is not installed (Debian rhash): the peer is skipped\n");
     }
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 
 struct SignedSet {
@@ -201,7 +186,7 @@ void BM_ReadSignedSet(benchmark::State& state)
     } else {
         std::fprintf(stderr, "rhash (Debian rhash) or openssl is not installed: the peers are skipped\n");
     }
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 
 BENCHMARK(BM_FileCrc32)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -7,14 +7,13 @@
 #include <filesystem>
 #include <utility>
 
-#include "chartimport/files/MediaFolders.h"
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/loading/ChartJobWindow.h"
 #include "chartimport/loading/ImportLogLine.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/cm93/DatabaseJobTexts.h"
+#include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/setup/SetupManager.h"
-#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartloading {
@@ -25,8 +24,6 @@ namespace {
 
 constexpr int kLowestPriority = 19;
 constexpr int kEndLogLines = 3;
-constexpr const char* kUncheckedQuestion =
-    "Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?";
 
 std::string Replaced(const char* format, const std::string& value)
 {
@@ -106,31 +103,17 @@ void CM93LoadThread::OnMainThread(void (DatabaseJobWindow::*step)()) const
 
 bool CM93LoadThread::AskToLoadUnchecked() const
 {
-    if (context_.mainThread == nullptr) return false;
-    uint32_t flags = vcl::MB_YESNO | vcl::MB_ICONQUESTION;
-    if (mode_ == DatabaseJobMode::Install) flags |= vcl::MB_TOPMOST;
-    int answer = vcl::IDNO;
-    context_.mainThread->RunAndWait([&] { answer = vcl::ShowMessageBox(kUncheckedQuestion, "Continue?", flags); });
-    return answer == vcl::IDYES;
+    if (context_.window == nullptr || context_.mainThread == nullptr) return false;
+    DatabaseJobWindow* window = context_.window;
+    const bool install = mode_ == DatabaseJobMode::Install;
+    bool yes = false;
+    context_.mainThread->RunAndWait([&] { yes = window->AskToLoadUnchecked(install); });
+    return yes;
 }
 
 bool CM93LoadThread::CopyCharts(const std::string& mediumPath, const std::string& copyPath) const
 {
-    try {
-        if (chartimport::PrepareEmptyFolder(copyPath, false) < 0) {
-            Report(Replaced("Error: Failed to clear existing files from '%s', no charts copied", copyPath));
-            return false;
-        }
-        if (chartimport::CopyMediaFolder(mediumPath, copyPath) < 0) {
-            Report(Replaced("Error: Copying charts to '%s' failed, copy may be incomplete", copyPath));
-            return false;
-        }
-        return true;
-    } catch (const std::exception& error) {
-        win::LogError("CM93LoadThread::CopyCharts", error.what());
-        Report(Replaced("Error: Exception occurred while copying charts to '%s', copy may be incomplete", copyPath));
-        return false;
-    }
+    return CopyMediumToFolder(mediumPath, copyPath, [this](const std::string& text) { Report(text); });
 }
 
 void CM93LoadThread::CopyWhenAsked(SetupManager& setup) const

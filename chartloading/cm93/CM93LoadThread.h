@@ -10,7 +10,7 @@
 // processing list through the progress record's queue and to the day's import log.
 //
 // Threads: the job runs on a thread of its own at the lowest priority; the window's start and
-// end steps and the question run on the main thread through MainThreadForJobs. The owner's
+// end steps and the operator's question run on the main thread through MainThreadForJobs. The owner's
 // destruction asks the job to stop and joins it; a stopped job skips its end steps.
 
 #include <atomic>
@@ -36,6 +36,8 @@ public:
     virtual void ShowDatabaseJobStart() = 0;
     // The page's end, the detached database attached again and the loader lock given back.
     virtual void ShowDatabaseJobEnd() = 0;
+    // The operator's answer to a signature check that could not be performed: load anyway?
+    virtual bool AskToLoadUnchecked(bool install) = 0;
 };
 
 // What the job works with; none is owned, all outlive the job.
@@ -79,7 +81,7 @@ private:
     void Announce(const std::string& text) const;
     void ReportStatus(const std::string& text) const;
     void OnMainThread(void (DatabaseJobWindow::*step)()) const;
-    // The operator's answer to a check that could not be performed; false without a main thread.
+    // The operator's answer to a check that could not be performed; no without a window.
     bool AskToLoadUnchecked() const;
     void CopyWhenAsked(SetupManager& setup) const;
     int32_t CheckSignature(SetupManager& setup) const;

@@ -177,6 +177,7 @@ public:
     // ---- DatabaseJobWindow ----
     void ShowDatabaseJobStart() override;
     void ShowDatabaseJobEnd() override;
+    bool AskToLoadUnchecked(bool install) override;
 
     // ---- Controls ----
     QStackedWidget* PageControlMain;

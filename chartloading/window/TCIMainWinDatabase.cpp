@@ -172,4 +172,12 @@ void TCIMainWin::ShowDatabaseJobEnd()
     ReleaseLoaderLock();
 }
 
+bool TCIMainWin::AskToLoadUnchecked(bool install)
+{
+    uint32_t flags = vcl::MB_YESNO | vcl::MB_ICONQUESTION;
+    if (install) flags |= vcl::MB_TOPMOST;
+    return vcl::ShowMessageBox("Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?",
+                               "Continue?", flags) == vcl::IDYES;
+}
+
 }  // namespace korvan::chartloading

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,7 +23,6 @@
 #include "chartloading/setup/SetupManager.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
-#include "platform/vcl/MessageBoxes.h"
 #include "tests/TestSupport.h"
 #include "tools/cemedium/DatabaseMedium.h"
 
@@ -80,6 +80,15 @@ struct RecordingWindow final : DatabaseJobWindow, chartimport::MainThreadForJobs
     SetupManager* setup = nullptr;
     void ShowDatabaseJobStart() override { steps.push_back("start: " + setup->m_sProgressText); }
     void ShowDatabaseJobEnd() override { steps.push_back("end"); }
+    std::deque<bool> answers;  // to the question, in turn
+    std::vector<bool> asked;   // install or not, per question
+    bool AskToLoadUnchecked(bool install) override
+    {
+        asked.push_back(install);
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
     bool RunAndWait(const std::function<void()>& step) override
     {
         step();
@@ -93,8 +102,6 @@ struct CM93LoadThreadTest : ::testing::Test {
     std::unique_ptr<SetupManager> setup;
     chartimport::S63_ProgressData progress;
     RecordingWindow window;
-    vcl::RecordingMessageBoxes boxes;
-    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
     fs::path log;
 
     void SetUp() override
@@ -231,18 +238,13 @@ TEST_F(CM93LoadThreadTest, ACheckThatCannotBePerformedAsksWhetherToLoadAnyway)
 {
     Read(Medium("e1"));
     admin->signature = ce::kCdAdminCannotCheck;
-    boxes.Answer(vcl::IDNO);
+    window.answers = {false, true};
     Run(DatabaseJobMode::Install);
-    ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].caption, "Continue?");
-    EXPECT_EQ(boxes.Calls()[0].text,
-              "Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?");
-    EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_TOPMOST, 0u);
+    EXPECT_EQ(window.asked, std::vector<bool>{true});
     EXPECT_EQ(Messages().back(), "(operation stopped by user)");
+    EXPECT_TRUE(Logged("(operation stopped by user)"));
     EXPECT_EQ(admin->installs, 0);
 
-    boxes.Clear();
-    boxes.Answer(vcl::IDYES);
     Run(DatabaseJobMode::Install);
     const auto messages = Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "(operation continued by user)"), messages.end());

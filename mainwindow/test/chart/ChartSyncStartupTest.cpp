@@ -200,6 +200,8 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
     test::KeepDayAndNight(*form, "ChartSyncDatabasePage");
 
     // Start asks for the lock and waits; granted on the third second, the install runs.
+    std::vector<std::string> captions;
+    QObject::connect(window, &QWidget::windowTitleChanged, [&](const QString& title) { captions.push_back(title.toStdString()); });
     window->ChartCM93v3->btnDBExecute->click();
     ASSERT_TRUE(service.WaitForLine(kRequest));
     EXPECT_EQ(window->DatabaseJob(), nullptr) << "held until the grant";
@@ -211,6 +213,10 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
     EXPECT_TRUE(lines.contains("The chart database has been successfully installed.")) << lines.toStdString();
     EXPECT_TRUE(lines.contains("Chart database signature is ok.")) << lines.toStdString();
     ASSERT_TRUE(service.WaitForLine(kGiveBack)) << "the lock given back at the end";
+    ASSERT_TRUE(service.WaitForLine("posted 1328 0 0"));
+    Flush();
+    EXPECT_EQ(captions, (std::vector<std::string>{"Chart Loader (SrnSync locked by chart loader)",
+                                                  "Chart Loader (SrnSync connected (service may lock))"}));
     test::KeepDayAndNight(*form, "ChartSyncProcessing");
     chartloading::SetupManager& setup = *chartloading::TheSetupManager;
     const auto installed = [&](int32_t edition) {
@@ -251,18 +257,25 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
     EXPECT_TRUE(installed(2));
 }
 
-TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnce)
+TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnceAndAnUncheckedOneOnlyWhenTheOperatorSaysSo)
 {
     StartUp();
+    // The engine has no key to check signatures with.
     const auto signers = cemedium::GenerateSigners();
-    cemedium::WriteEngineSignatureKey(ce::EngineInstall::engineFolder(), signers);
     cemedium::WriteMedium(home().path() / "media" / "e1", {"World", 1}, signers);
     OpenOn(home().path() / "media" / "e1");
+    boxes.Answer(vcl::IDYES);
     window->ChartCM93v3->btnDBExecute->click();
-    ASSERT_NE(window->DatabaseJob(), nullptr);
+    ASSERT_NE(window->DatabaseJob(), nullptr) << "no service: at once";
     WaitForTheJobsEnd();
-    EXPECT_TRUE(window->MemoProcessing->toPlainText().contains("The chart database has been successfully installed."));
     EXPECT_LT(window->LockWaitCount, 0);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Continue?");
+    EXPECT_EQ(boxes.Calls()[0].text, "Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?");
+    EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_TOPMOST, 0u) << "topmost for an install";
+    const QString lines = window->MemoProcessing->toPlainText();
+    EXPECT_TRUE(lines.contains("(operation continued by user)")) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("The chart database has been successfully installed.")) << lines.toStdString();
 }
 
 TEST_F(ChartSyncStartupTest, SyncEventsPostedByAnotherProgramAreRefused)
