@@ -25,13 +25,6 @@ namespace {
 constexpr int kLowestPriority = 19;
 constexpr int kEndLogLines = 3;
 
-std::string Replaced(const char* format, const std::string& value)
-{
-    std::string text = format;
-    if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 std::string WithSeparator(std::string path)
 {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -121,8 +114,8 @@ void CM93LoadThread::CopyWhenAsked(SetupManager& setup) const
     std::error_code ec;
     if (copyPath_.empty() || !fs::is_directory(copyPath_, ec)) return;
     // A medium inside the copy folder is already where it would be copied to.
-    if (setup.m_sMediumPath.find(copyPath_) != std::string::npos) return;
-    Report(Replaced("Copying charts being loaded to '%s'...", copyPath_));
+    if (LiesInsideFolder(setup.m_sMediumPath, copyPath_)) return;
+    Report("Copying charts being loaded to '" + copyPath_ + "'...");
     if (CopyCharts(setup.m_sMediumPath, copyPath_)) setup.m_sMediumPath = WithSeparator(copyPath_);
 }
 

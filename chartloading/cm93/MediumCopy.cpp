@@ -1,6 +1,7 @@
 #include "chartloading/cm93/MediumCopy.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "chartimport/files/MediaFolders.h"
 #include "platform/win/Trace.h"
@@ -17,6 +18,20 @@ std::string Replaced(const char* format, const std::string& value)
 }
 
 }  // namespace
+
+bool LiesInsideFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty() || path.empty()) return false;
+    const std::filesystem::path inner = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path outer = std::filesystem::path(folder).lexically_normal();
+    auto at = inner.begin();
+    for (const auto& part : outer) {
+        if (part.empty()) continue;  // the trailing separator of "a/b/"
+        if (at == inner.end() || *at != part) return false;
+        ++at;
+    }
+    return true;
+}
 
 bool CopyMediumToFolder(const std::string& mediumPath, const std::string& copyPath, const std::function<void(const std::string&)>& report)
 {

@@ -8,6 +8,10 @@
 
 namespace korvan::chartloading {
 
+// `path` is the folder `folder` or lies below it (compared by whole path components, after
+// "." and ".." are resolved in the text; an empty folder holds nothing).
+bool LiesInsideFolder(const std::string& path, const std::string& folder);
+
 // False after a failure, which `report` was told.
 bool CopyMediumToFolder(const std::string& mediumPath, const std::string& copyPath, const std::function<void(const std::string&)>& report);
 

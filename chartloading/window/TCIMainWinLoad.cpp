@@ -18,6 +18,7 @@
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/dialogs/TFormCCErrorReport.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -53,7 +54,7 @@ bool TCIMainWin::PassesLoaderLockGateFor(const std::string& source)
 {
     // A source inside the chart copy folder is not on the service's databases.
     const std::string& copyPath = core::IniGlobals.chart_copy_path;
-    if (!source.empty() && !copyPath.empty() && source.find(copyPath) != std::string::npos) return true;
+    if (LiesInsideFolder(source, copyPath)) return true;
     if (!links_.sync || !links_.sync->IsConnected() || links_.sync->IsLoaderLocked()) return true;
     LockWaitCount = kLockWaitTicks;
     links_.sync->RequestLoaderLock(true);

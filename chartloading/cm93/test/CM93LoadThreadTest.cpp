@@ -20,6 +20,7 @@
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/cm93/CM93LoadThread.h"
 #include "chartloading/cm93/DatabaseJobTexts.h"
+#include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/setup/SetupManager.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -303,6 +304,25 @@ TEST_F(CM93LoadThreadTest, TheMediumIsCopiedFirstAndInstalledFromTheCopy)
         const auto again = Messages();
         EXPECT_EQ(again[0], "Checking World(1) signature") << path;
     }
+}
+
+TEST(LiesInsideFolder, ComparesWholePathComponents)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"/data/copy/World/", "/data/copy", true},
+        {"/data/copy", "/data/copy/", true},
+        {"/data/copy/../copy/World", "/data/copy", true},
+        {"/media/usb/copy/World/", "/copy", false},  // the name alone, elsewhere
+        {"/data/copy2/World/", "/data/copy", false},
+        {"/data/copy/../other/", "/data/copy", false},
+        {"/data/copy/World/", "", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LiesInsideFolder(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
 }
 
 TEST_F(CM93LoadThreadTest, AMediumGoneDuringTheCopyIsSaidAndTheInstallGoesOnFromTheMedium)
