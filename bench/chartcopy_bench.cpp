@@ -2,8 +2,8 @@
 // (CM93LoadThread::CopyCharts: the copy folder emptied, the medium's tree copied), timed as a
 // whole process beside `cp -r` of the same medium on the same disk in the same run. The medium
 // is a database folder of 100 files of 2 MB in four sub-folders, made of the real NOAA cell
-// US4MD81M repeated, with its descriptor. Each program runs three times into a fresh folder and
-// the best run counts; the medium is read once before, so every run reads it from the page
+// US4MD81M repeated, with its descriptor. The two programs take turns five times, each into a
+// fresh folder, and the best run of each counts; the medium is read once before, so every run reads it from the page
 // cache. x_cp_wall is cp's wall time over ours (the goal: 0.9 or more). loadavg is the
 // machine's one-minute load average at the end of the run.
 #include <benchmark/benchmark.h>
@@ -66,18 +66,16 @@ void Warm(const fs::path& folder)
     }
 }
 
-// The best of three runs, each into a fresh destination (removed outside the timing).
-ProgramRun Best(const fs::path& destination, const std::vector<std::string>& args)
+constexpr int kRounds = 5;
+
+// One run into a fresh destination (removed outside the timing); the better of it and `best`.
+void RunInto(const fs::path& destination, const std::vector<std::string>& args, ProgramRun& best, bool first)
 {
-    ProgramRun best;
-    for (int i = 0; i < 3; ++i) {
-        fs::remove_all(destination);
-        const ProgramRun run = bench::timeProgram(args);
-        if (run.exitCode != 0) return run;
-        if (i == 0 || run.wallSeconds < best.wallSeconds) best = run;
-    }
     fs::remove_all(destination);
-    return best;
+    const ProgramRun run = bench::timeProgram(args);
+    fs::remove_all(destination);
+    if (run.exitCode != 0) best.exitCode = run.exitCode;
+    else if (first || (best.exitCode == 0 && run.wallSeconds < best.wallSeconds)) best = run;
 }
 
 void BM_CopyMedium(benchmark::State& state)
@@ -92,8 +90,11 @@ void BM_CopyMedium(benchmark::State& state)
     const fs::path theirs = Scratch() / "copy-cp";
     ProgramRun copy, cp;
     for (auto _ : state) {
-        copy = Best(ours, {KORVAN_COPY_PROBE, medium.string(), ours.string()});
-        cp = Best(theirs, {"cp", "-r", medium.string(), theirs.string()});
+        // The two take turns, so that the machine's other work disturbs both alike.
+        for (int round = 0; round < kRounds; ++round) {
+            RunInto(ours, {KORVAN_COPY_PROBE, medium.string(), ours.string()}, copy, round == 0);
+            RunInto(theirs, {"cp", "-r", medium.string(), theirs.string()}, cp, round == 0);
+        }
     }
     if (copy.exitCode != 0 || cp.exitCode != 0) {
         state.SkipWithError("a copy failed");
