@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "bench/RunProgram.h"
+#include "bench/ScratchFolder.h"
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
@@ -57,29 +58,10 @@ double ProbePeakKb(const std::vector<std::string>& args)
     return at == std::string::npos ? -1 : std::atof(run.output.c_str() + at + 11);
 }
 
-double LoadAverage()
-{
-    double load = 0;
-    std::ifstream("/proc/loadavg") >> load;
-    return load;
-}
 
-// The scratch folder of this run, removed when the program ends.
-struct ScratchFolder {
-    fs::path path = fs::temp_directory_path() / ("korvan-bench-media-" + std::to_string(::getpid()));
-    ScratchFolder() { fs::create_directories(path); }
-    ~ScratchFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+const bench::ScratchFolder scratch{"media"};
 
-const fs::path& Scratch()
-{
-    static const ScratchFolder folder;
-    return folder.path;
-}
+const fs::path& Scratch() { return scratch.path(); }
 
 std::string ReadAll(const fs::path& file)
 {
@@ -131,7 +113,7 @@ void BM_FileCrc32(benchmark::State& state)
     } else {
         std::fprintf(stderr, "rhash is not installed (Debian rhash): the peer is skipped\n");
     }
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 
 struct SignedSet {
@@ -205,7 +187,7 @@ void BM_ReadSignedSet(benchmark::State& state)
     } else {
         std::fprintf(stderr, "rhash (Debian rhash) or openssl is not installed: the peers are skipped\n");
     }
-    state.counters["loadavg"] = LoadAverage();
+    state.counters["loadavg"] = bench::LoadAverage();
 }
 
 BENCHMARK(BM_FileCrc32)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -17,7 +17,6 @@
 #include "chartimport/text/ImportTexts.h"
 #include "chartimport/verify/S57Verification.h"
 #include "core/helpers/Formatting.h"
-#include "platform/win/LogStamp.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {

@@ -34,15 +34,39 @@ public:
     virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
 };
 
-// The outside chart synchronisation service's loader lock.
+// The link with the outside chart synchronisation service, which grants the chart loader its
+// lock and may hold the chart databases itself. The four service messages come through the
+// main window; the link's events (1 to 8) go back to the main window as sync event messages.
 class ChartSyncLink {
 public:
     virtual ~ChartSyncLink() = default;
     virtual bool IsConnected() = 0;
+    // The last state the service reported; trusted only while connected.
     virtual bool IsLoaderLocked() = 0;
     virtual bool IsServiceLocked() = 0;
+    virtual bool ServiceMayLock() = 0;
     virtual void RequestLoaderLock(bool lock) = 0;
     virtual void SetLoaderIdle(bool idle) = 0;
+    // The service's hello (its window), its loader lock, service lock and may-lock messages
+    // (their wParam: 1 set, anything else clear).
+    virtual void OnHello(uint32_t serviceWindow) = 0;
+    virtual void OnLoaderLock(uint64_t wParam) = 0;
+    virtual void OnServiceLock(uint64_t wParam) = 0;
+    virtual void OnServiceMayLock(uint64_t wParam) = 0;
+    // Once a second: the keep-alive to the service, or the disconnection when it stays silent.
+    virtual void Tick() = 0;
+};
+
+// The link's events, the wParam of the sync event message.
+enum class SyncEvent : int32_t {
+    Connected = 1,
+    Disconnected = 2,
+    LoaderLockGranted = 3,
+    LoaderLockReleased = 4,
+    ServiceLocked = 5,
+    ServiceFreed = 6,
+    ServiceMayLock = 7,
+    ServiceMayNotLock = 8,
 };
 
 // What an update monitor found: the folders with new chart data, the text and the database.
@@ -70,6 +94,9 @@ public:
     virtual void ReadMediumDatabase(const std::string& mediumPath) = 0;
     // The finding: -1 nothing, 1 not installed, 2 the same edition installed, 3 newer, 4 older.
     virtual int32_t MediumState() = 0;
+    // The name and edition of the medium's database read last.
+    virtual std::string MediumDatabaseName() = 0;
+    virtual int32_t MediumEdition() = 0;
 };
 
 }  // namespace korvan::chartloading

@@ -230,6 +230,10 @@ void TCIMainWin::BindEvents()
     connect(ChartNavSync->ButtonNavtorLoadCharts, &QPushButton::clicked, this, [this] { ButtonLoadChartsS63Click(); });
     connect(ChartS57->ButtonLoadChartsS57, &QPushButton::clicked, this, [this] { ButtonLoadChartsS57Click(); });
     connect(ChartS63Media->ButtonLoadChartsS63Media, &QPushButton::clicked, this, [this] { ButtonLoadChartsS63MediaClick(); });
+    connect(ChartCM93v3->btnDBExecute, &QPushButton::clicked, this, [this] { btnDBExecuteClick(); });
+    connect(PageControlChartRight, &QStackedWidget::currentChanged, this, [this] {
+        if (PageControlChartRight->currentWidget() == ChartNoSource) TabChartNoSourceShow();
+    });
     connect(ButtonFinalize, &QPushButton::clicked, this, [this] { ButtonFinalizeClick(); });
     connect(ButtonFinalizePostpone, &QPushButton::clicked, this, [this] { ButtonFinalizePostponeClick(); });
     connect(ButtonMessageOk, &QPushButton::clicked, this, [this] { ButtonMessageOkClick(); });

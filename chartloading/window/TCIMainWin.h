@@ -14,6 +14,7 @@
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/loading/ChartJobWindow.h"
 #include "chartloading/install/InstallWindow.h"
+#include "chartloading/cm93/CM93LoadThread.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/ProcessingLines.h"
 #include "chartloading/window/StatusColours.h"
@@ -75,7 +76,7 @@ struct ChartLoadingLinks {
     ChartUpdateMonitor* monitor = nullptr;
 };
 
-class TCIMainWin final : public QWidget, public chartimport::ChartJobWindow, public InstallWindow {
+class TCIMainWin final : public QWidget, public chartimport::ChartJobWindow, public InstallWindow, public DatabaseJobWindow {
 public:
     static constexpr int kWidth = 1015;
     static constexpr int kSourceHeight = 399;
@@ -109,6 +110,21 @@ public:
     void cbUpdateMonitorDisableClick();
     void cbUpdateMonitorDisable2Click();
 
+    // ---- The chart synchronisation service, through the main window ----
+    void OnSyncHello(int64_t serviceWindow);
+    void OnSyncLoaderLock(uint64_t wParam);
+    void OnSyncServiceLock(uint64_t wParam);
+    void OnSyncServiceMayLock(uint64_t wParam);
+    void OnSyncEvent(int32_t event);
+    // Once a second: the wait for a requested lock counted down, then the link's tick.
+    void SyncTick();
+    // The caption: the base caption and the link's state.
+    void ShowSyncState();
+    void SetServiceLocked(bool locked);
+    // The granted lock continues the load that asked for it on the source page shown.
+    void ContinueLoadAfterLock();
+    static constexpr int kLockWaitTicks = 5;
+
     // ---- Processing list ----
     void AddProcessingLine(const std::string& text, bool withTimeStamp, bool keepAll);
     void AppendToLastProcessingLine(const std::string& text);
@@ -127,11 +143,15 @@ public:
     void ShowChartDatabasePage();
     void ShowNoSource(const std::string& text);
     void ButtonChartWorldCheckClick();
+    void TabChartNoSourceShow();
 
     // ---- Commands ----
     void ButtonLoadChartsS63Click();
     void ButtonLoadChartsS57Click();
     void ButtonLoadChartsS63MediaClick();
+    // The database page's Start: the install or update of the medium's database.
+    void btnDBExecuteClick();
+    const CM93LoadThread* DatabaseJob() const { return databaseJob_.get(); }
     void ButtonFinalizeClick();
     void ButtonFinalizePostponeClick();
     void ButtonMessageOkClick();
@@ -191,6 +211,11 @@ public:
     void ShowLoadError(const std::string& text) override;
     std::string UnfinalizedDatabaseName() override { return UnfinalizedDatabaseName_; }
     void ClearUnfinalizedDatabase() override;
+
+    // ---- DatabaseJobWindow ----
+    void ShowDatabaseJobStart() override;
+    void ShowDatabaseJobEnd() override;
+    bool AskToLoadUnchecked(bool install) override;
 
     // ---- Controls ----
     QStackedWidget* PageControlMain;
@@ -283,6 +308,7 @@ private:
     void ShowPage(QWidget* page);
     void ShowFinalizeQuestion();
     bool PassesLoaderLockGate();
+    bool PassesLoaderLockGateFor(const std::string& source);
     bool StartLoad(const std::string& target, const std::string& copyFolder);
     std::string TodaysLogFileName() const;
     void Repaint(QWidget* widget);
@@ -296,6 +322,8 @@ private:
     bool noticeLockHeld_ = false;
     UpdateNotice notice_;
     ProcessingLines processingLines_;  // what MemoProcessing shows
+    // Last member: the job is stopped and joined before the rest of the window goes.
+    std::unique_ptr<CM93LoadThread> databaseJob_;
 };
 
 }  // namespace korvan::chartloading

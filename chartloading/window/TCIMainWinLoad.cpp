@@ -18,6 +18,7 @@
 #include "chartimport/importer/S57Importer.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/dialogs/TFormCCErrorReport.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
@@ -47,10 +48,16 @@ std::string UnavailableQuestion(const std::string& database)
 
 bool TCIMainWin::PassesLoaderLockGate()
 {
+    return PassesLoaderLockGateFor(engines_.manager ? engines_.manager->currentSet.path : std::string());
+}
+
+bool TCIMainWin::PassesLoaderLockGateFor(const std::string& source)
+{
+    // A source inside the chart copy folder is not on the service's databases.
     const std::string& copyPath = core::IniGlobals.chart_copy_path;
-    if (engines_.manager && !copyPath.empty() && engines_.manager->currentSet.path.find(copyPath) != std::string::npos) return true;
+    if (LiesInsideFolder(source, copyPath)) return true;
     if (!links_.sync || !links_.sync->IsConnected() || links_.sync->IsLoaderLocked()) return true;
-    LockWaitCount = 5;
+    LockWaitCount = kLockWaitTicks;
     links_.sync->RequestLoaderLock(true);
     return false;
 }

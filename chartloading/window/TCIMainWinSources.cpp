@@ -202,19 +202,4 @@ void TCIMainWin::ShowVendorExchangeSet(const char* readingText, const std::strin
     PageControlChartRight->setCurrentWidget(ChartNavSync);
 }
 
-void TCIMainWin::ShowChartDatabasePage()
-{
-    // The database page's contents come with the chart engine database set-up; without one the
-    // page only says that the set-up is not there.
-    if (!setup_) {
-        ChartCM93v3->FoundHeader->setText("No Chart Database Found");
-        ChartCM93v3->FoundText->setText("The chart engine database set-up is not available.");
-        return;
-    }
-    const bool found = setup_->MediumState() > 0;
-    ChartCM93v3->FoundHeader->setText(found ? "Chart Database Found" : "No Chart Database Found");
-    ChartCM93v3->FoundText->setText(found ? "" : "The specified drive does not contain any Databases.");
-    if (found) PageControlChartRight->setCurrentWidget(ChartCM93v3);
-}
-
 }  // namespace korvan::chartloading

@@ -9,6 +9,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/messages/MainWindowMessages.h"
+#include "mainwindow/messages/SyncMessages.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
 #include "platform/win/Trace.h"
@@ -57,7 +58,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     case M::SyncServiceLock:
     case M::SyncServiceMayLock:
     case M::SyncEvent:
-        NoOwner(*entry, "chart loading window");
+        PassSyncMessage(*this, *entry, message);
         return 0;
     case M::PipHeartbeat:
     case M::PipWindowTopLeft:

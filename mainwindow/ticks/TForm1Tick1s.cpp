@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
 #include "mainwindow/links/replay/ForReplay.h"
@@ -198,6 +199,8 @@ void TForm1::OnceASecond()
     // The chart refresh a danger check or a display option asked for: the main view draws again.
     if (parts.chartRefreshCountdown > 0 && --parts.chartRefreshCountdown == 0 && MainView) MainView->Refresh();
     RouteChecks().OnceASecond();
+    // The chart synchronisation service's link: keep-alive and the wait for a requested lock.
+    if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) loading->SyncTick();
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.
     ShowChartTimer(*this, loop::StepChartTimer(core::ChartRedrawWatch));

@@ -19,6 +19,11 @@ namespace {
 constexpr int kChartLoadOffer = 3;  // the message panel's kind of a chart update notice
 }
 
+ChartLoadingOfProgram::ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport)
+{
+    sync_.SetNotifyWindow(form.WindowHandle());
+}
+
 ChartLoadingOfProgram::~ChartLoadingOfProgram()
 {
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
@@ -32,7 +37,7 @@ void ChartLoadingOfProgram::InitializeChartLoading()
 {
     chartImport_.InitializeChartLoading();
     if (!window_) {
-        window_ = new chartloading::TCIMainWin({this, &noSync_, &monitor_}, &form_);
+        window_ = new chartloading::TCIMainWin({this, &sync_, &monitor_}, &form_);
         certificates_ = new chartloading::CertificatesPage(nullptr, this);
         window_->AddCertificatesPage(certificates_);
         window_->ApplyPalette(core::CurrentColours().scheme + 1);
@@ -84,6 +89,18 @@ int32_t ChartLoadingOfProgram::MediumState()
     const chartloading::SetupManager* setup = chartloading::TheSetupManager;
     if (setup == nullptr || setup->m_nMediumState == chartloading::MediumState::NotRead) return -1;
     return int32_t(setup->m_nMediumState);
+}
+
+std::string ChartLoadingOfProgram::MediumDatabaseName()
+{
+    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
+    return setup != nullptr ? setup->m_sMediumDatabase : std::string();
+}
+
+int32_t ChartLoadingOfProgram::MediumEdition()
+{
+    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
+    return setup != nullptr ? setup->m_nMediumEdition : 0;
 }
 
 void ChartLoadingOfProgram::SetWindowSize(int width, int height)

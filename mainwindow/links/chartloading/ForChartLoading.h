@@ -1,10 +1,11 @@
 #pragma once
 // The chart loading window in the running program: made hidden by the chart loading set-up at
 // start-up, after the import engines, docked at the bottom of the main window's chart area, and
-// connected as the chart jobs' window. Until its own link comes, the chart synchronisation
-// service is connected as absent: loads go ahead at once. The update monitor looks at the
-// folders charts were last loaded from with the program's import manager, the main chart
-// view's AIO data sets and a chart engine set-up of its own; it follows the colour scheme.
+// connected as the chart jobs' window. Its link with the chart synchronisation service sends
+// the link's events to the main window; while no service says hello, loads go ahead at once.
+// The update monitor looks at the folders charts were last loaded from with the program's
+// import manager, the main chart view's AIO data sets and a chart engine set-up of its own; it
+// follows the colour scheme.
 
 #include <QPointer>
 
@@ -12,6 +13,7 @@
 
 #include "chartloading/certificates/CertificatePageNeeds.h"
 #include "chartloading/monitor/UpdateMonitor.h"
+#include "chartloading/sync/SyncManager.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
@@ -27,23 +29,14 @@ class CertificatesPage;
 
 namespace korvan::mainwindow {
 
-// No chart synchronisation service on this machine: never connected, no lock.
-class NoChartSync final : public chartloading::ChartSyncLink {
-public:
-    bool IsConnected() override { return false; }
-    bool IsLoaderLocked() override { return false; }
-    bool IsServiceLocked() override { return false; }
-    void RequestLoaderLock(bool) override {}
-    void SetLoaderIdle(bool) override {}
-};
-
 // The window's links to the main window, to the chart engine database set-up (the program's
 // SetupManager) and, for its certificate page, to the window itself.
 class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading,
                                     public chartloading::ChartDatabaseSetup,
                                     public chartloading::WindowForCertificatePage {
 public:
-    ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport) : form_(form), chartImport_(chartImport) {}
+    // The link's events go to the main window.
+    ChartLoadingOfProgram(TForm1& form, ChartImportOfProgram& chartImport);
     // A running job is stopped first; then the window goes.
     ~ChartLoadingOfProgram() override;
 
@@ -51,6 +44,7 @@ public:
     void InitializeChartLoading();
     chartloading::TCIMainWin* Window() { return window_; }
     chartloading::UpdateMonitor& Monitor() { return monitor_; }
+    chartloading::sync::SyncManager& Sync() { return sync_; }
 
     QWidget& DockingWindow() override;
     int ChartAreaLeft() override;
@@ -64,13 +58,15 @@ public:
 
     void ReadMediumDatabase(const std::string& mediumPath) override;
     int32_t MediumState() override;
+    std::string MediumDatabaseName() override;
+    int32_t MediumEdition() override;
 
     void SetWindowSize(int width, int height) override;
 
 private:
     TForm1& form_;
     ChartImportOfProgram& chartImport_;
-    NoChartSync noSync_;
+    chartloading::sync::SyncManager sync_;
     chartloading::MonitorInputs TakeMonitorInputs();
     chartloading::UpdateMonitor monitor_{[this] { return TakeMonitorInputs(); }};
     QPointer<chartloading::TCIMainWin> window_;

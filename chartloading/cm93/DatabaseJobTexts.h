@@ -1,0 +1,14 @@
+#pragma once
+// What the chart engine database job says of a signature check, an install and an update: one
+// text for each result code of the set-up (SetupTypes.h).
+
+#include <cstdint>
+#include <string_view>
+
+namespace korvan::chartloading {
+
+std::string_view SignatureResultSentence(int32_t result);
+std::string_view InstallResultSentence(int32_t result);
+std::string_view UpdateResultSentence(int32_t result);
+
+}  // namespace korvan::chartloading
