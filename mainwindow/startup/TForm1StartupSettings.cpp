@@ -16,6 +16,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/RestoredOrientation.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
@@ -105,6 +106,7 @@ void TForm1::ApplyToolBarSettings()
     };
     for (QComboBox* box : {Daylight, Daylight2}) setItem(box, b.colour_mode);
     for (QComboBox* box : {DispMode, DispMode2}) setItem(box, b.dispmode);
+    WaitToTurnToRestoredOrientation(*this);
     const auto setDown = [](QToolButton* button, uint8_t down) {
         const QSignalBlocker quiet(button);
         button->setChecked(down != 0);
