@@ -79,6 +79,9 @@ void TForm1::LoadInitialSettings()
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
     StartCompanionPrograms();
+    // No own-ship track is being recorded after a start: a new one starts at the next
+    // ten-second pass that knows own ship's position (the last run's track stays in the store).
+    core::SettingsBlock.last_check_day = -1;
     InitialSettingsLoaded = true;
 }
 
