@@ -138,8 +138,6 @@ bool TForm1::SettingsStage()
     RestoreSavedRoutes();
 
     core::WindowsCreated = true;
-    // The chart follows own ship from the start: the main loop presses Auto at its next pass.
-    loop::RequestAutomaticMovement();
     // The overview's scale step came with the settings, while the forms were not ready to take
     // it: the overview view still has its start scale until it is applied here.
     if (ScalesConnected()) ApplyMiniMapScale();

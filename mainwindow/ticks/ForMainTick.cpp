@@ -130,7 +130,6 @@ void WindowControlsForTick::StartAutomaticMovement()
 {
     for (Control c : {AutoBtn, AutoBtn2})
         if (auto* button = qobject_cast<QAbstractButton*>(Find(c))) button->setChecked(true);
-    form_.AutoExecute(nullptr);
 }
 
 void WindowControlsForTick::ShowHint(const char* const* labels, const loop::IntegrityHint& hint)

@@ -156,7 +156,7 @@ TEST_F(PastTracksStartupTest, TheTrackBeingRecordedIsStoredAndCountedWithTheDist
     store.StartTrack();  // as a new day does
     const int32_t id = store.track.currentTrackId;
     ASSERT_NE(id, 0);
-    for (int half = 1; half <= 4; ++half) {
+    for (int half = 0; half <= 4; ++half) {
         sailTo(0.5 * half);
         form->ForcedTrackPoint = true;
         form->PaintOverlay(true);

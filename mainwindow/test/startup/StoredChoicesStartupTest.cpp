@@ -1,7 +1,6 @@
 // What the program restores at start-up from the settings it saved: the routes selected at the
 // last exit, read again from the object store, the primary one monitored; the stored display
-// choice with the symbols sized for the size factor; the chart following own ship in the saved
-// orientation.
+// choice with the symbols sized for the size factor; the chart in the saved orientation.
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -215,10 +214,9 @@ TEST_F(StoredChoicesStartupTest, AChangedSizeFactorSizesTheSymbolsAfterAQuietTim
     EXPECT_EQ(form->S52Factor, 14);
 }
 
-// The chart view after a second start on the same folder: the chart follows own ship again (Auto
-// down), and the orientation saved at the exit is the chart's as
-// soon as own ship's course is known, not only the box's caption.
-TEST_F(StoredChoicesStartupTest, ASecondStartFollowsOwnShipInTheOrientationSavedAtTheExit)
+// The chart view after a second start on the same folder: the orientation saved at the exit is
+// the chart's as soon as own ship's course is known, not only the box's caption.
+TEST_F(StoredChoicesStartupTest, ASecondStartTurnsTheChartToTheOrientationSavedAtTheExit)
 {
     constexpr int kCourseUp = 1, kHeadUp = 2;  // of DispMode
     const struct {
@@ -230,8 +228,6 @@ TEST_F(StoredChoicesStartupTest, ASecondStartFollowsOwnShipInTheOrientationSaved
     for (const auto& row : rows) {
         SCOPED_TRACE(row.legend);
         Start();
-        form->iTimers1Timer1(nullptr);  // the main loop's first pass after the start-up
-        EXPECT_TRUE(form->AutoBtn->isChecked()) << "the chart follows own ship from the start";
         form->DispMode->setCurrentIndex(row.orientation);
         form->DispModeChange(form->DispMode);
         ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
@@ -247,8 +243,6 @@ TEST_F(StoredChoicesStartupTest, ASecondStartFollowsOwnShipInTheOrientationSaved
             form->iTimers1Timer1(nullptr);
         }
         form->iTimers1Timer3(nullptr);  // the once-a-second pass
-        EXPECT_TRUE(form->AutoBtn->isChecked());
-        EXPECT_TRUE(form->AutoBtn2->isChecked());
         EXPECT_NEAR(form->ChartRotation, row.rotationDeg, 0.5);
         EXPECT_NEAR(form->MainView->rotation(), row.rotationDeg, 0.5) << "the chart, not only the box";
     }
