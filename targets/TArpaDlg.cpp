@@ -133,9 +133,10 @@ void TArpaDlg::SetClientHeight(int height) {
 }
 
 void TArpaDlg::BuildForm() {
-    txId = Place(new QLabel(" Id:", this), "txId", 4, 4, 80, 24);
-    txArpaId = Place(new QLabel(this), "txArpaId", 86, 4, 50, 24);
-    edArpaId = Place(new QLineEdit(this), "edArpaId", 138, 3, 139, 26);
+    // The name edit takes the rest of the line: a name of 20 characters fits whole.
+    txId = Place(new QLabel(" Id:", this), "txId", 4, 4, 64, 24);
+    txArpaId = Place(new QLabel(this), "txArpaId", 70, 4, 44, 24);
+    edArpaId = Place(new QLineEdit(this), "edArpaId", 116, 3, 161, 26);
     edArpaId->setMaxLength(31);
     edArpaId->setToolTip("Target info text");
 
@@ -289,6 +290,14 @@ bool TArpaDlg::MetPageOffered(const Arpa_typ& t) const {
     return t.Kind == sentences::kKindAisStation && (t.Dynamic.NavStatus == 11 || t.Static.Epfd == 98);
 }
 
+// The name from its first letter on (a long name is cut at its end, never its start); a name
+// of 21 characters or more is also the hint.
+void TArpaDlg::ShowName(const Arpa_typ& t) {
+    edArpaId->setText(NameOf(t));
+    edArpaId->setCursorPosition(0);
+    edArpaId->setToolTip(strnlen(t.Name, sizeof t.Name) >= 21 ? NameOf(t) : QString());
+}
+
 void TArpaDlg::ShowTarget() {
     if (FEditingOwnData) return;
     cmbMess->hidePopup();
@@ -296,8 +305,7 @@ void TArpaDlg::ShowTarget() {
     if (t == nullptr) return;
     FFillingTarget = true;
     if (t->Kind != 4 && t->Kind != 6 && t->Kind != 7) btnMess->setChecked(false);
-    edArpaId->setText(NameOf(*t));
-    edArpaId->setToolTip(strnlen(t->Name, sizeof t->Name) >= 21 ? NameOf(*t) : QString());
+    ShowName(*t);
     FSettingActive = true;
     ckActive->setChecked(t->Activated != 0);
     FSettingActive = false;
@@ -346,8 +354,7 @@ void TArpaDlg::Update() {
     }
     if (edArpaId->text() != NameOf(t)) {
         FFillingTarget = true;
-        edArpaId->setText(NameOf(t));
-        edArpaId->setToolTip(strnlen(t.Name, sizeof t.Name) >= 21 ? NameOf(t) : QString());
+        ShowName(t);
         FFillingTarget = false;
     }
 

@@ -64,6 +64,7 @@ public:
 
     // Shows SelectedTarget: the options that depend on the selection, the window, then Update.
     void ShowTarget();
+    void ShowName(const sentences::Arpa_typ& t);  // edArpaId and its hint
     // The full refresh from the target table.
     void Update();
     // Copies the texts and visibilities of Panel1 to Panel1X.

@@ -1,5 +1,6 @@
 #include "alerts/windows/TAlarmDlg.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -191,6 +192,7 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
         Grid->SetRow(remembered);
         if (found) *found = true;
     }
+    WidenDepthColumn();
     if (mode > 0) {
         const int tag = RowTag(Grid->Row());
         currentLeg = tag >= 0 ? shownResults[static_cast<size_t>(tag)].record.legIndex : -1;
@@ -209,6 +211,21 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
     gridPalette.setColor(QPalette::ButtonText, colours.plainText);
     Grid->setPalette(gridPalette);
     Grid->viewport()->update();
+}
+
+// A depth range ("9.1 to 10.9") is shown whole: the depth column widens to its widest value,
+// taking the room from the object column, which keeps room for its names.
+void TAlarmDlg::WidenDepthColumn()
+{
+    constexpr int kCellPadding = 8, kLeastObjectColumn = 160;
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int row = 1; row < Grid->RowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(Grid->Cells(1, row)) + kCellPadding);
+    const int more = std::min(widest - Grid->ColWidths(1), Grid->ColWidths(0) - kLeastObjectColumn);
+    if (more <= 0) return;
+    Grid->SetColWidths(0, Grid->ColWidths(0) - more);
+    Grid->SetColWidths(1, Grid->ColWidths(1) + more);
 }
 
 void TAlarmDlg::GridDrawCell(QPainter& canvas, int col, int row, const QRect& rect)

@@ -73,6 +73,7 @@ public:
     void BuildResults(bool take, const ce::GeoId* selected = nullptr, std::optional<bool> selectedTurn = std::nullopt,
                       std::optional<int32_t> selectedLeg = std::nullopt, bool* found = nullptr);
     void FillGrid(const ce::GeoId* selected, bool* found, std::optional<bool> selectedTurn, std::optional<int32_t> selectedLeg);
+    void WidenDepthColumn();  // after a fill: the widest depth text shown whole
     void SetDangerObjects(chartview::DangerList& list1, chartview::DangerList& list2);
     void RefreshResults();
     void SwapRouteResults();

@@ -28,13 +28,14 @@ constexpr SideControl kControls[] = {
     {"TabAis", nullptr, K::Label, "txAisRange", "Sleeping range", 8, 8, 120, 22},
     {"TabAis", nullptr, K::Combo, "cmbAisRange", kRangeItems, 130, 6, 112, 24},
     {"TabAis", nullptr, K::Check, "ckHideSleepAis", "Hide sleeping AIS", 8, 32, 234, 22},
-    {"TabAis", nullptr, K::Label, "txClassBRange", "Sleeping range", 8, 60, 120, 22},
+    {"TabAis", nullptr, K::Label, "txClassBRange", "Class B range", 8, 60, 120, 22},
     {"TabAis", nullptr, K::Combo, "cmbClassBRange", kRangeItems, 130, 58, 112, 24},
     {"TabAis", nullptr, K::Check, "ckAisClassB", "Hide sleeping class B", 8, 84, 234, 22},
     {"TabAis", nullptr, K::Label, "txAisActive", "Activation range", 8, 112, 120, 22},
     {"TabAis", nullptr, K::Combo, "cmbAisActive", "off|1 NM|2 NM|3 NM|6 NM|10 NM|15 NM|20 NM|no limit", 130, 110, 112, 24},
     {"TabAis", nullptr, K::Label, "txAisDist", "Lost range", 8, 140, 120, 22},
     {"TabAis", nullptr, K::Combo, "cmbAisLost", "1 NM|2 NM|3 NM|5 NM|10 NM|15 NM", 130, 138, 112, 24},
+    {"TabAis", nullptr, K::Label, "txAisTrack", "Target track", 8, 168, 120, 22},
     {"TabAis", nullptr, K::Combo, "cmbAisTrack",
      "off|3 min.|6 min.|12 min.|20 min.|30 min.|45 min.|1 h.  (1m)|1.5 h.(1m)|2 h.  (1m)|4 h.  (2m)|6 h.  (3m)|"
      "12 h.(6m)|24 h.(12m)",
@@ -89,14 +90,16 @@ constexpr SideControl kControls[] = {
     {"TabBoat", nullptr, K::UpDown, "udWheelover", "", 200, 272, 18, 25, -1, 1000},
 
     // Setup page (the draught entry stands at its top)
+    // (the setup and auxiliary function menus stand below the language list, at y 100)
+    {"TabSetup", nullptr, K::Label, "txTimeZone", "Time zone", 8, 42, 90, 22},
     {"TabSetup", nullptr, K::Edit, "edTimeZone", "", 100, 40, 80, 25},
     {"TabSetup", nullptr, K::UpDown, "udTimeZone", "", 180, 40, 18, 25, -71, 71},
-    {"TabSetup", nullptr, K::Combo, "cmbLanguage", "", 8, 72, 190, 24},
-    {"TabSetup", nullptr, K::Check, "ckHints", "Show help hints", 8, 104, 234, 22},
-    {"TabSetup", nullptr, K::Label, "txAlarmVolume", "Alarm volume", 8, 134, 100, 22},
-    {"TabSetup", nullptr, K::Slider, "tbAlarmVolume", "", 110, 130, 132, 30, 0, 4},
-    {"TabSetup", nullptr, K::Check, "ckScrollWheel", "Scrol lWheel zoom", 8, 166, 234, 22},
-    {"TabSetup", nullptr, K::Check, "ckAdp", "ADP", 8, 192, 234, 22},
+    {"TabSetup", nullptr, K::Combo, "cmbLanguage", "", 8, 70, 190, 24},
+    {"TabSetup", nullptr, K::Check, "ckHints", "Show help hints", 8, 128, 234, 22},
+    {"TabSetup", nullptr, K::Label, "txAlarmVolume", "Alarm volume", 8, 158, 100, 22},
+    {"TabSetup", nullptr, K::Slider, "tbAlarmVolume", "", 110, 154, 132, 30, 0, 4},
+    {"TabSetup", nullptr, K::Check, "ckScrollWheel", "Scroll wheel zoom", 8, 186, 234, 22},
+    {"TabSetup", nullptr, K::Check, "ckAdp", "ADP", 8, 210, 234, 22},
 
     // Data page
     {"TabData", nullptr, K::RadioGroup, "rgDataData", "to file|from file|Delete", 4, 4, 248, 90},

@@ -73,7 +73,8 @@ QComboBox* NewCombo(QWidget* parent, const QString& name, const QStringList& ite
     return combo;
 }
 
-const QStringList kDispModeItems{"North up", "Head up", "Course up", "Radar 1", "Radar 2"};
+// Item 1 turns the chart once to the ship's up direction; item 2 turns it with every move (head up).
+const QStringList kDispModeItems{"North up", "Course up", "Head up", "Radar 1", "Radar 2"};
 
 }  // namespace
 

@@ -23,7 +23,7 @@ namespace korvan::mainwindow {
 namespace {
 
 // Below the setup page's buttons; the height follows the rows, within the page.
-constexpr QRect kListPlace{8, 284, 234, 24};
+constexpr QRect kListPlace{8, 296, 234, 24};
 constexpr int kPageMargin = 4;
 constexpr int kRowHeight = 16;
 constexpr int kRowFontPixels = 12;

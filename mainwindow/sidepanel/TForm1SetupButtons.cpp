@@ -23,8 +23,8 @@ void TForm1::CreateSetupPageButtons()
         const char* caption;
         int y;
         void (TForm1::*handler)(QObject*);
-    } buttons[] = {{&TForm1::btnNmeaData, "btnNmeaData", "Nmea input status", 222, &TForm1::btnNmeaDataClick},
-                   {&TForm1::btnPosOffset, "btnPosOffset", "Nav. position offset", 252, &TForm1::btnPosOffsetClick}};
+    } buttons[] = {{&TForm1::btnNmeaData, "btnNmeaData", "Nmea input status", 236, &TForm1::btnNmeaDataClick},
+                   {&TForm1::btnPosOffset, "btnPosOffset", "Nav. position offset", 264, &TForm1::btnPosOffsetClick}};
     for (const auto& b : buttons) {
         auto* button = new QToolButton(TabSetup);
         button->setObjectName(QString::fromLatin1(b.name));

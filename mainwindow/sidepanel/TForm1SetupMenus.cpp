@@ -84,8 +84,8 @@ void SendMonitorSettings(int command, QObject* context)
 
 void CreateSetupMenus(TForm1& form)
 {
-    form.cmbSetup = Menu(form.TabSetup, "cmbSetup", kSetupItems, 8, 80);
-    form.cmbAux = Menu(form.TabSetup, "cmbAux", kAuxItems, 134, 80);
+    form.cmbSetup = Menu(form.TabSetup, "cmbSetup", kSetupItems, 8, 100);
+    form.cmbAux = Menu(form.TabSetup, "cmbAux", kAuxItems, 134, 100);
     QObject::connect(form.cmbSetup, &QComboBox::activated, &form, [&form] { form.cmbSetupChange(form.cmbSetup); });
     QObject::connect(form.cmbAux, &QComboBox::activated, &form, [&form] { form.cmbAuxChange(form.cmbAux); });
 

@@ -16,6 +16,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/RestoredOrientation.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
@@ -78,6 +79,9 @@ void TForm1::LoadInitialSettings()
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
     StartCompanionPrograms();
+    // No own-ship track is being recorded after a start: a new one starts at the next
+    // ten-second pass that knows own ship's position (the last run's track stays in the store).
+    core::SettingsBlock.last_check_day = -1;
     InitialSettingsLoaded = true;
 }
 
@@ -105,6 +109,7 @@ void TForm1::ApplyToolBarSettings()
     };
     for (QComboBox* box : {Daylight, Daylight2}) setItem(box, b.colour_mode);
     for (QComboBox* box : {DispMode, DispMode2}) setItem(box, b.dispmode);
+    WaitToTurnToRestoredOrientation(*this);
     const auto setDown = [](QToolButton* button, uint8_t down) {
         const QSignalBlocker quiet(button);
         button->setChecked(down != 0);

@@ -138,9 +138,10 @@ void TForm1::iTimers1Timer4(QObject*)
         StartChartUpdateMonitor(core::IniGlobals.latest_chart_load_path, core::IniGlobals.latest_aio_load_path);
     }
 
-    // A new day starts a new own-ship track.
+    // A new day, and the first pass with own ship's position after a start, start a new own-ship
+    // track.
     const loop::OwnShipState& own = parts.ownShip.State();
-    if (loop::NewTrackDay(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday, own.latitudeDeg, own.longitudeDeg))
+    if (own.known && loop::NewTrackDay(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday, own.latitudeDeg, own.longitudeDeg))
         if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
             mariners->store.UpdateTrackHeader();
             mariners->store.StartTrack();

@@ -51,6 +51,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/startup/RestoredOrientation.h"
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "overlay/routes/RouteCheckStarter.h"
 
@@ -181,6 +182,7 @@ void TForm1::OnceASecond()
     RefreshToolBarStates(*this);
     CountDownRouteBar();
     FollowOwnShipInOverview();
+    TurnToRestoredOrientation(*this);
     ShowRouteWarningPanel(*this, *core::ActiveRoute);
     // 7. Deferred actions.
     if (ViewReleaseCountdown > 0 && --ViewReleaseCountdown == 0) {  // the first draw of both views

@@ -47,7 +47,10 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     for (const auto& row : kColourRows) {
         QPixmap swatch(14, 14);
         swatch.fill(row.colour);
-        auto* item = new QListWidgetItem(QIcon(swatch), row.name, cklSelObjColor);
+        // The swatch keeps its colour while the list is disabled ("Show all").
+        QIcon icon;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) icon.addPixmap(swatch, mode);
+        auto* item = new QListWidgetItem(icon, row.name, cklSelObjColor);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

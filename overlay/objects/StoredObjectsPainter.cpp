@@ -302,7 +302,9 @@ void StoredObjectsPainter::DrawTracks(QPainter& canvas, const MarinerObjectChoic
         if (!inView && !store_.IsShown(track.id) && program_.Frame().zoomStep <= kEveryTrackZoomStep) continue;
         if (!DrawTrack(canvas, track, choices, timeWindow) || !timeWindow) continue;
         ++store_.DrawnTracks.count;
-        store_.DrawnTracks.lengthNm += track.length / 10.0;
+        // The track being recorded keeps no length in its header: its distance run so far.
+        const bool current = track.id == choices.currentTrackId && track.id != 0;
+        store_.DrawnTracks.lengthNm += current ? store_.track.distanceNm : track.length / 10.0;
     }
     if (timeWindow) program_.TracksDrawn(store_.DrawnTracks);
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,17 @@ TEST_F(TargetWindow, ClassAVesselShowsItsDataAndVoyagePage) {
 
     QTest::mouseClick(w->btnAis, Qt::LeftButton);
     EXPECT_EQ(w->height(), w->CollapsedHeight());
+}
+
+// A long name shows from its first letter, whole in the line's room.
+TEST_F(TargetWindow, ALongNameIsShownFromItsStart) {
+    Arpa_typ& t = ClassA(12);
+    std::strcpy(t.Name, "SANDY POINT EXPRESS");
+    Select(12);
+    ASSERT_EQ(w->edArpaId->text(), "SANDY POINT EXPRESS");
+    EXPECT_EQ(w->edArpaId->cursorPosition(), 0);
+    const QFontMetrics metrics(w->edArpaId->font());
+    EXPECT_GE(w->edArpaId->width() - 8, metrics.horizontalAdvance("SANDY POINT EXPRESS")) << "the name fits whole";
 }
 
 TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {

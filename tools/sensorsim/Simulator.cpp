@@ -34,10 +34,16 @@ std::pair<double, double> RelativeWind(const OwnShipState& own, double fromDeg, 
     return {std::fmod(fromTrue - own.headingDeg + 720.0, 360.0), std::hypot(east, north)};
 }
 
+OwnShipRun RunOnRoute(const std::filesystem::path& rtzFile)
+{
+    SimRoute route = LoadRoute(rtzFile);
+    return OwnShipRun(std::move(route.waypoints), std::move(route.turnRadiusNm));
+}
+
 }  // namespace
 
 Simulator::Simulator(const SimulatorOptions& options)
-    : water_(LoadWater(options.water)), own_(LoadRouteWaypoints(options.route)),
+    : water_(LoadWater(options.water)), own_(RunOnRoute(options.route)),
       fleet_(water_, options.fleet, options.seed)
 {
 }
@@ -70,7 +76,7 @@ void Simulator::Advance(std::chrono::milliseconds elapsed, UtcTime utc, Sentence
 {
     while (now_ + kMoveStep <= elapsed) {
         now_ += kMoveStep;
-        own_.Move(kMoveStep, now_);
+        own_.Move(kMoveStep);
         fleet_.Move(kMoveStep);
     }
     const int second = int(std::chrono::duration_cast<std::chrono::seconds>(utc.time_since_epoch()).count() % 60);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <filesystem>
 
@@ -127,6 +128,21 @@ TEST_F(AntiGroundingWindow, ARouteCheckIsTakenMarkedListedAndCounted)
     dlg->ShowResult(2, false);
     ASSERT_EQ(main.shown.size(), 1u);
     EXPECT_EQ(main.shown[0].caption, "Route 1, WP 3 leg Wreck");
+}
+
+// A depth range of a depth area is shown whole; the object column gives the room.
+TEST_F(AntiGroundingWindow, ADepthRangeIsShownWhole)
+{
+    dlg->mode = 1;
+    chartview::TDangerObject area = Result(1, 1, 42, 3, true);
+    area.valueText = "9.1 to 10.9";
+    main.viewDangers = {Result(2, 1, 159, 1), area};
+    dlg->BuildResults(true);
+    const int row = dlg->Grid->Cells(1, 1) == "9.1 to 10.9" ? 1 : 2;
+    ASSERT_EQ(dlg->Grid->Cells(1, row), "9.1 to 10.9");
+    const int needed = QFontMetrics(dlg->font()).horizontalAdvance("9.1 to 10.9");
+    EXPECT_GE(dlg->Grid->ColWidths(1), needed);
+    EXPECT_EQ(dlg->Grid->ColWidths(0) + dlg->Grid->ColWidths(1), 283 + 66) << "the window keeps its width";
 }
 
 TEST_F(AntiGroundingWindow, OwnShipResultsAreListedInTheirOrderWithoutLegPrefix)

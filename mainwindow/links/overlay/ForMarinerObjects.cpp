@@ -30,9 +30,11 @@
 #include "objects/windows/TTrackDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
+#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 
@@ -185,6 +187,27 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
         vcl::ShowMessageBox(std::string(text), std::string(caption), flags);
     };
     store.links.stationTimeUtc = [] { return uint32_t(core::PcClockTime); };
+    // Own ship as the past track records it: the position sensor in use, as the overlay pass
+    // that records the points sees it; no position (0, 0) without one.
+    store.links.ownShip = [&form] {
+        objects::OwnShipSample sample;
+        const int inUse = form.PositionSensorInUse();
+        if (inUse < 0) return sample;
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[size_t(inUse)];
+        const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+        sample.lonDeg = ce::geo::nrm2deg(sensor.position.lon);
+        sample.latDeg = ce::geo::nrm2deg(sensor.position.lat);
+        sample.sogKn = sensor.speedOverGround;
+        sample.cogDeg = sensor.courseOverGround;
+        sample.depthM = sensors.depth;
+        sample.waterTempC = sensors.waterTemperature;
+        sample.windSpeedMs = sensors.trueWindSpeed;
+        sample.windDirDeg = sensors.trueWindDirection;
+        return sample;
+    };
+    // The settings block keeps the current track's counters (its distance run is added up by
+    // the overlay pass there): a new track starts them again.
+    store.links.trackCountersChanged = [](const objects::TrackCounters& counters) { objects::StoreTrackCounters(counters); };
     // The store's notices ([AuxText] 22, the track retention notice) come from the language's
     // numbered texts, filled by every language switch.
     store.links.languageText = [](std::string_view section, std::string_view key) {

@@ -8,6 +8,7 @@
 #include "core/state/GlobalState.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "navtools/docking/TDockingForm.h"
@@ -112,11 +113,17 @@ void MainWindowForOverlay::ClearForcedTrackPoint() { form_.ForcedTrackPoint = fa
 
 void MainWindowForOverlay::RecordTrackPoint()
 {
-    // The mariner object store is not part of the main program yet: the track is kept in the
-    // settings block's ring only.
-    if (noObjectStoreNamed_) return;
-    win::Trace("MainWindowForOverlay", "no object store: own track points go to the track ring only");
-    noObjectStoreNamed_ = true;
+    MarinerObjects* mariners = form_.MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open) {
+        if (noObjectStoreNamed_) return;
+        win::Trace("MainWindowForOverlay", "no object store: own track points go to the track ring only");
+        noObjectStoreNamed_ = true;
+        return;
+    }
+    // The distance run that the overlay pass added up goes with the point into the store's
+    // counters, which hand it back to the settings block.
+    mariners->store.track.distanceNm = core::SettingsBlock.current_track_distance;
+    mariners->store.RecordTrackPoint();
 }
 
 int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }

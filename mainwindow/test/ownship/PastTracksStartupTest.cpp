@@ -25,7 +25,11 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "objects/windows/TTrackDlg.h"
+#include "outside/chartengine/geo/Units.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -121,6 +125,48 @@ TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShow
     dlg.btnHide->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->TrackBtn->isChecked()) << "Hide releases the Track buttons";
+}
+
+// The track being recorded is stored point by point as own ship sails, and the window counts it
+// with the distance run along it (its header keeps no length while it is recorded).
+TEST_F(PastTracksStartupTest, TheTrackBeingRecordedIsStoredAndCountedWithTheDistanceItHasRun)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    StartOverTheTrackView();
+    objects::TDbObj& store = form->MarinerObjectStore()->store;
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    form->TrackRecordingDelay = 0;
+
+    // Own ship runs east at 10 knots from the view's centre, a track point each half mile.
+    const auto sailTo = [&](double nmEast) {
+        ce::GeoPoint at{};
+        ce::geo::DirPosComputation(kCentre, at, M_PI / 2, nmEast);
+        const std::string rmc = test::Rmc(ce::geo::nrm2deg(at.lat), ce::geo::nrm2deg(at.lon), 90.0);
+        for (int pass = 0; pass < 3; ++pass) {
+            core::NetworkChannelTexts[0].text = rmc;
+            form->iTimers1Timer1(nullptr);
+        }
+    };
+    sailTo(0.0);
+    store.StartTrack();  // as a new day does
+    const int32_t id = store.track.currentTrackId;
+    ASSERT_NE(id, 0);
+    for (int half = 0; half <= 4; ++half) {
+        sailTo(0.5 * half);
+        form->ForcedTrackPoint = true;
+        form->PaintOverlay(true);
+    }
+    EXPECT_GE(store.track.pointCounter, 4) << "the points are in the store";
+    EXPECT_NEAR(core::SettingsBlock.current_track_distance, 2.0, 0.3) << "the distance run, kept for the settings";
+    form->OverlayPainter_->RepaintChart();
+    const QString total = dlg.pnTotal->Caption();
+    ASSERT_TRUE(total.startsWith("1 tracks ")) << total.toStdString();
+    EXPECT_NEAR(total.section(' ', 2, 2).toDouble(), 2.0, 0.3) << total.toStdString();
 }
 
 TEST_F(PastTracksStartupTest, TypingTheDeviationHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)

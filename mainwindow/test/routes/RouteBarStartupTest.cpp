@@ -246,6 +246,33 @@ TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAl
     ExpectSameRoute(core::PrimaryRoute, stored);
 }
 
+// The waypoint table open while a route is drawn shows each waypoint as it is placed, with
+// its position, and the row of the next one as the current row.
+TEST_F(RouteBarStartupTest, TheWaypointTableFollowsARouteBeingDrawn)
+{
+    Start();
+    if (!chartBox.Show(*form, 200000)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    PressShown(form->RouteBtn);
+    PressShown(form->btnDrawRt);
+    PressShown(form->btnCalcRt);
+    objects::TWpDlg& table = *form->WpDlg;
+    ASSERT_TRUE(table.isVisible());
+    const QPoint clicks[] = {{300, 300}, {520, 430}, {760, 350}};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        ClickChart(clicks[n - 1]);
+        ASSERT_EQ(core::PrimaryRoute.count, n);
+        EXPECT_GE(table.Grid->RowCount(), n + 2) << "the placed waypoints and the next one";
+        EXPECT_EQ(table.Grid->Row(), n + 1) << "the next waypoint's row";
+        for (int row = 1; row <= n; ++row) {
+            EXPECT_FALSE(table.Grid->Cells(objects::kColLat, row).trimmed().isEmpty()) << "row " << row;
+            EXPECT_FALSE(table.Grid->Cells(objects::kColLon, row).trimmed().isEmpty()) << "row " << row;
+        }
+    }
+    PressShown(form->btnRtOk);
+    EXPECT_EQ(core::PrimaryRoute.state, kRouteSelected);
+}
+
 TEST_F(RouteBarStartupTest, ContinuedDrawingStartsAtTheRouteEndAtItsScaleStepWithTheCheckStretchCleared)
 {
     Start();

@@ -1,6 +1,6 @@
 // What the program restores at start-up from the settings it saved: the routes selected at the
-// last exit, read again from the object store, the primary one monitored; and the stored display
-// choice with the symbols sized for the size factor.
+// last exit, read again from the object store, the primary one monitored; the stored display
+// choice with the symbols sized for the size factor; the chart in the saved orientation.
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -212,6 +212,40 @@ TEST_F(StoredChoicesStartupTest, AChangedSizeFactorSizesTheSymbolsAfterAQuietTim
     const int32_t size = SizeFor(14);
     EXPECT_EQ(form->ChartManager->presentationSize(), std::make_pair(size, size));
     EXPECT_EQ(form->S52Factor, 14);
+}
+
+// The chart view after a second start on the same folder: the orientation saved at the exit is
+// the chart's as soon as own ship's course is known, not only the box's caption.
+TEST_F(StoredChoicesStartupTest, ASecondStartTurnsTheChartToTheOrientationSavedAtTheExit)
+{
+    constexpr int kCourseUp = 1, kHeadUp = 2;  // of DispMode
+    const struct {
+        const char* legend;
+        int orientation;
+        const char* caption;
+        double rotationDeg;
+    } rows[] = {{"course up", kCourseUp, "Course up", 135.0}, {"head up", kHeadUp, "Head up", 135.0}, {"north up", 0, "North up", 0.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.legend);
+        Start();
+        form->DispMode->setCurrentIndex(row.orientation);
+        form->DispModeChange(form->DispMode);
+        ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+
+        Restart();
+        EXPECT_EQ(form->DispMode->currentIndex(), row.orientation);
+        EXPECT_EQ(form->DispMode->currentText().toStdString(), row.caption);
+        EXPECT_EQ(form->DispMode2->currentIndex(), row.orientation);
+        EXPECT_FLOAT_EQ(form->ChartRotation, 0.0f) << "no course known yet";
+        const std::string rmc = test::Rmc(45.005, 10.0, row.rotationDeg);
+        for (int pass = 0; pass < 5; ++pass) {
+            core::NetworkChannelTexts[0].text = rmc;
+            form->iTimers1Timer1(nullptr);
+        }
+        form->iTimers1Timer3(nullptr);  // the once-a-second pass
+        EXPECT_NEAR(form->ChartRotation, row.rotationDeg, 0.5);
+        EXPECT_NEAR(form->MainView->rotation(), row.rotationDeg, 0.5) << "the chart, not only the box";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/helpers/ManagerCallbacks.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
@@ -53,6 +54,36 @@ TEST_F(TenSecondStartupTest, ANewDayStartsANewOwnShipTrack)
     // The same day again starts nothing.
     form->iTimers1Timer4(nullptr);
     EXPECT_EQ(mariners->store.track.currentTrackId, started);
+}
+
+// After a restart the own-ship track is recorded again the same day: the first ten-second pass
+// with a position starts a new track (the one of the last run stays in the store).
+TEST_F(TenSecondStartupTest, AStartOnTheSameDayStartsANewTrack)
+{
+    const auto sailAndTick = [this] {
+        for (int pass = 0; pass < 25; ++pass) {
+            core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0);
+            form->iTimers1Timer1(nullptr);
+        }
+        form->iTimers1Timer4(nullptr);
+        return form->MarinerObjectStore()->store.track.currentTrackId;
+    };
+    StartWithRmcPosition(form);
+    const int32_t first = sailAndTick();
+    ASSERT_NE(first, 0);
+    ASSERT_EQ(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday);
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), core::SettingsBlock)) << "the exit's settings: today's track day";
+
+    form.reset();
+    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    EXPECT_EQ(form->MarinerObjectStore()->store.track.currentTrackId, 0) << "no track recorded yet";
+    const int32_t second = sailAndTick();
+    EXPECT_NE(second, 0);
+    EXPECT_NE(second, first);
+    objects::IdRecord header;
+    EXPECT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindTrack, first, header), 0) << "the last run's track stays";
 }
 
 TEST_F(TenSecondStartupTest, TheHourlyRunWaitsForTheChartEngineThenSavesTheNavtexMessages)

@@ -125,5 +125,22 @@ TEST_F(TSymbDlgTest, ButtonsRaiseTheToolsAndHide)
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg.grab().save(QString(keep) + "/SymbDlg.png");
 }
 
+// The colour rows show their colours also while "Show all" disables the list.
+TEST_F(TSymbDlgTest, TheColourSwatchesKeepTheirColoursWhileTheListIsDisabled)
+{
+    core::SettingsBlock.obj_sel_fixed = 0;
+    dlg.show();
+    ASSERT_FALSE(dlg.cklSelObjColor->isEnabled());
+    const struct {
+        int row;
+        QColor colour;
+    } rows[] = {{0, QColor(255, 0, 0)}, {1, QColor(0, 0, 255)}, {4, QColor(255, 0, 255)}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        const QImage shown = dlg.cklSelObjColor->item(r.row)->icon().pixmap(14, 14, QIcon::Disabled).toImage();
+        EXPECT_EQ(shown.pixelColor(7, 7).rgb(), r.colour.rgb());
+    }
+}
+
 }  // namespace
 }  // namespace korvan::objects::test

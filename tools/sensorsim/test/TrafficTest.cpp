@@ -1,16 +1,18 @@
 // The simulated world on a small made-up bay: traffic stays on water deep enough, reports at
-// the AIS rates, own ship keeps to its route, the radar works out closest approaches.
+// the AIS rates, own ship keeps to its route and its turns, the radar works out closest approaches.
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 
 #include "sentences/ais/AisPayload.h"
 
+#include "tools/sensorsim/DemoRoute.h"
 #include "tools/sensorsim/Fleet.h"
 #include "tools/sensorsim/OwnShipRun.h"
 #include "tools/sensorsim/RadarPicture.h"
@@ -102,33 +104,64 @@ TEST(Traffic, ReportsComeAtTheAisRates)
     EXPECT_EQ(stationsByType[21].size(), 2u);
 }
 
-TEST(OwnShip, FollowsTheRouteWandersOffNowAndThenAndTurnsBackAtItsEnd)
+// The distance of a position from the nearest leg of a route (NM), and whether it lies beside
+// a leg rather than beyond both its ends.
+double OffTheLegsNm(const std::vector<LonLat>& route, const LonLat& p)
 {
-    const std::vector<LonLat> route{{-76.30, 38.70}, {-76.30, 38.80}, {-76.20, 38.85}};
-    OwnShipRun run(route);
-    double mostOffWhileKeeping = 0, mostOffWandering = 0;
-    bool turnedBack = false;
-    for (auto t = 1s; t < 90min; t += 1s) {
-        run.Move(1s, t);
-        const OwnShipState& s = run.State();
-        EXPECT_NEAR(s.sogKn, OwnShipRun::kSpeedKn, OwnShipRun::kCurrentKn + 0.01);
-        turnedBack = turnedBack || run.Waypoints().front().lonDeg == route.back().lonDeg;
-        // Distance off the current leg, away from the turns at its ends.
-        const LonLat& from = run.Waypoints()[size_t(s.nextWaypoint - 1)];
-        const RangeBearing leg = RangeBearingTo(from, run.Waypoints()[size_t(s.nextWaypoint)]);
-        const RangeBearing ship = RangeBearingTo(from, s.position);
+    double nearest = 1e9;
+    for (size_t i = 0; i + 1 < route.size(); ++i) {
+        const RangeBearing leg = RangeBearingTo(route[i], route[i + 1]);
+        const RangeBearing ship = RangeBearingTo(route[i], p);
         const double angle = (ship.bearingDeg - leg.bearingDeg) * M_PI / 180.0;
-        const double along = ship.distanceNm * std::cos(angle);
-        if (along < 1.0 || along > leg.distanceNm - 1.0) continue;
-        const double off = std::fabs(ship.distanceNm * std::sin(angle));
-        const bool wandering = t >= OwnShipRun::kFirstWander &&
-                               (t - OwnShipRun::kFirstWander) % OwnShipRun::kWanderEvery < OwnShipRun::kWanderFor + 6min;
-        double& most = wandering ? mostOffWandering : mostOffWhileKeeping;
-        most = std::max(most, off);
+        const double along = std::clamp(ship.distanceNm * std::cos(angle), 0.0, leg.distanceNm);
+        nearest = std::min(nearest, RangeBearingTo(MoveAlong(route[i], leg.bearingDeg, along), p).distanceNm);
     }
-    EXPECT_LT(mostOffWhileKeeping, 0.1);  // within the route's channel
-    EXPECT_GT(mostOffWandering, 0.3);     // out of it
-    EXPECT_TRUE(turnedBack);
+    return nearest;
+}
+
+bool SamePlace(const LonLat& a, const LonLat& b) { return a.lonDeg == b.lonDeg && a.latDeg == b.latDeg; }
+
+// Sails the route from its first to its last waypoint; the most the ship was off the legs.
+double MostOffSailing(OwnShipRun& run, const std::vector<LonLat>& route)
+{
+    double most = 0;
+    for (auto t = 1s; t < 4h && SamePlace(run.Waypoints().front(), route.front()); t += 1s) {
+        run.Move(1s);
+        EXPECT_NEAR(run.State().sogKn, OwnShipRun::kSpeedKn, OwnShipRun::kCurrentKn + 0.01);
+        most = std::max(most, OffTheLegsNm(route, run.State().position));
+    }
+    EXPECT_TRUE(SamePlace(run.Waypoints().front(), route.back())) << "turned back at the route's end";
+    return most;
+}
+
+// The ship keeps to the route's legs and sails its turns on the planned radius: off the legs
+// only by what the arc itself cuts inside the corner, r (1 / cos(change / 2) - 1).
+TEST(OwnShip, KeepsToTheLegsAndTurnsOnTheRoutesRadius)
+{
+    const struct {
+        const char* route;
+        std::vector<LonLat> waypoints;
+        double radiusNm;
+        double mostOffNm;
+    } cases[] = {
+        {"gentle turns", {{-76.30, 38.70}, {-76.30, 38.80}, {-76.28, 38.90}, {-76.30, 39.00}}, 0.3, 0.03},
+        {"a turn of 63 degrees", {{-76.30, 38.70}, {-76.30, 38.80}, {-76.20, 38.85}}, 0.3, 0.3 * (1 / std::cos(31.5 * M_PI / 180) - 1) + 0.03},
+        {"a right angle on a wide radius", {{-76.30, 38.70}, {-76.30, 38.80}, {-76.15, 38.80}}, 1.0, 1.0 * (std::sqrt(2.0) - 1) + 0.03},
+    };
+    for (const auto& c : cases) {
+        OwnShipRun run(c.waypoints, std::vector<double>(c.waypoints.size(), c.radiusNm));
+        EXPECT_LT(MostOffSailing(run, c.waypoints), c.mostOffNm) << c.route;
+    }
+}
+
+// The demo's own route, read from its file: the ship stays well inside its lanes (0.15 NM).
+TEST(OwnShip, SailsTheDemoRouteInsideItsLanes)
+{
+    const SimRoute route = LoadRoute(KORVAN_DEMO_ROUTE);
+    ASSERT_EQ(route.waypoints.size(), 5u);
+    EXPECT_DOUBLE_EQ(route.turnRadiusNm[2], 0.3);  // the route's default
+    OwnShipRun run(route.waypoints, route.turnRadiusNm);
+    EXPECT_LT(MostOffSailing(run, route.waypoints), 0.05);
 }
 
 TEST(Radar, ClosestApproach)

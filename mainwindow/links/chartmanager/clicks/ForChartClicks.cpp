@@ -31,6 +31,7 @@
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -487,7 +488,21 @@ void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
     route.waypoints[--route.count] = core::WP_typ{};
 }
 
-void WindowForChartClicks::RouteChanged() { overlayPaint_.Request(); }
+// The route editor's table follows the route: while a route is drawn it grows to the waypoints
+// placed so far and one row more, where the next waypoint follows the cursor, and that row is
+// the current one.
+void WindowForChartClicks::RouteChanged()
+{
+    overlayPaint_.Request();
+    objects::TWpDlg* table = form_.WpDlg.get();
+    if (table == nullptr) return;
+    const core::R_typ& route = chartmanager::clicks::WorkedRoute();
+    table->UpdateRoute(true);
+    if (route.state != chartmanager::clicks::kRouteDrawing) return;
+    const int nextRow = clicks_->State.DrawPointIndex + 1;
+    if (table->Grid->RowCount() < route.count + 2) table->Grid->SetRowCount(route.count + 2);
+    table->Grid->SetRow(std::min(nextRow, table->Grid->RowCount() - 1));
+}
 
 // ---- Routes picked on the chart ----
 
