@@ -21,8 +21,10 @@
 #include "chartloading/certificates/CertificatesPage.h"
 #include "chartloading/dialogs/TFormCCErrorReport.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/sync/SyncManager.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Bus.h"
 #include "platform/win/TerminationSignals.h"
 #include "platform/win/Trace.h"
 
@@ -50,7 +52,8 @@ private:
 void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
 {
     chartloading::ChartLoadingEngineSet engines;
-    chartloading::TCIMainWin window({}, nullptr);
+    chartloading::sync::SyncManager sync;
+    chartloading::TCIMainWin window({nullptr, &sync, nullptr}, nullptr);
     window.NavtorMode = mode == ChartLoadingMode::Navtor;
     window.BaseCaption = std::string(chartloading::kProgramName) + " v" + chartloading::kVersion;
     window.setWindowTitle(QString::fromStdString(window.BaseCaption));
@@ -64,6 +67,17 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
     engines.ConnectErrorReport(&errorReport);
     const chartloading::TAboutWin about;
     background.SetFocusWindow(&window);
+    // Here the chart loading window is the main window: the service finds it on the bus by its
+    // class and caption and sends its messages to it; its one-second timer ticks the link.
+    win::BusWindow busWindow("TCIMainWin", window.BaseCaption,
+                             [&window](const win::WindowMessage& message) -> win::LRESULT {
+                                 window.TakeSyncMessage(message);
+                                 return 0;
+                             });
+    sync.SetNotifyWindow(busWindow.Handle());
+    QTimer timerSecond;
+    QObject::connect(&timerSecond, &QTimer::timeout, &window, [&window] { window.SyncTick(); });
+    timerSecond.start(1000);
 
     if (!splash.KeepOpen()) splash.hide();
     if (started.stopped) return;

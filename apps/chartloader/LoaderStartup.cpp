@@ -99,6 +99,7 @@ LoaderStartupResult LoaderStartup(chartloading::TCIMainWin& window, chartloading
         links.jobs = engines.ChartJobs();
         const sorna::NavtorS63Manager* facade = engines.Senc().Facade();
         links.toolkitAvailable = facade != nullptr && facade->m_bAvailable;
+        links.sencWorker = engines.Senc().Worker();
         // The boxes are shown: the window's own start-up message stays empty.
         chartimport::ChartImportStartup shown = startup;
         shown.message.clear();

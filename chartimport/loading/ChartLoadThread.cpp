@@ -194,9 +194,12 @@ void ChartLoadThread::Execute()
     if (context_.manager != nullptr && context_.importer != nullptr)
         RunSteps("ChartLoadThread::Execute", [this] { RunLoad(); },
                  "Critical Error: Unhandled exception occurred during loading process!", 3);
-    OnMainThread([&](ChartJobWindow& w) { w.ShowLoadFinished(ChartLoadingStopRequested); });
+    // The job is over before the window says so: a click on its "Close" right away closes, and
+    // is no stop request to a job still counted busy.
+    const bool stopped = ChartLoadingStopRequested;
     Unregister();
     EndJobFlags();
+    OnMainThread([stopped](ChartJobWindow& w) { w.ShowLoadFinished(stopped); });
 }
 
 void ChartLoadThread::RunLoad()

@@ -22,10 +22,10 @@ void DeleteDBCellThread::Execute()
         RunSteps("DeleteDBCellThread::Execute", [this] { Run(); },
                  "Critical Error: Unhandled exception occurred during cell delete proceess!", 0);
     WriteEmptyLogLines(3);
-    OnMainThread([](ChartJobWindow& w) { w.ShowDeleteFinished(); });
     Unregister();
     ChartLoadingBusy = false;
     ChartLoadingStopRequested = true;
+    OnMainThread([](ChartJobWindow& w) { w.ShowDeleteFinished(); });
 }
 
 void DeleteDBCellThread::Run()

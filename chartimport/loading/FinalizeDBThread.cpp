@@ -25,9 +25,9 @@ void FinalizeDBThread::Execute()
     if (context_.importer != nullptr)
         RunSteps("FinalizeDBThread::Execute", [this] { Run(); },
                  "Critical Error: Unhandled exception occurred during finalization process!", 3);
-    OnMainThread([](ChartJobWindow& w) { w.ShowFinalizeFinished(); });
     Unregister();
     EndJobFlags();
+    OnMainThread([](ChartJobWindow& w) { w.ShowFinalizeFinished(); });
 }
 
 void FinalizeDBThread::Run()

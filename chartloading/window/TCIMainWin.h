@@ -17,6 +17,7 @@
 #include "chartloading/cm93/CM93LoadThread.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
 #include "chartloading/window/ProcessingLines.h"
+#include "platform/win/Bus.h"
 #include "chartloading/window/StatusColours.h"
 
 class QCheckBox;
@@ -111,6 +112,9 @@ public:
     void cbUpdateMonitorDisable2Click();
 
     // ---- The chart synchronisation service, through the main window ----
+    // One of the service's messages (hello, loader lock, service lock, may-lock, event) to its
+    // handler; an event posted by another program is refused and logged. False: not one of them.
+    bool TakeSyncMessage(const win::WindowMessage& message);
     void OnSyncHello(int64_t serviceWindow);
     void OnSyncLoaderLock(uint64_t wParam);
     void OnSyncServiceLock(uint64_t wParam);

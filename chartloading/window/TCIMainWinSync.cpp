@@ -7,11 +7,15 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
+#include "platform/win/BusMessages.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartloading {
@@ -25,6 +29,24 @@ bool IsFolder(const std::string& path)
 }
 
 }  // namespace
+
+bool TCIMainWin::TakeSyncMessage(const win::WindowMessage& message)
+{
+    // The link's events come from this program alone: another program cannot start a load.
+    if (message.msg == win::WM_SYNC_EVENT && message.senderPid != ::getpid()) {
+        win::LogError("TCIMainWin::TakeSyncMessage",
+                      "sync event from process " + std::to_string(message.senderPid) + " refused: posted by another program");
+        return true;
+    }
+    switch (message.msg) {
+    case win::WM_SYNC_HELLO: OnSyncHello(message.lParam); return true;
+    case win::WM_SYNC_LOADER_LOCK: OnSyncLoaderLock(message.wParam); return true;
+    case win::WM_SYNC_SERVICE_LOCK: OnSyncServiceLock(message.wParam); return true;
+    case win::WM_SYNC_SERVICE_MAY_LOCK: OnSyncServiceMayLock(message.wParam); return true;
+    case win::WM_SYNC_EVENT: OnSyncEvent(int32_t(message.wParam)); return true;
+    default: return false;
+    }
+}
 
 void TCIMainWin::OnSyncHello(int64_t serviceWindow)
 {

@@ -37,6 +37,7 @@
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
 #include "tests/TestSupport.h"
+#include "tools/fake-sync-service/FakeSyncProcess.h"
 #include "tools/s63gen/ExchangeSet.h"
 
 namespace korvan::chartloader {
@@ -199,6 +200,19 @@ TEST_F(ChartivoRun, NavtorLoadingWithoutTheToolkitSaysSoFirstAndLoadsAsTheChartE
     EXPECT_EQ(chartivo.state(), QProcess::Running) << output;
     EXPECT_TRUE(EndedWithZero());
     EXPECT_EQ(Boxes(), "KORVAN|Configured Navtor chart loading mode is not available\nReverting to C-Map chart loading mode.\n");
+}
+
+TEST_F(ChartivoRun, TheSynchronisationServiceFindsTheLoaderAndItsTickKeepsTheLinkAlive)
+{
+    PrepareSystemFolder(home.path());
+    Start();
+    WaitForReadyOrEnd();
+    ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
+    fakesync::FakeSyncProcess service;
+    ASSERT_TRUE(service.Start({"--class", "TCIMainWin", "--title", "Sorna Chart Loader v2.8.3.5"}));
+    // The loader's one-second tick sends the keep-alive to the service that said hello.
+    EXPECT_TRUE(service.WaitForLine("got 1324 0 0"));
+    EXPECT_TRUE(EndedWithZero());
 }
 
 // The start-up of the chart loading window in this process.
