@@ -21,6 +21,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow::test {
 
@@ -31,6 +32,10 @@ protected:
         if (form) form->MapBoxView = nullptr;
         form.reset();
         SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
+        // A test that configured the chart toolkit leaves it found; the next start without the
+        // splash would not look again.
+        viewinggroups::AioSdkVersion = 0;
+        viewinggroups::AioSdkVersionText.clear();
     }
 
     // False (the test skips) without the shared data.
