@@ -122,12 +122,15 @@ protected:
 
     // The main view's picture once it has drawn a scene with the position well inside it, and
     // the position's pixel there.
-    QImage DrawnChart(const ce::GeoPoint& position, QPoint& at)
+    // `withTheWreck`: once the view's scene holds the wreck (the redraw after an update may come
+    // some passes later).
+    QImage DrawnChart(const ce::GeoPoint& position, QPoint& at, bool withTheWreck = false)
     {
         chartview::MapView& view = *form->MainView;
         QImage image;
         EXPECT_TRUE(SailUntil(kNewWreckLat, kNewWreckLon, 0, [&] {
             if (!view.IsSceneCurrent(1) || !view.GeoToScreen(position, at)) return false;
+            if (withTheWreck && !WreckUnderThePointer(position)) return false;
             image = view.ShownImage();
             return image.rect().adjusted(20, 20, -20, -20).contains(at);
         }));
@@ -187,7 +190,7 @@ TEST_F(ChartUpdatePanelStartupTest, UpdatesAppliedThroughThePanelAreDrawnAndStor
     // The main view draws the updated cell: the wreck is drawn where there was none, and a
     // query of the view finds it there.
     QPoint now;
-    const QImage after = DrawnChart(wreck, now);
+    const QImage after = DrawnChart(wreck, now, true);
     ASSERT_EQ(now, at);
     EXPECT_GT(ChangedPixels(before, after, at), 0) << "the wreck is drawn";
     EXPECT_TRUE(WreckUnderThePointer(wreck));
