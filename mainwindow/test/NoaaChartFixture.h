@@ -32,10 +32,12 @@ protected:
         if (form) form->MapBoxView = nullptr;
         form.reset();
         SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
-        // A test that configured the chart toolkit leaves it found; the next start without the
-        // splash would not look again.
+        // A test that started with the splash leaves the chart toolkit and the engine version
+        // found; the next start without the splash would not look again.
         viewinggroups::AioSdkVersion = 0;
         viewinggroups::AioSdkVersionText.clear();
+        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+        viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
     }
 
     // False (the test skips) without the shared data.
