@@ -270,7 +270,10 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     ASSERT_TRUE(window.WDAbtnLoadContinue->isEnabled());
     window.WDAbtnLoadContinue->click();
     EXPECT_TRUE(window.DLTimer->isActive());
-    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
+    ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }))
+        << window.PageControlData->currentWidget()->objectName().toStdString() << " timer " << window.DLTimer->isActive()
+        << " state " << download.DataResponse.State << " " << download.DataResponse.Percentage << " error '"
+        << download.DataResponse.Error << "' message '" << window.StaticTextMessage->text().toStdString() << "'";
     EXPECT_FALSE(download.RequestPending);
     window.WDRCbtnReturn->click();
     EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3) << "both downloads listed";
