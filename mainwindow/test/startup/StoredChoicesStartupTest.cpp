@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QRadioButton>
 #include <QToolButton>
 
