@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 using win::E_FAIL;
 using win::S_OK;
 
+constexpr double kOneSecondDays = 1.0 / 86400.0;
+
 HRESULT WeatherDLManager::SetConfig()
 {
     if (!Ready()) return NotReady();
@@ -81,7 +83,13 @@ HRESULT WeatherDLManager::RequestData(const WeatherRequest& request)
     try {
         return StartRequest(false, [&](std::string& text) {
             DataRequest = request;
-            return DataRequest.SaveToText(text);
+            if (!DataRequest.SaveToText(text)) return false;  // an unset send time is now filled
+            // Forecasts are named after their request's send time in whole seconds: a request
+            // sent within the second of the one before would overwrite that one's files.
+            const bool later = DataRequest.SendTime > LastDataSendTime;
+            if (!later) DataRequest.SendTime = LastDataSendTime + kOneSecondDays;
+            LastDataSendTime = DataRequest.SendTime;
+            return later || DataRequest.SaveToText(text);
         }, "Could not generate data request xml data.");
     } catch (...) {
         LastError = "Exception occurred in RequestData.";

@@ -106,6 +106,7 @@ public:
     WeatherRequest DataResponse;  // the pending data request as last reported by the control
     bool RequestPending = false;
     WeatherRequest DataRequest;   // the data request as sent
+    double LastDataSendTime = -1.0;  // days; each data request is sent at least a second after the one before
     std::shared_ptr<dcam::IDCAMControl> Control;
     std::string ProductName;
     std::string ProductVersion;

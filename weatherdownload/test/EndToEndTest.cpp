@@ -116,6 +116,26 @@ TEST(EndToEnd, OverTheWebServiceASubscriptionAndForecastsArriveAndAreDeleted)
     EXPECT_TRUE(p.Files("Weather/winfo").empty());
 }
 
+TEST(EndToEnd, TwoForecastsAskedForWithinOneSecondAreKeptApart)
+{
+    Program p(402);  // the centre names each forecast after its request's send time
+    Centre centre(p, {"--port", "0"});
+    p.home.write("Platform.ini", "[Outside]\ndcam_host=127.0.0.1:" + std::to_string(centre.port) + "\n");
+    UseWebService(p, centre);
+    WeatherDLManager& m = *p.manager;
+    StoppedClock clock(Date(2026, 12, 20, 13, 13, 21));
+    std::vector<std::string> files;
+    for (int request = 0; request < 2; ++request) {
+        ASSERT_EQ(m.RequestData(Program::WindRequest()), 0) << m.LastError;
+        EXPECT_EQ(PollToTheEnd(m), 0) << m.LastError;
+        ASSERT_EQ(m.LatestDownloads.size(), 1u);
+        files.push_back(m.LatestDownloads[0].FileName);
+    }
+    EXPECT_NE(files[0], files[1]);
+    EXPECT_EQ(m.InfoList.size(), 2u);
+    for (const std::string& file : files) EXPECT_NE(GribListing(file).find("10u"), std::string::npos) << file;
+}
+
 TEST(EndToEnd, ARequestPendingAtExitIsTakenUpAtTheNextStartAndCompleted)
 {
     Program p(510);
