@@ -32,16 +32,25 @@ struct RowColours {
     core::ColorRef dangerTextRef, cautionTextRef;
 };
 
+// The text on a row fill: the given text on a light fill; on the dark fills of dusk and night
+// a light tint of the fill itself (the scheme's texts there are darker than the fills).
+core::ColorRef TextOnFill(core::ColorRef fill, core::ColorRef textOnLight)
+{
+    constexpr int kLightFill = 100;  // HSL lightness, 0..255
+    constexpr float kTintWhite = 0.45f;
+    return core::ToQColor(fill).lightness() >= kLightFill ? textOnLight : core::BlendColor(0xFFFFFF, kTintWhite, fill);
+}
+
 RowColours SchemeRowColours()
 {
     const core::DerivedColours& d = core::CurrentColours();
-    // Black on a light red; the scheme's window text on the dark red of dusk and night.
-    const core::ColorRef dangerText = core::ToQColor(d.AlarmCounterFace).lightness() >= 100 ? 0 : d.Sys(core::COLOR_WINDOWTEXT);
+    const core::ColorRef dangerText = TextOnFill(d.AlarmCounterFace, 0);
+    const core::ColorRef cautionText = TextOnFill(d.CautionCounterFace, d.CautionCounterText);
     return {core::ToQColor(d.Sys(core::COLOR_HIGHLIGHT)),  core::ToQColor(d.Sys(core::COLOR_HIGHLIGHTTEXT)),
             core::ToQColor(d.AlarmCounterFace),            core::ToQColor(dangerText),
-            core::ToQColor(d.CautionCounterFace),          core::ToQColor(d.CautionCounterText),
+            core::ToQColor(d.CautionCounterFace),          core::ToQColor(cautionText),
             core::ToQColor(d.Sys(core::COLOR_BTNFACE)),    core::ToQColor(d.Sys(core::COLOR_WINDOWTEXT)),
-            dangerText,                                    d.CautionCounterText};
+            dangerText,                                    cautionText};
 }
 
 bool IsFailureOrClear(int32_t cls)
@@ -201,6 +210,11 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
         PanelRouteWalk->hide();
     }
     lastClickedRow = -1;
+    ApplySchemeColours();
+}
+
+void TAlarmDlg::ApplySchemeColours()
+{
     // The heading row in the scheme's plain colours too, so that it does not stay light at night.
     const RowColours colours = SchemeRowColours();
     const QColor background = colours.plainFill;

@@ -74,6 +74,7 @@ public:
                       std::optional<int32_t> selectedLeg = std::nullopt, bool* found = nullptr);
     void FillGrid(const ce::GeoId* selected, bool* found, std::optional<bool> selectedTurn, std::optional<int32_t> selectedLeg);
     void WidenDepthColumn();  // after a fill: the widest depth text shown whole
+    void ApplySchemeColours();  // the grid in the colour scheme's colours, repainted
     void SetDangerObjects(chartview::DangerList& list1, chartview::DangerList& list2);
     void RefreshResults();
     void SwapRouteResults();

@@ -7,6 +7,7 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
@@ -20,9 +21,12 @@ AlertListForMainWindow::AlertListForMainWindow(TForm1& form)
 {
     // At the left edge of the chart area; UpdateList sets the height and the top.
     list_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, list_->y());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        if (list_->isVisible()) list_->UpdateList();
+    });
 }
 
-AlertListForMainWindow::~AlertListForMainWindow() = default;
+AlertListForMainWindow::~AlertListForMainWindow() { core::RemoveColourSchemeListener(colourListener_); }
 
 bool AlertListForMainWindow::Visible() const { return list_->isVisible(); }
 void AlertListForMainWindow::Show() { list_->show(); }

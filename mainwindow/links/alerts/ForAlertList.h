@@ -49,6 +49,7 @@ public:
 private:
     TForm1& form_;
     std::unique_ptr<alerts::TAlarmList> list_;
+    int colourListener_ = -1;  // recolours the open list when the colour scheme changes
 };
 
 }  // namespace korvan::mainwindow

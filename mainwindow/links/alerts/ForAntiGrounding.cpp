@@ -13,6 +13,7 @@
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/chartmanager/ForDangerHighlight.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
@@ -31,9 +32,12 @@ AntiGroundingForMainWindow::AntiGroundingForMainWindow(TForm1& form, const Chart
 {
     // At the left edge of the chart area; the show handler sets the top.
     dlg_->move(form_.MapPanel ? form_.MapPanel->mapToGlobal(QPoint(0, 0)).x() : 0, dlg_->y());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        if (dlg_->isVisible()) dlg_->ApplySchemeColours();
+    });
 }
 
-AntiGroundingForMainWindow::~AntiGroundingForMainWindow() = default;
+AntiGroundingForMainWindow::~AntiGroundingForMainWindow() { core::RemoveColourSchemeListener(colourListener_); }
 
 chartview::MapView* AntiGroundingForMainWindow::View() const
 {

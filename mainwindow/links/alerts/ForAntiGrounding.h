@@ -74,6 +74,7 @@ private:
     ChartLegendWindows& legends_;
     DangerHighlightOfWindow& highlights_;
     std::unique_ptr<alerts::TAlarmDlg> dlg_;
+    int colourListener_ = -1;  // recolours the open window when the colour scheme changes
 };
 
 }  // namespace korvan::mainwindow

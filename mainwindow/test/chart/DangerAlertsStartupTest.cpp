@@ -180,10 +180,12 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     Grab(list, "alert-list-day.png");
     Grab(*form->MainPanel, "side-panel-alert-button.png");
 
-    // At night.
+    // At night: the open list follows the scheme once the chart has been drawn in it.
+    const QColor dayList = list.Grid->palette().color(QPalette::Base);
     form->Daylight->setCurrentIndex(core::kSchemeNight);
     emit form->Daylight->activated(core::kSchemeNight);
-    list.UpdateList();
+    ASSERT_TRUE(SailUntil(kTowardsShoalDeg, [&] { return core::CurrentColours().scheme == core::kSchemeNight; }));
+    EXPECT_NE(list.Grid->palette().color(QPalette::Base), dayList);
     Grab(list, "alert-list-night.png");
     ASSERT_NE(core::ConnectedCoreNeeds().chartViews, nullptr);
     EXPECT_EQ(core::ConnectedCoreNeeds().chartViews->DisplayColourMode(), 2) << "night, as the conning output reports it";
@@ -208,8 +210,10 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     }
 
     form->Daylight->setCurrentIndex(core::kSchemeDay);
+    const QColor nightResults = dlg.Grid->palette().color(QPalette::Base);
     emit form->Daylight->activated(core::kSchemeDay);
-    dlg.BuildResults(false);  // as the next check does
+    ASSERT_TRUE(SailUntil(kTowardsShoalDeg, [&] { return core::CurrentColours().scheme == core::kSchemeDay; }));
+    EXPECT_NE(dlg.Grid->palette().color(QPalette::Base), nightResults) << "the open window follows the scheme";
     Grab(dlg, "anti-grounding-day.png");
 
     // Released, "Show" closes the window again.
