@@ -12,6 +12,7 @@
 #include "weather/WeatherVocabulary.h"
 #include "weather/test/Forecasts.h"
 #include "weather/test/RecordingView.h"
+#include "weather/test/WindAlarm.h"
 
 namespace korvan::weather {
 namespace {
@@ -28,17 +29,6 @@ protected:
     {
         ASSERT_TRUE(test::writeForecast(home / "f.grb", fields));
         ASSERT_EQ(m.LoadWeatherFile((home / "f.grb").string()), win::S_OK);
-    }
-    void AlarmAbove(double knots)
-    {
-        TWAlarmCondition& c = m.GetAlarmCondition();
-        c.Sets.clear();
-        TWAlarmSet s;
-        s.Owner = &c;
-        s.Active = s.Complete = true;
-        s.Terms.push_back(TWAlarmTerm{&c, kWind, kAttrSpeed, "Wind Speed", kOpAbove, knots, kUnitKnots, true});
-        c.Sets.push_back(s);
-        m.UpdateAlarmExpression(false);
     }
     static core::TWRoutePoint Point(double lon, double lat, double hours, double course)
     {
@@ -70,7 +60,7 @@ TEST_F(GraphValuesTest, RowsGetTheirValuesInDisplayUnitsAndTheAlarmZoneTheVerdic
     EXPECT_EQ(m.GetGraphValues(&at, &rows), win::E_ABORT) << "no data";
     Load({{"10u", 0}, {"10v", -10}, {"prmsl", 101325}});  // 10 m/s from the north
     m.SetUnits(kWind, kUnitKnots);
-    AlarmAbove(15);
+    test::AlarmWhenWindAbove(m, 15);
     EXPECT_EQ(m.GetGraphValues(nullptr, &rows), win::E_INVALIDARG);
     std::vector<TWGraphParam> none;
     EXPECT_EQ(m.GetGraphValues(&at, &none), win::E_INVALIDARG);
@@ -84,7 +74,7 @@ TEST_F(GraphValuesTest, RowsGetTheirValuesInDisplayUnitsAndTheAlarmZoneTheVerdic
     EXPECT_EQ(rows[2].Value3, kLargest);
     EXPECT_EQ(rows[3].Value1, kAlarmRaised) << "the layer has no alarm zone value: the verdict of the conditions";
 
-    AlarmAbove(25);
+    test::AlarmWhenWindAbove(m, 25);
     ASSERT_EQ(m.GetGraphValues(&at, &rows), win::S_OK);
     EXPECT_EQ(rows[3].Value1, kAlarmNone);
 }

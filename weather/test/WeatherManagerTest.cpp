@@ -10,6 +10,7 @@
 #include "weather/WeatherVocabulary.h"
 #include "weather/test/Forecasts.h"
 #include "weather/test/RecordingView.h"
+#include "weather/test/WindAlarm.h"
 
 namespace korvan::weather {
 namespace {
@@ -289,20 +290,13 @@ TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
     std::vector<core::TWRoutePoint> none;
     EXPECT_EQ(m.AnalyzeRoute(&none), win::S_OK);
 
-    TWAlarmCondition& c = m.GetAlarmCondition();
     for (const auto& [knots, verdict] : {std::pair{15.0, kAlarmRaised}, std::pair{25.0, kAlarmNone}}) {
-        c.Sets.clear();
-        TWAlarmSet s;
-        s.Owner = &c;
-        s.Active = s.Complete = true;
-        s.Terms.push_back(TWAlarmTerm{&c, kWind, kAttrSpeed, "Wind Speed", kOpAbove, knots, kUnitKnots, true});
-        c.Sets.push_back(s);
-        m.UpdateAlarmExpression(false);
+        test::AlarmWhenWindAbove(m, knots);
         for (core::TWRoutePoint& p : route) p.alarmResult = -1;
         ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK) << knots;
         for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.alarmResult, verdict) << "above " << knots << " kn";
     }
-    c.Sets.clear();
+    m.GetAlarmCondition().Sets.clear();
 }
 
 TEST_F(WeatherManagerTest, PointInformationOfForecastLayersInTheirOrder)

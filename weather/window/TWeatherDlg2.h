@@ -244,6 +244,7 @@ public:
     void WAlstTermsClick();
     void WAclbSetsDblClick();
     void WAlstTermsDblClick();
+    void CloseSetEditor();
     void WAsbtAddSetClick();
     void WAsbtEditSetClick();
     void WAsbtAddTermClick();

@@ -115,13 +115,7 @@ void TWeatherDlg2::ShowAlarmPage()
     font.setPointSize(kTermFontPoints);
     WAlstTerms->setFont(font);
     FillAlarmSetList();
-    if (WAsbtAddSet->isChecked()) {
-        WAsbtAddSet->setChecked(false);
-        WAsbtAddSetClick();
-    } else if (WAsbtEditSet->isChecked()) {
-        WAsbtEditSet->setChecked(false);
-        WAsbtEditSetClick();
-    }
+    CloseSetEditor();
     WAclbSets->setCurrentRow(-1);
     WAclbSets->clearSelection();
 }
@@ -288,6 +282,18 @@ void TWeatherDlg2::WAlstTermsDblClick()
     if (!WAsbtEditTerm->isEnabled() || WAsbtEditTerm->isChecked()) return;
     WAsbtEditTerm->setChecked(true);
     WAsbtEditTermClick();
+}
+
+// A set being added or edited is left as its button's release leaves it.
+void TWeatherDlg2::CloseSetEditor()
+{
+    if (WAsbtAddSet->isChecked()) {
+        WAsbtAddSet->setChecked(false);
+        WAsbtAddSetClick();
+    } else if (WAsbtEditSet->isChecked()) {
+        WAsbtEditSet->setChecked(false);
+        WAsbtEditSetClick();
+    }
 }
 
 void TWeatherDlg2::WAsbtAddSetClick()
@@ -568,13 +574,7 @@ void TWeatherDlg2::WAbtnDeleteTermClick()
         item->setText((item->text().contains(kOr) ? QString(kOr) : QString()) + SetItemText(set));
     } else {
         c->Sets.erase(c->Sets.begin() + s);
-        if (WAsbtAddSet->isChecked()) {
-            WAsbtAddSet->setChecked(false);
-            WAsbtAddSetClick();
-        } else if (WAsbtEditSet->isChecked()) {
-            WAsbtEditSet->setChecked(false);
-            WAsbtEditSetClick();
-        }
+        CloseSetEditor();
         FillAlarmSetList();
     }
     if (ticked) ApplyAlarmChange();
