@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chartview/SolidBars.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/ViewClip.h"
 
@@ -31,8 +32,8 @@ constexpr double kAxisTolerance = 1e-3;  // pixels: a segment this close to upri
 // The boundaries of one drawing, in the wide outline pen. On a painter without antialiasing or
 // a transformation, a line whose segments all run along an axis (the usual chart rectangle on a
 // north-up view) becomes the bars its pen's square caps cover, rounded as the raster engine
-// rounds a filled rectangle; the bars are gathered and filled in one call, sparing the raster
-// engine's stroker and a call per segment. Any other line is stroked at once. Bars are of the
+// rounds a filled rectangle; the bars are gathered and filled together (straight into the rows
+// of a plain image), sparing the raster engine's stroker and its work per segment. Any other line is stroked at once. Bars are of the
 // outline colour, so only what is drawn in another colour must wait for them (`flush`).
 class BoundaryPainter {
 public:
@@ -57,15 +58,10 @@ public:
         }
     }
 
-    // Fills the gathered bars; the painter keeps the outline pen and no brush.
+    // Fills the gathered bars; the painter keeps its pen and brush.
     void flush()
     {
-        if (gathered_.empty()) return;
-        dc_.setPen(Qt::NoPen);
-        dc_.setBrush(pen_.color());
-        dc_.drawRects(gathered_.data(), int(gathered_.size()));
-        dc_.setBrush(Qt::NoBrush);
-        dc_.setPen(pen_);
+        fillSolidBars(dc_, pen_.color(), gathered_);
         gathered_.clear();
     }
 

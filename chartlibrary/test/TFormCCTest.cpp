@@ -1,7 +1,8 @@
 // The chart library window over a chart database of generated data sets, the program played by
 // a small stand-in: the boxes' clicks before the first paint, Mark All and Clear All applied
 // once, a double-click before any mouse-up, a load request while one runs, the controls during
-// a load, closing while the importer works, the removal question on a group and on a cell.
+// a load, closing while the importer works, the removal question on a group and on a cell, a
+// database closed and the window gone while a list loads.
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,10 @@ struct StandIn final : ProgramForChartLibrary {
 std::shared_ptr<ce::Database> Cells(const std::filesystem::path& folder, const std::string& name, int count)
 {
     auto db = ce::Database::open(folder, true, name);
+    ce::Database::Batch batch(*db);
     for (int i = 0; i < count; ++i) {
-        const std::string cell = "KV50000" + std::to_string(i + 1);
+        const std::string number = std::to_string(i + 1);  // at most 5 digits
+        const std::string cell = "KV5" + std::string(5 - number.size(), '0') + number;
         ce::DataSetRecord r;
         r.cellName = cell;
         r.id = ce::makeDataSetId(0, cell);
@@ -93,6 +96,7 @@ std::shared_ptr<ce::Database> Cells(const std::filesystem::path& folder, const s
         ce::setRecordName(r.info, cell + ".000");
         EXPECT_EQ(db->addDataSet(r), S_OK);
     }
+    EXPECT_EQ(batch.commit(), S_OK);
     return db;
 }
 
@@ -221,6 +225,38 @@ TEST_F(TFormCCTest, TheWindowStaysOpenWhileTheImporterWorks)
     uint32_t count = 1;
     program.overlay->GetCount(count);
     EXPECT_EQ(count, 0u);
+}
+
+TEST_F(TFormCCTest, ADatabaseClosedOrTheWindowGoneWhileAListLoadsBreaksNothing)
+{
+    ASSERT_TRUE(Shown());
+    // The database closed while its list loads: the list still comes, and its cells then have
+    // no details and no boundaries.
+    window.Model().StartLoad();
+    ASSERT_TRUE(window.Model().Busy());
+    program.databases.erase("(S57-one)");
+    ASSERT_TRUE(Until([this] { return !window.Model().Busy(); }));
+    ASSERT_EQ(window.Model().DatasetCount(), 1);
+    Choose(Cell(0));
+    EXPECT_TRUE(window.MemoCCDatasetInfo->toPlainText().isEmpty());
+    window.BtnCCBMarkAll->click();
+    uint32_t count = 1;
+    program.overlay->GetCount(count);
+    EXPECT_EQ(count, 0u);
+
+    // A window that goes while the list of a large database loads: the load is stopped and
+    // waited for, and nothing it leaves behind reaches the gone window.
+    program.databases["(S57-large)"] = Cells(home / "large", "(S57-large)", 5000);
+    {
+        TFormCC other(program);
+        other.show();
+        other.ComboCCDatabase->setCurrentIndex(other.ComboCCDatabase->findText("(S57-large)"));
+        ASSERT_TRUE(Until([&] { return !other.Model().Busy(); }));
+        emit other.ComboCCDatabase->activated(other.ComboCCDatabase->currentIndex());
+        ASSERT_TRUE(other.Model().Busy());
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(Until([this] { return !window.Model().Busy(); }));
 }
 
 }  // namespace

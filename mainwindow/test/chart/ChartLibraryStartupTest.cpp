@@ -2,7 +2,8 @@
 // imported into an S-57 database: opened from the set-up list, its tree by producing agency,
 // a cell's details, chart boundaries of a level drawn over the main chart at the cell's
 // corners, the chart centred on a cell, and a cell removed with its question, after which it is
-// gone from the list, the database and the database folder.
+// gone from the list, the database and the database folder, and from an S-63 database's
+// contents file too.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "chartimport/ImportResults.h"
+#include "chartimport/S63Manager.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartlibrary/ChartCatalog.h"
 #include "chartlibrary/DatasetList.h"
@@ -47,6 +50,7 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr const char* kLibraryDatabase = "(S57-library)";
+constexpr const char* kS63Database = "(S63-KV)";  // the generated cells, with a contents file
 constexpr const char* kNoaaCell = "US4MD81M";
 constexpr double kLatDeg = 38.9, kLonDeg = -76.4, kCourseDeg = 180;
 constexpr int kSetupChartLibrary = 1;  // the set-up list's "Chart library" entry
@@ -55,23 +59,29 @@ class ChartLibraryStartupTest : public test::NoaaImportedChartTest {
 protected:
     ~ChartLibraryStartupTest() override { test::SetWindowScheme(core::kSchemeDay); }
 
-    // The NOAA cell and the generated cells in "(S57-library)" beside the fixture's database,
-    // the chart import engines made by the program's chart loading set-up.
-    bool Start()
+    // The NOAA cell and the generated cells in "(S57-library)" beside the fixture's database
+    // (and the generated cells alone in "(S63-KV)" with `withS63Database`), the chart import
+    // engines made by the program's chart loading set-up.
+    bool Start(bool withS63Database = false)
     {
         const std::filesystem::path noaa = korvan::test::sharedDataFile("enc-noaa/US4MD81M");
         if (noaa.empty()) return false;
         const std::filesystem::path generated = home().path() / "generated";
         s57gen::writeTestCells(generated);
-        {
+        const auto import = [](const char* database, const std::vector<std::filesystem::path>& folders) {
             ce::import::CatalogueManager manager;
-            EXPECT_EQ(manager.selectDatabase(kLibraryDatabase), 0);
+            EXPECT_EQ(manager.selectDatabase(database), 0);
             EXPECT_EQ(manager.beginRun(), 0);
-            EXPECT_GE(manager.importFolder(noaa.string()), 0);
-            EXPECT_GE(manager.importFolder(generated.string()), 0);
-            EXPECT_GE(manager.finalize(kLibraryDatabase), 0);
-        }
+            for (const std::filesystem::path& folder : folders) EXPECT_GE(manager.importFolder(folder.string()), 0);
+            EXPECT_GE(manager.finalize(database), 0);
+        };
+        import(kLibraryDatabase, {noaa, generated});
         moreSelectedDatabases = std::string(kLibraryDatabase) + "=1\n";
+        if (withS63Database) {
+            import(kS63Database, {generated});
+            std::filesystem::create_directories(home().path() / "S63SYS");  // where the contents file goes
+            moreSelectedDatabases += std::string(kS63Database) + "=1\n";
+        }
         startup.initializeChartLoading = [this] {
             if (ChartLoadingOfProgram* loading = CompositionRoot::ChartLoadingOf(*form)) loading->InitializeChartLoading();
         };
@@ -95,21 +105,37 @@ protected:
                          [&] { return form->MainView->ShowsGeometry(1) && form->MainView->IsSceneCurrent(1); });
     }
 
-    // Opens the library from the set-up list and lists the library database.
-    void OpenOnTheLibraryDatabase()
+    // Opens the library from the set-up list and lists the database.
+    void OpenOnTheLibraryDatabase(const char* database = kLibraryDatabase)
     {
         form->cmbSetup->setCurrentIndex(kSetupChartLibrary);
         form->cmbSetupChange(form->cmbSetup);
         ASSERT_TRUE(Loaded());
         QComboBox& box = *Library().ComboCCDatabase;
-        const int at = box.findText(kLibraryDatabase);
+        const int at = box.findText(database);
         ASSERT_GE(at, 0);
         if (box.currentIndex() != at) {
             box.setCurrentIndex(at);
             emit box.activated(at);
             ASSERT_TRUE(Loaded());
         }
-        EXPECT_EQ(box.currentText().toStdString(), kLibraryDatabase);
+        EXPECT_EQ(box.currentText().toStdString(), database);
+    }
+
+    // Removes the chosen cell, answering its question with Yes: the library goes and the chart
+    // loading window runs the delete job to its end; then that window is hidden.
+    void RemoveTheChosenCell()
+    {
+        recorder.Answer(vcl::IDYES);
+        Library().BtnCCRemoveDataset->click();
+        EXPECT_FALSE(Library().isVisible());
+        chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*form);
+        ASSERT_NE(loading, nullptr);
+        EXPECT_TRUE(loading->isVisible());
+        chartimport::ChartJobRunner* jobs = CompositionRoot::ChartImportOf(*form)->ChartJobs();
+        ASSERT_NE(jobs, nullptr);
+        ASSERT_TRUE(Until([&] { return !jobs->Running() && loading->LabelProcessing->text() == "Cell deleted"; }));
+        loading->hide();
     }
 
     // The tree node of a cell; null when the tree has none.
@@ -307,19 +333,9 @@ TEST_F(ChartLibraryStartupTest, ACellIsRemovedAfterItsQuestion)
     EXPECT_EQ(recorder.Calls()[0].caption, "KORVAN");
     EXPECT_TRUE(library.isVisible());
 
-    // Yes: the library goes and the chart loading window runs the delete job; opened again, the
-    // library lists the cells without the removed one.
+    // Yes: opened again, the library lists the cells without the removed one.
     const std::filesystem::path folder = form->ChartManager->openDatabase(kLibraryDatabase)->folder();
-    recorder.Answer(vcl::IDYES);
-    library.BtnCCRemoveDataset->click();
-    EXPECT_FALSE(library.isVisible());
-    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*form);
-    ASSERT_NE(loading, nullptr);
-    EXPECT_TRUE(loading->isVisible());
-    chartimport::ChartJobRunner* jobs = CompositionRoot::ChartImportOf(*form)->ChartJobs();
-    ASSERT_NE(jobs, nullptr);
-    ASSERT_TRUE(Until([&] { return !jobs->Running() && loading->LabelProcessing->text() == "Cell deleted"; }));
-    loading->hide();
+    ASSERT_NO_FATAL_FAILURE(RemoveTheChosenCell());
     OpenOnTheLibraryDatabase();
     ASSERT_TRUE(Loaded());
     EXPECT_EQ(NodeOf(s57gen::kIslandCell), nullptr);
@@ -330,6 +346,35 @@ TEST_F(ChartLibraryStartupTest, ACellIsRemovedAfterItsQuestion)
               win::S_OK);
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(s57gen::kIslandCell) + ".LLL")));
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(s57gen::kIslandCell) + ".C00")));
+}
+
+TEST_F(ChartLibraryStartupTest, ACellOfAnS63DatabaseGoesAlsoFromItsContentsFile)
+{
+    if (!Start(true)) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    ASSERT_NE(chartimport::TheS63Manager, nullptr);
+    const chartimport::S63Manager& manager = *chartimport::TheS63Manager;
+    chartimport::DatabaseStateMap contents;
+    ASSERT_EQ(manager.ReadDatabaseCells(kS63Database, contents), chartimport::kSuccess);
+    ASSERT_EQ(contents.size(), 2u);
+    ASSERT_EQ(manager.SaveDatabaseContents(kS63Database, contents), chartimport::kSuccess);
+
+    OpenOnTheLibraryDatabase(kS63Database);
+    QStandardItem* island = NodeOf(s57gen::kIslandCell);
+    ASSERT_NE(island, nullptr);
+    Choose(island);
+    ASSERT_TRUE(Library().BtnCCRemoveDataset->isEnabled()) << "an S-63 database of two cells";
+    ASSERT_NO_FATAL_FAILURE(RemoveTheChosenCell());
+
+    contents.clear();
+    ASSERT_EQ(manager.LoadDatabaseContents(kS63Database, contents), chartimport::kSuccess);
+    EXPECT_EQ(contents.count(s57gen::kIslandCell), 0u);
+    EXPECT_EQ(contents.count(s57gen::kHarbourCell), 1u);
+    std::vector<uint8_t> bytes;
+    EXPECT_NE(form->ChartManager->openDatabase(kS63Database)->datasetInfo(ce::makeDatasetKey(s57gen::kIslandCell), bytes),
+              win::S_OK);
+    OpenOnTheLibraryDatabase(kS63Database);
+    EXPECT_EQ(NodeOf(s57gen::kIslandCell), nullptr);
+    EXPECT_NE(NodeOf(s57gen::kHarbourCell), nullptr);
 }
 
 }  // namespace
