@@ -1,5 +1,5 @@
 // The chart update monitor and the SENC install manager, as whole processes through
-// chartupdates_probe, the load average beside each figure:
+// chartupdates_probe and sencinstall_probe, the load average beside each figure:
 //   BM_MonitorOverTwoThousandCells: one monitor run over a multi-volume medium with MEDIA.TXT
 //     whose set holds 2,000 tools/s57gen cells (signed by tools/s63gen) and whose product list
 //     names them, half of them installed in the contents file; goal: at most 1 s of CPU and
@@ -7,7 +7,7 @@
 //   BM_SencInstallBesideBuilder: the NOAA cell US4MD81M (KORVAN_SHARED_DATA, default
 //     ../shared/data) built into a SENC database through the install manager, polled every
 //     500 ms as the window's timer polls it (and watched for its end), beside the builder alone
-//     (sencbuild build); goal: ratio_wall at most 1.05. The install manager's worker runs at
+//     (sencbuild build); goal: ratio_wall and ratio_cpu at most 1.05. The install manager's worker runs at
 //     the lowest priority (SCHED_IDLE), so the builder alone runs in that class too
 //     (`chrt --idle 0`, util-linux); ratio_wall_normal_peer compares with the builder at normal
 //     priority, which on a loaded machine mostly measures the scheduling class.
@@ -116,7 +116,7 @@ void BM_SencInstallBesideBuilder(benchmark::State& state)
         fs::remove_all(home);
         fs::create_directories(home);
         ::setenv("KORVAN_HOME", home.c_str(), 1);
-        const ProgramRun ours = bench::timeProgram({KORVAN_PROBE, "install", "S57-NOAA", NoaaCell().string()});
+        const ProgramRun ours = bench::timeProgram({KORVAN_INSTALL_PROBE, "S57-NOAA", NoaaCell().string()});
         fs::remove_all(home);
         fs::create_directories(home);
         const ProgramRun peer = bench::timeProgram({"chrt", "--idle", "0", SENCBUILD_PROGRAM, "build", "S57-NOAA", NoaaCell().string()});

@@ -3,7 +3,7 @@
 // skipped with a message), the load average beside each figure:
 //   building the SENC database (sencbuild build) beside the plain import of the same cells
 //   into a chart database (s57import); goal: at most 1.1 times the import;
-//   validating it (sencbuild validate: the store's integrity and every cell) beside
+//   validating it (sencvalidate: the store's integrity and every cell) beside
 //   `sqlite3 <store> "PRAGMA integrity_check"`; goal: at most twice the peer.
 
 #include <benchmark/benchmark.h>
@@ -109,7 +109,7 @@ void BM_ValidateSencBesideIntegrityCheck(benchmark::State& state)
     const fs::path database = home / "geodatabase" / kDatabase;
     Totals totals;
     for (auto _ : state) {
-        const ProgramRun ours = runIn(home, {SENCBUILD_PROGRAM, "validate", database.string()}, false);
+        const ProgramRun ours = runIn(home, {SENCVALIDATE_PROGRAM, database.string()}, false);
         const ProgramRun peer = timeProgram({"sqlite3", (database / "chart.sqlite").string(), "PRAGMA integrity_check"});
         if (ours.exitCode != 0) {
             state.SkipWithError("the validation failed");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chartimport/ImportResults.h"
+#include "chartimport/files/FileCopies.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
@@ -52,6 +53,45 @@ int32_t Empty(const fs::path& folder)
     return kSuccess;
 }
 
+// The files of the medium in `source` to be copied into `destination`, in the medium's order
+// (a folder's files, then its sub-folders); the destination folders are made on the way.
+int32_t PlanMediaCopy(const fs::path& source, const fs::path& destination, std::vector<FileCopy>& files)
+{
+    std::error_code ec;
+    if (source.empty() || destination.empty()) return kCriticalError;
+    if (!fs::is_directory(fs::symlink_status(source, ec))) return kCriticalError;
+    if (!fs::is_directory(destination, ec)) {
+        fs::create_directories(destination, ec);
+        if (ec || !fs::is_directory(destination, ec)) return kCriticalError;
+    }
+    const bool internalDb = Contains(WindowsForm(source), kInternalDbFolder);
+    std::vector<std::pair<fs::path, fs::path>> subFolders;
+    for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path from = it->path();
+        const fs::path to = destination / from.filename();
+        const fs::file_status status = fs::symlink_status(from, ec);
+        if (ec) return kCriticalError;
+        if (fs::is_directory(status)) {
+            const std::string form = WindowsForm(from);
+            const bool skipped = std::any_of(kFoldersNotCopied.begin(), kFoldersNotCopied.end(),
+                                             [&](std::string_view part) { return Contains(form, part); });
+            if (!skipped) subFolders.emplace_back(from, to);
+            continue;
+        }
+        if (!fs::is_regular_file(status)) continue;  // links and special files are not media files
+        if (internalDb && std::none_of(kSyncDatabases.begin(), kSyncDatabases.end(), [&](std::string_view name) {
+                return Contains(from.string(), name);
+            }))
+            continue;
+        if (fs::is_symlink(fs::symlink_status(to, ec))) fs::remove(to, ec);  // never write through a link
+        files.push_back({from, to});
+    }
+    if (ec) return kCriticalError;
+    for (const auto& [from, to] : subFolders)
+        if (const int32_t result = PlanMediaCopy(from, to, files); result < 0) return result;
+    return kSuccess;
+}
+
 }  // namespace
 
 int32_t PrepareEmptyFolder(const fs::path& path, bool /*hidden*/)
@@ -74,41 +114,12 @@ int32_t PrepareEmptyFolder(const fs::path& path, bool /*hidden*/)
 int32_t CopyMediaFolder(const fs::path& source, const fs::path& destination)
 {
     try {
-        std::error_code ec;
-        if (source.empty() || destination.empty()) return kCriticalError;
-        if (!fs::is_directory(fs::symlink_status(source, ec))) return kCriticalError;
-        if (!fs::is_directory(destination, ec)) {
-            fs::create_directories(destination, ec);
-            if (ec || !fs::is_directory(destination, ec)) return kCriticalError;
+        std::vector<FileCopy> files;
+        if (const int32_t planned = PlanMediaCopy(source, destination, files); planned < 0) return planned;
+        if (const std::string failure = CopyFiles(files); !failure.empty()) {
+            win::LogError("CopyMediaFolder", failure);
+            return kCriticalError;
         }
-        const bool internalDb = Contains(WindowsForm(source), kInternalDbFolder);
-        std::vector<std::pair<fs::path, fs::path>> subFolders;
-        for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
-            const fs::path from = it->path();
-            const fs::path to = destination / from.filename();
-            const fs::file_status status = fs::symlink_status(from, ec);
-            if (ec) return kCriticalError;
-            if (fs::is_directory(status)) {
-                const std::string form = WindowsForm(from);
-                const bool skipped = std::any_of(kFoldersNotCopied.begin(), kFoldersNotCopied.end(),
-                                                 [&](std::string_view part) { return Contains(form, part); });
-                if (!skipped) subFolders.emplace_back(from, to);
-                continue;
-            }
-            if (!fs::is_regular_file(status)) continue;  // links and special files are not media files
-            if (internalDb && std::none_of(kSyncDatabases.begin(), kSyncDatabases.end(), [&](std::string_view name) {
-                    return Contains(from.string(), name);
-                }))
-                continue;
-            if (fs::is_symlink(fs::symlink_status(to, ec))) fs::remove(to, ec);  // never write through a link
-            if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec) || ec) {
-                win::LogError("CopyMediaFolder", "cannot copy " + from.string() + ": " + ec.message());
-                return kCriticalError;
-            }
-        }
-        if (ec) return kCriticalError;
-        for (const auto& [from, to] : subFolders)
-            if (const int32_t result = CopyMediaFolder(from, to); result < 0) return result;
         return kSuccess;
     } catch (const std::exception& e) {
         win::LogError("CopyMediaFolder", e.what());

@@ -18,8 +18,9 @@ int32_t PrepareEmptyFolder(const std::filesystem::path& path, bool hidden);
 // same names: files first, then the sub-folders, except the folders of a medium that are never
 // copied (\INFO\ADP, \INFO\eNP, \INFO\NSW, \INFO\SENC, \INFO\NAVTOR\Setup, $RECYCLE.BIN, System
 // Volume Information) and, in \INFO\NAVTOR\InternalDB, every file but the two sync databases.
-// 0; kCriticalError for an empty path, a missing source, a destination that cannot be made or a
-// copy that failed; kExceptionOccurred.
+// The folders are walked first and the files then copied several at a time by the kernel
+// (FileCopies.h); a failed copy ends the copying. 0; kCriticalError for an empty path, a missing
+// source, a destination that cannot be made or a copy that failed; kExceptionOccurred.
 int32_t CopyMediaFolder(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 }  // namespace korvan::chartimport

@@ -18,7 +18,7 @@
 
 #include "chartimport/senc/SENCListeners.h"
 #include "chartimport/senc/ToolkitCalls.h"
-#include "outside/charttoolkit/SencBuilder.h"
+#include "outside/charttoolkit/builder/SencBuilder.h"
 
 namespace sorna {
 

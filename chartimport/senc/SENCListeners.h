@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "chartimport/senc/ToolkitCalls.h"
-#include "outside/charttoolkit/SencBuilder.h"
+#include "outside/charttoolkit/builder/SencBuilder.h"
 #include "outside/charttoolkit/Workspace.h"
 
 namespace sorna {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "outside/charttoolkit/Components.h"
+#include "outside/charttoolkit/builder/Components.h"
 
 namespace sorna {
 

@@ -1,9 +1,9 @@
-// sencbuild: runs one SENC job of the chart toolkit in the program folder (KORVAN_HOME), as the
-// SENC worker thread runs it, writing the toolkit's configuration first when the folder has
-// none; prints the job's result code. Exit code 1 when the job fails.
+// sencbuild: runs the SENC build job of the chart toolkit in the program folder (KORVAN_HOME),
+// as the SENC worker thread runs it, writing the toolkit's configuration first when the folder
+// has none; prints the job's result code. Exit code 1 when the job fails. (A database is
+// validated by sencvalidate, which loads no cell reader.)
 //
 //   sencbuild build <database name> <ENC source folder>
-//   sencbuild validate <SENC database folder>
 
 #include <cstdio>
 #include <cstring>
@@ -16,10 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    const bool build = argc == 4 && std::strcmp(argv[1], "build") == 0;
-    const bool validate = argc == 3 && std::strcmp(argv[1], "validate") == 0;
-    if (!build && !validate) {
-        std::fprintf(stderr, "usage: sencbuild build <database name> <ENC source folder> | sencbuild validate <SENC database>\n");
+    if (argc != 4 || std::strcmp(argv[1], "build") != 0) {
+        std::fprintf(stderr, "usage: sencbuild build <database name> <ENC source folder>\n");
         return 2;
     }
     if (sdk::GetConfigString(std::nullopt, sdk::kGeodatabaseRootKey, "").empty())
@@ -27,14 +25,9 @@ int main(int argc, char** argv)
     int32_t result = 0;
     {
         sorna::NavtorS63Manager facade(sorna::WideString{});
-        if (build) {
-            sdk::SDKRefPtr<sorna::SENCBuilderEventsListener> listener(new sorna::SENCBuilderEventsListener);
-            sorna::WideString folder;
-            result = facade.m_spBuilder->BuildFromSources(false, {argv[3]}, argv[2], listener.get(), folder);
-        } else {
-            sdk::SDKRefPtr<sorna::SENCValidationEventsListener> listener(new sorna::SENCValidationEventsListener);
-            result = facade.m_spBuilder->ValidateDatabase(argv[2], false, listener.get());
-        }
+        sdk::SDKRefPtr<sorna::SENCBuilderEventsListener> listener(new sorna::SENCBuilderEventsListener);
+        sorna::WideString folder;
+        result = facade.m_spBuilder->BuildFromSources(false, {argv[3]}, argv[2], listener.get(), folder);
     }
     sorna::NavtorGeodatabase::Instance().Release();
     std::printf("%#010x\n", static_cast<unsigned>(result));

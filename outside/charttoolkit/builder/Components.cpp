@@ -1,6 +1,6 @@
-#include "outside/charttoolkit/Components.h"
+#include "outside/charttoolkit/builder/Components.h"
 
-#include "outside/charttoolkit/SencBuilder.h"
+#include "outside/charttoolkit/builder/SencBuilder.h"
 #include "outside/charttoolkit/WorkspaceFactory.h"
 
 namespace sdk {

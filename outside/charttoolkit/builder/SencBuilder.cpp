@@ -1,4 +1,4 @@
-#include "outside/charttoolkit/SencBuilder.h"
+#include "outside/charttoolkit/builder/SencBuilder.h"
 
 #include <fstream>
 #include <map>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "outside/charttoolkit/RootCatalogFile.h"
-#include "outside/charttoolkit/SencCompiler.h"
+#include "outside/charttoolkit/builder/SencCompiler.h"
 #include "outside/charttoolkit/ToolkitFolders.h"
 
 namespace sdk::gdb::senc {

@@ -1,4 +1,4 @@
-#include "outside/charttoolkit/SencCompiler.h"
+#include "outside/charttoolkit/builder/SencCompiler.h"
 
 #include <fcntl.h>
 #include <stdio.h>
