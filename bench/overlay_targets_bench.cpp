@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
@@ -204,6 +205,7 @@ public:
     bool ForcedTrackPoint() const override { return false; }
     void ClearForcedTrackPoint() override {}
     void RecordTrackPoint() override {}
+    std::optional<ce::GeoPoint> LastTrackPoint() const override { return std::nullopt; }
     int ClockMinute() const override { return 0; }
     int32_t ClockTime() const override { return 1'700'000'000; }
 

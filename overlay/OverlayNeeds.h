@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayCanvas.h"
@@ -85,6 +86,9 @@ public:
     virtual void ClearForcedTrackPoint() = 0;
     // Stores own ship's present position as a point of the recorded past track.
     virtual void RecordTrackPoint() = 0;
+    // Where the recorded past track's last point lies (its first point for a track just
+    // started); nullopt while no track is being recorded.
+    virtual std::optional<ce::GeoPoint> LastTrackPoint() const = 0;
     // The minute of the hour and the time (C time value) of the main loop's clock.
     virtual int ClockMinute() const = 0;
     virtual int32_t ClockTime() const = 0;

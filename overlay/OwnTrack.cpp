@@ -85,8 +85,12 @@ void OwnTrack::RecordStoredTrack(OverlayCanvas& on, QPainter& chartImage, const 
         const QPoint last = ApplyPanOffset(frame, lastDrawnPrimary_);
         AddOverlayDirtyRect(last.x() - 1, last.y() - 1, last.x() + 45, last.y() + 25);
     }
+    // The distance run grows by the step from the track's last stored point: the live segment's
+    // end moves with every pass, so the step from there would be only the last pass's movement.
     float step = 0;
-    if (ce::geo::InvPosComputation_f(lastSegmentEnd_, own.position, &step, nullptr) == 0 && step < kMaxTripStepNm)
+    if (const auto last = window_.LastTrackPoint();
+        last && HasPosition(*last) && ce::geo::InvPosComputation_f(*last, own.position, &step, nullptr) == 0 &&
+        step < kMaxTripStepNm)
         core::SettingsBlock.current_track_distance += step;
     window_.RecordTrackPoint();
     stored_.course = own.courseOverGround;

@@ -19,7 +19,7 @@ struct TickRequests {
     uint8_t overlayRepaint = 0;          // 8: the main view redrew the chart
     uint8_t overviewRepaint = 0;         // 9: overview view event, a mouse release on the chart
     uint8_t thirdViewImage = 0;          // 10: the third view drew its picture
-    uint8_t automaticMovementOn = 0;     // 13: end of start-up, a key
+    uint8_t automaticMovementOn = 0;     // 13: leaving the screen test (start-up leaves Auto as is)
     uint8_t routeMonitoringStart = 0;    // 14: route and object editing, chart clicks
     uint8_t routeActivation = 0;         // 15: a received route was saved
     uint8_t eblRedraw = 0;               // 16: the EBL up-down

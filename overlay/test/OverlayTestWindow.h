@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -32,7 +33,13 @@ public:
     TrackChoices TrackSettings() const override { return track; }
     bool ForcedTrackPoint() const override { return forcedPoint; }
     void ClearForcedTrackPoint() override { forcedPoint = false; }
-    void RecordTrackPoint() override { ++storedPoints; }
+    // As the store: the point takes own ship's present position.
+    void RecordTrackPoint() override
+    {
+        ++storedPoints;
+        lastStored = own.position;
+    }
+    std::optional<ce::GeoPoint> LastTrackPoint() const override { return lastStored; }
     int ClockMinute() const override { return minute; }
     int32_t ClockTime() const override { return 1'700'000'000 + minute * 60; }
 
@@ -43,6 +50,7 @@ public:
     bool replay = false;
     bool ownDataReady = true;
     OwnShipForOverlay own;
+    std::optional<ce::GeoPoint> lastStored;
     QSize size{800, 800};
     std::vector<QRect> copies;
     TrackChoices track;

@@ -109,17 +109,27 @@ TEST_F(OwnTrackPass, TheRingWrapsAfterItsLastEntry)
     EXPECT_EQ(core::SettingsBlock.OwnTrackRing[core::kTrackRingSize - 1].cogX10, 900);
 }
 
-TEST_F(OwnTrackPass, TripDistanceGrowsByStepsButNotByAJump)
+// As in the running program: own ship moves a little between the many passes of a minute, and
+// only the minute's pass stores a point; the distance run is the way between the stored points.
+TEST_F(OwnTrackPass, TripDistanceGrowsByTheStepsBetweenStoredPointsButNotByAJump)
 {
-    painter.PaintOverlay(true);  // the live segment's end is now own ship
-    MoveEast(0.5);
-    window.minute = 1;
-    painter.PaintOverlay(true);
+    painter.PaintOverlay(true);  // the first point
+    ASSERT_EQ(window.storedPoints, 1);
+    for (int minute = 1; minute <= 2; ++minute) {
+        for (int pass = 0; pass < 50; ++pass) {
+            MoveEast(0.005);
+            painter.PaintOverlay(pass % 10 == 0);  // the live segment's end follows own ship
+        }
+        window.minute = minute;
+        painter.PaintOverlay(true);
+    }
+    EXPECT_EQ(window.storedPoints, 3);
     EXPECT_NEAR(core::SettingsBlock.current_track_distance, 0.5, 0.01);
     MoveEast(12);
-    window.minute = 2;
+    window.minute = 3;
     painter.PaintOverlay(true);
     EXPECT_NEAR(core::SettingsBlock.current_track_distance, 0.5, 0.01);
+    EXPECT_EQ(window.storedPoints, 4) << "the point after a jump is stored, its step not counted";
 }
 
 TEST_F(OwnTrackPass, TheLiveSegmentFollowsOwnShipOnTheOverlayAndInTheChartImage)

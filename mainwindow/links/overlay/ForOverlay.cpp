@@ -103,8 +103,12 @@ void MainWindowForOverlay::CopyToScreen(const QRect& area)
 
 overlay::TrackChoices MainWindowForOverlay::TrackSettings() const
 {
-    // The track window with its mark and second-track choices is not part of the program yet.
-    return {.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked()};
+    // The past tracks window keeps its mark and second-track choices in the settings block.
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    return {.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked(),
+            .showMark = b.trk_show_mark != 0,
+            .secondTrack = b.trk_show_visible2 != 0,
+            .secondMarks = b.trk_show_mark2 != 0};
 }
 
 bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.ForcedTrackPoint; }
@@ -124,6 +128,15 @@ void MainWindowForOverlay::RecordTrackPoint()
     // counters, which hand it back to the settings block.
     mariners->store.track.distanceNm = core::SettingsBlock.current_track_distance;
     mariners->store.RecordTrackPoint();
+}
+
+std::optional<ce::GeoPoint> MainWindowForOverlay::LastTrackPoint() const
+{
+    const MarinerObjects* mariners = form_.MarinerObjectStore();
+    if (mariners == nullptr || !mariners->open || mariners->store.track.currentTrackId == 0 ||
+        mariners->store.track.pointCounter < 1)
+        return std::nullopt;
+    return ce::geo::toGeoPoint(mariners->store.LastRecordedLonDeg(), mariners->store.LastRecordedLatDeg());
 }
 
 int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }

@@ -27,6 +27,7 @@ public:
     bool ForcedTrackPoint() const override;
     void ClearForcedTrackPoint() override;
     void RecordTrackPoint() override;
+    std::optional<ce::GeoPoint> LastTrackPoint() const override;
     int ClockMinute() const override;
     int32_t ClockTime() const override;
 

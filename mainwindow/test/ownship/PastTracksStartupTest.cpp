@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -17,6 +18,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayPainter.h"
@@ -30,6 +32,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
+#include "core/startup/StartupState.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -128,7 +131,9 @@ TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShow
 }
 
 // The track being recorded is stored point by point as own ship sails, and the window counts it
-// with the distance run along it (its header keeps no length while it is recorded).
+// with the distance run along it (its header keeps no length while it is recorded). As in the
+// running program, own ship moves a little with every own-ship update and a point is stored
+// when the clock's minute changes; the query window reads the same distance.
 TEST_F(PastTracksStartupTest, TheTrackBeingRecordedIsStoredAndCountedWithTheDistanceItHasRun)
 {
     core::SettingsBlock_typ block{};
@@ -142,7 +147,7 @@ TEST_F(PastTracksStartupTest, TheTrackBeingRecordedIsStoredAndCountedWithTheDist
     ASSERT_TRUE(dlg.isVisible());
     form->TrackRecordingDelay = 0;
 
-    // Own ship runs east at 10 knots from the view's centre, a track point each half mile.
+    // Own ship runs east from the view's centre.
     const auto sailTo = [&](double nmEast) {
         ce::GeoPoint at{};
         ce::geo::DirPosComputation(kCentre, at, M_PI / 2, nmEast);
@@ -156,17 +161,47 @@ TEST_F(PastTracksStartupTest, TheTrackBeingRecordedIsStoredAndCountedWithTheDist
     store.StartTrack();  // as a new day does
     const int32_t id = store.track.currentTrackId;
     ASSERT_NE(id, 0);
-    for (int half = 0; half <= 4; ++half) {
-        sailTo(0.5 * half);
-        form->ForcedTrackPoint = true;
-        form->PaintOverlay(true);
+    const int16_t firstPoints = store.track.pointCounter;
+    // Four minutes of half a mile each in steps of 50 m, and the fifth minute's first update.
+    const int startMinute = core::PcDateRecord.tm_min;
+    constexpr int kStepsAMinute = 18;
+    for (int minute = 1; minute <= 5; ++minute) {
+        core::PcDateRecord.tm_min = (startMinute + minute) % 60;
+        for (int step = 0; step < (minute < 5 ? kStepsAMinute : 1); ++step)
+            sailTo(0.5 * (minute - 1) + 0.5 * step / kStepsAMinute);
     }
-    EXPECT_GE(store.track.pointCounter, 4) << "the points are in the store";
-    EXPECT_NEAR(core::SettingsBlock.current_track_distance, 2.0, 0.3) << "the distance run, kept for the settings";
+    EXPECT_GE(store.track.pointCounter, firstPoints + 4) << "a point a minute in the store";
+    EXPECT_NEAR(core::SettingsBlock.current_track_distance, 2.0, 0.1) << "the distance run, kept for the settings";
+    EXPECT_NEAR(store.track.distanceNm, 2.0, 0.1) << "the track's counters, which the query window shows";
     form->OverlayPainter_->RepaintChart();
     const QString total = dlg.pnTotal->Caption();
     ASSERT_TRUE(total.startsWith("1 tracks ")) << total.toStdString();
-    EXPECT_NEAR(total.section(' ', 2, 2).toDouble(), 2.0, 0.3) << total.toStdString();
+    EXPECT_NEAR(total.section(' ', 2, 2).toDouble(), 2.0, 0.1) << total.toStdString();
+}
+
+// The window's mark and second-track boxes are what the own track's recording draws by.
+TEST_F(PastTracksStartupTest, TheWindowsTrackChoicesReachTheOwnTrackRecording)
+{
+    StartOverTheTrackView();
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    const MainWindowForOverlay link(*form);
+    const struct {
+        QCheckBox* box;
+        bool overlay::TrackChoices::*choice;
+    } rows[] = {{dlg.ckShowMark, &overlay::TrackChoices::showMark},
+                {dlg.ckVisible2, &overlay::TrackChoices::secondTrack},
+                {dlg.ckMark2, &overlay::TrackChoices::secondMarks}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.box->objectName().toStdString());
+        const bool before = row.box->isChecked();
+        EXPECT_EQ(link.TrackSettings().*row.choice, before);
+        row.box->click();
+        EXPECT_EQ(link.TrackSettings().*row.choice, !before);
+        row.box->click();
+        EXPECT_EQ(link.TrackSettings().*row.choice, before);
+    }
+    EXPECT_TRUE(link.TrackSettings().trackButtonDown);
 }
 
 TEST_F(PastTracksStartupTest, TypingTheDeviationHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
