@@ -72,22 +72,6 @@ bool AisPayload::Append(std::string_view chars) {
     return true;
 }
 
-uint32_t AisPayload::ReadPayloadBits(int bitOffset, int width) const {
-    if (width <= 0 || width > 32 || bitOffset < 0 || bitOffset >= count_ * 6) return 0;
-    // Eight bytes from the field's first byte hold it whole: at most 7 + 32 bits are needed.
-    uint64_t word = 0;
-    std::memcpy(&word, bits_ + bitOffset / 8, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return static_cast<uint32_t>((word << (bitOffset % 8)) >> (64 - width));
-}
-
-int32_t AisPayload::ReadSignedBits(int bitOffset, int width) const {
-    const uint32_t raw = ReadPayloadBits(bitOffset, width);
-    if (width >= 32) return static_cast<int32_t>(raw);
-    const uint32_t sign = 1u << (width - 1);
-    return static_cast<int32_t>((raw ^ sign)) - static_cast<int32_t>(sign);
-}
-
 void AisPayload::ReadPayloadText(int bitOffset, int count, char* field, size_t width) const {
     if (width == 0) return;
     std::memset(field, 0, width);

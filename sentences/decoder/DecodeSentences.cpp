@@ -10,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
+#include "sentences/decoder/ByteWords.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -211,6 +212,117 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
     flags |= ctx.resultFlags;
 }
 
+// The common sentence, taken in one pass: it starts at chunk[i] and ends within the chunk, its
+// address is six characters without comma, its body runs to "*hh" or to the CR without blank,
+// and its line stays within 159 characters. The result is the same as byte by byte: the same
+// address steps, checksum, raw text, line and end. Returns the index after the sentence (after
+// the address when the source may not send it), or -1 when it must go byte by byte.
+int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
+                      int queue, int& flags) {
+    constexpr int kAddress = 6;  // the start character and five letters
+    if (count - i < kAddress + 2) return -1;
+    for (int k = i + 1; k < i + kAddress; ++k)
+        if (kBodyByte[static_cast<unsigned char>(chunk[k])] != kPlain || chunk[k] == ',') return -1;
+    // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
+    // field, written as "0") and the converted line, eight bytes at a time.
+    char* const line = a.line;
+    const int bound = std::min(count, i + kMaxLineLength + 1);
+    uint8_t sum = 0;
+    int inserted = 0;
+    bool afterComma = false;
+    int k = i + 1;
+    int end = -1;  // where the '*', CR or blank stands
+    auto takeBytes = [&](const char* from, int n) {
+        // Byte by byte where the line takes more characters than the text brings.
+        for (int b = 0; b < n; ++b) {
+            const char c = from[b];
+            int at = static_cast<int>(from - chunk) + b - i + inserted;
+            if (c == ',') {
+                if (afterComma) {
+                    line[at++] = '0';
+                    ++inserted;
+                }
+                line[at] = ' ';
+            } else {
+                line[at] = c;
+            }
+            afterComma = c == ',';
+        }
+    };
+    line[0] = chunk[i];
+    while (end < 0 && k < bound) {
+        if (k + 8 <= bound) {
+            const uint64_t w = LoadWord(chunk + k);
+            const uint64_t special = BytesEqual(w, '*') | BytesEqual(w, '\r') | BytesEqual(w, ' ');
+            const int n = special ? FirstFlagged(special) : 8;
+            const uint64_t taken = BelowByte(n);
+            const uint64_t commas = BytesEqual(w, ',') & taken;
+            sum ^= FoldXor(w & taken);
+            if ((commas & ((commas << 8) | (afterComma ? 0x80u : 0u))) == 0) {
+                StoreWord(line + (k - i) + inserted, w ^ ((commas >> 7) * (',' ^ ' ')));
+                if (n > 0) afterComma = chunk[k + n - 1] == ',';
+            } else {
+                takeBytes(chunk + k, n);
+            }
+            k += n;
+            if (special) end = k;
+            continue;
+        }
+        const char c = chunk[k];
+        if (c == '*' || c == '\r' || c == ' ') {
+            end = k;
+            break;
+        }
+        sum ^= static_cast<uint8_t>(c);
+        takeBytes(chunk + k, 1);
+        ++k;
+    }
+    if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
+    const bool checksummed = chunk[end] == '*';
+    const int length = end - i + inserted;
+    if (checksummed && (end + 3 >= count || HexDigit(chunk[end + 1]) < 0 || HexDigit(chunk[end + 2]) < 0 ||
+                        length + 3 > kMaxLineLength))
+        return -1;
+    if (length > kMaxLineLength) return -1;
+
+    // The address steps as the characters arrive: the talker after three, the addresses of five
+    // characters, then those of six, which may end the sentence at once.
+    a.inSentence = true;
+    a.identifiedEarly = false;
+    a.sentenceCode = 0;
+    a.talkerCode = 0;
+    a.talkerSecondLetter = 0;
+    for (const int characters : {3, 5, kAddress}) {
+        a.lineLength = characters;
+        Identify(a, channel, queue);
+    }
+    if (!a.inSentence) return i + kAddress + 1;
+
+    std::memcpy(a.rawText, chunk + i, static_cast<size_t>(end - i));
+    a.rawLength = end - i;
+    a.lineLength = length;
+    a.runningChecksum = sum;
+    a.checksumPos = -1;
+    a.rawChecksumPos = -1;
+    auto append = [&](char c) {
+        a.rawText[a.rawLength] = c;
+        if (a.rawLength < kRawLimit) ++a.rawLength;
+        if (c != '\r') line[a.lineLength++] = c;
+        a.previousByte = c;
+    };
+    if (checksummed) {
+        a.checksumPos = a.lineLength;
+        a.rawChecksumPos = a.rawLength;
+        for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+    } else {
+        a.runningChecksum ^= static_cast<uint8_t>('\r');
+    }
+    append('\r');
+    line[a.lineLength] = 0;
+    EndOfSentence(a, counters, channel, queue, flags);
+    return checksummed ? end + 4 : end + 1;
+}
+
 }  // namespace
 
 int DecodeSentences(int channel, int queue, std::string_view input) {
@@ -234,6 +346,13 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
         }
         first = false;
         for (int i = 0; i < count; ++i) {
+            if (!a.inSentence && !monitorPort && (chunk[i] == '$' || chunk[i] == '!')) {
+                const int next = TakeWholeSentence(a, counters, chunk, i, count, channel, queue, flags);
+                if (next >= 0) {
+                    i = next - 1;
+                    continue;
+                }
+            }
             // The body of a sentence, in bulk: a run of data characters and commas (no '*', CR
             // or blank, which the steps below treat apart) adds to the checksum, the raw text
             // and the line, a comma as a blank and an empty field as "0". Monitor ports take
