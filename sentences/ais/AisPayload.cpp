@@ -47,7 +47,17 @@ bool AisPayload::Append(std::string_view chars) {
     int at = bit / 8, held = bit % 8;
     std::string_view rest = chars;
     if (held == 0) {
-        // From a whole byte on, four characters make three bytes.
+        // From a whole byte on, eight characters make six bytes, written as one big-endian word
+        // whose last two bytes are zero (the bits past the end are zero already).
+        for (; rest.size() >= 8; rest.remove_prefix(8)) {
+            uint64_t v = 0;
+            for (int c = 0; c < 8; ++c) v = v << 6 | kSixBit[static_cast<unsigned char>(rest[static_cast<size_t>(c)])];
+            v <<= 16;
+            if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+            std::memcpy(bits_ + at, &v, sizeof v);
+            at += 6;
+        }
+        // Four characters make three bytes.
         for (; rest.size() >= 4; rest.remove_prefix(4)) {
             const uint32_t v = uint32_t(kSixBit[static_cast<unsigned char>(rest[0])]) << 18 |
                                uint32_t(kSixBit[static_cast<unsigned char>(rest[1])]) << 12 |

@@ -10,7 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
-#include "sentences/decoder/ByteWords.h"
+#include "sentences/decoder/TextBlock.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
@@ -214,7 +214,8 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
 
 // The common sentence, taken in one pass: it starts at chunk[i] and ends within the chunk, its
 // address is six characters without comma, its body runs to "*hh" or to the CR without blank,
-// and its line stays within 159 characters. The result is the same as byte by byte: the same
+// and its line stays within 159 characters, scanned sixteen bytes at a time. The result is the
+// same as byte by byte: the same
 // address steps, checksum, raw text, line and end. Returns the index after the sentence (after
 // the address when the source may not send it), or -1 when it must go byte by byte.
 int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
@@ -224,7 +225,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     for (int k = i + 1; k < i + kAddress; ++k)
         if (kBodyByte[static_cast<unsigned char>(chunk[k])] != kPlain || chunk[k] == ',') return -1;
     // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
-    // field, written as "0") and the converted line, eight bytes at a time.
+    // field, written as "0") and the converted line.
     char* const line = a.line;
     const int bound = std::min(count, i + kMaxLineLength + 1);
     uint8_t sum = 0;
@@ -251,19 +252,23 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     };
     line[0] = chunk[i];
     while (end < 0 && k < bound) {
-        if (k + 8 <= bound) {
-            const uint64_t w = LoadWord(chunk + k);
-            const uint64_t special = BytesEqual(w, '*') | BytesEqual(w, '\r') | BytesEqual(w, ' ');
-            const int n = special ? FirstFlagged(special) : 8;
-            const uint64_t taken = BelowByte(n);
-            const uint64_t commas = BytesEqual(w, ',') & taken;
-            sum ^= FoldXor(w & taken);
-            if ((commas & ((commas << 8) | (afterComma ? 0x80u : 0u))) == 0) {
-                StoreWord(line + (k - i) + inserted, w ^ ((commas >> 7) * (',' ^ ' ')));
-                if (n > 0) afterComma = chunk[k + n - 1] == ',';
-            } else {
-                takeBytes(chunk + k, n);
+        if (k + TextBlock::kBytes <= bound) {
+            const TextBlock block(chunk + k);
+            const uint32_t special = block.Equal('*') | block.Equal('\r') | block.Equal(' ');
+            const int n = special ? FirstSet(special) : TextBlock::kBytes;
+            const uint32_t commas = block.Equal(',') & BelowBit(n);
+            sum ^= block.XorOfFirst(n);
+            // A comma after a comma takes a "0" before it: the block goes out in pieces between
+            // them, each piece read again from where it starts.
+            int from = 0;
+            for (uint32_t pairs = commas & ((commas << 1) | (afterComma ? 1u : 0u)); pairs != 0; pairs &= pairs - 1) {
+                const int pair = FirstSet(pairs);
+                TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
+                line[k + pair - i + inserted++] = '0';
+                from = pair;
             }
+            TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
+            if (n > 0) afterComma = chunk[k + n - 1] == ',';
             k += n;
             if (special) end = k;
             continue;
@@ -333,7 +338,9 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
     const bool monitorPort = SlotChannelIs(kSlotDisplayMonitor, channel);
 
     // The readers hand over at most 1024 bytes; a longer chunk is taken in such pieces.
-    char chunk[kChunkCapacity + 12];
+    // Room past the chunk for a block read from anywhere within it (kept zero).
+    char chunk[kChunkCapacity + 2 * TextBlock::kBytes];
+    std::memset(chunk + kChunkCapacity, 0, 2 * TextBlock::kBytes);
     bool first = true;
     while (!input.empty()) {
         const int count = static_cast<int>(input.size() < kChunkCapacity ? input.size() : kChunkCapacity);

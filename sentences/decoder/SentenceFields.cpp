@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "sentences/decoder/ByteWords.h"
+#include "sentences/decoder/TextBlock.h"
 #include "sentences/validation/FieldValidators.h"
 
 namespace korvan::sentences {
@@ -45,11 +45,12 @@ SentenceFields::SentenceFields(std::string_view sentence) {
         end_[static_cast<size_t>(count_++)] = comma;
         start = comma + 1;
     };
-    // Eight characters at a time while a word's commas all find room, then one by one.
+    // Sixteen characters at a time while a block's commas all find room, then one by one.
+    constexpr uint32_t kBlock = TextBlock::kBytes;
     uint32_t at = 0;
-    for (; at + 8 <= size && count_ < kMaxFields - 1 - 8; at += 8)
-        for (uint64_t commas = BytesEqual(LoadWord(text_ + at), ','); commas != 0; commas &= commas - 1)
-            fieldTo(at + static_cast<uint32_t>(FirstFlagged(commas)));
+    for (; at + kBlock <= size && count_ < kMaxFields - 1 - static_cast<int>(kBlock); at += kBlock)
+        for (uint32_t commas = TextBlock(text_ + at).Equal(','); commas != 0; commas &= commas - 1)
+            fieldTo(at + static_cast<uint32_t>(FirstSet(commas)));
     for (; at < size && count_ < kMaxFields - 1; ++at)
         if (text_[at] == ',') fieldTo(at);
     // The last field runs to the end, or to a 160th comma.
