@@ -160,7 +160,10 @@ bool AcceptedWithoutChecksum(int code) {
     return (code == kIICTS || code == kPADRT) && AutopilotType() == 0;
 }
 
-void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags) {
+// Where the sentence's commas were found on the way, `commas` holds their places in the raw
+// text (else it is null and the fields are split here).
+void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags,
+                   const uint8_t* commas = nullptr, int commaCount = 0) {
     a.inSentence = false;
     int code = a.sentenceCode;
     // The raw text runs to the last data character: the '*' or the CR ends it.
@@ -206,7 +209,7 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
     ctx.talkerCode = a.talkerCode;
     ctx.talkerSecondLetter = a.talkerSecondLetter;
     ctx.sentenceCode = code;
-    const SentenceFields fields(ctx.raw);
+    const SentenceFields fields = commas ? SentenceFields(ctx.raw, commas, commaCount) : SentenceFields(ctx.raw);
     ++counters.sentences;
     handler(ctx, fields);
     flags |= ctx.resultFlags;
@@ -230,6 +233,8 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     const int bound = std::min(count, i + kMaxLineLength + 1);
     uint8_t sum = 0;
     int inserted = 0;
+    uint8_t commaAt[kMaxLineLength];  // the commas' places from the start character on
+    int commaCount = 0;
     bool afterComma = false;
     int k = i + 1;
     int end = -1;  // where the '*', CR or blank stands
@@ -257,6 +262,8 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
             const uint32_t special = block.Equal('*') | block.Equal('\r') | block.Equal(' ');
             const int n = special ? FirstSet(special) : TextBlock::kBytes;
             const uint32_t commas = block.Equal(',') & BelowBit(n);
+            for (uint32_t left = commas; left != 0; left &= left - 1)
+                commaAt[commaCount++] = static_cast<uint8_t>(k - i + FirstSet(left));
             sum ^= block.XorOfFirst(n);
             // A comma after a comma takes a "0" before it: the block goes out in pieces between
             // them, each piece read again from where it starts.
@@ -279,6 +286,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
             break;
         }
         sum ^= static_cast<uint8_t>(c);
+        if (c == ',') commaAt[commaCount++] = static_cast<uint8_t>(k - i);
         takeBytes(chunk + k, 1);
         ++k;
     }
@@ -324,7 +332,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     }
     append('\r');
     line[a.lineLength] = 0;
-    EndOfSentence(a, counters, channel, queue, flags);
+    EndOfSentence(a, counters, channel, queue, flags, commaAt, commaCount);
     return checksummed ? end + 4 : end + 1;
 }
 

@@ -60,6 +60,19 @@ SentenceFields::SentenceFields(std::string_view sentence) {
     end_[static_cast<size_t>(count_++)] = end;
 }
 
+SentenceFields::SentenceFields(std::string_view sentence, const uint8_t* commas, int commaCount) {
+    text_ = sentence.data();
+    uint32_t start = 0;
+    for (int c = 0; c < commaCount; ++c) {
+        begin_[static_cast<size_t>(c)] = start;
+        end_[static_cast<size_t>(c)] = commas[c];
+        start = commas[c] + 1u;
+    }
+    begin_[static_cast<size_t>(commaCount)] = start;
+    end_[static_cast<size_t>(commaCount)] = static_cast<uint32_t>(sentence.size());
+    count_ = commaCount + 1;
+}
+
 bool SentenceFields::Number(int i, double& value) const {
     const std::string_view t = Text(i);
     if (!IsDecimal(t, true)) return false;
