@@ -10,10 +10,10 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
-#include "sentences/decoder/TextBlock.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/decoder/TextBlock.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::sentences {
@@ -215,12 +215,12 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
     flags |= ctx.resultFlags;
 }
 
-// The common sentence, taken in one pass: it starts at chunk[i] and ends within the chunk, its
-// address is six characters without comma, its body runs to "*hh" or to the CR without blank,
-// and its line stays within 159 characters, scanned sixteen bytes at a time. The result is the
-// same as byte by byte: the same
-// address steps, checksum, raw text, line and end. Returns the index after the sentence (after
-// the address when the source may not send it), or -1 when it must go byte by byte.
+// The common sentence, taken in one pass sixteen bytes at a time: it starts at chunk[i] and ends
+// within the chunk, its address is six characters without comma, its body runs to "*hh" or to
+// the CR without blank, and its line stays within 159 characters. The result is the same as byte
+// by byte: the same address steps, checksum, raw text, line, fields and end. Returns the index
+// after the sentence (after the address when the source may not send it), or -1 when it must go
+// byte by byte.
 int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
                       int queue, int& flags) {
     constexpr int kAddress = 6;  // the start character and five letters
@@ -238,23 +238,6 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     bool afterComma = false;
     int k = i + 1;
     int end = -1;  // where the '*', CR or blank stands
-    auto takeBytes = [&](const char* from, int n) {
-        // Byte by byte where the line takes more characters than the text brings.
-        for (int b = 0; b < n; ++b) {
-            const char c = from[b];
-            int at = static_cast<int>(from - chunk) + b - i + inserted;
-            if (c == ',') {
-                if (afterComma) {
-                    line[at++] = '0';
-                    ++inserted;
-                }
-                line[at] = ' ';
-            } else {
-                line[at] = c;
-            }
-            afterComma = c == ',';
-        }
-    };
     line[0] = chunk[i];
     while (end < 0 && k < bound) {
         if (k + TextBlock::kBytes <= bound) {
@@ -280,14 +263,19 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
             if (special) end = k;
             continue;
         }
+        // The bytes too close to the chunk's end for a block, one at a time.
         const char c = chunk[k];
         if (c == '*' || c == '\r' || c == ' ') {
             end = k;
             break;
         }
         sum ^= static_cast<uint8_t>(c);
-        if (c == ',') commaAt[commaCount++] = static_cast<uint8_t>(k - i);
-        takeBytes(chunk + k, 1);
+        if (c == ',') {
+            commaAt[commaCount++] = static_cast<uint8_t>(k - i);
+            if (afterComma) line[k - i + inserted++] = '0';
+        }
+        line[k - i + inserted] = c == ',' ? ' ' : c;
+        afterComma = c == ',';
         ++k;
     }
     if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
