@@ -1,7 +1,5 @@
 #include "platform/win/TextCodec.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -133,26 +131,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         if (x != y) return false;
     }
     return true;
-}
-
-std::string Utf16LEToUtf8(std::string_view bytes)
-{
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i)
-        units[i] = char16_t(static_cast<unsigned char>(bytes[2 * i]) | static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    return QString::fromUtf16(units.data(), qsizetype(units.size())).toStdString();
-}
-
-std::string Utf8ToUtf16LE(std::string_view utf8)
-{
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-    std::string bytes;
-    bytes.reserve(std::size_t(text.size()) * 2);
-    for (const QChar c : text) {
-        bytes += char(c.unicode() & 0xFF);
-        bytes += char(c.unicode() >> 8);
-    }
-    return bytes;
 }
 
 }  // namespace korvan::win

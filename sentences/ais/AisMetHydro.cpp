@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "sentences/ais/AisDecoder.h"
+#include "sentences/targets/TargetIndex.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetStore.h"
@@ -64,6 +65,19 @@ constexpr std::array<MetField, 36> kMetFields{{
     {49, 0, 0, 0, 0, 0},       // not written
 }};
 
+// The first slot in use whose MMSI is the station's key, or -1: through the index, which gives
+// the lowest slot of an MMSI in use or not; slot by slot only past a freed one, and for key 0,
+// which the index does not hold.
+int HeldStationSlot(uint32_t key) {
+    const int lowest = key != 0 ? SlotOfMmsi(key) : 0;
+    if (lowest < 0 || (key != 0 && TargetTable[static_cast<size_t>(lowest)].Number != -1)) return lowest;
+    for (int s = lowest; s < kTargetSlots; ++s) {
+        const Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
+        if (slot.Number != -1 && slot.Dynamic.Mmsi == key) return s;
+    }
+    return -1;
+}
+
 constexpr int kDacInternational = 1;
 constexpr int kFiMet11 = 11;
 constexpr int kFiMet31 = 31;
@@ -99,10 +113,8 @@ int32_t DecodeMetHydro(const AisPayload& p, char channel, AisRecords& m) {
     }
     links.WriteMetHydroBlock(key, MetHydroBlock, existed);
 
-    for (int s = 0; s < kTargetSlots; ++s) {
-        Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-        if (slot.Number == -1 || slot.Dynamic.Mmsi != key) continue;
-        slot.Static.Epfd = 98;
+    if (const int s = HeldStationSlot(key); s >= 0) {
+        TargetTable[static_cast<size_t>(s)].Static.Epfd = 98;
         if (links.TargetWindowVisible() && links.SelectedTarget() == s) links.RefreshTargetWindow();
         return 0;
     }

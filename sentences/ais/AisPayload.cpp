@@ -47,7 +47,17 @@ bool AisPayload::Append(std::string_view chars) {
     int at = bit / 8, held = bit % 8;
     std::string_view rest = chars;
     if (held == 0) {
-        // From a whole byte on, four characters make three bytes.
+        // From a whole byte on, eight characters make six bytes, written as one big-endian word
+        // whose last two bytes are zero (the bits past the end are zero already).
+        for (; rest.size() >= 8; rest.remove_prefix(8)) {
+            uint64_t v = 0;
+            for (int c = 0; c < 8; ++c) v = v << 6 | kSixBit[static_cast<unsigned char>(rest[static_cast<size_t>(c)])];
+            v <<= 16;
+            if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
+            std::memcpy(bits_ + at, &v, sizeof v);
+            at += 6;
+        }
+        // Four characters make three bytes.
         for (; rest.size() >= 4; rest.remove_prefix(4)) {
             const uint32_t v = uint32_t(kSixBit[static_cast<unsigned char>(rest[0])]) << 18 |
                                uint32_t(kSixBit[static_cast<unsigned char>(rest[1])]) << 12 |
@@ -70,22 +80,6 @@ bool AisPayload::Append(std::string_view chars) {
     if (held > 0) bits_[at] = static_cast<uint8_t>(acc << (8 - held));
     count_ += static_cast<int>(chars.size());
     return true;
-}
-
-uint32_t AisPayload::ReadPayloadBits(int bitOffset, int width) const {
-    if (width <= 0 || width > 32 || bitOffset < 0 || bitOffset >= count_ * 6) return 0;
-    // Eight bytes from the field's first byte hold it whole: at most 7 + 32 bits are needed.
-    uint64_t word = 0;
-    std::memcpy(&word, bits_ + bitOffset / 8, sizeof word);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    return static_cast<uint32_t>((word << (bitOffset % 8)) >> (64 - width));
-}
-
-int32_t AisPayload::ReadSignedBits(int bitOffset, int width) const {
-    const uint32_t raw = ReadPayloadBits(bitOffset, width);
-    if (width >= 32) return static_cast<int32_t>(raw);
-    const uint32_t sign = 1u << (width - 1);
-    return static_cast<int32_t>((raw ^ sign)) - static_cast<int32_t>(sign);
 }
 
 void AisPayload::ReadPayloadText(int bitOffset, int count, char* field, size_t width) const {

@@ -6,7 +6,9 @@
 // Holds its characters in place, and their bits packed eight to a byte, so that a field is read
 // with one load; allocates nothing.
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -37,9 +39,21 @@ public:
     int MessageType() const { return bits_[0] >> 2; }
 
     // The unsigned field of `width` bits (1..32) at `bitOffset`.
-    uint32_t ReadPayloadBits(int bitOffset, int width) const;
+    uint32_t ReadPayloadBits(int bitOffset, int width) const {
+        if (width <= 0 || width > 32 || bitOffset < 0 || bitOffset >= count_ * 6) return 0;
+        // Eight bytes from the field's first byte hold it whole: at most 7 + 32 bits are needed.
+        uint64_t word = 0;
+        std::memcpy(&word, bits_ + bitOffset / 8, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        return static_cast<uint32_t>((word << (bitOffset % 8)) >> (64 - width));
+    }
     // The same field as a two's complement number of its width.
-    int32_t ReadSignedBits(int bitOffset, int width) const;
+    int32_t ReadSignedBits(int bitOffset, int width) const {
+        const uint32_t raw = ReadPayloadBits(bitOffset, width);
+        if (width >= 32) return static_cast<int32_t>(raw);
+        const uint32_t sign = 1u << (width - 1);
+        return static_cast<int32_t>((raw ^ sign)) - static_cast<int32_t>(sign);
+    }
     // `count` six-bit characters from `bitOffset` as text: values below 32 get 64 added
     // ('@'..'_'), 32..63 stay (' '..'?'); the text ends at its first '@' (the padding of
     // six-bit text) and trailing blanks are cut. A count of 0 or less gives the empty text.

@@ -13,6 +13,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
+#include "sentences/decoder/TextBlock.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::sentences {
@@ -159,7 +160,10 @@ bool AcceptedWithoutChecksum(int code) {
     return (code == kIICTS || code == kPADRT) && AutopilotType() == 0;
 }
 
-void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags) {
+// Where the sentence's commas were found on the way, `commas` holds their places in the raw
+// text (else it is null and the fields are split here).
+void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags,
+                   const uint8_t* commas = nullptr, int commaCount = 0) {
     a.inSentence = false;
     int code = a.sentenceCode;
     // The raw text runs to the last data character: the '*' or the CR ends it.
@@ -205,10 +209,119 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
     ctx.talkerCode = a.talkerCode;
     ctx.talkerSecondLetter = a.talkerSecondLetter;
     ctx.sentenceCode = code;
-    const SentenceFields fields(ctx.raw);
+    const SentenceFields fields = commas ? SentenceFields(ctx.raw, commas, commaCount) : SentenceFields(ctx.raw);
     ++counters.sentences;
     handler(ctx, fields);
     flags |= ctx.resultFlags;
+}
+
+// The common sentence, taken in one pass sixteen bytes at a time: it starts at chunk[i] and ends
+// within the chunk, its address is six characters without comma, its body runs to "*hh" or to
+// the CR without blank, and its line stays within 159 characters. The result is the same as byte
+// by byte: the same address steps, checksum, raw text, line, fields and end. Returns the index
+// after the sentence (after the address when the source may not send it), or -1 when it must go
+// byte by byte.
+int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
+                      int queue, int& flags) {
+    constexpr int kAddress = 6;  // the start character and five letters
+    if (count - i < kAddress + 2) return -1;
+    for (int k = i + 1; k < i + kAddress; ++k)
+        if (kBodyByte[static_cast<unsigned char>(chunk[k])] != kPlain || chunk[k] == ',') return -1;
+    // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
+    // field, written as "0") and the converted line.
+    char* const line = a.line;
+    const int bound = std::min(count, i + kMaxLineLength + 1);
+    uint8_t sum = 0;
+    int inserted = 0;
+    uint8_t commaAt[kMaxLineLength];  // the commas' places from the start character on
+    int commaCount = 0;
+    bool afterComma = false;
+    int k = i + 1;
+    int end = -1;  // where the '*', CR or blank stands
+    line[0] = chunk[i];
+    while (end < 0 && k < bound) {
+        if (k + TextBlock::kBytes <= bound) {
+            const TextBlock block(chunk + k);
+            const uint32_t special = block.Equal('*') | block.Equal('\r') | block.Equal(' ');
+            const int n = special ? FirstSet(special) : TextBlock::kBytes;
+            const uint32_t commas = block.Equal(',') & BelowBit(n);
+            for (uint32_t left = commas; left != 0; left &= left - 1)
+                commaAt[commaCount++] = static_cast<uint8_t>(k - i + FirstSet(left));
+            sum ^= block.XorOfFirst(n);
+            // A comma after a comma takes a "0" before it: the block goes out in pieces between
+            // them, each piece read again from where it starts.
+            int from = 0;
+            for (uint32_t pairs = commas & ((commas << 1) | (afterComma ? 1u : 0u)); pairs != 0; pairs &= pairs - 1) {
+                const int pair = FirstSet(pairs);
+                TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
+                line[k + pair - i + inserted++] = '0';
+                from = pair;
+            }
+            TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
+            if (n > 0) afterComma = chunk[k + n - 1] == ',';
+            k += n;
+            if (special) end = k;
+            continue;
+        }
+        // The bytes too close to the chunk's end for a block, one at a time.
+        const char c = chunk[k];
+        if (c == '*' || c == '\r' || c == ' ') {
+            end = k;
+            break;
+        }
+        sum ^= static_cast<uint8_t>(c);
+        if (c == ',') {
+            commaAt[commaCount++] = static_cast<uint8_t>(k - i);
+            if (afterComma) line[k - i + inserted++] = '0';
+        }
+        line[k - i + inserted] = c == ',' ? ' ' : c;
+        afterComma = c == ',';
+        ++k;
+    }
+    if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
+    const bool checksummed = chunk[end] == '*';
+    const int length = end - i + inserted;
+    if (checksummed && (end + 3 >= count || HexDigit(chunk[end + 1]) < 0 || HexDigit(chunk[end + 2]) < 0 ||
+                        length + 3 > kMaxLineLength))
+        return -1;
+    if (length > kMaxLineLength) return -1;
+
+    // The address steps as the characters arrive: the talker after three, the addresses of five
+    // characters, then those of six, which may end the sentence at once.
+    a.inSentence = true;
+    a.identifiedEarly = false;
+    a.sentenceCode = 0;
+    a.talkerCode = 0;
+    a.talkerSecondLetter = 0;
+    for (const int characters : {3, 5, kAddress}) {
+        a.lineLength = characters;
+        Identify(a, channel, queue);
+    }
+    if (!a.inSentence) return i + kAddress + 1;
+
+    std::memcpy(a.rawText, chunk + i, static_cast<size_t>(end - i));
+    a.rawLength = end - i;
+    a.lineLength = length;
+    a.runningChecksum = sum;
+    a.checksumPos = -1;
+    a.rawChecksumPos = -1;
+    auto append = [&](char c) {
+        a.rawText[a.rawLength] = c;
+        if (a.rawLength < kRawLimit) ++a.rawLength;
+        if (c != '\r') line[a.lineLength++] = c;
+        a.previousByte = c;
+    };
+    if (checksummed) {
+        a.checksumPos = a.lineLength;
+        a.rawChecksumPos = a.rawLength;
+        for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+    } else {
+        a.runningChecksum ^= static_cast<uint8_t>('\r');
+    }
+    append('\r');
+    line[a.lineLength] = 0;
+    EndOfSentence(a, counters, channel, queue, flags, commaAt, commaCount);
+    return checksummed ? end + 4 : end + 1;
 }
 
 }  // namespace
@@ -221,7 +334,9 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
     const bool monitorPort = SlotChannelIs(kSlotDisplayMonitor, channel);
 
     // The readers hand over at most 1024 bytes; a longer chunk is taken in such pieces.
-    char chunk[kChunkCapacity + 12];
+    // Room past the chunk for a block read from anywhere within it (kept zero).
+    char chunk[kChunkCapacity + 2 * TextBlock::kBytes];
+    std::memset(chunk + kChunkCapacity, 0, 2 * TextBlock::kBytes);
     bool first = true;
     while (!input.empty()) {
         const int count = static_cast<int>(input.size() < kChunkCapacity ? input.size() : kChunkCapacity);
@@ -234,6 +349,13 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
         }
         first = false;
         for (int i = 0; i < count; ++i) {
+            if (!a.inSentence && !monitorPort && (chunk[i] == '$' || chunk[i] == '!')) {
+                const int next = TakeWholeSentence(a, counters, chunk, i, count, channel, queue, flags);
+                if (next >= 0) {
+                    i = next - 1;
+                    continue;
+                }
+            }
             // The body of a sentence, in bulk: a run of data characters and commas (no '*', CR
             // or blank, which the steps below treat apart) adds to the checksum, the raw text
             // and the line, a comma as a blank and an empty field as "0". Monitor ports take

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "sentences/decoder/TextBlock.h"
 #include "sentences/validation/FieldValidators.h"
 
 namespace korvan::sentences {
@@ -39,19 +40,37 @@ SentenceFields::SentenceFields(std::string_view sentence) {
     text_ = sentence.data();
     const auto size = static_cast<uint32_t>(std::min<size_t>(sentence.size(), UINT32_MAX));
     uint32_t start = 0;
-    while (count_ < kMaxFields - 1 && start < size) {
-        const void* comma = std::memchr(text_ + start, ',', size - start);
-        if (!comma) break;
-        const auto at = static_cast<uint32_t>(static_cast<const char*>(comma) - text_);
+    auto fieldTo = [&](uint32_t comma) {
         begin_[static_cast<size_t>(count_)] = start;
-        end_[static_cast<size_t>(count_++)] = at;
-        start = at + 1;
-    }
+        end_[static_cast<size_t>(count_++)] = comma;
+        start = comma + 1;
+    };
+    // Sixteen characters at a time while a block's commas all find room, then one by one.
+    constexpr uint32_t kBlock = TextBlock::kBytes;
+    uint32_t at = 0;
+    for (; at + kBlock <= size && count_ < kMaxFields - 1 - static_cast<int>(kBlock); at += kBlock)
+        for (uint32_t commas = TextBlock(text_ + at).Equal(','); commas != 0; commas &= commas - 1)
+            fieldTo(at + static_cast<uint32_t>(FirstSet(commas)));
+    for (; at < size && count_ < kMaxFields - 1; ++at)
+        if (text_[at] == ',') fieldTo(at);
     // The last field runs to the end, or to a 160th comma.
     uint32_t end = start;
     while (end < size && text_[end] != ',') ++end;
     begin_[static_cast<size_t>(count_)] = start;
     end_[static_cast<size_t>(count_++)] = end;
+}
+
+SentenceFields::SentenceFields(std::string_view sentence, const uint8_t* commas, int commaCount) {
+    text_ = sentence.data();
+    uint32_t start = 0;
+    for (int c = 0; c < commaCount; ++c) {
+        begin_[static_cast<size_t>(c)] = start;
+        end_[static_cast<size_t>(c)] = commas[c];
+        start = commas[c] + 1u;
+    }
+    begin_[static_cast<size_t>(commaCount)] = start;
+    end_[static_cast<size_t>(commaCount)] = static_cast<uint32_t>(sentence.size());
+    count_ = commaCount + 1;
 }
 
 bool SentenceFields::Number(int i, double& value) const {
@@ -69,10 +88,18 @@ bool SentenceFields::Number(int i, float& value) const {
 }
 
 bool SentenceFields::Integer(int i, int& value) const {
+    // At most nine characters: digits after an optional '-', so the value cannot overflow.
     const std::string_view t = Text(i);
-    if (t.empty() || t.size() > 9 || IsBadDigitField(t.data(), 0, static_cast<int>(t.size()), true)) return false;
-    if (t == "-") return false;
-    value = FieldIntValue(t.data(), 0, static_cast<int>(t.size()));
+    if (t.empty() || t.size() > 9) return false;
+    const bool negative = t[0] == '-';
+    if (negative && t.size() == 1) return false;
+    int v = 0;
+    for (size_t at = negative ? 1 : 0; at < t.size(); ++at) {
+        const unsigned digit = static_cast<unsigned char>(t[at]) - unsigned{'0'};
+        if (digit > 9) return false;
+        v = v * 10 + static_cast<int>(digit);
+    }
+    value = negative ? -v : v;
     return true;
 }
 

@@ -16,6 +16,9 @@ public:
     // Splits `sentence` (start character to the last data character, without "*hh" and CR).
     // The fields point into `sentence`, which must outlive this object.
     explicit SentenceFields(std::string_view sentence);
+    // The same split where the caller found the commas already: `commas` holds the positions of
+    // every comma of `sentence` in order (fewer than kMaxFields).
+    SentenceFields(std::string_view sentence, const uint8_t* commas, int commaCount);
 
     int Count() const { return count_; }
     // The field's text; empty when absent.

@@ -9,7 +9,15 @@
 
 namespace korvan::sentences {
 
-std::array<Arpa_typ, kTableSlots> TargetTable{};
+namespace {
+
+constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+
+}  // namespace
+
+// Aligned to a large page, so that the large pages below cover the whole table but its last
+// few kilobytes.
+alignas(kLargePage) std::array<Arpa_typ, kTableSlots> TargetTable{};
 
 namespace {
 
@@ -17,18 +25,23 @@ namespace {
 // kernel clears it in a few steps instead of faulting in some 1500 small pages one by one.
 // Where the kernel offers no large pages the advice is ignored.
 void AdviseLargePages() {
-    constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
     const auto begin = reinterpret_cast<uintptr_t>(TargetTable.data());
     const uintptr_t end = begin + sizeof TargetTable;
-    const uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1), last = end & ~(kLargePage - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    // The large page that holds the table's end reaches into what follows it in memory, where
+    // there is such memory; else the advice stops at the last whole large page.
+    const uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t whole = end & ~(kLargePage - 1), covering = (end + kLargePage - 1) & ~(kLargePage - 1);
+    if (::madvise(reinterpret_cast<void*>(first), covering - first, MADV_HUGEPAGE) != 0 && whole > first)
+        ::madvise(reinterpret_cast<void*>(first), whole - first, MADV_HUGEPAGE);
 }
+
+// Given at the program's start, before anything touches the memory it covers: a large page can
+// only be had for a range in which no small page is in use yet.
+[[maybe_unused]] const bool kTableAdvised = (AdviseLargePages(), true);
 
 }  // namespace
 
 void InitTargetTable() {
-    static const bool advised = (AdviseLargePages(), true);
-    (void)advised;
     for (Arpa_typ& slot : TargetTable) {
         std::memset(&slot, 0, sizeof slot);
         slot.Number = -1;

@@ -5,33 +5,43 @@
 //   aisdecode [recording]
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "tools/aisdecode/AisRecording.h"
 
 namespace {
 
-// The whole of `fd`, or false when a read fails; a file goes straight into room for all of it.
-bool ReadAll(int fd, std::string& out) {
+// The whole of `fd`, or false when a read fails: a regular file mapped as it stands in the page
+// cache (no copy), anything else read into `held`.
+bool ReadAll(int fd, std::string& held, std::string_view& out) {
     struct stat st {};
-    const size_t expected = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        const auto size = static_cast<size_t>(st.st_size);
+        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            out = std::string_view(static_cast<const char*>(mapped), size);
+            return true;
+        }
+    }
     constexpr size_t kStep = 1 << 16;
-    out.reserve(expected + kStep);  // the file and the read that finds its end
     for (;;) {
-        const size_t at = out.size();
-        out.resize(at + std::max(kStep, expected > at ? expected - at + 1 : 0));
-        const ssize_t got = ::read(fd, out.data() + at, out.size() - at);
-        out.resize(at + static_cast<size_t>(got > 0 ? got : 0));
-        if (got == 0) return true;
+        const size_t at = held.size();
+        held.resize(at + kStep);
+        const ssize_t got = ::read(fd, held.data() + at, kStep);
+        held.resize(at + static_cast<size_t>(got > 0 ? got : 0));
+        if (got == 0) break;
         if (got < 0 && errno != EINTR) return false;
     }
+    out = held;
+    return true;
 }
 
 }  // namespace
@@ -42,8 +52,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int fd = argc == 2 ? ::open(argv[1], O_RDONLY | O_CLOEXEC) : 0;
-    std::string log;
-    if (fd < 0 || !ReadAll(fd, log)) {
+    std::string held;
+    std::string_view log;
+    if (fd < 0 || !ReadAll(fd, held, log)) {
         std::fprintf(stderr, "aisdecode: cannot read %s: %s\n", argc == 2 ? argv[1] : "standard input", std::strerror(errno));
         return 1;
     }

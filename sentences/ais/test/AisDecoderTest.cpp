@@ -5,6 +5,7 @@
 #include "sentences/ais/AisAssembler.h"
 #include "sentences/ais/AisDecoder.h"
 #include "sentences/ais/AisMetHydro.h"
+#include "sentences/targets/TargetIndex.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
@@ -300,6 +301,27 @@ TEST_F(AisDecoderTest, MetHydroStationKeyedAndStored) {
     EXPECT_EQ(Vdm(MetHydro11(2190047, rawLat, rawLon, 19, 700)), 0);
     EXPECT_EQ(links.infoFile[key][0], 19);
     EXPECT_EQ(+TargetTable[static_cast<size_t>(s)].Static.Epfd, 98);
+}
+
+// A station's later message marks the slot in use that holds its key, found through the index,
+// also when a freed slot below it still holds the same key.
+TEST_F(AisDecoderTest, MetHydroStationFoundPastAFreedSlotOfItsKey) {
+    const uint32_t rawLat = static_cast<uint32_t>(54.1 * 60000), rawLon = static_cast<uint32_t>(10.0 * 60000);
+    const uint32_t key = MetHydroStationKey(2190047, rawLat, rawLon);
+    ASSERT_EQ(Vdm(MetHydro11(2190047, rawLat, rawLon, 18, 742)), kTargetStored);
+    const int freed = SlotOf(static_cast<int32_t>(key));
+    ASSERT_GE(freed, 0);
+    const int held = freed + 7;
+    Arpa_typ& slot = TargetTable[static_cast<size_t>(held)];
+    slot.Number = static_cast<int32_t>(key);
+    slot.Dynamic.Mmsi = key;
+    slot.Kind = kKindAisStation;
+    NoteTargetSlot(held);
+    FreeTargetSlot(freed);
+    EXPECT_EQ(Vdm(MetHydro11(2190047, rawLat, rawLon, 19, 700)), 0);
+    EXPECT_EQ(+TargetTable[static_cast<size_t>(held)].Static.Epfd, 98);
+    EXPECT_EQ(TargetTable[static_cast<size_t>(freed)].Number, -1);
+    EXPECT_NE(+TargetTable[static_cast<size_t>(freed)].Static.Epfd, 98);
 }
 
 std::string SafetyText(int type, uint32_t from, uint32_t to, const std::string& text) {

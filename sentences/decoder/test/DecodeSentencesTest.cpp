@@ -1,9 +1,11 @@
 // The assembly frame: from '$' or '!' to CR, the "*hh" check, identification and the drops.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 
@@ -250,6 +252,77 @@ TEST_F(FrameTest, EveryByteOnTheDisplayMonitorChannelKeepsItsLinkAlive) {
     Configure(30, 12);
     DecodeSentences(12, -1, "\x02\x01");
     EXPECT_EQ(core::SensorTimeouts[kTimeoutDisplayMonitor], 30);
+}
+
+// A sentence that ends within its chunk is taken in one pass; the same text cut after its start
+// character goes byte by byte. Both must hand over the same sentences and count the same drops,
+// whatever the sentence's form.
+TEST_F(FrameTest, ASentenceWithinOneChunkDecodesAsByteByByte) {
+    auto padded = [](std::string body, size_t length) {  // the line of `length` characters, "*hh" included
+        body += std::string(length - body.size() - 3, 'x');
+        return WithNmeaChecksum(body);
+    };
+    const std::string cases[] = {
+        kGga,
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*23\r\n",
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*2a\r\n",  // wrong checksum, lower-case digit
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*23",      // the chunk ends before the CR
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*2",       // ... and inside the checksum
+        WithNmeaChecksum("$GPGGA,,,,,,,,,,,,,,,"),               // empty fields after empty fields
+        WithNmeaChecksum("$GPGGA,1,,2,,,3,,,,4,,,,,5,,,,,,6,,,,,,,7,,,,,,,,"),
+        WithNmeaChecksum("$GPGGA,12 34,N"),                     // a blank in the body
+        WithNmeaChecksum("$GPGGA,1$GPGGA,2"),                   // a start character inside
+        WithNmeaChecksum("$GP,GA,1,2"),                         // a comma in the address
+        WithNmeaChecksum("$GPGGA"),                              // nothing after the address
+        "$GPGGA,1,2\r\n",                                        // no checksum
+        "$GPGGA,1,2*\r\n",                                       // no checksum digits
+        "$GPGGA,1,2*4G\r\n",                                     // not a hex digit
+        "$GPGGA,1,2*47*11\r\n",                                  // a second '*'
+        "$GPGGA,1,2*47X,more\r\n",                               // text after the checksum
+        "$GPGGA,1,2\n$GPGGA,3,4\r\n",                            // a line without its CR
+        "$PRTNS,1,2\r\n$PZRVC,3*00\r\n$PESSD,1\r\n",              // proprietary addresses
+        padded("$GPZDA,", 159), padded("$GPZDA,", 160),          // the line's limit
+        padded("$GPZDA,,,", 159), padded("$GPZDA,,,", 160),      // ... reached through empty fields
+        "$GPZDA," + std::string(152, 'y') + "\r\n",              // 159 characters without checksum
+        "$GPZDA," + std::string(153, 'y') + "\r\n",
+        "$GPZDA," + std::string(300, ',') + "\r\n",
+    };
+    struct Result {
+        std::vector<Seen> seen;
+        DecoderCounters counters;
+    };
+    auto run = [](const std::string& text, size_t cut) {
+        seen.clear();
+        ResetDecoder();
+        DecodeSentences(0, -1, text.substr(0, cut));
+        DecodeSentences(0, -1, text.substr(cut));
+        return Result{seen, DecoderCountersOf(0)};
+    };
+    // Plain, and with the second track control on the channel as a source whose own
+    // addresses are the only proprietary ones: any other ends at its sixth character.
+    for (const bool pess : {false, true}) {
+    if (pess) Configure(kSlotTrackControl2, 0, kKindPessFamilyA);
+    for (const std::string& text : cases) {
+        const Result whole = run(text, 0), bytewise = run(text, 1);
+        ASSERT_EQ(whole.seen.size(), bytewise.seen.size()) << text;
+        for (size_t k = 0; k < whole.seen.size(); ++k) {
+            const Seen &a = whole.seen[k], &b = bytewise.seen[k];
+            EXPECT_EQ(a.code, b.code) << text;
+            EXPECT_EQ(a.talker, b.talker) << text;
+            EXPECT_EQ(a.secondLetter, b.secondLetter) << text;
+            EXPECT_EQ(a.line, b.line) << text;
+            EXPECT_EQ(a.raw, b.raw) << text;
+            EXPECT_EQ(a.fields, b.fields) << text;
+        }
+        const DecoderCounters &a = whole.counters, &b = bytewise.counters;
+        EXPECT_EQ(std::tie(a.sentences, a.badChecksum, a.noChecksum, a.unidentified, a.overLong, a.ignoredBytes),
+                  std::tie(b.sentences, b.badChecksum, b.noChecksum, b.unidentified, b.overLong, b.ignoredBytes))
+            << text;
+    }
+    }
+    // The common forms do reach their handlers.
+    EXPECT_EQ(run(cases[0], 0).seen.size(), 1u);
+    EXPECT_EQ(run(cases[1], 0).seen.size(), 1u);
 }
 
 }  // namespace
