@@ -25,6 +25,7 @@
 
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/Splash.h"
+#include "apps/chartloader/test/ProgramFolder.h"
 #include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/files/FileCrc32.h"
@@ -45,22 +46,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder the chart loader can start in: the system folder with the scheme
-// administrator's certificate installed and trusted.
-void PrepareSystemFolder(const fs::path& home)
-{
-    static const fs::path authorityFolder = fs::temp_directory_path() / ("chartivo-authority-" + std::to_string(::getpid()));
-    static const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(authorityFolder);
-    const fs::path crt = home / "S63SYS/CERT/IHO.CRT";
-    fs::create_directories(crt.parent_path());
-    fs::copy_file(authority.administratorCertificate, crt, fs::copy_options::overwrite_existing);
-    uint32_t crc = 0;
-    ASSERT_EQ(chartimport::CalcFileCrc32(crc, crt), 0);
-    for (const char* marker : {"IHO.LOADED", "IHO.TRUSTED"})
-        std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
-    fs::create_directories(home / "cache/Content.IE5");
-    std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=" << (home / "cache").string() << "\n";
-}
+using test::PrepareSystemFolder;
 
 // A chart database left by an interrupted load (its update marker names it).
 void LeaveInterruptedDatabase(const std::string& name)
