@@ -42,6 +42,7 @@
 #include "tools/navstickgen/NavStick.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
+#include "tools/s63gen/MediaListing.h"
 #include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::chartloader {
@@ -87,7 +88,11 @@ protected:
         engines.StopChartJobs();
         engines.ConnectChartLoadingWindow(nullptr);
         window.reset();
-        viewinggroups::AioSdkVersion = 0;  // what the start found is this test's
+        // What the start found is this test's.
+        viewinggroups::AioSdkVersion = 0;
+        viewinggroups::AioSdkVersionText.clear();
+        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+        viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
     }
 
     void Start()
@@ -101,14 +106,16 @@ protected:
         window->PageControlMainSub->setCurrentWidget(window->TabLoadCharts);
     }
 
-    fs::path WriteExchangeSet()
+    // A set of the test cells signed by the authority, changed by `change`.
+    fs::path WriteExchangeSet(const fs::path& folder, const std::function<void(s63gen::ExchangeSetPlan&)>& change = {})
     {
         s63gen::ExchangeSetPlan plan;
-        plan.folder = home / "set";
+        plan.folder = folder;
         plan.cells = s57gen::writeTestCells(home / "plain-cells");
         plan.dataServer = &test::TestAuthority().dataServer;
         plan.keySigner = &test::TestAuthority().administrator;
         plan.ihoCertificate = test::TestAuthority().administratorCertificate;
+        if (change) change(plan);
         s63gen::WriteExchangeSet(plan);
         return plan.folder;
     }
@@ -131,7 +138,7 @@ protected:
     // The exchange set built from its S-63 page into the SENC database S63-PRIMAR.
     void BuildTheDatabase()
     {
-        Open(WriteExchangeSet());
+        Open(WriteExchangeSet(home / "set"));
         ASSERT_EQ(window->PageControlChartRight->currentWidget(), window->ChartS63);
         window->ChartS63->ButtonLoadChartsS63->click();
         SaveForReview(*window, "chartivo-senc-processing.png");
@@ -300,6 +307,62 @@ TEST_F(NavtorChartJobs, WhatTheToolkitDoesNotRecogniseIsRefusedAndPlainCellsGoTo
     EXPECT_EQ(Said(), (std::vector<std::string>{"WARNING: The installed chart database 'S57-HARBOUR' will be erased from the harddisk! Proceed?",
                                                 kRemoved}));
     EXPECT_FALSE(fs::exists(home / "geodatabase/S57-HARBOUR"));
+}
+
+TEST_F(NavtorChartJobs, EverySetOfAMediumIsBuiltWhateverTheSelection)
+{
+    s63gen::MediumPlan plan;
+    plan.folder = home / "dvd";
+    plan.entries = {{"M1", "B1", "20240301", "Set one", "First"},
+                    {"M1", "B2", "20240301", "Set two", "Second"},
+                    {"M1", "B3", "20240301", "Set three", "Third"}};
+    s63gen::WriteMediaListing(plan);
+    for (const char* set : {"B1", "B2", "B3"}) WriteExchangeSet(plan.folder / set);
+    s63gen::WriteProductList(plan.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
+                                           {"KV500002.000", "20260101", 1, "", 0, "M1;B2"}});
+    Start();
+    Open(plan.folder);
+    chartloading::TabChartS63Media& page = *window->ChartS63Media;
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), &page);
+    ASSERT_EQ(page.CheckListBoxMedia->count(), 3);
+    EXPECT_TRUE(page.CheckBoxFullVerify3->isHidden());
+    for (int item : {0, 1, 2}) page.CheckListBoxMedia->item(item)->setCheckState(item == 1 ? Qt::Unchecked : Qt::Checked);
+    ASSERT_TRUE(page.ButtonLoadChartsS63Media->isEnabled());
+    page.ButtonLoadChartsS63Media->click();
+    EXPECT_EQ(Said(), std::vector<std::string>{});
+    FollowTheJob("Completed successfully");
+    EXPECT_TRUE(MemoHas("Starting import of Set one (First)")) << memo;
+    // Each of the three sets was a source of the job (the unchecked one too).
+    size_t sources = 0;
+    for (size_t at = 0; (at = memo.find("Processing source ENC database", at)) != std::string::npos; ++at) ++sources;
+    EXPECT_EQ(sources, 3u) << memo;
+}
+
+TEST_F(NavtorChartJobs, AnUpdateWhoseBaseIsMissingStartsOnlyWhenTheOperatorGoesOn)
+{
+    const fs::path update = WriteExchangeSet(home / "update", [](s63gen::ExchangeSetPlan& plan) {
+        plan.serial.name = "WEEK11_09";
+        plan.serial.type = "UPDATE";
+        plan.serial.date = "20240308";
+        plan.statusLines = {"PMWEEK11-09 UPDATE    20240308", "B1,PM,WEEK10-09,'Base 1',20240301"};
+    });
+    Start();
+    Open(update);
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), window->ChartS63);
+    const std::string question = "KORVAN Chart Loading: The required BASE media have not been installed yet. Please install \n'Base 1'\n"
+                                 "and then install this UPDATE media.\nContinue anyway?";
+    boxes.Answer(vcl::IDNO);
+    window->ChartS63->ButtonLoadChartsS63->click();
+    EXPECT_EQ(Said(), std::vector<std::string>{question});
+    EXPECT_EQ(window->PageControlMain->currentWidget(), window->TabMain) << "nothing started";
+    EXPECT_FALSE(window->SencInstalls()->Running());
+    boxes.Clear();
+    boxes.Answer(vcl::IDYES);
+    window->ChartS63->ButtonLoadChartsS63->click();
+    EXPECT_EQ(Said(), std::vector<std::string>{question});
+    FollowTheJob("Completed successfully");
+    EXPECT_TRUE(MemoHas("The required BASE media have not been installed yet. Please install ")) << memo;
+    EXPECT_TRUE(MemoHas("and then install this UPDATE media.")) << memo;
 }
 
 }  // namespace
