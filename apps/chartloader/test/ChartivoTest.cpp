@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,11 +26,12 @@
 
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/Splash.h"
-#include "apps/chartloader/test/ProgramFolder.h"
+#include "apps/chartloader/test/LoaderTestSupport.h"
 #include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/files/FileCrc32.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -37,7 +39,9 @@
 #include "platform/vcl/MessageLogBoxes.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
+#include "platform/vcl/DirectoryTree.h"
 #include "tests/TestSupport.h"
+#include "tools/cemedium/DatabaseMedium.h"
 #include "tools/fake-sync-service/FakeSyncProcess.h"
 #include "tools/s63gen/ExchangeSet.h"
 
@@ -47,6 +51,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test::PrepareSystemFolder;
+using test::SaveForReview;
 
 // A chart database left by an interrupted load (its update marker names it).
 void LeaveInterruptedDatabase(const std::string& name)
@@ -55,14 +60,6 @@ void LeaveInterruptedDatabase(const std::string& name)
     std::shared_ptr<ce::Database> db;
     ASSERT_GE(ce::EngineInstall().create(name, db), 0);
     std::ofstream(ce::EngineInstall::databasesFolder() / name / "sorna-updating.dat", std::ios::binary) << name << "\r\n";
-}
-
-void SaveForReview(QWidget& window, const char* name)
-{
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const fs::path folder = fs::path(dir != nullptr ? dir : ".") / "review";
-    fs::create_directories(folder);
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / name).string())));
 }
 
 std::vector<std::string> TracedLines(const std::string& output, const std::string& where)
@@ -253,6 +250,50 @@ TEST_F(LoaderStartupTest, ACertificateProblemIsOneBoxAndTheStartUpGoesOn)
     EXPECT_EQ(boxes.Calls()[0].text.rfind("The following errors occurred while loading certificates:\n\nPRIMAR: ", 0), 0u)
         << boxes.Calls()[0].text;
     EXPECT_NE(engines.ChartJobs(), nullptr) << "loading goes on without the certificate";
+}
+
+TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatabasePage)
+{
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    const auto signers = cemedium::GenerateSigners();
+    cemedium::WriteEngineSignatureKey(ce::EngineInstall::engineFolder(), signers);
+    cemedium::WriteMedium(home / "media/e1", {"World", 1}, signers);
+    cemedium::WriteMedium(home / "media/e2", {"World", 2}, signers);
+    cemedium::WriteMedium(home / "media/e3", {"World", 3, cemedium::Tamper::DatabaseFile}, signers);
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    ASSERT_FALSE(LoaderStartup(window, engines, nullptr).stopped);
+    window.show();
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+    chartloading::TabChartCM93v3& page = *window.ChartCM93v3;
+    // Start on the medium; the job's processing list when it has ended.
+    const auto start = [&](const char* medium, const char* found) {
+        EXPECT_TRUE(window.DirListCD->SetDirectory((home / medium).string()));
+        EXPECT_EQ(window.PageControlChartRight->currentWidget(), &page);
+        EXPECT_EQ(page.FoundText->text().toStdString(), found);
+        const chartloading::CM93LoadThread* before = window.DatabaseJob();
+        page.btnDBExecute->click();
+        EXPECT_TRUE(test::WaitUntil([&] { return window.DatabaseJob() != before && !window.DatabaseJob()->Running(); }, 120000));
+        EXPECT_TRUE(test::WaitUntil([&] { return window.LabelProcessing->text() == "Finished"; }, 10000));
+        const std::string lines = window.MemoProcessing->toPlainText().toStdString();
+        window.ButtonProcessingStop->click();
+        return lines;
+    };
+    EXPECT_NE(start("media/e1", "This Database has not been installed yet.").find("The chart database has been successfully installed."),
+              std::string::npos);
+    EXPECT_NE(start("media/e2", "This Database is a newer edition of an installed DB.").find("The chart database has been successfully updated."),
+              std::string::npos);
+    EXPECT_NE(start("media/e3", "This Database is a newer edition of an installed DB.")
+                  .find("Signature check of the chart database failed, and it can not be loaded."),
+              std::string::npos);
+
+    // An older medium: outside service mode the chart loader offers nothing for it.
+    ASSERT_TRUE(window.DirListCD->SetDirectory((home / "media/e1").string()));
+    EXPECT_EQ(page.FoundText->text(), "This Database is an older edition of an installed DB.");
+    for (const QRadioButton* choice : {page.radInstall, page.radUpdate, page.radRemove}) EXPECT_FALSE(choice->isEnabled());
+    SaveForReview(window, "chartivo-database-older.png");
+    EXPECT_TRUE(boxes.Calls().empty());
+    window.hide();
 }
 
 TEST(ChartivoWindows, SplashBackgroundAndAbout)

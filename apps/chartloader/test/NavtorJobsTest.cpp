@@ -28,7 +28,7 @@
 
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/LoadingMode.h"
-#include "apps/chartloader/test/ProgramFolder.h"
+#include "apps/chartloader/test/LoaderTestSupport.h"
 #include "chartimport/S63Manager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
@@ -50,29 +50,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using chartloading::TCIMainWin;
+using test::SaveForReview;
+using test::WaitUntil;
 
 constexpr int kJobMs = 120000;
 const std::string kRemoved = "Completed: The chart database has been successfully removed.";
-
-// Turns the event loop until `done` holds; false after `timeoutMs`.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-void SaveForReview(QWidget& window, const char* name)
-{
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const fs::path folder = fs::path(dir != nullptr ? dir : ".") / "review";
-    fs::create_directories(folder);
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / name).string())));
-}
 
 class NavtorChartJobs : public ::testing::Test {
 protected:
@@ -95,11 +77,13 @@ protected:
         viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
     }
 
-    void Start()
+    // `navtor`: the chart loader configured for Navtor mode; else C-Map mode with the toolkit there.
+    void Start(bool navtor = true)
     {
-        ASSERT_EQ(SelectChartLoadingMode(), ChartLoadingMode::Navtor);
+        if (!navtor) home.write("Brisline.ini", "[Setup]\nuse_navtor_sdk=0\n");
+        ASSERT_EQ(SelectChartLoadingMode(), navtor ? ChartLoadingMode::Navtor : ChartLoadingMode::CMap);
         window = std::make_unique<TCIMainWin>(chartloading::ChartLoadingLinks{}, nullptr);
-        window->NavtorMode = true;
+        window->NavtorMode = navtor;
         ASSERT_FALSE(LoaderStartup(*window, engines, nullptr).stopped);
         ASSERT_NE(window->SencInstalls(), nullptr) << "the toolkit is configured";
         window->show();
@@ -363,6 +347,34 @@ TEST_F(NavtorChartJobs, AnUpdateWhoseBaseIsMissingStartsOnlyWhenTheOperatorGoesO
     FollowTheJob("Completed successfully");
     EXPECT_TRUE(MemoHas("The required BASE media have not been installed yet. Please install ")) << memo;
     EXPECT_TRUE(MemoHas("and then install this UPDATE media.")) << memo;
+}
+
+TEST_F(NavtorChartJobs, InChartEngineModeAnAioSetLoadsThroughTheToolkitAndItsInstalledDataIsRemoved)
+{
+    const fs::path aio = WriteExchangeSet(home / "aio");
+    fs::rename(aio / "SERIAL.ENC", aio / "SERIAL.AIO");
+    Start(false);
+    Open(aio);
+    chartloading::TabChartS63& page = *window->ChartS63;
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), &page);
+    EXPECT_TRUE(page.LabelS63Name->text().startsWith("UKHO Admiralty Information Overlay (AIO)")) << page.LabelS63Name->text().toStdString();
+    EXPECT_TRUE(page.ButtonResetDb->isHidden()) << "nothing installed yet";
+    page.ButtonLoadChartsS63->click();
+    FollowTheJob("Completed successfully");
+    ASSERT_TRUE(fs::exists(home / "geodatabase/AIO/root.cat")) << memo;
+
+    Open(aio);
+    ASSERT_FALSE(page.ButtonResetDb->isHidden());
+    boxes.Answer(vcl::IDNO);
+    page.ButtonResetDb->click();
+    EXPECT_TRUE(fs::exists(home / "geodatabase/AIO"));
+    boxes.Clear();
+    boxes.Answer(vcl::IDYES);
+    page.ButtonResetDb->click();
+    EXPECT_EQ(Said(), (std::vector<std::string>{"WARNING: All previously installed AIO data will be erased from the harddisk! Proceed?",
+                                                "Completed: The AIO data has been successfully removed."}));
+    EXPECT_FALSE(fs::exists(home / "geodatabase/AIO"));
+    EXPECT_TRUE(page.ButtonResetDb->isHidden()) << "the page shows the new state";
 }
 
 }  // namespace

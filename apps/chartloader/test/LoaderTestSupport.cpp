@@ -1,9 +1,13 @@
-#include "apps/chartloader/test/ProgramFolder.h"
+#include "apps/chartloader/test/LoaderTestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -31,6 +35,25 @@ void PrepareSystemFolder(const fs::path& home)
         std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
     fs::create_directories(home / "cache/Content.IE5");
     std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=" << (home / "cache").string() << "\n";
+}
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void SaveForReview(QWidget& window, const char* name)
+{
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const fs::path folder = fs::path(dir != nullptr ? dir : ".") / "review";
+    fs::create_directories(folder);
+    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / name).string())));
 }
 
 }  // namespace korvan::chartloader::test
