@@ -35,6 +35,7 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/net/test/NetTestSupport.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MessageLogBoxes.h"
 #include "platform/vcl/ModalRunner.h"
@@ -273,8 +274,8 @@ TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatab
         EXPECT_EQ(page.FoundText->text().toStdString(), found);
         const chartloading::CM93LoadThread* before = window.DatabaseJob();
         page.btnDBExecute->click();
-        EXPECT_TRUE(test::WaitUntil([&] { return window.DatabaseJob() != before && !window.DatabaseJob()->Running(); }, 120000));
-        EXPECT_TRUE(test::WaitUntil([&] { return window.LabelProcessing->text() == "Finished"; }, 10000));
+        EXPECT_TRUE(net::test::WaitUntil([&] { return window.DatabaseJob() != before && !window.DatabaseJob()->Running(); }, 120000));
+        EXPECT_TRUE(net::test::WaitUntil([&] { return window.LabelProcessing->text() == "Finished"; }, 10000));
         const std::string lines = window.MemoProcessing->toPlainText().toStdString();
         window.ButtonProcessingStop->click();
         return lines;

@@ -1,7 +1,5 @@
 #include "apps/chartloader/test/LoaderTestSupport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -35,17 +33,6 @@ void PrepareSystemFolder(const fs::path& home)
         std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
     fs::create_directories(home / "cache/Content.IE5");
     std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=" << (home / "cache").string() << "\n";
-}
-
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 void SaveForReview(QWidget& window, const char* name)

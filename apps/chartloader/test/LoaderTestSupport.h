@@ -1,11 +1,9 @@
 #pragma once
 // What the chart loader's tests share: a program folder the chart loader can start in (the
 // system folder with the scheme administrator's certificate of one test authority installed and
-// trusted, and an import work folder of its own), the event loop turned until a job is done, and
-// windows grabbed for review.
+// trusted, and an import work folder of its own) and windows grabbed for review.
 
 #include <filesystem>
-#include <functional>
 
 #include "tools/s63gen/ExchangeSet.h"
 
@@ -17,9 +15,6 @@ namespace korvan::chartloader::test {
 const s63gen::TestAuthority& TestAuthority();
 
 void PrepareSystemFolder(const std::filesystem::path& home);
-
-// Turns the event loop until `done` holds; false after `timeoutMs`.
-bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 
 // The window grabbed into $KORVAN_TEST_BINARY_DIR/review/`name`.
 void SaveForReview(QWidget& window, const char* name);

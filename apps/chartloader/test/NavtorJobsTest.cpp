@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +35,7 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 #include "platform/vcl/DirectoryTree.h"
+#include "platform/net/test/NetTestSupport.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
 #include "tests/TestSupport.h"
@@ -51,7 +51,7 @@ namespace {
 namespace fs = std::filesystem;
 using chartloading::TCIMainWin;
 using test::SaveForReview;
-using test::WaitUntil;
+using net::test::WaitUntil;
 
 constexpr int kJobMs = 120000;
 const std::string kRemoved = "Completed: The chart database has been successfully removed.";
