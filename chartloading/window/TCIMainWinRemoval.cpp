@@ -14,6 +14,7 @@
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/cm93/DatabaseJobTexts.h"
 #include "chartloading/pages/SourcePages.h"
+#include "chartloading/setup/SetupTypes.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/helpers/Formatting.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -54,7 +55,7 @@ void TCIMainWin::RemoveChartEngineDatabase(const std::string& name)
 {
     ReleaseChartDatabase(name);
     bool failed = false;
-    const std::string_view text = RemoveResultSentence(setup_ ? setup_->RemoveMediumDatabase() : 1, &failed);
+    const std::string_view text = RemoveResultSentence(setup_ ? setup_->RemoveMediumDatabase() : kSetupUnspecifiedError, &failed);
     Tell(std::string(text), failed);
     // The removed database is not attached again.
     DetachedLayerName.clear();
