@@ -203,6 +203,13 @@ TEST_F(NavtorChartJobs, ASencDatabaseOnAMediumIsValidatedRemovedAndInstalledFrom
     EXPECT_FALSE(page.radRemove->isEnabled());
     SaveForReview(*window, "chartivo-senc-database-not-installed.png");
 
+    // The medium's own database validated, then installed.
+    page.radValidate->click();
+    page.btnDBExecute->click();
+    FollowTheJob("Validation succeeded, the database is valid");
+    EXPECT_TRUE(MemoHas("Starting validation of Navtor SENC database (S63-PRIMAR)")) << memo;
+    Open(medium);
+    ASSERT_TRUE(page.radInstall->isChecked());
     page.btnDBExecute->click();
     FollowTheJob("Completed successfully");
     EXPECT_TRUE(MemoHas("Starting install of Navtor SENC database (S63-PRIMAR)")) << memo;
