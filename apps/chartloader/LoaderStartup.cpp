@@ -9,6 +9,7 @@
 #include "apps/chartloader/Splash.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/window/SetupOfMedium.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartsupport/ChartSupportHelpers.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -104,6 +105,9 @@ LoaderStartupResult LoaderStartup(chartloading::TCIMainWin& window, chartloading
         chartimport::ChartImportStartup shown = startup;
         shown.message.clear();
         window.ProgramName = chartloading::kProgramName;
+        // It holds nothing of its own: it reads the program's set-up while that exists.
+        static chartloading::SetupOfMedium mediumSetup;
+        window.SetDatabaseSetup(engines.Setup() != nullptr ? &mediumSetup : nullptr);
         window.InitializeChartLoading(links, shown);
         engines.ConnectChartLoadingWindow(&window);
         line("Ready");

@@ -9,26 +9,14 @@
 #include "chartimport/media/MediaPaths.h"
 #include "chartimport/preparation/ImportTitles.h"
 #include "chartimport/preparation/InstalledCells.h"
-#include "core/helpers/Formatting.h"
+#include "chartimport/preparation/MissingBases.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
 
-using core::FormatText;
-
 namespace {
 
 constexpr const char* kNotAuthenticated = "SSE 26-This ENC is not authenticated by the IHO acting as the Scheme Administrator";
-
-// The codes of every base the listing requires: the product list cannot tell which of them its
-// products need, so each counts as required.
-std::set<std::string> RequiredIds(const S63_BaseListing& required)
-{
-    std::set<std::string> ids;
-    for (const auto& [key, entry] : required.entries)
-        ids.insert(entry.entryType + std::to_string(entry.exchangeSetNumber));
-    return ids;
-}
 
 std::string CellName(const std::string& fileName)
 {
@@ -134,19 +122,11 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
 
         if (!continuation && !currentSet.isNavtorMedium && !currentSet.isNautiskMedium) {
             std::vector<std::string> missing;
-            const bool complete = listing ? CheckRequiredBasesOfMedia(mediaListing, missing, RequiredIds(mediaListing.requiredBases))
-                                          : CheckRequiredBases(currentSet, missing, RequiredIds(currentSet.statusEntries));
+            const bool complete = listing ? CheckRequiredBasesOfMedia(mediaListing, missing, RequiredBaseIds(mediaListing.requiredBases))
+                                          : CheckRequiredBases(currentSet, missing, RequiredBaseIds(currentSet.statusEntries));
             if (!complete && !missing.empty()) {
                 const bool incompatible = installedMedia.CountByCode(mediaListing.dataServerCode) > 0;
-                std::string text;
-                if (missing.size() == 1) {
-                    text = incompatible ? FormatText("This update is not compatible with currently installed ENCs. Please install \n'%s'\nand then continue with the update process.", missing.front().c_str())
-                                        : FormatText("The required BASE media have not been installed yet. Please install \n'%s'\nand then install this UPDATE media.", missing.front().c_str());
-                } else {
-                    text = incompatible ? "This update is not compatible with currently installed ENCs.Please install\n the following exchange sets and then continue with the update process:"
-                                        : "The required BASE media have not been installed yet. Please install\nthe following media and then install this UPDATE media again:";
-                    for (const std::string& name : missing) text += "\n'" + name + "'";
-                }
+                const std::string text = MissingBasesText(missing, incompatible);
                 if (thread == nullptr || !thread->AskYesNo(text + "\nContinue anyway?")) return kAbortedByUser;
                 size_t from = 0;
                 for (size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1) both(text.substr(from, end - from));

@@ -65,4 +65,20 @@ std::string_view UpdateResultSentence(int32_t result)
     return row ? row->update : "The chart database has been successfully updated.";
 }
 
+std::string_view RemoveResultSentence(int32_t result, bool* failed)
+{
+    std::string_view text;
+    switch (result) {
+    case kSetupUnspecifiedError: text = "An unknown error occurred while attempting to remove the chart database."; break;
+    case kSetupRegistryError:
+        text = "An error in the registry information for the chart database prevented the database from being removed (Registry error).";
+        break;
+    case kSetupFileSystemError: text = "A windows file system error occurred during the chart database removal process (Filesystem error)."; break;
+    case kSetupWindowsError: text = "An unknown Windows error occurred during the chart database removal process (Windows error)."; break;
+    default: break;
+    }
+    if (failed != nullptr) *failed = !text.empty();
+    return text.empty() ? "The chart database has been successfully removed." : text;
+}
+
 }  // namespace korvan::chartloading

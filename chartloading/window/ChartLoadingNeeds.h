@@ -30,6 +30,8 @@ public:
     virtual bool HasChartDatabase(const std::string& name) = 0;
     // The main chart view has the AIO layer attached and on.
     virtual bool ShowsAio() = 0;
+    // The program is in service mode (a service engineer's marker file is present).
+    virtual bool InServiceMode() = 0;
     // The keyboard command configured for function key 1 or 2, when the keypad is enabled.
     virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
 };
@@ -97,6 +99,9 @@ public:
     // The name and edition of the medium's database read last.
     virtual std::string MediumDatabaseName() = 0;
     virtual int32_t MediumEdition() = 0;
+    // Removes the installed database of the medium read last: 0 success, 1 unspecified error,
+    // 4 registry error, 6 file system error, 7 Windows error.
+    virtual int32_t RemoveMediumDatabase() = 0;
 };
 
 }  // namespace korvan::chartloading

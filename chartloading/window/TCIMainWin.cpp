@@ -231,6 +231,8 @@ void TCIMainWin::BindEvents()
     connect(ChartS57->ButtonLoadChartsS57, &QPushButton::clicked, this, [this] { ButtonLoadChartsS57Click(); });
     connect(ChartS63Media->ButtonLoadChartsS63Media, &QPushButton::clicked, this, [this] { ButtonLoadChartsS63MediaClick(); });
     connect(ChartCM93v3->btnDBExecute, &QPushButton::clicked, this, [this] { btnDBExecuteClick(); });
+    for (QPushButton* remove : {ChartS63->ButtonResetDb, ChartS57->ButtonS57ResetDb, ChartNavSync->ButtonNavResetDb, ChartS63Media->ButtonMediaResetDb})
+        connect(remove, &QPushButton::clicked, this, [this] { ButtonResetDbClick(PageControlChartRight->currentWidget()); });
     connect(PageControlChartRight, &QStackedWidget::currentChanged, this, [this] {
         if (PageControlChartRight->currentWidget() == ChartNoSource) TabChartNoSourceShow();
     });

@@ -33,6 +33,7 @@ class QTabWidget;
 class QTimer;
 
 namespace sorna {
+class NavtorS63Manager;
 class TProcessSENCThread;
 }
 namespace korvan::chartimport {
@@ -145,6 +146,9 @@ public:
     void ShowAIOExchangeSet();
     void ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title);
     void ShowChartDatabasePage();
+    // Navtor mode: a NavStick carrying a ready SENC database, and a SENC database folder.
+    void ShowNavtorSENCStick();
+    void ShowSENCDatabase();
     void ShowNoSource(const std::string& text);
     void ButtonChartWorldCheckClick();
     void TabChartNoSourceShow();
@@ -153,7 +157,9 @@ public:
     void ButtonLoadChartsS63Click();
     void ButtonLoadChartsS57Click();
     void ButtonLoadChartsS63MediaClick();
-    // The database page's Start: the install or update of the medium's database.
+    // The database page's Start: the medium's chart engine database installed, updated or
+    // removed (removal only in service mode); in Navtor mode the SENC database installed,
+    // updated, removed or validated.
     void btnDBExecuteClick();
     const CM93LoadThread* DatabaseJob() const { return databaseJob_.get(); }
     void ButtonFinalizeClick();
@@ -177,14 +183,27 @@ public:
     void ButtonMediaSelectClick();
     void CheckListBoxMediaClick();
     void ButtonMediaDetailsClick();
+    // The "Remove Installed" buttons: the installed SENC database of the source page on show, or
+    // the installed AIO data, deleted after the operator's yes.
+    void ButtonResetDbClick(QWidget* sourcePage);
+    // A right click on the vendor page's title reveals its "Remove Installed" (Navtor mode).
+    void LabelNavtorTitleMouseDown(Qt::MouseButton button);
     void ReleaseChartDatabase(const std::string& name);
     void ReattachChartDatabase();
     void SetWindowSize(int width, int height);
 
-    // ---- SENC installs through the chart toolkit ----
-    // The set's install queued (mode 1 for a NavStick medium, else 0); false without the
-    // toolkit or when it could not be queued.
-    bool StartSencInstall(const chartimport::S63_CD& set, bool aio);
+    // ---- Navtor chart jobs through the chart toolkit ----
+    // The SENC database a job on SourceFolder targets; empty when the toolkit does not know it.
+    std::string GetNavtorDatabaseName();
+    // Install or update of a ready SENC database, or a SENC database built from the source's ENC
+    // data; a NavStick whose database is not newer than the installed one is validated instead.
+    void StartNavtorJob();
+    // Every exchange set of the media listing built into SENC databases (Navtor mode only).
+    void StartNavtorMediaImport();
+    // The source's SENC database, or the installed copy of it, validated (Navtor mode only).
+    void StartNavtorValidation();
+    // The chart toolkit's SENC facade when it is there and available, else null.
+    sorna::NavtorS63Manager* NavtorFacade() const;
     void TimerNavtorLoadTimer();
     NavtorInstallManager* SencInstalls() { return InstallManager.get(); }
 
@@ -314,6 +333,16 @@ private:
     bool PassesLoaderLockGate();
     bool PassesLoaderLockGateFor(const std::string& source);
     bool StartLoad(const std::string& target, const std::string& copyFolder);
+    std::string SelectedS57SencDatabase() const;
+    bool InServiceMode() const;
+    // The removal question of the database page; true on Yes.
+    bool AskToErase();
+    void RemoveChartEngineDatabase(const std::string& name);
+    void RemoveSencDatabaseAtSource();
+    // The installed SENC database deleted through the facade; its texts on success and failure.
+    bool RemoveNamedSencDatabase(const std::string& name, const char* doneText, const char* failedText);
+    void FindSourcePage();
+    void ShowRemoveInstalledButtons();
     std::string TodaysLogFileName() const;
     void Repaint(QWidget* widget);
     void ShowProcessingLines();

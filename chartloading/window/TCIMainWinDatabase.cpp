@@ -1,6 +1,8 @@
 // The chart engine database page: what the medium's database is to the installed ones, and its
 // Start, which installs the database or updates the installed one on the database job
-// (CM93LoadThread) while the processing page follows it.
+// (CM93LoadThread) while the processing page follows it, or, in service mode, removes it. In
+// Navtor mode the page shows a SENC database folder, and Start installs, updates, removes or
+// validates that database through the chart toolkit.
 
 #include <QDateTime>
 #include <QLabel>
@@ -65,11 +67,14 @@ void TCIMainWin::ShowChartDatabasePage()
                                                                 page.radInstall, page.radUpdate, page.radRemove, page.radValidate,
                                                                 page.lblInstall, page.lblUpdate, page.lblRemove, page.lblValidate})
             control->hide();
+        page.lblUpdate->setText("Update existing Database with new CD.");
+        page.radValidate->setText("Validate");
         Offer(*page.radInstall, *page.lblInstall, false);
         Offer(*page.radUpdate, *page.lblUpdate, false);
         Offer(*page.radRemove, *page.lblRemove, false);
         Offer(*page.radValidate, *page.lblValidate, false);
         Choose(page, nullptr);
+        const bool service = InServiceMode();
         const int32_t state = setup_->MediumState();
         switch (state) {
         case kNotInstalled:
@@ -77,13 +82,21 @@ void TCIMainWin::ShowChartDatabasePage()
             Choose(page, page.radInstall);
             page.FoundText->setText("This Database has not been installed yet.");
             break;
-        case kSameEdition: page.FoundText->setText("This Database has already been installed."); break;
+        case kSameEdition:
+        case kMediumOlder:
+            if (service) {
+                Offer(*page.radRemove, *page.lblRemove, true);
+                Choose(page, page.radRemove);
+            }
+            page.FoundText->setText(state == kSameEdition ? "This Database has already been installed."
+                                                          : "This Database is an older edition of an installed DB.");
+            break;
         case kMediumNewer:
             Offer(*page.radUpdate, *page.lblUpdate, true);
+            if (service) Offer(*page.radRemove, *page.lblRemove, true);
             Choose(page, page.radUpdate);
             page.FoundText->setText("This Database is a newer edition of an installed DB.");
             break;
-        case kMediumOlder: page.FoundText->setText("This Database is an older edition of an installed DB."); break;
         default:
             page.FoundHeader->setText("No Chart Database Found");
             page.FoundText->setText("The specified drive does not contain any Databases.");
@@ -105,11 +118,25 @@ void TCIMainWin::ShowChartDatabasePage()
     }
 }
 
+bool TCIMainWin::InServiceMode() const { return links_.mainWindow && links_.mainWindow->InServiceMode(); }
+
 void TCIMainWin::btnDBExecuteClick()
 {
     try {
         if (!PassesLoaderLockGateFor(SourceFolder)) return;
+        if (NavtorMode && NavtorFacade() != nullptr) {
+            // The page shows a SENC database folder.
+            if (Chosen(*ChartCM93v3->radInstall) || Chosen(*ChartCM93v3->radUpdate)) StartNavtorJob();
+            else if (Chosen(*ChartCM93v3->radRemove)) {
+                if (!AskToErase()) return;
+                RemoveSencDatabaseAtSource();
+            } else if (Chosen(*ChartCM93v3->radValidate))
+                StartNavtorValidation();
+            DirListCDChange();
+            return;
+        }
         SetupManager* setup = TheSetupManager;
+        // One database job at a time: the set-up's operations must not overlap.
         if (!setup_ || !setup || chartimport::ChartLoadingBusy || (databaseJob_ && databaseJob_->Running())) return;
         core::MainIniGlobals& options = core::IniGlobals;
         const std::string name = setup_->MediumDatabaseName();
@@ -123,6 +150,11 @@ void TCIMainWin::btnDBExecuteClick()
                                     "KORVAN Chart Loading", vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_SYSTEMMODAL) != vcl::IDYES)
                 return;
             mode = DatabaseJobMode::Update;
+        } else if (Chosen(*ChartCM93v3->radRemove)) {
+            if (!AskToErase()) return;
+            RemoveChartEngineDatabase(name);
+            DirListCDChange();
+            return;
         } else {
             return;
         }

@@ -74,6 +74,7 @@ void TCIMainWin::ButtonLoadChartsS63Click()
 {
     try {
         if (!PassesLoaderLockGate()) return;
+        if (NavtorMode && NavtorFacade() != nullptr) return StartNavtorJob();
         chartimport::S63Manager* manager = engines_.manager;
         if (chartimport::ChartLoadingBusy || !manager || (SencInstalls() != nullptr && SencInstalls()->Running())) return;
         const chartimport::S63_CD& set = manager->currentSet;
@@ -83,7 +84,7 @@ void TCIMainWin::ButtonLoadChartsS63Click()
                 !Ask("WARNING: AIO will be unavailable while loading.\nAre you sure you want to load AIO now?"))
                 return;
             if (!options.block_load_path_updates) options.latest_aio_load_path = set.path;
-            StartSencInstall(set, true);  // the overlay loads through the chart toolkit only
+            StartNavtorJob();  // the overlay loads through the chart toolkit only
             return;
         }
         if (!AutoLoadInProgress) {
@@ -105,9 +106,7 @@ void TCIMainWin::ButtonLoadChartsS63Click()
         if (!AutoLoadInProgress && links_.mainWindow && links_.mainWindow->HasChartDatabase(target) && !Ask(UnavailableQuestion(target)))
             return;
         if (!options.block_load_path_updates) options.latest_chart_load_path = set.path;
-        // With the chart toolkit the set is built into a SENC database; else it is imported.
-        if (SencInstalls() != nullptr) StartSencInstall(set, false);
-        else StartLoad(target, options.chart_copy_path);
+        StartLoad(target, options.chart_copy_path);
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::ButtonLoadChartsS63Click", error.what());
     }
@@ -116,6 +115,7 @@ void TCIMainWin::ButtonLoadChartsS63Click()
 void TCIMainWin::ButtonLoadChartsS57Click()
 {
     try {
+        if (NavtorMode && NavtorFacade() != nullptr) return StartNavtorJob();
         chartimport::S63Manager* manager = engines_.manager;
         if (chartimport::ChartLoadingBusy || !manager) return;
         const std::string target = manager->targetDatabase;
@@ -131,6 +131,7 @@ void TCIMainWin::ButtonLoadChartsS63MediaClick()
 {
     try {
         if (!PassesLoaderLockGate()) return;
+        if (NavtorMode && NavtorFacade() != nullptr) return StartNavtorMediaImport();
         chartimport::S63Manager* manager = engines_.manager;
         if (chartimport::ChartLoadingBusy || !manager) return;
         const std::string target = "(S63-" + manager->mediaListing.dataServerCode + ")";

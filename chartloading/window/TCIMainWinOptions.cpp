@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <cctype>
 
 #include "chartimport/S63Manager.h"
+#include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/pages/PageFillers.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -73,6 +75,10 @@ bool TCIMainWin::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease && watched != nullptr && (watched == Label8 || watched == Label12)) {
         Label8Click();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched == ChartNavSync->LabelNavtorTitle) {
+        LabelNavtorTitleMouseDown(static_cast<QMouseEvent*>(event)->button());
+        return false;
     }
     // The window sees the keys of its controls first.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -163,11 +169,14 @@ void TCIMainWin::ComboBoxS57SelDBChange()
     std::string name = Trimmed(ChartS57->ComboBoxS57SelDB->currentText().toStdString());
     const bool replaced = CleanDatabaseName(name);
     name = Trimmed(name);
-    engines_.manager->targetDatabase = name.empty() ? "(S57)" : "(S57 " + name + ")";
+    sorna::NavtorS63Manager* facade = NavtorMode ? NavtorFacade() : nullptr;
+    if (facade != nullptr) engines_.manager->targetDatabase = name.empty() ? "S57" : "S57-" + name;
+    else engines_.manager->targetDatabase = name.empty() ? "(S57)" : "(S57 " + name + ")";
     if (replaced) {
         const QSignalBlocker quiet(ChartS57->ComboBoxS57SelDB);
         ChartS57->ComboBoxS57SelDB->setEditText(QString::fromStdString(name));
     }
+    if (facade != nullptr) ChartS57->ButtonS57ResetDb->setVisible(facade->DatabaseExists(engines_.manager->targetDatabase));
 }
 
 void TCIMainWin::ButtonReturnClick() { PageControlChartRight->setCurrentWidget(ChartS63Media); }

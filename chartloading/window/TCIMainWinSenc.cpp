@@ -1,6 +1,5 @@
-// SENC installs in the chart loading window: an exchange set, a NavStick medium or an AIO set
-// loaded through the chart toolkit's SENC builder when the toolkit is there, followed on the
-// processing page by the SENC install manager, which the Navtor timer polls.
+// SENC jobs in the chart loading window: the SENC install manager, made when the chart toolkit
+// is there, shows its jobs on the processing page; the Navtor timer polls it.
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,9 +10,7 @@
 
 #include <algorithm>
 
-#include "chartimport/S63Manager.h"
 #include "chartloading/install/NavtorInstallManager.h"
-#include "chartloading/install/SdkResultText.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -41,28 +38,13 @@ void TCIMainWin::TimerNavtorLoadTimer()
     if (InstallManager) InstallManager->Poll();
 }
 
-bool TCIMainWin::StartSencInstall(const chartimport::S63_CD& set, bool aio)
-{
-    if (!InstallManager) return false;
-    const bool navStick = set.isNavtorMedium && !aio;
-    InstallManager->SetSourceKind(aio, navStick, false);
-    const std::string line = std::string(navStick ? "Starting install of Navtor Navstick SENC (" : "Starting install of Navtor SENC database (") +
-                             set.path + ")";
-    FixedHeight = 0;
-    SetWindowSize(kWidth, kSourceHeight);
-    const uint32_t result = InstallManager->StartInstall(navStick ? 1 : 0, {set.path}, "", "", {line}, LogFileName, {set.path});
-    if (result != 0) {
-        win::LogError("TCIMainWin::StartSencInstall", GetSdkResultText(result));
-        return false;
-    }
-    return true;
-}
-
 // ---- What the install manager shows ----
 
 void TCIMainWin::ShowInstallStart()
 {
     if (!isVisible()) show();
+    FixedHeight = 0;
+    SetWindowSize(kWidth, kSourceHeight);
     processingLines_.Clear();
     MemoProcessing->clear();
     LabelProcessing->clear();
@@ -76,12 +58,9 @@ void TCIMainWin::ShowInstallStart()
     LedSpiralProcessing->show();
 }
 
-void TCIMainWin::ShowValidationStart()
-{
-    processingLines_.Clear();
-    MemoProcessing->clear();
-    LedSpiralProcessing->show();
-}
+// A validation is followed to its end on the processing page as an install is: its result is
+// the operator's answer.
+void TCIMainWin::ShowValidationStart() { ShowInstallStart(); }
 
 void TCIMainWin::AddMemoLine(const std::string& text, bool stamped) { AddProcessingLine(text, stamped, true); }
 

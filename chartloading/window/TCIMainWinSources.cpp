@@ -11,6 +11,7 @@
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/pages/PageFillers.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -78,6 +79,12 @@ void TCIMainWin::ShowNoSource(const std::string& text)
 
 void TCIMainWin::DetectChartSource()
 {
+    FindSourcePage();
+    ShowRemoveInstalledButtons();
+}
+
+void TCIMainWin::FindSourcePage()
+{
     chartimport::S63Manager* manager = engines_.manager;
     if (!manager) return;
     try {
@@ -87,6 +94,9 @@ void TCIMainWin::DetectChartSource()
             ShowNoSource("Select Chart CD or Update Location");
             return;
         }
+        sorna::NavtorS63Manager* facade = NavtorMode ? NavtorFacade() : nullptr;
+        if (facade != nullptr && facade->IsNavtorMedia(folder)) return ShowNavtorSENCStick();
+        if (facade != nullptr && facade->IsSENCDatabase(folder)) return ShowSENCDatabase();
         using M = chartimport::S63Manager;
         if (M::IsAIOExchangeSet(folder)) return ShowAIOExchangeSet();
         if (M::IsNavtorNavStick(folder))
@@ -107,7 +117,7 @@ void TCIMainWin::DetectChartSource()
         if (M::HasMediaListing(folder)) return ShowMediaListing();
         if (M::IsS63ExchangeSet(folder)) return ShowS63ExchangeSet(true);
         if (M::HasCellFiles(folder, false)) return ShowS57Source();
-        if (setup_) {
+        if (facade == nullptr && setup_) {
             setup_->ReadMediumDatabase(folder + "/");
             std::error_code error;
             int tried = 0;
@@ -120,7 +130,7 @@ void TCIMainWin::DetectChartSource()
         }
         ShowNoSource(kNoValidData);
     } catch (const std::exception& error) {
-        win::Trace("TCIMainWin::DetectChartSource", error.what());
+        win::Trace("TCIMainWin::FindSourcePage", error.what());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,18 +26,23 @@
 
 #include "apps/chartloader/LoaderStartup.h"
 #include "apps/chartloader/Splash.h"
+#include "apps/chartloader/test/LoaderTestSupport.h"
 #include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/files/FileCrc32.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
+#include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/net/test/NetTestSupport.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MessageLogBoxes.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
+#include "platform/vcl/DirectoryTree.h"
 #include "tests/TestSupport.h"
+#include "tools/cemedium/DatabaseMedium.h"
 #include "tools/fake-sync-service/FakeSyncProcess.h"
 #include "tools/s63gen/ExchangeSet.h"
 
@@ -45,22 +51,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder the chart loader can start in: the system folder with the scheme
-// administrator's certificate installed and trusted.
-void PrepareSystemFolder(const fs::path& home)
-{
-    static const fs::path authorityFolder = fs::temp_directory_path() / ("chartivo-authority-" + std::to_string(::getpid()));
-    static const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(authorityFolder);
-    const fs::path crt = home / "S63SYS/CERT/IHO.CRT";
-    fs::create_directories(crt.parent_path());
-    fs::copy_file(authority.administratorCertificate, crt, fs::copy_options::overwrite_existing);
-    uint32_t crc = 0;
-    ASSERT_EQ(chartimport::CalcFileCrc32(crc, crt), 0);
-    for (const char* marker : {"IHO.LOADED", "IHO.TRUSTED"})
-        std::ofstream(crt.parent_path() / marker, std::ios::binary) << chartimport::FormatCrc32(crc) << "\r\n";
-    fs::create_directories(home / "cache/Content.IE5");
-    std::ofstream(home / "Platform.ini") << "[Folders]\nInternetCache=" << (home / "cache").string() << "\n";
-}
+using test::PrepareSystemFolder;
+using test::SaveForReview;
 
 // A chart database left by an interrupted load (its update marker names it).
 void LeaveInterruptedDatabase(const std::string& name)
@@ -69,14 +61,6 @@ void LeaveInterruptedDatabase(const std::string& name)
     std::shared_ptr<ce::Database> db;
     ASSERT_GE(ce::EngineInstall().create(name, db), 0);
     std::ofstream(ce::EngineInstall::databasesFolder() / name / "sorna-updating.dat", std::ios::binary) << name << "\r\n";
-}
-
-void SaveForReview(QWidget& window, const char* name)
-{
-    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
-    const fs::path folder = fs::path(dir != nullptr ? dir : ".") / "review";
-    fs::create_directories(folder);
-    EXPECT_TRUE(window.grab().save(QString::fromStdString((folder / name).string())));
 }
 
 std::vector<std::string> TracedLines(const std::string& output, const std::string& where)
@@ -267,6 +251,50 @@ TEST_F(LoaderStartupTest, ACertificateProblemIsOneBoxAndTheStartUpGoesOn)
     EXPECT_EQ(boxes.Calls()[0].text.rfind("The following errors occurred while loading certificates:\n\nPRIMAR: ", 0), 0u)
         << boxes.Calls()[0].text;
     EXPECT_NE(engines.ChartJobs(), nullptr) << "loading goes on without the certificate";
+}
+
+TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatabasePage)
+{
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    const auto signers = cemedium::GenerateSigners();
+    cemedium::WriteEngineSignatureKey(ce::EngineInstall::engineFolder(), signers);
+    cemedium::WriteMedium(home / "media/e1", {"World", 1}, signers);
+    cemedium::WriteMedium(home / "media/e2", {"World", 2}, signers);
+    cemedium::WriteMedium(home / "media/e3", {"World", 3, cemedium::Tamper::DatabaseFile}, signers);
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    ASSERT_FALSE(LoaderStartup(window, engines, nullptr).stopped);
+    window.show();
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+    chartloading::TabChartCM93v3& page = *window.ChartCM93v3;
+    // Start on the medium; the job's processing list when it has ended.
+    const auto start = [&](const char* medium, const char* found) {
+        EXPECT_TRUE(window.DirListCD->SetDirectory((home / medium).string()));
+        EXPECT_EQ(window.PageControlChartRight->currentWidget(), &page);
+        EXPECT_EQ(page.FoundText->text().toStdString(), found);
+        const chartloading::CM93LoadThread* before = window.DatabaseJob();
+        page.btnDBExecute->click();
+        EXPECT_TRUE(net::test::WaitUntil([&] { return window.DatabaseJob() != before && !window.DatabaseJob()->Running(); }, 120000));
+        EXPECT_TRUE(net::test::WaitUntil([&] { return window.LabelProcessing->text() == "Finished"; }, 10000));
+        const std::string lines = window.MemoProcessing->toPlainText().toStdString();
+        window.ButtonProcessingStop->click();
+        return lines;
+    };
+    EXPECT_NE(start("media/e1", "This Database has not been installed yet.").find("The chart database has been successfully installed."),
+              std::string::npos);
+    EXPECT_NE(start("media/e2", "This Database is a newer edition of an installed DB.").find("The chart database has been successfully updated."),
+              std::string::npos);
+    EXPECT_NE(start("media/e3", "This Database is a newer edition of an installed DB.")
+                  .find("Signature check of the chart database failed, and it can not be loaded."),
+              std::string::npos);
+
+    // An older medium: outside service mode the chart loader offers nothing for it.
+    ASSERT_TRUE(window.DirListCD->SetDirectory((home / "media/e1").string()));
+    EXPECT_EQ(page.FoundText->text(), "This Database is an older edition of an installed DB.");
+    for (const QRadioButton* choice : {page.radInstall, page.radUpdate, page.radRemove}) EXPECT_FALSE(choice->isEnabled());
+    SaveForReview(window, "chartivo-database-older.png");
+    EXPECT_TRUE(boxes.Calls().empty());
+    window.hide();
 }
 
 TEST(ChartivoWindows, SplashBackgroundAndAbout)

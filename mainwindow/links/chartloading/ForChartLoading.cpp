@@ -46,7 +46,7 @@ void ChartLoadingOfProgram::InitializeChartLoading()
         });
     }
     certificates_->SetImportManager(chartimport::TheS63Manager);
-    window_->SetDatabaseSetup(chartloading::TheSetupManager != nullptr ? this : nullptr);
+    window_->SetDatabaseSetup(chartloading::TheSetupManager != nullptr ? &mediumSetup_ : nullptr);
     chartloading::ChartLoadingEngines engines;
     engines.manager = chartimport::TheS63Manager;
     engines.importer = chartimport::TheS57Importer;
@@ -76,33 +76,6 @@ chartloading::MonitorInputs ChartLoadingOfProgram::TakeMonitorInputs()
     return inputs;
 }
 
-void ChartLoadingOfProgram::ReadMediumDatabase(const std::string& mediumPath)
-{
-    if (chartloading::SetupManager* setup = chartloading::TheSetupManager) {
-        setup->m_sMediumPath = mediumPath;
-        setup->ReadMediumDatabase();
-    }
-}
-
-int32_t ChartLoadingOfProgram::MediumState()
-{
-    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
-    if (setup == nullptr || setup->m_nMediumState == chartloading::MediumState::NotRead) return -1;
-    return int32_t(setup->m_nMediumState);
-}
-
-std::string ChartLoadingOfProgram::MediumDatabaseName()
-{
-    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
-    return setup != nullptr ? setup->m_sMediumDatabase : std::string();
-}
-
-int32_t ChartLoadingOfProgram::MediumEdition()
-{
-    const chartloading::SetupManager* setup = chartloading::TheSetupManager;
-    return setup != nullptr ? setup->m_nMediumEdition : 0;
-}
-
 void ChartLoadingOfProgram::SetWindowSize(int width, int height)
 {
     if (window_) window_->SetWindowSize(width, height);
@@ -127,6 +100,8 @@ bool ChartLoadingOfProgram::HasChartDatabase(const std::string& name)
 }
 
 bool ChartLoadingOfProgram::ShowsAio() { return form_.MainView && form_.MainView->aioShown(); }
+
+bool ChartLoadingOfProgram::InServiceMode() { return form_.ServiceMode; }
 
 void ChartLoadingOfProgram::ExecuteFunctionKeyCommand(int functionKey)
 {

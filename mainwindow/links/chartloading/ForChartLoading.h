@@ -15,6 +15,7 @@
 #include "chartloading/monitor/UpdateMonitor.h"
 #include "chartloading/sync/SyncManager.h"
 #include "chartloading/window/ChartLoadingNeeds.h"
+#include "chartloading/window/SetupOfMedium.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/links/chartimport/ForChartImport.h"
 
@@ -32,7 +33,6 @@ namespace korvan::mainwindow {
 // The window's links to the main window, to the chart engine database set-up (the program's
 // SetupManager) and, for its certificate page, to the window itself.
 class ChartLoadingOfProgram final : public chartloading::MainWindowForChartLoading,
-                                    public chartloading::ChartDatabaseSetup,
                                     public chartloading::WindowForCertificatePage {
 public:
     // The link's events go to the main window.
@@ -54,12 +54,8 @@ public:
     void AttachChartDatabase(const std::string& name) override;
     bool HasChartDatabase(const std::string& name) override;
     bool ShowsAio() override;
+    bool InServiceMode() override;
     void ExecuteFunctionKeyCommand(int functionKey) override;
-
-    void ReadMediumDatabase(const std::string& mediumPath) override;
-    int32_t MediumState() override;
-    std::string MediumDatabaseName() override;
-    int32_t MediumEdition() override;
 
     void SetWindowSize(int width, int height) override;
 
@@ -69,6 +65,7 @@ private:
     chartloading::sync::SyncManager sync_;
     chartloading::MonitorInputs TakeMonitorInputs();
     chartloading::UpdateMonitor monitor_{[this] { return TakeMonitorInputs(); }};
+    chartloading::SetupOfMedium mediumSetup_;
     QPointer<chartloading::TCIMainWin> window_;
     int colourListener_ = -1;
     chartloading::CertificatesPage* certificates_ = nullptr;  // a tab of the window

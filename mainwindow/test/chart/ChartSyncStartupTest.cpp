@@ -3,7 +3,8 @@
 // its messages and the link's events to the chart loading window, whose caption follows the
 // link's state, and the one-second pass keeps the link alive. A chart engine database of
 // tools/cemedium is installed and then updated from the database page, each load held until the
-// service grants the loader lock, and the lock given back at the end.
+// service grants the loader lock, and the lock given back at the end; in service mode the
+// installed database is removed from the same page.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,14 @@ protected:
         ASSERT_TRUE(service.WaitUntil([&] { return window->LabelProcessing->text() == "Finished"; }));
         EXPECT_EQ(window->ButtonProcessingStop->text(), "Return");
         EXPECT_TRUE(window->ButtonProcessingStop->isEnabled());
+    }
+
+    // The boxes shown, each as its caption and text.
+    std::vector<std::string> Said() const
+    {
+        std::vector<std::string> said;
+        for (const auto& call : boxes.Calls()) said.push_back(call.caption + ": " + call.text);
+        return said;
     }
 
     std::unique_ptr<TForm1> form;
@@ -284,6 +293,56 @@ TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnceAndAnUnchec
     const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_NE(logged.find("Signature check of the chart database cannot be performed.\r\n"), std::string::npos) << logged;
     EXPECT_NE(logged.find("(operation continued by user)\r\n"), std::string::npos) << logged;
+}
+
+TEST_F(ChartSyncStartupTest, AnInstalledDatabaseIsRemovedOnlyInServiceModeAndAfterTheWarning)
+{
+    StartUp();
+    const auto signers = cemedium::GenerateSigners();
+    cemedium::WriteEngineSignatureKey(ce::EngineInstall::engineFolder(), signers);
+    cemedium::WriteMedium(home().path() / "media" / "e1", {"World", 1}, signers);
+    cemedium::WriteMedium(home().path() / "media" / "e2", {"World", 2}, signers);
+    OpenOn(home().path() / "media" / "e2");
+    window->ChartCM93v3->btnDBExecute->click();
+    WaitForTheJobsEnd();
+    window->ButtonProcessingStop->click();
+    chartloading::TabChartCM93v3& page = *window->ChartCM93v3;
+    const auto installed = [] {
+        for (const auto& database : chartloading::TheSetupManager->m_pDatabases)
+            if (database.name == "World") return true;
+        return false;
+    };
+    ASSERT_TRUE(installed());
+
+    // An older medium: outside service mode nothing is offered and Start does nothing.
+    ASSERT_TRUE(window->DirListCD->SetDirectory((home().path() / "media" / "e1").string()));
+    EXPECT_EQ(page.FoundText->text(), "This Database is an older edition of an installed DB.");
+    EXPECT_FALSE(page.radRemove->isHidden());
+    EXPECT_FALSE(page.radRemove->isEnabled());
+    EXPECT_FALSE(page.radInstall->isChecked() || page.radUpdate->isChecked() || page.radRemove->isChecked());
+    page.btnDBExecute->click();
+    EXPECT_TRUE(boxes.Calls().empty());
+
+    // In service mode Remove is offered and checked; No keeps the database, Yes removes it.
+    form->ServiceMode = true;
+    window->DirListCDChange();
+    EXPECT_TRUE(page.radRemove->isEnabled());
+    EXPECT_TRUE(page.radRemove->isChecked());
+    test::KeepDayAndNight(*form, "ChartDatabaseRemoval");
+    const std::string question = "WARNING: The chart database will be erased from the harddisk! Proceed?";
+    boxes.Answer(vcl::IDNO);
+    page.btnDBExecute->click();
+    EXPECT_EQ(Said(), std::vector<std::string>{question});
+    EXPECT_TRUE(installed());
+    boxes.Clear();
+    boxes.Answer(vcl::IDYES);
+    page.btnDBExecute->click();
+    EXPECT_EQ(Said(), (std::vector<std::string>{question, "Completed: The chart database has been successfully removed."}));
+    EXPECT_FALSE(installed());
+    EXPECT_TRUE(window->DetachedLayerName.empty());
+    // The page shows the folder's new state.
+    EXPECT_EQ(page.FoundText->text(), "This Database has not been installed yet.");
+    EXPECT_TRUE(page.radInstall->isChecked());
 }
 
 TEST_F(ChartSyncStartupTest, SyncEventsPostedByAnotherProgramAreRefused)
