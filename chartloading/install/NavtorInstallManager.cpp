@@ -40,8 +40,9 @@ std::string ListenerText(const sorna::WideString& text, size_t limit)
     return line;
 }
 
-NavtorInstallManager::NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window)
-    : worker_(worker), imports_(imports), window_(window)
+NavtorInstallManager::NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
+                                           InstallProgram program)
+    : worker_(worker), imports_(imports), window_(window), program_(program)
 {
 }
 
@@ -212,7 +213,7 @@ void NavtorInstallManager::Complete()
     int32_t result = 0;
     worker_->GetStatus(path, result);
     const uint32_t code = uint32_t(result);
-    if (window_ != nullptr) {
+    if (window_ != nullptr && program_ == InstallProgram::MainProgram) {
         window_->SetStageText("Reloading database");
         window_->AddMemoLine("Reloading database", false);
         window_->ReattachLoadedDatabase();

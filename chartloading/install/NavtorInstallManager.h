@@ -29,6 +29,11 @@ namespace korvan::chartloading {
 
 class InstallWindow;
 
+// The program the manager runs in: at a job's end the main program reloads the database that the
+// window detached from its chart views ("Reloading database"); the chart loader program has no
+// chart views and no such step.
+enum class InstallProgram { MainProgram, ChartLoader };
+
 class NavtorInstallManager {
 public:
     static constexpr uint32_t kNotInitialised = 0x80000007u;
@@ -38,7 +43,8 @@ public:
 
     // `worker`: the program's SENC worker (none: nothing can be started); `imports`: the import
     // manager whose analysed exchange set a successful build records as installed.
-    NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window);
+    NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
+                         InstallProgram program = InstallProgram::MainProgram);
     ~NavtorInstallManager();
     NavtorInstallManager(const NavtorInstallManager&) = delete;
     NavtorInstallManager& operator=(const NavtorInstallManager&) = delete;
@@ -75,6 +81,7 @@ private:
     sorna::TProcessSENCThread* worker_;
     chartimport::S63Manager* imports_;
     InstallWindow* window_;
+    InstallProgram program_;
     sdk::SDKRefPtr<sorna::SENCBuilderEventsListener> build_;
     sdk::SDKRefPtr<sorna::SENCValidationEventsListener> validation_;
     int32_t pollCount_ = 0;

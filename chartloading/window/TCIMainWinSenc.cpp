@@ -12,8 +12,10 @@
 #include <algorithm>
 
 #include "chartimport/S63Manager.h"
+#include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/install/SdkResultText.h"
+#include "chartloading/install/SencTargetDatabase.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -33,7 +35,8 @@ void TCIMainWin::CreateInstallManager()
         if (InstallManager && InstallManager->JobEnded()) TimerNavtorLoadTimer();
     });
     if (engines_.toolkitAvailable && engines_.sencWorker != nullptr)
-        InstallManager = std::make_unique<NavtorInstallManager>(engines_.sencWorker, engines_.manager, this);
+        InstallManager = std::make_unique<NavtorInstallManager>(
+            engines_.sencWorker, engines_.manager, this, links_.mainWindow ? InstallProgram::MainProgram : InstallProgram::ChartLoader);
 }
 
 void TCIMainWin::TimerNavtorLoadTimer()
@@ -50,8 +53,12 @@ bool TCIMainWin::StartSencInstall(const chartimport::S63_CD& set, bool aio)
                              set.path + ")";
     FixedHeight = 0;
     SetWindowSize(kWidth, kSourceHeight);
-    const uint32_t result = InstallManager->StartInstall(navStick ? 1 : 0, {set.path}, "", "", {line}, LogFileName, {set.path});
+    // The database the job replaces is let go by the chart views until the job's end.
+    const std::string database = SencTargetDatabase(sorna::TheNavtorS63Manager, set.path, aio);
+    ReleaseChartDatabase(database);
+    const uint32_t result = InstallManager->StartInstall(navStick ? 1 : 0, {set.path}, database, "", {line}, LogFileName, {set.path});
     if (result != 0) {
+        ReattachChartDatabase();
         win::LogError("TCIMainWin::StartSencInstall", GetSdkResultText(result));
         return false;
     }

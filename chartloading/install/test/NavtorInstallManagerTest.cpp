@@ -24,6 +24,7 @@
 #include "chartloading/install/InstallWindow.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/install/SdkResultText.h"
+#include "chartloading/install/SencTargetDatabase.h"
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 #include "tests/TestSupport.h"
@@ -248,6 +249,53 @@ TEST_F(NavtorInstallManagerTest, AKilledBuildLeavesTheInstalledDatabaseUsable)
     manager->StartValidation(database.string(), false, {}, logPath());
     PollToTheEnd();
     EXPECT_EQ(page.stage, "Validation succeeded, the database is valid");
+}
+
+// The chart loader program has no chart views: a job's end reloads nothing.
+TEST_F(NavtorInstallManagerTest, InTheChartLoaderTheEndReloadsNoDatabase)
+{
+    NavtorInstallManager loader(worker.get(), &imports, &page, InstallProgram::ChartLoader);
+    ASSERT_EQ(loader.StartInstall(0, {ExchangeSet("set")}, "", "", {}, logPath(), {}), 0u);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!loader.Finished() && std::chrono::steady_clock::now() < until) {
+        loader.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(loader.Finished());
+    EXPECT_EQ(page.stage, "Completed successfully");
+    EXPECT_FALSE(page.Has("Reloading database"));
+    EXPECT_EQ(page.reattached, 0);
+}
+
+// The database each kind of source becomes, by the name the window detaches and attaches again;
+// the job builds into the database of that name.
+TEST_F(NavtorInstallManagerTest, EachSourceNamesTheDatabaseItBecomes)
+{
+    const std::string set = ExchangeSet("set");
+    s63gen::WriteExchangeSet(s63gen::SignedSetPlan(home / "medium/ENC_ROOT", cells, *authority));
+    navstickgen::WriteEncNavStick(home / "stick", cells, *authority);
+    fs::create_directories(home / "empty");
+    struct Case {
+        std::string source;
+        bool aio;
+        std::string name;
+    };
+    for (const Case& c : {Case{set, false, "S63-PRIMAR"}, Case{set + "/", false, "S63-PRIMAR"},
+                          // The folder is asked before its ENC_ROOT: the toolkit takes the cells below it as S-57 data.
+                          Case{(home / "medium").string(), false, "S57"}, Case{set, true, kAioDatabase},
+                          Case{(home / "stick").string(), false, "NAVSTICK_PRIMAR"}, Case{(home / "empty").string(), false, ""},
+                          Case{(home / "missing").string(), false, ""}, Case{"", false, ""}}) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(SencTargetDatabase(facade.get(), c.source, c.aio), c.name);
+    }
+    EXPECT_EQ(SencTargetDatabase(nullptr, set, false), "") << "without the toolkit";
+    EXPECT_EQ(SencTargetDatabase(nullptr, set, true), kAioDatabase);
+
+    // Built under its name, the ready database names itself.
+    ASSERT_EQ(manager->StartInstall(0, {set}, SencTargetDatabase(facade.get(), set, false), "", {}, logPath(), {}), 0u);
+    PollToTheEnd();
+    EXPECT_EQ(page.stage, "Completed successfully");
+    EXPECT_EQ(SencTargetDatabase(facade.get(), (home / "geodatabase/S63-PRIMAR").string(), false), "S63-PRIMAR");
 }
 
 TEST(ListenerTexts, AreCutAndCleaned)

@@ -201,6 +201,35 @@ TEST_F(ChartUpdateMonitorStartupTest, ThroughTheChartToolkitAnExchangeSetBecomes
     EXPECT_EQ(after->cells, before->cells);
 }
 
+// The views let go of the database a SENC job replaces, by its name, until the job has ended. A
+// chart database of the SENC database's name open in the views stands for what they show of it.
+TEST_F(ChartUpdateMonitorStartupTest, TheDatabaseASencJobReplacesIsLetGoUntilItsEnd)
+{
+    sdk::WriteToolkitConfiguration(home().path());
+    const fs::path medium = WriteSignedMedium("medium");
+    ConnectForProgramEntry();
+    core::frmSplash = new core::TfrmSplash();
+    core::frmSplash->show();
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    std::shared_ptr<ce::Database> shown;
+    ASSERT_GE(ce::EngineInstall().create("S63-PRIMAR", shown), 0);
+    shown.reset();
+    ASSERT_TRUE(form->ChartManager->AddBase("S63-PRIMAR"));
+    chartloading::TCIMainWin& window = ShowWindow();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(window.ButtonProcessingStop->text(), "ABORT");
+    EXPECT_FALSE(form->ChartManager->HasDatabase("S63-PRIMAR")) << "let go while the job runs";
+    EXPECT_EQ(form->DetachedSupplementaryLayer(), "S63-PRIMAR");
+    ASSERT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Return"; }, 120000))
+        << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_EQ(window.LabelETA->text(), "Completed successfully");
+    EXPECT_TRUE(fs::is_regular_file(home().path() / "geodatabase/S63-PRIMAR/root.cat")) << "built under that name";
+    EXPECT_TRUE(form->ChartManager->HasDatabase("S63-PRIMAR")) << "taken up again at the job's end";
+    EXPECT_EQ(form->DetachedSupplementaryLayer(), "");
+    EXPECT_EQ(window.DetachedLayerName, "");
+}
+
 TEST_F(ChartUpdateMonitorStartupTest, TheStatusColoursFollowTheColourScheme)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
