@@ -10,8 +10,9 @@
 // window also watches for the job's end (JobEnded) between its polls.
 // Listener texts are cut to kMaxMessageChars and their control characters shown as blanks.
 // Main thread only; the worker fills the listeners under their own locks. The destructor
-// cancels a running job, waits for the worker to finish it, and drains and releases the
-// listeners before the manager goes; the worker itself belongs to the program.
+// cancels a running job, waits for the worker to finish it (at most kStopWait, else the program
+// ends with a logged fatal error), and drains and releases the listeners before the manager
+// goes; the worker itself belongs to the program.
 
 #include <chrono>
 #include <cstdint>
@@ -39,7 +40,7 @@ public:
     static constexpr uint32_t kNotInitialised = 0x80000007u;
     static constexpr uint32_t kCannotBePerformed = 0x80000010u;
     static constexpr size_t kMaxMessageChars = 1024;
-    static constexpr std::chrono::seconds kStopWait{30};
+    static constexpr std::chrono::milliseconds kStopWait{30000};
 
     // `worker`: the program's SENC worker (none: nothing can be started); `imports`: the import
     // manager whose analysed exchange set a successful build records as installed.

@@ -83,6 +83,17 @@ protected:
             << "Cellname;EDTN;UPDN;ISDT;UADT;Base cell EDTN;Base cell UPDN;\r\nKV500001;1;0;20000101;20000101;1;0;\r\n";
     }
 
+    // With the chart toolkit configured, as the program entry starts: the splash window detects
+    // the toolkit. False without the shared data.
+    bool StartWithTheToolkit()
+    {
+        sdk::WriteToolkitConfiguration(home().path());
+        ConnectForProgramEntry();
+        core::frmSplash = new core::TfrmSplash();
+        core::frmSplash->show();
+        return StartOnTheNoaaCell();
+    }
+
     chartloading::TCIMainWin& Window() { return *CompositionRoot::ChartLoadingWindowOf(*form); }
 
     // Shown on its "Load Charts" tab, past the start-up's message.
@@ -157,13 +168,8 @@ TEST_F(ChartUpdateMonitorStartupTest, ALoadDuringARunKeepsItsOwnAnalysis)
 
 TEST_F(ChartUpdateMonitorStartupTest, ThroughTheChartToolkitAnExchangeSetBecomesASencDatabase)
 {
-    sdk::WriteToolkitConfiguration(home().path());
     const fs::path medium = WriteSignedMedium("medium");
-    // As the program entry starts: the splash window detects the chart toolkit.
-    ConnectForProgramEntry();
-    core::frmSplash = new core::TfrmSplash();
-    core::frmSplash->show();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartWithTheToolkit()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = ShowWindow();
     ASSERT_NE(window.SencInstalls(), nullptr);
     ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
@@ -205,12 +211,8 @@ TEST_F(ChartUpdateMonitorStartupTest, ThroughTheChartToolkitAnExchangeSetBecomes
 // chart database of the SENC database's name open in the views stands for what they show of it.
 TEST_F(ChartUpdateMonitorStartupTest, TheDatabaseASencJobReplacesIsLetGoUntilItsEnd)
 {
-    sdk::WriteToolkitConfiguration(home().path());
     const fs::path medium = WriteSignedMedium("medium");
-    ConnectForProgramEntry();
-    core::frmSplash = new core::TfrmSplash();
-    core::frmSplash->show();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartWithTheToolkit()) GTEST_SKIP() << "no shared data";
     std::shared_ptr<ce::Database> shown;
     ASSERT_GE(ce::EngineInstall().create("S63-PRIMAR", shown), 0);
     shown.reset();
