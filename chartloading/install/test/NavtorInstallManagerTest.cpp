@@ -103,6 +103,25 @@ protected:
         ASSERT_TRUE(polled.Finished());
     }
 
+    // The set built into its database and polled to the end: the cells the database holds.
+    std::vector<std::string> BuildOnce(const std::string& set)
+    {
+        EXPECT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
+        PollToTheEnd();
+        const auto built = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
+        EXPECT_TRUE(built);
+        return built ? built->cells : std::vector<std::string>{};
+    }
+    // The database still holds those cells and no half-built database lies beside it.
+    void ExpectStillWhole(const std::vector<std::string>& cellsBefore) const
+    {
+        const auto after = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->cells, cellsBefore);
+        for (fs::directory_iterator it(home / "geodatabase"), end; it != end; ++it)
+            EXPECT_FALSE(it->path().filename().string().starts_with(".")) << "no half-built database is left";
+    }
+
     std::vector<std::string> LogLines() const
     {
         std::ifstream in(logPath());
@@ -186,19 +205,13 @@ TEST_F(NavtorInstallManagerTest, StartsThatCannotRunAndAnAbort)
 
     // A database built, then a second build aborted at once: the first stays whole.
     const std::string set = ExchangeSet("set");
-    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
-    PollToTheEnd();
-    const auto before = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(before);
+    const std::vector<std::string> before = BuildOnce(set);
+    ASSERT_FALSE(before.empty());
     ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
     manager->Abort();
     PollToTheEnd();
     EXPECT_EQ(page.stage, "Aborted by user");
-    const auto after = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->cells, before->cells);
-    for (fs::directory_iterator it(home / "geodatabase"), end; it != end; ++it)
-        EXPECT_FALSE(it->path().filename().string().starts_with(".")) << "no half-built database is left";
+    ExpectStillWhole(before);
 
     // The next job starts without the abort.
     manager->StartValidation((home / "geodatabase/S63-PRIMAR").string(), false, {"Validating"}, logPath());
@@ -258,18 +271,12 @@ TEST_F(NavtorInstallManagerTest, AKilledBuildLeavesTheInstalledDatabaseUsable)
 TEST_F(NavtorInstallManagerTest, GoingDuringABuildEndsTheJobFirst)
 {
     const std::string set = ExchangeSet("set");
-    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
-    PollToTheEnd();
-    const auto before = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(before);
+    const std::vector<std::string> before = BuildOnce(set);
+    ASSERT_FALSE(before.empty());
     ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
     manager.reset();
     EXPECT_TRUE(worker->IsJobFinished());
-    const auto after = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->cells, before->cells);
-    for (fs::directory_iterator it(home / "geodatabase"), end; it != end; ++it)
-        EXPECT_FALSE(it->path().filename().string().starts_with(".")) << "no half-built database is left";
+    ExpectStillWhole(before);
 }
 
 TEST(JobEndWait, ReturnsOnceTheJobHasEndedAndEndsTheProgramPastItsLimit)
