@@ -1,15 +1,14 @@
 #include "chartloading/install/NavtorInstallManager.h"
 
 #include <cmath>
-#include <thread>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/loading/ImportLog.h"
 #include "chartloading/install/InstallWindow.h"
+#include "chartloading/install/JobEndWait.h"
 #include "chartloading/install/SdkResultText.h"
 #include "outside/charttoolkit/SdkResult.h"
-#include "platform/win/Trace.h"
 
 namespace korvan::chartloading {
 
@@ -40,8 +39,9 @@ std::string ListenerText(const sorna::WideString& text, size_t limit)
     return line;
 }
 
-NavtorInstallManager::NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window)
-    : worker_(worker), imports_(imports), window_(window)
+NavtorInstallManager::NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
+                                           InstallProgram program)
+    : worker_(worker), imports_(imports), window_(window), program_(program)
 {
 }
 
@@ -49,11 +49,7 @@ NavtorInstallManager::~NavtorInstallManager()
 {
     if (worker_ != nullptr && Running()) {
         Abort();
-        const auto until = std::chrono::steady_clock::now() + kStopWait;
-        while (!worker_->IsJobFinished() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!worker_->IsJobFinished())
-            win::LogError("NavtorInstallManager", "the SENC job did not end within " + std::to_string(kStopWait.count()) + " s");
+        WaitForJobEnd([this] { return worker_->IsJobFinished(); }, kStopWait, "NavtorInstallManager");
     }
     std::vector<CompilationMessage> rest;
     if (build_) build_->TakeMessages(rest);
@@ -212,7 +208,7 @@ void NavtorInstallManager::Complete()
     int32_t result = 0;
     worker_->GetStatus(path, result);
     const uint32_t code = uint32_t(result);
-    if (window_ != nullptr) {
+    if (window_ != nullptr && program_ == InstallProgram::MainProgram) {
         window_->SetStageText("Reloading database");
         window_->AddMemoLine("Reloading database", false);
         window_->ReattachLoadedDatabase();

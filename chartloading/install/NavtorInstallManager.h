@@ -10,8 +10,9 @@
 // window also watches for the job's end (JobEnded) between its polls.
 // Listener texts are cut to kMaxMessageChars and their control characters shown as blanks.
 // Main thread only; the worker fills the listeners under their own locks. The destructor
-// cancels a running job, waits for the worker to finish it, and drains and releases the
-// listeners before the manager goes; the worker itself belongs to the program.
+// cancels a running job, waits for the worker to finish it (at most kStopWait, else the program
+// ends with a logged fatal error), and drains and releases the listeners before the manager
+// goes; the worker itself belongs to the program.
 
 #include <chrono>
 #include <cstdint>
@@ -29,16 +30,22 @@ namespace korvan::chartloading {
 
 class InstallWindow;
 
+// The program the manager runs in: at a job's end the main program reloads the database that the
+// window detached from its chart views ("Reloading database"); the chart loader program has no
+// chart views and no such step.
+enum class InstallProgram { MainProgram, ChartLoader };
+
 class NavtorInstallManager {
 public:
     static constexpr uint32_t kNotInitialised = 0x80000007u;
     static constexpr uint32_t kCannotBePerformed = 0x80000010u;
     static constexpr size_t kMaxMessageChars = 1024;
-    static constexpr std::chrono::seconds kStopWait{30};
+    static constexpr std::chrono::milliseconds kStopWait{30000};
 
     // `worker`: the program's SENC worker (none: nothing can be started); `imports`: the import
     // manager whose analysed exchange set a successful build records as installed.
-    NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window);
+    NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
+                         InstallProgram program = InstallProgram::MainProgram);
     ~NavtorInstallManager();
     NavtorInstallManager(const NavtorInstallManager&) = delete;
     NavtorInstallManager& operator=(const NavtorInstallManager&) = delete;
@@ -75,6 +82,7 @@ private:
     sorna::TProcessSENCThread* worker_;
     chartimport::S63Manager* imports_;
     InstallWindow* window_;
+    InstallProgram program_;
     sdk::SDKRefPtr<sorna::SENCBuilderEventsListener> build_;
     sdk::SDKRefPtr<sorna::SENCValidationEventsListener> validation_;
     int32_t pollCount_ = 0;

@@ -14,6 +14,7 @@
 #include "chartimport/preparation/MissingBases.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/install/NavtorInstallManager.h"
+#include "chartloading/install/SdkResultText.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/NavtorSource.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -124,10 +125,13 @@ void TCIMainWin::StartNavtorJob()
     const int32_t mode = source.senc ? kInstallSencDatabase : source.medium ? kBuildFromNavStick : kBuildFromExchangeSet;
     try {
         InstallManager->SetSourceKind(aio, source.medium, source.senc);
-        InstallManager->StartInstall(mode, {source.jobFolder}, name, "", lines, LogFileName, {});
+        const uint32_t result = InstallManager->StartInstall(mode, {source.jobFolder}, name, "", lines, LogFileName, {});
+        if (result == 0) return;
+        win::LogError("TCIMainWin::StartNavtorJob", GetSdkResultText(result));
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::StartNavtorJob", error.what());
     }
+    ReattachChartDatabase();  // no job took the database
 }
 
 void TCIMainWin::StartNavtorMediaImport()

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "chartmanager/test/FreshDisplaySettings.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -33,11 +34,14 @@ protected:
         form.reset();
         SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
         // A test that started with the splash leaves the chart toolkit and the engine version
-        // found; the next start without the splash would not look again.
+        // found; the next start without the splash would not look again. With the engine found,
+        // the start-up loaded its display settings (all dangers off): a later start without it
+        // loads none and would draw with them, hiding a new wreck.
         viewinggroups::AioSdkVersion = 0;
         viewinggroups::AioSdkVersionText.clear();
         viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
         viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
+        korvan::test::ForgetDisplaySettings();
     }
 
     // False (the test skips) without the shared data.

@@ -22,6 +22,7 @@
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/install/InstallWindow.h"
+#include "chartloading/install/JobEndWait.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/install/SdkResultText.h"
 #include "outside/charttoolkit/RootCatalogFile.h"
@@ -90,14 +91,34 @@ protected:
     }
 
     // The window's Navtor timer, quicker: polls until the job's end has been handled.
-    void PollToTheEnd()
+    void PollToTheEnd() { PollToTheEnd(*manager); }
+    static void PollToTheEnd(NavtorInstallManager& polled)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!manager->Finished() && std::chrono::steady_clock::now() < until) {
-            manager->Poll();
+        while (!polled.Finished() && std::chrono::steady_clock::now() < until) {
+            polled.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        ASSERT_TRUE(manager->Finished());
+        ASSERT_TRUE(polled.Finished());
+    }
+
+    // The set built into its database and polled to the end: the cells the database holds.
+    std::vector<std::string> BuildOnce(const std::string& set)
+    {
+        EXPECT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
+        PollToTheEnd();
+        const auto built = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
+        EXPECT_TRUE(built);
+        return built ? built->cells : std::vector<std::string>{};
+    }
+    // The database still holds those cells and no half-built database lies beside it.
+    void ExpectStillWhole(const std::vector<std::string>& cellsBefore) const
+    {
+        const auto after = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->cells, cellsBefore);
+        for (fs::directory_iterator it(home / "geodatabase"), end; it != end; ++it)
+            EXPECT_FALSE(it->path().filename().string().starts_with(".")) << "no half-built database is left";
     }
 
     std::vector<std::string> LogLines() const
@@ -183,19 +204,13 @@ TEST_F(NavtorInstallManagerTest, StartsThatCannotRunAndAnAbort)
 
     // A database built, then a second build aborted at once: the first stays whole.
     const std::string set = ExchangeSet("set");
-    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
-    PollToTheEnd();
-    const auto before = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(before);
+    const std::vector<std::string> before = BuildOnce(set);
+    ASSERT_FALSE(before.empty());
     ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
     manager->Abort();
     PollToTheEnd();
     EXPECT_EQ(page.stage, "Aborted by user");
-    const auto after = sdk::gdb::ReadRootCatalog(home / "geodatabase/S63-PRIMAR");
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->cells, before->cells);
-    for (fs::directory_iterator it(home / "geodatabase"), end; it != end; ++it)
-        EXPECT_FALSE(it->path().filename().string().starts_with(".")) << "no half-built database is left";
+    ExpectStillWhole(before);
 
     // The next job starts without the abort.
     manager->StartValidation((home / "geodatabase/S63-PRIMAR").string(), false, {"Validating"}, logPath());
@@ -248,6 +263,40 @@ TEST_F(NavtorInstallManagerTest, AKilledBuildLeavesTheInstalledDatabaseUsable)
     manager->StartValidation(database.string(), false, {}, logPath());
     PollToTheEnd();
     EXPECT_EQ(page.stage, "Validation succeeded, the database is valid");
+}
+
+// The manager going in the middle of a build: the job is cancelled and has ended before the
+// manager's listeners go; the database built before stays whole.
+TEST_F(NavtorInstallManagerTest, GoingDuringABuildEndsTheJobFirst)
+{
+    const std::string set = ExchangeSet("set");
+    const std::vector<std::string> before = BuildOnce(set);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
+    manager.reset();
+    EXPECT_TRUE(worker->IsJobFinished());
+    ExpectStillWhole(before);
+}
+
+TEST(JobEndWait, ReturnsOnceTheJobHasEndedAndEndsTheProgramPastItsLimit)
+{
+    int looks = 0;
+    WaitForJobEnd([&] { return ++looks == 3; }, std::chrono::minutes(1), "Owner");
+    EXPECT_EQ(looks, 3);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(WaitForJobEnd([] { return false; }, std::chrono::milliseconds(20), "Owner"),
+                 "<Owner> the stopped job did not end within 20 ms");
+}
+
+// The chart loader program has no chart views: a job's end reloads nothing.
+TEST_F(NavtorInstallManagerTest, InTheChartLoaderTheEndReloadsNoDatabase)
+{
+    NavtorInstallManager loader(worker.get(), &imports, &page, InstallProgram::ChartLoader);
+    ASSERT_EQ(loader.StartInstall(0, {ExchangeSet("set")}, "", "", {}, logPath(), {}), 0u);
+    PollToTheEnd(loader);
+    EXPECT_EQ(page.stage, "Completed successfully");
+    EXPECT_FALSE(page.Has("Reloading database"));
+    EXPECT_EQ(page.reattached, 0);
 }
 
 TEST(ListenerTexts, AreCutAndCleaned)

@@ -83,6 +83,17 @@ protected:
             << "Cellname;EDTN;UPDN;ISDT;UADT;Base cell EDTN;Base cell UPDN;\r\nKV500001;1;0;20000101;20000101;1;0;\r\n";
     }
 
+    // With the chart toolkit configured, as the program entry starts: the splash window detects
+    // the toolkit. False without the shared data.
+    bool StartWithTheToolkit()
+    {
+        sdk::WriteToolkitConfiguration(home().path());
+        ConnectForProgramEntry();
+        core::frmSplash = new core::TfrmSplash();
+        core::frmSplash->show();
+        return StartOnTheNoaaCell();
+    }
+
     chartloading::TCIMainWin& Window() { return *CompositionRoot::ChartLoadingWindowOf(*form); }
 
     // Shown on its "Load Charts" tab, past the start-up's message.
@@ -157,13 +168,8 @@ TEST_F(ChartUpdateMonitorStartupTest, ALoadDuringARunKeepsItsOwnAnalysis)
 
 TEST_F(ChartUpdateMonitorStartupTest, ThroughTheChartToolkitAnExchangeSetBecomesASencDatabase)
 {
-    sdk::WriteToolkitConfiguration(home().path());
     const fs::path medium = WriteSignedMedium("medium");
-    // As the program entry starts: the splash window detects the chart toolkit.
-    ConnectForProgramEntry();
-    core::frmSplash = new core::TfrmSplash();
-    core::frmSplash->show();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartWithTheToolkit()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = ShowWindow();
     window.NavtorMode = true;  // as the chart loader runs in Navtor mode; this program loads into the chart engine
     ASSERT_NE(window.SencInstalls(), nullptr);
@@ -200,6 +206,32 @@ TEST_F(ChartUpdateMonitorStartupTest, ThroughTheChartToolkitAnExchangeSetBecomes
     const auto after = sdk::gdb::ReadRootCatalog(database);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->cells, before->cells);
+}
+
+// The views let go of the database a SENC job replaces, by its name, until the job has ended. A
+// chart database of the SENC database's name open in the views stands for what they show of it.
+TEST_F(ChartUpdateMonitorStartupTest, TheDatabaseASencJobReplacesIsLetGoUntilItsEnd)
+{
+    const fs::path medium = WriteSignedMedium("medium");
+    if (!StartWithTheToolkit()) GTEST_SKIP() << "no shared data";
+    std::shared_ptr<ce::Database> shown;
+    ASSERT_GE(ce::EngineInstall().create("S63-PRIMAR", shown), 0);
+    shown.reset();
+    ASSERT_TRUE(form->ChartManager->AddBase("S63-PRIMAR"));
+    chartloading::TCIMainWin& window = ShowWindow();
+    window.NavtorMode = true;  // S-63 media become SENC databases in Navtor mode
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(window.ButtonProcessingStop->text(), "ABORT");
+    EXPECT_FALSE(form->ChartManager->HasDatabase("S63-PRIMAR")) << "let go while the job runs";
+    EXPECT_EQ(form->DetachedSupplementaryLayer(), "S63-PRIMAR");
+    ASSERT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Return"; }, 120000))
+        << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_EQ(window.LabelETA->text(), "Completed successfully");
+    EXPECT_TRUE(fs::is_regular_file(home().path() / "geodatabase/S63-PRIMAR/root.cat")) << "built under that name";
+    EXPECT_TRUE(form->ChartManager->HasDatabase("S63-PRIMAR")) << "taken up again at the job's end";
+    EXPECT_EQ(form->DetachedSupplementaryLayer(), "");
+    EXPECT_EQ(window.DetachedLayerName, "");
 }
 
 TEST_F(ChartUpdateMonitorStartupTest, TheStatusColoursFollowTheColourScheme)

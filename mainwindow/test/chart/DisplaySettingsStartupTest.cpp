@@ -41,11 +41,7 @@ protected:
     // User 1 active, no engine version found yet.
     DisplaySettingsStartupTest()
     {
-        for (size_t i = 0; i < viewinggroups::ViewingGroupTrees.size(); ++i) {
-            viewinggroups::ViewingGroupTrees[i] = viewinggroups::TMapViewingGroup();
-            chartmanager::MapConfigs[i] = chartmanager::TMapConfig();
-        }
-        viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingUser1;
+        korvan::test::ForgetDisplaySettings();
         viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
     }
     ~DisplaySettingsStartupTest() override
