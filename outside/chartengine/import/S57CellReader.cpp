@@ -304,6 +304,31 @@ void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord&
     OGR_F_Destroy(f);
 }
 
+// One feature of a layer as the store's object: its identity (see featureIdentity), class,
+// pointers, packed geometry (`hasGeometry` says whether it has one) and the attributes the
+// dictionary knows.
+ObjectRecord objectOf(OGRFeatureH f, const LayerFields& fields, const GeoId& dataSet, const std::string& cellName,
+                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings, bool& hasGeometry)
+{
+    ObjectRecord o;
+    o.classCode = intAt(f, fields.objl);
+    const int record = intAt(f, fields.rcid);
+    const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
+    const uint32_t number = uint32_t(intAt(f, fields.fidn));
+    o.id = featureIdentity(agency, number, subdivision, record, cellName, holders, warnings);
+    o.dataSet = dataSet;
+    o.key = textAt(f, fields.lnam);
+    o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
+    o.recordVersion = intAt(f, fields.rver);
+    o.recordId = uint32_t(record);
+    hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
+    for (int i = 0; i < int(fields.attributes.size()); ++i)
+        if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
+            o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+    toEngineTideObject(o);
+    return o;
+}
+
 }  // namespace
 
 // "YYYYMMDD" as an OLE date; 0 when it is not a date.
@@ -370,22 +395,8 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
         OGR_L_ResetReading(layer);
         const LayerFields fields(layer, dictionary);
         while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
-            ObjectRecord o;
-            o.classCode = intAt(f, fields.objl);
-            const int record = intAt(f, fields.rcid);
-            const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
-            const uint32_t number = uint32_t(intAt(f, fields.fidn));
-            o.id = featureIdentity(agency, number, subdivision, record, cellName, holders, warnings);
-            o.dataSet = cell.dataSet.id;
-            o.key = textAt(f, fields.lnam);
-            o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
-            o.recordVersion = intAt(f, fields.rver);
-            o.recordId = uint32_t(record);
-            const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
-            for (int i = 0; i < int(fields.attributes.size()); ++i)
-                if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
-                    o.attributes.push_back({a->code, valueOf(f, i, a->type)});
-            toEngineTideObject(o);
+            bool hasGeometry = false;
+            ObjectRecord o = objectOf(f, fields, cell.dataSet.id, cellName, holders, warnings, hasGeometry);
             if (hasGeometry) objectBounds.push_back(o.bounds);
             if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
                 OGRGeometryH g = OGR_F_GetGeometryRef(f);
@@ -415,6 +426,63 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     cell.warnings.insert(cell.warnings.end(), warnings.begin(), warnings.end());
     cell.errors = errors.errors();
     return cell;
+}
+
+}  // namespace ce::import
+
+namespace ce::import {
+
+struct S57EditionRecords::Open {
+    Dataset ds;
+    std::vector<std::pair<OGRLayerH, LayerFields>> layers;  // the feature layers
+};
+
+S57EditionRecords::S57EditionRecords(const std::filesystem::path& cellFile, const Dictionary& dictionary)
+    : dictionary_(dictionary)
+{
+    ensureGdalRegistered();
+    GdalErrorCollector errors;
+    open_ = std::make_unique<Open>(Open{openCell(cellFile, false, errors), {}});
+    OGRLayerH dsid = GDALDatasetGetLayerByName(open_->ds.get(), "DSID");
+    if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
+    std::vector<std::string> warnings;
+    readDsid(dsid, cellFile, dataSet_, warnings);  // also makes the driver read and index the file
+    for (int l = 0; l < GDALDatasetGetLayerCount(open_->ds.get()); ++l) {
+        OGRLayerH layer = GDALDatasetGetLayer(open_->ds.get(), l);
+        if (std::strcmp(OGR_L_GetName(layer), "DSID") != 0) open_->layers.emplace_back(layer, LayerFields(layer, dictionary));
+    }
+}
+
+S57EditionRecords::~S57EditionRecords() = default;
+
+std::optional<std::vector<ObjectRecord>> S57EditionRecords::records(std::span<const uint32_t> recordIds,
+                                                                    std::span<const uint32_t> wanted) const
+{
+    GdalErrorCollector errors;
+    std::vector<ObjectRecord> out;
+    std::map<GeoId, int> holders;
+    std::vector<std::string> warnings;
+    for (const uint32_t record : wanted) {
+        // The driver numbers an edition's feature records by their place in record id order.
+        const auto at = std::lower_bound(recordIds.begin(), recordIds.end(), record);
+        if (at == recordIds.end() || *at != record) return std::nullopt;
+        const GIntBig index = at - recordIds.begin();
+        bool found = false;
+        for (const auto& [layer, fields] : open_->layers) {
+            OGRFeatureH f = OGR_L_GetFeature(layer, index);  // none when the record is of another layer
+            if (!f) continue;
+            found = uint32_t(intAt(f, fields.rcid)) == record;
+            if (found) {
+                holders.clear();
+                bool hasGeometry = false;
+                out.push_back(objectOf(f, fields, dataSet_.id, dataSet_.cellName, holders, warnings, hasGeometry));
+            }
+            OGR_F_Destroy(f);
+            break;
+        }
+        if (!found) return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace ce::import
