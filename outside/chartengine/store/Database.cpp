@@ -165,7 +165,8 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // Readers go on while an import writes; with the write-ahead log a commit is durable at the
     // next checkpoint and the file is never left corrupt. (The journal mode cannot change inside
     // a transaction, so it is set here, before the schema.)
-    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // The journals of savepoints and the sorts of statements stay in memory.
+    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY");
     if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
     db->readMeta();
     return db;
@@ -233,12 +234,33 @@ HRESULT Database::setProperty(int32_t id, const Variant& value)
     return setEnabled(number != 0);
 }
 
+namespace {
+
+// The page cache of a connection (SQLite's default), and while a batch is open: room for the
+// pages a large cell writes, so that none is written to the log before the commit and written
+// again after it.
+constexpr const char* kCachePragma = "PRAGMA cache_size = -2000";
+constexpr const char* kBatchCachePragma = "PRAGMA cache_size = -65536";
+
+}  // namespace
+
 // Batches are savepoints of one name: an inner one that is not committed undoes its own writes.
-Database::Batch::Batch(Database& db) : txn_(std::make_unique<korvan::sql::Transaction>(*db.db_, std::string("batch")))
+Database::Batch::Batch(Database& db) : db_(*db.db_), outermost_(!db.db_->InTransaction())
 {
+    if (outermost_) db_.Exec(kBatchCachePragma);
+    txn_ = std::make_unique<korvan::sql::Transaction>(db_, std::string("batch"));
 }
 
-Database::Batch::~Batch() = default;
+Database::Batch::~Batch()
+{
+    txn_.reset();
+    if (!outermost_) return;
+    try {
+        db_.Exec(kCachePragma);
+    } catch (const std::exception& e) {
+        korvan::win::LogError("Database::Batch", e.what());
+    }
+}
 
 HRESULT Database::Batch::commit()
 {
