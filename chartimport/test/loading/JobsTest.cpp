@@ -122,12 +122,22 @@ TEST_F(Jobs, AKilledLoadLeavesADatabaseTheFinalizeJobFinalizes)
 
 // The cells of a store and how many objects each holds, read straight from the file, after
 // checking that it is whole: SQLite's own check, and every object with a geometry findable by
-// place.
+// place. A store killed before its schema was in is opened by the engine (which makes it).
 std::map<std::string, int64_t> StoredCells(const fs::path& store)
 {
+    bool schema = false;
+    {
+        korvan::sql::Connection db(store, {});
+        korvan::sql::Statement check(db, "PRAGMA integrity_check");
+        EXPECT_TRUE(check.Step() && check.Text(0) == "ok") << store;
+        korvan::sql::Statement tables(db, "SELECT count(*) FROM sqlite_master");
+        schema = tables.Step() && tables.Int(0) > 0;
+    }
+    if (!schema) {
+        EXPECT_NO_THROW(ce::Database::open(store.parent_path(), true, store.parent_path().filename().string()));
+        return {};
+    }
     korvan::sql::Connection db(store, {});
-    korvan::sql::Statement check(db, "PRAGMA integrity_check");
-    EXPECT_TRUE(check.Step() && check.Text(0) == "ok") << store;
     korvan::sql::Statement unplaced(
         db, "SELECT count(*) FROM object WHERE prim <> 0 AND row * 2 NOT IN (SELECT id FROM object_rtree)");
     EXPECT_TRUE(unplaced.Step() && unplaced.Int(0) == 0) << store;

@@ -167,14 +167,26 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // a transaction, so it is set here, before the schema.)
     // The journals of savepoints and the sorts of statements stay in memory.
     db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY");
-    if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
+    // A file without the schema is a database whose making was cut short (the program ended
+    // before its first commit): it is made now.
+    if (!db->hasSchema()) {
+        if (!create) throw std::runtime_error("no chart database in " + folder.string());
+        db->createSchema(name.empty() ? folder.filename().string() : name);
+    }
     db->readMeta();
     return db;
+}
+
+bool Database::hasSchema() const
+{
+    Statement tables(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    return tables.Step() && tables.Int(0) > 0;
 }
 
 void Database::createSchema(const std::string& name)
 {
     korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
+    if (hasSchema()) return;  // another connection made it meanwhile
     db_->Exec(kSchema);
     Statement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
     put.BindAll(std::string_view("name"), std::string_view(name)).Run();

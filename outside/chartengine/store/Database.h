@@ -198,6 +198,7 @@ public:
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
+    bool hasSchema() const;
     void createSchema(const std::string& name);
     void readMeta();
     void upgradeFromSchema1();
