@@ -165,8 +165,12 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // Readers go on while an import writes; with the write-ahead log a commit is durable at the
     // next checkpoint and the file is never left corrupt. (The journal mode cannot change inside
     // a transaction, so it is set here, before the schema.)
-    // The journals of savepoints and the sorts of statements stay in memory.
-    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY");
+    // The log is copied into the file (a checkpoint, two disk syncs) once it holds 64 MB, not
+    // after every cell of a load: the finalizing after an import copies the rest. The journals
+    // of savepoints and the sorts of statements stay in memory.
+    db->db_->Exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16384; "
+        "PRAGMA temp_store = MEMORY");
     // A file without the schema is a database whose making was cut short (the program ended
     // before its first commit): it is made now.
     if (!db->hasSchema()) {
