@@ -56,8 +56,10 @@ struct DirectoryEntry {
     std::string_view data;  // with its field terminator
 };
 
-// The directory of a record; false when an entry does not lie inside the record.
-bool ParseDirectory(std::string_view record, const Leader& leader, std::vector<DirectoryEntry>& entries)
+// Visits the directory entries of a record (tag, field data with its terminator) in order;
+// false when an entry does not lie inside the record.
+template <typename Visit>
+bool ForEachDirectoryEntry(std::string_view record, const Leader& leader, Visit&& visit)
 {
     const size_t entrySize = leader.tagSize + leader.lengthSize + leader.positionSize;
     const std::string_view area = record.substr(leader.fieldAreaStart);
@@ -67,9 +69,16 @@ bool ParseDirectory(std::string_view record, const Leader& leader, std::vector<D
         const long position = Digits(record, at + leader.tagSize + leader.lengthSize, leader.positionSize);
         if (length < 0 || position < 0 || size_t(position) > area.size() || size_t(length) > area.size() - size_t(position))
             return false;
-        entries.push_back({std::string(record.substr(at, leader.tagSize)), area.substr(size_t(position), size_t(length))});
+        visit(record.substr(at, leader.tagSize), area.substr(size_t(position), size_t(length)));
     }
     return true;
+}
+
+bool ParseDirectory(std::string_view record, const Leader& leader, std::vector<DirectoryEntry>& entries)
+{
+    return ForEachDirectoryEntry(record, leader, [&](std::string_view tag, std::string_view data) {
+        entries.push_back({std::string(tag), data});
+    });
 }
 
 std::string_view WithoutTerminator(std::string_view data, bool twoByte)
@@ -267,6 +276,7 @@ void Module::Close()
     in_.clear();
     definitions_.clear();
     byTag_.clear();
+    tagsAt_.clear();
     error_.clear();
 }
 
@@ -283,14 +293,17 @@ bool Module::ReadRecord(Record& record)
     if (!ParseLeader(record.bytes, leader)) return Fail("a record leader is damaged");
     if (leader.leaderId != 'D' && leader.leaderId != ' ')
         return Fail(std::string("a record of kind '") + leader.leaderId + "' is not read");
-    std::vector<DirectoryEntry> entries;
-    if (!ParseDirectory(record.bytes, leader, entries)) return Fail("a record directory is damaged");
-    record.fields.reserve(entries.size());
-    for (const DirectoryEntry& entry : entries) {
-        const FieldDefinition* definition = FindFieldDefinition(entry.tag);
+    // Records of one kind repeat their tags in the same places: the definition found for the
+    // tag at a place is kept for the next record.
+    size_t place = 0;
+    const bool whole = ForEachDirectoryEntry(record.bytes, leader, [&](std::string_view tag, std::string_view data) {
+        if (place == tagsAt_.size()) tagsAt_.emplace_back();
+        auto& [knownTag, definition] = tagsAt_[place++];
+        if (knownTag != tag) knownTag = tag, definition = FindFieldDefinition(tag);
         const bool twoByte = definition != nullptr && !definition->subfields.empty() && definition->subfields.front().twoByteText;
-        record.fields.emplace_back(definition, entry.tag, WithoutTerminator(entry.data, twoByte));
-    }
+        record.fields.emplace_back(definition, std::string(tag), WithoutTerminator(data, twoByte));
+    });
+    if (!whole) return Fail("a record directory is damaged");
     return true;
 }
 

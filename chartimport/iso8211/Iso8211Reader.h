@@ -101,6 +101,7 @@ private:
     std::ifstream in_;
     std::vector<FieldDefinition> definitions_;
     std::map<std::string, size_t, std::less<>> byTag_;
+    std::vector<std::pair<std::string, const FieldDefinition*>> tagsAt_;  // by place in the last records
     size_t fieldControlLength_ = 9;
     std::string error_;
 };

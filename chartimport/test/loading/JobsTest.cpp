@@ -8,14 +8,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <thread>
 
 #include "chartimport/ImportResults.h"
 #include "chartimport/loading/DeleteDBCellThread.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartimport/test/MediaFixture.h"
 #include "chartimport/test/loading/LoadingFixture.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/sqlite/Statement.h"
 #include "tools/s57gen/TestCells.h"
 
 namespace korvan::chartimport {
@@ -113,6 +118,86 @@ TEST_F(Jobs, AKilledLoadLeavesADatabaseTheFinalizeJobFinalizes)
     EXPECT_TRUE(s.window.unfinalized.empty()) << "the pending finalization is cleared";
     ASSERT_EQ(s.manager.FindUnfinalizedDatabase(found, unfinalized, folder), kSuccess);
     EXPECT_FALSE(found);
+}
+
+// The cells of a store and how many objects each holds, read straight from the file, after
+// checking that it is whole: SQLite's own check, and every object with a geometry findable by
+// place. A store killed before its schema was in is opened by the engine (which makes it).
+std::map<std::string, int64_t> StoredCells(const fs::path& store)
+{
+    bool schema = false;
+    {
+        korvan::sql::Connection db(store, {});
+        korvan::sql::Statement check(db, "PRAGMA integrity_check");
+        EXPECT_TRUE(check.Step() && check.Text(0) == "ok") << store;
+        korvan::sql::Statement tables(db, "SELECT count(*) FROM sqlite_master");
+        schema = tables.Step() && tables.Int(0) > 0;
+    }
+    if (!schema) {
+        EXPECT_NO_THROW(ce::Database::open(store.parent_path(), true, store.parent_path().filename().string()));
+        return {};
+    }
+    korvan::sql::Connection db(store, {});
+    korvan::sql::Statement unplaced(
+        db, "SELECT count(*) FROM object WHERE prim <> 0 AND row * 2 NOT IN (SELECT id FROM object_rtree)");
+    EXPECT_TRUE(unplaced.Step() && unplaced.Int(0) == 0) << store;
+    std::map<std::string, int64_t> cells;
+    korvan::sql::Statement rows(db, "SELECT d.cell, (SELECT count(*) FROM object o WHERE o.dataset = d.id) FROM dataset d");
+    while (rows.Step()) cells[rows.Text(0)] = rows.Int(1);
+    return cells;
+}
+
+// Killed at any moment (the kills fall at several times into a load of eight cells, some of them
+// inside a cell's writing), a load leaves a whole store: each cell in it with all its objects as
+// a load to its end stores them; a database left unfinalized is finalized by the finalize job.
+TEST(KilledLoad, AtAnyMomentLeavesAWholeStoreThatTheFinalizeJobFinalizes)
+{
+    const std::string database = "(S57-killed)";
+    const auto writeCells = [](const fs::path& folder) {
+        s57gen::writeTestCells(folder);
+        s57gen::writeGridCells(folder, {3, 2, {11.0, 54.0}, 0.1, 3000});
+    };
+    std::map<std::string, int64_t> whole;
+    {
+        LoadingSetup s;
+        writeCells(s.home / "cells");
+        s.Select(s.home / "cells", database);
+        ASSERT_TRUE(s.Load());
+        whole = StoredCells(s.DatabaseFolder(database) / ce::Database::kFileName);
+        ASSERT_EQ(whole.size(), 8u);
+    }
+    for (const int delayMs : {5, 40, 70, 100, 130, 160, 200, 400}) {
+        SCOPED_TRACE(delayMs);
+        LoadingSetup s;
+        writeCells(s.home / "cells");
+        s.Select(s.home / "cells", database);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            s.Load();
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const fs::path store = s.DatabaseFolder(database) / ce::Database::kFileName;
+        if (!fs::exists(store)) continue;  // killed before the database was made
+        for (const auto& [cell, objects] : StoredCells(store)) EXPECT_EQ(objects, whole.at(cell)) << cell;
+
+        bool found = false;
+        std::string unfinalized, folder;
+        ASSERT_EQ(s.manager.FindUnfinalizedDatabase(found, unfinalized, folder), kSuccess);
+        if (!found) continue;  // finished, or killed before its first cell was in
+        EXPECT_EQ(unfinalized, database);
+        s.window.unfinalized = unfinalized;
+        ASSERT_TRUE(s.runner.StartFinalize(s.LogPath(), folder, unfinalized));
+        s.runner.Join();
+        EXPECT_TRUE(s.window.unfinalized.empty());
+        ASSERT_EQ(s.manager.FindUnfinalizedDatabase(found, unfinalized, folder), kSuccess);
+        EXPECT_FALSE(found);
+        for (const auto& [cell, objects] : StoredCells(store)) EXPECT_EQ(objects, whole.at(cell)) << cell;
+    }
 }
 
 TEST_F(Jobs, OneJobAtATimeAndARunningJobIsJoinedAtTheEnd)

@@ -195,8 +195,14 @@ CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, co
         // state to read; otherwise every earlier state is read.
         updateFiles_ = readUpdateFiles(baseFile, updates);
         oneTouch_ = updateFiles_ && eachRecordOnce(*updateFiles_);
-        links_ = std::make_unique<Links>(baseFile, oneTouch_ ? 1 : updates);
-        readEarlierStates();
+        if (oneTouch_) {
+            baseEdition_ = std::async(std::launch::async, [this] {
+                return std::make_unique<S57EditionRecords>(baseFile_, dictionary_);
+            });
+        } else {
+            links_ = std::make_unique<Links>(baseFile, updates);
+            readEarlierStates();
+        }
     }
     cell_ = readS57Cell(baseFile, dictionary, sink);
 }
@@ -215,6 +221,7 @@ void CellHistoryReading::readEarlierStates()
 
 CellHistoryReading::~CellHistoryReading()
 {
+    if (baseEdition_.valid()) baseEdition_.wait();
     for (auto& reads : earlier_)
         if (reads.valid()) reads.wait();
 }
@@ -230,18 +237,53 @@ std::vector<CellContent> CellHistoryReading::earlierStates()
     return states;
 }
 
+std::optional<std::vector<UpdateStep>> CellHistoryReading::stepsFromBaseEdition()
+{
+    const std::unique_ptr<S57EditionRecords> edition = baseEdition_.get();
+    const std::string& cellName = cell_.dataSet.cellName;
+    // The base edition's records are those of the cell less the ones the updates inserted, with
+    // the ones they deleted; the replaced ones are those changed or deleted.
+    std::set<uint32_t> records, replaced;
+    std::set<GeoId> kept;  // the identities of the records no update touched
+    for (const ObjectRecord& o : cell_.objects) {
+        // A record stored under its record id (no identity, or one an earlier record holds)
+        // depends on the order the base edition is read in: read it in full.
+        if (o.id == makeRecordObjectId(o.recordId, cellName)) return std::nullopt;
+        records.insert(o.recordId);
+    }
+    std::set<uint32_t> touched;
+    for (const UpdateFileContent& file : *updateFiles_)
+        for (const FeatureUpdate& f : file.features) {
+            touched.insert(f.recordId);
+            if (f.instruction == kInstructionInsert) records.erase(f.recordId);
+            else replaced.insert(f.recordId), records.insert(f.recordId);
+        }
+    for (const ObjectRecord& o : cell_.objects)
+        if (!touched.count(o.recordId)) kept.insert(o.id);
+    const std::vector<uint32_t> ids(records.begin(), records.end()), wanted(replaced.begin(), replaced.end());
+    std::optional<std::vector<ObjectRecord>> read = edition->records(ids, wanted);
+    if (!read) return std::nullopt;
+    // Read in full, a replaced record whose identity another record of the edition holds would
+    // be stored under its record id.
+    for (const ObjectRecord& o : *read)
+        if (o.id != makeRecordObjectId(o.recordId, cellName) && !kept.insert(o.id).second) return std::nullopt;
+    CellContent base;
+    base.dataSet = edition->dataSet();
+    base.objects = std::move(*read);
+    return stepsOfUpdateFiles(base, cell_, *updateFiles_);
+}
+
 std::vector<UpdateStep> CellHistoryReading::history()
 {
-    if (earlier_.empty()) return {};
-    std::vector<CellContent> states = earlierStates();
     if (oneTouch_) {
-        if (auto steps = stepsOfUpdateFiles(states.front(), cell_, *updateFiles_)) return std::move(*steps);
-        // The update files and the states disagree: every state is read after all.
+        if (auto steps = stepsFromBaseEdition()) return std::move(*steps);
+        // The update files and the base edition disagree: every state is read after all.
         links_ = std::make_unique<Links>(baseFile_, int(updateFiles_->size()));
         oneTouch_ = false;
         readEarlierStates();
-        states = earlierStates();
     }
+    if (earlier_.empty()) return {};
+    std::vector<CellContent> states = earlierStates();
     states.push_back(std::move(cell_));
     std::vector<UpdateStep> steps = diffUpdates(states);
     cell_ = std::move(states.back());

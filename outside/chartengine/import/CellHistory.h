@@ -30,7 +30,8 @@ int countUpdateFiles(const std::filesystem::path& baseFile);
 // and is at hand at once; its earlier states are read meanwhile on threads of their own (a few
 // at a time), and the history waits for them. Where the update files touch each feature record
 // once, the history follows from the base edition, the cell as it stands and the update files'
-// record instructions, and the base edition is the only earlier state read.
+// record instructions: the base edition is indexed meanwhile on a thread of its own, and only
+// the records the updates replaced are read from it.
 class CellHistoryReading {
 public:
     // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading. The sink
@@ -48,6 +49,9 @@ private:
     class Links;
     void readEarlierStates();
     std::vector<CellContent> earlierStates();  // waits for them
+    // The history from the base edition's replaced records; nothing where those cannot tell it
+    // as the base edition read in full would (then every state is read).
+    std::optional<std::vector<UpdateStep>> stepsFromBaseEdition();
 
     std::filesystem::path baseFile_;
     const Dictionary& dictionary_;
@@ -55,6 +59,7 @@ private:
     bool oneTouch_ = false;  // each record touched by one update: they tell the history
     std::unique_ptr<Links> links_;  // the folders of the earlier states; outlives their reads
     std::vector<std::future<std::vector<CellContent>>> earlier_;  // per reader thread, its states in order
+    std::future<std::unique_ptr<S57EditionRecords>> baseEdition_;  // where each record is touched once
     CellContent cell_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cpl_error.h>
 #include <gdal.h>
+#include <ogrsf_frmts.h>
 
 #include <mutex>
 
@@ -26,7 +27,8 @@ GdalErrorCollector::~GdalErrorCollector() { CPLPopErrorHandler(); }
 void ensureGdalRegistered()
 {
     static std::once_flag once;
-    std::call_once(once, [] { GDALAllRegister(); });
+    // The S-57 driver is the only one the engine opens files with: the others are not registered.
+    std::call_once(once, [] { RegisterOGRS57(); });
 }
 
 }  // namespace ce::import

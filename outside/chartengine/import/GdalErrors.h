@@ -23,7 +23,7 @@ private:
     std::vector<std::string> errors_;
 };
 
-// Registers GDAL's drivers once per process.
+// Registers the GDAL driver the engine reads cells with (S-57) once per process.
 void ensureGdalRegistered();
 
 }  // namespace ce::import

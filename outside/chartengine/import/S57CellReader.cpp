@@ -4,11 +4,16 @@
 #include <ogr_api.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/geo/Units.h"
@@ -304,6 +309,31 @@ void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord&
     OGR_F_Destroy(f);
 }
 
+// One feature of a layer as the store's object: its identity (see featureIdentity), class,
+// pointers, packed geometry (`hasGeometry` says whether it has one) and the attributes the
+// dictionary knows.
+ObjectRecord objectOf(OGRFeatureH f, const LayerFields& fields, const GeoId& dataSet, const std::string& cellName,
+                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings, bool& hasGeometry)
+{
+    ObjectRecord o;
+    o.classCode = intAt(f, fields.objl);
+    const int record = intAt(f, fields.rcid);
+    const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
+    const uint32_t number = uint32_t(intAt(f, fields.fidn));
+    o.id = featureIdentity(agency, number, subdivision, record, cellName, holders, warnings);
+    o.dataSet = dataSet;
+    o.key = textAt(f, fields.lnam);
+    o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
+    o.recordVersion = intAt(f, fields.rver);
+    o.recordId = uint32_t(record);
+    hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
+    for (int i = 0; i < int(fields.attributes.size()); ++i)
+        if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
+            o.attributes.push_back({a->code, valueOf(f, i, a->type)});
+    toEngineTideObject(o);
+    return o;
+}
+
 }  // namespace
 
 // "YYYYMMDD" as an OLE date; 0 when it is not a date.
@@ -345,6 +375,142 @@ int32_t levelOf(int32_t intendedUsage, int32_t compilationScale)
     return 7;
 }
 
+namespace {
+
+// Turns the features the cell's reader takes from GDAL into the store's objects on a thread of
+// its own, in the order they were read, so that GDAL's reading and their conversion overlap. It
+// gathers the cell's objects, its data coverage and the objects' rectangles, and hands the
+// objects on to the sink a chunk at a time.
+class FeatureConversion {
+public:
+    FeatureConversion(CellContent& cell, std::vector<std::string>& warnings, const ObjectSink& sink)
+        : cell_(cell), warnings_(warnings), sink_(sink), thread_([this] { run(); })
+    {
+    }
+    ~FeatureConversion()
+    {
+        close();
+        for (const std::vector<Pending>* left : {&batch_, &queue_})
+            for (const Pending& p : *left) OGR_F_Destroy(p.feature);
+    }
+
+    // Takes the feature of a layer whose fields outlive the conversion; false once the
+    // conversion has failed (the feature is destroyed).
+    bool add(OGRFeatureH feature, const LayerFields& fields)
+    {
+        batch_.push_back({feature, &fields});
+        if (batch_.size() < kBatch) return true;
+        return handOver();
+    }
+
+    // Waits for every feature; rethrows what the conversion failed with.
+    void finish()
+    {
+        handOver();
+        close();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+    std::vector<GeoFace> coverage;
+    geo::GeoCover covered;
+    std::vector<GeoRect> objectBounds;
+    std::vector<std::string> gdalWarnings;  // what GDAL reported while the features were converted
+
+private:
+    struct Pending {
+        OGRFeatureH feature;
+        const LayerFields* fields;
+    };
+    static constexpr size_t kBatch = 64;  // features handed over at a time
+
+    bool handOver()
+    {
+        std::lock_guard g(lock_);
+        queue_.insert(queue_.end(), batch_.begin(), batch_.end());
+        batch_.clear();
+        changed_.notify_one();
+        return !failure_;
+    }
+
+    void close()
+    {
+        {
+            std::lock_guard g(lock_);
+            closing_ = true;
+        }
+        changed_.notify_one();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void run()
+    {
+        GdalErrorCollector errors;  // GDAL reports per thread
+        std::vector<Pending> work;
+        for (;;) {
+            {
+                std::unique_lock g(lock_);
+                changed_.wait(g, [this] { return closing_ || !queue_.empty(); });
+                if (queue_.empty()) break;
+                work.swap(queue_);
+            }
+            try {
+                for (Pending& p : work) {
+                    convert(p.feature, *p.fields);
+                    OGR_F_Destroy(std::exchange(p.feature, nullptr));
+                }
+            } catch (...) {
+                std::lock_guard g(lock_);
+                failure_ = std::current_exception();
+                for (const Pending& p : work)
+                    if (p.feature) OGR_F_Destroy(p.feature);
+                work.clear();
+                break;
+            }
+            work.clear();
+        }
+        if (sink_ && !failure_ && handedOn_ < cell_.objects.size())
+            sink_(cell_.dataSet, std::span(cell_.objects).subspan(handedOn_));
+        gdalWarnings = errors.warnings();
+        cell_.errors.insert(cell_.errors.end(), errors.errors().begin(), errors.errors().end());
+    }
+
+    void convert(OGRFeatureH f, const LayerFields& fields)
+    {
+        bool hasGeometry = false;
+        ObjectRecord o = objectOf(f, fields, cell_.dataSet.id, cell_.dataSet.cellName, holders_, warnings_, hasGeometry);
+        if (hasGeometry) objectBounds.push_back(o.bounds);
+        if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
+            OGRGeometryH g = OGR_F_GetGeometryRef(f);
+            if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon) coverage.push_back(faceOf(g));
+            else
+                for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) coverage.push_back(faceOf(OGR_G_GetGeometryRef(g, i)));
+            covered.add(o.bounds);
+        }
+        cell_.objects.push_back(std::move(o));
+        if (sink_ && cell_.objects.size() - handedOn_ >= kSinkChunk) {
+            sink_(cell_.dataSet, std::span(cell_.objects).subspan(handedOn_));
+            handedOn_ = cell_.objects.size();
+        }
+    }
+
+    CellContent& cell_;
+    std::vector<std::string>& warnings_;
+    const ObjectSink& sink_;
+    // The record that first holds each identity; a later record with the same identity (or one
+    // without an identity) is an object of its own, named by its record id.
+    std::map<GeoId, int> holders_;
+    size_t handedOn_ = 0;  // objects given to the sink so far
+    std::vector<Pending> batch_;  // the reader's, not yet handed over
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<Pending> queue_;
+    bool closing_ = false;
+    std::exception_ptr failure_;
+    std::thread thread_;  // last: it starts on the members above
+};
+
+}  // namespace
+
 CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary, const ObjectSink& sink)
 {
     ensureGdalRegistered();
@@ -355,66 +521,92 @@ CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary&
     if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
     std::vector<std::string> warnings;
     readDsid(dsid, cellFile, cell.dataSet, warnings);
-    const std::string& cellName = cell.dataSet.cellName;
-    // The record that first holds each identity; a later record with the same identity (or one
-    // without an identity) is an object of its own, named by its record id.
-    std::map<GeoId, int> holders;
 
-    size_t handedOn = 0;  // objects given to the sink so far
-    std::vector<GeoFace> coverage;
-    geo::GeoCover covered;
-    std::vector<GeoRect> objectBounds;
-    for (int l = 0; l < GDALDatasetGetLayerCount(ds.get()); ++l) {
+    std::vector<std::unique_ptr<LayerFields>> layers;  // outlive the conversion
+    FeatureConversion conversion(cell, warnings, sink);
+    bool converting = true;
+    for (int l = 0; converting && l < GDALDatasetGetLayerCount(ds.get()); ++l) {
         OGRLayerH layer = GDALDatasetGetLayer(ds.get(), l);
         if (std::strcmp(OGR_L_GetName(layer), "DSID") == 0) continue;
         OGR_L_ResetReading(layer);
-        const LayerFields fields(layer, dictionary);
-        while (OGRFeatureH f = OGR_L_GetNextFeature(layer)) {
-            ObjectRecord o;
-            o.classCode = intAt(f, fields.objl);
-            const int record = intAt(f, fields.rcid);
-            const uint16_t agency = uint16_t(intAt(f, fields.agen)), subdivision = uint16_t(intAt(f, fields.fids));
-            const uint32_t number = uint32_t(intAt(f, fields.fidn));
-            o.id = featureIdentity(agency, number, subdivision, record, cellName, holders, warnings);
-            o.dataSet = cell.dataSet.id;
-            o.key = textAt(f, fields.lnam);
-            o.related = relationsOf(f, fields.refs, fields.rinds, cellName);
-            o.recordVersion = intAt(f, fields.rver);
-            o.recordId = uint32_t(record);
-            const bool hasGeometry = packGeometry(OGR_F_GetGeometryRef(f), o);
-            for (int i = 0; i < int(fields.attributes.size()); ++i)
-                if (const AttributeInfo* a = fields.attributes[size_t(i)]; a && OGR_F_IsFieldSetAndNotNull(f, i))
-                    o.attributes.push_back({a->code, valueOf(f, i, a->type)});
-            toEngineTideObject(o);
-            if (hasGeometry) objectBounds.push_back(o.bounds);
-            if (o.classCode == kClassCoverage && o.primitive == kGeomArea && intAt(f, fields.catcov) == 1) {
-                OGRGeometryH g = OGR_F_GetGeometryRef(f);
-                if (wkbFlatten(OGR_G_GetGeometryType(g)) == wkbPolygon) coverage.push_back(faceOf(g));
-                else
-                    for (int i = 0; i < OGR_G_GetGeometryCount(g); ++i) coverage.push_back(faceOf(OGR_G_GetGeometryRef(g, i)));
-                covered.add(o.bounds);
-            }
-            cell.objects.push_back(std::move(o));
-            OGR_F_Destroy(f);
-            if (sink && cell.objects.size() - handedOn >= kSinkChunk) {
-                sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
-                handedOn = cell.objects.size();
-            }
-        }
+        layers.push_back(std::make_unique<LayerFields>(layer, dictionary));
+        while (converting)
+            if (OGRFeatureH f = OGR_L_GetNextFeature(layer)) converting = conversion.add(f, *layers.back());
+            else break;
     }
-    if (sink && handedOn < cell.objects.size()) sink(cell.dataSet, std::span(cell.objects).subspan(handedOn));
+    conversion.finish();
     // The data set's rectangle is that of its data coverage, else that of its objects.
     GeoRect bounds{};
+    geo::GeoCover& covered = conversion.covered;
     if (covered.empty())
-        for (const GeoRect& r : objectBounds) covered.add(r);
+        for (const GeoRect& r : conversion.objectBounds) covered.add(r);
     covered.calc(bounds);
     cell.dataSet.info.bounds = bounds;
     cell.dataSet.info.kind = dataSetKindOf(cell.objects);
-    cell.dataSet.coverage = coverageWords(coverage);
+    cell.dataSet.coverage = coverageWords(conversion.coverage);
+    std::vector<std::string> readerErrors = errors.errors();
+    cell.errors.insert(cell.errors.begin(), readerErrors.begin(), readerErrors.end());
     cell.warnings = errors.warnings();
+    cell.warnings.insert(cell.warnings.end(), conversion.gdalWarnings.begin(), conversion.gdalWarnings.end());
     cell.warnings.insert(cell.warnings.end(), warnings.begin(), warnings.end());
-    cell.errors = errors.errors();
     return cell;
+}
+
+}  // namespace ce::import
+
+namespace ce::import {
+
+struct S57EditionRecords::Open {
+    Dataset ds;
+    std::vector<std::pair<OGRLayerH, LayerFields>> layers;  // the feature layers
+};
+
+S57EditionRecords::S57EditionRecords(const std::filesystem::path& cellFile, const Dictionary& dictionary)
+    : dictionary_(dictionary)
+{
+    ensureGdalRegistered();
+    GdalErrorCollector errors;
+    open_ = std::make_unique<Open>(Open{openCell(cellFile, false, errors), {}});
+    OGRLayerH dsid = GDALDatasetGetLayerByName(open_->ds.get(), "DSID");
+    if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
+    std::vector<std::string> warnings;
+    readDsid(dsid, cellFile, dataSet_, warnings);  // also makes the driver read and index the file
+    for (int l = 0; l < GDALDatasetGetLayerCount(open_->ds.get()); ++l) {
+        OGRLayerH layer = GDALDatasetGetLayer(open_->ds.get(), l);
+        if (std::strcmp(OGR_L_GetName(layer), "DSID") != 0) open_->layers.emplace_back(layer, LayerFields(layer, dictionary));
+    }
+}
+
+S57EditionRecords::~S57EditionRecords() = default;
+
+std::optional<std::vector<ObjectRecord>> S57EditionRecords::records(std::span<const uint32_t> recordIds,
+                                                                    std::span<const uint32_t> wanted) const
+{
+    GdalErrorCollector errors;
+    std::vector<ObjectRecord> out;
+    std::map<GeoId, int> holders;
+    std::vector<std::string> warnings;
+    for (const uint32_t record : wanted) {
+        // The driver numbers an edition's feature records by their place in record id order.
+        const auto at = std::lower_bound(recordIds.begin(), recordIds.end(), record);
+        if (at == recordIds.end() || *at != record) return std::nullopt;
+        const GIntBig index = at - recordIds.begin();
+        bool found = false;
+        for (const auto& [layer, fields] : open_->layers) {
+            OGRFeatureH f = OGR_L_GetFeature(layer, index);  // none when the record is of another layer
+            if (!f) continue;
+            found = uint32_t(intAt(f, fields.rcid)) == record;
+            if (found) {
+                holders.clear();
+                bool hasGeometry = false;
+                out.push_back(objectOf(f, fields, dataSet_.id, dataSet_.cellName, holders, warnings, hasGeometry));
+            }
+            OGR_F_Destroy(f);
+            break;
+        }
+        if (!found) return std::nullopt;
+    }
+    return out;
 }
 
 }  // namespace ce::import

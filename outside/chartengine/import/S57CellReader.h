@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +33,30 @@ using ObjectSink = std::function<void(const DataSetRecord& dataSet, std::span<co
 // identification.
 CellContent readS57Cell(const std::filesystem::path& cellFile, const Dictionary& dictionary,
                         const ObjectSink& sink = {});
+
+// An edition of a cell opened without its update files, for a few of its feature records: the
+// base edition's state of the records its updates replaced, read without assembling the others.
+class S57EditionRecords {
+public:
+    // Opens and indexes the file; throws std::runtime_error like readS57Cell. The dictionary
+    // outlives the object. Made on one thread, it may be used on another (one at a time).
+    S57EditionRecords(const std::filesystem::path& cellFile, const Dictionary& dictionary);
+    ~S57EditionRecords();
+
+    const DataSetRecord& dataSet() const { return dataSet_; }
+    // The feature records `wanted` (record ids) as objects of this edition, each under the
+    // identity of its own (agency, number, subdivision) (featureIdentity without earlier
+    // holders), given the ascending record ids of every feature record of the edition; nothing
+    // when a wanted record is not where `recordIds` places it.
+    std::optional<std::vector<ObjectRecord>> records(std::span<const uint32_t> recordIds,
+                                                     std::span<const uint32_t> wanted) const;
+
+private:
+    struct Open;
+    std::unique_ptr<Open> open_;
+    const Dictionary& dictionary_;
+    DataSetRecord dataSet_;
+};
 
 // The identity a feature record is stored under: its own (agency, number, subdivision), named
 // in `holders` by the record that first held it. A record without an identity (all three 0, as

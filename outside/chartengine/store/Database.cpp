@@ -165,15 +165,32 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // Readers go on while an import writes; with the write-ahead log a commit is durable at the
     // next checkpoint and the file is never left corrupt. (The journal mode cannot change inside
     // a transaction, so it is set here, before the schema.)
-    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    if (!exists) db->createSchema(name.empty() ? folder.filename().string() : name);
+    // The log is copied into the file (a checkpoint, two disk syncs) once it holds 64 MB, not
+    // after every cell of a load: the finalizing after an import copies the rest. The journals
+    // of savepoints and the sorts of statements stay in memory.
+    db->db_->Exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16384; "
+        "PRAGMA temp_store = MEMORY");
+    // A file without the schema is a database whose making was cut short (the program ended
+    // before its first commit): it is made now.
+    if (!db->hasSchema()) {
+        if (!create) throw std::runtime_error("no chart database in " + folder.string());
+        db->createSchema(name.empty() ? folder.filename().string() : name);
+    }
     db->readMeta();
     return db;
+}
+
+bool Database::hasSchema() const
+{
+    Statement tables(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    return tables.Step() && tables.Int(0) > 0;
 }
 
 void Database::createSchema(const std::string& name)
 {
     korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
+    if (hasSchema()) return;  // another connection made it meanwhile
     db_->Exec(kSchema);
     Statement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
     put.BindAll(std::string_view("name"), std::string_view(name)).Run();
@@ -233,12 +250,33 @@ HRESULT Database::setProperty(int32_t id, const Variant& value)
     return setEnabled(number != 0);
 }
 
+namespace {
+
+// The page cache of a connection (SQLite's default), and while a batch is open: room for the
+// pages a large cell writes, so that none is written to the log before the commit and written
+// again after it.
+constexpr const char* kCachePragma = "PRAGMA cache_size = -2000";
+constexpr const char* kBatchCachePragma = "PRAGMA cache_size = -65536";
+
+}  // namespace
+
 // Batches are savepoints of one name: an inner one that is not committed undoes its own writes.
-Database::Batch::Batch(Database& db) : txn_(std::make_unique<korvan::sql::Transaction>(*db.db_, std::string("batch")))
+Database::Batch::Batch(Database& db) : db_(*db.db_), outermost_(!db.db_->InTransaction())
 {
+    if (outermost_) db_.Exec(kBatchCachePragma);
+    txn_ = std::make_unique<korvan::sql::Transaction>(db_, std::string("batch"));
 }
 
-Database::Batch::~Batch() = default;
+Database::Batch::~Batch()
+{
+    txn_.reset();
+    if (!outermost_) return;
+    try {
+        db_.Exec(kCachePragma);
+    } catch (const std::exception& e) {
+        korvan::win::LogError("Database::Batch", e.what());
+    }
+}
 
 HRESULT Database::Batch::commit()
 {

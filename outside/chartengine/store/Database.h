@@ -96,7 +96,8 @@ public:
     // Several objects in one go (one savepoint): all of them, or none on a failure.
     HRESULT addObjects(std::span<const ObjectRecord> records);
     // Groups writes into one transaction (far faster for an import); batches nest, and a
-    // batch that is not committed undoes its own writes only.
+    // batch that is not committed undoes its own writes only. While the outermost batch is open
+    // the pages it writes stay in memory until its commit (an import's cell is written once).
     class Batch {
     public:
         explicit Batch(Database& db);
@@ -104,6 +105,8 @@ public:
         HRESULT commit();
 
     private:
+        korvan::sql::Connection& db_;
+        bool outermost_;
         std::unique_ptr<korvan::sql::Transaction> txn_;
         bool done_ = false;
     };
@@ -195,6 +198,7 @@ public:
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
+    bool hasSchema() const;
     void createSchema(const std::string& name);
     void readMeta();
     void upgradeFromSchema1();

@@ -4,6 +4,7 @@
 
 #include "outside/chartengine/import/CellHistory.h"
 #include "outside/chartengine/import/UpdateFile.h"
+#include "outside/chartengine/store/Attributes.h"
 #include "tests/TestSupport.h"
 
 namespace ce::import {
@@ -113,6 +114,47 @@ TEST(CellHistory, UpdateFilesTellTheSameHistoryAsEveryState)
             for (size_t k = 0; k < 3; ++k) EXPECT_EQ(read.updates[k].updateDate, dates[k]) << k;
         }
     }
+}
+
+// A few records of a base edition read by their record ids are the records the edition read in
+// full holds (identity, geometry, attributes, pointers); a record list that places them wrongly
+// gives nothing, so that the history is taken from every state instead.
+TEST(CellHistory, RecordsOfTheBaseEditionReadByTheirIds)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(file, "enc-noaa/US4MD81M/US4MD81M.000");
+    korvan::test::TempProgramFolder home;
+    std::filesystem::create_symlink(file, home / file.filename());  // the base edition without its updates
+    const CellContent full = readS57Cell(home / file.filename(), *Dictionary::standard());
+    std::vector<uint32_t> ids;
+    for (const ObjectRecord& o : full.objects) ids.push_back(o.recordId);
+    std::sort(ids.begin(), ids.end());
+    ASSERT_GT(ids.size(), 100u);
+
+    const S57EditionRecords edition(file, *Dictionary::standard());
+    EXPECT_EQ(edition.dataSet().id, full.dataSet.id);
+    const std::vector<uint32_t> wanted = {ids.front(), ids[ids.size() / 3], ids[ids.size() / 2], ids.back()};
+    const auto read = edition.records(ids, wanted);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->size(), wanted.size());
+    for (const ObjectRecord& o : *read) {
+        SCOPED_TRACE(o.recordId);
+        const auto same = std::find_if(full.objects.begin(), full.objects.end(),
+                                       [&](const ObjectRecord& f) { return f.recordId == o.recordId; });
+        ASSERT_NE(same, full.objects.end());
+        EXPECT_EQ(o.id, same->id);
+        EXPECT_EQ(o.dataSet, same->dataSet);
+        EXPECT_EQ(o.classCode, same->classCode);
+        EXPECT_EQ(o.primitive, same->primitive);
+        EXPECT_EQ(o.metrics, same->metrics);
+        EXPECT_EQ(packAttributes(o.attributes), packAttributes(same->attributes));
+        EXPECT_EQ(o.related, same->related);
+        EXPECT_EQ(o.key, same->key);
+    }
+
+    const std::vector<uint32_t> shifted(ids.begin() + 1, ids.end());  // every record one place early
+    const std::vector<uint32_t> middle = {ids[ids.size() / 2]}, missing = {ids.back() + 1};
+    EXPECT_FALSE(edition.records(shifted, middle).has_value());
+    EXPECT_FALSE(edition.records(ids, missing).has_value());  // not in the edition
 }
 
 TEST(UpdateFile, RecordsOfAnUpdateAndMalformedFiles)
