@@ -218,10 +218,12 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
                 if (item.dataSet != current) {
                     current = item.dataSet;
                     clipped.set(cut[current] ? &clip[current] : nullptr);
+                    painter.clipTo(cut[current] ? &clip[current] : nullptr);
                 }
                 if (!clip[current].isEmpty()) painter.paint(item, shown[i]);
             }
         }
+        painter.clipTo(nullptr);
         phase(dc, sinks, p * 1000 + 100);
     }
     drawChartTexts(dc, scene, shown, clip, colours, properties);
@@ -273,7 +275,9 @@ void Draw::paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::
         if (s.contourPartCount == 0) continue;
         RegionClip clipped(dc);
         clipped.set(cut[i] ? &clip[i] : nullptr);
+        painter.clipTo(cut[i] ? &clip[i] : nullptr);
         painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours[DEPSC], kSafetyContourWidth));
+        painter.clipTo(nullptr);
     }
 }
 
