@@ -249,6 +249,8 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     std::sort(frames.begin(), frames.end());
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median * 1e3;
+    // The fastest frame: on a loaded machine the least disturbed one, what the drawing itself costs.
+    state.counters["min_ms"] = frames.empty() ? 0.0 : frames.front() * 1e3;
     if (peer < 0) {
         std::fprintf(stderr, "map2img is not installed (apt-get install mapserver-bin) or failed: the peer is skipped\n");
     } else {

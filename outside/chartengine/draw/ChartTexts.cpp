@@ -6,6 +6,7 @@
 
 #include "outside/chartengine/draw/LaidOutTexts.h"
 #include "outside/chartengine/draw/LightText.h"
+#include "outside/chartengine/draw/RegionClip.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
@@ -74,12 +75,14 @@ bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, boo
 
 class TextPlacer {
 public:
-    TextPlacer(QPainter& dc, QColor colour) : dc_(dc), plain_(LaidOutTexts::of(textFont(false))), italic_(LaidOutTexts::of(textFont(true)))
+    TextPlacer(QPainter& dc, QColor colour)
+        : dc_(dc), colour_(colour), clipped_(dc), plain_(LaidOutTexts::of(textFont(false))),
+          italic_(LaidOutTexts::of(textFont(true)))
     {
-        dc_.setPen(colour);
     }
     // Draws the text with its box's left middle (beside) or centre at `at`, unless it would
-    // overlap a text already drawn or fall outside the clip.
+    // overlap a text already drawn or its centre fall outside the clip; what of it lies outside
+    // the clip is not drawn.
     void place(const QString& text, QPointF at, bool beside, bool italic, const QRegion& clip)
     {
         if (text.isEmpty()) return;
@@ -92,6 +95,11 @@ public:
         for (const QRectF& r : placed_)
             if (r.intersects(box)) return;
         placed_.push_back(box.adjusted(-2, -1, 2, 1));
+        if (&clip != clip_) {
+            clip_ = &clip;
+            clipped_.set(&clip);
+            dc_.setPen(colour_);
+        }
         font.draw(dc_, QPointF(box.left(), box.top() + font.ascent()), text);
     }
 
@@ -106,6 +114,9 @@ private:
     }
 
     QPainter& dc_;
+    QColor colour_;
+    RegionClip clipped_;
+    const QRegion* clip_ = nullptr;  // the region clipped to
     LaidOutTexts& plain_;
     LaidOutTexts& italic_;
     std::vector<QRectF> placed_;
@@ -148,8 +159,6 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presenta
 {
     const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
     if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
-    dc.save();
-    dc.setClipping(false);
     TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
     // Larger-scale data sets first, so that their texts win the places.
     for (size_t n = scene.texts.size(); n-- > 0;) {
@@ -159,7 +168,6 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presenta
         if (dataSet >= clip.size() || clip[dataSet].isEmpty()) continue;
         placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
     }
-    dc.restore();
 }
 
 }  // namespace ce

@@ -11,6 +11,7 @@
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
+#include "outside/chartengine/draw/RegionClip.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "platform/win/Trace.h"
@@ -209,20 +210,20 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     ObjectPainter painter(ctx, scene, colours, depths);
     for (int p = 0; p < kPriorities; ++p) {
         if (p == kSafetyContourPriority) paintSafetyContours(ctx, scene, shown, clip, cut, painter, colours);
-        size_t current = SIZE_MAX;
-        for (uint32_t i : byPriority[p]) {
-            const SceneItem& item = scene.items[i];
-            if (item.dataSet != current) {
-                current = item.dataSet;
-                if (cut[current]) {
-                    dc.setClipRegion(clip[current]);
-                } else {
-                    dc.setClipping(false);
+        {
+            RegionClip clipped(dc);
+            size_t current = SIZE_MAX;
+            for (uint32_t i : byPriority[p]) {
+                const SceneItem& item = scene.items[i];
+                if (item.dataSet != current) {
+                    current = item.dataSet;
+                    clipped.set(cut[current] ? &clip[current] : nullptr);
+                    painter.clipTo(cut[current] ? &clip[current] : nullptr);
                 }
+                if (!clip[current].isEmpty()) painter.paint(item, shown[i]);
             }
-            if (!clip[current].isEmpty()) painter.paint(item, shown[i]);
         }
-        dc.setClipping(false);
+        painter.clipTo(nullptr);
         phase(dc, sinks, p * 1000 + 100);
     }
     drawChartTexts(dc, scene, shown, clip, colours, properties);
@@ -272,9 +273,11 @@ void Draw::paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::
             s.contourLinesFor = s.safetyContour;
         }
         if (s.contourPartCount == 0) continue;
-        if (cut[i]) dc.setClipRegion(clip[i]);
+        RegionClip clipped(dc);
+        clipped.set(cut[i] ? &clip[i] : nullptr);
+        painter.clipTo(cut[i] ? &clip[i] : nullptr);
         painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours[DEPSC], kSafetyContourWidth));
-        dc.setClipping(false);
+        painter.clipTo(nullptr);
     }
 }
 

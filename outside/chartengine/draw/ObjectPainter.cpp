@@ -70,6 +70,30 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     : ctx_(ctx), scene_(scene), painter_(*ctx.dc), colours_(colours), depths_(depths), soundingTexts_(soundingTexts()),
       tenthsTexts_(tenthsTexts())
 {
+    if (QPaintDevice* device = painter_.device(); device && device->devType() == QInternal::Image) {
+        thinLines_.emplace(*static_cast<QImage*>(device));
+        if (!thinLines_->usable()) thinLines_.reset();
+    }
+    clipKnown_ = !painter_.hasClipping();
+}
+
+void ObjectPainter::clipTo(const QRegion* region)
+{
+    clipKnown_ = region || !painter_.hasClipping();
+    if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
+}
+
+bool ObjectPainter::directThinLines(const QPen& pen) const
+{
+    return thinLines_ && clipKnown_ && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+           pen.color().alpha() == 255 && painter_.combinedTransform().type() == QTransform::TxNone &&
+           !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds)
+{
+    if (!direct || !thinLines_->polyline(points, argb, squareEnds)) painter_.drawPolyline(points);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -110,9 +134,12 @@ void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, const QPen& pe
 void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen)
 {
     const int width = int(std::lround(pen.widthF()));
+    const uint32_t argb = pen.color().rgba();
+    const bool squareEnds = pen.capStyle() != Qt::FlatCap;
     if (width <= 1 || pen.style() != Qt::SolidLine) {
         painter_.setPen(pen);
-        for (uint32_t i = 0; i < partCount; ++i) painter_.drawPolyline(polygon(firstPart + i));
+        const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
+        for (uint32_t i = 0; i < partCount; ++i) thinPolyline(polygon(firstPart + i), direct, argb, squareEnds);
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
@@ -121,6 +148,7 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     QPen thin(pen);
     thin.setWidth(1);
     painter_.setPen(thin);
+    const bool direct = directThinLines(thin);
     std::vector<QPointF> shifts;
     const double first = -(width - 1) / 2.0;
     for (int dy = 0; dy < width; ++dy)
@@ -133,7 +161,7 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         shifted_.resize(part.size());
         for (const QPointF& shift : shifts) {
             for (qsizetype k = 0; k < part.size(); ++k) shifted_[k] = part[k] + shift;
-            painter_.drawPolyline(shifted_);
+            thinPolyline(shifted_, direct, argb, squareEnds);
         }
     }
 }

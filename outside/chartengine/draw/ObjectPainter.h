@@ -5,11 +5,13 @@
 #include <QFont>
 #include <QString>
 #include <QPolygonF>
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
 #include "outside/chartengine/draw/LaidOutTexts.h"
+#include "outside/chartengine/draw/ThinLines.h"
 
 namespace ce {
 
@@ -28,6 +30,9 @@ public:
     void paint(const SceneItem& item, const Presentation& presentation);
     // Parts of the scene's device geometry as lines in the pen.
     void lines(uint32_t firstPart, uint32_t partCount, const QPen& pen);
+    // The region the painter is now clipped to; null: the painter's own clip. Thin solid lines
+    // are written into the frame directly where it is known what they are clipped to.
+    void clipTo(const QRegion* region);
 
 private:
     QColor colour(int32_t token) const;
@@ -36,6 +41,10 @@ private:
     void fillArea(const SceneItem& item);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
+    // Whether thin lines in the pen may go straight into the frame, as the painter draws them.
+    bool directThinLines(const QPen& pen) const;
+    // One thin polyline in the painter's pen, straight into the frame where `direct`.
+    void thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds);
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
     void light(const SceneItem& item, QPointF at);
@@ -53,6 +62,8 @@ private:
     LaidOutTexts& tenthsTexts_;
     QPolygonF polygon_;
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
+    std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
+    bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
 };
 
 }  // namespace ce

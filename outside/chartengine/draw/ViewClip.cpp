@@ -108,18 +108,17 @@ QPolygonF ViewClip::ring(const GeoChain& ring) const
     points.clear();
     // A ring wholly within the view is only thinned, as it is read; another is taken whole and cut.
     points.resize(ring.size());
+    std::vector<Local>& thinned = next_;
+    thinned.clear();
     bool inside = true;
     for (size_t i = 0; i < ring.size(); ++i) {
         const Local l = local(ring[i]);
-        inside = inside && l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
         points[i] = l;
+        if (!inside) continue;
+        inside = l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
+        if (inside) keep(thinned, l);
     }
-    if (inside) {
-        std::vector<Local>& thin = next_;
-        thin.clear();
-        for (const Local& p : points) keep(thin, p);
-        return finishRing(thin);
-    }
+    if (inside) return finishRing(thinned);
     // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
     const double bounds[4] = {west_, east_, south_, north_};
     auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
@@ -176,8 +175,10 @@ void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) con
         }
         run.clear();
     };
+    Local b = chain.empty() ? Local{} : local(chain[0]);
     for (size_t i = 1; i < chain.size(); ++i) {
-        const Local a = local(chain[i - 1]), b = local(chain[i]);
+        const Local a = b;
+        b = local(chain[i]);
         const bool meets = std::max(a.x, b.x) >= west_ && std::min(a.x, b.x) <= east_ && std::max(a.y, b.y) >= south_ &&
                            std::min(a.y, b.y) <= north_;
         if (!meets) {

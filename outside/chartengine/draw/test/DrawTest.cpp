@@ -437,6 +437,37 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
     EXPECT_TRUE(region.contains(QPoint(10, 150)));
 }
 
+// The smaller-scale cell's contour runs across the whole screen, through the larger-scale cell:
+// it is drawn beside that cell, never over it, though the contours come in a later pass than
+// the depth areas, after the clip of the first pass was taken off.
+TEST_F(DrawScene, ALaterPassOfSmallerScaleDataStaysOutsideTheLargerScaleCell)
+{
+    const DataSetRecord coarse = addDepthCell(*db, "TE200002", 2, -0.5, 49.5, 0.5, 50.5, 10.0, 20.0);
+    ObjectRecord o;
+    o.id = makeObjectId(550, 100, 1, "TE200002");
+    o.dataSet = coarse.id;
+    o.classCode = classCodeOf("DEPCNT");
+    o.primitive = kGeomLine;
+    const GeoChain contour{pt(-0.4, 50.04), pt(0.4, 50.04)};
+    o.bounds = {pt(-0.4, 50.04).lon, pt(-0.4, 50.04).lat, pt(0.4, 50.04).lon, pt(0.4, 50.04).lat};
+    o.metrics = packLineMetrics(std::span(&contour, 1));
+    o.attributes = {{kAttrValdco, Variant(15.0)}};
+    ASSERT_EQ(db->addObject(o), S_OK);
+
+    request.geometry.scale = 150000;
+    for (int32_t scheme : {kDayBright, kNight}) {
+        request.scheme = scheme;
+        const QImage image = drawChart(db, request);
+        const QColor line = tokenColour(DEPCN, scheme);
+        const int y = pixelOfAt(0.0, 50.04, 150000).y();
+        EXPECT_TRUE(near(image, QPoint(20, y), line, 1)) << scheme << " beside the larger-scale cell";
+        for (double lon : {0.01, 0.03, 0.07, 0.09}) {
+            const QPoint inside = pixelOfAt(lon, 50.04, 150000);
+            EXPECT_FALSE(near(image, inside, line, 1)) << scheme << " over the larger-scale cell at " << lon;
+        }
+    }
+}
+
 // A draw object keeps its scene: a redraw of the same view paints it again without reading the
 // store, with the same pixels as a drawing from the store, under any colour scheme, depth
 // setting or viewing-group choice; a change of the view or of the database's contents (through
@@ -597,21 +628,26 @@ std::shared_ptr<Database> imported(const std::filesystem::path& folder)
     return manager.database();
 }
 
+// The middle of the first cell's bounds.
+bool centreOfFirstCell(Database& db, GeoPoint& out)
+{
+    std::shared_ptr<DataSetIterator> it;
+    std::shared_ptr<DataSet> set;
+    uint32_t got = 0;
+    if (db.dataSets(it) != S_OK || it->next(1, &set, &got) != S_OK || !set) return false;
+    const GeoRect b = set->record().info.bounds;
+    out = GeoPoint{int32_t(b.west + (int64_t(b.east) - b.west) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    return true;
+}
+
 TEST(ImportedCell, DrawsAnImportedCellWithDepthShading)
 {
     KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500003/ENC_ROOT");
     korvan::test::TempProgramFolder home;
     const auto db = imported(folder);
     ASSERT_TRUE(db);
-    std::shared_ptr<DataSetIterator> it;
-    ASSERT_EQ(db->dataSets(it), S_OK);
-    std::shared_ptr<DataSet> set;
-    uint32_t got = 0;
-    ASSERT_EQ(it->next(1, &set, &got), S_OK);
-    const GeoRect b = set->record().info.bounds;
-
     SnapshotRequest request;
-    request.geometry.center = GeoPoint{int32_t(b.west + (int64_t(b.east) - b.west) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
     request.geometry.scale = 12000;
     request.size = QSize(640, 480);
     DisplayList info;
@@ -678,6 +714,42 @@ TEST(ImportedCell, RealChartAtEveryScale)
         request.draw = nullptr;
         EXPECT_EQ(kept, drawChart(db, request)) << scheme;
         request.draw = &draw;
+    }
+}
+
+
+// At 1:200 000 the NOAA cell covers only part of the screen: nothing of it, no symbol outline,
+// sounding or text, reaches a pixel outside the coverage the drawing recorded for it.
+TEST(ImportedCell, NothingIsDrawnOutsideTheCoverage)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+    korvan::test::TempProgramFolder home;
+    const auto db = imported(folder);
+    ASSERT_TRUE(db);
+    SnapshotRequest request;
+    request.size = QSize(1280, 1024);
+    request.geometry.scale = 200000;
+    ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
+    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+    DisplayList info;
+    request.info = &info;
+    for (int32_t scheme : {kDayBright, kNight}) {
+        request.scheme = scheme;
+        const QImage image = drawChart(db, request);
+        QRegion covered;
+        for (const DrawnDataSet& d : info.entries()) covered += d.region;
+        ASSERT_FALSE(covered.isEmpty());
+        ASSERT_NE(covered, QRegion(0, 0, 1280, 1024));
+        const QColor none = tokenColour(NODTA, scheme);
+        int outside = 0, stray = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!covered.contains(QPoint(x, y))) {
+                    ++outside;
+                    stray += image.pixelColor(x, y) != none;
+                }
+        EXPECT_GT(outside, 10000) << scheme;
+        EXPECT_EQ(stray, 0) << scheme;
     }
 }
 

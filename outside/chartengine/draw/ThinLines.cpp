@@ -1,0 +1,182 @@
+#include "outside/chartengine/draw/ThinLines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace ce {
+
+namespace {
+
+constexpr int kBegin = 1, kEnd = 2;  // the segment's ends that stand out by half a pixel
+
+int swapEnds(int ends) { return ((ends & kBegin) << 1) | ((ends & kEnd) >> 1); }
+
+int fixed26(double v) { return static_cast<int>(v * 64.); }
+
+}  // namespace
+
+ThinLines::ThinLines(QImage& frame)
+{
+    const QImage::Format f = frame.format();
+    usable_ = (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied) && !frame.isNull();
+    if (!usable_) return;
+    bits_ = frame.bits();
+    stride_ = frame.bytesPerLine();
+    width_ = frame.width();
+    height_ = frame.height();
+}
+
+void ThinLines::clipTo(const QRegion* region)
+{
+    clipped_ = region != nullptr;
+    if (!clipped_) return;
+    rows_.assign(size_t(height_), Row{});
+    spans_.clear();
+    // The region's rectangles come in bands from top to bottom, left to right within a band:
+    // each row's spans are those of its band, one after the other.
+    const QRect* const end = region->end();
+    for (const QRect* band = region->begin(); band != end;) {
+        const QRect* next = band;
+        while (next != end && next->top() == band->top()) ++next;
+        for (int y = std::max(band->top(), 0); y <= std::min(band->bottom(), height_ - 1); ++y) {
+            rows_[size_t(y)].first = uint32_t(spans_.size());
+            for (const QRect* r = band; r != next; ++r) spans_.emplace_back(r->left(), r->right() + 1);
+            rows_[size_t(y)].last = uint32_t(spans_.size());
+        }
+        band = next;
+    }
+}
+
+bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds)
+{
+    if (!usable_ || points.size() < 2 || points.front() == points.back()) return false;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
+        if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
+    }
+    argb_ = argb;
+    lastPixel_ = {INT_MIN, INT_MIN};
+    lastDirection_ = kNone;
+    lastAxisAligned_ = false;
+    int ends = squareEnds ? kBegin : 0;
+    QPointF from = points[0];
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF to = points[i];
+        if (squareEnds && i == points.size() - 1) ends |= kEnd;
+        if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
+        ends = 0;
+    }
+    return true;
+}
+
+bool ThinLines::clipAxis(double& a1, double& b1, double& a2, double& b2, double low, double high)
+{
+    if (a1 < low) {
+        if (a2 <= low) return lastPixel_.x = INT_MIN, true;
+        b1 += (b2 - b1) / (a2 - a1) * (low - a1);
+        a1 = low;
+    } else if (a1 > high) {
+        if (a2 >= high) return lastPixel_.x = INT_MIN, true;
+        b1 += (b2 - b1) / (a2 - a1) * (high - a1);
+        a1 = high;
+    }
+    if (a2 < low) {
+        lastPixel_.x = INT_MIN;
+        b2 += (b2 - b1) / (a2 - a1) * (low - a2);
+        a2 = low;
+    } else if (a2 > high) {
+        lastPixel_.x = INT_MIN;
+        b2 += (b2 - b1) / (a2 - a1) * (high - a2);
+        a2 = high;
+    }
+    return false;
+}
+
+bool ThinLines::clipToFrame(double& x1, double& y1, double& x2, double& y2)
+{
+    // A pixel's margin round the frame, as the painter keeps it; x first, then y.
+    return clipAxis(x1, y1, x2, y2, -1, width_ + 1) || clipAxis(y1, x1, y2, x2, -1, height_ + 1);
+}
+
+bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends)
+{
+    bool drawn = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
+    if (clipToFrame(rx1, ry1, rx2, ry2)) return true;
+    const int x1 = fixed26(rx1), y1 = fixed26(ry1), x2 = fixed26(rx2), y2 = fixed26(ry2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    Pixel last = lastPixel_;
+    // Along the major axis (a, in 26.6) a pixel a step; the minor axis (b, in 16.16) follows.
+    const bool vertical = dx < dy;
+    if (!vertical && dx == 0) return true;
+    int a1 = vertical ? y1 : x1, a2 = vertical ? y2 : x2, b1 = vertical ? x1 : y1, b2 = vertical ? x2 : y2;
+    int direction = vertical ? kDown : kRight;
+    bool swapped = false;
+    if (a1 > a2) {
+        swapped = true;
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+        ends = swapEnds(ends);
+        direction = vertical ? kUp : kLeft;
+    }
+    const int64_t step = int64_t(b2 - b1) * (1 << 16) / (a2 - a1);
+    int64_t b = int64_t(b1) * (1 << 10);
+    // Turning back on the same axis: the joint stands out as an end does.
+    if ((lastDirection_ ^ (vertical ? kVertical : kHorizontal)) == direction) ends |= swapped ? kEnd : kBegin;
+    if (ends & kBegin) {
+        a1 -= 32;
+        b -= step >> 1;
+    }
+    if (ends & kEnd) a2 += 32;
+    int a = (a1 + 32) >> 6, aEnd = (a2 + 32) >> 6;
+    const int round = step > 0 ? 32 : 0;
+    auto pixel = [vertical](int major, int64_t minor) {
+        return vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
+    };
+    if ((ends & kBegin) && (vertical ? lastPixel_.y : lastPixel_.x) == a + 1) ++a;
+    if (a != aEnd) {
+        b += ((a * (1 << 6)) + round - a1) * step >> 6;
+        Pixel first = pixel(a, b);
+        last = pixel(aEnd - 1, b + (aEnd - a - 1) * step);
+        if (swapped) std::swap(first, last);
+        const bool axisAligned = std::llabs(step) < (1 << 14);
+        if (lastPixel_.x > INT_MIN) {
+            const int jumpX = std::abs(lastPixel_.x - first.x), jumpY = std::abs(lastPixel_.y - first.y);
+            if (first.x == lastPixel_.x && first.y == lastPixel_.y) {
+                // the joint's pixel is drawn once
+                if (swapped) {
+                    --aEnd;
+                } else {
+                    ++a;
+                    b += step;
+                }
+            } else if (lastDirection_ != direction &&
+                       ((axisAligned && lastAxisAligned_ && lastPixel_.x != first.x && lastPixel_.y != first.y) ||
+                        jumpX > 1 || jumpY > 1)) {
+                // a pixel would be missing at the joint: one more
+                if (swapped) {
+                    ++aEnd;
+                } else {
+                    --a;
+                    b -= step;
+                }
+            } else if (lastDirection_ == direction && jumpX <= 1 && jumpY > 1) {
+                b += step >> 1;
+                (vertical ? last.x : last.y) = int((swapped ? b : b + (aEnd - a - 1) * step) >> 16);
+            }
+        }
+        lastDirection_ = direction;
+        lastAxisAligned_ = axisAligned;
+        do {
+            const Pixel p = pixel(a, b);
+            plot(p.x, p.y);
+            b += step;
+        } while (++a < aEnd);
+        drawn = true;
+    }
+    lastPixel_ = last;
+    return drawn;
+}
+
+}  // namespace ce

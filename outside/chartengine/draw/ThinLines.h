@@ -1,0 +1,77 @@
+#pragma once
+// One-pixel solid lines written straight into a frame's pixels, with the very pixels QPainter's
+// thin-line path gives for the same polyline on an untransformed, aliased painter: the lines
+// run in 26.6 fixed point along their major axis, a pixel a step, with the painter's rules for
+// square or flat ends, for the pixel where two segments meet (never twice, never missing), and
+// for segments shorter than a pixel. What the painter does for a segment of less than a pixel
+// or a closed polyline is not copied here: such a polyline is refused, and the caller draws it
+// with the painter. Painting a polyline point by point costs a small part of what the painter's
+// general path costs per segment.
+//
+// The lines are clipped to the frame and, when given, to a region of whole pixels.
+
+#include <QImage>
+#include <QPolygonF>
+#include <QRegion>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+namespace ce {
+
+class ThinLines {
+public:
+    // A frame of 32-bit pixels (RGB32 or premultiplied ARGB32) that lines are drawn into.
+    explicit ThinLines(QImage& frame);
+
+    // Whether the frame takes thin lines here: 32-bit pixels.
+    bool usable() const { return usable_; }
+    // The region what follows is clipped to (device pixels); null: the whole frame.
+    void clipTo(const QRegion* region);
+    // Draws the polyline in `argb` (opaque); `squareEnds`: the ends stand out by half a pixel
+    // (the pen's square or round cap), else they are flat. False, drawing nothing, for a
+    // polyline this does not draw exactly as the painter does (see above).
+    bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds);
+
+private:
+    struct Pixel {
+        int x, y;
+    };
+    enum Direction : int { kNone = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8, kVertical = 3, kHorizontal = 12 };
+
+    // Cuts a segment to the frame; true when nothing of it is left. Leaving the frame forgets
+    // the last pixel drawn.
+    bool clipToFrame(double& x1, double& y1, double& x2, double& y2);
+    // The same along one axis (a) from `low` to `high`, the other (b) following.
+    bool clipAxis(double& a1, double& b1, double& a2, double& b2, double low, double high);
+    // One segment; whether the next segment starts at its end (else the end is dropped).
+    bool segment(double x1, double y1, double x2, double y2, int ends);
+    void plot(int x, int y)
+    {
+        if (unsigned(x) >= unsigned(width_) || unsigned(y) >= unsigned(height_)) return;
+        if (clipped_) {
+            const Row& row = rows_[size_t(y)];
+            bool inside = false;
+            for (uint32_t i = row.first; i < row.last && !inside; ++i) inside = x >= spans_[i].first && x < spans_[i].second;
+            if (!inside) return;
+        }
+        reinterpret_cast<uint32_t*>(bits_ + ptrdiff_t(y) * stride_)[x] = argb_;
+    }
+
+    struct Row {
+        uint32_t first = 0, last = 0;  // its spans in spans_
+    };
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int width_ = 0, height_ = 0;
+    bool usable_ = false;
+    bool clipped_ = false;
+    std::vector<Row> rows_;
+    std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip
+    uint32_t argb_ = 0;
+    Pixel lastPixel_{INT_MIN, INT_MIN};
+    int lastDirection_ = kNone;
+    bool lastAxisAligned_ = false;
+};
+
+}  // namespace ce

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <random>
+
+#include "outside/chartengine/draw/ThinLines.h"
+
+namespace ce {
+namespace {
+
+constexpr QSize kFrame(200, 150);
+constexpr uint32_t kBackground = 0xffc9edffu, kLine = 0xff7d878cu;
+
+QImage frame()
+{
+    QImage image(kFrame, QImage::Format_RGB32);
+    image.fill(kBackground);
+    return image;
+}
+
+// The pixels where the two pictures differ, as "x,y" words (empty: none).
+std::string differences(const QImage& a, const QImage& b)
+{
+    std::string out;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) out += std::to_string(x) + "," + std::to_string(y) + " ";
+    return out;
+}
+
+// Random polylines of some segments, partly off the frame; the mean step of their points in
+// pixels varies from short (a few pixels) to long.
+std::vector<QPolygonF> polylines(unsigned seed, int count, double step)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> x(-20, kFrame.width() + 20), y(-20, kFrame.height() + 20), d(-step, step);
+    std::vector<QPolygonF> out;
+    for (int n = 0; n < count; ++n) {
+        QPolygonF line;
+        QPointF at(x(random), y(random));
+        const int points = 2 + int(random() % 8);
+        for (int i = 0; i < points; ++i, at += QPointF(d(random), d(random))) line << at;
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Each polyline the thin lines take is drawn with the very pixels of the painter's thin pen, with
+// square and with flat ends, over the whole frame and clipped to a region of odd shape; what they
+// refuse (a closed polyline, a segment shorter than a pixel) they leave untouched.
+TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
+{
+    QPolygon triangle;
+    triangle << QPoint(10, 5) << QPoint(190, 30) << QPoint(40, 140);
+    const QRegion odd = QRegion(triangle) - QRegion(60, 40, 30, 30, QRegion::Ellipse);
+    struct Case {
+        double step;
+        Qt::PenCapStyle cap;
+        const QRegion* clip;
+    };
+    const Case cases[] = {{3, Qt::SquareCap, nullptr}, {30, Qt::SquareCap, nullptr}, {80, Qt::FlatCap, nullptr},
+                          {3, Qt::FlatCap, &odd},      {30, Qt::SquareCap, &odd}, {1.5, Qt::SquareCap, &odd}};
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        int taken = 0;
+        for (const QPolygonF& line : polylines(seed++, 400, c.step)) {
+            QImage painted = frame(), ours = frame();
+            {
+                QPainter p(&painted);
+                if (c.clip) p.setClipRegion(*c.clip);
+                QPen pen{QColor::fromRgb(kLine), 1};
+                pen.setCapStyle(c.cap);
+                p.setPen(pen);
+                p.drawPolyline(line);
+            }
+            ThinLines thin(ours);
+            ASSERT_TRUE(thin.usable());
+            thin.clipTo(c.clip);
+            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap)) {
+                EXPECT_EQ(ours, frame());
+                continue;
+            }
+            ++taken;
+            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr);
+        }
+        EXPECT_GT(taken, 100) << c.step;
+    }
+}
+
+TEST(ThinLines, RefusesClosedAndSubPixelPolylinesAndOtherPixelFormats)
+{
+    QImage image = frame();
+    ThinLines thin(image);
+    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(50, 10), QPointF(30, 40), QPointF(10, 10)}), kLine, true));
+    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(10.4, 10.3), QPointF(30, 40)}), kLine, true));
+    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10)}), kLine, true));
+    EXPECT_EQ(image, frame());
+    EXPECT_TRUE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(50, 10)}), kLine, true));
+    EXPECT_EQ(image.pixel(30, 10), kLine);
+
+    QImage indexed(kFrame, QImage::Format_Indexed8);
+    EXPECT_FALSE(ThinLines(indexed).usable());
+}
+
+}  // namespace
+}  // namespace ce
