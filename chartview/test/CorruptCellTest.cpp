@@ -62,13 +62,16 @@ TEST(VanishingDatabase, GivesAnEmptySceneAndALogLine)
     ViewHarness h;
     h.start(db, firstCellCentre(*db), 30000);
     ASSERT_TRUE(h.waitForScene());
+    // Cut off wherever its pages are: the file, and the write-ahead log not yet copied into it.
     std::filesystem::resize_file(db->folder() / ce::Database::kFileName, 0);
+    if (const auto log = db->folder() / (std::string(ce::Database::kFileName) + "-wal"); std::filesystem::exists(log))
+        std::filesystem::resize_file(log, 0);
     ::testing::internal::CaptureStderr();
     h.view.SetScale(20000, 0);
     const bool drawn = h.waitForScene();
     const std::string log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(drawn);
-    EXPECT_NE(log.find("malformed"), std::string::npos) << log;
+    EXPECT_NE(log.find("<Database::objectsIn>"), std::string::npos) << "the failed read is logged: " << log;
     int land = 0;
     const QImage img = h.shown();
     const QRgb want = ce::tokenColour(ce::LANDA, ce::kDayBright).rgb() & 0xFFFFFF;
