@@ -36,20 +36,19 @@ TEST(SolidBars, ThePixelsAreThoseThePainterGivesTheBarsOnEveryTargetAndState)
     // size, one pixel wide.
     const std::vector<QRect> bars{{5, 5, 20, 2},  {5, 5, 2, 20},   {-3, 10, 10, 2},  {55, 30, 10, 15}, {70, 70, 5, 5},
                                   {30, 20, -6, -3}, {40, 10, 0, 8}, {12, 30, 1, 1},   {0, 0, 60, 1},    {8, 6, 4, 4}};
-    const std::function<void(QPainter&)> plain = [](QPainter&) {};
     struct Row {
         const char* legend;
         QImage::Format format;
         QColor colour;
-        std::function<void(QPainter&)> state;
+        std::function<void(QPainter&)> state;  // none: the painter as made
     } rows[] = {
-        {"RGB32", QImage::Format_RGB32, QColor(255, 0, 255), plain},
-        {"ARGB32", QImage::Format_ARGB32, QColor(10, 200, 30), plain},
-        {"premultiplied ARGB32", QImage::Format_ARGB32_Premultiplied, QColor(10, 200, 30), plain},
-        {"a colour given by hue", QImage::Format_RGB32, QColor::fromHsvF(0.37f, 0.61f, 0.83f), plain},
-        {"24-bit RGB", QImage::Format_RGB888, QColor(255, 0, 255), plain},
-        {"translucent colour", QImage::Format_RGB32, QColor(255, 0, 255, 100), plain},
-        {"translucent colour over alpha", QImage::Format_ARGB32_Premultiplied, QColor(0, 0, 255, 100), plain},
+        {"RGB32", QImage::Format_RGB32, QColor(255, 0, 255)},
+        {"ARGB32", QImage::Format_ARGB32, QColor(10, 200, 30)},
+        {"premultiplied ARGB32", QImage::Format_ARGB32_Premultiplied, QColor(10, 200, 30)},
+        {"a colour given by hue", QImage::Format_RGB32, QColor::fromHsvF(0.37f, 0.61f, 0.83f)},
+        {"24-bit RGB", QImage::Format_RGB888, QColor(255, 0, 255)},
+        {"translucent colour", QImage::Format_RGB32, QColor(255, 0, 255, 100)},
+        {"translucent colour over alpha", QImage::Format_ARGB32_Premultiplied, QColor(0, 0, 255, 100)},
         {"half opacity", QImage::Format_RGB32, QColor(255, 0, 255), [](QPainter& dc) { dc.setOpacity(0.5); }},
         {"translated", QImage::Format_RGB32, QColor(255, 0, 255), [](QPainter& dc) { dc.translate(3, -2); }},
         {"antialiased", QImage::Format_RGB32, QColor(255, 0, 255), [](QPainter& dc) { dc.setRenderHint(QPainter::Antialiasing); }},
@@ -70,7 +69,7 @@ TEST(SolidBars, ThePixelsAreThoseThePainterGivesTheBarsOnEveryTargetAndState)
         QImage expected = background(row.format);
         {
             QPainter dc(&expected);
-            row.state(dc);
+            if (row.state) row.state(dc);
             dc.setPen(Qt::NoPen);
             dc.setBrush(row.colour);
             dc.drawRects(bars.data(), int(bars.size()));
@@ -78,7 +77,7 @@ TEST(SolidBars, ThePixelsAreThoseThePainterGivesTheBarsOnEveryTargetAndState)
         QImage drawn = background(row.format);
         {
             QPainter dc(&drawn);
-            row.state(dc);
+            if (row.state) row.state(dc);
             const QPen pen(Qt::darkCyan, 3);
             dc.setPen(pen);
             dc.setBrush(Qt::Dense4Pattern);
