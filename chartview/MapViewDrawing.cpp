@@ -302,13 +302,16 @@ void MapView::BK_Execute(std::stop_token stop)
             continue;
         }
         if (!superseded(request->generation)) {
+            // Drawn before it is shown: the paint that the commit asks for draws the overlays
+            // (danger highlights, route findings) on it.
+            drawInProgress_ = false;
             CommitScene(request->radar);
             drawnGeneration = request->generation;
             last = std::move(chart);
             if (shifted) ++shifted_;
             settleDue = shifted;
         }
-        drawInProgress_ = false;  // drawn: the window may paint its overlays on the new scene
+        drawInProgress_ = false;
     }
     drawInProgress_ = false;
     trace("BK_Execute", "Exited main loop");
