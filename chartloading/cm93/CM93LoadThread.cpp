@@ -14,6 +14,7 @@
 #include "chartloading/cm93/DatabaseJobTexts.h"
 #include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/setup/SetupManager.h"
+#include "chartloading/setup/SetupResultTexts.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartloading {
@@ -146,10 +147,10 @@ void CM93LoadThread::InstallOrUpdate(SetupManager& setup) const
     Report(setup.m_sProgressText);
     if (install) {
         Announce("The chart Database is being copied to harddisk and registered. This operation may take a few minutes, please wait.");
-        ReportStatus(std::string(InstallResultSentence(setup.InstallDatabase())));
+        ReportStatus(std::string(SetupResultSentence(SetupOperation::Install, setup.InstallDatabase())));
     } else {
         Announce("The chart database is being updated to the new edition. This operation may take a few minutes, please wait.");
-        ReportStatus(std::string(UpdateResultSentence(setup.UpdateDatabase())));
+        ReportStatus(std::string(SetupResultSentence(SetupOperation::Update, setup.UpdateDatabase())));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the chart engine database job says of a signature check, an install and an update, and
-// the chart loading window of a removal: one text for each result code of the set-up
-// (SetupTypes.h).
+// What the chart engine database job says of a signature check: one text for each result code
+// of the set-up (SetupTypes.h). Its install and update sentences are the set-up's own
+// (chartloading/setup/SetupResultTexts.h).
 
 #include <cstdint>
 #include <string_view>
@@ -9,9 +9,5 @@
 namespace korvan::chartloading {
 
 std::string_view SignatureResultSentence(int32_t result);
-std::string_view InstallResultSentence(int32_t result);
-std::string_view UpdateResultSentence(int32_t result);
-// A removal's text; `failed` tells whether the result is one of the removal's failures.
-std::string_view RemoveResultSentence(int32_t result, bool* failed = nullptr);
 
 }  // namespace korvan::chartloading

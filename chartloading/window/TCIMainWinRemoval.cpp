@@ -12,7 +12,7 @@
 
 #include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorS63Manager.h"
-#include "chartloading/cm93/DatabaseJobTexts.h"
+#include "chartloading/setup/SetupResultTexts.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/setup/SetupTypes.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -54,9 +54,8 @@ bool TCIMainWin::AskToErase() { return AskWarning("The chart database will be er
 void TCIMainWin::RemoveChartEngineDatabase(const std::string& name)
 {
     ReleaseChartDatabase(name);
-    bool failed = false;
-    const std::string_view text = RemoveResultSentence(setup_ ? setup_->RemoveMediumDatabase() : kSetupUnspecifiedError, &failed);
-    Tell(std::string(text), failed);
+    const int32_t result = setup_ ? setup_->RemoveMediumDatabase() : kSetupUnspecifiedError;
+    Tell(std::string(SetupResultSentence(SetupOperation::Remove, result)), SetupResultFailed(SetupOperation::Remove, result));
     // The removed database is not attached again.
     DetachedLayerName.clear();
 }

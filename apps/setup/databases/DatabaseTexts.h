@@ -1,22 +1,22 @@
 #pragma once
 // The texts of the chart database pages: an installed database's list entry and the name read
-// back from it, the protected databases, and the message for each result of an operation.
+// back from it, the protected databases, and the caption of an operation's result box (its
+// message is the set-up's sentence, chartloading/setup/SetupResultTexts.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "chartloading/setup/SetupResultTexts.h"
 #include "chartloading/setup/SetupTypes.h"
 
 namespace korvan::setup {
 
-enum class DatabaseOperation { Install, Update, SetDefault, Remove };
+using chartloading::SetupOperation;
+using chartloading::SetupResultSentence;
 
-// The message box text for `result` of `operation`; a code the operation does not return
-// counts as success.
-std::string_view DatabaseResultText(DatabaseOperation operation, int32_t result);
 // "Error Encountered" for the codes 1 to 7 that the operation returns, else "Completed".
-std::string_view DatabaseResultCaption(DatabaseOperation operation, int32_t result);
+std::string_view DatabaseResultCaption(SetupOperation operation, int32_t result);
 
 // "World (12,Default)" for the default database World of edition 12, "World (12)" otherwise.
 std::string DatabaseListEntry(const chartloading::TSetupDatabase& database);

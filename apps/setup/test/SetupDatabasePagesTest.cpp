@@ -29,7 +29,7 @@ namespace korvan::setup {
 namespace {
 
 namespace fs = std::filesystem;
-using DO = DatabaseOperation;
+using DO = SetupOperation;
 
 TEST(DatabaseResultTexts, EachCodeOfEachOperationHasItsMessage)
 {
@@ -73,7 +73,7 @@ TEST(DatabaseResultTexts, EachCodeOfEachOperationHasItsMessage)
         {DO::Install, 9, "Completed", "The chart database has been successfully installed."},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(DatabaseResultText(r.operation, r.code), r.text) << int(r.operation) << " " << r.code;
+        EXPECT_EQ(SetupResultSentence(r.operation, r.code), r.text) << int(r.operation) << " " << r.code;
         EXPECT_EQ(DatabaseResultCaption(r.operation, r.code), r.caption) << int(r.operation) << " " << r.code;
     }
 }

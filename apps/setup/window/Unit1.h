@@ -231,7 +231,7 @@ public:
     QLabel* lbDBFoundText;  // how the database compares with the installed ones
     QLabel* lbAlternatives;
     QFrame* DBDivider;
-    // The options, indexed by DatabaseOperation, each with its text under it.
+    // The options, indexed by SetupOperation, each with its text under it.
     std::array<QRadioButton*, 4> DBOption{};
     std::array<QLabel*, 4> DBOptionText{};
     QPushButton* btnDBExecute;
@@ -370,7 +370,7 @@ private:
     void BuildDatabasePages();
     void FillInstalledList(bool keepSelection);
     void ResetDatabaseChoice();
-    void ReportDatabaseResult(DatabaseOperation operation, int32_t result);
+    void ReportDatabaseResult(SetupOperation operation, int32_t result);
     vcl::UpDown* AddUpDown(QWidget* parent, const char* name, const char* caption, int x, int y, int min, int max,
                            QLineEdit** edit);
     QComboBox* PortRoleList(QWidget* parent, const char* name, const char* caption, int x, int y);

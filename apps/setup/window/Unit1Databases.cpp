@@ -39,11 +39,11 @@ constexpr const char* kProtectedText =
     "This database is protected. In order to remove this database, you must insert the chart CD.";
 constexpr uint32_t kQuestionFlags = vcl::MB_YESNO | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL | vcl::MB_TOPMOST;
 
-constexpr std::size_t Index(DatabaseOperation operation) { return static_cast<std::size_t>(operation); }
+constexpr std::size_t Index(SetupOperation operation) { return static_cast<std::size_t>(operation); }
 
 // The options from top to bottom.
-constexpr std::array<DatabaseOperation, 4> kOptionOrder = {DatabaseOperation::Install, DatabaseOperation::Update,
-                                                           DatabaseOperation::Remove, DatabaseOperation::SetDefault};
+constexpr std::array<SetupOperation, 4> kOptionOrder = {SetupOperation::Install, SetupOperation::Update,
+                                                           SetupOperation::Remove, SetupOperation::SetDefault};
 
 // A drop-down list that says when it is opened.
 class DriveComboBox final : public QComboBox {
@@ -109,15 +109,15 @@ void TForm1::BuildDatabasePages()
     DBDivider = Named(new QFrame(t), "DBDivider", QRect(8, 236, 404, 2));
     DBDivider->setFrameShape(QFrame::HLine);
     DBDivider->setFrameShadow(QFrame::Sunken);
-    const auto option = [&](DatabaseOperation op, const char* name, const char* caption, const char* textName,
+    const auto option = [&](SetupOperation op, const char* name, const char* caption, const char* textName,
                             const char* text) {
         DBOption[Index(op)] = Named(new QRadioButton(caption, t), name, QRect(8, kOptionTop, 300, 22));
         DBOptionText[Index(op)] = Named(new QLabel(text, t), textName, QRect(28, kOptionTop + 20, 384, 18));
     };
-    option(DatabaseOperation::Install, "rbDBInstall", "Install", "lbDBInstall", "Copy this Database to the harddrive.");
-    option(DatabaseOperation::Update, "rbDBUpdate", "Update", "lbDBUpdate", "Update existing Database with new CD.");
-    option(DatabaseOperation::Remove, "rbDBRemove", "Remove", "lbDBRemove", "Delete this Database from the harddrive.");
-    option(DatabaseOperation::SetDefault, "rbDBDefault", "Set as Default", "lbDBDefault", kDefaultOptionText);
+    option(SetupOperation::Install, "rbDBInstall", "Install", "lbDBInstall", "Copy this Database to the harddrive.");
+    option(SetupOperation::Update, "rbDBUpdate", "Update", "lbDBUpdate", "Update existing Database with new CD.");
+    option(SetupOperation::Remove, "rbDBRemove", "Remove", "lbDBRemove", "Delete this Database from the harddrive.");
+    option(SetupOperation::SetDefault, "rbDBDefault", "Set as Default", "lbDBDefault", kDefaultOptionText);
     btnDBExecute = Named(new QPushButton("Start", t), "btnDBExecute", QRect(8, 390, 100, 28));
     btnReturn = Named(new QPushButton("Back", t), "btnReturn", QRect(312, 390, 100, 28));
     PagesDB->addWidget(TabDBDB);
@@ -258,12 +258,12 @@ void TForm1::ShowDatabaseChoices()
     for (QWidget* w : std::initializer_list<QWidget*>{lbDBFound, lbDBFoundText, imgDBValid, imgDBError, lbAlternatives,
                                                       DBDivider, btnDBExecute, btnDBOverride})
         w->hide();
-    DBOptionText[Index(DatabaseOperation::SetDefault)]->setText(kDefaultOptionText);
+    DBOptionText[Index(SetupOperation::SetDefault)]->setText(kDefaultOptionText);
 
     bool isDefault = false;
     if (setup.m_nInstalledIndex >= 0 && std::size_t(setup.m_nInstalledIndex) < setup.m_pDatabases.size())
         isDefault = setup.m_pDatabases[std::size_t(setup.m_nInstalledIndex)].current;
-    std::vector<DatabaseOperation> offered;
+    std::vector<SetupOperation> offered;
     switch (setup.m_nMediumState) {
         case MediumState::NotRead: return;
         case MediumState::NoDatabase:
@@ -274,24 +274,24 @@ void TForm1::ShowDatabaseChoices()
             imgDBError->show();
             btnDBOverride->setVisible(!setup.m_pDatabases.empty() && !DBSelectionMode);
             return;
-        case MediumState::NotInstalled: offered = {DatabaseOperation::Install}; break;
+        case MediumState::NotInstalled: offered = {SetupOperation::Install}; break;
         case MediumState::SameEdition:
             if (DBSelectionMode && IsProtectedDatabase(setup.m_sMediumDatabase)) {
-                DBOptionText[Index(DatabaseOperation::SetDefault)]->setText(kProtectedText);
-                if (!isDefault) offered = {DatabaseOperation::SetDefault};
+                DBOptionText[Index(SetupOperation::SetDefault)]->setText(kProtectedText);
+                if (!isDefault) offered = {SetupOperation::SetDefault};
                 break;
             }
             [[fallthrough]];
         case MediumState::MediumOlder:
-            offered = {DatabaseOperation::Remove};
-            if (!isDefault) offered.push_back(DatabaseOperation::SetDefault);
+            offered = {SetupOperation::Remove};
+            if (!isDefault) offered.push_back(SetupOperation::SetDefault);
             break;
         case MediumState::MediumNewer:
-            offered = {DatabaseOperation::Update, DatabaseOperation::Remove};
-            if (!isDefault) offered.push_back(DatabaseOperation::SetDefault);
+            offered = {SetupOperation::Update, SetupOperation::Remove};
+            if (!isDefault) offered.push_back(SetupOperation::SetDefault);
             break;
     }
-    QLabel* defaultText = DBOptionText[Index(DatabaseOperation::SetDefault)];
+    QLabel* defaultText = DBOptionText[Index(SetupOperation::SetDefault)];
     const bool protectedText = defaultText->text() == kProtectedText;
     defaultText->setWordWrap(protectedText);
     // The protection text stands alone in the place of the options.
@@ -300,17 +300,17 @@ void TForm1::ShowDatabaseChoices()
         defaultText->show();
     }
     int y = kOptionTop;
-    for (DatabaseOperation op : kOptionOrder) {
+    for (SetupOperation op : kOptionOrder) {
         if (std::find(offered.begin(), offered.end(), op) == offered.end()) continue;
         DBOption[Index(op)]->setGeometry(8, y, 300, 22);
-        DBOptionText[Index(op)]->setGeometry(28, y + 20, 384, op == DatabaseOperation::SetDefault && protectedText ? 34 : 18);
+        DBOptionText[Index(op)]->setGeometry(28, y + 20, 384, op == SetupOperation::SetDefault && protectedText ? 34 : 18);
         DBOption[Index(op)]->show();
         DBOptionText[Index(op)]->show();
         y += kOptionStep;
     }
     const bool defaultOffered =
-        std::find(offered.begin(), offered.end(), DatabaseOperation::SetDefault) != offered.end();
-    if (defaultOffered) DBOption[Index(DatabaseOperation::SetDefault)]->setChecked(true);
+        std::find(offered.begin(), offered.end(), SetupOperation::SetDefault) != offered.end();
+    if (defaultOffered) DBOption[Index(SetupOperation::SetDefault)]->setChecked(true);
     else if (!offered.empty()) DBOption[Index(offered.front())]->setChecked(true);
 
     lbDBFoundText->setText(QString::fromStdString(std::string(MediumStateText(setup.m_nMediumState))));
@@ -343,29 +343,29 @@ void TForm1::HideWaitWindow()
     show();
 }
 
-void TForm1::ReportDatabaseResult(DatabaseOperation operation, int32_t result)
+void TForm1::ReportDatabaseResult(SetupOperation operation, int32_t result)
 {
-    ShowSetupWarning(std::string(DatabaseResultText(operation, result)),
+    ShowSetupWarning(std::string(SetupResultSentence(operation, result)),
                      std::string(DatabaseResultCaption(operation, result)));
 }
 
 void TForm1::btnDBExecuteClick()
 {
     SetupManager& setup = *links_.setupManager;
-    const auto chosen = [this](DatabaseOperation op) {
+    const auto chosen = [this](SetupOperation op) {
         return DBOption[Index(op)]->isVisible() && DBOption[Index(op)]->isChecked();
     };
     const std::string name = setup.m_sMediumDatabase;
     const std::string edition = std::to_string(setup.m_nMediumEdition);
-    if (chosen(DatabaseOperation::Install)) {
+    if (chosen(SetupOperation::Install)) {
         ShowWaitWindow("Installing " + name + "(" + edition + ")",
                        "The chart Database is being copied to harddisk and registered. This operation may take a few "
                        "minutes, please wait.");
         setup.m_sProgressText = "Installing " + name + " edition " + edition;
         const int32_t result = setup.InstallDatabase();
-        ReportDatabaseResult(DatabaseOperation::Install, result);
+        ReportDatabaseResult(SetupOperation::Install, result);
         HideWaitWindow();
-    } else if (chosen(DatabaseOperation::Update)) {
+    } else if (chosen(SetupOperation::Update)) {
         if (vcl::ShowMessageBox("The installed database " + name + " will be replaced by edition " + edition +
                                     " of this CD.\n\nUpdate the database?",
                                 "WARNING", kQuestionFlags) != vcl::IDYES)
@@ -375,15 +375,15 @@ void TForm1::btnDBExecuteClick()
                        "minutes, please wait.");
         setup.m_sProgressText = "Updating " + name + " to edition " + edition;
         const int32_t result = setup.UpdateDatabase();
-        ReportDatabaseResult(DatabaseOperation::Update, result);
+        ReportDatabaseResult(SetupOperation::Update, result);
         HideWaitWindow();
-    } else if (chosen(DatabaseOperation::SetDefault)) {
-        ReportDatabaseResult(DatabaseOperation::SetDefault, setup.SetDefaultDatabase());
-    } else if (chosen(DatabaseOperation::Remove)) {
+    } else if (chosen(SetupOperation::SetDefault)) {
+        ReportDatabaseResult(SetupOperation::SetDefault, setup.SetDefaultDatabase());
+    } else if (chosen(SetupOperation::Remove)) {
         if (vcl::ShowMessageBox("The database " + name + " will be deleted from the harddrive.\n\nRemove the database?",
                                 "WARNING", kQuestionFlags) != vcl::IDYES)
             return;
-        ReportDatabaseResult(DatabaseOperation::Remove, setup.RemoveDatabase());
+        ReportDatabaseResult(SetupOperation::Remove, setup.RemoveDatabase());
     }
     ResetDatabaseChoice();
     FillInstalledList(DBSelectionMode);

@@ -20,6 +20,7 @@
 #include "chartimport/loading/JobFlags.h"
 #include "chartloading/cm93/CM93LoadThread.h"
 #include "chartloading/cm93/DatabaseJobTexts.h"
+#include "chartloading/setup/SetupResultTexts.h"
 #include "chartloading/cm93/MediumCopy.h"
 #include "chartloading/setup/SetupManager.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
@@ -269,13 +270,13 @@ TEST_F(CM93LoadThreadTest, EachFailingInstallResultIsSaidForInstallAndUpdate)
     for (const auto& [code, result] : cases) {
         admin->install = code;
         Run(DatabaseJobMode::Install);
-        EXPECT_EQ(Messages().back(), InstallResultSentence(result));
+        EXPECT_EQ(Messages().back(), SetupResultSentence(SetupOperation::Install, result));
         Run(DatabaseJobMode::Update);
-        EXPECT_EQ(Messages().back(), UpdateResultSentence(result));
-        EXPECT_TRUE(Logged(std::string(UpdateResultSentence(result))));
+        EXPECT_EQ(Messages().back(), SetupResultSentence(SetupOperation::Update, result));
+        EXPECT_TRUE(Logged(std::string(SetupResultSentence(SetupOperation::Update, result))));
         EXPECT_EQ(window.steps.back(), "end");
     }
-    EXPECT_EQ(InstallResultSentence(kSetupDiskSpace), "There is not enough free disk space on the harddisk to install this chart Database.");
+    EXPECT_EQ(SetupResultSentence(SetupOperation::Install, kSetupDiskSpace), "There is not enough free disk space on the harddisk to install this chart Database.");
     setup->RefreshDatabaseList();
     ASSERT_EQ(setup->m_pDatabases.size(), 1u);
     EXPECT_EQ(setup->m_pDatabases[0].edition, 1);  // the installed database stays as it was
