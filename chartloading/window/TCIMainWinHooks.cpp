@@ -21,6 +21,11 @@ void TCIMainWin::ApplyPalette(int paletteNumber)
         palette.setColor(QPalette::WindowText, Colours.warning.text);
         notice->setPalette(palette);
     }
+    // The "About..." links are navy by day; on the dark windows of dusk and night navy cannot be
+    // read, so they take the window text colour there, still underlined.
+    const QColor link = paletteNumber > 1 ? QApplication::palette().color(QPalette::WindowText) : QColor(Qt::darkBlue);
+    for (QLabel* about : {Label8, Label12})
+        if (about != nullptr) about->setStyleSheet(QString("color: %1; text-decoration: underline").arg(link.name()));
     update();
 }
 
