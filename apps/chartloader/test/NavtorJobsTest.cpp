@@ -32,6 +32,7 @@
 #include "apps/chartloader/test/LoaderTestSupport.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorGeodatabase.h"
+#include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/PageFillers.h"
@@ -487,6 +488,34 @@ TEST_F(NavtorChartJobs, ANavStickWithoutACompilationDateUpdatesTheInstalledDatab
     EXPECT_TRUE(MemoHas("Starting update of Navtor Navstick SENC (S63-PRIMAR)")) << memo;
     EXPECT_FALSE(MemoHas("Starting validation")) << memo;
     EXPECT_EQ(CompiledAt(Installed()), std::nullopt) << "the stick's database is installed";
+}
+
+TEST_F(NavtorChartJobs, AFolderKnownOnlyThroughItsEncRootIsTakenFromThatFolder)
+{
+    Start();
+    BuildTheDatabase();
+    const std::optional<sdk::SDKTime> installedAt = CompiledAt(Installed());
+    // An update set (no base cell) in the ENC_ROOT of the folder opened: the toolkit knows the
+    // folder only through that ENC_ROOT.
+    const fs::path folder = home / "weekly";
+    WriteExchangeSet(folder / "ENC_ROOT", [](s63gen::ExchangeSetPlan& plan) {
+        std::erase_if(plan.cells, [](const fs::path& cell) { return cell.extension() == ".000"; });
+        plan.serial.type = "UPDATE";
+    });
+    sorna::NavtorS63Manager& facade = *window->NavtorFacade();
+    std::string name;
+    ASSERT_FALSE(facade.FindDatabaseName(folder.string(), name));
+    ASSERT_TRUE(facade.FindDatabaseName((folder / "ENC_ROOT").string(), name));
+    Open(folder);
+    EXPECT_EQ(window->GetNavtorDatabaseName(), "S63-PRIMAR");
+
+    // The job targets the installed database; the toolkit builds nothing from updates alone,
+    // and the installed database stays as it was.
+    window->StartNavtorJob();
+    EXPECT_EQ(Said(), std::vector<std::string>{});
+    FollowTheJob("Aborted due to errors");
+    EXPECT_EQ(CompiledAt(Installed()), installedAt);
+    EXPECT_TRUE(fs::exists(Installed() / "root.cat"));
 }
 
 }  // namespace
