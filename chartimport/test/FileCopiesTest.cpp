@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -50,15 +51,20 @@ TEST(FileCopies, FilesAreCopiedBetweenFileSystems)
     const fs::path shm = "/dev/shm";
     if (!fs::is_directory(shm) || ::access(shm.c_str(), W_OK) != 0) GTEST_SKIP() << "no writable /dev/shm";
     korvan::test::TempProgramFolder home;
-    const fs::path other = shm / ("korvan-filecopies-" + std::to_string(::getpid()));
-    fs::create_directories(other);
+    // A folder of its own: test runs of several worktrees share /dev/shm.
+    std::string made = (shm / "korvan-filecopies-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const fs::path other = made;
     const std::string bytes = Bytes(3 << 20, 'x');
     const fs::path from = home.write("big.dat", bytes);
-    const std::string failure = CopyFiles({{from, other / "big.dat"}, {other / "big.dat", home / "back.dat"}});
+    // There, then back: two calls, as the copies of one call run at the same time.
+    std::string failure = CopyFiles({{from, other / "big.dat"}});
+    failure += CopyFiles({{other / "big.dat", home / "back.dat"}});
     const std::string there = korvan::test::readFile(other / "big.dat");
     fs::remove_all(other);
     ASSERT_EQ(failure, "");
     EXPECT_EQ(there, bytes);
+    EXPECT_EQ(korvan::test::readFile(home / "back.dat"), bytes);
 }
 
 TEST(FileCopies, ALinkIsNeverWrittenThroughAndTheFirstFailureIsNamed)
