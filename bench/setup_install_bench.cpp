@@ -4,8 +4,10 @@
 //   - the NOAA demo database (the chart of the demo installation, made by demosetup): at most
 //     2 s more than cp -r;
 //   - a 500 MB database: its time beside cp -r, and the probe's peak resident size below
-//     150 MB (the copy is streamed).
-// The page cache is flushed to disk (sync) before each timed run.
+//     150 MB (the copy is streamed);
+//   - the signature check of the 500 MB medium (tools/mediumcheck, the engine's own check)
+//     beside openssl dgst -sha1 over the same files, both reading from the page cache.
+// The page cache is flushed to disk (sync) before each timed install.
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +26,7 @@
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tools/cemedium/DatabaseMedium.h"
+#include "tools/s63gen/S63Files.h"
 
 namespace fs = std::filesystem;
 using namespace korvan;
@@ -44,14 +47,29 @@ const fs::path& WorkFolder()
     return folder;
 }
 
+const cemedium::MediumSigners& Signers()
+{
+    static const auto signers = cemedium::GenerateSigners();
+    return signers;
+}
+
+// The scheme administrator key that checks the media's signatures.
+const fs::path& SignatureKeyFile()
+{
+    static const fs::path file = [] {
+        cemedium::WriteEngineSignatureKey(WorkFolder(), Signers());
+        return WorkFolder() / ce::kSignatureKeyFile;
+    }();
+    return file;
+}
+
 // A medium holding the database `name` of `sourceDatabase`'s files (a chart store database
-// folder), or of a fresh database with `extraBytes` of chart data files.
+// folder), or of a fresh database with `extraBytes` of chart data files, each signed.
 fs::path MakeMedium(const std::string& name, const fs::path& sourceDatabase, std::uintmax_t extraBytes)
 {
     const fs::path medium = WorkFolder() / ("medium-" + name);
     fs::remove_all(medium);
-    static const auto signers = cemedium::GenerateSigners();
-    cemedium::WriteMedium(medium, {name, 1}, signers);
+    cemedium::WriteMedium(medium, {name, 1}, Signers());
     if (!sourceDatabase.empty()) {
         fs::remove_all(medium / name);
         fs::copy(sourceDatabase, medium / name, fs::copy_options::recursive);
@@ -59,13 +77,26 @@ fs::path MakeMedium(const std::string& name, const fs::path& sourceDatabase, std
     std::mt19937_64 random(7);
     std::vector<uint64_t> block(1 << 17);  // 1 MB
     for (std::uintmax_t written = 0, file = 0; written < extraBytes; ++file) {
-        std::ofstream out(medium / name / ("cells-" + std::to_string(file) + ".dat"), std::ios::binary);
-        for (std::uintmax_t inFile = 0; inFile < kFileBytes && written < extraBytes; inFile += block.size() * 8) {
-            for (uint64_t& v : block) v = random();
-            out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(block.size() * 8));
-            written += block.size() * 8;
+        const fs::path cells = medium / name / ("cells-" + std::to_string(file) + ".dat");
+        {
+            std::ofstream out(cells, std::ios::binary);
+            for (std::uintmax_t inFile = 0; inFile < kFileBytes && written < extraBytes; inFile += block.size() * 8) {
+                for (uint64_t& v : block) v = random();
+                out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(block.size() * 8));
+                written += block.size() * 8;
+            }
         }
+        fs::path signature = cells;
+        signature += ce::kSignatureSuffix;
+        s63gen::WriteSignatureFile(signature, cells, Signers().producer, Signers().administrator);
     }
+    return medium;
+}
+
+// The 500 MB medium, made once.
+const fs::path& LargeMedium()
+{
+    static const fs::path medium = MakeMedium("Large", {}, kLargeBytes);
     return medium;
 }
 
@@ -85,6 +116,7 @@ fs::path NoaaDatabase()
 {
     static const fs::path database = [] {
         const fs::path demo = WorkFolder() / "demo";
+        if (std::string(DEMOSETUP_PROGRAM).empty()) return fs::path();  // a build without the demo
         if (bench::runProgram({DEMOSETUP_PROGRAM, demo.string(), DEMO_SOURCE}) != 0) return fs::path();
         const fs::path db = demo / "CM93v3" / "DataBases" / "NOAA";
         return fs::is_directory(db) ? db : fs::path();
@@ -162,12 +194,40 @@ void BM_InstallNoaaDemoDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_InstallNoaaDemoDatabase)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Install500MbDatabase(benchmark::State& state)
-{
-    static const fs::path medium = MakeMedium("Large", {}, kLargeBytes);
-    RaceInstallAgainstCp(state, "Large", medium);
-}
+void BM_Install500MbDatabase(benchmark::State& state) { RaceInstallAgainstCp(state, "Large", LargeMedium()); }
 BENCHMARK(BM_Install500MbDatabase)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+
+// The files the check reads whole: the descriptor and the database's files (the small
+// signature files beside them are read by ours only).
+std::vector<std::string> SignedFiles(const fs::path& medium, const std::string& name)
+{
+    std::vector<std::string> files{(medium / ce::kMediumDescriptorFile).string()};
+    for (const auto& e : fs::recursive_directory_iterator(medium / name))
+        if (e.is_regular_file() && e.path().extension() != ce::kSignatureSuffix) files.push_back(e.path().string());
+    return files;
+}
+
+void BM_SignatureCheck500MbMedium(benchmark::State& state)
+{
+    const fs::path& medium = LargeMedium();
+    const std::vector<std::string> ours{MEDIUMCHECK_PROGRAM, medium.string(), SignatureKeyFile().string()};
+    std::vector<std::string> peer{"openssl", "dgst", "-sha1"};
+    const std::vector<std::string> files = SignedFiles(medium, "Large");
+    peer.insert(peer.end(), files.begin(), files.end());
+    // Both read the medium from the page cache: one untimed run of each fills it. x_wall and
+    // x_cpu are openssl's times over ours (the goal: ours at most 1.2 times openssl's).
+    bench::ProgramRace race;
+    bench::runProgram(peer);
+    if (!race.run(state, ours, peer)) return;
+    race = {};
+    for (auto _ : state)
+        if (!race.run(state, ours, peer)) return;
+    race.report(state);
+    state.counters["bytes_MB"] = double(FolderBytes(medium / "Large")) / (1024.0 * 1024.0);
+    state.counters["ours_over_openssl_wall"] = race.ours.wallSeconds / race.peer.wallSeconds;
+    bench::reportLoad(state);
+}
+BENCHMARK(BM_SignatureCheck500MbMedium)->Iterations(5)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

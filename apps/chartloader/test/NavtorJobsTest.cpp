@@ -2,7 +2,8 @@
 // drives it: an exchange set built into a SENC database from its page, that database on a
 // medium offered for validation, removal and a fresh install on the database page, a NavStick
 // carrying it validated and its installed copy removed through the revealed "Remove Installed",
-// and what the toolkit does not recognise refused with its box.
+// newer, older and undated copies of the database offered their update or validation, and what
+// the toolkit does not recognise refused with its box.
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,10 +31,14 @@
 #include "apps/chartloader/LoadingMode.h"
 #include "apps/chartloader/test/LoaderTestSupport.h"
 #include "chartimport/S63Manager.h"
+#include "chartimport/senc/NavtorGeodatabase.h"
+#include "chartimport/senc/NavtorS63Manager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
+#include "chartloading/pages/PageFillers.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
+#include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/net/test/NetTestSupport.h"
@@ -55,6 +61,26 @@ using net::test::WaitUntil;
 
 constexpr int kJobMs = 120000;
 const std::string kRemoved = "Completed: The chart database has been successfully removed.";
+constexpr sdk::SDKTime kDayMs = 24 * 3600 * 1000;
+
+// The compilation time recorded in a SENC database folder's catalogue; none when not recorded.
+std::optional<sdk::SDKTime> CompiledAt(const fs::path& database)
+{
+    const auto catalog = sdk::gdb::ReadRootCatalog(database);
+    return catalog ? catalog->compiled : std::nullopt;
+}
+
+void SetCompiledAt(const fs::path& database, std::optional<sdk::SDKTime> compiled)
+{
+    auto catalog = sdk::gdb::ReadRootCatalog(database);
+    ASSERT_TRUE(catalog) << database;
+    catalog->compiled = compiled;
+    fs::remove(database / sdk::gdb::kRootCatalogFile);  // written afresh: a time not recorded leaves no line
+    ASSERT_TRUE(sdk::gdb::WriteRootCatalog(database, *catalog));
+}
+
+// A compilation time as the pages show it, two days from the other date of the page.
+std::string DateText(sdk::SDKTime time) { return chartloading::ShortDateText(sorna::SDKTimeToDateTime(time)); }
 
 class NavtorChartJobs : public ::testing::Test {
 protected:
@@ -105,6 +131,12 @@ protected:
     }
 
     void Open(const fs::path& folder) { ASSERT_TRUE(window->DirListCD->SetDirectory(folder.string())); }
+    // The folder chosen again after its contents changed (choosing the chosen folder reads nothing).
+    void Reopen(const fs::path& folder)
+    {
+        Open(home.path());
+        Open(folder);
+    }
 
     // The job started from the page runs to its end on the processing page; back to the pages.
     void FollowTheJob(const char* outcome)
@@ -382,6 +414,108 @@ TEST_F(NavtorChartJobs, InChartEngineModeAnAioSetLoadsThroughTheToolkitAndItsIns
                                                 "Completed: The AIO data has been successfully removed."}));
     EXPECT_FALSE(fs::exists(home / "geodatabase/AIO"));
     EXPECT_TRUE(page.ButtonResetDb->isHidden()) << "the page shows the new state";
+}
+
+TEST_F(NavtorChartJobs, ASencDatabaseNewerThanTheInstalledOneUpdatesItAndAnOlderOneIsOfferedTheValidation)
+{
+    Start();
+    BuildTheDatabase();
+    const std::optional<sdk::SDKTime> installedAt = CompiledAt(Installed());
+    ASSERT_TRUE(installedAt);
+    const fs::path medium = home / "medium/S63-PRIMAR";
+    fs::create_directories(medium.parent_path());
+    fs::copy(Installed(), medium, fs::copy_options::recursive);
+    chartloading::TabChartCM93v3& page = *window->ChartCM93v3;
+    // The page of the medium's database compiled at `compiled`: its header, its text, the
+    // choices offered and the one checked.
+    const auto show = [&](std::optional<sdk::SDKTime> compiled) {
+        SetCompiledAt(medium, compiled);
+        Reopen(medium);
+        std::string choices, checked;
+        for (QRadioButton* choice : {page.radInstall, page.radUpdate, page.radRemove, page.radValidate}) {
+            if (choice->isEnabled() && !choice->isHidden()) choices += (choices.empty() ? "" : ", ") + choice->text().toStdString();
+            if (choice->isChecked()) checked = choice->text().toStdString();
+        }
+        return std::vector<std::string>{page.FoundHeader->text().toStdString(), page.FoundText->text().toStdString(), choices, checked};
+    };
+
+    // Newer: the update is offered (checked) beside removal and validation, and Start runs it.
+    const sdk::SDKTime newer = *installedAt + 2 * kDayMs;
+    EXPECT_EQ(show(newer), (std::vector<std::string>{"Found: S63-PRIMAR   (Compiled " + DateText(newer) + ")",
+                                                      "This is a newer edition of an installed database   (compiled " +
+                                                          DateText(*installedAt) + ").",
+                                                      "Update, Remove, Validate", "Update"}));
+    EXPECT_EQ(page.lblUpdate->text(), "Update existing Database.");
+    SaveForReview(*window, "chartivo-senc-database-newer.png");
+    page.btnDBExecute->click();
+    FollowTheJob("Completed successfully");
+    EXPECT_TRUE(MemoHas("Starting update of Navtor SENC database (S63-PRIMAR)")) << memo;
+    EXPECT_EQ(CompiledAt(Installed()), newer) << "the medium's database replaced the installed one";
+
+    // Older than what is now installed: only removal and the validation of the installed copy,
+    // which Start runs; the installed database stays as it is.
+    const sdk::SDKTime older = newer - 4 * kDayMs;
+    EXPECT_EQ(show(older), (std::vector<std::string>{"Found: S63-PRIMAR   (Compiled " + DateText(older) + ")",
+                                                      "This is an older edition of an installed database   (compiled " +
+                                                          DateText(newer) + ").",
+                                                      "Remove, Validate installed", "Validate installed"}));
+    EXPECT_EQ(page.lblValidate->text(), "Check that the installed database is valid.");
+    SaveForReview(*window, "chartivo-senc-database-older.png");
+    page.btnDBExecute->click();
+    FollowTheJob("Validation succeeded, the database is valid");
+    EXPECT_TRUE(MemoHas("Starting validation of installed Navtor SENC database (S63-PRIMAR)")) << memo;
+    EXPECT_EQ(CompiledAt(Installed()), newer);
+
+    // Without a compilation date the update is offered, the dates being unknown.
+    EXPECT_EQ(show(std::nullopt), (std::vector<std::string>{"Found: S63-PRIMAR", "A version of this database has been installed previously.",
+                                                             "Update, Remove, Validate", "Update"}));
+}
+
+TEST_F(NavtorChartJobs, ANavStickWithoutACompilationDateUpdatesTheInstalledDatabaseInsteadOfValidatingIt)
+{
+    Start();
+    BuildTheDatabase();
+    const fs::path stick = home / "stick";
+    navstickgen::WriteSencNavStick(stick, Installed());
+    SetCompiledAt(stick / "INFO/SENC", std::nullopt);
+    Open(stick);
+    chartloading::TabChartNavSync& page = *window->ChartNavSync;
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), &page);
+    EXPECT_EQ(page.LabelNavtorPubDate->text(), "(Database: S63-PRIMAR)");
+    EXPECT_EQ(page.ButtonNavtorLoadCharts->text(), "LOAD CHARTS");
+    page.ButtonNavtorLoadCharts->click();
+    FollowTheJob("Completed successfully");
+    EXPECT_TRUE(MemoHas("Starting update of Navtor Navstick SENC (S63-PRIMAR)")) << memo;
+    EXPECT_FALSE(MemoHas("Starting validation")) << memo;
+    EXPECT_EQ(CompiledAt(Installed()), std::nullopt) << "the stick's database is installed";
+}
+
+TEST_F(NavtorChartJobs, AFolderKnownOnlyThroughItsEncRootIsTakenFromThatFolder)
+{
+    Start();
+    BuildTheDatabase();
+    const std::optional<sdk::SDKTime> installedAt = CompiledAt(Installed());
+    // An update set (no base cell) in the ENC_ROOT of the folder opened: the toolkit knows the
+    // folder only through that ENC_ROOT.
+    const fs::path folder = home / "weekly";
+    WriteExchangeSet(folder / "ENC_ROOT", [](s63gen::ExchangeSetPlan& plan) {
+        std::erase_if(plan.cells, [](const fs::path& cell) { return cell.extension() == ".000"; });
+        plan.serial.type = "UPDATE";
+    });
+    sorna::NavtorS63Manager& facade = *window->NavtorFacade();
+    std::string name;
+    ASSERT_FALSE(facade.FindDatabaseName(folder.string(), name));
+    ASSERT_TRUE(facade.FindDatabaseName((folder / "ENC_ROOT").string(), name));
+    Open(folder);
+    EXPECT_EQ(window->GetNavtorDatabaseName(), "S63-PRIMAR");
+
+    // The job targets the installed database; the toolkit builds nothing from updates alone,
+    // and the installed database stays as it was.
+    window->StartNavtorJob();
+    EXPECT_EQ(Said(), std::vector<std::string>{});
+    FollowTheJob("Aborted due to errors");
+    EXPECT_EQ(CompiledAt(Installed()), installedAt);
+    EXPECT_TRUE(fs::exists(Installed() / "root.cat"));
 }
 
 }  // namespace
