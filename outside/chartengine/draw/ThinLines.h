@@ -3,9 +3,9 @@
 // thin-line path gives for the same polyline on an untransformed, aliased painter: the lines
 // run in 26.6 fixed point along their major axis, a pixel a step, with the painter's rules for
 // square or flat ends, for the pixel where two segments meet (never twice, never missing), and
-// for segments shorter than a pixel. What the painter does for a segment of less than a pixel
-// or a closed polyline is not copied here: such a polyline is refused, and the caller draws it
-// with the painter. Painting a polyline point by point costs a small part of what the painter's
+// for segments shorter than a pixel, and for a closed polyline (no ends; its first segment joins
+// its last). What the painter does for a segment of less than a pixel is not copied here: such a
+// polyline is refused, and the caller draws it with the painter. Painting a polyline point by point costs a small part of what the painter's
 // general path costs per segment.
 //
 // The lines are clipped to the frame and, when given, to a region of whole pixels.
@@ -44,6 +44,8 @@ private:
     bool clipToFrame(double& x1, double& y1, double& x2, double& y2);
     // The same along one axis (a) from `low` to `high`, the other (b) following.
     bool clipAxis(double& a1, double& b1, double& a2, double& b2, double low, double high);
+    // Takes the last pixel and direction of a closed polyline's last segment, as if just drawn.
+    void closingSegment(QPointF from, QPointF to);
     // One segment; whether the next segment starts at its end (else the end is dropped).
     bool segment(double x1, double y1, double x2, double y2, int ends);
     void plot(int x, int y)
