@@ -15,6 +15,15 @@ int swapEnds(int ends) { return ((ends & kBegin) << 1) | ((ends & kEnd) >> 1); }
 
 int fixed26(double v) { return static_cast<int>(v * 64.); }
 
+// A dash or gap of the pattern in 26.6 fixed point, at least one step.
+int dashLength(double pixels) { return static_cast<int>(std::max(pixels * 64., 1.)); }
+
+// Whether the dash pattern is one drawn here: dashes and gaps of up to 1024 pixels.
+bool takenPattern(std::span<const double> dashes)
+{
+    return std::all_of(dashes.begin(), dashes.end(), [](double d) { return d >= 0 && d <= 1024; });
+}
+
 constexpr int kClosingRound = 0;
 
 }  // namespace
@@ -51,14 +60,22 @@ void ThinLines::clipTo(const QRegion* region)
     }
 }
 
-bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds)
+bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
+                         double dashOffset)
 {
-    if (!usable_ || points.size() < 2) return false;
+    if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
     }
     argb_ = argb;
+    pattern_.resize(dashes.size());
+    reversePattern_.resize(dashes.size());
+    patternLength_ = 0;
+    for (size_t i = 0; i < dashes.size(); ++i) pattern_[i] = patternLength_ += dashLength(dashes[i]);
+    patternLength_ = 0;
+    for (size_t i = 0; i < dashes.size(); ++i) reversePattern_[i] = patternLength_ += dashLength(dashes[dashes.size() - 1 - i]);
+    patternOffset_ = static_cast<int>(dashOffset * 64.);
     lastPixel_ = {INT_MIN, INT_MIN};
     lastDirection_ = kNone;
     lastAxisAligned_ = false;
@@ -204,11 +221,35 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
         }
         lastDirection_ = direction;
         lastAxisAligned_ = axisAligned;
-        do {
-            const Pixel p = pixel(a, b);
-            plot(p.x, p.y);
-            b += step;
-        } while (++a < aEnd);
+        if (pattern_.empty()) {
+            do {
+                const Pixel p = pixel(a, b);
+                plot(p.x, p.y);
+                b += step;
+            } while (++a < aEnd);
+        } else {
+            // The pattern runs from the polyline's start; a segment drawn backwards walks it
+            // backwards from its far end.
+            const int delta = (aEnd - a) * 64;
+            const std::vector<int>& pattern = swapped ? reversePattern_ : pattern_;
+            int offset = swapped ? patternLength_ - patternOffset_ - delta + 32 : patternOffset_ + 32;
+            offset %= patternLength_;
+            if (offset < 0) offset += patternLength_;
+            size_t index = 0;
+            while (offset >= pattern[index]) ++index;
+            const size_t on = swapped ? 0 : 1;
+            patternOffset_ = (patternOffset_ + delta) % patternLength_;
+            do {
+                if ((index + on) & 1) {
+                    const Pixel p = pixel(a, b);
+                    plot(p.x, p.y);
+                }
+                offset += 64;
+                if (offset >= pattern[index]) index = (index + 1) % pattern.size();
+                offset %= patternLength_;
+                b += step;
+            } while (++a < aEnd);
+        }
         drawn = true;
     }
     lastPixel_ = last;

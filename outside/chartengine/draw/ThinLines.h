@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ce {
@@ -29,9 +30,13 @@ public:
     // The region what follows is clipped to (device pixels); null: the whole frame.
     void clipTo(const QRegion* region);
     // Draws the polyline in `argb` (opaque); `squareEnds`: the ends stand out by half a pixel
-    // (the pen's square or round cap), else they are flat. False, drawing nothing, for a
-    // polyline this does not draw exactly as the painter does (see above).
-    bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds);
+    // (the pen's square or round cap), else they are flat. `dashes`: the pen's dash pattern in
+    // pixels, dash and gap in turn, laid along the major axis pixel by pixel from `dashOffset`
+    // (pixels) at the polyline's start and carried over its segments; empty for a solid line.
+    // False, drawing nothing, for a polyline this does not draw exactly as the painter does (see
+    // above).
+    bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
+                  double dashOffset = 0);
 
 private:
     struct Pixel {
@@ -71,6 +76,10 @@ private:
     std::vector<Row> rows_;
     std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip
     uint32_t argb_ = 0;
+    // The dash pattern's ends in 26.6 fixed point, forwards and backwards (empty: solid), its
+    // length and where along it the next segment starts.
+    std::vector<int> pattern_, reversePattern_;
+    int patternLength_ = 0, patternOffset_ = 0;
     Pixel lastPixel_{INT_MIN, INT_MIN};
     int lastDirection_ = kNone;
     bool lastAxisAligned_ = false;

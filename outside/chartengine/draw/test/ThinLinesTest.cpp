@@ -46,8 +46,8 @@ std::vector<QPolygonF> polylines(unsigned seed, int count, double step, bool clo
     return out;
 }
 
-// Each polyline the thin lines take, open or closed, is drawn with the very pixels of the painter's
-// thin pen, with square and with flat ends, over the whole frame and clipped to a region of odd
+// Each polyline the thin lines take, open or closed, solid or dashed, is drawn with the very pixels
+// of the painter's thin pen, with square and with flat ends, over the whole frame and clipped to a region of odd
 // shape; what they refuse (a segment shorter than a pixel) they leave untouched.
 TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
 {
@@ -59,35 +59,48 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
         Qt::PenCapStyle cap;
         const QRegion* clip;
         bool closed;
+        Qt::PenStyle style = Qt::SolidLine;
     };
-    const Case cases[] = {{3, Qt::SquareCap, nullptr, false},  {30, Qt::SquareCap, nullptr, false},
-                          {80, Qt::FlatCap, nullptr, false},   {3, Qt::FlatCap, &odd, false},
-                          {30, Qt::SquareCap, &odd, false},    {1.5, Qt::SquareCap, &odd, false},
-                          {3, Qt::SquareCap, nullptr, true},   {30, Qt::FlatCap, nullptr, true},
-                          {80, Qt::SquareCap, nullptr, true},  {3, Qt::SquareCap, &odd, true},
-                          {30, Qt::SquareCap, &odd, true},     {1.5, Qt::FlatCap, &odd, true}};
+    const Case cases[] = {{3, Qt::SquareCap, nullptr, false},
+                          {30, Qt::SquareCap, nullptr, false},
+                          {80, Qt::FlatCap, nullptr, false},
+                          {3, Qt::FlatCap, &odd, false},
+                          {30, Qt::SquareCap, &odd, false},
+                          {1.5, Qt::SquareCap, &odd, false},
+                          {3, Qt::SquareCap, nullptr, true},
+                          {30, Qt::FlatCap, nullptr, true},
+                          {80, Qt::SquareCap, nullptr, true},
+                          {3, Qt::SquareCap, &odd, true},
+                          {30, Qt::SquareCap, &odd, true},
+                          {1.5, Qt::FlatCap, &odd, true},
+                          {3, Qt::SquareCap, nullptr, false, Qt::DashLine},
+                          {30, Qt::FlatCap, &odd, false, Qt::DotLine},
+                          {80, Qt::SquareCap, nullptr, false, Qt::DashDotLine},
+                          {30, Qt::SquareCap, nullptr, true, Qt::DashLine},
+                          {3, Qt::FlatCap, &odd, true, Qt::DotLine},
+                          {80, Qt::SquareCap, &odd, true, Qt::DashDotDotLine}};
     unsigned seed = 1;
     for (const Case& c : cases) {
         int taken = 0;
+        QPen pen{QColor::fromRgb(kLine), 1, c.style, c.cap};
+        const QList<qreal> dashes = c.style == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
         for (const QPolygonF& line : polylines(seed++, 400, c.step, c.closed)) {
             QImage painted = frame(), ours = frame();
             {
                 QPainter p(&painted);
                 if (c.clip) p.setClipRegion(*c.clip);
-                QPen pen{QColor::fromRgb(kLine), 1};
-                pen.setCapStyle(c.cap);
                 p.setPen(pen);
                 p.drawPolyline(line);
             }
             ThinLines thin(ours);
             ASSERT_TRUE(thin.usable());
             thin.clipTo(c.clip);
-            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap)) {
+            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap, dashes)) {
                 EXPECT_EQ(ours, frame());
                 continue;
             }
             ++taken;
-            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed;
+            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style);
         }
         EXPECT_GT(taken, 100) << c.step;
     }
