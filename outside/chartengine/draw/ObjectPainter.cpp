@@ -85,15 +85,16 @@ void ObjectPainter::clipTo(const QRegion* region)
 
 bool ObjectPainter::directThinLines(const QPen& pen) const
 {
-    return thinLines_ && clipKnown_ && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+    return thinLines_ && clipKnown_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
            pen.color().alpha() == 255 && painter_.combinedTransform().type() == QTransform::TxNone &&
            !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
            painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds)
+void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
+                                 std::span<const qreal> dashes, qreal dashOffset)
 {
-    if (!direct || !thinLines_->polyline(points, argb, squareEnds)) painter_.drawPolyline(points);
+    if (!direct || !thinLines_->polyline(points, argb, squareEnds, dashes, dashOffset)) painter_.drawPolyline(points);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -139,7 +140,9 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     if (width <= 1 || pen.style() != Qt::SolidLine) {
         painter_.setPen(pen);
         const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
-        for (uint32_t i = 0; i < partCount; ++i) thinPolyline(polygon(firstPart + i), direct, argb, squareEnds);
+        const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        for (uint32_t i = 0; i < partCount; ++i)
+            thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through

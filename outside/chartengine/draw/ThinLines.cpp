@@ -15,6 +15,17 @@ int swapEnds(int ends) { return ((ends & kBegin) << 1) | ((ends & kEnd) >> 1); }
 
 int fixed26(double v) { return static_cast<int>(v * 64.); }
 
+// A dash or gap of the pattern in 26.6 fixed point, at least one step.
+int dashLength(double pixels) { return static_cast<int>(std::max(pixels * 64., 1.)); }
+
+// Whether the dash pattern is one drawn here: dashes and gaps of up to 1024 pixels.
+bool takenPattern(std::span<const double> dashes)
+{
+    return std::all_of(dashes.begin(), dashes.end(), [](double d) { return d >= 0 && d <= 1024; });
+}
+
+constexpr int kClosingRound = 0;
+
 }  // namespace
 
 ThinLines::ThinLines(QImage& frame)
@@ -49,22 +60,35 @@ void ThinLines::clipTo(const QRegion* region)
     }
 }
 
-bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds)
+bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
+                         double dashOffset)
 {
-    if (!usable_ || points.size() < 2 || points.front() == points.back()) return false;
+    if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
     }
     argb_ = argb;
+    pattern_.resize(dashes.size());
+    reversePattern_.resize(dashes.size());
+    patternLength_ = 0;
+    for (size_t i = 0; i < dashes.size(); ++i) pattern_[i] = patternLength_ += dashLength(dashes[i]);
+    patternLength_ = 0;
+    for (size_t i = 0; i < dashes.size(); ++i) reversePattern_[i] = patternLength_ += dashLength(dashes[dashes.size() - 1 - i]);
+    patternOffset_ = static_cast<int>(dashOffset * 64.);
     lastPixel_ = {INT_MIN, INT_MIN};
     lastDirection_ = kNone;
     lastAxisAligned_ = false;
-    int ends = squareEnds ? kBegin : 0;
+    // A closed polyline has no ends: its first segment joins its last one, whose last pixel and
+    // direction are known before the first is drawn.
+    const bool closed = points.front() == points.back();
+    if (closed) closingSegment(points[points.size() - 2], points[0]);
+    const bool ends0 = squareEnds && !closed;
+    int ends = ends0 ? kBegin : 0;
     QPointF from = points[0];
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF to = points[i];
-        if (squareEnds && i == points.size() - 1) ends |= kEnd;
+        if (ends0 && i == points.size() - 1) ends |= kEnd;
         if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
         ends = 0;
     }
@@ -98,6 +122,35 @@ bool ThinLines::clipToFrame(double& x1, double& y1, double& x2, double& y2)
 {
     // A pixel's margin round the frame, as the painter keeps it; x first, then y.
     return clipAxis(x1, y1, x2, y2, -1, width_ + 1) || clipAxis(y1, x1, y2, x2, -1, height_ + 1);
+}
+
+void ThinLines::closingSegment(QPointF from, QPointF to)
+{
+    // The last pixel of the segment drawn without ends (the same steps as segment() takes), and
+    // its direction.
+    double rx1 = from.x(), ry1 = from.y(), rx2 = to.x(), ry2 = to.y();
+    if (clipToFrame(rx1, ry1, rx2, ry2)) return;
+    lastPixel_ = {INT_MIN, INT_MIN};
+    const int x1 = fixed26(rx1), y1 = fixed26(ry1), x2 = fixed26(rx2), y2 = fixed26(ry2);
+    const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+    const bool vertical = dx < dy;
+    if (!vertical && dx == 0) return;
+    int a1 = vertical ? y1 : x1, a2 = vertical ? y2 : x2, b1 = vertical ? x1 : y1, b2 = vertical ? x2 : y2;
+    const bool swapped = a1 > a2;
+    if (swapped) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int64_t step = int64_t(b2 - b1) * (1 << 16) / (a2 - a1);
+    int64_t b = int64_t(b1) * (1 << 10);
+    const int a = (a1 + 32) >> 6, aEnd = (a2 + 32) >> 6;
+    if (a == aEnd) return;
+    b += ((a * (1 << 6)) + (step > 0 ? 32 : 0) - a1) * step >> 6;
+    const int major = swapped ? a : aEnd - 1;
+    const int64_t minor = swapped ? b : b + (aEnd - a - 1) * step;
+    lastPixel_ = vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
+    lastDirection_ = vertical ? (swapped ? kUp : kDown) : (swapped ? kLeft : kRight);
+    lastAxisAligned_ = std::llabs(step) < (1 << 14);
 }
 
 bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends)
@@ -168,11 +221,35 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
         }
         lastDirection_ = direction;
         lastAxisAligned_ = axisAligned;
-        do {
-            const Pixel p = pixel(a, b);
-            plot(p.x, p.y);
-            b += step;
-        } while (++a < aEnd);
+        if (pattern_.empty()) {
+            do {
+                const Pixel p = pixel(a, b);
+                plot(p.x, p.y);
+                b += step;
+            } while (++a < aEnd);
+        } else {
+            // The pattern runs from the polyline's start; a segment drawn backwards walks it
+            // backwards from its far end.
+            const int delta = (aEnd - a) * 64;
+            const std::vector<int>& pattern = swapped ? reversePattern_ : pattern_;
+            int offset = swapped ? patternLength_ - patternOffset_ - delta + 32 : patternOffset_ + 32;
+            offset %= patternLength_;
+            if (offset < 0) offset += patternLength_;
+            size_t index = 0;
+            while (offset >= pattern[index]) ++index;
+            const size_t on = swapped ? 0 : 1;
+            patternOffset_ = (patternOffset_ + delta) % patternLength_;
+            do {
+                if ((index + on) & 1) {
+                    const Pixel p = pixel(a, b);
+                    plot(p.x, p.y);
+                }
+                offset += 64;
+                if (offset >= pattern[index]) index = (index + 1) % pattern.size();
+                offset %= patternLength_;
+                b += step;
+            } while (++a < aEnd);
+        }
         drawn = true;
     }
     lastPixel_ = last;

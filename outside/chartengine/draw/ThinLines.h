@@ -3,9 +3,9 @@
 // thin-line path gives for the same polyline on an untransformed, aliased painter: the lines
 // run in 26.6 fixed point along their major axis, a pixel a step, with the painter's rules for
 // square or flat ends, for the pixel where two segments meet (never twice, never missing), and
-// for segments shorter than a pixel. What the painter does for a segment of less than a pixel
-// or a closed polyline is not copied here: such a polyline is refused, and the caller draws it
-// with the painter. Painting a polyline point by point costs a small part of what the painter's
+// for segments shorter than a pixel, and for a closed polyline (no ends; its first segment joins
+// its last). What the painter does for a segment of less than a pixel is not copied here: such a
+// polyline is refused, and the caller draws it with the painter. Painting a polyline point by point costs a small part of what the painter's
 // general path costs per segment.
 //
 // The lines are clipped to the frame and, when given, to a region of whole pixels.
@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace ce {
@@ -29,9 +30,13 @@ public:
     // The region what follows is clipped to (device pixels); null: the whole frame.
     void clipTo(const QRegion* region);
     // Draws the polyline in `argb` (opaque); `squareEnds`: the ends stand out by half a pixel
-    // (the pen's square or round cap), else they are flat. False, drawing nothing, for a
-    // polyline this does not draw exactly as the painter does (see above).
-    bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds);
+    // (the pen's square or round cap), else they are flat. `dashes`: the pen's dash pattern in
+    // pixels, dash and gap in turn, laid along the major axis pixel by pixel from `dashOffset`
+    // (pixels) at the polyline's start and carried over its segments; empty for a solid line.
+    // False, drawing nothing, for a polyline this does not draw exactly as the painter does (see
+    // above).
+    bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
+                  double dashOffset = 0);
 
 private:
     struct Pixel {
@@ -44,6 +49,8 @@ private:
     bool clipToFrame(double& x1, double& y1, double& x2, double& y2);
     // The same along one axis (a) from `low` to `high`, the other (b) following.
     bool clipAxis(double& a1, double& b1, double& a2, double& b2, double low, double high);
+    // Takes the last pixel and direction of a closed polyline's last segment, as if just drawn.
+    void closingSegment(QPointF from, QPointF to);
     // One segment; whether the next segment starts at its end (else the end is dropped).
     bool segment(double x1, double y1, double x2, double y2, int ends);
     void plot(int x, int y)
@@ -69,6 +76,10 @@ private:
     std::vector<Row> rows_;
     std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip
     uint32_t argb_ = 0;
+    // The dash pattern's ends in 26.6 fixed point, forwards and backwards (empty: solid), its
+    // length and where along it the next segment starts.
+    std::vector<int> pattern_, reversePattern_;
+    int patternLength_ = 0, patternOffset_ = 0;
     Pixel lastPixel_{INT_MIN, INT_MIN};
     int lastDirection_ = kNone;
     bool lastAxisAligned_ = false;

@@ -29,8 +29,8 @@ std::string differences(const QImage& a, const QImage& b)
 }
 
 // Random polylines of some segments, partly off the frame; the mean step of their points in
-// pixels varies from short (a few pixels) to long.
-std::vector<QPolygonF> polylines(unsigned seed, int count, double step)
+// pixels varies from short (a few pixels) to long. `closed`: each ends where it starts.
+std::vector<QPolygonF> polylines(unsigned seed, int count, double step, bool closed)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> x(-20, kFrame.width() + 20), y(-20, kFrame.height() + 20), d(-step, step);
@@ -40,14 +40,15 @@ std::vector<QPolygonF> polylines(unsigned seed, int count, double step)
         QPointF at(x(random), y(random));
         const int points = 2 + int(random() % 8);
         for (int i = 0; i < points; ++i, at += QPointF(d(random), d(random))) line << at;
+        if (closed) line << line.front();
         out.push_back(line);
     }
     return out;
 }
 
-// Each polyline the thin lines take is drawn with the very pixels of the painter's thin pen, with
-// square and with flat ends, over the whole frame and clipped to a region of odd shape; what they
-// refuse (a closed polyline, a segment shorter than a pixel) they leave untouched.
+// Each polyline the thin lines take, open or closed, solid or dashed, is drawn with the very pixels
+// of the painter's thin pen, with square and with flat ends, over the whole frame and clipped to a region of odd
+// shape; what they refuse (a segment shorter than a pixel) they leave untouched.
 TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
 {
     QPolygon triangle;
@@ -57,41 +58,58 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
         double step;
         Qt::PenCapStyle cap;
         const QRegion* clip;
+        bool closed;
+        Qt::PenStyle style = Qt::SolidLine;
     };
-    const Case cases[] = {{3, Qt::SquareCap, nullptr}, {30, Qt::SquareCap, nullptr}, {80, Qt::FlatCap, nullptr},
-                          {3, Qt::FlatCap, &odd},      {30, Qt::SquareCap, &odd}, {1.5, Qt::SquareCap, &odd}};
+    const Case cases[] = {{3, Qt::SquareCap, nullptr, false},
+                          {30, Qt::SquareCap, nullptr, false},
+                          {80, Qt::FlatCap, nullptr, false},
+                          {3, Qt::FlatCap, &odd, false},
+                          {30, Qt::SquareCap, &odd, false},
+                          {1.5, Qt::SquareCap, &odd, false},
+                          {3, Qt::SquareCap, nullptr, true},
+                          {30, Qt::FlatCap, nullptr, true},
+                          {80, Qt::SquareCap, nullptr, true},
+                          {3, Qt::SquareCap, &odd, true},
+                          {30, Qt::SquareCap, &odd, true},
+                          {1.5, Qt::FlatCap, &odd, true},
+                          {3, Qt::SquareCap, nullptr, false, Qt::DashLine},
+                          {30, Qt::FlatCap, &odd, false, Qt::DotLine},
+                          {80, Qt::SquareCap, nullptr, false, Qt::DashDotLine},
+                          {30, Qt::SquareCap, nullptr, true, Qt::DashLine},
+                          {3, Qt::FlatCap, &odd, true, Qt::DotLine},
+                          {80, Qt::SquareCap, &odd, true, Qt::DashDotDotLine}};
     unsigned seed = 1;
     for (const Case& c : cases) {
         int taken = 0;
-        for (const QPolygonF& line : polylines(seed++, 400, c.step)) {
+        QPen pen{QColor::fromRgb(kLine), 1, c.style, c.cap};
+        const QList<qreal> dashes = c.style == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        for (const QPolygonF& line : polylines(seed++, 400, c.step, c.closed)) {
             QImage painted = frame(), ours = frame();
             {
                 QPainter p(&painted);
                 if (c.clip) p.setClipRegion(*c.clip);
-                QPen pen{QColor::fromRgb(kLine), 1};
-                pen.setCapStyle(c.cap);
                 p.setPen(pen);
                 p.drawPolyline(line);
             }
             ThinLines thin(ours);
             ASSERT_TRUE(thin.usable());
             thin.clipTo(c.clip);
-            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap)) {
+            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap, dashes)) {
                 EXPECT_EQ(ours, frame());
                 continue;
             }
             ++taken;
-            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr);
+            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style);
         }
         EXPECT_GT(taken, 100) << c.step;
     }
 }
 
-TEST(ThinLines, RefusesClosedAndSubPixelPolylinesAndOtherPixelFormats)
+TEST(ThinLines, RefusesSubPixelPolylinesAndOtherPixelFormats)
 {
     QImage image = frame();
     ThinLines thin(image);
-    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(50, 10), QPointF(30, 40), QPointF(10, 10)}), kLine, true));
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(10.4, 10.3), QPointF(30, 40)}), kLine, true));
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10)}), kLine, true));
     EXPECT_EQ(image, frame());
