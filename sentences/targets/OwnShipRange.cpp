@@ -1,18 +1,18 @@
 #include "sentences/targets/OwnShipRange.h"
 
-#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/RhumbRanges.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/targets/TargetLinks.h"
 
 namespace korvan::sentences {
 
 RangeBearing RhumbFromOwnShip(const ce::GeoPoint& target) {
-    static ce::geo::RhumbFrom fromOwnShip(TargetInputs.OwnPosition);
+    static ce::geo::RhumbRanges fromOwnShip(TargetInputs.OwnPosition);
     static ce::GeoPoint lastTarget{};
     static RangeBearing last;
     static bool answered = false;
     if (!(fromOwnShip.origin() == TargetInputs.OwnPosition)) {
-        fromOwnShip = ce::geo::RhumbFrom(TargetInputs.OwnPosition);
+        fromOwnShip = ce::geo::RhumbRanges(TargetInputs.OwnPosition);
         answered = false;
     }
     if (answered && lastTarget == target) return last;
