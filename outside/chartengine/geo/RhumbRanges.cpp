@@ -123,17 +123,34 @@ const Band& BandOf(double units, double& t)
     return Bands()[index];
 }
 
+// A band's polynomial at t, in Estrin's order: the terms in pairs, the pairs in pairs, so that
+// the sum waits on four steps rather than eight.
+double ValueOf(const std::array<double, kTerms>& c, double t)
+{
+    static_assert(kTerms == 9);
+    const double t2 = t * t, t4 = t2 * t2;
+    const double low = (c[0] + c[1] * t) + t2 * (c[2] + c[3] * t);
+    const double high = (c[4] + c[5] * t) + t2 * (c[6] + c[7] * t);
+    return low + t4 * (high + t4 * c[8]);
+}
+
 // The terms of a latitude outside the polar caps.
 LatitudeTerms TermsAt(int32_t lat)
 {
     double t = 0.0;
     const Band& band = BandOf(double(std::abs(lat)), t);
-    double isometric = band.isometric[kTerms - 1], arc = band.arc[kTerms - 1];
-    for (int i = kTerms - 2; i >= 0; --i) {
-        isometric = isometric * t + band.isometric[i];
-        arc = arc * t + band.arc[i];
-    }
+    const double isometric = ValueOf(band.isometric, t), arc = ValueOf(band.arc, t);
     return lat < 0 ? LatitudeTerms{-isometric, -arc} : LatitudeTerms{isometric, arc};
+}
+
+// The meridian arc within a centimetre, as range bounds need it: the band's first three terms
+// (the others add at most about 5 mm across a band).
+double RoughArcAt(int32_t lat)
+{
+    double t = 0.0;
+    const Band& band = BandOf(double(std::abs(lat)), t);
+    const double arc = band.arc[0] + t * (band.arc[1] + t * band.arc[2]);
+    return lat < 0 ? -arc : arc;
 }
 
 // The first and third derivatives in t of a band's polynomial at t.
@@ -188,6 +205,23 @@ int RhumbRanges::inverse(const GeoPoint& to, double* distanceNm, double* bearing
     if (distanceNm) *distanceNm = arcPerPsi * std::sqrt(run * run + dPsi * dPsi) / kMetresPerNauticalMile;
     if (bearingRad) *bearingRad = from == to ? 0.0 : std::atan2(run, dPsi);
     return 0;
+}
+
+RhumbRanges::Verdict RhumbRanges::settle(const GeoPoint& to, double limitNm) const
+{
+    if (originPolar_ || Polar(to.lat)) return Verdict::kUnsettled;
+    const double arc = std::fabs(RoughArcAt(to.lat) - arc_);
+    const double run =
+        std::fabs(nrm2rad(static_cast<int32_t>(static_cast<uint32_t>(to.lon) - static_cast<uint32_t>(origin().lon))));
+    // The departure is the run times the mean radius of the parallels crossed, which is at most
+    // the equator's; a metre and a part in 10^9 of slack cover the rough arc and the rounding.
+    const double departure = GeographicLib::Constants::WGS84_a<double>() * run;
+    const double limit = limitNm * kMetresPerNauticalMile;
+    const double slack = 1.0 + 1e-9 * (arc + departure);
+    if (limit - slack >= 0.0 && arc * arc + departure * departure <= (limit - slack) * (limit - slack))
+        return Verdict::kWithin;
+    if (arc - slack > limit) return Verdict::kBeyond;
+    return Verdict::kUnsettled;
 }
 
 }  // namespace ce::geo

@@ -23,6 +23,12 @@ public:
     // As RL_InvPosComputation from the origin to `to`: 0, or non-zero (outputs unchanged) where
     // it fails. Either output may be null; the origin itself gives 0 and 0.
     int inverse(const GeoPoint& to, double* distanceNm, double* bearingRad) const;
+    // Whether the line to `to` is surely at most limitNm long, surely longer, or unsettled
+    // (only inverse can tell), from bounds that cost a part of inverse: the line is no shorter
+    // than the meridian arc between the latitudes and no longer than that arc and the longitude
+    // run at the equator's radius together. Lines from or to the polar caps are unsettled.
+    enum class Verdict { kWithin, kBeyond, kUnsettled };
+    Verdict settle(const GeoPoint& to, double limitNm) const;
 
 private:
     RhumbFrom polar_;  // lines from or to the polar caps

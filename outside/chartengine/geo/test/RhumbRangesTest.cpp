@@ -96,5 +96,35 @@ TEST(RhumbRanges, LinesOfAnyLengthMatchTheRhumbLine)
     EXPECT_EQ(RhumbRanges(at(10, 54)).inverse(at(11, 55), nullptr, nullptr), 0);
 }
 
+// A range test settled by bounds agrees with the full distance: limits far from the line's
+// length and within a metre of it, over the globe and the polar caps; far limits settle.
+TEST(RhumbRanges, RangeTestsSettledByBoundsAgreeWithTheDistance)
+{
+    std::mt19937 random(9999);
+    std::uniform_real_distribution<double> lat(-89.9, 89.9), lon(-180.0, 180.0), near(-1.5, 1.5);
+    int settled = 0, farLimits = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const RhumbRanges from(at(lon(random), lat(random)));
+        const GeoPoint to = n % 2 ? at(lon(random), lat(random))
+                                  : at(nrm2deg(from.origin().lon) + near(random),
+                                       std::clamp(nrm2deg(from.origin().lat) + near(random), -90.0, 90.0));
+        double d = 0;
+        ASSERT_EQ(from.inverse(to, &d, nullptr), 0);
+        for (const double limit : {d + 1e-4, d - 1e-4, d, d * 2.0 + 1.0, d * 0.5 - 1.0, 9999.0, 50.0, 0.0, -1.0}) {
+            const RhumbRanges::Verdict v = from.settle(to, limit);
+            if (v == RhumbRanges::Verdict::kWithin) {
+                ASSERT_LE(d, limit) << n << " " << limit;
+            } else if (v == RhumbRanges::Verdict::kBeyond) {
+                ASSERT_GT(d, limit) << n << " " << limit;
+            }
+            if (limit == 9999.0 && std::max(std::fabs(nrm2deg(from.origin().lat)), std::fabs(nrm2deg(to.lat))) < 84.0) {
+                ++farLimits;
+                settled += v != RhumbRanges::Verdict::kUnsettled;
+            }
+        }
+    }
+    EXPECT_GT(settled, farLimits * 9 / 10);
+}
+
 }  // namespace
 }  // namespace ce::geo
