@@ -17,13 +17,12 @@ namespace {
 // Latitude bands of 2^23 units (0.703125 degrees) from the equator to the polar caps. In each
 // the isometric latitude and the meridian arc are polynomials of t = -1..1 across the band,
 // fitted to the closed forms of their derivatives at Chebyshev points and integrated from the
-// band's start: a derivative of degree 7 leaves the values within a part in 10^15 of the exact
-// ones even in the band nearest the cap. Both are odd functions of latitude: southern
-// latitudes read the band of their northern mirror.
+// band's start: a derivative of degree 7 keeps the lines within a millimetre of GeographicLib's
+// even in the band nearest the cap (the tests hold it). Both are odd functions of latitude:
+// southern latitudes read the band of their northern mirror.
 constexpr int kBandShift = 23;
 constexpr int kBands = 120;  // 84.375 degrees
 constexpr uint32_t kPolarUnits = uint32_t{kBands} << kBandShift;
-constexpr uint32_t kBandMask = (uint32_t{1} << kBandShift) - 1;
 constexpr double kHalfBandUnits = double(uint32_t{1} << (kBandShift - 1));
 constexpr int kNodes = 8;            // Chebyshev points of the derivative fit
 constexpr int kTerms = kNodes + 1;   // coefficients of the integrated polynomial
@@ -79,22 +78,28 @@ BandTable Fit()
     const double f = GeographicLib::Constants::WGS84_f<double>();
     const double e2 = f * (2.0 - f);
     const double halfRad = kHalfBandUnits / kUnitsPerRadian;
+    // The Chebyshev points and the weight of each point in each coefficient, the same in every band.
+    std::array<double, kNodes> node{};
+    std::array<std::array<double, kNodes>, kNodes> weight{};  // [point][coefficient]
+    for (int j = 0; j < kNodes; ++j) {
+        const double angle = std::numbers::pi * (j + 0.5) / kNodes;
+        node[j] = std::cos(angle);
+        for (int k = 0; k < kNodes; ++k) weight[j][k] = (k == 0 ? 1.0 : 2.0) / kNodes * std::cos(k * angle);
+    }
     BandTable table{};
     double isometricStart = 0.0, arcStart = 0.0;  // both 0 at the equator
     for (int b = 0; b < kBands; ++b) {
         const double centre = (double(uint32_t(b) << kBandShift) + kHalfBandUnits) / kUnitsPerRadian;
         std::array<double, kNodes> isometricC{}, arcC{};
         for (int j = 0; j < kNodes; ++j) {
-            const double angle = std::numbers::pi * (j + 0.5) / kNodes;
-            const double lat = centre + halfRad * std::cos(angle);
+            const double lat = centre + halfRad * node[j];
             const double s = std::sin(lat), w2 = 1.0 - e2 * s * s;
             // d(isometric)/d(lat) and d(arc)/d(lat), per unit of t.
             const double isometricSlope = (1.0 - e2) / (w2 * std::cos(lat)) * halfRad;
             const double arcSlope = a * (1.0 - e2) / (w2 * std::sqrt(w2)) * halfRad;
             for (int k = 0; k < kNodes; ++k) {
-                const double weight = (k == 0 ? 1.0 : 2.0) / kNodes * std::cos(k * angle);
-                isometricC[k] += weight * isometricSlope;
-                arcC[k] += weight * arcSlope;
+                isometricC[k] += weight[j][k] * isometricSlope;
+                arcC[k] += weight[j][k] * arcSlope;
             }
         }
         table[b].isometric = Integrated(Monomials(isometricC), isometricStart);
