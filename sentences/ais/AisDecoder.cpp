@@ -13,6 +13,7 @@
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/OwnShipRange.h"
+#include "sentences/targets/TargetIndex.h"
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/targets/TargetStore.h"
@@ -330,7 +331,7 @@ bool DecodeAisPosition(int32_t source, AisResolution resolution, AisReport& r) {
         double limit = core::IniGlobals.ais_sleep_filter ? TargetInputs.aisDisplayRangeNm : 9999.0;
         if (ActivationRangeNm() > limit) limit = ActivationRangeNm();
         if (limit < 50.0 && TargetInputs.UsedTargetCount < 500) limit = 50.0;
-        if (RhumbFromOwnShip(position).distanceNm > limit) return false;
+        if (!WithinRangeOfOwnShip(position, limit)) return false;
     }
     r.AisPos = position;
     if (source == kAisVdo) {
@@ -383,6 +384,7 @@ int32_t DecodeAisMessage(int32_t source, char channel, const AisPayload& payload
     const int minimum = AisMinimumBits(type);
     if (minimum == 0 || payload.BitCount() < minimum) return 0;
     AisDataSeen = true;
+    PrefetchSlotOfMmsi(payload.ReadPayloadBits(8, 30));
     m.report.SourceFlags = static_cast<uint8_t>(channel);
     // Messages other than 1-3, 4 and 5 from an MMSI of 0 are not stored.
     if (source == kAisVdm && type >= 8 && payload.ReadPayloadBits(8, 30) == 0) return 0;

@@ -16,4 +16,10 @@ struct RangeBearing {
 
 RangeBearing RhumbFromOwnShip(const ce::GeoPoint& target);
 
+// Whether the target is no farther from own ship than limitNm: the same answer as
+// RhumbFromOwnShip's range, settled by cheap bounds of the distance where they leave no doubt
+// (a report found within a range test of 9999 NM then costs no full solution unless it is
+// stored).
+bool WithinRangeOfOwnShip(const ce::GeoPoint& target, double limitNm);
+
 }  // namespace korvan::sentences

@@ -165,6 +165,16 @@ int SlotOfMmsi(uint32_t mmsi) {
     return s;
 }
 
+void PrefetchSlotOfMmsi(uint32_t mmsi) {
+    const Index& index = TheIndex();
+    if (mmsi == kNoMmsi || !index.built) return;
+    const int s = index.mmsi.Find(mmsi);
+    if (s < 0) return;
+    const char* const slot = reinterpret_cast<const char*>(&TargetTable[static_cast<size_t>(s)]);
+    constexpr size_t kFirst = offsetof(Arpa_typ, ReportedPos), kEnd = sizeof(Arpa_typ), kLine = 64;
+    for (size_t at = kFirst; at < kEnd + kLine - 1; at += kLine) __builtin_prefetch(slot + std::min(at, kEnd - 1), 1);
+}
+
 int SlotOfNumber(int32_t number) {
     if (number == kFreeNumber) return -1;
     int s = BuiltIndex().number.Find(number);

@@ -22,6 +22,11 @@ void NoteTargetSlot(int slot);
 // The lowest slot whose dynamic Mmsi is `mmsi` (not 0), or -1.
 int SlotOfMmsi(uint32_t mmsi);
 
+// Asks the processor to fetch the fields of the slot the index holds for `mmsi` that a report
+// writes (its positions to its flags), so that their loads overlap the decoding of the report.
+// A hint only: it changes nothing and builds no index.
+void PrefetchSlotOfMmsi(uint32_t mmsi);
+
 // The lowest slot whose Number is `number` (not -1), or -1.
 int SlotOfNumber(int32_t number);
 
