@@ -12,7 +12,10 @@
 //   cell and its queued updates imported together, the database finalized, its state read and
 //   the summary written) beside the chart engine's import of the same folder in one call
 //   (s57import) and `ogr2ogr -f GPKG` of each base cell with its updates; the load's ratio to
-//   the engine (goal: at most 1.2) and the peer's;
+//   the engine (goal: at most 1.2) and the peer's; beside them the engine's import of the folder
+//   at the priority at which the load runs it (s57import --job-priority: the job thread's
+//   lowest priority, which a busy machine's other low-priority work shares) and the load's
+//   ratio to that;
 //   the import manager's start-up (set-up, the scheme administrator's certificate and the
 //   installed certificates) on an S63SYS folder with a 20,000-row outdated list and 50
 //   certificates (goal: at most 100 ms).
@@ -123,11 +126,12 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
     std::vector<fs::path> bases;
     for (const auto& e : fs::directory_iterator(cells))
         if (e.path().extension() == ".000") bases.push_back(e.path());
-    ProgramRun load, engine, peer;
+    ProgramRun load, engine, engineAtJobPriority, peer;
     int runs = 0;
     for (auto _ : state) {
         const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "--load", "(S57-bench)", cells.string()});
         const ProgramRun b = runIn(home, {S57IMPORT_PROGRAM, "(S57-bench)", cells.string()});
+        const ProgramRun d = runIn(home, {S57IMPORT_PROGRAM, "--job-priority", "(S57-bench)", cells.string()});
         ProgramRun c;
         c.exitCode = 0;
         for (const fs::path& base : bases) {
@@ -137,7 +141,7 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
             c.wallSeconds += one.wallSeconds;
             c.cpuSeconds += one.cpuSeconds;
         }
-        if (a.exitCode != 0 || b.exitCode != 0) {
+        if (a.exitCode != 0 || b.exitCode != 0 || d.exitCode != 0) {
             state.SkipWithError("our load or the engine's import failed");
             return;
         }
@@ -145,7 +149,8 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
             state.SkipWithError("ogr2ogr (gdal-bin) is not installed or failed");
             return;
         }
-        for (auto [sum, run] : {std::pair{&load, a}, std::pair{&engine, b}, std::pair{&peer, c}}) {
+        for (auto [sum, run] :
+             {std::pair{&load, a}, std::pair{&engine, b}, std::pair{&engineAtJobPriority, d}, std::pair{&peer, c}}) {
             sum->wallSeconds += run.wallSeconds;
             sum->cpuSeconds += run.cpuSeconds;
         }
@@ -153,6 +158,10 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
         state.SetIterationTime(a.wallSeconds);
     }
     const double n = runs;
+    state.counters["engine_job_priority_wall_ms"] = engineAtJobPriority.wallMs() / n;
+    state.counters["engine_job_priority_cpu_ms"] = engineAtJobPriority.cpuMs() / n;
+    state.counters["load_over_engine_job_priority_wall"] = load.wallSeconds / engineAtJobPriority.wallSeconds;
+    state.counters["load_over_engine_job_priority_cpu"] = load.cpuSeconds / engineAtJobPriority.cpuSeconds;
     state.counters["cells"] = static_cast<double>(bases.size());
     state.counters["load_wall_ms"] = load.wallMs() / n;
     state.counters["load_cpu_ms"] = load.cpuMs() / n;
@@ -165,7 +174,7 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
     state.counters["ogr2ogr_over_load_wall"] = peer.wallSeconds / load.wallSeconds;
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_LoadFiftyCellsAndTheNoaaCell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_LoadFiftyCellsAndTheNoaaCell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // An S63SYS folder of a program that has seen many media: 20,000 outdated cells, the scheme
 // administrator's certificate and 49 data server certificates, all installed and trusted.

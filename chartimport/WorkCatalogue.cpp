@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "chartimport/ImportResults.h"
@@ -99,10 +100,14 @@ int32_t S63Manager::WriteWorkCatalogue(const std::vector<S63_Cell>& cells,
                                                cell.crc, cell.comment}));
         for (const S63_SupportFile& file : supportFiles)
             records.push_back(CatalogueRecord({id++, SetName(file.path), file.implementation, {}, {}, {}, {}, file.crc, ""}));
-        // A file of the private work folder, rewritten for each import and emptied with the
-        // folder: written plainly, without waiting for the disk.
+        // A file of the private work folder, made anew for each import and emptied with the
+        // folder: written plainly, without waiting for the disk. What stood under its name is
+        // unlinked, never truncated: it may be a link to a medium's file.
         const std::vector<uint8_t> bytes = CatalogueWriter().encode(records);
-        std::ofstream out(std::filesystem::path(workFolder) / "CATALOG.031", std::ios::binary | std::ios::trunc);
+        const std::filesystem::path file = std::filesystem::path(workFolder) / "CATALOG.031";
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {

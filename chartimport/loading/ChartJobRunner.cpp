@@ -15,13 +15,13 @@ namespace {
 
 constexpr int kLowestPriority = 19;
 
+}  // namespace
+
 void LowerThisThreadsPriority()
 {
     // On Linux the nice value of a thread id is that thread's alone.
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowestPriority);
 }
-
-}  // namespace
 
 ChartJobRunner::ChartJobRunner(const ChartJobContext& context) : context_(context) {}
 

@@ -12,6 +12,10 @@
 
 namespace korvan::chartimport {
 
+// Puts the calling thread at the priority of a chart job's thread (the lowest: nice 19), below
+// the program's other work; threads it starts then inherit it.
+void LowerThisThreadsPriority();
+
 class ChartJobRunner {
 public:
     // `context`'s window and main thread may be connected later (SetWindow).

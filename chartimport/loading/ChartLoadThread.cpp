@@ -36,7 +36,7 @@ std::string HresultText(const char* format, win::HRESULT hr)
 }  // namespace
 
 ChartLoadThread::ChartLoadThread(const ChartJobContext& context, std::string logPath, std::string copyFolder)
-    : context_(context), logPath_(std::move(logPath)), copyFolder_(std::move(copyFolder))
+    : context_(context), log_(std::move(logPath)), copyFolder_(std::move(copyFolder))
 {
 }
 
@@ -44,7 +44,7 @@ ChartLoadThread::~ChartLoadThread() = default;
 
 void ChartLoadThread::WriteLog(const std::string& text, bool stamp, bool indent) const
 {
-    AppendImportLogLine(logPath_, text, stamp, indent);
+    log_.Append(text, stamp, indent);
 }
 
 void ChartLoadThread::AddMessage(const std::string& text, bool stamp, bool keep) const

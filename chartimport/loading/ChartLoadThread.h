@@ -15,6 +15,7 @@
 
 #include "chartimport/ChartImportNeeds.h"
 #include "chartimport/S57Records.h"
+#include "chartimport/loading/ImportLog.h"
 
 namespace korvan::chartimport {
 
@@ -102,7 +103,7 @@ private:
     void CellLoop(int32_t& result);
     void Finalize(int32_t& result);
 
-    std::string logPath_;
+    mutable ImportLogFile log_;
     std::string copyFolder_;
     std::vector<std::string> notLoadedFiles_;
     std::vector<std::string> loadedFiles_;

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartimport/S57Records.h"
@@ -22,6 +24,19 @@
 namespace korvan::chartimport {
 
 class S63Manager;
+
+// A cell header read before, kept with the file it was read from: a hard link to that file or
+// the file unchanged is not read again.
+struct KeptCellHeader {
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;  // the file's modification time
+    // What the file's identification gave (a value it lacks stays unset).
+    std::optional<int32_t> edition, update;
+    std::optional<double> issueDate, updateDate;
+    bool singleRecord = false;
+    std::vector<std::string> supportNames;
+    bool supportNamesRead = false;  // the features were read for them
+};
 
 struct S63_CD {
     S63Manager* manager = nullptr;  // the owning import manager (not owned); gives the trusted certificates
@@ -101,8 +116,11 @@ struct S63_CD {
 
     // The data set identification of one cell file into `result` (and, when `supportFiles` is
     // given, the text, picture and HTML files its features name). 0 (sets contentRead);
-    // kInvalidArgument; kCatalogInvalid; kExceptionOccurred.
+    // kInvalidArgument; kCatalogInvalid; kExceptionOccurred. The header of a file not changed in
+    // the last two seconds is kept by its device and inode: the same file, unchanged in size and
+    // modification time, is not read again (the work folder's link to an analysed cell).
     int32_t ReadCellHeader(const std::string& path, S57_VerifyData* result, std::vector<std::string>* supportFiles);
+    std::map<std::pair<uint64_t, uint64_t>, KeptCellHeader> keptHeaders;  // by device and inode
 
     // The data server's name: empty until analysed; the table's name for a known code, else
     // the trusted certificate that signed the cells, else the code.

@@ -1,7 +1,8 @@
-// The next-cell step of an import: the next cell of the loading queue copied into the work
-// folder (emptied unless it holds cells accepted for the same import) with the support files it needs and a catalogue of its own, its CRC checked
-// against the exchange set's catalogue and, with the own verification, its place in the
-// sequence of editions and updates checked. An S-63 cell is also authenticated with the
+// The next-cell step of an import: the next cell of the loading queue put into the work folder
+// (emptied unless it holds cells accepted for the same import; linked to the medium's file where
+// one file system holds both, else copied) with the support files it needs and a catalogue of
+// its own, its CRC checked against the exchange set's catalogue and, with the own verification,
+// its place in the sequence of editions and updates checked. An S-63 cell is also authenticated with the
 // certificate that verified its exchange set, and must be a readable (unencrypted) S-57 file.
 #include <exception>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "chartimport/files/FileCrc32.h"
 #include "chartimport/files/MediaFolders.h"
 #include "chartimport/iso8211/Iso8211Reader.h"
+#include "chartimport/preparation/WorkFolder.h"
 #include "chartimport/text/TextFields.h"
 #include "chartimport/verify/S57Verification.h"
 #include "core/helpers/Formatting.h"
@@ -44,16 +46,19 @@ bool IsValidRecord(const S57_VerifyData& r)
            r.update >= 0 && r.issueDate != kDateNotSet;
 }
 
-// Copies the support file into the work folder (an HTML file as a text file). kSuccess, also
-// when the copy failed; kCellCrcIncorrect when its CRC is given and differs.
+// Puts the support file into the work folder (an HTML file as a text file). kSuccess, also
+// when that failed; kCellCrcIncorrect when its CRC is given and differs.
 int32_t CopySupportFile(const S63_SupportFile& file, const std::string& workFolder)
 {
     std::string name = fs::path(file.path).filename().string();
     if (EndsWithNoCase(name, ".HTM")) name = name.substr(0, name.size() - 4) + ".TXT";
     const fs::path target = fs::path(workFolder) / name;
+    const Placed placed = PlaceInWorkFolder(file.path, target);
+    if (placed == Placed::Failed) return kSuccess;
+    // A copy of its own is made private; a link shares the medium file's mode, never changed.
     std::error_code ec;
-    if (!fs::copy_file(file.path, target, fs::copy_options::overwrite_existing, ec)) return kSuccess;
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (placed == Placed::Copied)
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     if (!file.crc.empty() && !CrcMatches(target, file.crc)) return kCellCrcIncorrect;
     return kSuccess;
 }
@@ -118,8 +123,7 @@ int32_t S63Manager::PrepareNextCell()
 
             if (currentCell.fileName.empty() || !FileExists(currentCell.filePath)) return kCellFileNotFound;
             const std::string copy = (fs::path(workFolder) / currentCell.fileName).string();
-            std::error_code ec;
-            if (!fs::copy_file(currentCell.filePath, copy, fs::copy_options::overwrite_existing, ec)) return kFilesystemError;
+            if (PlaceInWorkFolder(currentCell.filePath, copy) == Placed::Failed) return kFilesystemError;
             if (!currentCell.crc.empty() && !CrcMatches(copy, currentCell.crc)) return kCellCrcIncorrect;
             if (!currentSet.plainS57)
                 if (const int32_t checked = CheckS63Cell(copy); checked != kSuccess) return checked;

@@ -43,6 +43,18 @@ fs::path ProgramWorkFolder()
     return WorkFolderPath(settings.internetCache, c == settings.drives.end() ? fs::path("/") : c->second);
 }
 
+Placed PlaceInWorkFolder(const fs::path& source, const fs::path& target)
+{
+    std::error_code ec;
+    fs::remove(target, ec);
+    if (fs::exists(fs::symlink_status(target, ec))) return Placed::Failed;
+    if (fs::is_regular_file(fs::symlink_status(source, ec))) {
+        fs::create_hard_link(source, target, ec);
+        if (!ec) return Placed::Linked;
+    }
+    return fs::copy_file(source, target, ec) && !ec ? Placed::Copied : Placed::Failed;
+}
+
 int32_t MakeOwnerOnlyFolder(const fs::path& folder)
 {
     std::error_code ec;

@@ -19,6 +19,19 @@ std::filesystem::path WorkFolderPath(const std::filesystem::path& internetCache,
 // The work folder of the program's Platform.ini.
 std::filesystem::path ProgramWorkFolder();
 
+// How a file came into the work folder.
+enum class Placed {
+    Linked,  // a hard link to the source file: only read, and removed by unlinking
+    Copied,  // a copy of its own
+    Failed,
+};
+
+// Puts `source` into the work folder as `target`: whatever stood at `target` is unlinked first
+// (never written through, as it may be a link to a medium's file), then a hard link is made
+// where a plain file of the same file system allows it, else the file is copied (a symbolic
+// link, another file system, a read-only medium or a refused link).
+Placed PlaceInWorkFolder(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // Makes the folder owner-only (mode 0700), with its parents: 0; kFilesystemError when it cannot
 // be made, is no folder, or is a symbolic link (refused, never followed).
 int32_t MakeOwnerOnlyFolder(const std::filesystem::path& folder);

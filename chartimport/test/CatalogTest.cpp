@@ -2,6 +2,10 @@
 // the files a cell's features name).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include "chartimport/ImportResults.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/media/S63CD.h"
@@ -200,16 +204,22 @@ TEST(CellHeader, TheTextFilesANoaaCellNames)
                                                "US4MD81E.TXT", "US4MD81F.TXT"}));
 }
 
+// A cell file of one DSID record: its edition, update date 1 January 2024 and issue date.
+std::string DsidCell(const std::string& edition, const std::string& isdt)
+{
+    const iso8211::writer::Iso8211Writer writer({{"0001", "0500;&   ", "Record", "", "(b12)"},
+                                        {"DSID", "1600;&   ", "DSID", "RCNM!RCID!EDTN!UPDN!UADT!ISDT", "(b11,b14,2A,2A(8))"}});
+    const std::vector<uint8_t> bytes = writer.encode({{{"0001", FieldBuilder().u16(1).finish()},
+                                                       {"DSID", FieldBuilder().u8(10).u32(1).text(edition).text("0")
+                                                                    .fixed("20240101", 8).fixed(isdt, 8).finish()}}});
+    return std::string(bytes.begin(), bytes.end());
+}
+
 TEST(CellHeader, DatesThatAreNoDayStayUnsetAndBrokenFilesAreRefused)
 {
     korvan::test::TempProgramFolder home;
-    const iso8211::writer::Iso8211Writer writer({{"0001", "0500;&   ", "Record", "", "(b12)"},
-                                        {"DSID", "1600;&   ", "DSID", "RCNM!RCID!EDTN!UPDN!UADT!ISDT", "(b11,b14,2A,2A(8))"}});
     const auto cell = [&](const std::string& edition, const std::string& isdt) {
-        const std::vector<uint8_t> bytes = writer.encode({{{"0001", FieldBuilder().u16(1).finish()},
-                                                           {"DSID", FieldBuilder().u8(10).u32(1).text(edition).text("0")
-                                                                        .fixed("20240101", 8).fixed(isdt, 8).finish()}}});
-        return home.write("GB100001.000", std::string(bytes.begin(), bytes.end())).string();
+        return home.write("GB100001.000", DsidCell(edition, isdt)).string();
     };
     S63_CD set;
     S57_VerifyData header;
@@ -225,6 +235,46 @@ TEST(CellHeader, DatesThatAreNoDayStayUnsetAndBrokenFilesAreRefused)
     EXPECT_EQ(set.ReadCellHeader(home.write("GB100002.000", "encrypted bytes").string(), &header, nullptr), kCatalogInvalid);
     EXPECT_EQ(set.ReadCellHeader((home / "missing.000").string(), &header, nullptr), kInvalidArgument);
     EXPECT_EQ(set.ReadCellHeader(cell("3", "20240101"), nullptr, nullptr), kInvalidArgument);
+}
+
+TEST(CellHeader, AnOlderFileIsReadOnceForItselfAndItsLinksAndAgainWhenItChanges)
+{
+    korvan::test::TempProgramFolder home;
+    const fs::path file = home.write("cells/GB100001.000", DsidCell("3", "20240101"));
+    const auto rewrite = [&](const std::string& edition) {  // in place: the same file
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << DsidCell(edition, "20240101");
+    };
+    const auto edition = [](S63_CD& set, const fs::path& path) {
+        S57_VerifyData header;
+        EXPECT_EQ(set.ReadCellHeader(path.string(), &header, nullptr), kSuccess);
+        EXPECT_EQ(header.cellName, "GB100001");
+        return header.edition;
+    };
+    S63_CD set;
+    // Written just now: a change within the same tick of the file system's clock is still seen.
+    EXPECT_EQ(edition(set, file), 3);
+    rewrite("4");
+    EXPECT_EQ(edition(set, file), 4);
+
+    // Last changed an hour ago: kept. Rewritten with its size and time as they were (which no
+    // change does), the kept header shows that it is not read again, also through a link.
+    const fs::file_time_type hourAgo = fs::last_write_time(file) - std::chrono::hours(1);
+    fs::last_write_time(file, hourAgo);
+    EXPECT_EQ(edition(set, file), 4);
+    rewrite("5");
+    fs::last_write_time(file, hourAgo);
+    EXPECT_EQ(edition(set, file), 4);
+    fs::create_directories(home / "work");
+    fs::create_hard_link(file, home / "work" / "GB100001.000");
+    EXPECT_EQ(edition(set, home / "work" / "GB100001.000"), 4);
+
+    // Its time changed: read again; a new analysis keeps nothing from before.
+    fs::last_write_time(file, hourAgo + std::chrono::seconds(1));
+    EXPECT_EQ(edition(set, file), 5);
+    rewrite("6");
+    fs::last_write_time(file, hourAgo + std::chrono::seconds(1));
+    set.Clear();
+    EXPECT_EQ(edition(set, file), 6);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 // importer (its events, logs and the marker of an unfinalized database); with --load as a whole
 // chart load (the folder analysed, the cells prepared one by one in the work folder, imported,
 // the database finalized and its state read, the summary in Log/S63Import load.log); else
-// straight to the chart engine's catalogue manager. --install only installs the chart engine
-// in the program folder, as a program's first start does.
+// straight to the chart engine's catalogue manager; with --job-priority straight to it as well,
+// on a thread at the priority of a chart load's job thread (where the load runs the engine's
+// imports). --install only installs the chart engine in the program folder, as a program's
+// first start does.
 //
-//   s57import [--importer | --load] <database name> <cell folder>
+//   s57import [--importer | --load | --job-priority] <database name> <cell folder>
 //   s57import --install
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "chartimport/ChartImportStartup.h"
 #include "chartimport/S63Manager.h"
@@ -108,6 +111,18 @@ bool ImportThroughEngine(const std::string& database, const std::string& folder,
     return true;
 }
 
+// The engine's import on a thread of its own at the job threads' priority.
+bool ImportThroughEngineAtJobPriority(const std::string& database, const std::string& folder,
+                                      std::shared_ptr<ce::Database>& out)
+{
+    bool done = false;
+    std::thread([&] {
+        korvan::chartimport::LowerThisThreadsPriority();
+        done = ImportThroughEngine(database, folder, out);
+    }).join();
+    return done;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -115,14 +130,16 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--install") == 0) return ce::EngineInstall::ensureInstalled() < 0 ? 1 : 0;
     const bool throughImporter = argc == 4 && std::strcmp(argv[1], "--importer") == 0;
     const bool asLoad = argc == 4 && std::strcmp(argv[1], "--load") == 0;
-    if (argc != 3 && !throughImporter && !asLoad) {
-        std::fprintf(stderr, "usage: s57import [--importer | --load] <database name> <cell folder> | --install\n");
+    const bool atJobPriority = argc == 4 && std::strcmp(argv[1], "--job-priority") == 0;
+    if (argc != 3 && !throughImporter && !asLoad && !atJobPriority) {
+        std::fprintf(stderr, "usage: s57import [--importer | --load | --job-priority] <database name> <cell folder> | --install\n");
         return 2;
     }
     const std::string database = argv[argc - 2], folder = argv[argc - 1];
     std::shared_ptr<ce::Database> db;
     const bool done = asLoad            ? LoadAsAChartLoad(database, folder, db)
                       : throughImporter ? ImportThroughImporter(database, folder, db)
+                      : atJobPriority   ? ImportThroughEngineAtJobPriority(database, folder, db)
                                         : ImportThroughEngine(database, folder, db);
     if (!done) {
         std::fprintf(stderr, "s57import: the import of %s into %s failed\n", folder.c_str(), database.c_str());

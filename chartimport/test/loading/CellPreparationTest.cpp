@@ -1,10 +1,15 @@
 // The preparation of plain S-57 cells one by one, with a recorder in the place of the loading
 // thread: the work folder holding one cell, its support files and the catalogue; a CRC that
 // differs from the catalogue's; an HTML support file copied as a text file; the unreferenced
-// support files carried by the last cell; an installed cell skipped; a work folder that is a link.
+// support files carried by the last cell; an installed cell skipped; a work folder that is a link;
+// the medium's files linked into the work folder and never changed through their links.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -139,6 +144,80 @@ TEST_F(CellPreparation, AWorkFolderThatIsALinkIsRefused)
     fs::remove(folder);
     fs::remove_all(s.home / "cache");
     EXPECT_EQ(ProgramWorkFolder(), fs::path("/WINDOWS/Temp") / WorkFolderName()) << "without Content.IE5: the C: drive";
+}
+
+TEST_F(CellPreparation, TheMediumsFilesAreLinkedIntoTheWorkFolderAndNeverChanged)
+{
+    // A read-only medium's files: a copy would be made private (and a link must not be).
+    constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    std::map<fs::path, std::string> crcs;
+    for (const auto& e : fs::directory_iterator(cells)) {
+        fs::permissions(e.path(), kReadOnly, fs::perm_options::replace);
+        crcs[e.path()] = Crc(e.path());
+    }
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    const fs::path work = s.manager.workFolder;
+    for (const char* cell : {"KV500001.000", "KV500001.001", "KV500002.000"}) {
+        SCOPED_TRACE(cell);
+        ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+        EXPECT_TRUE(fs::equivalent(work / cell, cells / cell)) << "one file system: a link";
+    }
+    EXPECT_TRUE(fs::equivalent(work / "NOTE.TXT", cells / "NOTE.htm")) << "a support file under its text name";
+
+    // What stands under the catalogue's name is replaced, not written through.
+    fs::remove(work / "CATALOG.031");
+    fs::create_hard_link(cells / "KV500002.000", work / "CATALOG.031");
+    EXPECT_EQ(s.manager.WriteWorkCatalogue({s.manager.currentCell}, {}), kSuccess);
+    EXPECT_FALSE(fs::equivalent(work / "CATALOG.031", cells / "KV500002.000"));
+
+    EXPECT_EQ(s.manager.CleanupAfterImport(), kSuccess);
+    EXPECT_FALSE(fs::exists(work));
+    for (const auto& [file, crc] : crcs) {
+        SCOPED_TRACE(file.string());
+        EXPECT_EQ(Crc(file), crc);
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, kReadOnly);
+        EXPECT_EQ(fs::hard_link_count(file), 1u) << "its link taken away again";
+    }
+}
+
+TEST(WorkFolderFiles, ALinkWhereOneFileSystemAllowsItElseACopyAndNothingWrittenThrough)
+{
+    korvan::test::TempProgramFolder home;
+    const fs::path medium = home.write("medium/A.000", "cell a"), other = home.write("medium/B.000", "cell b");
+    const fs::path work = home / "work";
+    fs::create_directories(work);
+
+    EXPECT_EQ(PlaceInWorkFolder(medium, work / "A.000"), Placed::Linked);
+    EXPECT_TRUE(fs::equivalent(medium, work / "A.000"));
+    // A name that links another medium file already: that link goes, the file stays as it was.
+    EXPECT_EQ(PlaceInWorkFolder(other, work / "A.000"), Placed::Linked);
+    EXPECT_EQ(korvan::test::readFile(medium), "cell a");
+    EXPECT_TRUE(fs::equivalent(other, work / "A.000"));
+
+    // A symbolic link on the medium is copied (a link to it would point elsewhere from here).
+    fs::create_symlink(medium, home / "medium" / "C.000");
+    EXPECT_EQ(PlaceInWorkFolder(home / "medium" / "C.000", work / "C.000"), Placed::Copied);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(work / "C.000")));
+    EXPECT_EQ(korvan::test::readFile(work / "C.000"), "cell a");
+
+    EXPECT_EQ(PlaceInWorkFolder(home / "medium" / "missing.000", work / "D.000"), Placed::Failed);
+    EXPECT_FALSE(fs::exists(work / "D.000"));
+
+    // Another file system (the shared memory one, where the machine has it): a copy.
+    std::error_code ec;
+    const fs::path shm = fs::path("/dev/shm") / ("korvan-work-" + std::to_string(::getpid()));
+    if (!fs::create_directory(shm, ec)) GTEST_SKIP() << "no /dev/shm to stand for another file system";
+    const fs::path elsewhere = shm / "E.000";
+    std::ofstream(elsewhere) << "cell e";
+    const bool otherDevice = fs::exists(elsewhere) && !fs::equivalent(shm, work) && [&] {
+        struct ::stat a {}, b {};
+        return ::stat(shm.c_str(), &a) == 0 && ::stat(work.c_str(), &b) == 0 && a.st_dev != b.st_dev;
+    }();
+    const Placed placed = PlaceInWorkFolder(elsewhere, work / "E.000");
+    fs::remove_all(shm, ec);
+    if (!otherDevice) GTEST_SKIP() << "/dev/shm is on the work folder's file system here";
+    EXPECT_EQ(placed, Placed::Copied);
+    EXPECT_EQ(korvan::test::readFile(work / "E.000"), "cell e");
 }
 
 }  // namespace
