@@ -4,7 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <exception>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
@@ -149,7 +151,10 @@ constexpr const char* kDataSetColumns =
 }  // namespace
 
 Database::Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db)
-    : folder_(std::move(folder)), db_(std::move(db)), reads_(std::make_unique<store::StatementPool>(*db_))
+    : folder_(std::move(folder)),
+      db_(std::move(db)),
+      reads_(std::make_unique<store::StatementPool>(*db_)),
+      readers_(std::make_unique<store::ReadConnections>(folder_ / kFileName))
 {
 }
 
@@ -764,6 +769,94 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
         }
         return any ? S_OK : S_FALSE;
     });
+}
+
+HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
+                                      const RunVisitor& visit)
+{
+    const auto whole = [&] {
+        return forEachObjectIn(cover, displayScale, &dataSet, [&](std::shared_ptr<ChartObject> object) {
+            visit(0, std::move(object));
+            return true;
+        });
+    };
+    if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
+    std::vector<int64_t> rows;
+    const HRESULT found = guarded("Database::objectsInRuns", [&] {
+        static const std::string sql =
+            "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        const GeoRect& r = cover.rects().front();
+        get->BindAll(r.west, r.east, r.south, r.north);
+        while (get->Step()) rows.push_back(get->Int(0));
+        return S_OK;
+    });
+    if (found < 0) return found;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const size_t threads = std::max<size_t>(1, std::thread::hardware_concurrency());
+    const size_t runs = std::min({kMaxObjectRuns, threads, rows.size() / kLeastRowsPerRun});
+    if (runs < 2) return whole();
+    return guarded("Database::objectsInRuns", [&] {
+        std::vector<std::exception_ptr> failures(runs);
+        std::vector<char> any(runs, 0);
+        const auto read = [&](size_t run) {
+            try {
+                const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
+                const store::ReadConnections::Lease reader = readers_->lease();
+                any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                                    [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
+            } catch (...) {
+                failures[run] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> others;
+            others.reserve(runs - 1);
+            for (size_t run = 1; run < runs; ++run) others.emplace_back(read, run);
+            read(0);
+        }
+        for (const std::exception_ptr& failure : failures)
+            if (failure) std::rethrow_exception(failure);
+        return std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
+    });
+}
+
+bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
+                        const GeoId& dataSet, const std::function<void(std::shared_ptr<ChartObject>)>& visit)
+{
+    // Rows lying close together are read in one pass over their range of the table, passing over
+    // the rows between; scattered rows are looked up one by one.
+    constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
+    bool any = false;
+    const auto take = [&](const Statement& get) {
+        const std::span<const uint8_t> blob = get.BlobView(2);
+        GeoId id;
+        std::copy_n(blob.begin(), std::min(blob.size(), id.bytes.size()), id.bytes.begin());
+        if (id != dataSet) return;
+        any = true;
+        visit(objectFromRow(get));
+    };
+    if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
+        static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)";
+        const store::StatementPool::Lease get = reads.lease(sql);
+        get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
+        size_t at = 0;
+        while (get->Step()) {
+            const int64_t row = get->Int(0);
+            while (rows[at] < row) ++at;  // the last row read is rows.back()
+            if (rows[at] == row) take(*get);
+        }
+        return any;
+    }
+    static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
+    const store::StatementPool::Lease get = reads.lease(sql);
+    for (const int64_t row : rows) {
+        get->BindAll(row, int64_t(displayScale));
+        if (get->Step()) take(*get);
+        get->Reset();
+    }
+    return any;
 }
 
 HRESULT Database::placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>& out)

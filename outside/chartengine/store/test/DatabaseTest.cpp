@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -335,6 +336,64 @@ TEST_F(DatabaseTest, DisplayScaleLeavesOutObjectsBeyondTheirMinimumScale)
     ASSERT_EQ(old->addObject(small), S_OK);  // written with its SCAMIN again
     ASSERT_EQ(old->objectsIn(here, found, 20001), S_OK);
     EXPECT_EQ(found.size(), 1u);
+}
+
+// A walk read in runs on several threads hands the objects of one walk in its order: rows lying
+// close together (read over their range) and rows scattered among others (looked up one by one),
+// objects of another data set and those beyond their minimum scale passed over. While a
+// transaction is open on the store, the walk is read on the calling thread and sees its writes.
+TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const uint32_t scale = 30000;
+    const size_t objects = 3 * Database::kLeastRowsPerRun;
+    for (const size_t between : {size_t(0), size_t(5)}) {  // objects elsewhere between those of the view
+        SCOPED_TRACE(between);
+        const DataSetRecord set = cell("GB5RUNS" + std::to_string(between), harbour.info.bounds, 22000);
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i) {
+            const double at = 0.8 * double(i) / double(objects);
+            ObjectRecord o = wreck(i % 7 == 3 ? overview : set, uint32_t(100 + i), pt(-0.85 + at, 50.15 + at));
+            if (i % 11 == 5) o.attributes.push_back({kAttrScamin, Variant(int32_t(scale - 1))});
+            ASSERT_EQ(db->addObject(o), S_OK);
+            for (size_t j = 0; j < between; ++j)
+                ASSERT_EQ(db->addObject(wreck(set, uint32_t(100'000 + i * 10 + j), pt(-0.05, 50.05))), S_OK);
+        }
+        ASSERT_EQ(batch.commit(), S_OK);
+
+        std::vector<GeoId> walked;
+        ASSERT_EQ(db->forEachObjectIn(here, scale, &set.id, [&](std::shared_ptr<ChartObject> object) {
+            walked.push_back(object->id());
+            return true;
+        }), S_OK);
+        std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
+        std::vector<std::thread::id> threads(Database::kMaxObjectRuns);
+        ASSERT_EQ(db->forEachObjectInRuns(here, scale, set.id, [&](size_t run, std::shared_ptr<ChartObject> object) {
+            ASSERT_LT(run, runs.size());
+            runs[run].push_back(object->id());
+            threads[run] = std::this_thread::get_id();
+        }), S_OK);
+        std::vector<GeoId> joined;
+        for (const auto& run : runs) joined.insert(joined.end(), run.begin(), run.end());
+        EXPECT_EQ(joined, walked);
+        EXPECT_GT(walked.size(), objects / 2);
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_FALSE(runs[1].empty());
+            EXPECT_NE(threads[1], threads[0]);
+        }
+    }
+
+    Database::Batch open(*db);
+    ASSERT_EQ(db->addObject(wreck(harbour, 99, pt(-0.2, 50.2))), S_OK);
+    std::set<size_t> used;
+    size_t handed = 0;
+    ASSERT_EQ(db->forEachObjectInRuns(here, 0, harbour.id, [&](size_t run, std::shared_ptr<ChartObject>) {
+        used.insert(run);
+        ++handed;
+    }), S_OK);
+    EXPECT_EQ(used, std::set<size_t>{0});
+    EXPECT_GT(handed, 0u);
 }
 
 TEST_F(DatabaseTest, ReplacingAndRemoving)
