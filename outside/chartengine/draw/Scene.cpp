@@ -149,7 +149,9 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             }
             clearRuns();
         };
-        const HRESULT hr = query->forEachObjectInRuns(visit, done);
+        // A run's reader goes with its scratch space once the run is read, on the run's thread.
+        const auto finished = [&](size_t r) { runs[r].read = nullptr; };
+        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done);
         clearRuns();  // what a failed walk left
         if (hr < 0 && result >= 0) result = hr;
         if (hr == korvan::win::S_FALSE && result == korvan::win::S_OK) result = hr;

@@ -1,6 +1,7 @@
 #include "outside/chartengine/store/Database.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -772,13 +773,15 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
 }
 
 HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
-                                      const RunVisitor& visit)
+                                      const RunVisitor& visit, const RunFinished& finished)
 {
     const auto whole = [&] {
-        return forEachObjectIn(cover, displayScale, &dataSet, [&](std::shared_ptr<ChartObject> object) {
+        const HRESULT hr = forEachObjectIn(cover, displayScale, &dataSet, [&](std::shared_ptr<ChartObject> object) {
             visit(0, std::move(object));
             return true;
         });
+        finished(0);
+        return hr;
     };
     if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
     std::vector<int64_t> rows;
@@ -794,26 +797,33 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     if (found < 0) return found;
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    const size_t threads = std::max<size_t>(1, std::thread::hardware_concurrency());
-    const size_t runs = std::min({kMaxObjectRuns, threads, rows.size() / kLeastRowsPerRun});
-    if (runs < 2) return whole();
+    const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
+    const size_t threads = std::min({kReadThreads, size_t(std::max(1u, std::thread::hardware_concurrency())), runs});
+    if (threads < 2) return whole();
     return guarded("Database::objectsInRuns", [&] {
-        std::vector<std::exception_ptr> failures(runs);
+        // Objects differ much in size, so the runs do too: each thread takes the next run to be
+        // read when it is done with one.
+        std::atomic<size_t> next{0};
+        std::vector<std::exception_ptr> failures(threads);
         std::vector<char> any(runs, 0);
-        const auto read = [&](size_t run) {
+        const auto read = [&](size_t thread) {
             try {
-                const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
                 const store::ReadConnections::Lease reader = readers_->lease();
-                any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
-                                    [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
+                for (size_t run = next++; run < runs; run = next++) {
+                    const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
+                    any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                                        [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
+                    finished(run);
+                }
             } catch (...) {
-                failures[run] = std::current_exception();
+                failures[thread] = std::current_exception();
+                next = runs;  // the other threads stop after their run
             }
         };
         {
             std::vector<std::jthread> others;
-            others.reserve(runs - 1);
-            for (size_t run = 1; run < runs; ++run) others.emplace_back(read, run);
+            others.reserve(threads - 1);
+            for (size_t thread = 1; thread < threads; ++thread) others.emplace_back(read, thread);
             read(0);
         }
         for (const std::exception_ptr& failure : failures)

@@ -172,21 +172,25 @@ public:
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
-    // into up to kMaxObjectRuns runs of storage rows read at once, each on a thread of its own
-    // through a connection of its own: visit(run, object) is called on the run's thread, each
-    // run's objects in storage order, and the runs one after the other give forEachObjectIn's
-    // order. Fewer than kLeastRowsPerRun rows a run, a cover of more than one rectangle, or a
-    // transaction open on the store's connection read everything as run 0 on the calling thread.
-    // Each run sees the store as it stood when it started (a commit while the runs read may show
-    // in some of them only). Returns when every run is read; `visit` must not end the walk.
-    // S_FALSE when none was handed.
-    // Each run's thread holds the memory of the largest object it reads while it reads, and the
-    // allocator keeps some of it for the thread's next use: four runs are most of the gain.
-    static constexpr size_t kMaxObjectRuns = 4;
+    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once,
+    // each thread through a connection of its own and taking the next run when it is done with
+    // one: visit(run, object) is called on the run's thread, each run's objects in storage order,
+    // and the runs one after the other give forEachObjectIn's order; finished(run) follows on the
+    // same thread after the run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of
+    // more than one rectangle, or a transaction open on the store's connection read everything as
+    // run 0 on the calling thread. Each thread sees the store as it stood when its read began (a
+    // commit while the runs are read may show in some of them only). Returns when every run is
+    // read; the callbacks must not end the walk. S_FALSE when none was handed.
+    static constexpr size_t kMaxObjectRuns = 16;
     static constexpr size_t kLeastRowsPerRun = 256;
+    // Each thread holds the memory of the largest object it reads while it reads, and the
+    // allocator keeps some of it for the thread's next use. With two, reading a frame at 1:200 000
+    // already takes less time than painting it, and more threads barely shorten the frame.
+    static constexpr size_t kReadThreads = 2;
     using RunVisitor = std::function<void(size_t run, std::shared_ptr<ChartObject> object)>;
+    using RunFinished = std::function<void(size_t run)>;
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
-                                const RunVisitor& visit);
+                                const RunVisitor& visit, const RunFinished& finished);
 
     // Where an object is kept: its storage row, and its rectangle.
     struct ObjectPlace {

@@ -221,7 +221,8 @@ geo::GeoCover Query::walkedCover() const
     return cover;
 }
 
-HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(const DataSetRecord& set)>& done)
+HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
+                                   const std::function<void(const DataSetRecord& set)>& done)
 {
     if (filter_) {
         // The callback is the caller's: it is called on the calling thread only.
@@ -241,9 +242,12 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
     const geo::GeoCover cover = walkedCover();
     for (const DataSetRecord& set : sets) {
-        const HRESULT hr = db_->forEachObjectInRuns(cover, displayScale_, set.id, [&](size_t run, std::shared_ptr<ChartObject> object) {
-            if (!belowScamin(*object)) visit(run, object, set);
-        });
+        const HRESULT hr = db_->forEachObjectInRuns(
+            cover, displayScale_, set.id,
+            [&](size_t run, std::shared_ptr<ChartObject> object) {
+                if (!belowScamin(*object)) visit(run, object, set);
+            },
+            finished);
         if (hr < 0) return hr;
         done(set);
     }

@@ -117,13 +117,14 @@ public:
     using Visitor = std::function<bool(const std::shared_ptr<ChartObject>& object, const DataSetRecord& dataSet)>;
     HRESULT forEachObject(const Visitor& visit);
     // The same walk without a filter callback, each data set's objects read in runs at once
-    // (Database::forEachObjectInRuns): visit(run, object, set) is called on the run's thread, and
-    // done(set) on the calling thread once the data set's objects are all handed (it may come for
-    // a data set none of whose objects was handed). With a filter callback the walk is
-    // forEachObject's, on the calling thread, every object in run 0, and the callback may end it
-    // (S_FALSE).
+    // (Database::forEachObjectInRuns): visit(run, object, set) and finished(run) are called on the
+    // run's thread, and done(set) on the calling thread once the data set's objects are all handed
+    // (it may come for a data set none of whose objects was handed). With a filter callback the
+    // walk is forEachObject's, on the calling thread, every object in run 0 (finished is not
+    // called), and the callback may end it (S_FALSE).
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
-    HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(const DataSetRecord& set)>& done);
+    HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
+                                const std::function<void(const DataSetRecord& set)>& done);
 
 private:
     HRESULT load();

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -368,30 +370,55 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             return true;
         }), S_OK);
         std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
-        std::vector<std::thread::id> threads(Database::kMaxObjectRuns);
-        ASSERT_EQ(db->forEachObjectInRuns(here, scale, set.id, [&](size_t run, std::shared_ptr<ChartObject> object) {
-            ASSERT_LT(run, runs.size());
-            runs[run].push_back(object->id());
-            threads[run] = std::this_thread::get_id();
-        }), S_OK);
+        std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
+        std::vector<int> finished(Database::kMaxObjectRuns, 0);
+        // The first run waits for another to be read: runs are read on several threads at once.
+        const bool several = std::thread::hardware_concurrency() > 1;
+        std::atomic<bool> another{false};
+        ASSERT_EQ(db->forEachObjectInRuns(
+                      here, scale, set.id,
+                      [&](size_t run, std::shared_ptr<ChartObject> object) {
+                          ASSERT_LT(run, runs.size());
+                          if (run != 0) another = true;
+                          EXPECT_EQ(finished[run], 0);
+                          runs[run].push_back(object->id());
+                          threads[run].insert(std::this_thread::get_id());
+                      },
+                      [&](size_t run) {
+                          threads[run].insert(std::this_thread::get_id());
+                          ++finished[run];
+                          if (run != 0) another = true;
+                          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                          while (several && run == 0 && !another && std::chrono::steady_clock::now() < until)
+                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      }),
+                  S_OK);
         std::vector<GeoId> joined;
-        for (const auto& run : runs) joined.insert(joined.end(), run.begin(), run.end());
+        std::set<std::thread::id> all;
+        for (size_t run = 0; run < runs.size(); ++run) {
+            joined.insert(joined.end(), runs[run].begin(), runs[run].end());
+            if (!runs[run].empty()) EXPECT_EQ(finished[run], 1) << run;
+            EXPECT_LE(threads[run].size(), 1u) << run;  // a run is read on one thread
+            all.insert(threads[run].begin(), threads[run].end());
+        }
         EXPECT_EQ(joined, walked);
         EXPECT_GT(walked.size(), objects / 2);
-        if (std::thread::hardware_concurrency() > 1) {
-            EXPECT_FALSE(runs[1].empty());
-            EXPECT_NE(threads[1], threads[0]);
-        }
+        EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), 2);
+        if (several) EXPECT_GE(all.size(), 2u);
     }
 
     Database::Batch open(*db);
     ASSERT_EQ(db->addObject(wreck(harbour, 99, pt(-0.2, 50.2))), S_OK);
     std::set<size_t> used;
     size_t handed = 0;
-    ASSERT_EQ(db->forEachObjectInRuns(here, 0, harbour.id, [&](size_t run, std::shared_ptr<ChartObject>) {
-        used.insert(run);
-        ++handed;
-    }), S_OK);
+    ASSERT_EQ(db->forEachObjectInRuns(
+                  here, 0, harbour.id,
+                  [&](size_t run, std::shared_ptr<ChartObject>) {
+                      used.insert(run);
+                      ++handed;
+                  },
+                  [&](size_t run) { used.insert(run); }),
+              S_OK);
     EXPECT_EQ(used, std::set<size_t>{0});
     EXPECT_GT(handed, 0u);
 }
