@@ -225,8 +225,11 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
                       int queue, int& flags) {
     constexpr int kAddress = 6;  // the start character and five letters
     if (count - i < kAddress + 2) return -1;
-    for (int k = i + 1; k < i + kAddress; ++k)
-        if (kBodyByte[static_cast<unsigned char>(chunk[k])] != kPlain || chunk[k] == ',') return -1;
+    {
+        const TextBlock address(chunk + i);
+        const uint32_t special = address.Equal(',') | address.Equal('*') | address.Equal('\r') | address.Equal(' ');
+        if (special & (BelowBit(kAddress) & ~1u)) return -1;  // among the five letters
+    }
     // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
     // field, written as "0") and the converted line.
     char* const line = a.line;
@@ -314,14 +317,28 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     if (checksummed) {
         a.checksumPos = a.lineLength;
         a.rawChecksumPos = a.rawLength;
-        for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+        if (a.rawLength + 4 <= kRawLimit) {
+            // "*hh" and the CR all fit the raw text: the same as the four appends below.
+            std::memcpy(a.rawText + a.rawLength, chunk + end, 3);
+            a.rawText[a.rawLength + 3] = '\r';
+            a.rawLength += 4;
+            std::memcpy(line + a.lineLength, chunk + end, 3);
+            a.lineLength += 3;
+            a.previousByte = '\r';
+        } else {
+            for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+            append('\r');
+        }
     } else {
         a.runningChecksum ^= static_cast<uint8_t>('\r');
+        append('\r');
     }
-    append('\r');
     line[a.lineLength] = 0;
     EndOfSentence(a, counters, channel, queue, flags, commaAt, commaCount);
-    return checksummed ? end + 4 : end + 1;
+    if (!checksummed) return end + 1;
+    // The line feed after the CR belongs to no sentence, and the byte steps would pass it by
+    // without a trace (the checksum of a checksummed sentence is closed).
+    return end + 4 < count && chunk[end + 4] == '\n' ? end + 5 : end + 4;
 }
 
 }  // namespace
