@@ -38,6 +38,11 @@ struct ChannelAssembly {
     char rawText[kRawCapacity] = {};
     int32_t rawLength = 0;
     char previousByte = 0;
+    // The last '!' address taken whole whose codes came from the main tables, which read its
+    // text alone (kNoSentence: none yet).
+    char knownAddress[6] = {};
+    int32_t knownTalkerCode = 0;
+    int32_t knownSentenceCode = kNoSentence;
 };
 
 std::array<ChannelAssembly, kInputChannels> Assemblies;
@@ -296,11 +301,25 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     a.sentenceCode = 0;
     a.talkerCode = 0;
     a.talkerSecondLetter = 0;
-    for (const int characters : {3, 5, kAddress}) {
-        a.lineLength = characters;
-        Identify(a, channel, queue);
+    static_assert(sizeof a.knownAddress == kAddress);
+    if (chunk[i] == '!' && a.knownSentenceCode != kNoSentence && std::memcmp(a.knownAddress, chunk + i, kAddress) == 0) {
+        // The steps below would find the same: no '!' address has five characters, and the
+        // main tables read the text alone.
+        a.talkerCode = a.knownTalkerCode;
+        a.sentenceCode = a.knownSentenceCode;
+        a.talkerSecondLetter = chunk[i + 2];
+    } else {
+        for (const int characters : {3, 5, kAddress}) {
+            a.lineLength = characters;
+            Identify(a, channel, queue);
+        }
+        if (!a.inSentence) return i + kAddress + 1;
+        if (chunk[i] == '!' && a.sentenceCode >= 1 && a.sentenceCode <= kMainSentenceCount) {
+            std::memcpy(a.knownAddress, chunk + i, kAddress);
+            a.knownTalkerCode = a.talkerCode;
+            a.knownSentenceCode = a.sentenceCode;
+        }
     }
-    if (!a.inSentence) return i + kAddress + 1;
 
     std::memcpy(a.rawText, chunk + i, static_cast<size_t>(end - i));
     a.rawLength = end - i;
