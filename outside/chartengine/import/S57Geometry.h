@@ -1,0 +1,41 @@
+#pragma once
+// The geometry of an S-57 feature record assembled from the vector records it points to, in
+// degrees: a point from its node; a sounding group's soundings with their depths (metres, as
+// SOMF gives them); a line from its edges in order and orientation, joined where an edge ends
+// where the next begins and broken where it does not; an area's rings chained from its edges
+// (each edge added where its start or end meets the ring's loose end, the first such edge of
+// the record's order taken), the ring with the largest rectangle first, the others after it in
+// the order they were found.
+
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/import/S57Records.h"
+
+namespace ce::import::s57 {
+
+struct Vertex {
+    double x = 0;  // longitude, degrees
+    double y = 0;  // latitude, degrees
+    friend bool operator==(const Vertex&, const Vertex&) = default;
+};
+
+struct FeatureGeometry {
+    enum class Kind { None, Point, Soundings, Lines, Area };
+    Kind kind = Kind::None;
+    // Point: one part of one vertex; soundings: one part; lines: each line; area: its rings.
+    std::vector<std::vector<Vertex>> parts;
+    std::vector<double> depths;  // soundings, one per vertex
+};
+
+// What assembling a feature's geometry needs to name it in a warning.
+struct FeatureNaming {
+    std::string layer;  // the acronym of its class, or "Generic" for a class the dictionary lacks
+};
+
+// Warnings (an edge or node the record points to that is not there, a ring that does not
+// close) are added to `warnings`; what could be assembled is kept.
+FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords& records, const FeatureNaming& naming,
+                                 std::vector<std::string>& warnings);
+
+}  // namespace ce::import::s57
