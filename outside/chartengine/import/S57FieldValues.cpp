@@ -44,21 +44,18 @@ FieldValues::FieldValues(const iso::Field& field, bool repeating)
     : definition_(field.definition()), rest_(field.data())
 {
     repeating_ = definition_ && (repeating || definition_->repeating);
-    if (definition_) {
-        values_.resize(definition_->subfields.size());
-        whole_.resize(definition_->subfields.size());
-    }
+    if (definition_ && definition_->subfields.size() <= kMaxSubfields) count_ = definition_->subfields.size();
 }
 
 bool FieldValues::next()
 {
-    if (!definition_ || !definition_->complete || definition_->subfields.empty()) return false;
+    if (!definition_ || !definition_->complete || count_ == 0) return false;
     if (started_ && !repeating_) return false;
     if (started_ && rest_.empty()) return false;
     started_ = true;
     const size_t before = rest_.size();
     bool all = true;
-    for (size_t i = 0; i < values_.size(); ++i) {
+    for (size_t i = 0; i < count_; ++i) {
         size_t consumed = 0;
         bool whole = true;
         values_[i] = valueAt(definition_->subfields[i], rest_, consumed, whole);
@@ -75,17 +72,16 @@ bool FieldValues::next()
 
 int FieldValues::indexOf(std::string_view name) const
 {
-    if (!definition_) return -1;
-    for (size_t i = 0; i < definition_->subfields.size(); ++i)
+    for (size_t i = 0; i < count_; ++i)
         if (definition_->subfields[i].name == name) return int(i);
     return -1;
 }
 
-bool FieldValues::whole(int index) const { return index >= 0 && size_t(index) < whole_.size() && whole_[size_t(index)]; }
+bool FieldValues::whole(int index) const { return index >= 0 && size_t(index) < count_ && whole_[size_t(index)]; }
 
 std::string_view FieldValues::bytes(int index) const
 {
-    return index >= 0 && size_t(index) < values_.size() ? values_[size_t(index)] : std::string_view();
+    return index >= 0 && size_t(index) < count_ ? values_[size_t(index)] : std::string_view();
 }
 
 int64_t FieldValues::integer(int index) const

@@ -2,10 +2,12 @@
 // The subfield values of one ISO 8211 field of an S-57 record, repeat by repeat, read in place:
 // each value is a view of the field's bytes, bounded by the field. A value the field is too
 // short for is empty (a number 0); a repeat cut short by the end of the field is not a repeat.
+// A field of more than kMaxSubfields subfields (S-57 fields have at most 16) has no values.
 
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "chartimport/iso8211/Iso8211Reader.h"
 
@@ -13,6 +15,8 @@ namespace ce::import::s57 {
 
 class FieldValues {
 public:
+    static constexpr size_t kMaxSubfields = 32;
+
     // `repeating`: read the field as repeating whatever its description says.
     explicit FieldValues(const korvan::chartimport::iso8211::Field& field, bool repeating = false);
 
@@ -35,8 +39,9 @@ private:
     std::string_view rest_;
     bool started_ = false;
     bool repeating_ = false;
-    std::vector<std::string_view> values_;
-    std::vector<bool> whole_;
+    size_t count_ = 0;
+    std::array<std::string_view, kMaxSubfields> values_{};
+    std::bitset<kMaxSubfields> whole_;
 };
 
 // The repeat count of a field as its reader counts it: whole repeats only.

@@ -1,6 +1,9 @@
 #include "outside/chartengine/import/S57Geometry.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <unordered_map>
 #include <cmath>
 #include <optional>
 
@@ -163,34 +166,82 @@ void addToRing(std::vector<Vertex>& ring, const std::vector<Vertex>& edge, bool 
     for (size_t i = skip; i < n; ++i) ring.push_back(edge[reverse ? n - 1 - i : i]);
 }
 
-// Rings chained from the edges; false when a ring does not close.
-bool ringsOf(const std::vector<std::vector<Vertex>>& edges, std::vector<std::vector<Vertex>>& rings)
+// The edges that start or end at each vertex, in the order of the edges, for the chaining of
+// rings from many edges.
+class EdgeEnds {
+public:
+    explicit EdgeEnds(const std::vector<const std::vector<Vertex>*>& edges)
+    {
+        for (uint32_t e = 0; e < edges.size(); ++e) {
+            const std::vector<Vertex>& edge = *edges[e];
+            if (edge.size() < 2) continue;
+            at_[keyOf(edge.front())].edges.push_back(e);
+            if (!(edge.back() == edge.front())) at_[keyOf(edge.back())].edges.push_back(e);
+        }
+    }
+    // The first edge not yet used that starts or ends at `v`; -1 when there is none.
+    long firstUnused(const Vertex& v, const std::vector<bool>& used)
+    {
+        const auto it = at_.find(keyOf(v));
+        if (it == at_.end()) return -1;
+        Ends& ends = it->second;
+        while (ends.next < ends.edges.size() && used[ends.edges[ends.next]]) ++ends.next;
+        for (size_t i = ends.next; i < ends.edges.size(); ++i)
+            if (!used[ends.edges[i]]) return long(ends.edges[i]);
+        return -1;
+    }
+
+private:
+    // Positions compare exactly: the key is their bits (they are quotients of integers, never
+    // -0 or NaN).
+    struct Key {
+        uint64_t x, y;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return size_t(k.x * 0x9e3779b97f4a7c15ull ^ (k.y + (k.x >> 17))); }
+    };
+    struct Ends {
+        std::vector<uint32_t> edges;
+        size_t next = 0;  // the edges before it are used
+    };
+    static Key keyOf(const Vertex& v) { return {std::bit_cast<uint64_t>(v.x), std::bit_cast<uint64_t>(v.y)}; }
+    std::unordered_map<Key, Ends, KeyHash> at_;
+};
+
+// Above this many edges, an area's rings are chained through an index of the edges' ends.
+constexpr size_t kIndexedEdges = 12;
+
+// Rings chained from the edges; false when a ring does not close. Each ring starts with the
+// first edge not yet used and goes on with the first edge not yet used that starts (added
+// forwards) or ends (added backwards) where the ring ends.
+bool ringsOf(const std::vector<const std::vector<Vertex>*>& edges, std::vector<std::vector<Vertex>>& rings)
 {
     bool closedAll = true;
     std::vector<bool> used(edges.size(), false);
-    size_t remaining = edges.size();
+    std::optional<EdgeEnds> ends;
+    if (edges.size() > kIndexedEdges) ends.emplace(edges);
+    auto next = [&](const Vertex& end) -> long {
+        if (ends) return ends->firstUnused(end, used);
+        for (size_t e = 0; e < edges.size(); ++e)
+            if (!used[e] && edges[e]->size() >= 2 && (edges[e]->front() == end || edges[e]->back() == end)) return long(e);
+        return -1;
+    };
+    size_t remaining = edges.size(), first = 0;
     while (remaining > 0) {
-        size_t first = 0;
         while (used[first]) ++first;
         used[first] = true;
         --remaining;
-        if (edges[first].size() < 2) continue;
+        if (edges[first]->size() < 2) continue;
         std::vector<Vertex> ring;
-        addToRing(ring, edges[first], false);
-        bool added = true;
-        while (!(ring.front() == ring.back()) && remaining > 0 && added) {
-            added = false;
-            for (size_t e = 0; e < edges.size(); ++e) {
-                if (used[e] || edges[e].size() < 2) continue;
-                const bool forward = edges[e].front() == ring.back();
-                const bool backward = edges[e].back() == ring.back();
-                if (!forward && !backward) continue;
-                addToRing(ring, edges[e], backward);
-                used[e] = true;
-                --remaining;
-                added = true;
-                break;
-            }
+        addToRing(ring, *edges[first], false);
+        while (!(ring.front() == ring.back()) && remaining > 0) {
+            const long e = next(ring.back());
+            if (e < 0) break;
+            const std::vector<Vertex>& edge = *edges[size_t(e)];
+            addToRing(ring, edge, edge.back() == ring.back());
+            used[size_t(e)] = true;
+            --remaining;
         }
         if (!(ring.front() == ring.back())) closedAll = false;
         rings.push_back(std::move(ring));
@@ -208,10 +259,10 @@ double rectangleArea(const std::vector<Vertex>& ring)
     return (maxX - minX) * (maxY - minY);
 }
 
-void assembleArea(const FeatureRecord& f, const CellRecords& records, const Scale& s, const FeatureNaming& naming,
+void assembleArea(const FeatureRecord& f, const CellRecords& records, EdgeVertices& vertices, const FeatureNaming& naming,
                   FeatureGeometry& g, std::vector<std::string>& warnings)
 {
-    std::vector<std::vector<Vertex>> edges;
+    std::vector<const std::vector<Vertex>*> edges;
     for (const std::vector<SpatialPointer>& field : f.spatial) {
         for (const SpatialPointer& p : field) {
             const VectorRecord* edge = records.vector(kEdge, p.rcid);
@@ -219,17 +270,7 @@ void assembleArea(const FeatureRecord& f, const CellRecords& records, const Scal
                 warnings.push_back("Couldn't find spatial record " + rcidText(p.rcid) + ".\n" + corruptNote(naming, 0, false));
                 continue;
             }
-            std::vector<Vertex>& line = edges.emplace_back();
-            const std::vector<SpatialPointer>* nodes = edge->pointers.empty() ? nullptr : &edge->pointers.front();
-            if (nodes && !nodes->empty() && (*nodes)[0].rcid != -1)
-                if (auto v = nodeAt(records, kConnectedNode, (*nodes)[0].rcid, s)) line.push_back(*v);
-            if (edge->hasFlat)
-                for (const Coordinate& c : edge->coordinates) line.push_back(vertexOf(c, s));
-            int32_t end = -1;
-            if (nodes && nodes->size() > 1) end = (*nodes)[1].rcid;
-            else if (nodes && edge->pointers.size() > 1 && !edge->pointers[1].empty()) end = edge->pointers[1][0].rcid;
-            if (end != -1)
-                if (auto v = nodeAt(records, kConnectedNode, end, s)) line.push_back(*v);
+            edges.push_back(&vertices.of(*edge));
         }
     }
     std::vector<std::vector<Vertex>> rings;
@@ -254,8 +295,28 @@ void assembleArea(const FeatureRecord& f, const CellRecords& records, const Scal
 
 }  // namespace
 
-FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords& records, const FeatureNaming& naming,
-                                 std::vector<std::string>& warnings)
+const std::vector<Vertex>& EdgeVertices::of(const VectorRecord& edge)
+{
+    const auto [it, added] = made_.try_emplace(&edge);
+    if (!added) return it->second;
+    const Scale s{double(records_.coordinateFactor()), double(records_.soundingFactor())};
+    std::vector<Vertex>& line = it->second;
+    line.reserve(edge.coordinates.size() + 2);
+    const std::vector<SpatialPointer>* nodes = edge.pointers.empty() ? nullptr : &edge.pointers.front();
+    if (nodes && !nodes->empty() && (*nodes)[0].rcid != -1)
+        if (auto v = nodeAt(records_, kConnectedNode, (*nodes)[0].rcid, s)) line.push_back(*v);
+    if (edge.hasFlat)
+        for (const Coordinate& c : edge.coordinates) line.push_back(vertexOf(c, s));
+    int32_t end = -1;
+    if (nodes && nodes->size() > 1) end = (*nodes)[1].rcid;
+    else if (nodes && edge.pointers.size() > 1 && !edge.pointers[1].empty()) end = edge.pointers[1][0].rcid;
+    if (end != -1)
+        if (auto v = nodeAt(records_, kConnectedNode, end, s)) line.push_back(*v);
+    return line;
+}
+
+FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords& records, EdgeVertices& edges,
+                                 const FeatureNaming& naming, std::vector<std::string>& warnings)
 {
     const Scale s{double(records.coordinateFactor()), double(records.soundingFactor())};
     FeatureGeometry g;
@@ -265,7 +326,7 @@ FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords
         else assemblePoint(feature, records, s, g, warnings);
         break;
     case kPrimitiveLine: assembleLines(feature, records, s, naming, g, warnings); break;
-    case kPrimitiveArea: assembleArea(feature, records, s, naming, g, warnings); break;
+    case kPrimitiveArea: assembleArea(feature, records, edges, naming, g, warnings); break;
     default: break;
     }
     return g;

@@ -8,6 +8,7 @@
 // the order they were found.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "outside/chartengine/import/S57Records.h"
@@ -33,9 +34,21 @@ struct FeatureNaming {
     std::string layer;  // the acronym of its class, or "Generic" for a class the dictionary lacks
 };
 
+// The vertices of edges as an area's rings take them (the start node, the edge's coordinates,
+// the end node), made once for each edge of the records; the records do not change meanwhile.
+class EdgeVertices {
+public:
+    explicit EdgeVertices(const CellRecords& records) : records_(records) {}
+    const std::vector<Vertex>& of(const VectorRecord& edge);
+
+private:
+    const CellRecords& records_;
+    std::unordered_map<const VectorRecord*, std::vector<Vertex>> made_;
+};
+
 // Warnings (an edge or node the record points to that is not there, a ring that does not
-// close) are added to `warnings`; what could be assembled is kept.
-FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords& records, const FeatureNaming& naming,
-                                 std::vector<std::string>& warnings);
+// close) are added to `warnings`; what could be assembled is kept. `edges` are of `records`.
+FeatureGeometry assembleGeometry(const FeatureRecord& feature, const CellRecords& records, EdgeVertices& edges,
+                                 const FeatureNaming& naming, std::vector<std::string>& warnings);
 
 }  // namespace ce::import::s57

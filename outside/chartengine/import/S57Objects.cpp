@@ -136,7 +136,7 @@ std::string ucs2ToUtf8(std::string_view text)
 }
 
 ObjectAssembly::ObjectAssembly(const CellRecords& records, const Dictionary& dictionary, std::string cellName, GeoId dataSet)
-    : records_(records), dictionary_(dictionary), cellName_(std::move(cellName)), dataSet_(dataSet)
+    : records_(records), dictionary_(dictionary), cellName_(std::move(cellName)), dataSet_(dataSet), edges_(records)
 {
     for (const AttributeInfo& a : dictionary.attributes()) attributes_.emplace(a.code, &a);
 }
@@ -187,7 +187,7 @@ ObjectRecord ObjectAssembly::objectOf(const FeatureRecord& f, std::map<GeoId, in
     o.recordId = uint32_t(f.rcid);
 
     const ClassFields& fields = classOf(f.objectClass);
-    geometry = assembleGeometry(f, records_, {fields.info ? fields.info->acronym : std::string("Generic")}, warnings_);
+    geometry = assembleGeometry(f, records_, edges_, {fields.info ? fields.info->acronym : std::string("Generic")}, warnings_);
     hasGeometry = pack(geometry, o);
 
     const size_t n = fields.info ? fields.info->attributes.size() : 0;

@@ -52,6 +52,7 @@ private:
     const Dictionary& dictionary_;
     std::string cellName_;
     GeoId dataSet_;
+    EdgeVertices edges_;
     std::unordered_map<int, ClassFields> classes_;
     std::unordered_map<int32_t, const AttributeInfo*> attributes_;
     bool unknownAttributeReported_ = false;

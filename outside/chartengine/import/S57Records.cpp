@@ -269,7 +269,7 @@ CellRecords::CellRecords(const std::filesystem::path& baseFile)
             if (r.isFeature) {
                 features_.emplace(r.feature.rcid, std::move(r.feature));
             } else if (auto* index = vectorsOf(r.vector.rcnm)) {
-                index->emplace(r.vector.rcid, std::move(r.vector));
+                index->insert(std::move(r.vector));
             } else {
                 errors_.push_back("Unhandled value for RCNM ; " + std::to_string(r.vector.rcnm));
             }
@@ -312,7 +312,7 @@ std::optional<UpdateFileRecords> readUpdateRecords(const std::filesystem::path& 
     return out;
 }
 
-std::multimap<int32_t, VectorRecord>* CellRecords::vectorsOf(int rcnm)
+CellRecords::VectorIndex* CellRecords::vectorsOf(int rcnm)
 {
     switch (rcnm) {
     case kIsolatedNode: return &isolated_;
@@ -331,10 +331,41 @@ const FeatureRecord* CellRecords::feature(int32_t rcid) const
 
 const VectorRecord* CellRecords::vector(int rcnm, int32_t rcid) const
 {
-    const auto* index = const_cast<CellRecords*>(this)->vectorsOf(rcnm);
-    if (!index) return nullptr;
-    const auto it = index->find(rcid);
-    return it == index->end() ? nullptr : &it->second;
+    auto* index = const_cast<CellRecords*>(this)->vectorsOf(rcnm);
+    return index ? index->find(rcid) : nullptr;
+}
+
+VectorRecord* CellRecords::VectorIndex::find(int32_t rcid)
+{
+    int32_t at = -1;
+    if (rcid >= 0 && rcid < kDense) {
+        if (size_t(rcid) < placeOf_.size()) at = placeOf_[size_t(rcid)];
+    } else if (const auto it = sparse_.find(rcid); it != sparse_.end()) {
+        at = it->second;
+    }
+    return at < 0 ? nullptr : &records_[size_t(at)];
+}
+
+void CellRecords::VectorIndex::insert(VectorRecord record)
+{
+    if (find(record.rcid)) return;
+    const int32_t rcid = record.rcid, at = int32_t(records_.size());
+    records_.push_back(std::move(record));
+    if (rcid >= 0 && rcid < kDense) {
+        if (size_t(rcid) >= placeOf_.size()) placeOf_.resize(std::max(size_t(rcid) + 1, placeOf_.size() * 2), -1);
+        placeOf_[size_t(rcid)] = at;
+    } else {
+        sparse_.emplace(rcid, at);
+    }
+}
+
+void CellRecords::VectorIndex::erase(int32_t rcid)
+{
+    if (rcid >= 0 && rcid < kDense) {
+        if (size_t(rcid) < placeOf_.size()) placeOf_[size_t(rcid)] = -1;
+    } else {
+        sparse_.erase(rcid);
+    }
 }
 
 bool CellRecords::changeRecord(FeatureRecord& target, const UpdateRecord& update)
@@ -406,7 +437,7 @@ bool CellRecords::applyUpdate(const UpdateFileRecords& update, AppliedUpdate& ap
         if (!u.isFeature && !vectorsOf(rcnm)) return false;
         if (u.instruction == kInstructionInsert) {
             if (u.isFeature) features_.emplace(rcid, u.feature);
-            else vectorsOf(rcnm)->emplace(rcid, u.vector);
+            else vectorsOf(rcnm)->insert(u.vector);
             if (u.isFeature) applied.features.push_back({rcid, kInstructionInsert});
         } else if (u.instruction == kInstructionDelete) {
             const int targetVersion = u.isFeature ? (feature(rcid) ? feature(rcid)->version : -1)
@@ -419,7 +450,7 @@ bool CellRecords::applyUpdate(const UpdateFileRecords& update, AppliedUpdate& ap
                 features_.erase(features_.find(rcid));
                 applied.features.push_back({rcid, kInstructionDelete});
             } else {
-                vectorsOf(rcnm)->erase(vectorsOf(rcnm)->find(rcid));
+                vectorsOf(rcnm)->erase(rcid);
             }
         } else if (u.instruction == kInstructionModify) {
             bool found = false, changed = false, versioned = false;
@@ -430,9 +461,9 @@ bool CellRecords::applyUpdate(const UpdateFileRecords& update, AppliedUpdate& ap
                     changed = changeRecord(it->second, u);
                     versioned = it->second.version != before;
                 }
-            } else if (auto it = vectorsOf(rcnm)->find(rcid); it != vectorsOf(rcnm)->end()) {
+            } else if (VectorRecord* target = vectorsOf(rcnm)->find(rcid)) {
                 found = true;
-                changed = changeRecord(it->second, u);
+                changed = changeRecord(*target, u);
             }
             if (!found) warnings_.push_back("Can't find " + recordName(rcnm, rcid) + " for update.\n");
             else if (!changed) warnings_.push_back("An update to " + recordName(rcnm, rcid) + " failed.\n");

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace ce::import::s57 {
@@ -171,7 +172,21 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
-    std::multimap<int32_t, VectorRecord>* vectorsOf(int rcnm);
+    // Vector records of one kind by record id; a record id held twice keeps its first record.
+    // Record ids below kDense are found by their place, others through a map.
+    class VectorIndex {
+    public:
+        VectorRecord* find(int32_t rcid);
+        void insert(VectorRecord record);
+        void erase(int32_t rcid);
+
+    private:
+        static constexpr int32_t kDense = 1 << 20;
+        std::vector<VectorRecord> records_;
+        std::vector<int32_t> placeOf_;  // by record id below kDense; -1 for none
+        std::unordered_map<int32_t, int32_t> sparse_;
+    };
+    VectorIndex* vectorsOf(int rcnm);
     bool changeRecord(FeatureRecord& target, const UpdateRecord& update);
     bool changeRecord(VectorRecord& target, const UpdateRecord& update);
 
@@ -179,7 +194,7 @@ private:
     int coordinateFactor_ = 1000000;
     int soundingFactor_ = 10;
     std::multimap<int32_t, FeatureRecord> features_;
-    std::multimap<int32_t, VectorRecord> isolated_, connected_, edges_, faces_;
+    VectorIndex isolated_, connected_, edges_, faces_;
     std::vector<std::string> warnings_, errors_;
 };
 

@@ -36,9 +36,10 @@ public:
 private:
     void le(uint64_t v, int n)
     {
-        uint8_t bytes[8];
-        for (int i = 0; i < n; ++i) bytes[i] = uint8_t(v >> (8 * i));
-        out_.insert(out_.end(), bytes, bytes + n);
+        const size_t at = out_.size();
+        out_.resize(at + size_t(n));
+        uint8_t* p = out_.data() + at;
+        for (int i = 0; i < n; ++i) p[i] = uint8_t(v >> (8 * i));
     }
     std::vector<uint8_t> out_;
 };
