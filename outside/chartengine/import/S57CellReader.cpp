@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "outside/chartengine/geo/GeoCover.h"
-#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/S57Objects.h"
 #include "outside/chartengine/import/TideObjects.h"
 #include "outside/chartengine/store/PackedMetrics.h"
@@ -87,7 +86,7 @@ GeoFace faceOf(const s57::FeatureGeometry& g)
     GeoFace face;
     for (const auto& ring : g.parts) {
         GeoChain chain(ring.size());
-        for (size_t i = 0; i < ring.size(); ++i) chain[i] = geo::toGeoPoint(ring[i].x, ring[i].y);
+        for (size_t i = 0; i < ring.size(); ++i) chain[i] = ring[i].at;
         face.push_back(std::move(chain));
     }
     return face;
@@ -107,7 +106,7 @@ double oleDateOf(const std::string& text)
 }
 
 GeoId featureIdentity(uint16_t agency, uint32_t number, uint16_t subdivision, int record, const std::string& cellName,
-                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings)
+                      IdentityHolders& holders, std::vector<std::string>& warnings)
 {
     if (agency == 0 && number == 0 && subdivision == 0) {
         warnings.push_back(cellName + ": feature record " + std::to_string(record) +
@@ -201,7 +200,7 @@ CellContent S57CellReading::content(const ObjectSink& sink) const
     cell.dataSet = dataSet(warnings);
     s57::ObjectAssembly assembly(*records_, dictionary_, cell.dataSet.cellName, cell.dataSet.id);
     const AttributeInfo* coverageCategory = dictionary_.attributeByAcronym("CATCOV");
-    std::map<GeoId, int> holders;
+    IdentityHolders holders;
     std::vector<GeoFace> coverage;
     geo::GeoCover covered;
     std::vector<GeoRect> objectBounds;
@@ -255,7 +254,7 @@ std::optional<std::vector<ObjectRecord>> S57CellReading::recordsAlone(std::span<
     for (const uint32_t rcid : recordIds) {
         const s57::FeatureRecord* f = records_->feature(int32_t(rcid));
         if (!f) return std::nullopt;
-        std::map<GeoId, int> holders;
+        IdentityHolders holders;
         s57::FeatureGeometry geometry;
         bool hasGeometry = false;
         out.push_back(assembly.objectOf(*f, holders, geometry, hasGeometry));

@@ -4,12 +4,14 @@
 // store's records: the data set with its information record and coverage, and every feature
 // object with its class, attributes and packed metrics.
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -73,12 +75,24 @@ private:
     bool ended_ = false;
 };
 
+// The record that first holds each identity, by identity.
+struct GeoIdHash {
+    size_t operator()(const GeoId& id) const
+    {
+        uint64_t a = 0, b = 0;
+        std::memcpy(&a, id.bytes.data(), 8);
+        std::memcpy(&b, id.bytes.data() + 8, 8);
+        return size_t(a * 0x9e3779b97f4a7c15ull ^ b);
+    }
+};
+using IdentityHolders = std::unordered_map<GeoId, int, GeoIdHash>;
+
 // The identity a feature record is stored under: its own (agency, number, subdivision), named
 // in `holders` by the record that first held it. A record without an identity (all three 0, as
 // an update may insert one) or with one an earlier record holds is stored under its record id
 // instead, and `warnings` gets a line that says so.
 GeoId featureIdentity(uint16_t agency, uint32_t number, uint16_t subdivision, int record, const std::string& cellName,
-                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings);
+                      IdentityHolders& holders, std::vector<std::string>& warnings);
 
 // The information record's level for an S-57 intended usage (1 overview .. 6 berthing gives
 // 2 .. 7); without one, the level whose scale range holds the compilation scale.

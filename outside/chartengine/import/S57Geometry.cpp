@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "outside/chartengine/geo/Units.h"
+
 namespace ce::import::s57 {
 
 namespace {
@@ -22,7 +24,8 @@ struct Scale {
     double depth;     // SOMF
 };
 
-Vertex vertexOf(const Coordinate& c, const Scale& s) { return {c.x / s.position, c.y / s.position}; }
+Vertex vertexAt(double x, double y) { return {x, y, geo::toGeoPoint(x, y)}; }
+Vertex vertexOf(const Coordinate& c, const Scale& s) { return vertexAt(c.x / s.position, c.y / s.position); }
 
 // The position of a node (an isolated node for kIsolatedNode, else a connected one); nothing
 // when there is none or it has no coordinates.
@@ -30,7 +33,7 @@ std::optional<Vertex> nodeAt(const CellRecords& records, int rcnm, int32_t rcid,
 {
     const VectorRecord* node = records.vector(rcnm == kIsolatedNode ? kIsolatedNode : kConnectedNode, rcid);
     if (!node || !(node->hasFlat || node->hasDeep)) return std::nullopt;
-    return node->coordinates.empty() ? Vertex{} : vertexOf(node->coordinates.front(), s);
+    return node->coordinates.empty() ? vertexAt(0, 0) : vertexOf(node->coordinates.front(), s);
 }
 
 std::string rcidText(int32_t rcid) { return std::to_string(rcid); }

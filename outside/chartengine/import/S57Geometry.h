@@ -11,14 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/import/S57Records.h"
 
 namespace ce::import::s57 {
 
+// A position in degrees, with the store's position it makes. Positions compare by their degrees.
 struct Vertex {
     double x = 0;  // longitude, degrees
     double y = 0;  // latitude, degrees
-    friend bool operator==(const Vertex&, const Vertex&) = default;
+    GeoPoint at{};
+    friend bool operator==(const Vertex& a, const Vertex& b) { return a.x == b.x && a.y == b.y; }
 };
 
 struct FeatureGeometry {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/S57CellReader.h"
 #include "outside/chartengine/import/S57Values.h"
 #include "outside/chartengine/import/TideObjects.h"
@@ -64,14 +63,14 @@ bool pack(const FeatureGeometry& g, ObjectRecord& o)
 {
     auto chainOf = [](const std::vector<Vertex>& part) {
         GeoChain chain(part.size());
-        for (size_t i = 0; i < part.size(); ++i) chain[i] = geo::toGeoPoint(part[i].x, part[i].y);
+        for (size_t i = 0; i < part.size(); ++i) chain[i] = part[i].at;
         return chain;
     };
     std::vector<GeoChain> chains;
     switch (g.kind) {
     case FeatureGeometry::Kind::None: return false;
     case FeatureGeometry::Kind::Point: {
-        const GeoPoint p = geo::toGeoPoint(g.parts[0][0].x, g.parts[0][0].y);
+        const GeoPoint p = g.parts[0][0].at;
         o.primitive = kGeomPoint;
         o.metrics = packPointMetrics(p);
         chains.push_back({p});
@@ -80,7 +79,7 @@ bool pack(const FeatureGeometry& g, ObjectRecord& o)
     case FeatureGeometry::Kind::Soundings: {
         std::vector<GeoPoint3D> points;
         for (size_t i = 0; i < g.parts[0].size(); ++i) {
-            const GeoPoint at = geo::toGeoPoint(g.parts[0][i].x, g.parts[0][i].y);
+            const GeoPoint at = g.parts[0][i].at;
             points.push_back({at.lon, at.lat, g.depths[i]});
             chains.push_back({at});
         }
@@ -173,7 +172,7 @@ std::vector<const FeatureRecord*> ObjectAssembly::order() const
     return out;
 }
 
-ObjectRecord ObjectAssembly::objectOf(const FeatureRecord& f, std::map<GeoId, int>& holders, FeatureGeometry& geometry,
+ObjectRecord ObjectAssembly::objectOf(const FeatureRecord& f, IdentityHolders& holders, FeatureGeometry& geometry,
                                       bool& hasGeometry)
 {
     ObjectRecord o;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "outside/chartengine/import/S57CellReader.h"
 #include "outside/chartengine/import/S57Geometry.h"
 #include "outside/chartengine/import/S57Records.h"
 #include "outside/chartengine/store/Dictionary.h"
@@ -34,7 +35,7 @@ public:
     // has packed geometry with a rectangle.
     // Warnings of the assembly (the first attribute the dictionary or the class lacks, each
     // once per cell; geometry that cannot be assembled) go to warnings().
-    ObjectRecord objectOf(const FeatureRecord& feature, std::map<GeoId, int>& holders, FeatureGeometry& geometry,
+    ObjectRecord objectOf(const FeatureRecord& feature, IdentityHolders& holders, FeatureGeometry& geometry,
                           bool& hasGeometry);
 
     // Identity warnings (featureIdentity's) go to identityWarnings().

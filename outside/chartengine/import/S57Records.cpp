@@ -82,6 +82,14 @@ void readCoordinates(const iso::Field& field, bool deep, VectorRecord& r)
     while (v.next()) r.coordinates.push_back({int32_t(v.integer(y)), int32_t(v.integer(x)), deep ? int32_t(v.integer(z)) : 0});
 }
 
+// A field tag of four characters as a number, for quick comparison; 0 for another tag.
+constexpr uint32_t tagCode(std::string_view tag)
+{
+    return tag.size() == 4 ? uint32_t(uint8_t(tag[0])) | uint32_t(uint8_t(tag[1])) << 8 | uint32_t(uint8_t(tag[2])) << 16 |
+                                 uint32_t(uint8_t(tag[3])) << 24
+                           : 0;
+}
+
 // A feature or vector record's fields (those of the key field included), as the update
 // records also have them.
 UpdateRecord recordOf(const iso::Record& record)
@@ -92,8 +100,8 @@ UpdateRecord recordOf(const iso::Record& record)
     VectorRecord& r = u.vector;
     bool flatSeen = false, deepSeen = false;
     for (const iso::Field& field : record.fields) {
-        const std::string& tag = field.tag();
-        if (tag == "FRID") {
+        const uint32_t tag = tagCode(field.tag());
+        if (tag == tagCode("FRID")) {
             const FieldValues v = firstRepeat(field);
             f.rcid = int32_t(v.integer("RCID"));
             f.primitive = int(v.integer("PRIM"));
@@ -101,43 +109,43 @@ UpdateRecord recordOf(const iso::Record& record)
             f.objectClass = int(v.integer("OBJL"));
             f.version = int(v.integer("RVER"));
             u.instruction = int(v.integer("RUIN"));
-        } else if (tag == "FOID") {
+        } else if (tag == tagCode("FOID")) {
             const FieldValues v = firstRepeat(field);
             f.agency = int(v.integer("AGEN"));
             f.number = int32_t(v.integer("FIDN"));
             f.subdivision = int(v.integer("FIDS"));
-        } else if (tag == "ATTF" && !f.hasAttributes) {
+        } else if (tag == tagCode("ATTF") && !f.hasAttributes) {
             f.hasAttributes = true;
             f.attributes = attributesOf(field);
-        } else if (tag == "NATF" && !f.hasNational) {
+        } else if (tag == tagCode("NATF") && !f.hasNational) {
             f.hasNational = true;
             f.national = attributesOf(field);
-        } else if (tag == "FFPT" && !f.hasFeaturePointers) {
+        } else if (tag == tagCode("FFPT") && !f.hasFeaturePointers) {
             readFeaturePointers(field, f);
-        } else if (tag == "FSPT") {
+        } else if (tag == tagCode("FSPT")) {
             f.spatial.push_back(spatialPointersOf(field));
-        } else if (tag == "FSPC") {
+        } else if (tag == tagCode("FSPC")) {
             u.spatialPointers = instructionOf(field, "FSUI", "FSIX", "NSPT");
-        } else if (tag == "FFPC") {
+        } else if (tag == tagCode("FFPC")) {
             u.featurePointers = instructionOf(field, "FFUI", "FFIX", "NFPT");
-        } else if (tag == "VRID") {
+        } else if (tag == tagCode("VRID")) {
             const FieldValues v = firstRepeat(field);
             r.rcnm = int(v.integer("RCNM"));
             r.rcid = int32_t(v.integer("RCID"));
             r.version = int(v.integer("RVER"));
             u.instruction = int(v.integer("RUIN"));
-        } else if (tag == "VRPT") {
+        } else if (tag == tagCode("VRPT")) {
             r.pointers.push_back(spatialPointersOf(field));
-        } else if (tag == "VRPC") {
+        } else if (tag == tagCode("VRPC")) {
             u.vectorPointers = instructionOf(field, "VPUI", "VPIX", "NVPT");
-        } else if (tag == "SGCC") {
+        } else if (tag == tagCode("SGCC")) {
             u.coordinates = instructionOf(field, "CCUI", "CCIX", "CCNC");
-        } else if (tag == "SG2D") {
+        } else if (tag == tagCode("SG2D")) {
             // Every SG2D field of the record in order; the SG3D field only without them.
             if (deepSeen && !flatSeen) r.coordinates.clear();
             r.hasFlat = flatSeen = true;
             readCoordinates(field, false, r);
-        } else if (tag == "SG3D" && !deepSeen) {
+        } else if (tag == tagCode("SG3D") && !deepSeen) {
             r.hasDeep = deepSeen = true;
             if (!flatSeen) readCoordinates(field, true, r);
         }

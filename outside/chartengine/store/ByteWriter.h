@@ -36,10 +36,7 @@ public:
 private:
     void le(uint64_t v, int n)
     {
-        const size_t at = out_.size();
-        out_.resize(at + size_t(n));
-        uint8_t* p = out_.data() + at;
-        for (int i = 0; i < n; ++i) p[i] = uint8_t(v >> (8 * i));
+        for (int i = 0; i < n; ++i) out_.push_back(uint8_t(v >> (8 * i)));
     }
     std::vector<uint8_t> out_;
 };

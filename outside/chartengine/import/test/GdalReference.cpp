@@ -257,7 +257,7 @@ void readDsid(OGRLayerH layer, const std::filesystem::path& file, DataSetRecord&
 // pointers, packed geometry (`hasGeometry` says whether it has one) and the attributes the
 // dictionary knows.
 ObjectRecord objectOf(OGRFeatureH f, const LayerFields& fields, const GeoId& dataSet, const std::string& cellName,
-                      std::map<GeoId, int>& holders, std::vector<std::string>& warnings, bool& hasGeometry)
+                      IdentityHolders& holders, std::vector<std::string>& warnings, bool& hasGeometry)
 {
     ObjectRecord o;
     o.classCode = intAt(f, fields.objl);
@@ -299,7 +299,7 @@ CellContent readThroughGdal(const std::filesystem::path& cellFile, const Diction
     if (!dsid) throw std::runtime_error(cellFile.string() + " has no data-set identification");
     std::vector<std::string> warnings;
     readDsid(dsid, cellFile, cell.dataSet, warnings);
-    std::map<GeoId, int> holders;
+    IdentityHolders holders;
     std::vector<GeoFace> coverage;
     geo::GeoCover covered;
     std::vector<GeoRect> objectBounds;

@@ -150,7 +150,7 @@ TEST(S57CellReader, FaultyHeaderSharedIdentitiesAndListPositions)
 // may insert such a record) or with one an earlier record holds is named in the cell's report.
 TEST(S57CellReader, RecordsWithoutOrWithATakenIdentityAreReported)
 {
-    std::map<GeoId, int> holders;
+    IdentityHolders holders;
     std::vector<std::string> warnings;
     const struct {
         uint16_t agency;
