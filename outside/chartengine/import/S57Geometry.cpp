@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <unordered_map>
 #include <cmath>
 #include <optional>
 
@@ -175,22 +174,21 @@ class EdgeEnds {
 public:
     explicit EdgeEnds(const std::vector<const std::vector<Vertex>*>& edges)
     {
+        ends_.reserve(edges.size() * 2);
         for (uint32_t e = 0; e < edges.size(); ++e) {
             const std::vector<Vertex>& edge = *edges[e];
             if (edge.size() < 2) continue;
-            at_[keyOf(edge.front())].edges.push_back(e);
-            if (!(edge.back() == edge.front())) at_[keyOf(edge.back())].edges.push_back(e);
+            ends_.push_back({keyOf(edge.front()), e});
+            if (!(edge.back() == edge.front())) ends_.push_back({keyOf(edge.back()), e});
         }
+        std::sort(ends_.begin(), ends_.end());
     }
     // The first edge not yet used that starts or ends at `v`; -1 when there is none.
-    long firstUnused(const Vertex& v, const std::vector<bool>& used)
+    long firstUnused(const Vertex& v, const std::vector<bool>& used) const
     {
-        const auto it = at_.find(keyOf(v));
-        if (it == at_.end()) return -1;
-        Ends& ends = it->second;
-        while (ends.next < ends.edges.size() && used[ends.edges[ends.next]]) ++ends.next;
-        for (size_t i = ends.next; i < ends.edges.size(); ++i)
-            if (!used[ends.edges[i]]) return long(ends.edges[i]);
+        const Key key = keyOf(v);
+        for (auto it = std::lower_bound(ends_.begin(), ends_.end(), End{key, 0}); it != ends_.end() && it->key == key; ++it)
+            if (!used[it->edge]) return long(it->edge);
         return -1;
     }
 
@@ -199,17 +197,15 @@ private:
     // -0 or NaN).
     struct Key {
         uint64_t x, y;
-        friend bool operator==(const Key&, const Key&) = default;
+        friend auto operator<=>(const Key&, const Key&) = default;
     };
-    struct KeyHash {
-        size_t operator()(const Key& k) const { return size_t(k.x * 0x9e3779b97f4a7c15ull ^ (k.y + (k.x >> 17))); }
-    };
-    struct Ends {
-        std::vector<uint32_t> edges;
-        size_t next = 0;  // the edges before it are used
+    struct End {
+        Key key;
+        uint32_t edge;
+        friend auto operator<=>(const End&, const End&) = default;
     };
     static Key keyOf(const Vertex& v) { return {std::bit_cast<uint64_t>(v.x), std::bit_cast<uint64_t>(v.y)}; }
-    std::unordered_map<Key, Ends, KeyHash> at_;
+    std::vector<End> ends_;
 };
 
 // Above this many edges, an area's rings are chained through an index of the edges' ends.
@@ -237,6 +233,11 @@ bool ringsOf(const std::vector<const std::vector<Vertex>*>& edges, std::vector<s
         --remaining;
         if (edges[first]->size() < 2) continue;
         std::vector<Vertex> ring;
+        if (rings.empty()) {
+            size_t all = 0;
+            for (const std::vector<Vertex>* e : edges) all += e->size();
+            ring.reserve(all);
+        }
         addToRing(ring, *edges[first], false);
         while (!(ring.front() == ring.back()) && remaining > 0) {
             const long e = next(ring.back());
@@ -300,10 +301,20 @@ void assembleArea(const FeatureRecord& f, const CellRecords& records, EdgeVertic
 
 const std::vector<Vertex>& EdgeVertices::of(const VectorRecord& edge)
 {
-    const auto [it, added] = made_.try_emplace(&edge);
-    if (!added) return it->second;
+    std::vector<Vertex>* made = nullptr;
+    if (edge.rcid >= 0 && edge.rcid < kDense) {
+        if (size_t(edge.rcid) >= placeOf_.size()) placeOf_.resize(std::max(size_t(edge.rcid) + 1, placeOf_.size() * 2), -1);
+        int32_t& at = placeOf_[size_t(edge.rcid)];
+        if (at >= 0) return dense_[size_t(at)];
+        at = int32_t(dense_.size());
+        made = &dense_.emplace_back();
+    } else {
+        const auto [it, added] = sparse_.try_emplace(edge.rcid);
+        if (!added) return it->second;
+        made = &it->second;
+    }
     const Scale s{double(records_.coordinateFactor()), double(records_.soundingFactor())};
-    std::vector<Vertex>& line = it->second;
+    std::vector<Vertex>& line = *made;
     line.reserve(edge.coordinates.size() + 2);
     const std::vector<SpatialPointer>* nodes = edge.pointers.empty() ? nullptr : &edge.pointers.front();
     if (nodes && !nodes->empty() && (*nodes)[0].rcid != -1)

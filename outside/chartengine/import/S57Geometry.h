@@ -7,6 +7,7 @@
 // the record's order taken), the ring with the largest rectangle first, the others after it in
 // the order they were found.
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,11 +43,15 @@ struct FeatureNaming {
 class EdgeVertices {
 public:
     explicit EdgeVertices(const CellRecords& records) : records_(records) {}
+    // The vertices of an edge of the records; they stay while the EdgeVertices do.
     const std::vector<Vertex>& of(const VectorRecord& edge);
 
 private:
+    static constexpr int32_t kDense = 1 << 20;  // edges of lower record ids are found by place
     const CellRecords& records_;
-    std::unordered_map<const VectorRecord*, std::vector<Vertex>> made_;
+    std::deque<std::vector<Vertex>> dense_;
+    std::vector<int32_t> placeOf_;
+    std::unordered_map<int32_t, std::vector<Vertex>> sparse_;
 };
 
 // Warnings (an edge or node the record points to that is not there, a ring that does not

@@ -75,8 +75,38 @@ PointerInstruction instructionOf(const iso::Field& field, const char* instructio
     return {true, int(v.integer(instruction)), int(v.integer(index)), int(v.integer(count))};
 }
 
+// Whether a coordinate field has the layout S-57 gives it: YCOO, XCOO (and VE3D), each a
+// signed 32-bit binary number.
+bool standardCoordinates(const iso::FieldDefinition* d, bool deep)
+{
+    static constexpr const char* kNames[] = {"YCOO", "XCOO", "VE3D"};
+    if (!d || !d->complete || !d->repeating || d->subfields.size() != (deep ? 3u : 2u)) return false;
+    for (size_t i = 0; i < d->subfields.size(); ++i) {
+        const iso::SubfieldFormat& f = d->subfields[i].format;
+        if (d->subfields[i].name != kNames[i] || f.code != 'b' || f.binaryForm != 2 || f.width != 4) return false;
+    }
+    return true;
+}
+
+int32_t int32At(const char* p)
+{
+    return int32_t(uint32_t(uint8_t(p[0])) | uint32_t(uint8_t(p[1])) << 8 | uint32_t(uint8_t(p[2])) << 16 |
+                   uint32_t(uint8_t(p[3])) << 24);
+}
+
 void readCoordinates(const iso::Field& field, bool deep, VectorRecord& r)
 {
+    if (standardCoordinates(field.definition(), deep)) {
+        // Whole repeats only, as the field's values give them.
+        const std::string_view data = field.data();
+        const size_t stride = deep ? 12 : 8, count = data.size() / stride;
+        r.coordinates.reserve(r.coordinates.size() + count);
+        for (size_t i = 0; i < count; ++i) {
+            const char* p = data.data() + i * stride;
+            r.coordinates.push_back({int32At(p), int32At(p + 4), deep ? int32At(p + 8) : 0});
+        }
+        return;
+    }
     FieldValues v(field);
     const int y = v.indexOf("YCOO"), x = v.indexOf("XCOO"), z = v.indexOf("VE3D");
     while (v.next()) r.coordinates.push_back({int32_t(v.integer(y)), int32_t(v.integer(x)), deep ? int32_t(v.integer(z)) : 0});

@@ -168,6 +168,9 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // The log is copied into the file (a checkpoint, two disk syncs) once it holds 64 MB, not
     // after every cell of a load: the finalizing after an import copies the rest. The journals
     // of savepoints and the sorts of statements stay in memory.
+    // A new file takes pages of 16 KB (before the log: its pages have the file's size), in which
+    // the packed metrics of most objects fit without overflow pages.
+    if (!exists) db->db_->Exec("PRAGMA page_size = 16384");
     db->db_->Exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16384; "
         "PRAGMA temp_store = MEMORY");
