@@ -262,6 +262,32 @@ TEST(S57CellReader, AnyDamageEndsInACellOrAnError)
     EXPECT_LT(refused, tried);
 }
 
+// An update that gives attributes to a feature that had none gives them: the feature record
+// gains its attribute field (GDAL's driver refused such an update and lost its attributes).
+TEST(S57CellReader, AnUpdateGivesAttributesToAFeatureWithout)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::CellHeader header;
+    header.name = "KV500009";
+    korvan::s57gen::S57Cell cell(header);
+    constexpr int kBuoy = 17, kObjectName = 116, kColour = 75;
+    korvan::s57gen::FeatureRef buoy = cell.addPoint(kBuoy, {}, {10.1, 54.05});
+    const auto base = cell.write(home.path());
+    korvan::s57gen::S57Update update(header, 1, "20260201");
+    update.modify(buoy, {{kObjectName, "Fixture Buoy"}, {kColour, "3,1"}});
+    update.write(home.path());
+
+    const CellContent read = readS57Cell(base, dictionary());
+    const ObjectRecord* o = firstOf(read, kBuoy);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->recordVersion, 2);
+    ASSERT_TRUE(attributeOf(*o, kObjectName));
+    EXPECT_EQ(*attributeOf(*o, kObjectName), Variant(std::string("Fixture Buoy")));
+    ASSERT_TRUE(attributeOf(*o, kColour));
+    EXPECT_EQ(*attributeOf(*o, kColour), Variant(std::vector<int32_t>{3, 1}));
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
+}
+
 TEST(S57CellReader, LevelsFromUsageOrScale)
 {
     EXPECT_EQ(levelOf(1, 0), 2);

@@ -30,14 +30,16 @@ void expectSameDataSet(const DataSetRecord& ours, const DataSetRecord& gdal)
     EXPECT_EQ(ours.cellName, gdal.cellName);
     const DatasetInfoRecord &a = ours.info, &b = gdal.info;
     EXPECT_EQ(std::memcmp(&a.bounds, &b.bounds, sizeof a.bounds), 0) << "rectangle";
-    EXPECT_EQ(a.compilationScale, b.compilationScale);
-    EXPECT_EQ(a.level, b.level);
-    EXPECT_EQ(a.edition, b.edition);
-    EXPECT_EQ(a.updateNumber, b.updateNumber);
-    EXPECT_EQ(a.updateDate, b.updateDate);
-    EXPECT_EQ(a.issueDate, b.issueDate);
-    EXPECT_EQ(a.agency, b.agency);
-    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(int32_t(a.compilationScale), int32_t(b.compilationScale));
+    EXPECT_EQ(int32_t(a.level), int32_t(b.level));
+    EXPECT_EQ(int(a.edition), int(b.edition));
+    EXPECT_EQ(int(a.updateNumber), int(b.updateNumber));
+    // Read out of the packed record: a reference to its members would be misaligned.
+    const uint64_t updates[] = {a.updateDate, b.updateDate}, issues[] = {a.issueDate, b.issueDate};
+    EXPECT_EQ(updates[0], updates[1]);
+    EXPECT_EQ(issues[0], issues[1]);
+    EXPECT_EQ(int32_t(a.agency), int32_t(b.agency));
+    EXPECT_EQ(int32_t(a.kind), int32_t(b.kind));
     EXPECT_STREQ(a.name, b.name);
     EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "information record";
     EXPECT_EQ(ours.intendedUsage, gdal.intendedUsage);
