@@ -460,11 +460,18 @@ bool CellRecords::applyUpdate(const UpdateFileRecords& update, AppliedUpdate& ap
 {
     if (update.identified) {
         // An update of the cell's edition (or one that cancels it), and the next one.
-        if (!dataSet_.edition.empty() && update.edition != "0" && !equalText(update.edition, dataSet_.edition)) return false;
+        if (!dataSet_.edition.empty() && update.edition != "0" && !equalText(update.edition, dataSet_.edition)) {
+            warnings_.push_back("update " + update.updateNumber + " is of edition " + update.edition + ", not of edition " +
+                                dataSet_.edition + ": it and the updates after it are not applied");
+            return false;
+        }
         dataSet_.edition = update.edition;
         if (!dataSet_.updateNumber.empty() &&
-            std::atoi(dataSet_.updateNumber.c_str()) + 1 != std::atoi(update.updateNumber.c_str()))
+            std::atoi(dataSet_.updateNumber.c_str()) + 1 != std::atoi(update.updateNumber.c_str())) {
+            warnings_.push_back("update " + update.updateNumber + " does not follow update " + dataSet_.updateNumber +
+                                ": it and the updates after it are not applied");
             return false;
+        }
         dataSet_.updateNumber = update.updateNumber;
         dataSet_.issueDate = update.issueDate;
     }

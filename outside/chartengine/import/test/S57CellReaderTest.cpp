@@ -288,6 +288,28 @@ TEST(S57CellReader, AnUpdateGivesAttributesToAFeatureWithout)
     EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
 }
 
+// An update out of sequence (update 2 beside a base edition without update 1) is not applied,
+// and the reading says so.
+TEST(S57CellReader, AnUpdateOutOfSequenceIsReported)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::CellHeader header;
+    header.name = "KV500008";
+    korvan::s57gen::S57Cell cell(header);
+    korvan::s57gen::FeatureRef buoy = cell.addPoint(17, {}, {10.1, 54.05});
+    const auto base = cell.write(home.path());
+    korvan::s57gen::S57Update second(header, 2, "20260301");
+    second.remove(buoy);
+    const auto written = second.write(home.path());
+    std::filesystem::rename(written, home / "KV500008.001");  // the first file of the sequence
+
+    const CellContent read = readS57Cell(base, dictionary());
+    EXPECT_EQ(read.objects.size(), 1u);
+    EXPECT_EQ(read.dataSet.info.updateNumber, 0);
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.warnings[0], "update 2 does not follow update 0: it and the updates after it are not applied");
+}
+
 TEST(S57CellReader, LevelsFromUsageOrScale)
 {
     EXPECT_EQ(levelOf(1, 0), 2);
