@@ -367,10 +367,12 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
 {
     const std::vector<uint8_t> attributes = packAttributes(r.attributes);
     auto put = [&] {
-        w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
-                      r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                      std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
-                      minimumScaleOf(r));
+        // The bytes are bound without a copy: the object and its packed attributes outlive the run.
+        w.put.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(r.dataSet));
+        w.put.Bind(3, r.classCode).Bind(4, r.primitive).Bind(5, r.bounds.west).Bind(6, r.bounds.south);
+        w.put.Bind(7, r.bounds.east).Bind(8, r.bounds.north);
+        w.put.BindStaticBlob(9, std::span<const uint8_t>(r.metrics)).BindStaticBlob(10, std::span<const uint8_t>(attributes));
+        w.put.Bind(11, r.flags).Bind(12, std::string_view(r.key)).Bind(13, r.laterUpdate).Bind(14, minimumScaleOf(r));
         w.put.Run();
     };
     try {
@@ -388,7 +390,8 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
         put();
     }
     const int64_t row = db_->LastInsertRowId();
-    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
+    for (const ObjectRelation& rel : r.related)
+        w.relate.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(rel.object)).Bind(3, rel.indicator).Run();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
     if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
         w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();
