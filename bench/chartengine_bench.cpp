@@ -42,6 +42,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/chartengine/import/CellHistory.h"
 
 namespace {
 
@@ -141,6 +142,20 @@ void BM_ImportNoaaCell(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportNoaaCell)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The reading of the cell alone (base file and updates, its objects and its history), without
+// the store.
+void BM_ReadNoaaCell(benchmark::State& state)
+{
+    const fs::path file = cellFolder() / (std::string(kCell) + ".000");
+    if (!fs::exists(file)) return state.SkipWithError("no NOAA cell");
+    const auto dictionary = ce::Dictionary::standard();
+    for (auto _ : state) {
+        ce::import::CellHistoryReading reading(file, *dictionary);
+        benchmark::DoNotOptimize(reading.history());
+    }
+}
+BENCHMARK(BM_ReadNoaaCell)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The import as a user runs it, a whole process on each side: s57import into a fresh program
 // folder, ogr2ogr into a fresh GeoPackage.

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QtCore/qnamespace.h>
-
 #include "core/helpers/ManagerLinks.h"
 #include "core/helpers/ShipOffsets.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -83,9 +81,10 @@ public:
     virtual int32_t MainWindowHeightPx() const = 0;  // 0: not known (nothing is placed by it)
     // True while position source 1's time-out count is not negative (kept by the 100-ms timer).
     virtual bool Position1Available() const = 0;
-    // Hands a key (a Qt::Key code) to the main window's key handler (TForm1::FormKeyDown, no
+    // Hands a key (a Qt::Key code) and its modifiers (the bits of Qt::KeyboardModifiers, so that
+    // the core needs no Qt header) to the main window's key handler (TForm1::FormKeyDown, no
     // sender); the handler may set key to 0 to swallow it.
-    virtual void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) = 0;
+    virtual void MainFormKeyDown(int& key, int modifiers) = 0;
     virtual void ReleaseNmeaDataButton() = 0;  // btnNmeaData up
 };
 

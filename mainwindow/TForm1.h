@@ -270,7 +270,7 @@ public:
     void RestoreMonitorInput() override;
     int32_t MainWindowHeightPx() const override { return height(); }
     bool Position1Available() const override;
-    void MainFormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void MainFormKeyDown(int& key, int modifiers) override;
     void ReleaseNmeaDataButton() override;
 
     // Keyboard, wheel and keypad commands: every key and wheel turn of the window reaches them

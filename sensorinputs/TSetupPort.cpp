@@ -241,7 +241,7 @@ void TSetupPort::FormKeyDown(QObject* /*Sender*/, int& key, Qt::KeyboardModifier
         key = 0;
         return;
     }
-    if (main) main->MainFormKeyDown(key, shift);
+    if (main) main->MainFormKeyDown(key, shift.toInt());
 }
 
 bool TSetupPort::ToggleFromButton() {

@@ -64,9 +64,10 @@ bool TForm1::RadarSelectionFlag() const { return false; }
 std::vector<std::pair<std::string, bool>> TForm1::ChartSetRows() const { return ChartSetList; }
 void TForm1::SetOwnAddressText(const std::string& address) { OwnAddressText = address; }
 bool TForm1::Position1Available() const { return core::SensorTimeouts[sentences::kTimeoutPosition1] >= 0; }
-void TForm1::MainFormKeyDown(int& key, Qt::KeyboardModifiers shift)
+void TForm1::MainFormKeyDown(int& key, int modifiers)
 {
     namespace keys = chartmanager::keys;
+    const Qt::KeyboardModifiers shift = Qt::KeyboardModifiers::fromInt(modifiers);
     if (keys_ != nullptr && keys_->FormKeyDown(false, keys::VirtualKeyFromQt(key, shift), keys::ShiftFromQt(shift))) key = 0;
 }
 void TForm1::ReleaseNmeaDataButton() { btnNmeaData->setChecked(false); }

@@ -44,7 +44,7 @@ struct FakeMainWindow : core::test::NeutralMainWindow {
     bool Position1Available() const override { return position1; }
     bool ExternalVideoShown() const override { return videoShown; }
     void RestoreMonitorInput() override { ++restores; }
-    void MainFormKeyDown(int& key, Qt::KeyboardModifiers) override { keys.push_back(key); }
+    void MainFormKeyDown(int& key, int) override { keys.push_back(key); }
     void ReleaseNmeaDataButton() override { ++releases; }
 };
 

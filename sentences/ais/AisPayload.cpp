@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace korvan::sentences {
 
 namespace {
@@ -20,6 +24,41 @@ constexpr std::array<uint8_t, 256> kSixBit = [] {
     for (int c = 0; c < 256; ++c) table[static_cast<size_t>(c)] = SixBitOf(static_cast<unsigned char>(c));
     return table;
 }();
+
+// Writes 48 bits (the low ones of `bits`) at `out` most significant first, and two zero bytes
+// after them.
+void PutSixBytes(uint8_t* out, uint64_t bits) {
+    bits <<= 16;
+    if constexpr (std::endian::native == std::endian::little) bits = __builtin_bswap64(bits);
+    std::memcpy(out, &bits, sizeof bits);
+}
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// The first `count` (1..16) of the sixteen characters at `chars` (all sixteen readable) as their
+// bits at `out`, and zero bits after them to the 112th: the six-bit values of all sixteen at
+// once (kSixBit's, every other character and those past `count` 0), joined in pairs into 12
+// bits and the pairs in pairs into 24.
+void PutSixteen(const char* chars, size_t count, uint8_t* out) {
+    alignas(16) static constexpr uint8_t kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars));
+    auto within = [&c](char first, char last) {  // signed: characters from 128 on are in neither range
+        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(first - 1))),
+                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(last + 1))));
+    };
+    const __m128i digits = within('0', 'W'), letters = within('`', 'w');
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + 16 - count));
+    __m128i v = _mm_sub_epi8(_mm_sub_epi8(c, _mm_set1_epi8('0')), _mm_and_si128(letters, _mm_set1_epi8(8)));
+    v = _mm_and_si128(v, _mm_and_si128(_mm_or_si128(digits, letters), kept));
+    // A 16-bit lane holds two characters, the first in its low byte: it goes on top.
+    const __m128i pairs = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, _mm_set1_epi16(0x00FF)), 6), _mm_srli_epi16(v, 8));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));  // first pair * 4096 + second
+    const auto low = static_cast<uint64_t>(_mm_cvtsi128_si64(fours));
+    const auto high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_srli_si128(fours, 8)));
+    PutSixBytes(out, (low & 0xFFFFFF) << 24 | low >> 32);
+    PutSixBytes(out + 6, (high & 0xFFFFFF) << 24 | high >> 32);
+}
+#endif
 
 }  // namespace
 
@@ -46,15 +85,25 @@ bool AisPayload::Append(std::string_view chars) {
     const int bit = count_ * 6;
     int at = bit / 8, held = bit % 8;
     std::string_view rest = chars;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // From a whole byte on, sixteen characters at a time make twelve bytes, read from the copy
+    // (whose room goes a block past its end) and written with zeros after the last character
+    // (the bits past the end are zero already).
+    if (held == 0) {
+        const char* const copied = chars_ + count_;
+        for (size_t k = 0; k < chars.size(); k += 16, at += 12)
+            PutSixteen(copied + k, std::min<size_t>(16, chars.size() - k), bits_ + at);
+        count_ += static_cast<int>(chars.size());
+        return true;
+    }
+#else
     if (held == 0) {
         // From a whole byte on, eight characters make six bytes, written as one big-endian word
         // whose last two bytes are zero (the bits past the end are zero already).
         for (; rest.size() >= 8; rest.remove_prefix(8)) {
             uint64_t v = 0;
             for (int c = 0; c < 8; ++c) v = v << 6 | kSixBit[static_cast<unsigned char>(rest[static_cast<size_t>(c)])];
-            v <<= 16;
-            if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
-            std::memcpy(bits_ + at, &v, sizeof v);
+            PutSixBytes(bits_ + at, v);
             at += 6;
         }
         // Four characters make three bytes.
@@ -68,6 +117,7 @@ bool AisPayload::Append(std::string_view chars) {
             bits_[at++] = static_cast<uint8_t>(v);
         }
     }
+#endif
     uint64_t acc = held ? bits_[at] >> (8 - held) : 0;
     for (const char c : rest) {
         acc = (acc << 6) | kSixBit[static_cast<unsigned char>(c)];

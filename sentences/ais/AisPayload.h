@@ -40,7 +40,9 @@ public:
 
     // The unsigned field of `width` bits (1..32) at `bitOffset`.
     uint32_t ReadPayloadBits(int bitOffset, int width) const {
-        if (width <= 0 || width > 32 || bitOffset < 0 || bitOffset >= count_ * 6) return 0;
+        // Bits from the end on are 0 in bits_, so only the room is checked: a bound that folds
+        // away for the constant offsets of the message tables.
+        if (width <= 0 || width > 32 || static_cast<unsigned>(bitOffset) >= unsigned{kMaxChars * 6}) return 0;
         // Eight bytes from the field's first byte hold it whole: at most 7 + 32 bits are needed.
         uint64_t word = 0;
         std::memcpy(&word, bits_ + bitOffset / 8, sizeof word);
@@ -63,9 +65,10 @@ public:
 
 private:
     // The bits of the characters, most significant first; every bit from count_ * 6 on is
-    // 0, and eight bytes beyond the last character's let a field be loaded whole.
-    static constexpr int kBitBytes = kMaxChars * 6 / 8 + 8;
-    char chars_[kMaxChars] = {};
+    // 0, and sixteen bytes beyond the last character's let a field be loaded whole and a block
+    // of characters be written whole. The characters have room for a block read past them.
+    static constexpr int kBitBytes = kMaxChars * 6 / 8 + 16;
+    char chars_[kMaxChars + 16] = {};
     uint8_t bits_[kBitBytes] = {};
     int count_ = 0;
 };

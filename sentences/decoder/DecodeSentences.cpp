@@ -38,6 +38,11 @@ struct ChannelAssembly {
     char rawText[kRawCapacity] = {};
     int32_t rawLength = 0;
     char previousByte = 0;
+    // The last '!' address taken whole whose codes came from the main tables, which read its
+    // text alone (kNoSentence: none yet).
+    char knownAddress[6] = {};
+    int32_t knownTalkerCode = 0;
+    int32_t knownSentenceCode = kNoSentence;
 };
 
 std::array<ChannelAssembly, kInputChannels> Assemblies;
@@ -225,8 +230,11 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
                       int queue, int& flags) {
     constexpr int kAddress = 6;  // the start character and five letters
     if (count - i < kAddress + 2) return -1;
-    for (int k = i + 1; k < i + kAddress; ++k)
-        if (kBodyByte[static_cast<unsigned char>(chunk[k])] != kPlain || chunk[k] == ',') return -1;
+    {
+        const TextBlock address(chunk + i);
+        const uint32_t special = address.Equal(',') | address.Equal('*') | address.Equal('\r') | address.Equal(' ');
+        if (special & (BelowBit(kAddress) & ~1u)) return -1;  // among the five letters
+    }
     // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
     // field, written as "0") and the converted line.
     char* const line = a.line;
@@ -293,11 +301,25 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     a.sentenceCode = 0;
     a.talkerCode = 0;
     a.talkerSecondLetter = 0;
-    for (const int characters : {3, 5, kAddress}) {
-        a.lineLength = characters;
-        Identify(a, channel, queue);
+    static_assert(sizeof a.knownAddress == kAddress);
+    if (chunk[i] == '!' && a.knownSentenceCode != kNoSentence && std::memcmp(a.knownAddress, chunk + i, kAddress) == 0) {
+        // The steps below would find the same: no '!' address has five characters, and the
+        // main tables read the text alone.
+        a.talkerCode = a.knownTalkerCode;
+        a.sentenceCode = a.knownSentenceCode;
+        a.talkerSecondLetter = chunk[i + 2];
+    } else {
+        for (const int characters : {3, 5, kAddress}) {
+            a.lineLength = characters;
+            Identify(a, channel, queue);
+        }
+        if (!a.inSentence) return i + kAddress + 1;
+        if (chunk[i] == '!' && a.sentenceCode >= 1 && a.sentenceCode <= kMainSentenceCount) {
+            std::memcpy(a.knownAddress, chunk + i, kAddress);
+            a.knownTalkerCode = a.talkerCode;
+            a.knownSentenceCode = a.sentenceCode;
+        }
     }
-    if (!a.inSentence) return i + kAddress + 1;
 
     std::memcpy(a.rawText, chunk + i, static_cast<size_t>(end - i));
     a.rawLength = end - i;
@@ -314,14 +336,28 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     if (checksummed) {
         a.checksumPos = a.lineLength;
         a.rawChecksumPos = a.rawLength;
-        for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+        if (a.rawLength + 4 <= kRawLimit) {
+            // "*hh" and the CR all fit the raw text: the same as the four appends below.
+            std::memcpy(a.rawText + a.rawLength, chunk + end, 3);
+            a.rawText[a.rawLength + 3] = '\r';
+            a.rawLength += 4;
+            std::memcpy(line + a.lineLength, chunk + end, 3);
+            a.lineLength += 3;
+            a.previousByte = '\r';
+        } else {
+            for (int c = 0; c < 3; ++c) append(chunk[end + c]);
+            append('\r');
+        }
     } else {
         a.runningChecksum ^= static_cast<uint8_t>('\r');
+        append('\r');
     }
-    append('\r');
     line[a.lineLength] = 0;
     EndOfSentence(a, counters, channel, queue, flags, commaAt, commaCount);
-    return checksummed ? end + 4 : end + 1;
+    if (!checksummed) return end + 1;
+    // The line feed after the CR belongs to no sentence, and the byte steps would pass it by
+    // without a trace (the checksum of a checksummed sentence is closed).
+    return end + 4 < count && chunk[end + 4] == '\n' ? end + 5 : end + 4;
 }
 
 }  // namespace

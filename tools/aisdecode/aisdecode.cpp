@@ -5,43 +5,39 @@
 //   aisdecode [recording]
 
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
+#include "sentences/decoder/DecodeSentences.h"
 #include "tools/aisdecode/AisRecording.h"
 
 namespace {
 
-// The whole of `fd`, or false when a read fails: a regular file mapped as it stands in the page
-// cache (no copy), anything else read into `held`.
-bool ReadAll(int fd, std::string& held, std::string_view& out) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        const auto size = static_cast<size_t>(st.st_size);
-        void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (mapped != MAP_FAILED) {
-            out = std::string_view(static_cast<const char*>(mapped), size);
-            return true;
-        }
-    }
-    constexpr size_t kStep = 1 << 16;
-    for (;;) {
-        const size_t at = held.size();
-        held.resize(at + kStep);
-        const ssize_t got = ::read(fd, held.data() + at, kStep);
-        held.resize(at + static_cast<size_t>(got > 0 ? got : 0));
+// The recording goes to the decoder in pieces of this many bytes, read into one buffer that
+// stays in the processor's cache: a whole number of the readers' chunks, so that the decoder
+// meets the same chunks as when it is handed the recording at once.
+constexpr size_t kPieceBytes = 64 * korvan::sentences::kChunkCapacity;
+static_assert(kPieceBytes % korvan::sentences::kChunkCapacity == 0);
+
+// Fills `piece` from `fd` up to its size or the end of the input; the bytes read, or -1 when a
+// read fails.
+ssize_t ReadPiece(int fd, char* piece, size_t size) {
+    size_t held = 0;
+    while (held < size) {
+        const ssize_t got = ::read(fd, piece + held, size - held);
         if (got == 0) break;
-        if (got < 0 && errno != EINTR) return false;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        held += static_cast<size_t>(got);
     }
-    out = held;
-    return true;
+    return static_cast<ssize_t>(held);
 }
 
 }  // namespace
@@ -51,16 +47,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: aisdecode [recording]\n");
         return 2;
     }
+    const char* const name = argc == 2 ? argv[1] : "standard input";
     const int fd = argc == 2 ? ::open(argv[1], O_RDONLY | O_CLOEXEC) : 0;
-    std::string held;
-    std::string_view log;
-    if (fd < 0 || !ReadAll(fd, held, log)) {
-        std::fprintf(stderr, "aisdecode: cannot read %s: %s\n", argc == 2 ? argv[1] : "standard input", std::strerror(errno));
+    if (fd < 0) {
+        std::fprintf(stderr, "aisdecode: cannot read %s: %s\n", name, std::strerror(errno));
         return 1;
     }
-    if (fd > 0) ::close(fd);
     korvan::aisdecode::StartAisRecording();
-    const uint64_t sentences = korvan::aisdecode::RecordSentences(log);
+    static char piece[kPieceBytes];
+    uint64_t sentences = 0;
+    for (;;) {
+        const ssize_t got = ReadPiece(fd, piece, sizeof piece);
+        if (got < 0) {
+            std::fprintf(stderr, "aisdecode: cannot read %s: %s\n", name, std::strerror(errno));
+            return 1;
+        }
+        sentences += korvan::aisdecode::RecordSentences(std::string_view(piece, static_cast<size_t>(got)));
+        if (static_cast<size_t>(got) < sizeof piece) break;
+    }
+    if (fd > 0) ::close(fd);
     std::printf("%llu sentences, %d targets\n", static_cast<unsigned long long>(sentences), korvan::aisdecode::TargetsHeld());
     return 0;
 }

@@ -55,7 +55,7 @@ struct NeutralMainWindow : MainWindowForCore {
     bool Position1Available() const override { return SensorTimeouts[0] >= 0; }
     // Hands a key (a Qt::Key code) to the main window's key handler (TForm1::FormKeyDown, no
     // sender); the handler may set key to 0 to swallow it.
-    void MainFormKeyDown(int& /*key*/, Qt::KeyboardModifiers /*shift*/) override {}
+    void MainFormKeyDown(int& /*key*/, int /*modifiers*/) override {}
     void ReleaseNmeaDataButton() override {}  // btnNmeaData up
 };
 

@@ -38,7 +38,7 @@ void WindowForChartWindows::RestoreMonitorInput() { form_.RestoreMonitorInput();
 
 void WindowForChartWindows::MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
-    form_.MainFormKeyDown(key, modifiers);
+    form_.MainFormKeyDown(key, modifiers.toInt());
 }
 
 void WindowForChartWindows::LayoutPanels() { form_.LayoutPanels(); }

@@ -89,7 +89,7 @@ void WindowForDocking::RestoreMonitorInput(int) { form_.RestoreMonitorInput(); }
 void WindowForDocking::MainWindowKeyDown(QKeyEvent* event)
 {
     int key = event->key();
-    form_.MainFormKeyDown(key, event->modifiers());
+    form_.MainFormKeyDown(key, event->modifiers().toInt());
 }
 
 bool WindowForDocking::AlertManagerExists() const { return alerts::TheAlarmManager != nullptr; }

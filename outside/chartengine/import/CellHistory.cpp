@@ -7,8 +7,6 @@
 #include <set>
 #include <stdexcept>
 
-#include "outside/chartengine/import/GdalErrors.h"
-#include "outside/chartengine/import/TempFolder.h"
 #include "outside/chartengine/import/UpdateFile.h"
 
 namespace ce::import {
@@ -17,8 +15,6 @@ namespace {
 
 using ObjectIndex = std::map<GeoId, const ObjectRecord*>;
 
-// How many threads read the earlier states of a cell (beside the one reading it as it stands).
-constexpr size_t kParallelReads = 3;
 
 ObjectIndex indexOf(const CellContent& c)
 {
@@ -94,27 +90,6 @@ std::vector<UpdateStep> diffUpdates(std::vector<CellContent>& states)
     return steps;
 }
 
-// Folders each holding links to the base and to the updates up to one earlier state.
-class CellHistoryReading::Links {
-public:
-    Links(const std::filesystem::path& baseFile, int updates)
-    {
-        const std::filesystem::path source = std::filesystem::absolute(baseFile);
-        for (int k = 0; k < updates; ++k) {
-            // Not named by a bare number: GDAL also looks for update n in a sibling folder named n.
-            const std::filesystem::path folder = work_.path() / ("state" + std::to_string(k));
-            std::filesystem::create_directory(folder);
-            files.push_back(folder / baseFile.filename());
-            std::filesystem::create_symlink(source, files.back());
-            for (int u = 1; u <= k; ++u) std::filesystem::create_symlink(updateFile(source, u), updateFile(files.back(), u));
-        }
-    }
-    std::vector<std::filesystem::path> files;  // the base file of each earlier state
-
-private:
-    TempFolder work_;
-};
-
 namespace {
 
 // The history from the base edition, the cell as it stands and what each update file says it
@@ -158,17 +133,26 @@ std::optional<std::vector<UpdateStep>> stepsOfUpdateFiles(const CellContent& bas
     return steps;
 }
 
-// The update files of a cell; nothing when one cannot be read (the cell reader reads them with
-// their states and says what is wrong).
-std::optional<std::vector<UpdateFileContent>> readUpdateFiles(const std::filesystem::path& baseFile, int updates)
+// The update files of a reading; nothing when one of them is damaged (the cell reader says what
+// is wrong).
+std::optional<std::vector<UpdateFileContent>> updateFilesOf(const S57CellReading& reading)
 {
     std::vector<UpdateFileContent> files;
-    try {
-        for (int k = 1; k <= updates; ++k) files.push_back(readUpdateFile(updateFile(baseFile, k)));
-    } catch (const std::exception&) {
-        return std::nullopt;
+    for (const s57::UpdateFileRecords& u : reading.updates()) {
+        if (!u.damage.empty()) return std::nullopt;
+        files.push_back(updateFileContentOf(u));
     }
     return files;
+}
+
+// The records the updates delete or change, in record id order.
+std::vector<uint32_t> replacedRecords(const std::vector<UpdateFileContent>& files)
+{
+    std::set<uint32_t> replaced;
+    for (const UpdateFileContent& file : files)
+        for (const FeatureUpdate& f : file.features)
+            if (f.instruction != kInstructionInsert) replaced.insert(f.recordId);
+    return {replaced.begin(), replaced.end()};
 }
 
 // Whether no feature record is touched by two of the updates, so that the base edition and the
@@ -188,58 +172,39 @@ CellHistoryReading::CellHistoryReading(const std::filesystem::path& baseFile, co
                                        const ObjectSink& sink)
     : baseFile_(baseFile), dictionary_(dictionary)
 {
-    const int updates = countUpdateFiles(baseFile);
-    if (updates > 0) {
-        ensureGdalRegistered();
-        // Where the update files touch each record once, the base edition is the only earlier
-        // state to read; otherwise every earlier state is read.
-        updateFiles_ = readUpdateFiles(baseFile, updates);
+    S57CellReading reading(baseFile, dictionary);
+    if (!reading.updates().empty()) {
+        // Where the update files touch each record once, the base edition's state of the
+        // records they replace is kept; otherwise every earlier state.
+        updateFiles_ = updateFilesOf(reading);
         oneTouch_ = updateFiles_ && eachRecordOnce(*updateFiles_);
         if (oneTouch_) {
-            baseEdition_ = std::async(std::launch::async, [this] {
-                return std::make_unique<S57EditionRecords>(baseFile_, dictionary_);
-            });
+            std::vector<std::string> ignored;
+            baseDataSet_ = reading.dataSet(ignored);
+            baseRecordIds_ = reading.recordIds();
+            baseReplaced_ = reading.recordsAlone(replacedRecords(*updateFiles_));
         } else {
-            links_ = std::make_unique<Links>(baseFile, updates);
-            readEarlierStates();
+            keepEarlierStates(reading);
         }
     }
-    cell_ = readS57Cell(baseFile, dictionary, sink);
+    while (reading.applyNext()) {
+    }
+    cell_ = reading.content(sink);
 }
 
-void CellHistoryReading::readEarlierStates()
+void CellHistoryReading::keepEarlierStates(S57CellReading& reading)
 {
-    const size_t readers = std::min<size_t>(links_->files.size(), kParallelReads);
-    for (size_t r = 0; r < readers; ++r)
-        earlier_.push_back(std::async(std::launch::async, [this, r, readers] {
-            std::vector<CellContent> states;
-            for (size_t k = r; k < links_->files.size(); k += readers)
-                states.push_back(readS57Cell(links_->files[k], dictionary_));
-            return states;
-        }));
+    for (size_t k = 0; k < reading.updates().size(); ++k) {
+        earlier_.push_back(reading.content());
+        reading.applyNext();
+    }
 }
 
-CellHistoryReading::~CellHistoryReading()
-{
-    if (baseEdition_.valid()) baseEdition_.wait();
-    for (auto& reads : earlier_)
-        if (reads.valid()) reads.wait();
-}
-
-std::vector<CellContent> CellHistoryReading::earlierStates()
-{
-    const size_t readers = earlier_.size(), count = links_->files.size();
-    std::vector<std::vector<CellContent>> byReader;
-    for (auto& reads : earlier_) byReader.push_back(reads.get());
-    earlier_.clear();
-    std::vector<CellContent> states;
-    for (size_t k = 0; k < count; ++k) states.push_back(std::move(byReader[k % readers][k / readers]));
-    return states;
-}
+CellHistoryReading::~CellHistoryReading() = default;
 
 std::optional<std::vector<UpdateStep>> CellHistoryReading::stepsFromBaseEdition()
 {
-    const std::unique_ptr<S57EditionRecords> edition = baseEdition_.get();
+    if (!baseReplaced_) return std::nullopt;
     const std::string& cellName = cell_.dataSet.cellName;
     // The base edition's records are those of the cell less the ones the updates inserted, with
     // the ones they deleted; the replaced ones are those changed or deleted.
@@ -261,14 +226,18 @@ std::optional<std::vector<UpdateStep>> CellHistoryReading::stepsFromBaseEdition(
     for (const ObjectRecord& o : cell_.objects)
         if (!touched.count(o.recordId)) kept.insert(o.id);
     const std::vector<uint32_t> ids(records.begin(), records.end()), wanted(replaced.begin(), replaced.end());
-    std::optional<std::vector<ObjectRecord>> read = edition->records(ids, wanted);
-    if (!read) return std::nullopt;
+    // Each replaced record is where the base edition's records in record id order have it.
+    for (const uint32_t w : wanted) {
+        const size_t at = size_t(std::lower_bound(ids.begin(), ids.end(), w) - ids.begin());
+        if (at >= baseRecordIds_.size() || baseRecordIds_[at] != w) return std::nullopt;
+    }
+    std::optional<std::vector<ObjectRecord>>& read = baseReplaced_;
     // Read in full, a replaced record whose identity another record of the edition holds would
     // be stored under its record id.
     for (const ObjectRecord& o : *read)
         if (o.id != makeRecordObjectId(o.recordId, cellName) && !kept.insert(o.id).second) return std::nullopt;
     CellContent base;
-    base.dataSet = edition->dataSet();
+    base.dataSet = baseDataSet_;
     base.objects = std::move(*read);
     return stepsOfUpdateFiles(base, cell_, *updateFiles_);
 }
@@ -277,13 +246,13 @@ std::vector<UpdateStep> CellHistoryReading::history()
 {
     if (oneTouch_) {
         if (auto steps = stepsFromBaseEdition()) return std::move(*steps);
-        // The update files and the base edition disagree: every state is read after all.
-        links_ = std::make_unique<Links>(baseFile_, int(updateFiles_->size()));
+        // The update files and the base edition disagree: the cell is read again for its states.
         oneTouch_ = false;
-        readEarlierStates();
+        S57CellReading reading(baseFile_, dictionary_);
+        keepEarlierStates(reading);
     }
     if (earlier_.empty()) return {};
-    std::vector<CellContent> states = earlierStates();
+    std::vector<CellContent> states = std::move(earlier_);
     states.push_back(std::move(cell_));
     std::vector<UpdateStep> steps = diffUpdates(states);
     cell_ = std::move(states.back());

@@ -1,11 +1,10 @@
 #pragma once
-// A cell with the history of its updates: the cell is read once per update (the base edition,
-// then with update 1, with updates 1-2, ...) and each update is the difference between two
-// neighbouring states: the objects it inserted, changed (another record version) or deleted,
-// and the states it replaced.
+// A cell with the history of its updates: the cell is read once, its updates applied one by
+// one, and each update is the difference between two neighbouring states (the base edition,
+// then with update 1, with updates 1-2, ...): the objects it inserted, changed (another record
+// version) or deleted, and the states it replaced.
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,18 +25,16 @@ std::filesystem::path updateFile(const std::filesystem::path& base, int n);
 // The number of update files beside the base file (.001, .002 ... without a gap).
 int countUpdateFiles(const std::filesystem::path& baseFile);
 
-// The reading of a cell with its history. The cell as it stands is read on the calling thread
-// and is at hand at once; its earlier states are read meanwhile on threads of their own (a few
-// at a time), and the history waits for them. Where the update files touch each feature record
-// once, the history follows from the base edition, the cell as it stands and the update files'
-// record instructions: the base edition is indexed meanwhile on a thread of its own, and only
-// the records the updates replaced are read from it.
+// The reading of a cell with its history. Where the update files touch each feature record
+// once, the history follows from the base edition's state of the records the updates replaced,
+// the cell as it stands and the update files' record instructions; otherwise every earlier
+// state of the cell is kept on the way and compared.
 class CellHistoryReading {
 public:
     // Throws std::runtime_error like readS57Cell. The dictionary outlives the reading. The sink
-    // receives the objects of the cell as it stands while they are read.
+    // receives the objects of the cell as it stands while they are made.
     CellHistoryReading(const std::filesystem::path& baseFile, const Dictionary& dictionary, const ObjectSink& sink = {});
-    ~CellHistoryReading();  // waits for the earlier states
+    ~CellHistoryReading();
 
     CellContent& cell() { return cell_; }
     // The history of the updates (empty for a base edition alone); also sets the cell's updated
@@ -46,20 +43,23 @@ public:
     std::vector<UpdateStep> history();
 
 private:
-    class Links;
-    void readEarlierStates();
-    std::vector<CellContent> earlierStates();  // waits for them
     // The history from the base edition's replaced records; nothing where those cannot tell it
-    // as the base edition read in full would (then every state is read).
+    // as the states compared would (then the states are compared).
     std::optional<std::vector<UpdateStep>> stepsFromBaseEdition();
+    // Reads the cell again keeping every earlier state.
+    void keepEarlierStates(S57CellReading& reading);
 
     std::filesystem::path baseFile_;
     const Dictionary& dictionary_;
     std::optional<std::vector<UpdateFileContent>> updateFiles_;  // when they can be read
     bool oneTouch_ = false;  // each record touched by one update: they tell the history
-    std::unique_ptr<Links> links_;  // the folders of the earlier states; outlives their reads
-    std::vector<std::future<std::vector<CellContent>>> earlier_;  // per reader thread, its states in order
-    std::future<std::unique_ptr<S57EditionRecords>> baseEdition_;  // where each record is touched once
+    // Where each record is touched once: the base edition's data set, its feature record ids
+    // in order, and its state of the records the updates delete or change (nothing when one of
+    // them is not there).
+    DataSetRecord baseDataSet_;
+    std::vector<uint32_t> baseRecordIds_;
+    std::optional<std::vector<ObjectRecord>> baseReplaced_;
+    std::vector<CellContent> earlier_;  // otherwise: the earlier states in order
     CellContent cell_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What an S-57 update file (.001, .002 ...) does to the feature records of its cell, read from
 // its ISO 8211 records directly: its update number and date (DSID), and per feature record it
-// names (FRID) the record id and the update instruction. Only these fields are read; the
+// names (FRID) the record id and the update instruction. Only these are kept; the
 // changes themselves are applied by the cell reader.
 
 #include <cstdint>
@@ -26,7 +26,13 @@ struct UpdateFileContent {
     std::vector<FeatureUpdate> features;  // in file order; a record may appear more than once
 };
 
+namespace s57 {
+struct UpdateFileRecords;
+}
+
 // Throws std::runtime_error when the file cannot be read or its records are malformed.
 UpdateFileContent readUpdateFile(const std::filesystem::path& file);
+// The same of an update file's records as read.
+UpdateFileContent updateFileContentOf(const s57::UpdateFileRecords& records);
 
 }  // namespace ce::import

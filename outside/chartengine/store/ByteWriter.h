@@ -36,9 +36,7 @@ public:
 private:
     void le(uint64_t v, int n)
     {
-        uint8_t bytes[8];
-        for (int i = 0; i < n; ++i) bytes[i] = uint8_t(v >> (8 * i));
-        out_.insert(out_.end(), bytes, bytes + n);
+        for (int i = 0; i < n; ++i) out_.push_back(uint8_t(v >> (8 * i)));
     }
     std::vector<uint8_t> out_;
 };

@@ -174,6 +174,9 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // The log is copied into the file (a checkpoint, two disk syncs) once it holds 64 MB, not
     // after every cell of a load: the finalizing after an import copies the rest. The journals
     // of savepoints and the sorts of statements stay in memory.
+    // A new file takes pages of 16 KB (before the log: its pages have the file's size), in which
+    // the packed metrics of most objects fit without overflow pages.
+    if (!exists) db->db_->Exec("PRAGMA page_size = 16384");
     db->db_->Exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16384; "
         "PRAGMA temp_store = MEMORY");
@@ -370,10 +373,12 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
 {
     const std::vector<uint8_t> attributes = packAttributes(r.attributes);
     auto put = [&] {
-        w.put.BindAll(bytesOf(r.id), bytesOf(r.dataSet), r.classCode, r.primitive, r.bounds.west, r.bounds.south,
-                      r.bounds.east, r.bounds.north, std::span<const uint8_t>(r.metrics),
-                      std::span<const uint8_t>(attributes), r.flags, std::string_view(r.key), r.laterUpdate,
-                      minimumScaleOf(r));
+        // The bytes are bound without a copy: the object and its packed attributes outlive the run.
+        w.put.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(r.dataSet));
+        w.put.Bind(3, r.classCode).Bind(4, r.primitive).Bind(5, r.bounds.west).Bind(6, r.bounds.south);
+        w.put.Bind(7, r.bounds.east).Bind(8, r.bounds.north);
+        w.put.BindStaticBlob(9, std::span<const uint8_t>(r.metrics)).BindStaticBlob(10, std::span<const uint8_t>(attributes));
+        w.put.Bind(11, r.flags).Bind(12, std::string_view(r.key)).Bind(13, r.laterUpdate).Bind(14, minimumScaleOf(r));
         w.put.Run();
     };
     try {
@@ -391,7 +396,8 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
         put();
     }
     const int64_t row = db_->LastInsertRowId();
-    for (const ObjectRelation& rel : r.related) w.relate.BindAll(bytesOf(r.id), bytesOf(rel.object), rel.indicator).Run();
+    for (const ObjectRelation& rel : r.related)
+        w.relate.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(rel.object)).Bind(3, rel.indicator).Run();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
     if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
         w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();

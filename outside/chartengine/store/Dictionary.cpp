@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <map>
+#include <string_view>
 #include <stdexcept>
 
 #include "platform/win/Trace.h"
@@ -71,13 +73,26 @@ std::vector<std::string> splitCsvLine(std::string_view line)
 std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder)
 {
     auto d = std::make_unique<Dictionary>();
-    for (const auto& row : readTable(folder / "s57objectclasses.csv")) {
-        if (row.size() < 8) continue;
-        d->classes_.push_back({toInt(row[0]), row[2], row[1], row[7]});
-    }
     for (const auto& row : readTable(folder / "s57attributes.csv")) {
         if (row.size() < 4) continue;
         d->attributes_.push_back({toInt(row[0]), row[2], row[1], row[3].empty() ? '?' : row[3][0]});
+    }
+    std::map<std::string, int32_t, std::less<>> attributeCodes;
+    for (const AttributeInfo& a : d->attributes_) attributeCodes.emplace(a.acronym, a.code);
+    for (const auto& row : readTable(folder / "s57objectclasses.csv")) {
+        if (row.size() < 8) continue;
+        ObjectClassInfo c{toInt(row[0]), row[2], row[1], row[7], {}};
+        for (size_t set = 3; set <= 5; ++set) {
+            const std::string_view list = row[set];
+            for (size_t from = 0; from < list.size();) {
+                const size_t end = std::min(list.find(';', from), list.size());
+                const auto a = attributeCodes.find(list.substr(from, end - from));
+                if (a != attributeCodes.end() && std::find(c.attributes.begin(), c.attributes.end(), a->second) == c.attributes.end())
+                    c.attributes.push_back(a->second);
+                from = end + 1;
+            }
+        }
+        d->classes_.push_back(std::move(c));
     }
     if (d->classes_.empty() || d->attributes_.empty())
         throw std::runtime_error("no S-57 classes or attributes in " + folder.string());

@@ -18,6 +18,9 @@ struct ObjectClassInfo {
     std::string acronym;     // e.g. "DEPARE"
     std::string name;        // e.g. "Depth area"
     std::string primitives;  // e.g. "Line;Area;"
+    // The codes of the class's attributes (its attribute sets A, B and C in order), each once,
+    // of those the attribute table holds.
+    std::vector<int32_t> attributes;
 };
 
 struct AttributeInfo {

@@ -43,9 +43,13 @@ TEST(AisPayloadTest, BitsSignsAndText) {
 // Every field of a payload, at every offset and width, reads as its six-bit characters say,
 // however the payload was put together: in one piece or in parts that end anywhere in a byte,
 // after a longer payload was held (nothing of it may show through), up to the end and past it.
+// Characters outside the armouring (beside its ranges, blanks, bytes from 128 on) read as 0.
 TEST(AisPayloadTest, FieldsReadAsTheCharactersSayWhateverTheParts) {
+    const std::string alphabet = std::string("0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw") +
+                                 "/X_x \x7f\x80\xff";
+    ASSERT_EQ(alphabet.size(), 72u);
     std::string chars;
-    for (int i = 0; i < 71; ++i) chars.push_back("0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVW`abcdefghijklmnopqrstuvw"[(i * 37 + 11) % 64]);
+    for (int i = 0; i < 71; ++i) chars.push_back(alphabet[size_t(i * 37 + 11) % alphabet.size()]);
     auto bit = [&](int n) { return n / 6 < int(chars.size()) ? (SixBitValue(chars[size_t(n / 6)]) >> (5 - n % 6)) & 1 : 0; };
     for (const size_t split : {size_t(0), size_t(1), size_t(3), size_t(4), size_t(5), size_t(60), size_t(70)}) {
         AisPayload p(std::string(200, 'w'));  // all bits set before

@@ -204,6 +204,23 @@ TEST_F(FrameTest, EncapsulatedSentencesAndTheQueueTravelWithTheSentence) {
     EXPECT_EQ(seen[0].queue, 4);
 }
 
+// Encapsulated sentences one after another, each with the address it carries: a repeated
+// address and a changed talker, formatter or unknown address in between.
+TEST_F(FrameTest, EachEncapsulatedSentenceKeepsItsOwnAddress) {
+    const std::string body = ",1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0";
+    std::string text;
+    for (const char* address : {"!AIVDM", "!AIVDM", "!BSVDM", "!AIVDO", "!AIXYZ", "!AIVDM", "!AITTD", "!BSVDM"})
+        text += WithNmeaChecksum(address + body);
+    DecodeSentences(0, -1, text);
+    const std::vector<std::tuple<int, int, char>> expected = {
+        {kVDM, 10, 'I'}, {kVDM, 10, 'I'}, {kVDM, kUnknownTalker, 'S'}, {kVDO, 10, 'I'},
+        {kVDM, 10, 'I'}, {kTTD, 10, 'I'}, {kVDM, kUnknownTalker, 'S'}};
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t k = 0; k < seen.size(); ++k)
+        EXPECT_EQ(std::make_tuple(seen[k].code, seen[k].talker, seen[k].secondLetter), expected[k]) << k;
+    EXPECT_EQ(DecoderCountersOf(0).unidentified, 1u);  // !AIXYZ
+}
+
 TEST_F(FrameTest, ProprietaryAddressesFollowTheirSources) {
     const struct {
         const char* name;

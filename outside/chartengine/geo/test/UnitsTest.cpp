@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace ce::geo {
@@ -48,6 +50,26 @@ TEST(Units, LatitudesClampAtThePoles)
     const GeoPoint p = toGeoPoint(190.0, 91.0);
     EXPECT_EQ(p.lon, deg2nrm(-170.0));
     EXPECT_EQ(p.lat, 0x40000000);
+}
+
+// Units round to the nearest, halves away from zero, as std::llround does: at and beside the
+// halves, on both sides of zero, near the poles and the date line and beyond a turn.
+TEST(Units, UnitsRoundAsLlround)
+{
+    auto wrapped = [](double units) { return int32_t(uint32_t(uint64_t(std::llround(std::fmod(units, kUnitsPerTurn))))); };
+    auto clamped = [](double units) {
+        return int32_t(std::llround(std::clamp(units, double(kSouthPoleLat), double(kNorthPoleLat))));
+    };
+    for (const double whole : {0.0, 1.0, 2.0, 12345.0, double(0x3FFFFFFF), double(0x7FFFFFFF), 4294967295.0,
+                               4294967296.0 * 3 + 7})
+        for (const double part : {0.0, 0.25, 0.5, 0.75, std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0)})
+            for (const double sign : {1.0, -1.0}) {
+                const double deg = sign * (whole + part) / kUnitsPerDegree, rad = sign * (whole + part) / kUnitsPerRadian;
+                EXPECT_EQ(deg2nrm(deg), wrapped(deg * kUnitsPerDegree)) << deg;
+                EXPECT_EQ(rad2nrm(rad), wrapped(rad * kUnitsPerRadian)) << rad;
+                EXPECT_EQ(latDeg2nrm(deg), clamped(deg * kUnitsPerDegree)) << deg;
+                EXPECT_EQ(latRad2nrm(rad), clamped(rad * kUnitsPerRadian)) << rad;
+            }
 }
 
 TEST(Units, UnitsRoundTripExactly)

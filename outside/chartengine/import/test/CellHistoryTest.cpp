@@ -116,24 +116,18 @@ TEST(CellHistory, UpdateFilesTellTheSameHistoryAsEveryState)
     }
 }
 
-// A few records of a base edition read by their record ids are the records the edition read in
-// full holds (identity, geometry, attributes, pointers); a record list that places them wrongly
-// gives nothing, so that the history is taken from every state instead.
-TEST(CellHistory, RecordsOfTheBaseEditionReadByTheirIds)
+// A few records of a base edition taken alone are the records the edition read in full holds
+// (identity, geometry, attributes, pointers); a record the edition lacks gives nothing.
+TEST(CellHistory, RecordsOfTheBaseEditionAlone)
 {
     KORVAN_SHARED_DATA_OR_SKIP(file, "enc-noaa/US4MD81M/US4MD81M.000");
-    korvan::test::TempProgramFolder home;
-    std::filesystem::create_symlink(file, home / file.filename());  // the base edition without its updates
-    const CellContent full = readS57Cell(home / file.filename(), *Dictionary::standard());
-    std::vector<uint32_t> ids;
-    for (const ObjectRecord& o : full.objects) ids.push_back(o.recordId);
-    std::sort(ids.begin(), ids.end());
+    const S57CellReading edition(file, *Dictionary::standard());  // no update applied
+    const CellContent full = edition.content();
+    const std::vector<uint32_t> ids = edition.recordIds();
     ASSERT_GT(ids.size(), 100u);
-
-    const S57EditionRecords edition(file, *Dictionary::standard());
-    EXPECT_EQ(edition.dataSet().id, full.dataSet.id);
+    ASSERT_TRUE(std::is_sorted(ids.begin(), ids.end()));
     const std::vector<uint32_t> wanted = {ids.front(), ids[ids.size() / 3], ids[ids.size() / 2], ids.back()};
-    const auto read = edition.records(ids, wanted);
+    const auto read = edition.recordsAlone(wanted);
     ASSERT_TRUE(read.has_value());
     ASSERT_EQ(read->size(), wanted.size());
     for (const ObjectRecord& o : *read) {
@@ -150,11 +144,8 @@ TEST(CellHistory, RecordsOfTheBaseEditionReadByTheirIds)
         EXPECT_EQ(o.related, same->related);
         EXPECT_EQ(o.key, same->key);
     }
-
-    const std::vector<uint32_t> shifted(ids.begin() + 1, ids.end());  // every record one place early
-    const std::vector<uint32_t> middle = {ids[ids.size() / 2]}, missing = {ids.back() + 1};
-    EXPECT_FALSE(edition.records(shifted, middle).has_value());
-    EXPECT_FALSE(edition.records(ids, missing).has_value());  // not in the edition
+    const std::vector<uint32_t> missing = {ids.back() + 1};
+    EXPECT_FALSE(edition.recordsAlone(missing).has_value());
 }
 
 TEST(UpdateFile, RecordsOfAnUpdateAndMalformedFiles)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "outside/chartengine/geo/GeoCross.h"
@@ -8,6 +10,7 @@
 #include "outside/chartengine/import/S57CellReader.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
+#include "tools/s57gen/TestCells.h"
 
 namespace ce::import {
 namespace {
@@ -147,7 +150,7 @@ TEST(S57CellReader, FaultyHeaderSharedIdentitiesAndListPositions)
 // may insert such a record) or with one an earlier record holds is named in the cell's report.
 TEST(S57CellReader, RecordsWithoutOrWithATakenIdentityAreReported)
 {
-    std::map<GeoId, int> holders;
+    IdentityHolders holders;
     std::vector<std::string> warnings;
     const struct {
         uint16_t agency;
@@ -182,6 +185,129 @@ TEST(S57CellReader, RejectsWhatIsNotACell)
     const auto junk = home.write("JUNK0001.000", "not an ISO 8211 file");
     EXPECT_THROW(readS57Cell(junk, dictionary()), std::runtime_error);
     EXPECT_THROW(readS57Cell(home / "MISSING1.000", dictionary()), std::runtime_error);
+}
+
+std::string bytesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A damaged cell file is refused with an error: a record cut short, a record or a field area
+// that says it runs past the file, a field placed outside its record. A damaged update leaves
+// the cell as its earlier files make it, with an error.
+TEST(S57CellReader, DamagedFilesAreRefused)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::writeTestCells(home.path());
+    const std::string cell = bytesOf(home / "KV500001.000");
+    const size_t record = size_t(std::stoul(cell.substr(0, 5)));  // the first data record, after the descriptions
+    // Its first directory entry's position: after the tag and the length.
+    const size_t position = record + 24 + size_t(cell[record + 23] - '0') + size_t(cell[record + 20] - '0');
+    const size_t positionSize = size_t(cell[record + 21] - '0');
+    auto damaged = [&](size_t at, const std::string& with) {
+        std::string b = cell;
+        b.replace(at, with.size(), with);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut inside a record", cell.substr(0, record + 30)},
+        {"a record longer than the file", damaged(record, "99999")},
+        {"a field area past its record", damaged(record + 12, "99990")},
+        {"a field outside its record", damaged(position, std::string(positionSize, '9'))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = home.write(std::string("broken/KV500001.000"), c.bytes);
+        EXPECT_THROW(readS57Cell(file, dictionary()), std::runtime_error);
+    }
+
+    const std::string update = bytesOf(home / "KV500001.001");
+    home.write("cut/KV500001.000", cell);
+    home.write("cut/KV500001.001", update.substr(0, update.size() - 20));
+    const CellContent read = readS57Cell(home / "cut" / "KV500001.000", dictionary());
+    EXPECT_FALSE(read.errors.empty());
+    EXPECT_EQ(read.objects.size(), readS57Cell(home / "KV500001.000", dictionary()).objects.size() + 1)
+        << "the base edition's objects, the object the update deletes among them";
+}
+
+// Whatever a file's bytes say, reading it ends with a cell or an error: every cut of a cell
+// and every byte of it changed in turn (the sanitizer's builds watch each read).
+TEST(S57CellReader, AnyDamageEndsInACellOrAnError)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::writeTestCells(home.path());
+    const std::string cell = bytesOf(home / "KV500002.000");
+    const auto file = home / "damaged" / "KV500002.000";
+    size_t refused = 0, tried = 0;
+    auto attempt = [&](const std::string& bytes) {
+        home.write("damaged/KV500002.000", bytes);
+        ++tried;
+        try {
+            readS57Cell(file, dictionary());
+        } catch (const std::runtime_error&) {
+            ++refused;
+        }
+    };
+    for (size_t cut = 0; cut < cell.size(); cut += 7) attempt(cell.substr(0, cut));
+    for (size_t at = 0; at < cell.size(); at += 3) {
+        std::string b = cell;
+        b[at] = char(uint8_t(b[at]) ^ 0xa5);
+        attempt(b);
+    }
+    EXPECT_GT(refused, 0u);
+    EXPECT_LT(refused, tried);
+}
+
+// An update that gives attributes to a feature that had none gives them: the feature record
+// gains its attribute field (GDAL's driver refused such an update and lost its attributes).
+TEST(S57CellReader, AnUpdateGivesAttributesToAFeatureWithout)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::CellHeader header;
+    header.name = "KV500009";
+    korvan::s57gen::S57Cell cell(header);
+    constexpr int kBuoy = 17, kObjectName = 116, kColour = 75;
+    korvan::s57gen::FeatureRef buoy = cell.addPoint(kBuoy, {}, {10.1, 54.05});
+    const auto base = cell.write(home.path());
+    korvan::s57gen::S57Update update(header, 1, "20260201");
+    update.modify(buoy, {{kObjectName, "Fixture Buoy"}, {kColour, "3,1"}});
+    update.write(home.path());
+
+    const CellContent read = readS57Cell(base, dictionary());
+    const ObjectRecord* o = firstOf(read, kBuoy);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->recordVersion, 2);
+    ASSERT_TRUE(attributeOf(*o, kObjectName));
+    EXPECT_EQ(*attributeOf(*o, kObjectName), Variant(std::string("Fixture Buoy")));
+    ASSERT_TRUE(attributeOf(*o, kColour));
+    EXPECT_EQ(*attributeOf(*o, kColour), Variant(std::vector<int32_t>{3, 1}));
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings.front();
+}
+
+// An update out of sequence (update 2 beside a base edition without update 1) is not applied,
+// and the reading says so.
+TEST(S57CellReader, AnUpdateOutOfSequenceIsReported)
+{
+    korvan::test::TempProgramFolder home;
+    korvan::s57gen::CellHeader header;
+    header.name = "KV500008";
+    korvan::s57gen::S57Cell cell(header);
+    korvan::s57gen::FeatureRef buoy = cell.addPoint(17, {}, {10.1, 54.05});
+    const auto base = cell.write(home.path());
+    korvan::s57gen::S57Update second(header, 2, "20260301");
+    second.remove(buoy);
+    const auto written = second.write(home.path());
+    std::filesystem::rename(written, home / "KV500008.001");  // the first file of the sequence
+
+    const CellContent read = readS57Cell(base, dictionary());
+    EXPECT_EQ(read.objects.size(), 1u);
+    EXPECT_EQ(read.dataSet.info.updateNumber, 0);
+    ASSERT_EQ(read.warnings.size(), 1u);
+    EXPECT_EQ(read.warnings[0], "update 2 does not follow update 0: it and the updates after it are not applied");
 }
 
 TEST(S57CellReader, LevelsFromUsageOrScale)

@@ -1,4 +1,4 @@
-#include "outside/chartengine/import/GdalErrors.h"
+#include "outside/chartengine/import/test/GdalErrors.h"
 
 #include <cpl_error.h>
 #include <gdal.h>
