@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -790,8 +792,17 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         return hr;
     };
     if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
+    // What another connection committed since the last call changes this number: equal before
+    // the rows are found and once the threads hold their views, no commit came in between.
+    const auto storeVersion = [this] {
+        static const std::string sql = "PRAGMA data_version";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        return get->Step() ? get->Int(0) : int64_t(-1);
+    };
     std::vector<int64_t> rows;
+    int64_t version = 0;
     const HRESULT found = guarded("Database::objectsInRuns", [&] {
+        version = storeVersion();
         static const std::string sql =
             "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
         const store::StatementPool::Lease get = reads_->lease(sql);
@@ -806,18 +817,40 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
     const size_t threads = std::min({kReadThreads, size_t(std::max(1u, std::thread::hardware_concurrency())), runs});
     if (threads < 2) return whole();
-    return guarded("Database::objectsInRuns", [&] {
+    bool viewsDiffer = false;  // another connection committed before every thread held its view
+    const HRESULT read = guarded("Database::objectsInRuns", [&] {
         // Objects differ much in size, so the runs do too: each thread takes the next run to be
         // read when it is done with one.
         std::atomic<size_t> next{0};
         std::vector<std::exception_ptr> failures(threads);
         std::vector<char> any(runs, 0);
-        const auto read = [&](size_t thread) {
+        // Every thread holds its view of the store before any run is read. Once all do (or
+        // failed to), it is settled whether the runs are read: written here, read by the threads
+        // after the barrier.
+        bool readRuns = false;
+        std::barrier viewsHeld(std::ptrdiff_t(threads), [&]() noexcept {
+            if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return bool(f); })) return;
             try {
-                const store::ReadConnections::Lease reader = readers_->lease();
+                viewsDiffer = storeVersion() != version;
+            } catch (...) {
+                viewsDiffer = true;  // the whole read below meets the failure again and tells it
+            }
+            readRuns = !viewsDiffer;
+        });
+        const auto read = [&](size_t thread) {
+            std::optional<store::ReadConnections::Lease> reader;
+            try {
+                reader.emplace(readers_->lease());
+                reader->holdView();
+            } catch (...) {
+                failures[thread] = std::current_exception();
+            }
+            viewsHeld.arrive_and_wait();
+            if (!readRuns) return;
+            try {
                 for (size_t run = next++; run < runs; run = next++) {
                     const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
-                    any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                    any[run] = readRows(reader->reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
                                         [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
                     finished(run);
                 }
@@ -836,6 +869,8 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
             if (failure) std::rethrow_exception(failure);
         return std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
+    // Nothing was handed yet: the store is read once more, as one walk.
+    return viewsDiffer ? whole() : read;
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,

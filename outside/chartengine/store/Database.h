@@ -178,8 +178,9 @@ public:
     // and the runs one after the other give forEachObjectIn's order; finished(run) follows on the
     // same thread after the run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of
     // more than one rectangle, or a transaction open on the store's connection read everything as
-    // run 0 on the calling thread. Each thread sees the store as it stood when its read began (a
-    // commit while the runs are read may show in some of them only). Returns when every run is
+    // run 0 on the calling thread. Every run sees the store as it stood when the rows were found: the
+    // threads' reads begin before any run is read, and a commit by another connection in between
+    // sends the whole read to run 0 on the calling thread instead. Returns when every run is
     // read; the callbacks must not end the walk. S_FALSE when none was handed.
     static constexpr size_t kMaxObjectRuns = 16;
     static constexpr size_t kLeastRowsPerRun = 256;

@@ -30,6 +30,16 @@ struct ReadConnections::Reader {
     StatementPool reads;  // after db: the statements go before the connection
 };
 
+namespace {
+
+// Ends the reader's read transaction; false when it cannot (the reader is not to be kept).
+bool endView(sqlite3* db)
+{
+    return sqlite3_get_autocommit(db) || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
 ReadConnections::ReadConnections(std::filesystem::path file) : file_(std::move(file)) {}
 
 ReadConnections::~ReadConnections() = default;
@@ -40,10 +50,16 @@ ReadConnections::Lease::Lease(Lease&& other) noexcept : pool_(other.pool_), read
 
 ReadConnections::Lease::~Lease()
 {
-    if (reader_) pool_.giveBack(std::move(reader_));
+    if (reader_ && endView(reader_->db.Handle())) pool_.giveBack(std::move(reader_));
 }
 
 StatementPool& ReadConnections::Lease::reads() const { return reader_->reads; }
+
+void ReadConnections::Lease::holdView()
+{
+    // A deferred transaction takes its view at its first read: the schema's first page.
+    reader_->db.Exec("BEGIN; SELECT 1 FROM sqlite_schema LIMIT 1");
+}
 
 ReadConnections::Lease ReadConnections::lease()
 {

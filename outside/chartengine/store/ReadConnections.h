@@ -3,7 +3,9 @@
 // thread leases a connection of its own (with its own prepared statements) and gives it back
 // when its lease ends. Connections are opened the first time they are needed and kept for the
 // next read; a given-back connection holds no pages in its cache, so that idle connections add
-// nothing to the program's memory. Leases are taken and given back from any thread.
+// nothing to the program's memory. Leases are taken and given back from any thread. A lease that
+// holds a view of the store ends its read transaction when it ends; a connection whose
+// transaction cannot be ended is closed instead of kept.
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +37,9 @@ public:
         ~Lease();
         // The connection's prepared reads.
         StatementPool& reads() const;
+        // Begins a read transaction and takes its view of the store at once: every read of the
+        // lease sees the store as it stands now, until the lease ends. Throws korvan::sql::Error.
+        void holdView();
 
     private:
         friend class ReadConnections;
