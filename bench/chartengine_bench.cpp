@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
@@ -67,6 +68,14 @@ int64_t residentBytes(const char* field)
     for (std::string line; std::getline(status, line);)
         if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field) + 1) * 1024;
     return 0;
+}
+
+// The CPU time of the whole process so far (all its threads), seconds.
+double processCpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
 // Starts a new peak: the kernel's peak resident set is reset to the current one.
@@ -255,15 +264,19 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     const int64_t before = residentBytes("VmRSS:");
     resetPeakResident();
     std::vector<double> frames;
+    const double cpuBefore = processCpuSeconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
         frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    // The process's CPU time a frame: the drawing's threads together.
+    const double cpuPerFrame = frames.empty() ? 0.0 : (processCpuSeconds() - cpuBefore) / double(frames.size());
     std::sort(frames.begin(), frames.end());
     const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
     state.counters["median_ms"] = median * 1e3;
+    state.counters["process_cpu_ms"] = cpuPerFrame * 1e3;
     // The fastest frame: on a loaded machine the least disturbed one, what the drawing itself costs.
     state.counters["min_ms"] = frames.empty() ? 0.0 : frames.front() * 1e3;
     if (peer < 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
@@ -56,18 +57,19 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     kept_ = Scene{};
     hasKept_ = pendingIsKept_ = false;
     pending_ = Scene{};
-    DeviceShapes shapes(ctx, pending_);
-    const DepthSettings defaults;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const HRESULT hr = collectScene(queries, pending_, [&](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
-        const Style style = presentationOf(item.traits, defaults, nan).style;
-        const DeviceShapes::Result added = shapes.add(*object, style, item);
-        if (added == DeviceShapes::Result::Unreadable) traceUnreadable(*object);
-        if (added != DeviceShapes::Result::Added) return false;
-        SceneText text;
-        text.item = uint32_t(pending_.items.size());
-        if (sceneTextOf(*object, shapes.geometry(), ctx, text)) pending_.texts.push_back(std::move(text));
-        return true;
+    const HRESULT hr = collectScene(queries, pending_, [&ctx](Scene& into) -> ItemReader {
+        // Each part of the scene has its own shapes (their clip keeps scratch space).
+        auto shapes = std::make_shared<DeviceShapes>(ctx, into);
+        return [&ctx, &into, shapes](const std::shared_ptr<ChartObject>& object, SceneItem& item) {
+            const Style style = presentationOf(item.traits, DepthSettings{}, std::numeric_limits<double>::quiet_NaN()).style;
+            const DeviceShapes::Result added = shapes->add(*object, style, item);
+            if (added == DeviceShapes::Result::Unreadable) traceUnreadable(*object);
+            if (added != DeviceShapes::Result::Added) return false;
+            SceneText text;
+            text.item = uint32_t(into.items.size());
+            if (sceneTextOf(*object, shapes->geometry(), ctx, text)) into.texts.push_back(std::move(text));
+            return true;
+        };
     });
     const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
     for (SceneDataSet& s : pending_.dataSets) s.coverage = coverageRegion(s.record, ctx) & screen;

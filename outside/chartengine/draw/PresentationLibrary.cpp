@@ -66,9 +66,11 @@ HRESULT PresentationLibrary::visibleObjects(const std::vector<std::shared_ptr<Qu
     out.clear();
     if (!ctx.projection) return E_POINTER;
     Scene scene;
-    const HRESULT hr = collectScene(queries, scene, [&](const std::shared_ptr<ChartObject>& object, SceneItem&) {
-        scene.objects.push_back(object);
-        return true;
+    const HRESULT hr = collectScene(queries, scene, [](Scene& into) -> ItemReader {
+        return [&into](const std::shared_ptr<ChartObject>& object, SceneItem&) {
+            into.objects.push_back(object);
+            return true;
+        };
     });
     if (hr < 0) return hr;
     const std::vector<Presentation> shown = resolveScene(scene, depthSettingsOf(properties));

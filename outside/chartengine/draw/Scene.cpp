@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 
 namespace ce {
@@ -42,6 +43,44 @@ size_t Scene::bytes() const
 
 namespace {
 
+// Appends `from` to `to` with `shift` applied to each element, and leaves `from` empty. The pool
+// grows at least twofold, so that appending part after part copies each element a few times only.
+template <class T, class Shift>
+void appendShifted(std::vector<T>& to, std::vector<T>& from, Shift shift)
+{
+    if (to.empty()) {
+        to.swap(from);
+        for (T& v : to) shift(v);
+    } else {
+        if (to.size() + from.size() > to.capacity()) to.reserve(std::max(to.size() + from.size(), 2 * to.capacity()));
+        for (T& v : from) {
+            shift(v);
+            to.push_back(std::move(v));
+        }
+    }
+    std::vector<T>().swap(from);
+}
+
+}  // namespace
+
+void Scene::append(Scene&& part, uint32_t dataSet)
+{
+    const uint32_t itemBase = uint32_t(items.size()), partBase = uint32_t(partEnds.size());
+    const uint32_t pointBase = uint32_t(points.size()), valueBase = uint32_t(values.size());
+    appendShifted(items, part.items, [&](SceneItem& item) {
+        item.dataSet = dataSet;
+        item.firstPart += partBase;
+        item.firstValue += valueBase;
+    });
+    appendShifted(texts, part.texts, [&](SceneText& text) { text.item += itemBase; });
+    appendShifted(points, part.points, [](DevicePoint&) {});
+    appendShifted(partEnds, part.partEnds, [&](uint32_t& end) { end += pointBase; });
+    appendShifted(values, part.values, [](double&) {});
+    appendShifted(objects, part.objects, [](std::shared_ptr<ChartObject>&) {});
+}
+
+namespace {
+
 // Orders the data sets by intended usage (stable); the items follow their data sets' new places.
 void orderByUsage(Scene& scene)
 {
@@ -63,36 +102,57 @@ void orderByUsage(Scene& scene)
 
 }  // namespace
 
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReader& read)
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor)
 {
     const DepthSettings defaults;
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // What a run of a data set's objects brought, appended to the scene when the data set is read.
+    struct Run {
+        Scene part;
+        ItemReader read;
+        std::vector<double> contours;
+        bool any = false;  // an object came (its data set is drawn, even with no item)
+    };
+    std::vector<Run> runs(Database::kMaxObjectRuns);
+    const auto clearRuns = [&] {
+        for (Run& run : runs) {
+            run.part = Scene{};
+            run.contours.clear();
+            run.any = false;
+        }
+    };
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
         if (!query) continue;
-        std::map<GeoId, size_t> index;
+        std::map<GeoId, size_t> taken;  // data sets of this database that an earlier query brought
         for (size_t i = 0; i < scene.dataSets.size(); ++i)
-            if (scene.dataSets[i].database == query->database()) index.emplace(scene.dataSets[i].record.id, i);
-        std::map<GeoId, bool> fresh;
-        const HRESULT hr = query->forEachObject([&](const std::shared_ptr<ChartObject>& object, const DataSetRecord& set) {
-            auto it = index.find(set.id);
-            if (it == index.end()) {
-                it = index.emplace(set.id, scene.dataSets.size()).first;
-                SceneDataSet s{query->database(), set, query->viewingGroups()};
-                s.safetyContour = s.contourLinesFor = nan;
-                scene.dataSets.push_back(std::move(s));
-                fresh[set.id] = true;
-            } else if (!fresh.count(set.id)) {
-                return true;  // another query already brought this data set
-            }
+            if (scene.dataSets[i].database == query->database()) taken.emplace(scene.dataSets[i].record.id, i);
+        const auto visit = [&](size_t r, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set) {
+            if (taken.count(set.id)) return;
+            Run& run = runs[r];
+            if (!run.read) run.read = readerFor(run.part);
+            run.any = true;
             SceneItem item;
             item.traits = traitsOf(*object);
-            item.dataSet = uint32_t(it->second);
-            if (double v = 0; contourValueOf(item.traits, v)) scene.dataSets[it->second].contours.push_back(v);
-            if (presentationOf(item.traits, defaults, nan).style == Style::None) return true;
-            if (read(object, item)) scene.items.push_back(item);
-            return true;
-        });
+            if (double v = 0; contourValueOf(item.traits, v)) run.contours.push_back(v);
+            if (presentationOf(item.traits, defaults, nan).style == Style::None) return;
+            if (run.read(object, item)) run.part.items.push_back(item);
+        };
+        const auto done = [&](const DataSetRecord& set) {
+            const bool any = std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.any; });
+            if (any && !taken.count(set.id)) {
+                SceneDataSet s{query->database(), set, query->viewingGroups()};
+                s.safetyContour = s.contourLinesFor = nan;
+                for (const Run& run : runs) s.contours.insert(s.contours.end(), run.contours.begin(), run.contours.end());
+                scene.dataSets.push_back(std::move(s));
+                for (Run& run : runs) scene.append(std::move(run.part), uint32_t(scene.dataSets.size() - 1));
+            }
+            clearRuns();
+        };
+        // A run's reader goes with its scratch space once the run is read, on the run's thread.
+        const auto finished = [&](size_t r) { runs[r].read = nullptr; };
+        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done);
+        clearRuns();  // what a failed walk left
         if (hr < 0 && result >= 0) result = hr;
         if (hr == korvan::win::S_FALSE && result == korvan::win::S_OK) result = hr;
     }

@@ -87,21 +87,30 @@ struct Scene {
         partEnds.push_back(uint32_t(points.size()));
         return true;
     }
+    // Appends the items, texts, geometry and objects of a part of the scene read on its own (no
+    // data sets), its items given to data set `dataSet`, and leaves the part empty.
+    void append(Scene&& part, uint32_t dataSet);
     // The memory the scene holds, bytes.
     size_t bytes() const;
 };
 
 DepthSettings depthSettingsOf(const PropertyTable& properties);
 
-// Decides on an object as it is read into `item` (its traits and data set set), and fills the
-// rest of the item: false leaves the object out.
+// Decides on an object as it is read into `item` (its traits set), and fills the rest of the
+// item: false leaves the object out.
 using ItemReader = std::function<bool(const std::shared_ptr<ChartObject>& object, SceneItem& item)>;
+// Makes the reader of the objects that go into `into`, a part of the scene read on a thread of
+// its own (each reader is called on one thread at a time; `into` outlives it).
+using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 
 // Reads the objects of the queries into the scene (a data set that two queries find is taken
-// once): each object the queries hand on and whose presentation is not None, as `read` decides.
-// The data sets are then ordered by intended usage. The first failure of a query is returned; the
-// other queries are still read; S_FALSE when a filter callback ended a query.
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReader& read);
+// once): each object the queries hand on and whose presentation is not None, as the readers
+// decide. Without a filter callback, each data set's objects are read in runs at once
+// (Query::forEachObjectInRuns), each run into a part of its own, and the parts are appended in
+// their order: the scene is the one a single reader makes. The data sets are then ordered by
+// intended usage. The first failure of a query is returned; the other queries are still read;
+// S_FALSE when a filter callback ended a query.
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor);
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

@@ -1,10 +1,15 @@
 #include "outside/chartengine/store/Database.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <exception>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
@@ -149,7 +154,10 @@ constexpr const char* kDataSetColumns =
 }  // namespace
 
 Database::Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db)
-    : folder_(std::move(folder)), db_(std::move(db)), reads_(std::make_unique<store::StatementPool>(*db_))
+    : folder_(std::move(folder)),
+      db_(std::move(db)),
+      reads_(std::make_unique<store::StatementPool>(*db_)),
+      readers_(std::make_unique<store::ReadConnections>(folder_ / kFileName))
 {
 }
 
@@ -770,6 +778,136 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
         }
         return any ? S_OK : S_FALSE;
     });
+}
+
+HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
+                                      const RunVisitor& visit, const RunFinished& finished)
+{
+    const auto whole = [&] {
+        const HRESULT hr = forEachObjectIn(cover, displayScale, &dataSet, [&](std::shared_ptr<ChartObject> object) {
+            visit(0, std::move(object));
+            return true;
+        });
+        finished(0);
+        return hr;
+    };
+    if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
+    // What another connection committed since the last call changes this number: equal before
+    // the rows are found and once the threads hold their views, no commit came in between.
+    const auto storeVersion = [this] {
+        static const std::string sql = "PRAGMA data_version";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        return get->Step() ? get->Int(0) : int64_t(-1);
+    };
+    std::vector<int64_t> rows;
+    int64_t version = 0;
+    const HRESULT found = guarded("Database::objectsInRuns", [&] {
+        version = storeVersion();
+        static const std::string sql =
+            "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        const GeoRect& r = cover.rects().front();
+        get->BindAll(r.west, r.east, r.south, r.north);
+        while (get->Step()) rows.push_back(get->Int(0));
+        return S_OK;
+    });
+    if (found < 0) return found;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
+    const size_t threads = std::min({kReadThreads, size_t(std::max(1u, std::thread::hardware_concurrency())), runs});
+    if (threads < 2) return whole();
+    bool viewsDiffer = false;  // another connection committed before every thread held its view
+    const HRESULT read = guarded("Database::objectsInRuns", [&] {
+        // Objects differ much in size, so the runs do too: each thread takes the next run to be
+        // read when it is done with one.
+        std::atomic<size_t> next{0};
+        std::vector<std::exception_ptr> failures(threads);
+        std::vector<char> any(runs, 0);
+        // Every thread holds its view of the store before any run is read. Once all do (or
+        // failed to), it is settled whether the runs are read: written here, read by the threads
+        // after the barrier.
+        bool readRuns = false;
+        std::barrier viewsHeld(std::ptrdiff_t(threads), [&]() noexcept {
+            if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return bool(f); })) return;
+            try {
+                viewsDiffer = storeVersion() != version;
+            } catch (...) {
+                viewsDiffer = true;  // the whole read below meets the failure again and tells it
+            }
+            readRuns = !viewsDiffer;
+        });
+        const auto read = [&](size_t thread) {
+            std::optional<store::ReadConnections::Lease> reader;
+            try {
+                reader.emplace(readers_->lease());
+                reader->holdView();
+            } catch (...) {
+                failures[thread] = std::current_exception();
+            }
+            viewsHeld.arrive_and_wait();
+            if (!readRuns) return;
+            try {
+                for (size_t run = next++; run < runs; run = next++) {
+                    const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
+                    any[run] = readRows(reader->reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                                        [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
+                    finished(run);
+                }
+            } catch (...) {
+                failures[thread] = std::current_exception();
+                next = runs;  // the other threads stop after their run
+            }
+        };
+        {
+            std::vector<std::jthread> others;
+            others.reserve(threads - 1);
+            for (size_t thread = 1; thread < threads; ++thread) others.emplace_back(read, thread);
+            read(0);
+        }
+        for (const std::exception_ptr& failure : failures)
+            if (failure) std::rethrow_exception(failure);
+        return std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
+    });
+    // Nothing was handed yet: the store is read once more, as one walk.
+    return viewsDiffer ? whole() : read;
+}
+
+bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
+                        const GeoId& dataSet, const std::function<void(std::shared_ptr<ChartObject>)>& visit)
+{
+    // Rows lying close together are read in one pass over their range of the table, passing over
+    // the rows between; scattered rows are looked up one by one.
+    constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
+    bool any = false;
+    const auto take = [&](const Statement& get) {
+        const std::span<const uint8_t> blob = get.BlobView(2);
+        GeoId id;
+        std::copy_n(blob.begin(), std::min(blob.size(), id.bytes.size()), id.bytes.begin());
+        if (id != dataSet) return;
+        any = true;
+        visit(objectFromRow(get));
+    };
+    if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
+        static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)";
+        const store::StatementPool::Lease get = reads.lease(sql);
+        get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
+        size_t at = 0;
+        while (get->Step()) {
+            const int64_t row = get->Int(0);
+            while (rows[at] < row) ++at;  // the last row read is rows.back()
+            if (rows[at] == row) take(*get);
+        }
+        return any;
+    }
+    static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
+    const store::StatementPool::Lease get = reads.lease(sql);
+    for (const int64_t row : rows) {
+        get->BindAll(row, int64_t(displayScale));
+        if (get->Step()) take(*get);
+        get->Reset();
+    }
+    return any;
 }
 
 HRESULT Database::placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>& out)

@@ -2,8 +2,9 @@
 // One chart database: a folder holding "chart.sqlite" with the data sets, the chart objects
 // (class, attributes, packed metrics) and an R-tree over the objects' rectangles.
 //
-// Reading and writing calls are safe from several threads (one serialised connection). They
-// return HRESULTs; a storage failure is logged and answered with E_FAIL.
+// Reading and writing calls are safe from several threads (one serialised connection; a read
+// split over threads takes further connections of its own). They return HRESULTs; a storage
+// failure is logged and answered with E_FAIL.
 
 #include <atomic>
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/ReadConnections.h"
 #include "outside/chartengine/store/Records.h"
 #include "outside/chartengine/store/StatementPool.h"
 #include "platform/win/Com.h"
@@ -169,6 +171,27 @@ public:
     // `visit` returns false to end the walk. S_FALSE when none was handed or the walk was ended.
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
+    // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
+    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once,
+    // each thread through a connection of its own and taking the next run when it is done with
+    // one: visit(run, object) is called on the run's thread, each run's objects in storage order,
+    // and the runs one after the other give forEachObjectIn's order; finished(run) follows on the
+    // same thread after the run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of
+    // more than one rectangle, or a transaction open on the store's connection read everything as
+    // run 0 on the calling thread. Every run sees the store as it stood when the rows were found: the
+    // threads' reads begin before any run is read, and a commit by another connection in between
+    // sends the whole read to run 0 on the calling thread instead. Returns when every run is
+    // read; the callbacks must not end the walk. S_FALSE when none was handed.
+    static constexpr size_t kMaxObjectRuns = 16;
+    static constexpr size_t kLeastRowsPerRun = 256;
+    // Each thread holds the memory of the largest object it reads while it reads, and the
+    // allocator keeps some of it for the thread's next use. With two, reading a frame at 1:200 000
+    // already takes less time than painting it, and more threads barely shorten the frame.
+    static constexpr size_t kReadThreads = 2;
+    using RunVisitor = std::function<void(size_t run, std::shared_ptr<ChartObject> object)>;
+    using RunFinished = std::function<void(size_t run)>;
+    HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
+                                const RunVisitor& visit, const RunFinished& finished);
 
     // Where an object is kept: its storage row, and its rectangle.
     struct ObjectPlace {
@@ -205,12 +228,17 @@ private:
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
     void clearHistory(const std::string& cell);
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
+    // Reads the objects of `dataSet` at the sorted rows through `reads`; true when any was handed.
+    bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
+                  const GeoId& dataSet, const std::function<void(std::shared_ptr<ChartObject>)>& visit);
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;
     // The reads asked for on every draw and check, prepared once (after db_: they go before
     // the connection).
     std::unique_ptr<store::StatementPool> reads_;
+    // The connections of reads split over threads.
+    std::unique_ptr<store::ReadConnections> readers_;
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;

@@ -3,6 +3,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "outside/chartengine/geo/GeoCross.h"
@@ -204,24 +205,66 @@ HRESULT Query::dataSets(std::vector<DataSetRecord>& out)
     return S_OK;
 }
 
+bool Query::belowScamin(const ChartObject& object) const
+{
+    if (displayScale_ == 0) return false;
+    korvan::win::Variant scamin;
+    int32_t value = 0;
+    return object.attribute(kAttrScamin, scamin) == S_OK && scamin.ToInt32(value) == S_OK && value > 0 &&
+           displayScale_ > uint32_t(value);
+}
+
+geo::GeoCover Query::walkedCover() const
+{
+    geo::GeoCover cover = cover_;
+    if (cover.empty()) cover.asn(kWorldRect);
+    return cover;
+}
+
+HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
+                                   const std::function<void(const DataSetRecord& set)>& done)
+{
+    if (filter_) {
+        // The callback is the caller's: it is called on the calling thread only.
+        std::optional<DataSetRecord> current;
+        const HRESULT hr = forEachObject([&](const std::shared_ptr<ChartObject>& object, const DataSetRecord& set) {
+            if (!current || current->id != set.id) {
+                if (current) done(*current);
+                current = set;
+            }
+            visit(0, object, set);
+            return true;
+        });
+        if (current) done(*current);
+        return hr;
+    }
+    std::vector<DataSetRecord> sets;
+    if (HRESULT hr = dataSets(sets); hr < 0) return hr;
+    const geo::GeoCover cover = walkedCover();
+    for (const DataSetRecord& set : sets) {
+        const HRESULT hr = db_->forEachObjectInRuns(
+            cover, displayScale_, set.id,
+            [&](size_t run, std::shared_ptr<ChartObject> object) {
+                if (!belowScamin(*object)) visit(run, object, set);
+            },
+            finished);
+        if (hr < 0) return hr;
+        done(set);
+    }
+    return S_OK;
+}
+
 HRESULT Query::forEachObject(const Visitor& visit)
 {
     std::vector<DataSetRecord> sets;
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
     if (sets.empty()) return S_OK;
-    geo::GeoCover cover = cover_;
-    if (cover.empty()) cover.asn(kWorldRect);
+    const geo::GeoCover cover = walkedCover();
     // Data set by data set, each object handed on as the store reads it (none is kept here).
     bool ended = false;
     for (const DataSetRecord& set : sets) {
         const HRESULT hr = db_->forEachObjectIn(cover, displayScale_, &set.id, [&](std::shared_ptr<ChartObject> object) {
-            if (displayScale_ > 0) {
-                korvan::win::Variant scamin;
-                int32_t value = 0;
-                if (object->attribute(kAttrScamin, scamin) == S_OK && scamin.ToInt32(value) == S_OK && value > 0 &&
-                    displayScale_ > uint32_t(value))
-                    return true;
-            }
+            if (belowScamin(*object)) return true;
             if (filter_) {
                 int32_t result = kFilterShow;
                 if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;

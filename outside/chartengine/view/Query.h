@@ -116,11 +116,24 @@ public:
     // S_OK when the walk ran to its end, S_FALSE when the callback or the visitor ended it.
     using Visitor = std::function<bool(const std::shared_ptr<ChartObject>& object, const DataSetRecord& dataSet)>;
     HRESULT forEachObject(const Visitor& visit);
+    // The same walk without a filter callback, each data set's objects read in runs at once
+    // (Database::forEachObjectInRuns): visit(run, object, set) and finished(run) are called on the
+    // run's thread, and done(set) on the calling thread once the data set's objects are all handed
+    // (it may come for a data set none of whose objects was handed). With a filter callback the
+    // walk is forEachObject's, on the calling thread, every object in run 0 (finished is not
+    // called), and the callback may end it (S_FALSE).
+    using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
+    HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
+                                const std::function<void(const DataSetRecord& set)>& done);
 
 private:
     HRESULT load();
     bool chosen(const DataSetRecord& r) const;
     bool chosenApartFromUsage(const DataSetRecord& r) const;
+    // Whether the object's SCAMIN leaves it out at the display scale.
+    bool belowScamin(const ChartObject& object) const;
+    // The cover a walk goes through: the query's, or the whole world.
+    geo::GeoCover walkedCover() const;
 
     std::shared_ptr<Database> db_;
     std::shared_ptr<DrawnLayer> layer_;

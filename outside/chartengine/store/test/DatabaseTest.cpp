@@ -3,13 +3,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
 
 namespace ce {
@@ -335,6 +339,126 @@ TEST_F(DatabaseTest, DisplayScaleLeavesOutObjectsBeyondTheirMinimumScale)
     ASSERT_EQ(old->addObject(small), S_OK);  // written with its SCAMIN again
     ASSERT_EQ(old->objectsIn(here, found, 20001), S_OK);
     EXPECT_EQ(found.size(), 1u);
+}
+
+// A walk read in runs on several threads hands the objects of one walk in its order: rows lying
+// close together (read over their range) and rows scattered among others (looked up one by one),
+// objects of another data set and those beyond their minimum scale passed over. While a
+// transaction is open on the store, the walk is read on the calling thread and sees its writes.
+// Another connection deletes every object once the first run is read: the runs read after it
+// still see the store as it stood when the rows were found.
+TEST_F(DatabaseTest, ObjectsReadInRunsAllSeeTheStoreAsItStoodWhenTheReadBegan)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const size_t objects = (Database::kMaxObjectRuns + 2) * Database::kLeastRowsPerRun;
+    const DataSetRecord set = cell("GB5VIEW1", harbour.info.bounds, 22000);
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    {
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i)
+            ASSERT_EQ(db->addObject(wreck(set, uint32_t(100 + i), pt(-0.85 + 0.8 * double(i) / double(objects), 50.5))), S_OK);
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    size_t walked = 0;
+    ASSERT_EQ(db->forEachObjectIn(here, 0, &set.id, [&](std::shared_ptr<ChartObject>) { return ++walked, true; }), S_OK);
+    ASSERT_GE(walked, 2 * Database::kLeastRowsPerRun);
+    korvan::sql::Connection other(home / "charts" / "Demo" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    std::atomic<size_t> handed{0};
+    std::atomic<bool> deleted{false};
+    ASSERT_EQ(db->forEachObjectInRuns(
+                  here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++handed; },
+                  [&](size_t run) {
+                      if (run == 0 && !deleted.exchange(true)) other.Exec("DELETE FROM object");
+                  }),
+              S_OK);
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(handed, walked);
+    size_t after = 0;
+    db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++after; }, [](size_t) {});
+    EXPECT_EQ(after, 0u) << "the next read sees the deletion";
+}
+
+TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const uint32_t scale = 30000;
+    const size_t objects = 3 * Database::kLeastRowsPerRun;
+    for (const size_t between : {size_t(0), size_t(5)}) {  // objects elsewhere between those of the view
+        SCOPED_TRACE(between);
+        const DataSetRecord set = cell("GB5RUNS" + std::to_string(between), harbour.info.bounds, 22000);
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i) {
+            const double at = 0.8 * double(i) / double(objects);
+            ObjectRecord o = wreck(i % 7 == 3 ? overview : set, uint32_t(100 + i), pt(-0.85 + at, 50.15 + at));
+            if (i % 11 == 5) o.attributes.push_back({kAttrScamin, Variant(int32_t(scale - 1))});
+            ASSERT_EQ(db->addObject(o), S_OK);
+            for (size_t j = 0; j < between; ++j)
+                ASSERT_EQ(db->addObject(wreck(set, uint32_t(100'000 + i * 10 + j), pt(-0.05, 50.05))), S_OK);
+        }
+        ASSERT_EQ(batch.commit(), S_OK);
+
+        std::vector<GeoId> walked;
+        ASSERT_EQ(db->forEachObjectIn(here, scale, &set.id, [&](std::shared_ptr<ChartObject> object) {
+            walked.push_back(object->id());
+            return true;
+        }), S_OK);
+        std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
+        std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
+        std::vector<int> finished(Database::kMaxObjectRuns, 0);
+        // The first run waits for another to be read: runs are read on several threads at once.
+        const bool several = std::thread::hardware_concurrency() > 1;
+        std::atomic<bool> another{false};
+        ASSERT_EQ(db->forEachObjectInRuns(
+                      here, scale, set.id,
+                      [&](size_t run, std::shared_ptr<ChartObject> object) {
+                          ASSERT_LT(run, runs.size());
+                          if (run != 0) another = true;
+                          EXPECT_EQ(finished[run], 0);
+                          runs[run].push_back(object->id());
+                          threads[run].insert(std::this_thread::get_id());
+                      },
+                      [&](size_t run) {
+                          threads[run].insert(std::this_thread::get_id());
+                          ++finished[run];
+                          if (run != 0) another = true;
+                          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                          while (several && run == 0 && !another && std::chrono::steady_clock::now() < until)
+                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                      }),
+                  S_OK);
+        std::vector<GeoId> joined;
+        std::set<std::thread::id> all;
+        for (size_t run = 0; run < runs.size(); ++run) {
+            joined.insert(joined.end(), runs[run].begin(), runs[run].end());
+            if (!runs[run].empty()) {
+                EXPECT_EQ(finished[run], 1) << run;
+            }
+            EXPECT_LE(threads[run].size(), 1u) << run;  // a run is read on one thread
+            all.insert(threads[run].begin(), threads[run].end());
+        }
+        EXPECT_EQ(joined, walked);
+        EXPECT_GT(walked.size(), objects / 2);
+        EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), 2);
+        if (several) {
+            EXPECT_GE(all.size(), 2u);
+        }
+    }
+
+    Database::Batch open(*db);
+    ASSERT_EQ(db->addObject(wreck(harbour, 99, pt(-0.2, 50.2))), S_OK);
+    std::set<size_t> used;
+    size_t handed = 0;
+    ASSERT_EQ(db->forEachObjectInRuns(
+                  here, 0, harbour.id,
+                  [&](size_t run, std::shared_ptr<ChartObject>) {
+                      used.insert(run);
+                      ++handed;
+                  },
+                  [&](size_t run) { used.insert(run); }),
+              S_OK);
+    EXPECT_EQ(used, std::set<size_t>{0});
+    EXPECT_GT(handed, 0u);
 }
 
 TEST_F(DatabaseTest, ReplacingAndRemoving)
