@@ -29,6 +29,8 @@ namespace {
 
 // 2: objects keep their minimum display scale (SCAMIN, 0 none) in a column of their own.
 constexpr int kSchemaVersion = 2;
+// The write-ahead log is copied into the file once it holds this much.
+constexpr int64_t kCheckpointBytes = int64_t{64} << 20;
 
 constexpr const char* kSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
@@ -179,9 +181,14 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     // A new file takes pages of 16 KB (before the log: its pages have the file's size), in which
     // the packed metrics of most objects fit without overflow pages.
     if (!exists) db->db_->Exec("PRAGMA page_size = 16384");
-    db->db_->Exec(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16384; "
-        "PRAGMA temp_store = MEMORY");
+    db->db_->Exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY");
+    {
+        // The checkpoint's threshold counts pages: 64 MB in the file's own pages (older files
+        // have pages of 4 KB).
+        korvan::sql::Statement pageSize(*db->db_, "PRAGMA page_size");
+        const int64_t bytes = pageSize.Step() ? std::max<int64_t>(512, pageSize.Int(0)) : 4096;
+        db->db_->Exec("PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointBytes / bytes));
+    }
     // A file without the schema is a database whose making was cut short (the program ended
     // before its first commit): it is made now.
     if (!db->hasSchema()) {
