@@ -397,7 +397,6 @@ HRESULT Database::addObjects(std::span<const ObjectRecord> records)
 
 void Database::writeKeptPlaces()
 {
-    if (places_ == Places::Broken) throw std::runtime_error("the rectangles of objects whose writing failed are lost");
     if (places_ != Places::Kept) return;
     places_ = Places::Direct;
     store::writePackedRTree(*db_, kRTree, std::move(keptPlaces_));
@@ -426,6 +425,7 @@ HRESULT Database::PackedPlaces::commit()
     owner_ = false;
     std::lock_guard g(db_.writerLock_);
     const HRESULT hr = guarded("Database::PackedPlaces::commit", [&] {
+        if (db_.places_ == Places::Broken) throw std::runtime_error("the rectangles of objects whose writing failed are lost");
         db_.writeKeptPlaces();
         return S_OK;
     });

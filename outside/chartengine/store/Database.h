@@ -116,8 +116,9 @@ public:
 
     // Within a batch that writes many objects into a store that does not yet hold any
     // rectangle (a new store's first cell), the rectangles of the objects written from then on
-    // wait and go into the R-tree at commit() as one packed tree, several times faster than one
-    // by one; in a store that holds rectangles they go in as they are written. Until commit()
+    // wait and go into the R-tree at commit() as one packed tree, far faster than one by one;
+    // in a store that holds rectangles they go in as they are written (and a removal of a data
+    // set meanwhile first puts the waiting ones in). Until commit()
     // those objects are not found by place through this database object. Without a commit the
     // rectangles are dropped: the batch it runs in must then be undone too. commit() fails when
     // a write of objects failed meanwhile. One at a time; a second one while the first is open

@@ -111,5 +111,21 @@ TEST_F(PackedPlacesTest, UncommittedRectanglesGoWithTheBatch)
     EXPECT_EQ(treeCheck(), "ok");
 }
 
+// A write of objects that fails meanwhile leaves rectangles that match no rows: the commit says so.
+TEST_F(PackedPlacesTest, AFailedWriteFailsTheCommit)
+{
+    {
+        korvan::sql::Connection other(db->folder() / Database::kFileName, {});
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON object WHEN NEW.class = 1 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    Database::Batch batch(*db);
+    Database::PackedPlaces places(*db);
+    ASSERT_EQ(db->addObjects(wrecks(1, 10)), S_OK);
+    std::vector<ObjectRecord> refused = wrecks(100, 3);
+    refused.back().classCode = 1;
+    EXPECT_EQ(db->addObjects(refused), E_FAIL);
+    EXPECT_EQ(places.commit(), E_FAIL);
+}
+
 }  // namespace
 }  // namespace ce
