@@ -149,6 +149,7 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     // The cell is written into the store while it is read, inside a batch that a refusal or a
     // cancel undoes; its earlier states are read meanwhile, and its history comes last.
     Database::Batch batch(*db_);
+    Database::PackedPlaces places(*db_);  // a new store's first cell: its R-tree is written packed
     auto prepare = [this](const DataSetRecord& dataSet) {
         // Readers that cache what they read of the database (the update list) let go of it.
         Notifier::instance().notify(updatingNotificationName(db_->identity()), 0);
@@ -214,7 +215,7 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
     if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
-    if (FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
+    if (FAILED(places.commit()) || FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     compiled("Loaded");
     if (events_.cellResult) events_.cellResult(cellName, cellName, 0, flags);
     return CellOutcome::Loaded;

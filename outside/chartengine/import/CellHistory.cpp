@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "outside/chartengine/import/UpdateFile.h"
 
@@ -207,25 +208,34 @@ std::optional<std::vector<UpdateStep>> CellHistoryReading::stepsFromBaseEdition(
     if (!baseReplaced_) return std::nullopt;
     const std::string& cellName = cell_.dataSet.cellName;
     // The base edition's records are those of the cell less the ones the updates inserted, with
-    // the ones they deleted; the replaced ones are those changed or deleted.
-    std::set<uint32_t> records, replaced;
-    std::set<GeoId> kept;  // the identities of the records no update touched
+    // the ones they deleted (for a record several updates touched, the last one decides); the
+    // replaced ones are those changed or deleted.
+    std::unordered_map<uint32_t, bool> lastInserted;  // by the record ids the updates touched
+    std::vector<uint32_t> wanted;
+    for (const UpdateFileContent& file : *updateFiles_)
+        for (const FeatureUpdate& f : file.features) {
+            const bool inserted = f.instruction == kInstructionInsert;
+            lastInserted[f.recordId] = inserted;
+            if (!inserted) wanted.push_back(f.recordId);
+        }
+    std::vector<uint32_t> ids;
+    ids.reserve(cell_.objects.size() + lastInserted.size());
+    std::vector<GeoId> kept;  // the identities of the records no update touched
+    kept.reserve(cell_.objects.size());
     for (const ObjectRecord& o : cell_.objects) {
         // A record stored under its record id (no identity, or one an earlier record holds)
         // depends on the order the base edition is read in: read it in full.
         if (o.id == makeRecordObjectId(o.recordId, cellName)) return std::nullopt;
-        records.insert(o.recordId);
+        if (lastInserted.contains(o.recordId)) continue;
+        kept.push_back(o.id);
+        ids.push_back(o.recordId);
     }
-    std::set<uint32_t> touched;
-    for (const UpdateFileContent& file : *updateFiles_)
-        for (const FeatureUpdate& f : file.features) {
-            touched.insert(f.recordId);
-            if (f.instruction == kInstructionInsert) records.erase(f.recordId);
-            else replaced.insert(f.recordId), records.insert(f.recordId);
-        }
-    for (const ObjectRecord& o : cell_.objects)
-        if (!touched.count(o.recordId)) kept.insert(o.id);
-    const std::vector<uint32_t> ids(records.begin(), records.end()), wanted(replaced.begin(), replaced.end());
+    for (const auto& [recordId, inserted] : lastInserted)
+        if (!inserted) ids.push_back(recordId);
+    for (std::vector<uint32_t>* v : {&ids, &wanted}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
     // Each replaced record is where the base edition's records in record id order have it.
     for (const uint32_t w : wanted) {
         const size_t at = size_t(std::lower_bound(ids.begin(), ids.end(), w) - ids.begin());
@@ -234,8 +244,14 @@ std::optional<std::vector<UpdateStep>> CellHistoryReading::stepsFromBaseEdition(
     std::optional<std::vector<ObjectRecord>>& read = baseReplaced_;
     // Read in full, a replaced record whose identity another record of the edition holds would
     // be stored under its record id.
+    std::sort(kept.begin(), kept.end());
+    std::vector<GeoId> replacedIds;
     for (const ObjectRecord& o : *read)
-        if (o.id != makeRecordObjectId(o.recordId, cellName) && !kept.insert(o.id).second) return std::nullopt;
+        if (o.id != makeRecordObjectId(o.recordId, cellName)) replacedIds.push_back(o.id);
+    std::sort(replacedIds.begin(), replacedIds.end());
+    if (std::adjacent_find(replacedIds.begin(), replacedIds.end()) != replacedIds.end()) return std::nullopt;
+    for (const GeoId& id : replacedIds)
+        if (std::binary_search(kept.begin(), kept.end(), id)) return std::nullopt;
     CellContent base;
     base.dataSet = baseDataSet_;
     base.objects = std::move(*read);

@@ -26,6 +26,20 @@ public:
     size_t size() const { return out_.size(); }
     // Room for n more bytes, so that a long run of values is written without growing.
     void reserve(size_t n) { out_.reserve(out_.size() + n); }
+    // The next n bytes, to be written through the pointer before any other call: a long run of
+    // values goes in without a check of the size for each of its bytes.
+    uint8_t* extend(size_t n)
+    {
+        const size_t at = out_.size();
+        out_.resize(at + n);
+        return out_.data() + at;
+    }
+    // Stores v little-endian in the n bytes at `to`; returns the byte after them.
+    static uint8_t* put(uint8_t* to, uint64_t v, int n)
+    {
+        for (int i = 0; i < n; ++i) *to++ = uint8_t(v >> (8 * i));
+        return to;
+    }
     // Writes v at an earlier position.
     void patchU32(size_t at, uint32_t v)
     {

@@ -29,6 +29,8 @@ namespace {
 
 // 2: objects keep their minimum display scale (SCAMIN, 0 none) in a column of their own.
 constexpr int kSchemaVersion = 2;
+// The R-tree over the objects' rectangles.
+const std::string kRTree = "object_rtree";
 // The write-ahead log is copied into the file once it holds this much.
 constexpr int64_t kCheckpointBytes = int64_t{64} << 20;
 
@@ -329,6 +331,12 @@ HRESULT Database::addDataSet(const DataSetRecord& r)
 HRESULT Database::removeDataSet(const GeoId& id)
 {
     return guarded("Database::removeDataSet", [&] {
+        {
+            // Kept rectangles go into the R-tree first, outside the batch below, so that the
+            // removal finds them.
+            std::lock_guard g(writerLock_);
+            writeKeptPlaces();
+        }
         Batch batch(*this);
         Statement rtree(*db_,
                            "DELETE FROM object_rtree WHERE id IN (SELECT row * 2 FROM object WHERE dataset = ?1 "
@@ -372,10 +380,58 @@ HRESULT Database::addObjects(std::span<const ObjectRecord> records)
     return guarded("Database::addObjects", [&] {
         std::lock_guard g(writerLock_);
         if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
-        Batch batch(*this);
-        for (const ObjectRecord& r : records) writeObject(*writer_, r);
-        return batch.commit();
+        if (places_ == Places::Armed) places_ = store::isBareRTree(*db_, kRTree) ? Places::Kept : Places::Direct;
+        HRESULT hr = E_FAIL;
+        try {
+            Batch batch(*this);
+            for (const ObjectRecord& r : records) writeObject(*writer_, r);
+            hr = batch.commit();
+        } catch (...) {
+            if (places_ == Places::Kept) places_ = Places::Broken;  // the kept ones no longer match the rows
+            throw;
+        }
+        if (FAILED(hr) && places_ == Places::Kept) places_ = Places::Broken;
+        return hr;
     });
+}
+
+void Database::writeKeptPlaces()
+{
+    if (places_ != Places::Kept) return;
+    places_ = Places::Direct;
+    store::writePackedRTree(*db_, kRTree, std::move(keptPlaces_));
+    keptPlaces_.clear();
+}
+
+Database::PackedPlaces::PackedPlaces(Database& db) : db_(db)
+{
+    std::lock_guard g(db_.writerLock_);
+    if (db_.places_ != Places::Direct) return;
+    db_.places_ = Places::Armed;
+    owner_ = true;
+}
+
+Database::PackedPlaces::~PackedPlaces()
+{
+    if (!owner_) return;
+    std::lock_guard g(db_.writerLock_);
+    db_.places_ = Places::Direct;
+    db_.keptPlaces_.clear();
+}
+
+HRESULT Database::PackedPlaces::commit()
+{
+    if (!owner_) return S_FALSE;
+    owner_ = false;
+    std::lock_guard g(db_.writerLock_);
+    const HRESULT hr = guarded("Database::PackedPlaces::commit", [&] {
+        if (db_.places_ == Places::Broken) throw std::runtime_error("the rectangles of objects whose writing failed are lost");
+        db_.writeKeptPlaces();
+        return S_OK;
+    });
+    db_.places_ = Places::Direct;
+    db_.keptPlaces_.clear();
+    return hr;
 }
 
 void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
@@ -400,6 +456,7 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
         const int64_t old = w.find.Int(0);
         w.find.Reset();
         w.dropBox.BindAll(old * 2, old * 2 + 1).Run();
+        std::erase_if(keptPlaces_, [&](const store::RTreeRow& p) { return p.id / 2 == old; });
         w.drop.Bind(1, old).Run();
         w.dropRelations.Bind(1, bytesOf(r.id)).Run();
         put();
@@ -408,13 +465,17 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
     for (const ObjectRelation& rel : r.related)
         w.relate.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(rel.object)).Bind(3, rel.indicator).Run();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
+    const auto place = [&](int64_t id, const GeoRect& p) {
+        if (places_ == Places::Kept) keptPlaces_.push_back({id, p});
+        else w.box.BindAll(id, p.west, p.east, p.south, p.north).Run();
+    };
     if (r.bounds.west <= r.bounds.east) {  // the common case: one piece
-        w.box.BindAll(row * 2, r.bounds.west, r.bounds.east, r.bounds.south, r.bounds.north).Run();
+        place(row * 2, r.bounds);
         return;
     }
     const geo::GeoCover pieces(r.bounds);
     int64_t piece = 0;
-    for (const GeoRect& p : pieces.rects()) w.box.BindAll(row * 2 + piece++, p.west, p.east, p.south, p.north).Run();
+    for (const GeoRect& p : pieces.rects()) place(row * 2 + piece++, p);
 }
 
 HRESULT Database::finalize()

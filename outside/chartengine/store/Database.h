@@ -17,6 +17,7 @@
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/PackedRTree.h"
 #include "outside/chartengine/store/ReadConnections.h"
 #include "outside/chartengine/store/Records.h"
 #include "outside/chartengine/store/StatementPool.h"
@@ -111,6 +112,26 @@ public:
         bool outermost_;
         std::unique_ptr<korvan::sql::Transaction> txn_;
         bool done_ = false;
+    };
+
+    // Within a batch that writes many objects into a store that does not yet hold any
+    // rectangle (a new store's first cell), the rectangles of the objects written from then on
+    // wait and go into the R-tree at commit() as one packed tree, far faster than one by one;
+    // in a store that holds rectangles they go in as they are written (and a removal of a data
+    // set meanwhile first puts the waiting ones in). Until commit()
+    // those objects are not found by place through this database object. Without a commit the
+    // rectangles are dropped: the batch it runs in must then be undone too. commit() fails when
+    // a write of objects failed meanwhile. One at a time; a second one while the first is open
+    // changes nothing.
+    class PackedPlaces {
+    public:
+        explicit PackedPlaces(Database& db);
+        ~PackedPlaces();
+        HRESULT commit();
+
+    private:
+        Database& db_;
+        bool owner_ = false;
     };
 
     // Replaces the update history of a cell (its update data sets and the states they replaced).
@@ -247,6 +268,13 @@ private:
     void writeObject(ObjectWriter& writer, const ObjectRecord& record);
     std::mutex writerLock_;
     std::unique_ptr<ObjectWriter> writer_;
+    // Where the rectangles of written objects go (under writerLock_): into the R-tree as each
+    // object is written; waiting for a PackedPlaces to find out whether the R-tree is bare at its
+    // first write; kept for it; or lost to a failed write, which its commit reports.
+    enum class Places { Direct, Armed, Kept, Broken };
+    Places places_ = Places::Direct;
+    std::vector<store::RTreeRow> keptPlaces_;
+    void writeKeptPlaces();
     std::atomic<bool> enabled_{false};
 };
 

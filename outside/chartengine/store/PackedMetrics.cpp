@@ -1,6 +1,7 @@
 #include "outside/chartengine/store/PackedMetrics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/geo/GeoCross.h"
@@ -36,8 +37,8 @@ void edge(ByteWriter& w, const GeoChain& points)
     w.zeros(16);
     w.u32(uint32_t(points.size()));
     if (points.size() >= 2) {
-        w.reserve(points.size() * 8 + 4);
-        for (const GeoPoint& p : points) point(w, p);
+        uint8_t* to = w.extend(points.size() * 8);
+        for (const GeoPoint& p : points) to = ByteWriter::put(ByteWriter::put(to, uint32_t(p.lon), 4), uint32_t(p.lat), 4);
     } else {
         // Readers take the first point for both nodes and then skip 16 bytes.
         if (points.empty())
@@ -95,10 +96,11 @@ std::vector<uint8_t> packPoints3DMetrics(std::span<const GeoPoint3D> points)
     header(w, kGeomPoints3D);
     w.zeros(2 * kBlock);
     w.u32(uint32_t(points.size()));
+    uint8_t* to = w.extend(points.size() * 16);
     for (const GeoPoint3D& p : points) {
-        w.i32(p.lon);
-        w.i32(p.lat);
-        w.f64(p.value);
+        uint64_t depth = 0;
+        std::memcpy(&depth, &p.value, 8);
+        to = ByteWriter::put(ByteWriter::put(ByteWriter::put(to, uint32_t(p.lon), 4), uint32_t(p.lat), 4), depth, 8);
     }
     noAttributes(w);
     return w.take();
