@@ -136,15 +136,33 @@ void AisPayload::ReadPayloadText(int bitOffset, int count, char* field, size_t w
     if (width == 0) return;
     std::memset(field, 0, width);
     if (count <= 0) return;
-    const int n = std::min<int>(count, static_cast<int>(width) - 1);
-    // '@' (six-bit 0) ends the text: what follows it is padding, whatever it holds.
+    // A character from bit kMaxChars * 6 on reads as 0, as ReadPayloadBits reads it: it ends the
+    // text.
+    constexpr int kRoom = kMaxChars * 6;
+    int n = std::min<int>(count, static_cast<int>(width) - 1);
+    n = bitOffset < 0 || bitOffset >= kRoom ? 0 : std::min(n, (kRoom - bitOffset + 5) / 6);
+    // Eight characters from one load: their 48 bits lie within the eight bytes from the first
+    // one's byte on, which bits_ holds for every offset within the room.
+    static_assert(kRoom / 8 + 8 <= kBitBytes);
     int last = -1;
-    for (int i = 0; i < n; ++i) {
-        uint32_t v = ReadPayloadBits(bitOffset + i * 6, 6);
-        if (v == 0) break;
-        if (v < 32) v += 64;
-        field[i] = static_cast<char>(v);
-        if (field[i] != ' ') last = i;
+    bool ended = false;
+    for (int i = 0; i < n && !ended; i += 8) {
+        const int bit = bitOffset + i * 6;
+        uint64_t word = 0;
+        std::memcpy(&word, bits_ + bit / 8, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+        word <<= bit % 8;
+        for (int c = i; c < std::min(n, i + 8); ++c, word <<= 6) {
+            auto v = static_cast<uint32_t>(word >> 58);
+            // '@' (six-bit 0) ends the text: what follows it is padding, whatever it holds.
+            if (v == 0) {
+                ended = true;
+                break;
+            }
+            if (v < 32) v += 64;
+            field[c] = static_cast<char>(v);
+            if (field[c] != ' ') last = c;
+        }
     }
     std::memset(field + last + 1, 0, width - static_cast<size_t>(last + 1));
 }

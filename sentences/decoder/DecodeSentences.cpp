@@ -240,6 +240,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     char* const line = a.line;
     const int bound = std::min(count, i + kMaxLineLength + 1);
     uint8_t sum = 0;
+    TextBlock blockSums;  // the blocks' bytes gathered, folded into `sum` once at the end
     int inserted = 0;
     uint8_t commaAt[kMaxLineLength];  // the commas' places from the start character on
     int commaCount = 0;
@@ -255,7 +256,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
             const uint32_t commas = block.Equal(',') & BelowBit(n);
             for (uint32_t left = commas; left != 0; left &= left - 1)
                 commaAt[commaCount++] = static_cast<uint8_t>(k - i + FirstSet(left));
-            sum ^= block.XorOfFirst(n);
+            blockSums ^= block.FirstBytes(n);
             // A comma after a comma takes a "0" before it: the block goes out in pieces between
             // them, each piece read again from where it starts.
             int from = 0;
@@ -286,6 +287,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
         afterComma = c == ',';
         ++k;
     }
+    sum ^= blockSums.XorOfBytes();
     if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
     const bool checksummed = chunk[end] == '*';
     const int length = end - i + inserted;

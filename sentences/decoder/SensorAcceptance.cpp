@@ -10,23 +10,6 @@
 
 namespace korvan::sentences {
 
-namespace {
-bool ValidSlot(int slot) { return slot >= 1 && slot <= core::kSensorSlots; }
-}  // namespace
-
-int SlotPort(int slot) { return ValidSlot(slot) ? core::SettingsBlock.sensor_port[slot - 1] : 0; }
-int SlotKind(int slot) { return ValidSlot(slot) ? core::SettingsBlock.sensor_id[slot - 1] : -1; }
-int SlotQueue(int slot) { return ValidSlot(slot) ? core::SensorIecQueueIndex[slot - 1] : -1; }
-
-bool SlotChannelIs(int slot, int channel) {
-    const int port = SlotPort(slot);
-    return port != 0 && port == channel + 1;
-}
-
-bool SlotPortIs(int slot, int channel, int queue) {
-    return SlotChannelIs(slot, channel) && SlotQueue(slot) == queue;
-}
-
 bool AcceptedFor(const DecodeContext& ctx, int slot, std::initializer_list<int> kinds) {
     if (!SlotPortIs(slot, ctx.channel, ctx.queue)) return false;
     return std::find(kinds.begin(), kinds.end(), SlotKind(slot)) != kinds.end();

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
 #include "sentences/SentenceLayerNeeds.h"
 
 namespace korvan::sentences {
@@ -51,15 +53,22 @@ enum SentenceKind : int {
     kKindPessFamilyB = 56,
 };
 
-// The slot's port value (input channel + 1, 0 none), kind and 450 queue.
-int SlotPort(int slot);
-int SlotKind(int slot);
-int SlotQueue(int slot);
+// The slot's port value (input channel + 1, 0 none), kind and 450 queue; slots outside
+// 1..kSensorSlots have none (0, -1, -1). Read for every sentence, so defined here.
+inline bool ValidSensorSlot(int slot) { return slot >= 1 && slot <= core::kSensorSlots; }
+inline int SlotPort(int slot) { return ValidSensorSlot(slot) ? core::SettingsBlock.sensor_port[slot - 1] : 0; }
+inline int SlotKind(int slot) { return ValidSensorSlot(slot) ? core::SettingsBlock.sensor_id[slot - 1] : -1; }
+inline int SlotQueue(int slot) { return ValidSensorSlot(slot) ? core::SensorIecQueueIndex[slot - 1] : -1; }
 
 // The slot's port is this channel (the queue plays no part).
-bool SlotChannelIs(int slot, int channel);
+inline bool SlotChannelIs(int slot, int channel) {
+    const int port = SlotPort(slot);
+    return port != 0 && port == channel + 1;
+}
 // The slot's port is this channel and its queue this queue.
-bool SlotPortIs(int slot, int channel, int queue);
+inline bool SlotPortIs(int slot, int channel, int queue) {
+    return SlotChannelIs(slot, channel) && SlotQueue(slot) == queue;
+}
 // SlotPortIs, and the slot's kind is one of `kinds`.
 bool AcceptedFor(const DecodeContext& ctx, int slot, std::initializer_list<int> kinds);
 bool AcceptedFor(const DecodeContext& ctx, int slot);

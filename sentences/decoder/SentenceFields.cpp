@@ -87,9 +87,8 @@ bool SentenceFields::Number(int i, float& value) const {
     return true;
 }
 
-bool SentenceFields::Integer(int i, int& value) const {
+bool SentenceFields::IntegerOf(std::string_view t, int& value) {
     // At most nine characters: digits after an optional '-', so the value cannot overflow.
-    const std::string_view t = Text(i);
     if (t.empty() || t.size() > 9) return false;
     const bool negative = t[0] == '-';
     if (negative && t.size() == 1) return false;

@@ -31,10 +31,21 @@ public:
     // A decimal number ("-12.5", "3", ".5"); false when the field is missing or malformed.
     bool Number(int i, double& value) const;
     bool Number(int i, float& value) const;
-    // A whole number; false when missing or malformed (a decimal part is refused).
-    bool Integer(int i, int& value) const;
+    // A whole number; false when missing or malformed (a decimal part is refused). A field of
+    // one digit, the most common, is read here without a call.
+    bool Integer(int i, int& value) const {
+        const std::string_view t = Text(i);
+        if (t.size() == 1 && static_cast<unsigned char>(t[0]) - unsigned{'0'} <= 9) {
+            value = t[0] - '0';
+            return true;
+        }
+        return IntegerOf(t, value);
+    }
 
 private:
+    // The whole number of a field's text, as Integer reads it.
+    static bool IntegerOf(std::string_view text, int& value);
+
     // Where each field begins and ends in the text; only the first count_ are set, so that a
     // sentence does not pay for clearing them all.
     const char* text_ = nullptr;

@@ -38,20 +38,50 @@ public:
 #endif
     }
 
-    // The exclusive-or of the first `n` (0..16) bytes.
-    uint8_t XorOfFirst(int n) const {
+    // Sixteen zero bytes.
+    TextBlock() {
+#if defined(__SSE2__)
+        bytes_ = _mm_setzero_si128();
+#else
+        std::memset(bytes_, 0, kBytes);
+#endif
+    }
+
+    // The first `n` (0..16) bytes, and zero bytes after them.
+    TextBlock FirstBytes(int n) const {
+        TextBlock kept;
 #if defined(__SSE2__)
         alignas(16) static constexpr uint8_t kKeep[2 * kBytes] = {
             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-        __m128i x = _mm_and_si128(bytes_, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + kBytes - n)));
-        x = _mm_xor_si128(x, _mm_srli_si128(x, 8));
+        kept.bytes_ = _mm_and_si128(bytes_, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kKeep + kBytes - n)));
+#else
+        std::memcpy(kept.bytes_, bytes_, static_cast<size_t>(n));
+#endif
+        return kept;
+    }
+
+    // Byte by byte the exclusive-or with `other`: blocks of a text gathered so, one XorOfBytes
+    // gives the exclusive-or of all their bytes.
+    TextBlock& operator^=(const TextBlock& other) {
+#if defined(__SSE2__)
+        bytes_ = _mm_xor_si128(bytes_, other.bytes_);
+#else
+        for (int k = 0; k < kBytes; ++k) bytes_[k] = static_cast<char>(bytes_[k] ^ other.bytes_[k]);
+#endif
+        return *this;
+    }
+
+    // The exclusive-or of the sixteen bytes.
+    uint8_t XorOfBytes() const {
+#if defined(__SSE2__)
+        __m128i x = _mm_xor_si128(bytes_, _mm_srli_si128(bytes_, 8));
         x = _mm_xor_si128(x, _mm_srli_si128(x, 4));
         x = _mm_xor_si128(x, _mm_srli_si128(x, 2));
         x = _mm_xor_si128(x, _mm_srli_si128(x, 1));
         return static_cast<uint8_t>(_mm_cvtsi128_si32(x));
 #else
         uint8_t sum = 0;
-        for (int k = 0; k < n; ++k) sum ^= static_cast<uint8_t>(bytes_[k]);
+        for (int k = 0; k < kBytes; ++k) sum ^= static_cast<uint8_t>(bytes_[k]);
         return sum;
 #endif
     }

@@ -1,6 +1,7 @@
 #include "sentences/targets/TargetStore.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +96,21 @@ bool NameIsBlank(const std::string& name) {
     return name == "0" || (name.size() == 2 && name[0] == '9');
 }
 
+// The identity as "%09d" writes it (at least nine characters, zeros after a sign) and its
+// terminating zero, without the cost of a formatted print for every new target.
+template <size_t kWidth>
+void WriteNineDigits(char (&out)[kWidth], int32_t identity) {
+    static_assert(kWidth >= 12, "room for a sign, ten digits and the terminating zero");
+    char digits[10];
+    const uint32_t magnitude = identity < 0 ? 0u - static_cast<uint32_t>(identity) : static_cast<uint32_t>(identity);
+    const size_t count = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    size_t at = 0;
+    if (identity < 0) out[at++] = '-';
+    while (at + count < 9) out[at++] = '0';
+    std::memcpy(out + at, digits, count);
+    out[at + count] = 0;
+}
+
 void InitialiseSlot(int s, StoreCall& call) {
     const int32_t kind = call.kind;
     TargetLinks& links = ConnectedTargetLinks();
@@ -133,7 +149,7 @@ void InitialiseSlot(int s, StoreCall& call) {
         const auto stored = links.ReadAisStatic(static_cast<uint32_t>(identity));
         if (!stored) {
             slot.Static.Epfd = 99;
-            if (slot.Name[0] == 0) std::snprintf(slot.Name, sizeof slot.Name, "%09d", identity);
+            if (slot.Name[0] == 0) WriteNineDigits(slot.Name, identity);
         } else {
             if (kind == kStoreAisReport && call.report.StationType != 22) call.report.Rot = -128;
             call.report.TimeStamp = 0;

@@ -28,6 +28,10 @@ constexpr int kNodes = 8;            // Chebyshev points of the derivative fit
 constexpr int kTerms = kNodes + 1;   // coefficients of the integrated polynomial
 static_assert(kPolarUnits / kUnitsPerDegree == 90.0 - kRhumbRangesPolarDeg);
 
+// The radius of curvature of the WGS 84 meridian at the poles, a^2 / b (6 399 593.626 m), rounded
+// up: no meridian arc is longer than its latitude difference in radians times this.
+constexpr double kPolarMeridianRadiusMetres = 6399593.63;
+
 // Latitudes nearer than this (about 600 m) are too close for the quotient of the arc and
 // isometric differences (NearArcPerIsometric).
 constexpr int32_t kNearLatitudeUnits = 1 << 16;
@@ -215,17 +219,23 @@ int RhumbRanges::inverse(const GeoPoint& to, double* distanceNm, double* bearing
 RhumbRanges::Verdict RhumbRanges::settle(const GeoPoint& to, double limitNm) const
 {
     if (originPolar_ || Polar(to.lat)) return Verdict::kUnsettled;
-    const double arc = std::fabs(RoughArcAt(to.lat) - arc_);
     const double run =
         std::fabs(nrm2rad(static_cast<int32_t>(static_cast<uint32_t>(to.lon) - static_cast<uint32_t>(origin().lon))));
     // The departure is the run times the mean radius of the parallels crossed, which is at most
     // the equator's; a metre and a part in 10^9 of slack cover the rough arc and the rounding.
     const double departure = GeographicLib::Constants::WGS84_a<double>() * run;
     const double limit = limitNm * kMetresPerNauticalMile;
-    const double slack = 1.0 + 1e-9 * (arc + departure);
-    if (limit - slack >= 0.0 && arc * arc + departure * departure <= (limit - slack) * (limit - slack))
-        return Verdict::kWithin;
-    if (arc - slack > limit) return Verdict::kBeyond;
+    auto surelyWithin = [&](double arc) {
+        const double slack = 1.0 + 1e-9 * (arc + departure);
+        return limit - slack >= 0.0 && arc * arc + departure * departure <= (limit - slack) * (limit - slack);
+    };
+    // First without the band table: the arc is at most the latitude difference times the largest
+    // radius of the meridian, the one at the poles.
+    const double latitudeDifference = std::fabs(double(to.lat) - double(origin().lat)) * (1.0 / kUnitsPerRadian);
+    if (surelyWithin(latitudeDifference * kPolarMeridianRadiusMetres)) return Verdict::kWithin;
+    const double arc = std::fabs(RoughArcAt(to.lat) - arc_);
+    if (surelyWithin(arc)) return Verdict::kWithin;
+    if (arc - (1.0 + 1e-9 * (arc + departure)) > limit) return Verdict::kBeyond;
     return Verdict::kUnsettled;
 }
 

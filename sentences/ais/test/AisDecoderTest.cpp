@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -69,6 +71,43 @@ TEST(AisPayloadTest, FieldsReadAsTheCharactersSayWhateverTheParts) {
     cleared.Clear();
     EXPECT_EQ(cleared.MessageType(), 0);
     EXPECT_EQ(cleared.ReadPayloadBits(0, 32), 0u);
+}
+
+// Text reads as its six-bit characters say, one by one, at every offset (in and past a full
+// payload of 200 characters), for every count and field width: '@' ends it, trailing blanks are
+// cut, the field is zero-filled and never written past its width.
+TEST(AisPayloadTest, TextReadsAsTheCharactersSayAtEveryOffset) {
+    // Values 0 ('@', every ninth), 32 (blank, runs of one and two) and the rest.
+    std::string chars;
+    for (int i = 0; i < AisPayload::kMaxChars; ++i) {
+        const int value = i % 9 == 8 ? 0 : (i % 7 == 3 || i % 11 < 2) ? 32 : (i * 29 + 5) % 64;
+        chars.push_back(static_cast<char>(value < 40 ? '0' + value : '`' + value - 40));
+    }
+    const AisPayload p(chars);
+    ASSERT_EQ(p.CharCount(), AisPayload::kMaxChars);
+    auto expected = [&](int offset, int count, size_t width) {
+        std::string text;
+        for (int i = 0; i < std::min<int>(count, int(width) - 1); ++i) {
+            uint32_t v = p.ReadPayloadBits(offset + i * 6, 6);
+            if (v == 0) break;
+            text.push_back(static_cast<char>(v < 32 ? v + 64 : v));
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    for (const size_t width : {size_t(1), size_t(2), size_t(8), size_t(21), size_t(AisPayload::kMaxChars + 1)}) {
+        for (int offset = 0; offset <= p.BitCount() + 70; offset += offset < 60 || offset > 1130 ? 1 : 7) {
+            for (const int count : {-1, 0, 1, 7, 8, 9, 16, 20, 33, AisPayload::kMaxChars}) {
+                char field[AisPayload::kMaxChars + 8];
+                std::memset(field, 'x', sizeof field);
+                p.ReadPayloadText(offset, count, field, width);
+                const std::string want = expected(offset, count, width);
+                ASSERT_EQ(std::string(field, strnlen(field, width)), want) << offset << " " << count << " " << width;
+                for (size_t k = want.size(); k < width; ++k) ASSERT_EQ(field[k], 0) << offset << " " << count << " " << k;
+                ASSERT_EQ(field[width], 'x') << offset << " " << count << " " << width;
+            }
+        }
+    }
 }
 
 TEST_F(AisDecoderTest, PositionReportCreatesATarget) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/decoder/test/DecoderFixture.h"
@@ -178,6 +179,39 @@ TEST_F(FrameTest, EmptyFieldsReadAsZeroInTheLineAndAsAbsentInTheFields) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].line, "$GPZDA 0 0 2026");
     EXPECT_EQ(seen[0].fields, (std::vector<std::string>{"$GPZDA", "", "", "2026"}));
+}
+
+// Whole numbers: one digit or several after an optional '-', at most nine characters; anything
+// else is refused and leaves the value as it was.
+TEST(SentenceFieldsTest, WholeNumbers) {
+    struct Row {
+        const char* legend;
+        const char* field;
+        bool read;
+        int value;
+    };
+    const Row rows[] = {
+        {"one digit", "7", true, 7},          {"zero", "0", true, 0},
+        {"colon after the digits", ":", false, 0}, {"slash before them", "/", false, 0},
+        {"letter", "A", false, 0},            {"lone minus", "-", false, 0},
+        {"blank", " ", false, 0},             {"empty", "", false, 0},
+        {"two digits", "12", true, 12},       {"negative", "-5", true, -5},
+        {"nine digits", "999999999", true, 999999999}, {"ten digits", "1234567890", false, 0},
+        {"decimal part", "1.0", false, 0},    {"digit and letter", "1A", false, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        const std::string sentence = std::string("$GPXXX,") + row.field + ",9";
+        const SentenceFields fields(sentence);
+        int value = -77;
+        EXPECT_EQ(fields.Integer(1, value), row.read);
+        EXPECT_EQ(value, row.read ? row.value : -77);
+    }
+    const SentenceFields fields("$GPXXX,4");
+    int value = -77;
+    EXPECT_FALSE(fields.Integer(2, value));  // past the last field
+    EXPECT_FALSE(fields.Integer(-1, value));
+    EXPECT_EQ(value, -77);
 }
 
 TEST_F(FrameTest, BlanksBecomeUnderscoresExceptInRot) {

@@ -44,6 +44,12 @@ TEST_F(TargetStoreTest, NewAisTargetIsInitialisedAndPlaced) {
     EXPECT_EQ(+t.Number, 211000001);
     EXPECT_EQ(+t.Kind, kKindAisVessel);
     EXPECT_STREQ(t.Name, "211000001");  // no stored static data: the MMSI as nine digits
+    EXPECT_EQ(StoreAis(2570001, 10.0, 54.2), kTargetStored);
+    EXPECT_STREQ(Slot(1).Name, "002570001");  // with leading zeros
+    EXPECT_EQ(StoreAis(1234567890, 10.0, 54.3), kTargetStored);
+    EXPECT_STREQ(Slot(2).Name, "1234567890");
+    EXPECT_EQ(StoreAis(4294967000u, 10.0, 54.4), kTargetStored);  // an identity below zero: "%09d"
+    EXPECT_STREQ(Slot(3).Name, "-00000296");
     EXPECT_EQ(+t.Static.Epfd, 99);
     EXPECT_EQ(+t.StaticPending, 1);
     EXPECT_EQ(+t.Colour, 3);
