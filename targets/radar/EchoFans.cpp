@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "targets/radar/EchoLevelRuns.h"
+
 namespace korvan::targets {
 namespace {
 
@@ -45,7 +47,7 @@ bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
             const uint8_t* a = level == 1 ? ring[size_t(2 * g)].samples.data() : below.data() + size_t(2 * g) * belowRow;
             const uint8_t* b = level == 1 ? ring[size_t(2 * g + 1)].samples.data() : below.data() + size_t(2 * g + 1) * belowRow;
             uint8_t* out = fans.data() + size_t(g) * size_t(end);
-            for (int j = 0; j < end; ++j) out[j] = std::max(a[j], b[j]);
+            MaxOfLevels(a, b, out, size_t(end));
         }
         for (int g = 0; g < fanCount; ++g) {
             if (abort) return false;

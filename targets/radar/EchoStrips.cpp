@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "targets/radar/EchoLevelRuns.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -140,7 +142,7 @@ void StripCanvas::FoldInto(EchoMask& mask) const
     for (int y = 0; y < height; ++y) {
         uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
         const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
-        for (int x = 0; x < width; ++x) out[x] = std::max(out[x], byRow[x]);
+        MaxOfLevels(out, byRow, out, size_t(width));
     }
     // The column lines in tiles of 16 x 16 pixels, turned into rows; the partial tiles at the
     // right and bottom edges pixel by pixel.
