@@ -1,6 +1,7 @@
 #include "targets/radar/EchoFans.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -29,12 +30,11 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
     return int(std::partition_point(layout.startNm, layout.startNm + count, [&](double s) { return s < reachNm; }) - layout.startNm);
 }
 
-bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas,
-                  const std::atomic<bool>& abort)
+void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
+                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs)
 {
-    // The strongest samples of every fan of the current level, from those of the level below.
-    thread_local std::vector<uint8_t> below, fans;
+    // The strongest samples of every fan of each level, from those of the level below.
+    thread_local std::array<std::vector<uint8_t>, kLevelMax + 1> strongest;
     const double spreadScale = kStepRad * MaxScale(frame);
     size_t belowRow = 0;  // samples per fan of the level below
     for (int level = 1; level <= kLevelMax; ++level) {
@@ -42,15 +42,15 @@ bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
         if (end <= 0) break;
         const int begin = std::min(end, FanEnd(layout, count, frame, level + 1));
         const int fanCount = kSweepSlots >> level;
+        const std::vector<uint8_t>& below = strongest[size_t(level - 1)];
+        std::vector<uint8_t>& fans = strongest[size_t(level)];
         fans.resize(size_t(fanCount) * size_t(end));
         for (int g = 0; g < fanCount; ++g) {
             const uint8_t* a = level == 1 ? ring[size_t(2 * g)].samples.data() : below.data() + size_t(2 * g) * belowRow;
             const uint8_t* b = level == 1 ? ring[size_t(2 * g + 1)].samples.data() : below.data() + size_t(2 * g + 1) * belowRow;
-            uint8_t* out = fans.data() + size_t(g) * size_t(end);
-            MaxOfLevels(a, b, out, size_t(end));
+            MaxOfLevels(a, b, fans.data() + size_t(g) * size_t(end), size_t(end));
         }
         for (int g = 0; g < fanCount; ++g) {
-            if (abort) return false;
             const int first = g << level, last = first + (1 << level) - 1;
             const int spread = (screenSteps[size_t(last)] - screenSteps[size_t(first)] + kBearingStepsPerTurn) % kBearingStepsPerTurn;
             if (spread > NominalSpread(level) + 2) {
@@ -59,19 +59,17 @@ bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& scr
                     const double bearing = screenSteps[size_t(slot)] * kStepRad, c = std::cos(bearing);
                     const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
                                        c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), 0.0};
-                    DrawSweepStrips(ring[size_t(slot)].samples.data(), begin, end, threshold, ray, layout, frame.lo, frame.hi, canvas);
+                    jobs.push_back(StripJob{ring[size_t(slot)].samples.data(), begin, end, ray});
                 }
                 continue;
             }
             const double bearing = (screenSteps[size_t(first)] + spread / 2.0) * kStepRad, c = std::cos(bearing);
             const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
                                c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), spread * spreadScale};
-            DrawSweepStrips(fans.data() + size_t(g) * size_t(end), begin, end, threshold, ray, layout, frame.lo, frame.hi, canvas);
+            jobs.push_back(StripJob{fans.data() + size_t(g) * size_t(end), begin, end, ray});
         }
-        std::swap(below, fans);
         belowRow = size_t(end);
     }
-    return true;
 }
 
 }  // namespace korvan::targets

@@ -136,10 +136,11 @@ void StripCanvas::Reset(int w, int h)
     columns.assign(size_t(columnPitch) * size_t(width), 0);
 }
 
-void StripCanvas::FoldInto(EchoMask& mask) const
+void StripCanvas::FoldInto(EchoMask& mask, int firstRow, int endRow) const
 {
     if (mask.width != width || mask.height != height) return;
-    for (int y = 0; y < height; ++y) {
+    firstRow = std::max(firstRow, 0), endRow = std::min(endRow, height);
+    for (int y = firstRow; y < endRow; ++y) {
         uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
         const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
         MaxOfLevels(out, byRow, out, size_t(width));
@@ -147,18 +148,18 @@ void StripCanvas::FoldInto(EchoMask& mask) const
     // The column lines in tiles of 16 x 16 pixels, turned into rows; the partial tiles at the
     // right and bottom edges pixel by pixel.
     constexpr int kTile = 16;
-    for (int y0 = 0; y0 < height; y0 += kTile)
+    for (int y0 = firstRow; y0 < endRow; y0 += kTile)
         for (int x0 = 0; x0 < width; x0 += kTile) {
             uint8_t* out = mask.levels.data() + size_t(y0) * size_t(width) + size_t(x0);
             const uint8_t* in = columns.data() + size_t(x0) * size_t(columnPitch) + size_t(y0);
 #if defined(__SSE2__)
-            if (x0 + kTile <= width && y0 + kTile <= height) {
+            if (x0 + kTile <= width && y0 + kTile <= endRow) {
                 FoldTile(in, columnPitch, out, width);
                 continue;
             }
 #endif
             for (int x = 0; x < std::min(kTile, width - x0); ++x)
-                for (int dy = 0; dy < std::min(kTile, height - y0); ++dy) {
+                for (int dy = 0; dy < std::min(kTile, endRow - y0); ++dy) {
                     uint8_t& p = out[size_t(dy) * size_t(width) + size_t(x)];
                     p = std::max(p, in[size_t(x) * size_t(columnPitch) + size_t(dy)]);
                 }

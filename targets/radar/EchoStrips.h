@@ -39,8 +39,10 @@ class StripCanvas {
 public:
     // Sizes the canvas to a mask of `width` x `height` and clears it.
     void Reset(int width, int height);
-    // Every mask pixel (of the canvas's size) keeps the larger of its level and the canvas's.
-    void FoldInto(EchoMask& mask) const;
+    // Every mask pixel (of the canvas's size) in rows [firstRow, endRow) keeps the larger of its
+    // level and the canvas's. `firstRow`: a multiple of 16.
+    void FoldInto(EchoMask& mask, int firstRow, int endRow) const;
+    void FoldInto(EchoMask& mask) const { FoldInto(mask, 0, height); }
 
     int width = 0, height = 0;
     ptrdiff_t rowPitch = 0, columnPitch = 0;
