@@ -8,14 +8,14 @@
 namespace korvan::targets {
 namespace {
 
-constexpr size_t kJobsPerTake = 16;  // neighbouring sweeps, drawn into the same canvas lines
-constexpr int kFoldRowsMultiple = 16;  // the fold's tiles
+constexpr int kBandsPerPart = 2;  // bands taken one at a time: a part slowed down takes fewer
+constexpr int kBandRowsMultiple = 16;  // the fold's tiles
 
-// The canvas of the thread that draws a part, kept from one render to the next.
-StripCanvas& ThreadCanvas()
+// The bands of the calling thread's renders, kept from one render to the next.
+std::vector<StripCanvas>& BandsOfThisThread()
 {
-    thread_local StripCanvas canvas;
-    return canvas;
+    thread_local std::vector<StripCanvas> bands;
+    return bands;
 }
 
 }  // namespace
@@ -23,35 +23,27 @@ StripCanvas& ThreadCanvas()
 bool DrawStripJobs(const std::vector<StripJob>& jobs, uint8_t threshold, const SampleLayout& layout, QPoint lo, QPoint hi,
                    EchoMask& mask, RasterWorkers* workers, const std::atomic<bool>& abort)
 {
+    std::vector<StripCanvas>& bands = BandsOfThisThread();  // the helpers draw the caller's
     const int parts = workers ? workers->parts() : 1;
-    std::vector<const StripCanvas*> canvases(size_t(parts), nullptr);
-    std::atomic<size_t> next{0};
-    auto draw = [&](int part) {
-        StripCanvas& canvas = ThreadCanvas();
-        canvas.Reset(mask.width, mask.height);
-        canvases[size_t(part)] = &canvas;
-        for (size_t first = next.fetch_add(kJobsPerTake); first < jobs.size(); first = next.fetch_add(kJobsPerTake))
-            for (size_t i = first; i < std::min(jobs.size(), first + kJobsPerTake); ++i) {
+    const int bandCount = parts == 1 ? 1 : parts * kBandsPerPart;
+    const int bandRows = std::max(kBandRowsMultiple, (mask.height + bandCount * kBandRowsMultiple - 1) /
+                                                         (bandCount * kBandRowsMultiple) * kBandRowsMultiple);
+    bands.resize(size_t(bandCount));
+    std::atomic<int> next{0};
+    auto draw = [&](int) {
+        for (int band = next++; band < bandCount; band = next++) {
+            const int top = std::min(mask.height, band * bandRows);
+            StripCanvas& canvas = bands[size_t(band)];
+            canvas.Reset(mask.width, std::min(bandRows, mask.height - top), top);
+            for (const StripJob& j : jobs) {
                 if (abort) return;
-                const StripJob& j = jobs[i];
                 DrawSweepStrips(j.samples, j.from, j.to, threshold, j.ray, layout, lo, hi, canvas);
             }
+            canvas.FoldInto(mask);
+        }
     };
-    // Each part folds every canvas into its band of rows.
-    const int bandRows = (mask.height / parts + kFoldRowsMultiple - 1) / kFoldRowsMultiple * kFoldRowsMultiple;
-    auto fold = [&](int part) {
-        const int first = part * bandRows, end = part + 1 == parts ? mask.height : first + bandRows;
-        for (const StripCanvas* canvas : canvases) canvas->FoldInto(mask, first, end);
-    };
-    if (!workers) {
-        draw(0);
-        if (abort) return false;
-        fold(0);
-        return !abort;
-    }
-    workers->Run(draw);
-    if (abort) return false;
-    workers->Run(fold);
+    if (workers) workers->Run(draw);
+    else draw(0);
     return !abort;
 }
 

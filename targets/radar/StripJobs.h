@@ -1,8 +1,8 @@
 #pragma once
 // The strips of one revolution as a list of jobs, drawn together once the revolution's geometry
-// is known: split over the draw thread's helpers, each drawing its share on a canvas of its own,
-// then folded into the mask by bands of rows, one band per helper. Every pixel keeps the largest
-// level any strip gives it, so the picture does not depend on how the jobs were shared out.
+// is known: the mask is cut into bands of rows, each drawn on a canvas of its own and folded
+// into the mask, the bands shared out over the draw thread's helpers. A band's pixels do not
+// depend on the others, so the picture does not depend on how the bands were shared out.
 
 #include <QPoint>
 
