@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "targets/radar/BearingTrig.h"
 #include "targets/radar/EchoLevelRuns.h"
 
 namespace korvan::targets {
@@ -36,6 +37,7 @@ void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& s
     // The strongest samples of every fan of each level, from those of the level below.
     thread_local std::array<std::vector<uint8_t>, kLevelMax + 1> strongest;
     const double spreadScale = kStepRad * MaxScale(frame);
+    const BearingTrig& trig = BearingTrigTables();
     size_t belowRow = 0;  // samples per fan of the level below
     for (int level = 1; level <= kLevelMax; ++level) {
         const int end = std::min(limit, FanEnd(layout, count, frame, level));
@@ -56,15 +58,16 @@ void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& s
             if (spread > NominalSpread(level) + 2) {
                 // The sweeps of this fan do not lie side by side (the heading jumped): one by one.
                 for (int slot = first; slot <= last; ++slot) {
-                    const double bearing = screenSteps[size_t(slot)] * kStepRad, c = std::cos(bearing);
-                    const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
+                    const double c = trig.CosOfSteps(screenSteps[size_t(slot)]);
+                    const SweepRay ray{frame.originPx, trig.SinOfSteps(screenSteps[size_t(slot)]) * frame.horizontalPxPerNm,
                                        c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), 0.0};
                     jobs.push_back(StripJob{ring[size_t(slot)].samples.data(), begin, end, ray});
                 }
                 continue;
             }
-            const double bearing = (screenSteps[size_t(first)] + spread / 2.0) * kStepRad, c = std::cos(bearing);
-            const SweepRay ray{frame.originPx, std::sin(bearing) * frame.horizontalPxPerNm,
+            const size_t middle = size_t(2 * screenSteps[size_t(first)] + spread);  // in half steps
+            const double c = trig.cos[middle];
+            const SweepRay ray{frame.originPx, trig.sin[middle] * frame.horizontalPxPerNm,
                                c * (c >= 0 ? frame.northPxPerNm : frame.southPxPerNm), spread * spreadScale};
             jobs.push_back(StripJob{fans.data() + size_t(g) * size_t(end), begin, end, ray});
         }

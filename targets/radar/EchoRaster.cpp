@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "targets/radar/BearingTrig.h"
 #include "targets/radar/EchoFans.h"
 #include "targets/radar/EchoStrips.h"
 #include "targets/radar/StripJobs.h"
@@ -17,19 +18,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStepRad = kPi / 4096.0;
 constexpr double kDefaultSamplesPerRange = 496.0;
 constexpr int kScaleMin = 10, kScaleMax = 50000;
-
-struct Tables {
-    std::array<double, kBearingStepsPerTurn> cos{}, sin{};
-    Tables()
-    {
-        for (int k = 0; k < kBearingStepsPerTurn; ++k) cos[size_t(k)] = std::cos(k * kStepRad), sin[size_t(k)] = std::sin(k * kStepRad);
-    }
-};
-const Tables& Trig()
-{
-    static const Tables t;
-    return t;
-}
 
 // Window pixels <-> the view's centred plane (origin at the centre, y upwards).
 struct Centred {
@@ -88,7 +76,7 @@ public:
 
     bool Run(const SweepRing& ring, RasterWorkers* workers, const std::atomic<bool>& abort)
     {
-        const Tables& trig = Trig();
+        const BearingTrig& trig = BearingTrigTables();
         fanned = OfOneLayout(ring);
         jobs.clear();
         for (size_t slot = 0; slot < ring.size(); ++slot) {
@@ -121,7 +109,7 @@ public:
                 constWidth = SegmentWidth(referenceNm);
             }
             const int i = WrapSteps(int(r.angle) + int(r.heading) + settings.headingCorrectionSteps - rotationSteps);
-            cosI = trig.cos[size_t(i)], sinI = trig.sin[size_t(i)];
+            cosI = trig.CosOfSteps(i), sinI = trig.SinOfSteps(i);
             double theta = (int(r.angle) + int(r.heading)) * kStepRad + settings.headingCorrectionRad;
             theta = std::fmod(theta, 2 * kPi);
             if (theta < 0) theta += 2 * kPi;

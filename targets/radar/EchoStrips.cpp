@@ -216,9 +216,16 @@ void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold
     // ... and whose runs can reach the mask on the minor axis.
     const double widest = layout.maxWidthPx + w.spreadPerColumn * (double(w.lastColumn) + 1);
     const double slack = w.halfRunPerWidth * widest + 1.0;
-    if (!NarrowToMinorRange(w, slack, w.loMinor, w.hiMinor, w.firstColumn, w.lastColumn)) return;
-    // The columns that reach the canvas's band of rows (centred y from bandLo to bandHi).
+    // The canvas's band of rows, centred y from bandLo to bandHi: first a quick look at whether
+    // the ray's runs can reach it at all (most rays miss most bands).
     const int bandHi = hi.y() - canvas.top, bandLo = bandHi - (canvas.height - 1);
+    if (majorX) {
+        const double y0 = w.originMinor + double(w.firstColumn) * w.minorPerColumn;
+        const double y1 = w.originMinor + double(w.lastColumn) * w.minorPerColumn;
+        if (std::max(y0, y1) + slack < bandLo || std::min(y0, y1) - slack > bandHi) return;
+    }
+    if (!NarrowToMinorRange(w, slack, w.loMinor, w.hiMinor, w.firstColumn, w.lastColumn)) return;
+    // The columns that reach the band.
     w.windowY = bandHi;
     int64_t bandFirst = w.firstColumn, bandLast = w.lastColumn;
     if (majorX) {
