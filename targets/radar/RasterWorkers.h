@@ -30,7 +30,8 @@ public:
     // is thrown here after all are done.
     void Run(const std::function<void(int part)>& job);
 
-    // The helpers a draw thread takes on this machine: up to three, leaving a core free.
+    // The helpers a draw thread takes on this machine: up to three, so that beside them and the
+    // draw thread a core stays free (none on two cores or fewer).
     static int HelpersForThisMachine();
 
 private:
