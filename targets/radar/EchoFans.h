@@ -19,6 +19,8 @@
 
 namespace korvan::targets {
 
+class RasterWorkers;
+
 // The flat chart under a render.
 struct FanFrame {
     QPoint originPx;                            // centred on the view, y upwards
@@ -34,8 +36,8 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 // sweep of `count` samples laid out by `layout`), appended to `jobs`: fans, and the sweeps of a
 // fan that do not lie side by side one by one. `screenSteps[slot]`: the slot's bearing on the
 // screen in steps of pi/4096, 0 .. 8191. The fans' samples the jobs draw are kept by the
-// calling thread until its next call.
+// calling thread until its next call; `workers` (null: none) share their building.
 void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs);
+                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, RasterWorkers* workers);
 
 }  // namespace korvan::targets

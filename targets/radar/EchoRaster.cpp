@@ -128,7 +128,7 @@ public:
         }
         if (fanned)
             LayOutNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount, layout,
-                           FanFrame{E, J, northScale, southScale, lo, hi}, jobs);
+                           FanFrame{E, J, northScale, southScale, lo, hi}, jobs, workers);
         return !abort && DrawStripJobs(jobs, settings.lowerThreshold, layout, lo, hi, mask, workers, abort);
     }
 

@@ -285,6 +285,7 @@ TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
         bool secondLayout;        // the ring's second half of another range: no fans
     };
     RasterWorkers helpers(3, 0);
+    int picture = 0;
     for (const Case& c : {Case{"1:40000 fans", 40000, 0.0, 0, {}, 1000000, false},
                           Case{"1:20000 turning, off centre", 20000, 10.0, 1, {120, -70}, 1000000, false},
                           Case{"1:8000 far strips", 8000, 30.0, 0, {-150, 100}, 1000000, false},
@@ -292,7 +293,7 @@ TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
                           Case{"1:40000 two layouts", 40000, 0.0, 0, {}, 1000000, true}}) {
         RadarViewFrame frame = FlatFrame(QSize(640, 480), Deg(-76.4, 38.9), c.scale, c.rotationDeg);
         frame.ownShip = frame.conversion.toGeo(QPoint(320 + c.originOffsetPx.x(), 240 - c.originOffsetPx.y()), frame.client);
-        auto ring = Revolution(1024, 992, 0, 30);
+        auto ring = Revolution(1024, 992, 0, 20 + 4 * picture++);  // each case another picture
         for (int slot = 0; slot < kSweepSlots; ++slot) {
             SweepRecord& r = (*ring)[size_t(slot)];
             r.heading = uint16_t(slot / 16 * c.headingStepsPer16Slots);
@@ -304,8 +305,9 @@ TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
         EchoMask alone, shared;
         RasterState aloneState, sharedState;
         aloneState.previousFarSegments = sharedState.previousFarSegments = c.previousFarSegments;
-        ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, aloneState, alone, abort)) << c.name;
+        // Shared first: nothing the helpers leave out is filled in by the render before.
         ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, sharedState, shared, abort, &helpers)) << c.name;
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, aloneState, alone, abort)) << c.name;
         EXPECT_GT(Echoes(alone), 1000) << c.name;
         EXPECT_TRUE(alone.levels == shared.levels) << c.name;
         EXPECT_EQ(aloneState.farSegments, sharedState.farSegments) << c.name;
