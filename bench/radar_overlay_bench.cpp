@@ -1,6 +1,9 @@
 // Radar overlay: rasterising one antenna revolution (4096 sweeps of 1024 samples) into the echo
 // mask of a 1280 x 1024 chart view, for pictures of different density, with the load average
-// beside each. Target: median 20 ms at 10, 25 and 50 % echoes.
+// beside each. Target: median 20 ms at 10, 25 and 50 % echoes. The rasterising runs as on the
+// program's draw thread, its strips shared with the helpers that thread takes on this machine
+// (the last argument; 0: the draw thread alone); times are wall times, CPU times those of the
+// whole process.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,7 @@
 #include "outside/chartengine/view/Viewport.h"
 #include "targets/radar/EchoComposition.h"
 #include "targets/radar/EchoRaster.h"
+#include "targets/radar/RasterWorkers.h"
 
 namespace {
 
@@ -61,9 +65,10 @@ std::unique_ptr<SweepRing> Picture(int echoPercent, int slotsPerHeadingStep = 0)
     return ring;
 }
 
-// Rasterises `ring` once per iteration into a fresh mask.
-void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, const SweepRing& ring)
+// Rasterises `ring` once per iteration into a fresh mask, with `helpers` beside the thread.
+void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, const SweepRing& ring, int helpers)
 {
+    RasterWorkers workers(helpers, 0);
     RasterSettings settings;
     settings.lowerThreshold = 134;
     RasterState raster;
@@ -71,26 +76,46 @@ void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, c
     std::atomic<bool> abort{false};
     for (auto _ : state) {
         mask.Resize(1280, 1024);
-        RasteriseSweeps(ring, frame, settings, raster, mask, abort);
+        RasteriseSweeps(ring, frame, settings, raster, mask, abort, &workers);
         benchmark::DoNotOptimize(mask.levels.data());
     }
     korvan::bench::reportLoad(state);
 }
 
-void BM_RasteriseRevolution(benchmark::State& state) { RasteriseRepeatedly(state, Frame(), *Picture(int(state.range(0)))); }
-BENCHMARK(BM_RasteriseRevolution)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+const int kHelpers = RasterWorkers::HelpersForThisMachine();
+
+void BM_RasteriseRevolution(benchmark::State& state)
+{
+    RasteriseRepeatedly(state, Frame(), *Picture(int(state.range(0))), int(state.range(1)));
+}
+BENCHMARK(BM_RasteriseRevolution)
+    ->ArgsProduct({{10, 25, 50}, {kHelpers, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Other views of the 25 % picture: a ship turning fast (the heading grows by one step every
 // `range(1)` sweeps, 11 degrees over the revolution, its ring seamed where the oldest sweep
 // meets the newest) and the radar off the view's centre; and a closer chart (1:`range(0)`) where
-// the strips are wide and most of the range lies off the view.
+// the strips are wide and most of the range lies off the view; `range(2)` helpers.
 void BM_RasteriseOtherViews(benchmark::State& state)
 {
     RadarViewFrame frame = Frame(int32_t(state.range(0)));
     frame.ownShip = frame.conversion.toGeo(QPoint(640 - 200, 512 + 120), frame.client);
-    RasteriseRepeatedly(state, frame, *Picture(25, int(state.range(1))));
+    RasteriseRepeatedly(state, frame, *Picture(25, int(state.range(1))), int(state.range(2)));
 }
-BENCHMARK(BM_RasteriseOtherViews)->Args({40000, 16})->Args({10000, 0})->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RasteriseOtherViews)
+    ->Args({40000, 16, kHelpers})
+    ->Args({10000, 0, kHelpers})
+    ->Args({40000, 16, 0})
+    ->Args({10000, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The rest of a render: holes filled and the echoes composed over the chart.
 void BM_FillAndCompose(benchmark::State& state)

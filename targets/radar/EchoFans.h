@@ -9,14 +9,17 @@
 #include <QPoint>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include "targets/radar/EchoMask.h"
 #include "targets/radar/EchoStrips.h"
+#include "targets/radar/StripJobs.h"
 #include "targets/radar/SweepRecord.h"
 
 namespace korvan::targets {
+
+class RasterWorkers;
 
 // The flat chart under a render.
 struct FanFrame {
@@ -29,11 +32,12 @@ struct FanFrame {
 // samples) sweeps are drawn as fans; from it on one by one.
 int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int level = 1);
 
-// Draws samples [0, min(FanEnd(...), limit)) of a full ring (every slot filled, every sweep of
-// `count` samples laid out by `layout`). `screenSteps[slot]`: the slot's bearing on the screen
-// in steps of pi/4096, 0 .. 8191. Returns false when `abort` (polled per fan) stopped it.
-bool DrawNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                  uint8_t threshold, const SampleLayout& layout, const FanFrame& frame, StripCanvas& canvas,
-                  const std::atomic<bool>& abort);
+// The strips of samples [0, min(FanEnd(...), limit)) of a full ring (every slot filled, every
+// sweep of `count` samples laid out by `layout`), appended to `jobs`: fans, and the sweeps of a
+// fan that do not lie side by side one by one. `screenSteps[slot]`: the slot's bearing on the
+// screen in steps of pi/4096, 0 .. 8191. The fans' samples the jobs draw are kept by the
+// calling thread until its next call; `workers` (null: none) share their building.
+void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
+                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, RasterWorkers* workers);
 
 }  // namespace korvan::targets

@@ -6,8 +6,10 @@
 #include <numbers>
 
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "targets/radar/BearingTrig.h"
 #include "targets/radar/EchoFans.h"
 #include "targets/radar/EchoStrips.h"
+#include "targets/radar/StripJobs.h"
 
 namespace korvan::targets {
 namespace {
@@ -16,19 +18,6 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStepRad = kPi / 4096.0;
 constexpr double kDefaultSamplesPerRange = 496.0;
 constexpr int kScaleMin = 10, kScaleMax = 50000;
-
-struct Tables {
-    std::array<double, kBearingStepsPerTurn> cos{}, sin{};
-    Tables()
-    {
-        for (int k = 0; k < kBearingStepsPerTurn; ++k) cos[size_t(k)] = std::cos(k * kStepRad), sin[size_t(k)] = std::sin(k * kStepRad);
-    }
-};
-const Tables& Trig()
-{
-    static const Tables t;
-    return t;
-}
 
 // Window pixels <-> the view's centred plane (origin at the centre, y upwards).
 struct Centred {
@@ -51,11 +40,11 @@ double Distance(const ce::GeoPoint& a, const ce::GeoPoint& b)
     return ce::geo::InvPosComputation(a, b, &d, nullptr) == 0 ? d : 0.0;
 }
 
-// The strips' canvas of the draw thread, kept from one render to the next.
-StripCanvas& Canvas()
+// The strips of the draw thread's render, kept from one render to the next.
+std::vector<StripJob>& Jobs()
 {
-    thread_local StripCanvas canvas;
-    return canvas;
+    thread_local std::vector<StripJob> jobs;
+    return jobs;
 }
 
 struct Segment {
@@ -85,11 +74,11 @@ public:
         hi = QPoint(frame.client.width() - 1 - view.cx, view.cy);
     }
 
-    bool Run(const SweepRing& ring, const std::atomic<bool>& abort)
+    bool Run(const SweepRing& ring, RasterWorkers* workers, const std::atomic<bool>& abort)
     {
-        const Tables& trig = Trig();
+        const BearingTrig& trig = BearingTrigTables();
         fanned = OfOneLayout(ring);
-        canvas.Reset(mask.width, mask.height);
+        jobs.clear();
         for (size_t slot = 0; slot < ring.size(); ++slot) {
             const SweepRecord& r = ring[slot];
             if (abort) return false;
@@ -107,7 +96,7 @@ public:
                     state.sampleDistancesNm[size_t(j)] =
                         std::max(0.0, j * state.sampleStepNm + settings.rangeCorrectionNm - state.halfSampleStepNm);
                 mask.Clear();
-                canvas.Reset(mask.width, mask.height);
+                jobs.clear();
                 layoutStale = true;
             }
             state.lastRangeCode = r.rangeCode;
@@ -120,7 +109,7 @@ public:
                 constWidth = SegmentWidth(referenceNm);
             }
             const int i = WrapSteps(int(r.angle) + int(r.heading) + settings.headingCorrectionSteps - rotationSteps);
-            cosI = trig.cos[size_t(i)], sinI = trig.sin[size_t(i)];
+            cosI = trig.CosOfSteps(i), sinI = trig.SinOfSteps(i);
             double theta = (int(r.angle) + int(r.heading)) * kStepRad + settings.headingCorrectionRad;
             theta = std::fmod(theta, 2 * kPi);
             if (theta < 0) theta += 2 * kPi;
@@ -134,15 +123,13 @@ public:
             // drawn in fans after the loop); far ones, while the last revolution had few of
             // them, segments placed geodesically.
             const int flatEnd = geodesic ? firstFar : count;
-            DrawSweepStrips(r.samples.data(), fanned ? std::min(fanEnd, flatEnd) : 0, flatEnd, settings.lowerThreshold,
-                            SweepRay{E, sinI * J, cosI * V}, layout, lo, hi, canvas);
+            jobs.push_back(StripJob{r.samples.data(), fanned ? std::min(fanEnd, flatEnd) : 0, flatEnd, SweepRay{E, sinI * J, cosI * V}});
             if (firstFar < count && !WalkFarSegments(r, count, theta, geodesic, abort)) return false;
         }
-        if (fanned && !DrawNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount,
-                                    settings.lowerThreshold, layout, FanFrame{E, J, northScale, southScale, lo, hi}, canvas, abort))
-            return false;
-        canvas.FoldInto(mask);
-        return !abort;
+        if (fanned)
+            LayOutNearFans(ring, screenSteps, state.lastSampleCount, geodesic ? firstFar : state.lastSampleCount, layout,
+                           FanFrame{E, J, northScale, southScale, lo, hi}, jobs, workers);
+        return !abort && DrawStripJobs(jobs, settings.lowerThreshold, layout, lo, hi, mask, workers, abort);
     }
 
 private:
@@ -237,7 +224,7 @@ private:
     int constWidth = 0;
     double referenceNm = 0;
     bool layoutStale = true;
-    StripCanvas& canvas = Canvas();
+    std::vector<StripJob>& jobs = Jobs();
     const bool geodesic = state.previousFarSegments < settings.geodesicSegmentLimit;
     bool fanned = false;
     int fanEnd = 0;
@@ -291,12 +278,12 @@ RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& 
 }
 
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,
-                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort)
+                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, RasterWorkers* workers)
 {
     if (mask.width != frame.client.width() || mask.height != frame.client.height()) mask.Resize(frame.client.width(), frame.client.height());
     Render render(frame, settings, state, mask);
     render.Prepare();
-    return render.Run(snapshot, abort);
+    return render.Run(snapshot, workers, abort);
 }
 
 }  // namespace korvan::targets

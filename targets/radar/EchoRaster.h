@@ -21,6 +21,8 @@
 
 namespace korvan::targets {
 
+class RasterWorkers;
+
 // The chart view's geometry of the scene the echoes are laid on.
 struct RadarViewFrame {
     chartview::ScreenGeoConversion conversion;
@@ -70,9 +72,9 @@ struct RasterScale {
 // Measures the scales through the view's projection over `rangeNm` from `origin`.
 RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& origin, double rangeNm);
 
-// Rasterises the snapshot into the mask (sized to the frame's client). Returns false when
-// `abort` stopped it.
+// Rasterises the snapshot into the mask (sized to the frame's client), its strips shared with
+// `workers` when given (the same pixels as without). Returns false when `abort` stopped it.
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,
-                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort);
+                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, RasterWorkers* workers = nullptr);
 
 }  // namespace korvan::targets

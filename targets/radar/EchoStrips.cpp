@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "targets/radar/EchoLevelRuns.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,10 +22,26 @@ struct Walk {
     double minorPerColumn = 0; // the ray's minor offset per column, |.| <= 1
     double halfRunPerWidth = 0; // half a run's length on the minor axis per pixel of strip width
     double spreadPerColumn = 0; // strip width added per column of distance
-    int64_t firstColumn = 0, lastColumn = -1;
+    int64_t firstColumn = 0, lastColumn = -1;  // where the walk starts and ends
+    int64_t drawnFirst = 0, drawnLast = -1;    // the columns it draws: those that reach the canvas's band
     int loMinor = 0, hiMinor = 0;
-    int windowX = 0, windowY = 0;  // the mask pixel of the centred origin: (x + windowX, windowY - y)
+    int windowX = 0, windowY = 0;  // the canvas pixel of the centred origin: (x + windowX, windowY - y)
 };
+
+// Narrows [first, last] to the columns whose runs, at most `slack` pixels from the ray on the
+// minor axis, can reach minor coordinates [loMinor, hiMinor]. False when none can.
+bool NarrowToMinorRange(const Walk& w, double slack, int loMinor, int hiMinor, int64_t& first, int64_t& last)
+{
+    if (w.minorPerColumn == 0) return first <= last && w.originMinor + slack >= loMinor && w.originMinor - slack <= hiMinor;
+    double a = (loMinor - slack - w.originMinor) / w.minorPerColumn, b = (hiMinor + slack - w.originMinor) / w.minorPerColumn;
+    if (a > b) std::swap(a, b);
+    if (b < double(first) || a > double(last)) return false;
+    // Within [first, last] before the conversion: a ray all but parallel to the major axis puts
+    // a or b beyond any column number.
+    first = std::max(first, int64_t(std::ceil(std::max(a, double(first)))));
+    last = std::min(last, int64_t(std::floor(std::min(b, double(last)))));
+    return first <= last;
+}
 
 // 32.32 fixed point.
 constexpr double kFixedOne = 4294967296.0;
@@ -66,8 +84,7 @@ void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_
     // the loop reads is in locals: the canvas writes could alias any of it.
     const uint16_t* widthPx = layout.widthPx;
     const int loMinor = w.loMinor, hiMinor = w.hiMinor, windowX = w.windowX, windowY = w.windowY;
-    const int64_t firstColumn = w.firstColumn, lastColumn = w.lastColumn;
-    const double t0 = double(firstColumn);
+    const double t0 = double(w.firstColumn);
     int64_t nearFx = Fixed(t0 * perStep - offsetSteps);        // column t's near edge, in samples
     const int64_t perStepFx = Fixed(perStep);
     int64_t centreFx = Fixed(w.originMinor + t0 * w.minorPerColumn);  // the ray's minor coordinate
@@ -76,6 +93,10 @@ void DrawColumns(const Walk& w, const uint8_t* samples, int from, int to, uint8_
     const int64_t halfPerWidthFx = Fixed(w.halfRunPerWidth);
     int64_t spreadHalfFx = Fixed(w.halfRunPerWidth * w.spreadPerColumn * (t0 + 1));  // the fan's spread, halved
     const int64_t spreadHalfStepFx = Fixed(w.halfRunPerWidth * w.spreadPerColumn);
+    // From the walk's start to the first drawn column in whole steps, as if walked one by one:
+    // the band a canvas holds does not change a pixel.
+    const int64_t firstColumn = w.drawnFirst, lastColumn = w.drawnLast, skipped = firstColumn - w.firstColumn;
+    nearFx += skipped * perStepFx, centreFx += skipped * minorFx, spreadHalfFx += skipped * spreadHalfStepFx;
     // The canvas line of each column: a column of pixels for rays along x, a row for rays along y.
     const ptrdiff_t pitch = kMajorX ? canvas.columnPitch : canvas.rowPitch;
     const int firstMajor = w.originMajor + w.majorSign * int(firstColumn);
@@ -126,9 +147,9 @@ void FoldTile(const uint8_t* in, ptrdiff_t inPitch, uint8_t* out, ptrdiff_t outP
 
 }  // namespace
 
-void StripCanvas::Reset(int w, int h)
+void StripCanvas::Reset(int w, int h, int firstRow)
 {
-    width = std::max(w, 0), height = std::max(h, 0);
+    width = std::max(w, 0), height = std::max(h, 0), top = std::max(firstRow, 0);
     rowPitch = ptrdiff_t(width) + 16, columnPitch = ptrdiff_t(height) + 16;
     rows.assign(size_t(rowPitch) * size_t(height), 0);
     columns.assign(size_t(columnPitch) * size_t(width), 0);
@@ -136,18 +157,19 @@ void StripCanvas::Reset(int w, int h)
 
 void StripCanvas::FoldInto(EchoMask& mask) const
 {
-    if (mask.width != width || mask.height != height) return;
+    if (mask.width != width || top + height > mask.height) return;
+    uint8_t* const band = mask.levels.data() + size_t(top) * size_t(width);
     for (int y = 0; y < height; ++y) {
-        uint8_t* out = mask.levels.data() + size_t(y) * size_t(width);
+        uint8_t* out = band + size_t(y) * size_t(width);
         const uint8_t* byRow = rows.data() + size_t(y) * size_t(rowPitch);
-        for (int x = 0; x < width; ++x) out[x] = std::max(out[x], byRow[x]);
+        MaxOfLevels(out, byRow, out, size_t(width));
     }
     // The column lines in tiles of 16 x 16 pixels, turned into rows; the partial tiles at the
     // right and bottom edges pixel by pixel.
     constexpr int kTile = 16;
     for (int y0 = 0; y0 < height; y0 += kTile)
         for (int x0 = 0; x0 < width; x0 += kTile) {
-            uint8_t* out = mask.levels.data() + size_t(y0) * size_t(width) + size_t(x0);
+            uint8_t* out = band + size_t(y0) * size_t(width) + size_t(x0);
             const uint8_t* in = columns.data() + size_t(x0) * size_t(columnPitch) + size_t(y0);
 #if defined(__SSE2__)
             if (x0 + kTile <= width && y0 + kTile <= height) {
@@ -194,16 +216,26 @@ void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold
     // ... and whose runs can reach the mask on the minor axis.
     const double widest = layout.maxWidthPx + w.spreadPerColumn * (double(w.lastColumn) + 1);
     const double slack = w.halfRunPerWidth * widest + 1.0;
-    if (w.minorPerColumn != 0) {
-        double a = (w.loMinor - slack - w.originMinor) / w.minorPerColumn, b = (w.hiMinor + slack - w.originMinor) / w.minorPerColumn;
-        if (a > b) std::swap(a, b);
-        if (b < double(w.firstColumn) || a > double(w.lastColumn)) return;
-        w.firstColumn = std::max(w.firstColumn, int64_t(std::ceil(a)));
-        w.lastColumn = std::min(w.lastColumn, int64_t(std::floor(b)));
-    } else if (w.originMinor + slack < w.loMinor || w.originMinor - slack > w.hiMinor) {
-        return;
+    // The canvas's band of rows, centred y from bandLo to bandHi: first a quick look at whether
+    // the ray's runs can reach it at all (most rays miss most bands).
+    const int bandHi = hi.y() - canvas.top, bandLo = bandHi - (canvas.height - 1);
+    if (majorX) {
+        const double y0 = w.originMinor + double(w.firstColumn) * w.minorPerColumn;
+        const double y1 = w.originMinor + double(w.lastColumn) * w.minorPerColumn;
+        if (std::max(y0, y1) + slack < bandLo || std::min(y0, y1) - slack > bandHi) return;
     }
-    if (w.firstColumn > w.lastColumn) return;
+    if (!NarrowToMinorRange(w, slack, w.loMinor, w.hiMinor, w.firstColumn, w.lastColumn)) return;
+    // The columns that reach the band.
+    w.windowY = bandHi;
+    int64_t bandFirst = w.firstColumn, bandLast = w.lastColumn;
+    if (majorX) {
+        w.loMinor = std::max(w.loMinor, bandLo), w.hiMinor = std::min(w.hiMinor, bandHi);
+        if (!NarrowToMinorRange(w, slack, w.loMinor, w.hiMinor, bandFirst, bandLast)) return;
+    } else {
+        bandFirst = std::max<int64_t>(bandFirst, w.majorSign > 0 ? bandLo - w.originMajor : w.originMajor - bandHi);
+        bandLast = std::min<int64_t>(bandLast, w.majorSign > 0 ? bandHi - w.originMajor : w.originMajor - bandLo);
+        if (bandFirst > bandLast) return;
+    }
 
     // Only the samples whose intervals reach those columns.
     const double* start = layout.startNm;
@@ -223,6 +255,8 @@ void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold
     if (j0 >= j1) return;
     w.firstColumn = std::max(w.firstColumn, int64_t(start[j0] * perNm));
     w.lastColumn = std::min(w.lastColumn, int64_t((start[j1 - 1] + step) * perNm));
+    w.drawnFirst = std::max(w.firstColumn, bandFirst), w.drawnLast = std::min(w.lastColumn, bandLast);
+    if (w.drawnFirst > w.drawnLast) return;
     if (majorX) DrawColumns<true>(w, samples, j0, j1, threshold, layout, canvas);
     else DrawColumns<false>(w, samples, j0, j1, threshold, layout, canvas);
 }

@@ -34,23 +34,27 @@ struct SampleLayout {
 
 // The strips' drawing surface: the mask's pixels twice, by rows and by columns, so that the run
 // across any ray is contiguous in one of them, with room after every line for whole 16-byte
-// writes. Folded into the mask once the strips of a revolution are drawn.
+// writes. It holds the mask's full width and a band of its rows (all rows, or a share of
+// a render drawn beside others). Folded into the mask once the strips of a revolution are drawn.
 class StripCanvas {
 public:
-    // Sizes the canvas to a mask of `width` x `height` and clears it.
-    void Reset(int width, int height);
-    // Every mask pixel (of the canvas's size) keeps the larger of its level and the canvas's.
+    // Sizes the canvas to mask rows [top, top + height) of a mask `width` wide and clears it.
+    void Reset(int width, int height, int top = 0);
+    // Every mask pixel of the canvas's band keeps the larger of its level and the canvas's; a
+    // mask of another width or too few rows is left as it is.
     void FoldInto(EchoMask& mask) const;
 
     int width = 0, height = 0;
+    int top = 0;  // the mask row of the canvas's row 0
     ptrdiff_t rowPitch = 0, columnPitch = 0;
-    std::vector<uint8_t> rows;     // pixel (x, y) at y * rowPitch + x
-    std::vector<uint8_t> columns;  // pixel (x, y) at x * columnPitch + y
+    std::vector<uint8_t> rows;     // pixel (x, top + y) at y * rowPitch + x
+    std::vector<uint8_t> columns;  // pixel (x, top + y) at x * columnPitch + y
 };
 
 // Draws samples [from, to) whose value is above `threshold`; each pixel keeps the larger level.
-// `lo`, `hi`: the canvas's corners in centred coordinates (its pixel (x, y) is the centred point
-// (x + lo.x, hi.y - y)).
+// `lo`, `hi`: the mask's corners in centred coordinates (its pixel (x, y) is the centred point
+// (x + lo.x, hi.y - y)); the canvas takes the part that falls in its band. The pixels do not
+// depend on the band: the bands of a mask drawn one by one give the mask drawn whole.
 void DrawSweepStrips(const uint8_t* samples, int from, int to, uint8_t threshold, const SweepRay& ray,
                      const SampleLayout& layout, QPoint lo, QPoint hi, StripCanvas& canvas);
 

@@ -7,7 +7,12 @@
 
 namespace korvan::targets {
 
-RadarDrawThread::RadarDrawThread(RadarManager3& manager) : manager_(manager)
+namespace {
+constexpr int kLowestPriority = 10;
+}
+
+RadarDrawThread::RadarDrawThread(RadarManager3& manager)
+    : manager_(manager), helpers_(RasterWorkers::HelpersForThisMachine(), kLowestPriority)
 {
     thread_ = std::jthread([this](std::stop_token stop) { Execute(stop); });
 }
@@ -26,13 +31,12 @@ void RadarDrawThread::RequestTerminate()
 
 void RadarDrawThread::Execute(std::stop_token stop)
 {
-    constexpr int kLowestPriority = 10;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowestPriority);  // a failure leaves the priority as it is
     while (!terminate_ && !stop.stop_requested()) {
         if (wake_.Wait(std::chrono::milliseconds(5000)) == win::WaitResult::Timeout) continue;
         if (terminate_) break;
         wake_.Reset();
-        manager_.RenderAndNotify();
+        manager_.RenderAndNotify(&helpers_);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The thread that renders the echoes once per antenna revolution and after each chart redraw,
-// at low priority, and tells the view's owner after every attempt.
+// at low priority, and tells the view's owner after every attempt. Its helpers, made and ended
+// with it at the same priority, share the drawing of each render's strips.
 
 #include <atomic>
 #include <thread>
 
 #include "platform/win/Sync.h"
+#include "targets/radar/RasterWorkers.h"
 
 namespace korvan::targets {
 
@@ -25,6 +27,7 @@ private:
     RadarManager3& manager_;
     win::Event wake_{"radar draw", true, false};
     std::atomic<bool> terminate_{false};
+    RasterWorkers helpers_;  // before the thread, which uses them
     std::jthread thread_;
 };
 

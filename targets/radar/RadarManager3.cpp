@@ -288,7 +288,7 @@ RasterSettings RadarManager3::CurrentRasterSettings() const
     return s;
 }
 
-bool RadarManager3::RenderEchoes()
+bool RadarManager3::RenderEchoes(RasterWorkers* helpers)
 {
     const auto started = std::chrono::steady_clock::now();
     if (raster_.farSegments != 0) raster_.previousFarSegments = raster_.farSegments;
@@ -325,7 +325,7 @@ bool RadarManager3::RenderEchoes()
             if (!Overlaps(ce::GeoRect{sw.lon, sw.lat, ne.lon, ne.lat}, *frame_.viewRect)) return false;
         }
         if (correctionsChanged_.exchange(false)) raster_.correctionsChanged = true;
-        RasteriseSweeps(*snapshot_, frame_, CurrentRasterSettings(), raster_, mask_, abortRender_);
+        RasteriseSweeps(*snapshot_, frame_, CurrentRasterSettings(), raster_, mask_, abortRender_, helpers);
         if (!abortRender_) {
             FillEchoHoles(mask_);
             ComposeEchoes(background_, chartCopy_, mask_, *tables_, transparency_, echoes_);
@@ -342,9 +342,9 @@ bool RadarManager3::RenderEchoes()
     return drawn;
 }
 
-void RadarManager3::RenderAndNotify()
+void RadarManager3::RenderAndNotify(RasterWorkers* helpers)
 {
-    const bool drawn = RenderEchoes();
+    const bool drawn = RenderEchoes(helpers);
     owner_.EchoesRendered(drawn, newScene_.exchange(false));
 }
 

@@ -32,6 +32,7 @@
 namespace korvan::targets {
 
 class RadarDrawThread;
+class RasterWorkers;
 
 // radar_adj.ini, section "Radar Adjustments".
 struct RadarAdjustments {
@@ -96,9 +97,10 @@ public:
     void ChartChanging();
     void SetRadarOrigin(const ce::GeoPoint& origin);  // both 0: none
 
-    // The draw thread's render: true when echoes were composed.
-    bool RenderEchoes();
-    void RenderAndNotify();
+    // The draw thread's render, its strips shared with the draw thread's helpers (null: none):
+    // true when echoes were composed.
+    bool RenderEchoes(RasterWorkers* helpers);
+    void RenderAndNotify(RasterWorkers* helpers);
 
     // Read by the main window and the tests.
     uint32_t renderDuration() const { return renderDuration_; }

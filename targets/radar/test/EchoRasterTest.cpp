@@ -6,6 +6,7 @@
 
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "targets/radar/EchoRaster.h"
+#include "targets/radar/RasterWorkers.h"
 #include "targets/radar/test/RadarFixtures.h"
 
 namespace korvan::targets {
@@ -267,6 +268,55 @@ TEST(EchoRaster, TheRevolutionMatchesAThickLinePerSample)
         EXPECT_GT(growth, 0.97) << c.name;
         EXPECT_LT(growth, 1.35) << c.name;
     }
+}
+
+// The draw thread's helpers share out the strips of a render: the picture is the same, pixel for
+// pixel, as the draw thread's alone, with fans, a turning ship's seam, far strips, a ring of
+// several layouts and geodesic segments; an abort stops them.
+TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
+{
+    struct Case {
+        const char* name;
+        int scale;
+        double rotationDeg;
+        uint16_t headingStepsPer16Slots;
+        QPoint originOffsetPx;
+        int previousFarSegments;  // below the limit: far samples are placed geodesically
+        bool secondLayout;        // the ring's second half of another range: no fans
+    };
+    RasterWorkers helpers(3, 0);
+    int picture = 0;
+    for (const Case& c : {Case{"1:40000 fans", 40000, 0.0, 0, {}, 1000000, false},
+                          Case{"1:20000 turning, off centre", 20000, 10.0, 1, {120, -70}, 1000000, false},
+                          Case{"1:8000 far strips", 8000, 30.0, 0, {-150, 100}, 1000000, false},
+                          Case{"1:300000 geodesic", 300000, 0.0, 0, {}, 0, false},
+                          Case{"1:40000 two layouts", 40000, 0.0, 0, {}, 1000000, true}}) {
+        RadarViewFrame frame = FlatFrame(QSize(640, 480), Deg(-76.4, 38.9), c.scale, c.rotationDeg);
+        frame.ownShip = frame.conversion.toGeo(QPoint(320 + c.originOffsetPx.x(), 240 - c.originOffsetPx.y()), frame.client);
+        auto ring = Revolution(1024, 992, 0, 20 + 4 * picture++);  // each case another picture
+        for (int slot = 0; slot < kSweepSlots; ++slot) {
+            SweepRecord& r = (*ring)[size_t(slot)];
+            r.heading = uint16_t(slot / 16 * c.headingStepsPer16Slots);
+            if (c.secondLayout && slot >= kSweepSlots / 2) r.rangeCode = 9;
+        }
+        RasterSettings settings;
+        settings.lowerThreshold = 134;
+        std::atomic<bool> abort{false};
+        EchoMask alone, shared;
+        RasterState aloneState, sharedState;
+        aloneState.previousFarSegments = sharedState.previousFarSegments = c.previousFarSegments;
+        // Shared first: nothing the helpers leave out is filled in by the render before.
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, sharedState, shared, abort, &helpers)) << c.name;
+        ASSERT_TRUE(RasteriseSweeps(*ring, frame, settings, aloneState, alone, abort)) << c.name;
+        EXPECT_GT(Echoes(alone), 1000) << c.name;
+        EXPECT_TRUE(alone.levels == shared.levels) << c.name;
+        EXPECT_EQ(aloneState.farSegments, sharedState.farSegments) << c.name;
+    }
+    const RadarViewFrame frame = FlatFrame(QSize(640, 480), Deg(-76.4, 38.9), 40000);
+    std::atomic<bool> abort{true};
+    RasterState state;
+    EchoMask mask;
+    EXPECT_FALSE(RasteriseSweeps(*Revolution(1024, 992, 0, 30), frame, RasterSettings{}, state, mask, abort, &helpers));
 }
 
 // Every pixel within the reach of a revolution that is echo everywhere is drawn: the strips

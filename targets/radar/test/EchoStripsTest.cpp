@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -9,6 +10,8 @@
 
 namespace korvan::targets {
 namespace {
+
+int Drawn(const EchoMask& m) { return int(m.levels.size()) - int(std::count(m.levels.begin(), m.levels.end(), 0)); }
 
 // Folding keeps, for every mask pixel, the largest of the mask and both of the canvas's copies,
 // whole tiles and the partial ones at the edges alike.
@@ -73,6 +76,37 @@ TEST(EchoStrips, AStripLiesAlongItsRayAsWideAsItsWidth)
         EXPECT_GT(drawn, 20 * 5 - 10) << octant;
         EXPECT_EQ(off, 0) << octant;
     }
+}
+
+// A ray along an axis, or all but along it (the minor step a rounding's width from 0), is drawn
+// out to its last sample, wherever the origin lies on the canvas.
+TEST(EchoStrips, ARayAlongAnAxisIsDrawnToItsEnd)
+{
+    const int count = 200;
+    std::vector<double> start(count);
+    std::vector<uint16_t> width(count, 3);
+    for (int j = 0; j < count; ++j) start[size_t(j)] = j * 0.01;
+    const SampleLayout layout{start.data(), 0.01, 0.0, width.data(), 3};
+    std::vector<uint8_t> samples(count, 200);
+    const QPoint lo(-300, -300), hi(299, 299);
+    for (const double minor : {0.0, 6.123e-17, -1e-18})
+        for (const QPoint origin : {QPoint(0, 0), QPoint(-250, 280), QPoint(280, -250)})
+            for (const bool alongX : {true, false}) {
+                StripCanvas canvas;
+                canvas.Reset(600, 600);
+                const double sign = alongX ? (origin.x() > 0 ? -1 : 1) : (origin.y() > 0 ? -1 : 1);
+                const SweepRay ray = alongX ? SweepRay{origin, sign * 250, minor * 250, 0} : SweepRay{origin, minor * 250, sign * 250, 0};
+                DrawSweepStrips(samples.data(), 0, count, 100, ray, layout, lo, hi, canvas);
+                EchoMask mask;
+                mask.Resize(600, 600);
+                canvas.FoldInto(mask);
+                // 2 NM at 250 pixels a NM: 500 pixels along the ray (those inside the canvas).
+                const int reach = std::min(500, alongX ? (sign > 0 ? 299 - origin.x() : origin.x() + 300)
+                                                       : (sign > 0 ? 299 - origin.y() : origin.y() + 300));
+                const QPoint end = origin + (alongX ? QPoint(int(sign) * (reach - 1), 0) : QPoint(0, int(sign) * (reach - 1)));
+                EXPECT_TRUE(mask.At(end.x() + 300, 299 - end.y())) << minor << " " << origin.x() << "," << origin.y() << " " << alongX;
+                EXPECT_GE(Drawn(mask), reach * 3) << minor << " " << origin.x() << "," << origin.y() << " " << alongX;
+            }
 }
 
 }  // namespace
