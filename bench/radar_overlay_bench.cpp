@@ -18,7 +18,8 @@
 #include "outside/chartengine/view/Viewport.h"
 #include "targets/radar/EchoComposition.h"
 #include "targets/radar/EchoRaster.h"
-#include "targets/radar/RasterWorkers.h"
+#include "platform/threads/PartPool.h"
+#include "targets/radar/RadarDrawThread.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::unique_ptr<SweepRing> Picture(int echoPercent, int slotsPerHeadingStep = 0)
 // Rasterises `ring` once per iteration into a fresh mask, with `helpers` beside the thread.
 void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, const SweepRing& ring, int helpers)
 {
-    RasterWorkers workers(helpers, 0);
+    korvan::threads::PartPool workers(size_t(helpers), 0);
     RasterSettings settings;
     settings.lowerThreshold = 134;
     RasterState raster;
@@ -82,7 +83,7 @@ void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, c
     korvan::bench::reportLoad(state);
 }
 
-const int kHelpers = RasterWorkers::HelpersForThisMachine();
+const int kHelpers = int(RadarDrawThread::HelpersForThisMachine());
 
 void BM_RasteriseRevolution(benchmark::State& state)
 {

@@ -8,7 +8,7 @@
 
 #include "targets/radar/BearingTrig.h"
 #include "targets/radar/EchoLevelRuns.h"
-#include "targets/radar/RasterWorkers.h"
+#include "platform/threads/PartPool.h"
 
 namespace korvan::targets {
 namespace {
@@ -41,7 +41,7 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 }
 
 void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, RasterWorkers* workers)
+                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, threads::PartPool* workers)
 {
     // The strongest samples of every fan of each level (ends[level] samples a fan), from those of
     // the level below.
@@ -67,12 +67,12 @@ void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& s
     };
     // Each part builds the fans of its share of the slots, up to the level whose fans the
     // share's bounds still align with; the larger fans (few, of few samples) after.
-    const int parts = workers ? workers->parts() : 1;
+    const int parts = workers ? int(workers->threads()) : 1;
     auto bound = [&](int part) { return (part * (kSweepSlots >> kSharedLevels) / parts) << kSharedLevels; };
     auto share = [&](int part) {
         for (int level = 1; level <= std::min(levels, kSharedLevels); ++level) build(level, bound(part), bound(part + 1));
     };
-    if (workers) workers->Run(share);
+    if (workers) workers->run(size_t(parts), share);
     else share(0);
     for (int level = kSharedLevels + 1; level <= levels; ++level) build(level, 0, kSweepSlots);
 

@@ -17,9 +17,11 @@
 #include "targets/radar/StripJobs.h"
 #include "targets/radar/SweepRecord.h"
 
-namespace korvan::targets {
+namespace korvan::threads {
+class PartPool;
+}
 
-class RasterWorkers;
+namespace korvan::targets {
 
 // The flat chart under a render.
 struct FanFrame {
@@ -38,6 +40,6 @@ int FanEnd(const SampleLayout& layout, int count, const FanFrame& frame, int lev
 // screen in steps of pi/4096, 0 .. 8191. The fans' samples the jobs draw are kept by the
 // calling thread until its next call; `workers` (null: none) share their building.
 void LayOutNearFans(const SweepRing& ring, const std::array<int, kSweepSlots>& screenSteps, int count, int limit,
-                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, RasterWorkers* workers);
+                    const SampleLayout& layout, const FanFrame& frame, std::vector<StripJob>& jobs, threads::PartPool* workers);
 
 }  // namespace korvan::targets

@@ -74,7 +74,7 @@ public:
         hi = QPoint(frame.client.width() - 1 - view.cx, view.cy);
     }
 
-    bool Run(const SweepRing& ring, RasterWorkers* workers, const std::atomic<bool>& abort)
+    bool Run(const SweepRing& ring, threads::PartPool* workers, const std::atomic<bool>& abort)
     {
         const BearingTrig& trig = BearingTrigTables();
         fanned = OfOneLayout(ring);
@@ -278,7 +278,7 @@ RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& 
 }
 
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,
-                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, RasterWorkers* workers)
+                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, threads::PartPool* workers)
 {
     if (mask.width != frame.client.width() || mask.height != frame.client.height()) mask.Resize(frame.client.width(), frame.client.height());
     Render render(frame, settings, state, mask);

@@ -19,9 +19,11 @@
 #include "targets/radar/EchoMask.h"
 #include "targets/radar/SweepRecord.h"
 
-namespace korvan::targets {
+namespace korvan::threads {
+class PartPool;
+}
 
-class RasterWorkers;
+namespace korvan::targets {
 
 // The chart view's geometry of the scene the echoes are laid on.
 struct RadarViewFrame {
@@ -75,6 +77,6 @@ RasterScale MeasureRasterScale(const RadarViewFrame& frame, const ce::GeoPoint& 
 // Rasterises the snapshot into the mask (sized to the frame's client), its strips shared with
 // `workers` when given (the same pixels as without). Returns false when `abort` stopped it.
 bool RasteriseSweeps(const SweepRing& snapshot, const RadarViewFrame& frame, const RasterSettings& settings,
-                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, RasterWorkers* workers = nullptr);
+                     RasterState& state, EchoMask& mask, const std::atomic<bool>& abort, threads::PartPool* workers = nullptr);
 
 }  // namespace korvan::targets

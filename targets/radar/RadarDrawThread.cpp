@@ -9,10 +9,14 @@ namespace korvan::targets {
 
 namespace {
 constexpr int kLowestPriority = 10;
-}
+constexpr size_t kCoresKeptFree = 2;  // the draw thread's and one more
+constexpr size_t kMostHelpers = 3;
+}  // namespace
+
+size_t RadarDrawThread::HelpersForThisMachine() { return threads::PartPool::helpersForThisMachine(kCoresKeptFree, kMostHelpers); }
 
 RadarDrawThread::RadarDrawThread(RadarManager3& manager)
-    : manager_(manager), helpers_(RasterWorkers::HelpersForThisMachine(), kLowestPriority)
+    : manager_(manager), helpers_(HelpersForThisMachine(), kLowestPriority)
 {
     thread_ = std::jthread([this](std::stop_token stop) { Execute(stop); });
 }

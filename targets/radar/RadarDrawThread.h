@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/win/Sync.h"
-#include "targets/radar/RasterWorkers.h"
+#include "platform/threads/PartPool.h"
 
 namespace korvan::targets {
 
@@ -21,13 +21,17 @@ public:
     void Wake() { wake_.Set(); }
     void RequestTerminate();
 
+    // The helpers a draw thread takes on this machine: up to three, so that beside them and the
+    // draw thread a core stays free (none on two cores or fewer).
+    static size_t HelpersForThisMachine();
+
 private:
     void Execute(std::stop_token stop);
 
     RadarManager3& manager_;
     win::Event wake_{"radar draw", true, false};
     std::atomic<bool> terminate_{false};
-    RasterWorkers helpers_;  // before the thread, which uses them
+    threads::PartPool helpers_;  // before the thread, which uses them
     std::jthread thread_;
 };
 

@@ -288,7 +288,7 @@ RasterSettings RadarManager3::CurrentRasterSettings() const
     return s;
 }
 
-bool RadarManager3::RenderEchoes(RasterWorkers* helpers)
+bool RadarManager3::RenderEchoes(threads::PartPool* helpers)
 {
     const auto started = std::chrono::steady_clock::now();
     if (raster_.farSegments != 0) raster_.previousFarSegments = raster_.farSegments;
@@ -342,7 +342,7 @@ bool RadarManager3::RenderEchoes(RasterWorkers* helpers)
     return drawn;
 }
 
-void RadarManager3::RenderAndNotify(RasterWorkers* helpers)
+void RadarManager3::RenderAndNotify(threads::PartPool* helpers)
 {
     const bool drawn = RenderEchoes(helpers);
     owner_.EchoesRendered(drawn, newScene_.exchange(false));

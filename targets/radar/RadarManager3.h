@@ -29,10 +29,13 @@
 #include "targets/radar/RadarThread.h"
 #include "targets/radar/SweepRecord.h"
 
+namespace korvan::threads {
+class PartPool;
+}
+
 namespace korvan::targets {
 
 class RadarDrawThread;
-class RasterWorkers;
 
 // radar_adj.ini, section "Radar Adjustments".
 struct RadarAdjustments {
@@ -99,8 +102,8 @@ public:
 
     // The draw thread's render, its strips shared with the draw thread's helpers (null: none):
     // true when echoes were composed.
-    bool RenderEchoes(RasterWorkers* helpers);
-    void RenderAndNotify(RasterWorkers* helpers);
+    bool RenderEchoes(threads::PartPool* helpers);
+    void RenderAndNotify(threads::PartPool* helpers);
 
     // Read by the main window and the tests.
     uint32_t renderDuration() const { return renderDuration_; }

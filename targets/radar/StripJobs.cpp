@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "targets/radar/RasterWorkers.h"
+#include "platform/threads/PartPool.h"
 
 namespace korvan::targets {
 namespace {
@@ -21,10 +21,10 @@ std::vector<StripCanvas>& BandsOfThisThread()
 }  // namespace
 
 bool DrawStripJobs(const std::vector<StripJob>& jobs, uint8_t threshold, const SampleLayout& layout, QPoint lo, QPoint hi,
-                   EchoMask& mask, RasterWorkers* workers, const std::atomic<bool>& abort)
+                   EchoMask& mask, threads::PartPool* workers, const std::atomic<bool>& abort)
 {
     std::vector<StripCanvas>& bands = BandsOfThisThread();  // the helpers draw the caller's
-    const int parts = workers ? workers->parts() : 1;
+    const int parts = workers ? int(workers->threads()) : 1;
     const int bandCount = parts == 1 ? 1 : parts * kBandsPerPart;
     const int bandRows = std::max(kBandRowsMultiple, (mask.height + bandCount * kBandRowsMultiple - 1) /
                                                          (bandCount * kBandRowsMultiple) * kBandRowsMultiple);
@@ -42,7 +42,7 @@ bool DrawStripJobs(const std::vector<StripJob>& jobs, uint8_t threshold, const S
             canvas.FoldInto(mask);
         }
     };
-    if (workers) workers->Run(draw);
+    if (workers) workers->run(workers->threads(), draw);
     else draw(0);
     return !abort;
 }

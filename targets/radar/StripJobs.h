@@ -13,9 +13,11 @@
 #include "targets/radar/EchoMask.h"
 #include "targets/radar/EchoStrips.h"
 
-namespace korvan::targets {
+namespace korvan::threads {
+class PartPool;
+}
 
-class RasterWorkers;
+namespace korvan::targets {
 
 // One call of DrawSweepStrips: samples [from, to) of `samples` along `ray`.
 struct StripJob {
@@ -28,6 +30,6 @@ struct StripJob {
 // corners `lo`, `hi` as DrawSweepStrips takes them. `workers`: null draws on the calling thread
 // alone. Returns false when `abort` (polled per job) stopped it, the mask then partly drawn.
 bool DrawStripJobs(const std::vector<StripJob>& jobs, uint8_t threshold, const SampleLayout& layout, QPoint lo, QPoint hi,
-                   EchoMask& mask, RasterWorkers* workers, const std::atomic<bool>& abort);
+                   EchoMask& mask, threads::PartPool* workers, const std::atomic<bool>& abort);
 
 }  // namespace korvan::targets

@@ -6,7 +6,7 @@
 
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "targets/radar/EchoRaster.h"
-#include "targets/radar/RasterWorkers.h"
+#include "platform/threads/PartPool.h"
 #include "targets/radar/test/RadarFixtures.h"
 
 namespace korvan::targets {
@@ -284,7 +284,7 @@ TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
         int previousFarSegments;  // below the limit: far samples are placed geodesically
         bool secondLayout;        // the ring's second half of another range: no fans
     };
-    RasterWorkers helpers(3, 0);
+    threads::PartPool helpers(3, 0);
     int picture = 0;
     for (const Case& c : {Case{"1:40000 fans", 40000, 0.0, 0, {}, 1000000, false},
                           Case{"1:20000 turning, off centre", 20000, 10.0, 1, {120, -70}, 1000000, false},
