@@ -106,6 +106,10 @@ struct Index {
     std::array<uint64_t, kWords> free{};  // bit set: the slot is free
     uint64_t wordsWithFree = 0;           // bit w set: free[w] is not 0
     int freeCount = 0;
+    // The MMSI last looked up for a prefetch and the slot the index then held for it, which
+    // stays the answer until the index changes; kNoMmsi when there is none.
+    uint32_t probedMmsi = kNoMmsi;
+    int probedSlot = -1;
 
     void SetFree(int slot, bool isFree) {
         const uint64_t bit = uint64_t{1} << (slot % 64);
@@ -118,6 +122,7 @@ struct Index {
         else wordsWithFree &= ~(uint64_t{1} << w);
     }
     void Take(int slot) {
+        probedMmsi = kNoMmsi;
         const Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
         mmsi.Set(slot, t.Dynamic.Mmsi);
         number.Set(slot, t.Number);
@@ -145,6 +150,7 @@ void IndexTargetTable() {
     index.free.fill(0);
     index.wordsWithFree = 0;
     index.freeCount = 0;
+    index.probedMmsi = kNoMmsi;
     index.built = true;
     for (int s = kTargetSlots - 1; s >= 0; --s) index.Take(s);  // from the top: no rescans
 }
@@ -157,7 +163,8 @@ void NoteTargetSlot(int slot) {
 
 int SlotOfMmsi(uint32_t mmsi) {
     if (mmsi == kNoMmsi) return -1;
-    int s = BuiltIndex().mmsi.Find(mmsi);
+    const Index& index = BuiltIndex();
+    int s = mmsi == index.probedMmsi ? index.probedSlot : index.mmsi.Find(mmsi);
     if (s >= 0 && TargetTable[static_cast<size_t>(s)].Dynamic.Mmsi != mmsi) {
         IndexTargetTable();
         s = TheIndex().mmsi.Find(mmsi);
@@ -166,9 +173,11 @@ int SlotOfMmsi(uint32_t mmsi) {
 }
 
 void PrefetchSlotOfMmsi(uint32_t mmsi) {
-    const Index& index = TheIndex();
+    Index& index = TheIndex();
     if (mmsi == kNoMmsi || !index.built) return;
     const int s = index.mmsi.Find(mmsi);
+    index.probedMmsi = mmsi;
+    index.probedSlot = s;
     if (s < 0) return;
     const char* const slot = reinterpret_cast<const char*>(&TargetTable[static_cast<size_t>(s)]);
     constexpr size_t kFirst = offsetof(Arpa_typ, ReportedPos), kEnd = sizeof(Arpa_typ), kLine = 64;

@@ -24,7 +24,8 @@ int SlotOfMmsi(uint32_t mmsi);
 
 // Asks the processor to fetch the fields of the slot the index holds for `mmsi` that a report
 // writes (its positions to its flags), so that their loads overlap the decoding of the report.
-// A hint only: it changes nothing and builds no index.
+// A hint only: it changes no answer and builds no index. The slot it found is kept for a
+// SlotOfMmsi of the same MMSI until the index changes, so that the store does not look again.
 void PrefetchSlotOfMmsi(uint32_t mmsi);
 
 // The lowest slot whose Number is `number` (not -1), or -1.

@@ -36,6 +36,7 @@ protected:
         SetSerialLineOpener({});
         AlarmRelayCountdown = -1;
         ResetMonitorProtocol();
+        ConnectIec450(nullptr);  // a test's receiver does not outlive it
         DecoderFixture::TearDown();
     }
     // Port `index` gets an in-memory line; returns it.

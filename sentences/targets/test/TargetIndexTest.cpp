@@ -66,5 +66,32 @@ TEST_F(TargetIndexTest, AWriterThatDidNotTellCostsTimeNotAWrongSlot) {
     EXPECT_EQ(FirstFreeSlot(kTargetSlots - 1, kTargetSlots + 5), kTargetSlots - 1);
 }
 
+// The slot a prefetch found is the answer only until the index changes: a slot that takes the
+// MMSI, lets it go or is rewritten behind the index's back in between is seen.
+TEST_F(TargetIndexTest, APrefetchedAnswerLastsUntilTheIndexChanges) {
+    constexpr uint32_t kMmsi = 211000009;
+    InitTargetTable();
+    PrefetchSlotOfMmsi(kMmsi);  // absent
+    TargetTable[4].Dynamic.Mmsi = kMmsi;
+    NoteTargetSlot(4);
+    EXPECT_EQ(SlotOfMmsi(kMmsi), 4);
+    PrefetchSlotOfMmsi(kMmsi);
+    TargetTable[2].Dynamic.Mmsi = kMmsi;  // a lower slot takes it
+    NoteTargetSlot(2);
+    EXPECT_EQ(SlotOfMmsi(kMmsi), 2);
+    PrefetchSlotOfMmsi(kMmsi);
+    TargetTable[2].Dynamic.Mmsi = 0;
+    TargetTable[4].Dynamic.Mmsi = 0;
+    NoteTargetSlot(2);
+    NoteTargetSlot(4);
+    EXPECT_EQ(SlotOfMmsi(kMmsi), -1);
+    TargetTable[9].Dynamic.Mmsi = kMmsi;
+    IndexTargetTable();
+    PrefetchSlotOfMmsi(kMmsi);
+    TargetTable[9].Dynamic.Mmsi = 211000010;  // behind the index's back
+    EXPECT_EQ(SlotOfMmsi(kMmsi), -1);
+    EXPECT_EQ(SlotOfMmsi(211000010), 9);
+}
+
 }  // namespace
 }  // namespace korvan::sentences::test
