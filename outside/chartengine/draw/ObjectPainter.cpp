@@ -1,6 +1,8 @@
 #include "outside/chartengine/draw/ObjectPainter.h"
 
 #include <QPainterPath>
+#include <algorithm>
+#include <limits>
 #include <span>
 #include <cmath>
 #include <numbers>
@@ -27,6 +29,10 @@ ColourToken colourOfCode(int32_t code)
     default: return CHGRD;
     }
 }
+
+constexpr int32_t kIsolatedDangerGroup = 14010;
+// How far a thin line's pixels lie from its points at most (its end standing out), pixels, and more.
+constexpr float kLineReach = 2;
 
 ColourToken lightColourOfCode(int32_t code)
 {
@@ -80,7 +86,15 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
 void ObjectPainter::clipTo(const QRegion* region)
 {
     clipKnown_ = region || !painter_.hasClipping();
+    const QRect bounds = region ? region->boundingRect() : QRect();
+    rowsTop_ = region ? float(bounds.top()) : std::numeric_limits<float>::lowest();
+    rowsBottom_ = region ? float(bounds.bottom()) : std::numeric_limits<float>::max();
     if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
+}
+
+bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
+{
+    return presentation.style != Style::Danger || presentation.group != kIsolatedDangerGroup;
 }
 
 bool ObjectPainter::directThinLines(const QPen& pen) const
@@ -101,6 +115,14 @@ QColor ObjectPainter::colour(int32_t token) const
 {
     if (token < 0 || size_t(token) >= colours_.size()) return QColor(0, 0, 0);
     return colours_[token];
+}
+
+bool ObjectPainter::outsideRows(uint32_t part, float reach) const
+{
+    if (rowsTop_ == std::numeric_limits<float>::lowest()) return false;
+    const std::span<const DevicePoint> points = scene_.part(part);
+    return std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y < rowsTop_ - reach; }) ||
+           std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y > rowsBottom_ + reach; });
 }
 
 const QPolygonF& ObjectPainter::polygon(uint32_t part)
@@ -142,7 +164,8 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
         const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
         for (uint32_t i = 0; i < partCount; ++i)
-            thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
+            if (!outsideRows(firstPart + i, kLineReach))
+                thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
@@ -160,6 +183,7 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     // The shifted copies are drawn from shifted points rather than through a translated painter:
     // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
+        if (outsideRows(firstPart + i, kLineReach + float(width))) continue;
         const QPolygonF& part = polygon(firstPart + i);
         shifted_.resize(part.size());
         for (const QPointF& shift : shifts) {
@@ -196,7 +220,7 @@ void ObjectPainter::soundings(const SceneItem& item)
 
 void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
-    if (p.group == 14010) {
+    if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
         painter_.setPen(QPen(colour(ISDNG), 2));
         painter_.setBrush(Qt::NoBrush);
@@ -259,7 +283,7 @@ void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
     }
 }
 
-void ObjectPainter::paint(const SceneItem& item, const Presentation& p)
+void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart part)
 {
     const QColor c = colour(p.colour);
     const QPointF anchor(item.anchor.x, item.anchor.y);
@@ -280,8 +304,8 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p)
     case Style::DashedLine: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        lines(first, parts, QPen(colour(p.group == 14010 ? ISDNG : CHGRD), 1, Qt::DotLine));
-        danger(anchor, p);
+        if (part != ItemPart::Symbol) lines(first, parts, QPen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
     case Style::Buoy: buoyOrBeacon(item, anchor, true); break;
