@@ -33,6 +33,10 @@ ColourToken colourOfCode(int32_t code)
 constexpr int32_t kIsolatedDangerGroup = 14010;
 // How far a thin line's pixels lie from its points at most (its end standing out), pixels, and more.
 constexpr float kLineReach = 2;
+// Points of an area's edge this far beyond the clip's rows are beyond every scan line in them.
+constexpr float kFillReach = 2;
+// Rings of this many points or fewer are filled as they are.
+constexpr size_t kLeastRingToShorten = 5;
 
 ColourToken lightColourOfCode(int32_t code)
 {
@@ -133,16 +137,33 @@ const QPolygonF& ObjectPainter::polygon(uint32_t part)
     return polygon_;
 }
 
+const QPolygonF& ObjectPainter::ring(uint32_t part)
+{
+    const std::span<const DevicePoint> points = scene_.part(part);
+    const size_t n = points.size();
+    if (rowsTop_ == std::numeric_limits<float>::lowest() || n <= kLeastRingToShorten) return polygon(part);
+    // -1 above the rows, 1 below them, 0 near or in them.
+    const auto side = [&](const DevicePoint& p) { return p.y < rowsTop_ - kFillReach ? -1 : p.y > rowsBottom_ + kFillReach ? 1 : 0; };
+    polygon_.resize(0);
+    for (size_t i = 0; i < n; ++i) {
+        const int s = side(points[i]);
+        if (s != 0 && i > 0 && i + 1 < n && side(points[i - 1]) == s && side(points[i + 1]) == s) continue;
+        polygon_.append(QPointF(points[i].x, points[i].y));
+    }
+    // A ring of four corners the painter could take for a rectangle, which it fills its own way.
+    return polygon_.size() <= qsizetype(kLeastRingToShorten) ? polygon(part) : polygon_;
+}
+
 void ObjectPainter::fillArea(const SceneItem& item)
 {
     if (item.partCount == 1) {  // no holes: the painter's polygon fill, without a path
-        painter_.drawPolygon(polygon(item.firstPart), Qt::OddEvenFill);
+        painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;
     }
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (uint32_t i = 0; i < item.partCount; ++i) {
-        path.addPolygon(polygon(item.firstPart + i));
+        path.addPolygon(ring(item.firstPart + i));
         path.closeSubpath();
     }
     painter_.drawPath(path);

@@ -52,6 +52,10 @@ private:
     bool outsideRows(uint32_t part, float reach) const;
     // Part i of the scene as a polygon (the painter's scratch polygon).
     const QPolygonF& polygon(uint32_t part);
+    // Part i of the scene as the ring of an area: with a clip, each run of points wholly above or
+    // below its rows shortened to its first and last point (the edges between them cross none of
+    // the rows), which fills the rows with the same pixels.
+    const QPolygonF& ring(uint32_t part);
     void fillArea(const SceneItem& item);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
