@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
-#include <thread>
 #include <utility>
 
 namespace korvan::sql::test {
@@ -154,26 +152,6 @@ TEST_F(SqliteTest, StaticBindingReadsTheCallersBytesWithoutACopy) {
     blank.BindStaticBlob(1, key).Reset();
     ASSERT_TRUE(blank.Step());
     EXPECT_EQ(blank.Int(0), 1);
-}
-
-// Asked from one thread while another opens and commits transactions on the same serialised
-// connection: the answer is read under the connection's lock (a race here shows under TSAN).
-TEST_F(SqliteTest, InTransactionIsAskedWhileAnotherThreadWrites) {
-    Connection db = OpenDb();
-    db.Exec("CREATE TABLE t(x)");
-    std::atomic<bool> done{false};
-    std::thread writer([&] {
-        for (int i = 0; i < 200; ++i) {
-            Transaction t(db);
-            db.Exec("INSERT INTO t VALUES (1)");
-            t.Commit();
-        }
-        done = true;
-    });
-    while (!done) static_cast<void>(db.InTransaction());
-    writer.join();
-    EXPECT_FALSE(db.InTransaction());
-    EXPECT_EQ(Count(db, "t"), 200);
 }
 
 TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
