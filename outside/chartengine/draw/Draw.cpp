@@ -268,8 +268,9 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     QPainter& dc = *ctx.dc;
     PaintPool& pool = PaintPool::instance();
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
-    // Bands need a frame of 32-bit pixels painted as it is: no clip, transform or antialiasing.
-    const bool banded = pool.painters() > 1 && frame &&
+    // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
+    // or antialiasing.
+    const bool banded = pool.painters() > 1 && painting.worthBands() && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                         !dc.hasClipping() && dc.combinedTransform().type() == QTransform::TxNone &&
                         !dc.testRenderHint(QPainter::Antialiasing) && dc.opacity() == 1.0 &&

@@ -35,6 +35,8 @@ constexpr int32_t kIsolatedDangerGroup = 14010;
 constexpr float kLineReach = 2;
 // Points of an area's edge this far beyond the clip's rows are beyond every scan line in them.
 constexpr float kFillReach = 2;
+// How far a sounding's figures reach above or below it, pixels, and more.
+constexpr float kFigureReach = 24;
 // Rings of this many points or fewer are filled as they are.
 constexpr size_t kLeastRingToShorten = 5;
 
@@ -219,6 +221,7 @@ void ObjectPainter::soundings(const SceneItem& item)
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
     for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].y < rowsTop_ - kFigureReach || points[i].y > rowsBottom_ + kFigureReach) continue;  // beyond the clip
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);

@@ -28,6 +28,11 @@ public:
                   const std::vector<bool>& cut, const std::vector<bool>& contours, const std::vector<QColor>& colours,
                   const DepthSettings& depths);
 
+    // Whether the scene has enough to paint for bands to pay for their painters: a scene of fewer
+    // device points is painted in one piece sooner.
+    bool worthBands() const { return scene_.points.size() >= kLeastPointsForBands; }
+    static constexpr size_t kLeastPointsForBands = 15000;
+
     // Works out what painting in bands of the frame needs: the rows each item may paint on, and
     // for the symbols a cut changes (ObjectPainter::paintsAlikeInBands), two pixels far from each
     // that give its band's clip the bounds of the whole frame's. False when some symbol has no
