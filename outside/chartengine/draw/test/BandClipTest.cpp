@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 
 #include "outside/chartengine/draw/ObjectPainter.h"
