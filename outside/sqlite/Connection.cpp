@@ -35,6 +35,16 @@ Connection& Connection::operator=(Connection&& other) noexcept
     return *this;
 }
 
+bool Connection::InTransaction() const
+{
+    if (!db_) return false;
+    sqlite3_mutex* const lock = sqlite3_db_mutex(db_);  // null for a connection without SQLite's lock: no-op
+    sqlite3_mutex_enter(lock);
+    const bool open = !sqlite3_get_autocommit(db_);
+    sqlite3_mutex_leave(lock);
+    return open;
+}
+
 void Connection::Exec(std::string_view sql)
 {
     const std::string text(sql);

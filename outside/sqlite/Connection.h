@@ -44,7 +44,9 @@ public:
     void Exec(std::string_view sql);
     int64_t LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
     int64_t Changes() const { return sqlite3_changes64(db_); }  // rows the last write touched
-    bool InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+    // Whether a transaction is open; safe while another thread uses a serialised connection (the
+    // flag is read under the connection's own lock, which SQLite holds while it changes it).
+    bool InTransaction() const;
 
     // Throws Error(code) with `context` and the connection's last message.
     [[noreturn]] void Fail(int code, std::string_view context) const;

@@ -1,5 +1,7 @@
 #include "outside/chartengine/draw/Draw.h"
 
+#include <QFont>
+#include <QImage>
 #include <QPolygonF>
 #include <array>
 #include <algorithm>
@@ -11,8 +13,9 @@
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
-#include "outside/chartengine/draw/ObjectPainter.h"
-#include "outside/chartengine/draw/RegionClip.h"
+#include "outside/chartengine/draw/bands/FrameBands.h"
+#include "outside/chartengine/draw/bands/PaintPool.h"
+#include "outside/chartengine/draw/bands/ScenePainting.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "platform/win/Trace.h"
@@ -25,9 +28,11 @@ using korvan::win::S_OK;
 
 namespace {
 
-constexpr int kPriorities = 10;
-constexpr int kSafetyContourPriority = 8;
-constexpr int kSafetyContourWidth = 2;
+// The lowest band of rows worth a thread of its own.
+constexpr int kLeastBandRows = 64;
+// Bands for each painter of the pool: a painter done with a band takes the next, so that bands
+// of much painting and bands of little even out.
+constexpr size_t kBandsPerPainter = 2;
 constexpr int32_t kSafetyContourGroup = 13010;
 
 void traceUnreadable(const ChartObject& object)
@@ -203,31 +208,11 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         }
     }
 
-    std::array<std::vector<uint32_t>, kPriorities> byPriority;
-    for (size_t i = 0; i < scene.items.size(); ++i)
-        if (shown[i].style != Style::None) byPriority[std::clamp(shown[i].priority, 0, kPriorities - 1)].push_back(uint32_t(i));
-
+    const std::vector<bool> contours = prepareSafetyContours(ctx, scene, shown, clip);
     QPainter& dc = *ctx.dc;
     dc.save();
-    ObjectPainter painter(ctx, scene, colours, depths);
-    for (int p = 0; p < kPriorities; ++p) {
-        if (p == kSafetyContourPriority) paintSafetyContours(ctx, scene, shown, clip, cut, painter, colours);
-        {
-            RegionClip clipped(dc);
-            size_t current = SIZE_MAX;
-            for (uint32_t i : byPriority[p]) {
-                const SceneItem& item = scene.items[i];
-                if (item.dataSet != current) {
-                    current = item.dataSet;
-                    clipped.set(cut[current] ? &clip[current] : nullptr);
-                    painter.clipTo(cut[current] ? &clip[current] : nullptr);
-                }
-                if (!clip[current].isEmpty()) painter.paint(item, shown[i]);
-            }
-        }
-        painter.clipTo(nullptr);
-        phase(dc, sinks, p * 1000 + 100);
-    }
+    ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
+    paintItems(ctx, painting, sinks);
     drawChartTexts(dc, scene, shown, clip, colours, properties);
     for (const auto& layer : layers) {
         dc.save();
@@ -255,16 +240,15 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     return S_OK;
 }
 
-void Draw::paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                               const std::vector<QRegion>& clip, const std::vector<bool>& cut, ObjectPainter& painter,
-                               const std::vector<QColor>& colours)
+std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
+                                              const std::vector<QRegion>& clip)
 {
     // The safety contour of each data set along the edges of its safe depth areas, shown where
     // the data set shows anything and its viewing groups hold the safety contour's.
     std::vector<bool> showing(scene.dataSets.size());
     for (size_t i = 0; i < scene.items.size(); ++i)
         if (shown[i].style != Style::None) showing[scene.items[i].dataSet] = true;
-    QPainter& dc = *ctx.dc;
+    std::vector<bool> contours(scene.dataSets.size());
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
         SceneDataSet& s = scene.dataSets[i];
         if (std::isnan(s.safetyContour) || clip[i].isEmpty() || !showing[i]) continue;
@@ -274,12 +258,50 @@ void Draw::paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::
             DeviceShapes(ctx, scene).addChains(*lines, s.contourFirstPart, s.contourPartCount);
             s.contourLinesFor = s.safetyContour;
         }
-        if (s.contourPartCount == 0) continue;
-        RegionClip clipped(dc);
-        clipped.set(cut[i] ? &clip[i] : nullptr);
-        painter.clipTo(cut[i] ? &clip[i] : nullptr);
-        painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours[DEPSC], kSafetyContourWidth));
-        painter.clipTo(nullptr);
+        contours[i] = s.contourPartCount > 0;
+    }
+    return contours;
+}
+
+void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks)
+{
+    QPainter& dc = *ctx.dc;
+    PaintPool& pool = PaintPool::instance();
+    QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
+    // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
+    // or antialiasing.
+    const bool banded = pool.painters() > 1 && painting.worthBands() && frame &&
+                        (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
+                        !dc.hasClipping() && dc.combinedTransform().type() == QTransform::TxNone &&
+                        !dc.testRenderHint(QPainter::Antialiasing) && dc.opacity() == 1.0 &&
+                        dc.compositionMode() == QPainter::CompositionMode_SourceOver;
+    std::vector<int> edges;
+    if (banded && painting.prepareBands(frame->rect()))
+        edges = bandEdges(frame->height(), int(pool.painters() * kBandsPerPainter), kLeastBandRows);
+    // The sinks paint between priorities through the context's painter: with any, the bands
+    // join after each priority.
+    const int step = sinks.empty() ? ScenePainting::kPriorities : 1;
+    for (int first = 0; first < ScenePainting::kPriorities; first += step) {
+        const int end = first + step;
+        if (edges.size() > 2) {
+            uchar* bits = frame->bits();
+            const QPainter::RenderHints hints = dc.renderHints();
+            const std::vector<QFont> fonts(edges.size() - 1, dc.font());  // a copy for each band's thread
+            pool.run(edges.size() - 1, [&](size_t b) {
+                // A painter of the band's own over the frame's pixels, in the state of the context's.
+                QImage view(bits, frame->width(), frame->height(), frame->bytesPerLine(), frame->format());
+                QPainter band(&view);
+                band.setRenderHints(hints);
+                band.setFont(fonts[b]);
+                DrawContext own = ctx;
+                own.dc = &band;
+                const QRect rows(0, edges[b], frame->width(), edges[b + 1] - edges[b]);
+                painting.paint(own, first, end, &rows);
+            });
+        } else {
+            painting.paint(ctx, first, end, nullptr);
+        }
+        for (int p = first; p < end; ++p) phase(dc, sinks, p * 1000 + 100);
     }
 }
 

@@ -31,7 +31,7 @@
 
 namespace ce {
 
-class ObjectPainter;
+class ScenePainting;
 class ChartObject;
 
 // Display parameters of a single-object drawing (drawObject). With kDispHighlight the object is
@@ -96,9 +96,12 @@ public:
     void disconnect(int cookie);
 
 private:
-    static void paintSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
-                                    const std::vector<QRegion>& clip, const std::vector<bool>& cut,
-                                    ObjectPainter& painter, const std::vector<QColor>& colours);
+    // Which data sets show their safety contour, their lines made into the scene for it.
+    static std::vector<bool> prepareSafetyContours(const DrawContext& ctx, Scene& scene, const std::vector<Presentation>& shown,
+                                                   const std::vector<QRegion>& clip);
+    // Paints the scene's items by priority, raising the phases after each, in bands of rows on
+    // the paint pool's threads where the painter allows it, else through the context's painter.
+    static void paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks);
     static void phase(QPainter& dc, const std::map<int, DrawEvents*>& sinks, int32_t value);
 
     mutable std::mutex lock_;

@@ -1,6 +1,8 @@
 #include "outside/chartengine/draw/ObjectPainter.h"
 
 #include <QPainterPath>
+#include <algorithm>
+#include <limits>
 #include <span>
 #include <cmath>
 #include <numbers>
@@ -27,6 +29,16 @@ ColourToken colourOfCode(int32_t code)
     default: return CHGRD;
     }
 }
+
+constexpr int32_t kIsolatedDangerGroup = 14010;
+// How far a thin line's pixels lie from its points at most (its end standing out), pixels, and more.
+constexpr float kLineReach = 2;
+// Points of an area's edge this far beyond the clip's rows are beyond every scan line in them.
+constexpr float kFillReach = 2;
+// How far a sounding's figures reach above or below it, pixels, and more.
+constexpr float kFigureReach = 24;
+// Rings of this many points or fewer are filled as they are.
+constexpr size_t kLeastRingToShorten = 5;
 
 ColourToken lightColourOfCode(int32_t code)
 {
@@ -80,7 +92,15 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
 void ObjectPainter::clipTo(const QRegion* region)
 {
     clipKnown_ = region || !painter_.hasClipping();
+    const QRect bounds = region ? region->boundingRect() : QRect();
+    rowsTop_ = region ? float(bounds.top()) : std::numeric_limits<float>::lowest();
+    rowsBottom_ = region ? float(bounds.bottom()) : std::numeric_limits<float>::max();
     if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
+}
+
+bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
+{
+    return presentation.style != Style::Danger || presentation.group != kIsolatedDangerGroup;
 }
 
 bool ObjectPainter::directThinLines(const QPen& pen) const
@@ -103,6 +123,14 @@ QColor ObjectPainter::colour(int32_t token) const
     return colours_[token];
 }
 
+bool ObjectPainter::outsideRows(uint32_t part, float reach) const
+{
+    if (rowsTop_ == std::numeric_limits<float>::lowest()) return false;
+    const std::span<const DevicePoint> points = scene_.part(part);
+    return std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y < rowsTop_ - reach; }) ||
+           std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y > rowsBottom_ + reach; });
+}
+
 const QPolygonF& ObjectPainter::polygon(uint32_t part)
 {
     const std::span<const DevicePoint> points = scene_.part(part);
@@ -111,16 +139,33 @@ const QPolygonF& ObjectPainter::polygon(uint32_t part)
     return polygon_;
 }
 
+const QPolygonF& ObjectPainter::ring(uint32_t part)
+{
+    const std::span<const DevicePoint> points = scene_.part(part);
+    const size_t n = points.size();
+    if (rowsTop_ == std::numeric_limits<float>::lowest() || n <= kLeastRingToShorten) return polygon(part);
+    // -1 above the rows, 1 below them, 0 near or in them.
+    const auto side = [&](const DevicePoint& p) { return p.y < rowsTop_ - kFillReach ? -1 : p.y > rowsBottom_ + kFillReach ? 1 : 0; };
+    polygon_.resize(0);
+    for (size_t i = 0; i < n; ++i) {
+        const int s = side(points[i]);
+        if (s != 0 && i > 0 && i + 1 < n && side(points[i - 1]) == s && side(points[i + 1]) == s) continue;
+        polygon_.append(QPointF(points[i].x, points[i].y));
+    }
+    // A ring of four corners the painter could take for a rectangle, which it fills its own way.
+    return polygon_.size() <= qsizetype(kLeastRingToShorten) ? polygon(part) : polygon_;
+}
+
 void ObjectPainter::fillArea(const SceneItem& item)
 {
     if (item.partCount == 1) {  // no holes: the painter's polygon fill, without a path
-        painter_.drawPolygon(polygon(item.firstPart), Qt::OddEvenFill);
+        painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;
     }
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     for (uint32_t i = 0; i < item.partCount; ++i) {
-        path.addPolygon(polygon(item.firstPart + i));
+        path.addPolygon(ring(item.firstPart + i));
         path.closeSubpath();
     }
     painter_.drawPath(path);
@@ -142,7 +187,8 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
         const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
         for (uint32_t i = 0; i < partCount; ++i)
-            thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
+            if (!outsideRows(firstPart + i, kLineReach))
+                thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
@@ -160,6 +206,7 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     // The shifted copies are drawn from shifted points rather than through a translated painter:
     // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
+        if (outsideRows(firstPart + i, kLineReach + float(width))) continue;
         const QPolygonF& part = polygon(firstPart + i);
         shifted_.resize(part.size());
         for (const QPointF& shift : shifts) {
@@ -174,6 +221,7 @@ void ObjectPainter::soundings(const SceneItem& item)
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
     for (size_t i = 0; i < points.size(); ++i) {
+        if (points[i].y < rowsTop_ - kFigureReach || points[i].y > rowsBottom_ + kFigureReach) continue;  // beyond the clip
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
@@ -196,7 +244,7 @@ void ObjectPainter::soundings(const SceneItem& item)
 
 void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
-    if (p.group == 14010) {
+    if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
         painter_.setPen(QPen(colour(ISDNG), 2));
         painter_.setBrush(Qt::NoBrush);
@@ -259,7 +307,7 @@ void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
     }
 }
 
-void ObjectPainter::paint(const SceneItem& item, const Presentation& p)
+void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart part)
 {
     const QColor c = colour(p.colour);
     const QPointF anchor(item.anchor.x, item.anchor.y);
@@ -280,8 +328,8 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p)
     case Style::DashedLine: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        lines(first, parts, QPen(colour(p.group == 14010 ? ISDNG : CHGRD), 1, Qt::DotLine));
-        danger(anchor, p);
+        if (part != ItemPart::Symbol) lines(first, parts, QPen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
     case Style::Buoy: buoyOrBeacon(item, anchor, true); break;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QPolygonF>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,20 +26,36 @@ struct SoundingFigures {
 };
 SoundingFigures soundingFigures(double depth);
 
+// What of an item is painted: the whole of it, or of a danger its lines or its symbol alone.
+enum class ItemPart { Whole, Lines, Symbol };
+
 class ObjectPainter {
 public:
     ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours, const DepthSettings& depths);
-    void paint(const SceneItem& item, const Presentation& presentation);
+    void paint(const SceneItem& item, const Presentation& presentation, ItemPart part = ItemPart::Whole);
     // Parts of the scene's device geometry as lines in the pen.
     void lines(uint32_t firstPart, uint32_t partCount, const QPen& pen);
     // The region the painter is now clipped to; null: the painter's own clip. Thin solid lines
     // are written into the frame directly where it is known what they are clipped to.
     void clipTo(const QRegion* region);
+    // Whether an item in the presentation gets the same pixels painted in bands of rows (each
+    // band's painter clipped to it) as in one piece: all but the isolated danger, whose symbol's
+    // cross goes through the painter's path for wide lines, which cuts the lines themselves at the
+    // bounds of the clip. Its symbol is the same where painted through a clip of the same bounds.
+    static bool paintsAlikeInBands(const Presentation& presentation);
+    // How far the symbol of such an item reaches from its anchor, pixels.
+    static constexpr int kDangerSymbolReach = 10;
 
 private:
     QColor colour(int32_t token) const;
+    // Whether part i of the scene lies wholly above or below the clip's rows, by more than `reach` pixels.
+    bool outsideRows(uint32_t part, float reach) const;
     // Part i of the scene as a polygon (the painter's scratch polygon).
     const QPolygonF& polygon(uint32_t part);
+    // Part i of the scene as the ring of an area: with a clip, each run of points wholly above or
+    // below its rows shortened to its first and last point (the edges between them cross none of
+    // the rows), which fills the rows with the same pixels.
+    const QPolygonF& ring(uint32_t part);
     void fillArea(const SceneItem& item);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
@@ -67,6 +84,8 @@ private:
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
+    // The rows of the region given to clipTo (unbounded without one): lines beyond them are not drawn.
+    float rowsTop_ = std::numeric_limits<float>::lowest(), rowsBottom_ = std::numeric_limits<float>::max();
 };
 
 }  // namespace ce

@@ -37,11 +37,32 @@ ThinLines::ThinLines(QImage& frame)
     stride_ = frame.bytesPerLine();
     width_ = frame.width();
     height_ = frame.height();
+    rowsBottom_ = height_ - 1;
+}
+
+std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const
+{
+    if (vertical) return {std::clamp(rowsTop_, first, end), std::clamp(rowsBottom_ + 1, first, end)};
+    if (step == 0) {
+        const int64_t row = minor >> 16;
+        return row >= rowsTop_ && row <= rowsBottom_ ? std::pair(first, end) : std::pair(first, first);
+    }
+    // The steps at which the minor axis meets the rows' top and bottom, a step more either way.
+    const double k1 = (double(int64_t(rowsTop_) * (1 << 16)) - double(minor)) / double(step);
+    const double k2 = (double(int64_t(rowsBottom_ + 1) * (1 << 16)) - double(minor)) / double(step);
+    const double low = std::floor(std::min(k1, k2)) - 1, high = std::ceil(std::max(k1, k2)) + 1;
+    const int steps = end - first;
+    const int from = low <= 0 ? 0 : low >= steps ? steps : int(low);
+    const int to = high <= 0 ? 0 : high >= steps ? steps : int(high);
+    return {first + from, first + std::max(from, to)};
 }
 
 void ThinLines::clipTo(const QRegion* region)
 {
     clipped_ = region != nullptr;
+    const QRect bounds = region ? region->boundingRect() : QRect(0, 0, width_, height_);
+    rowsTop_ = std::max(bounds.top(), 0);
+    rowsBottom_ = std::min(bounds.bottom(), height_ - 1);
     if (!clipped_) return;
     rows_.assign(size_t(height_), Row{});
     spans_.clear();
@@ -222,11 +243,15 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
         lastDirection_ = direction;
         lastAxisAligned_ = axisAligned;
         if (pattern_.empty()) {
-            do {
-                const Pixel p = pixel(a, b);
+            // Only the steps whose pixels may lie in the clip's rows are taken (at least the first).
+            const int end = std::max(aEnd, a + 1);
+            const auto [from, to] = stepsInRows(a, end, b, step, vertical);
+            b += int64_t(from - a) * step;
+            for (int s = from; s < to; ++s) {
+                const Pixel p = pixel(s, b);
                 plot(p.x, p.y);
                 b += step;
-            } while (++a < aEnd);
+            }
         } else {
             // The pattern runs from the polyline's start; a segment drawn backwards walks it
             // backwards from its far end.

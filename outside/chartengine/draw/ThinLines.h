@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace ce {
@@ -53,6 +54,10 @@ private:
     void closingSegment(QPointF from, QPointF to);
     // One segment; whether the next segment starts at its end (else the end is dropped).
     bool segment(double x1, double y1, double x2, double y2, int ends);
+    // The steps [from, to) of [first, end) along the major axis whose pixels may lie in the rows
+    // of the clip (more may be given, none that does is left out); `minor`, `step`: the minor
+    // axis at `first` and its change a step, 16.16.
+    std::pair<int, int> stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const;
     void plot(int x, int y)
     {
         if (unsigned(x) >= unsigned(width_) || unsigned(y) >= unsigned(height_)) return;
@@ -73,6 +78,7 @@ private:
     int width_ = 0, height_ = 0;
     bool usable_ = false;
     bool clipped_ = false;
+    int rowsTop_ = 0, rowsBottom_ = -1;  // the rows the clip holds pixels of (the frame's unclipped)
     std::vector<Row> rows_;
     std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip
     uint32_t argb_ = 0;

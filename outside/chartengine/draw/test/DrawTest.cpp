@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 #include <functional>
 #include <set>
@@ -12,6 +14,7 @@
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -718,19 +721,29 @@ TEST(ImportedCell, RealChartAtEveryScale)
 }
 
 
+// The NOAA cell imported, and a 1280 x 1024 frame on its middle with a 10 m safety contour and depth.
+class NoaaFrame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
+        db = imported(folder);
+        ASSERT_TRUE(db);
+        request.size = QSize(1280, 1024);
+        request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
+        ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
+    }
+
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<Database> db;
+    SnapshotRequest request;
+};
+
 // At 1:200 000 the NOAA cell covers only part of the screen: nothing of it, no symbol outline,
 // sounding or text, reaches a pixel outside the coverage the drawing recorded for it.
-TEST(ImportedCell, NothingIsDrawnOutsideTheCoverage)
+TEST_F(NoaaFrame, NothingIsDrawnOutsideTheCoverage)
 {
-    KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");
-    korvan::test::TempProgramFolder home;
-    const auto db = imported(folder);
-    ASSERT_TRUE(db);
-    SnapshotRequest request;
-    request.size = QSize(1280, 1024);
     request.geometry.scale = 200000;
-    ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
-    request.properties = {{kPropSafetyContour, Variant(10.0)}, {kPropSafetyDepth, Variant(10.0)}};
     DisplayList info;
     request.info = &info;
     for (int32_t scheme : {kDayBright, kNight}) {
@@ -751,6 +764,55 @@ TEST(ImportedCell, NothingIsDrawnOutsideTheCoverage)
         EXPECT_GT(outside, 10000) << scheme;
         EXPECT_EQ(stray, 0) << scheme;
     }
+}
+
+
+// drawChart's picture painted in one piece: its painter clipped to the whole picture, which
+// painting in bands of rows does not take.
+QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)
+{
+    Projection projection;
+    projection.setScreenSize(request.size);
+    if (projection.put(request.geometry) < 0) return {};
+    Viewport viewport;
+    QImage image(request.size, QImage::Format_RGB32);
+    image.fill(tokenColour(NODTA, request.scheme));
+    QPainter painter(&image);
+    painter.setClipRect(image.rect());
+    PresentationLibrary library;
+    Draw draw;
+    std::vector<uint32_t> colours;
+    library.colours(request.scheme, colours);
+    draw.setColours(colours);
+    DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, nullptr};
+    GeoRect area{};
+    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+    auto query = std::make_shared<Query>(db);
+    query->setScaleRange(geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
+    query->open();
+    if (library.queryDraw({query}, ctx, request.properties) < 0 || draw.play(ctx, request.properties) < 0) return {};
+    draw.endDrawing();
+    return image;
+}
+
+// Painted in bands of rows on the paint threads, the NOAA chart gives the pixels of one painter,
+// with the isolated dangers' symbols, lines, areas and soundings that straddle the band edges,
+// the whole screen covered (1:60 000) or the cell's coverage cut out (1:200 000).
+TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
+{
+    for (int32_t scale : {60000, 200000})
+        for (int32_t scheme : {kDayBright, kNight}) {
+            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
+            request.geometry.scale = scale;
+            request.scheme = scheme;
+            const QImage banded = drawChart(db, request);
+            const QImage whole = drawnInOnePiece(db, request);
+            ASSERT_FALSE(whole.isNull());
+            int differing = 0;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) differing += banded.pixel(x, y) != whole.pixel(x, y);
+            EXPECT_EQ(differing, 0);
+        }
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "outside/chartengine/draw/bands/ScenePainting.h"
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <utility>
+#include <limits>
+
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
+#include "outside/chartengine/draw/RegionClip.h"
+
+namespace ce {
+
+namespace {
+
+constexpr int kSafetyContourWidth = 2;
+// How far beyond its points an item paints, pixels: its pen, and the symbols and figures drawn
+// about its anchor (a light's sector lines are the longest, 40 pixels).
+constexpr float kReach = 48;
+
+}  // namespace
+
+ScenePainting::ScenePainting(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip,
+                             const std::vector<bool>& cut, const std::vector<bool>& contours,
+                             const std::vector<QColor>& colours, const DepthSettings& depths)
+    : scene_(scene), shown_(shown), clip_(clip), cut_(cut), contours_(contours), colours_(colours), depths_(depths)
+{
+    for (size_t i = 0; i < scene.items.size(); ++i)
+        if (shown[i].style != Style::None) byPriority_[std::clamp(shown[i].priority, 0, kPriorities - 1)].push_back(uint32_t(i));
+}
+
+ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount) const
+{
+    Rows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (uint32_t p = firstPart; p < firstPart + partCount; ++p)
+        for (const DevicePoint& d : scene_.part(p)) {
+            rows.top = std::min(rows.top, d.y);
+            rows.bottom = std::max(rows.bottom, d.y);
+        }
+    return rows;
+}
+
+bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out)
+{
+    const auto far = [&](QPoint p) {
+        return std::max(std::abs(p.x() - anchor.x()), std::abs(p.y() - anchor.y())) > ObjectPainter::kDangerSymbolReach + 2;
+    };
+    for (const auto& [a, b] : {std::pair(bounds.topLeft(), bounds.bottomRight()), std::pair(bounds.topRight(), bounds.bottomLeft())})
+        if (far(a) && far(b)) {
+            out = QRegion(QRect(a, QSize(1, 1))) | QRegion(QRect(b, QSize(1, 1)));
+            return true;
+        }
+    return false;
+}
+
+bool ScenePainting::prepareBands(QRect frame)
+{
+    itemRows_.assign(scene_.items.size(), Rows{});
+    spans_.assign(scene_.items.size(), QRegion());
+    for (const std::vector<uint32_t>& items : byPriority_)
+        for (uint32_t i : items) {
+            const SceneItem& item = scene_.items[i];
+            Rows rows = rowsOf(item.firstPart, item.partCount);
+            rows.top = std::min(rows.top, item.anchor.y) - kReach;
+            rows.bottom = std::max(rows.bottom, item.anchor.y) + kReach;
+            itemRows_[i] = rows;
+            if (ObjectPainter::paintsAlikeInBands(shown_[i])) continue;
+            // The whole frame's painting clips the symbol to its data set's clip, or to none (the frame).
+            const QRect bounds = (cut_[item.dataSet] ? clip_[item.dataSet].boundingRect() : frame) & frame;
+            if (!bounds.isEmpty() && !boundingPixels(bounds, QPointF(item.anchor.x, item.anchor.y), spans_[i])) return false;
+        }
+    contourRows_.assign(scene_.dataSets.size(), Rows{});
+    for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
+        const SceneDataSet& s = scene_.dataSets[i];
+        Rows rows = rowsOf(s.contourFirstPart, s.contourPartCount);
+        contourRows_[i] = {rows.top - kReach, rows.bottom + kReach};
+    }
+    return true;
+}
+
+void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRect* band) const
+{
+    QPainter& dc = *ctx.dc;
+    ObjectPainter painter(ctx, scene_, colours_, depths_);
+    // Each data set's clip in the band (a data set painted unclipped: the band).
+    std::vector<QRegion> inBand;
+    if (band) {
+        inBand.resize(scene_.dataSets.size());
+        for (size_t i = 0; i < inBand.size(); ++i) inBand[i] = cut_[i] ? clip_[i] & *band : QRegion(*band);
+    }
+    const auto regionOf = [&](size_t set) -> const QRegion* { return band ? &inBand[set] : cut_[set] ? &clip_[set] : nullptr; };
+    const auto nothingOf = [&](size_t set) { return band ? inBand[set].isEmpty() : clip_[set].isEmpty(); };
+    const auto meetsBand = [&](Rows rows) { return !band || (rows.bottom >= float(band->top()) && rows.top <= float(band->bottom() + 1)); };
+    for (int p = first; p < end; ++p) {
+        if (p == kSafetyContourPriority) {
+            for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
+                const SceneDataSet& s = scene_.dataSets[i];
+                if (!contours_[i] || s.contourPartCount == 0 || nothingOf(i) || (band && !meetsBand(contourRows_[i]))) continue;
+                RegionClip clipped(dc);
+                clipped.set(regionOf(i));
+                painter.clipTo(regionOf(i));
+                painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours_[DEPSC], kSafetyContourWidth));
+                painter.clipTo(nullptr);
+            }
+        }
+        RegionClip clipped(dc);
+        size_t current = SIZE_MAX;
+        for (uint32_t i : byPriority_[size_t(p)]) {
+            if (band && !meetsBand(itemRows_[i])) continue;
+            const SceneItem& item = scene_.items[i];
+            if (item.dataSet != current) {
+                current = item.dataSet;
+                clipped.set(regionOf(current));
+                painter.clipTo(regionOf(current));
+            }
+            if (nothingOf(current)) continue;
+            if (!band || spans_[i].isEmpty()) {
+                painter.paint(item, shown_[i]);
+                continue;
+            }
+            // A symbol a cut changes: its lines as any item's, the symbol through the band's clip
+            // given the bounds of the whole frame's by two pixels it does not reach.
+            painter.paint(item, shown_[i], ItemPart::Lines);
+            const QRegion bounded = inBand[current] | spans_[i];
+            clipped.set(&bounded);
+            painter.paint(item, shown_[i], ItemPart::Symbol);
+            clipped.set(regionOf(current));
+        }
+        clipped.set(nullptr);
+        painter.clipTo(nullptr);
+    }
+}
+
+}  // namespace ce

@@ -1,0 +1,69 @@
+#pragma once
+// The painting of a played scene's items, priority by priority, each data set's items inside
+// its clip region: onto the whole frame, or onto one band of its rows through a painter of the
+// band's own. A band gets the very pixels inside its rows that the whole frame's painting gives
+// there, so bands painted on several threads at once make the same frame.
+
+#include <QColor>
+#include <QRect>
+#include <QRegion>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/Scene.h"
+
+namespace ce {
+
+class ScenePainting {
+public:
+    static constexpr int kPriorities = 10;
+    static constexpr int kSafetyContourPriority = 8;
+
+    // `clip`: each data set's clip region, device pixels; `cut`: whether a data set is painted
+    // through it (else unclipped); `contours`: the data sets whose safety contour lines (made into
+    // the scene beforehand) are painted. All outlive the painting and stay unchanged while it runs.
+    ScenePainting(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip,
+                  const std::vector<bool>& cut, const std::vector<bool>& contours, const std::vector<QColor>& colours,
+                  const DepthSettings& depths);
+
+    // Whether the scene has enough to paint for bands to pay for their painters: a scene of fewer
+    // device points is painted in one piece sooner.
+    bool worthBands() const { return scene_.points.size() >= kLeastPointsForBands; }
+    static constexpr size_t kLeastPointsForBands = 15000;
+
+    // Works out what painting in bands of the frame needs: the rows each item may paint on, and
+    // for the symbols a cut changes (ObjectPainter::paintsAlikeInBands), two pixels far from each
+    // that give its band's clip the bounds of the whole frame's. False when some symbol has no
+    // such pixels (a clip too small round it): the frame is then painted in one piece.
+    bool prepareBands(QRect frame);
+
+    // Paints priorities [first, end) through ctx.dc: with `band`, only inside its rows
+    // (prepareBands first; the painter unclipped and untransformed), else on the whole frame.
+    // Safe from several threads at once, each with a painter of its own over distinct rows.
+    void paint(const DrawContext& ctx, int first, int end, const QRect* band) const;
+
+private:
+    struct Rows {
+        float top = 0, bottom = 0;
+    };
+    Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
+    // Two pixels on the edges of `bounds`, far enough from `anchor` that no symbol there reaches
+    // them, that span `bounds`; false when there are none.
+    static bool boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out);
+
+    const Scene& scene_;
+    const std::vector<Presentation>& shown_;
+    const std::vector<QRegion>& clip_;
+    const std::vector<bool>& cut_;
+    const std::vector<bool>& contours_;
+    const std::vector<QColor>& colours_;
+    DepthSettings depths_;
+    std::array<std::vector<uint32_t>, kPriorities> byPriority_;
+    std::vector<Rows> itemRows_;     // by item (prepareBands)
+    std::vector<Rows> contourRows_;  // by data set (prepareBands)
+    std::vector<QRegion> spans_;     // by item: the bounding pixels of a symbol a cut changes (prepareBands)
+};
+
+}  // namespace ce
