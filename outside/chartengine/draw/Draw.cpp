@@ -14,7 +14,7 @@
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
-#include "outside/chartengine/draw/bands/PaintPool.h"
+#include "platform/threads/PartPool.h"
 #include "outside/chartengine/draw/bands/ScenePainting.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
@@ -266,18 +266,18 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
 void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks)
 {
     QPainter& dc = *ctx.dc;
-    PaintPool& pool = PaintPool::instance();
+    korvan::threads::PartPool& pool = framePainters();
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
     // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
     // or antialiasing.
-    const bool banded = pool.painters() > 1 && painting.worthBands() && frame &&
+    const bool banded = pool.threads() > 1 && painting.worthBands() && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                         !dc.hasClipping() && dc.combinedTransform().type() == QTransform::TxNone &&
                         !dc.testRenderHint(QPainter::Antialiasing) && dc.opacity() == 1.0 &&
                         dc.compositionMode() == QPainter::CompositionMode_SourceOver;
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
-        edges = bandEdges(frame->height(), int(pool.painters() * kBandsPerPainter), kLeastBandRows);
+        edges = bandEdges(frame->height(), int(pool.threads() * kBandsPerPainter), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: with any, the bands
     // join after each priority.
     const int step = sinks.empty() ? ScenePainting::kPriorities : 1;

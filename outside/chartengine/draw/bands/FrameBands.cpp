@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/threads/PartPool.h"
+
 namespace ce {
+
+namespace {
+constexpr size_t kCoresOfTheCaller = 1;
+constexpr size_t kMostHelpers = 3;
+}  // namespace
+
+korvan::threads::PartPool& framePainters()
+{
+    static korvan::threads::PartPool pool(korvan::threads::PartPool::helpersForThisMachine(kCoresOfTheCaller, kMostHelpers), 0);
+    return pool;
+}
 
 std::vector<int> bandEdges(int height, int count, int leastRows)
 {

@@ -3,7 +3,15 @@
 
 #include <vector>
 
+namespace korvan::threads {
+class PartPool;
+}
+
 namespace ce {
+
+// The process's painters of a frame's bands: one for each core, the calling thread's included,
+// at most four.
+korvan::threads::PartPool& framePainters();
 
 // The edges of `count` bands of about equal height over rows 0 .. height - 1: 0, the rows where
 // the further bands begin, then `height`. Fewer bands when a band would be lower than `leastRows`.
