@@ -221,11 +221,12 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
 }
 
 // The common sentence, taken in one pass sixteen bytes at a time: it starts at chunk[i] and ends
-// within the chunk, its address is six characters without comma, its body runs to "*hh" or to
-// the CR without blank, and its line stays within 159 characters. The result is the same as byte
-// by byte: the same address steps, checksum, raw text, line, fields and end. Returns the index
-// after the sentence (after the address when the source may not send it), or -1 when it must go
-// byte by byte. The 32 bytes after chunk[count - 1] must be readable.
+// within the chunk (or is left open at its end), its address is six characters without comma,
+// its body runs to "*hh" or to the CR without blank, and its line stays within 159 characters.
+// The result is the same as byte by byte: the same address steps, checksum, raw text, line,
+// fields and end. Returns the index after the sentence (after the address when the source may
+// not send it; `count` when the sentence is left open), or -1 when it must go byte by byte. The
+// 32 bytes after chunk[count - 1] must be readable.
 int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
                       int queue, int& flags) {
     constexpr int kAddress = 6;  // the start character and five letters
@@ -283,8 +284,12 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
         }
     }
     const uint8_t sum = blockSums.XorOfBytes();
-    if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
-    const bool checksummed = chunk[end] == '*';
+    // A sentence still open at the chunk's end is taken as far as it goes, once a character
+    // follows its address: the byte steps of the next chunk go on with it.
+    const bool open = end < 0 && bound == count;
+    if (open) end = count;
+    if (end < i + kAddress + 1 || (!open && chunk[end] == ' ')) return -1;
+    const bool checksummed = !open && chunk[end] == '*';
     const int length = end - i + inserted;
     if (checksummed && (end + 3 >= count || HexDigit(chunk[end + 1]) < 0 || HexDigit(chunk[end + 2]) < 0 ||
                         length + 3 > kMaxLineLength))
@@ -323,6 +328,11 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     a.runningChecksum = sum;
     a.checksumPos = -1;
     a.rawChecksumPos = -1;
+    if (open) {
+        a.previousByte = chunk[count - 1];
+        line[length] = 0;
+        return count;
+    }
     auto append = [&](char c) {
         a.rawText[a.rawLength] = c;
         if (a.rawLength < kRawLimit) ++a.rawLength;
