@@ -35,7 +35,7 @@ struct ChannelAssembly {
     int32_t sentenceCode = 0;
     int32_t talkerCode = 0;
     char talkerSecondLetter = 0;
-    char rawText[kRawCapacity] = {};
+    char rawText[kRawCapacity + TextBlock::kBytes] = {};  // room for a block written whole
     int32_t rawLength = 0;
     char previousByte = 0;
     // The last '!' address taken whole whose codes came from the main tables, which read its
@@ -221,26 +221,27 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
 }
 
 // The common sentence, taken in one pass sixteen bytes at a time: it starts at chunk[i] and ends
-// within the chunk, its address is six characters without comma, its body runs to "*hh" or to
-// the CR without blank, and its line stays within 159 characters. The result is the same as byte
-// by byte: the same address steps, checksum, raw text, line, fields and end. Returns the index
-// after the sentence (after the address when the source may not send it), or -1 when it must go
-// byte by byte.
+// within the chunk (or is left open at its end), its address is six characters without comma,
+// its body runs to "*hh" or to the CR without blank, and its line stays within 159 characters.
+// The result is the same as byte by byte: the same address steps, checksum, raw text, line,
+// fields and end. Returns the index after the sentence (after the address when the source may
+// not send it; `count` when the sentence is left open), or -1 when it must go byte by byte. The
+// 32 bytes after chunk[count - 1] must be readable.
 int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char* chunk, int i, int count, int channel,
                       int queue, int& flags) {
     constexpr int kAddress = 6;  // the start character and five letters
     if (count - i < kAddress + 2) return -1;
     {
         const TextBlock address(chunk + i);
-        const uint32_t special = address.Equal(',') | address.Equal('*') | address.Equal('\r') | address.Equal(' ');
+        const uint32_t special = address.EqualAny(',', '*', '\r') | address.Equal(' ');
         if (special & (BelowBit(kAddress) & ~1u)) return -1;  // among the five letters
     }
     // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
-    // field, written as "0") and the converted line.
+    // field, written as "0") and the converted line. The chunk is followed by zero bytes, so a
+    // block loads from anywhere before `count`; only its bytes before `bound` are taken.
     char* const line = a.line;
     const int bound = std::min(count, i + kMaxLineLength + 1);
-    uint8_t sum = 0;
-    TextBlock blockSums;  // the blocks' bytes gathered, folded into `sum` once at the end
+    TextBlock blockSums;  // the blocks' bytes gathered, folded into the checksum once at the end
     int inserted = 0;
     uint8_t commaAt[kMaxLineLength];  // the commas' places from the start character on
     int commaCount = 0;
@@ -248,48 +249,47 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     int k = i + 1;
     int end = -1;  // where the '*', CR or blank stands
     line[0] = chunk[i];
-    while (end < 0 && k < bound) {
-        if (k + TextBlock::kBytes <= bound) {
-            const TextBlock block(chunk + k);
-            const uint32_t special = block.Equal('*') | block.Equal('\r') | block.Equal(' ');
-            const int n = special ? FirstSet(special) : TextBlock::kBytes;
-            const uint32_t commas = block.Equal(',') & BelowBit(n);
-            for (uint32_t left = commas; left != 0; left &= left - 1)
-                commaAt[commaCount++] = static_cast<uint8_t>(k - i + FirstSet(left));
-            blockSums ^= block.FirstBytes(n);
-            // A comma after a comma takes a "0" before it: the block goes out in pieces between
-            // them, each piece read again from where it starts.
+    a.rawText[0] = chunk[i];
+    while (k < bound) {
+        const TextBlock block(chunk + k);
+        const int room = std::min(bound - k, TextBlock::kBytes);
+        const uint32_t special = block.EqualAny('*', '\r', ' ') & BelowBit(room);
+        const int n = special ? FirstSet(special) : room;
+        const uint32_t commas = block.Equal(',') & BelowBit(n);
+        const int at = k - i;  // the block's place from the start character on
+        block.Store(a.rawText + at);  // its first n bytes are the raw text's, the rest is overwritten
+        for (uint32_t left = commas; left != 0; left &= left - 1)
+            commaAt[commaCount++] = static_cast<uint8_t>(at + FirstSet(left));
+        blockSums ^= block.FirstBytes(n);
+        // A comma after a comma takes a "0" before it: the block goes out in pieces between
+        // them, each piece read again from where it starts.
+        const uint32_t pairs = commas & ((commas << 1) | (afterComma ? 1u : 0u));
+        if (pairs == 0) {
+            block.StoreReplacing(line + at + inserted, ',', ' ');
+        } else {
             int from = 0;
-            for (uint32_t pairs = commas & ((commas << 1) | (afterComma ? 1u : 0u)); pairs != 0; pairs &= pairs - 1) {
-                const int pair = FirstSet(pairs);
-                TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
-                line[k + pair - i + inserted++] = '0';
+            for (uint32_t left = pairs; left != 0; left &= left - 1) {
+                const int pair = FirstSet(left);
+                TextBlock(chunk + k + from).StoreReplacing(line + at + from + inserted, ',', ' ');
+                line[at + pair + inserted++] = '0';
                 from = pair;
             }
-            TextBlock(chunk + k + from).StoreReplacing(line + (k + from - i) + inserted, ',', ' ');
-            if (n > 0) afterComma = chunk[k + n - 1] == ',';
-            k += n;
-            if (special) end = k;
-            continue;
+            TextBlock(chunk + k + from).StoreReplacing(line + at + from + inserted, ',', ' ');
         }
-        // The bytes too close to the chunk's end for a block, one at a time.
-        const char c = chunk[k];
-        if (c == '*' || c == '\r' || c == ' ') {
+        if (n > 0) afterComma = (commas >> (n - 1)) & 1u;
+        k += n;
+        if (special) {
             end = k;
             break;
         }
-        sum ^= static_cast<uint8_t>(c);
-        if (c == ',') {
-            commaAt[commaCount++] = static_cast<uint8_t>(k - i);
-            if (afterComma) line[k - i + inserted++] = '0';
-        }
-        line[k - i + inserted] = c == ',' ? ' ' : c;
-        afterComma = c == ',';
-        ++k;
     }
-    sum ^= blockSums.XorOfBytes();
-    if (end < i + kAddress + 1 || chunk[end] == ' ') return -1;
-    const bool checksummed = chunk[end] == '*';
+    const uint8_t sum = blockSums.XorOfBytes();
+    // A sentence still open at the chunk's end is taken as far as it goes, once a character
+    // follows its address: the byte steps of the next chunk go on with it.
+    const bool open = end < 0 && bound == count;
+    if (open) end = count;
+    if (end < i + kAddress + 1 || (!open && chunk[end] == ' ')) return -1;
+    const bool checksummed = !open && chunk[end] == '*';
     const int length = end - i + inserted;
     if (checksummed && (end + 3 >= count || HexDigit(chunk[end + 1]) < 0 || HexDigit(chunk[end + 2]) < 0 ||
                         length + 3 > kMaxLineLength))
@@ -323,12 +323,16 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
         }
     }
 
-    std::memcpy(a.rawText, chunk + i, static_cast<size_t>(end - i));
-    a.rawLength = end - i;
+    a.rawLength = end - i;  // the blocks wrote the raw text
     a.lineLength = length;
     a.runningChecksum = sum;
     a.checksumPos = -1;
     a.rawChecksumPos = -1;
+    if (open) {
+        a.previousByte = chunk[count - 1];
+        line[length] = 0;
+        return count;
+    }
     auto append = [&](char c) {
         a.rawText[a.rawLength] = c;
         if (a.rawLength < kRawLimit) ++a.rawLength;
@@ -372,13 +376,14 @@ int DecodeSentences(int channel, int queue, std::string_view input) {
     const bool monitorPort = SlotChannelIs(kSlotDisplayMonitor, channel);
 
     // The readers hand over at most 1024 bytes; a longer chunk is taken in such pieces.
-    // Room past the chunk for a block read from anywhere within it (kept zero).
+    // Room past the chunk for a block read from anywhere within it and a piece read from a
+    // block's end (zero bytes after each piece).
     char chunk[kChunkCapacity + 2 * TextBlock::kBytes];
-    std::memset(chunk + kChunkCapacity, 0, 2 * TextBlock::kBytes);
     bool first = true;
     while (!input.empty()) {
         const int count = static_cast<int>(input.size() < kChunkCapacity ? input.size() : kChunkCapacity);
         std::memcpy(chunk, input.data(), static_cast<size_t>(count));
+        std::memset(chunk + count, 0, 2 * TextBlock::kBytes);
         input.remove_prefix(static_cast<size_t>(count));
         // A chunk that begins with a sentence start abandons a half-assembled sentence.
         if (first && (chunk[0] == '$' || (count > 1 && chunk[0] == '!' && (chunk[1] == 'A' || chunk[1] == 'B')))) {

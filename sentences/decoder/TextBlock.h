@@ -38,6 +38,18 @@ public:
 #endif
     }
 
+    // Bit k set where byte k is `a`, `b` or `c`.
+    uint32_t EqualAny(char a, char b, char c) const {
+#if defined(__SSE2__)
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes_, _mm_set1_epi8(a)),
+                                                       _mm_cmpeq_epi8(bytes_, _mm_set1_epi8(b))),
+                                          _mm_cmpeq_epi8(bytes_, _mm_set1_epi8(c)));
+        return static_cast<uint32_t>(_mm_movemask_epi8(hits));
+#else
+        return Equal(a) | Equal(b) | Equal(c);
+#endif
+    }
+
     // Sixteen zero bytes.
     TextBlock() {
 #if defined(__SSE2__)
@@ -83,6 +95,15 @@ public:
         uint8_t sum = 0;
         for (int k = 0; k < kBytes; ++k) sum ^= static_cast<uint8_t>(bytes_[k]);
         return sum;
+#endif
+    }
+
+    // Writes the sixteen bytes to `out`.
+    void Store(char* out) const {
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes_);
+#else
+        std::memcpy(out, bytes_, kBytes);
 #endif
     }
 

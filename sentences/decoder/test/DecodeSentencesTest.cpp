@@ -376,5 +376,39 @@ TEST_F(FrameTest, ASentenceWithinOneChunkDecodesAsByteByByte) {
     EXPECT_EQ(run(cases[1], 0).seen.size(), 1u);
 }
 
+// Sentences that end in the last bytes of a 1,024-byte piece of a longer input, or run past it,
+// decode as when the same bytes arrive one by one, at every place around the piece's end.
+TEST_F(FrameTest, SentencesAtAPiecesEndDecodeAsByteByByte) {
+    const std::string sentences[] = {
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*23\r\n",
+        "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*2A\r\n",  // wrong checksum
+        WithNmeaChecksum("$GPGGA,1,,,,2,,3"),                      // empty fields
+        "$GPGGA,1,,2\r\n",                                        // no checksum
+    };
+    auto seenOf = [](const std::string& text, bool oneByOne) {
+        seen.clear();
+        ResetDecoder();
+        if (oneByOne)
+            for (const char c : text) DecodeSentences(0, -1, std::string(1, c));
+        else
+            DecodeSentences(0, -1, text);
+        std::vector<std::string> lines;
+        for (const Seen& s : seen) lines.push_back(s.line + "|" + s.raw);
+        const DecoderCounters& c = DecoderCountersOf(0);
+        lines.push_back(std::to_string(c.sentences) + " " + std::to_string(c.badChecksum) + " " +
+                        std::to_string(c.ignoredBytes));
+        return lines;
+    };
+    for (const std::string& sentence : sentences)
+        for (size_t before = kChunkCapacity - sentence.size() - 20; before < kChunkCapacity + 4; ++before) {
+            const std::string text = std::string(before, '\n') + sentence + sentence;
+            EXPECT_EQ(seenOf(text, false), seenOf(text, true)) << before << " " << sentence;
+        }
+    // The input's last sentence without its line end: nothing is read past the input.
+    const std::string last = std::string(1000, '\n') + "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*23";
+    for (size_t end = 1000; end <= last.size(); ++end)
+        EXPECT_EQ(seenOf(last.substr(0, end), false), seenOf(last.substr(0, end), true)) << end;
+}
+
 }  // namespace
 }  // namespace korvan::sentences::test
