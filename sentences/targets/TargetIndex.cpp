@@ -162,10 +162,11 @@ struct Index {
     }
 };
 
-Index& TheIndex() {
-    static Index index;
-    return index;
-}
+// One for the process, made at its start (before any slot is noted) and built at the first
+// question: a plain object, so that the many questions of a sentence pay no guard for it.
+Index TheIndexOfTable;
+
+Index& TheIndex() { return TheIndexOfTable; }
 
 Index& BuiltIndex() {
     Index& index = TheIndex();
@@ -229,14 +230,12 @@ int SlotOfNumber(int32_t number) {
 int FirstFreeSlot(int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, kTargetSlots);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Index& index = BuiltIndex();
-        if (index.free.Count() == 0) return -1;  // the table is full: a taken slot is never free
-        const int found = index.free.Lowest(from, to);
-        if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;
-        IndexTargetTable();  // a writer took the slot without telling the index
-    }
-    return -1;
+    const Index& index = BuiltIndex();
+    if (index.free.Count() == 0) return -1;  // the table is full: a taken slot is never free
+    const int found = index.free.Lowest(from, to);
+    if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;
+    IndexTargetTable();  // a writer took the slot without telling the index
+    return index.free.Lowest(from, to);
 }
 
 }  // namespace korvan::sentences
