@@ -66,11 +66,10 @@ constexpr std::array<MetField, 36> kMetFields{{
 }};
 
 // The first slot in use whose MMSI is the station's key, or -1: through the index, which gives
-// the lowest slot of an MMSI in use or not; slot by slot only past a freed one, and for key 0,
-// which the index does not hold.
+// the lowest slot of an MMSI in use or not; slot by slot only past a freed one.
 int HeldStationSlot(uint32_t key) {
-    const int lowest = key != 0 ? SlotOfMmsi(key) : 0;
-    if (lowest < 0 || (key != 0 && TargetTable[static_cast<size_t>(lowest)].Number != -1)) return lowest;
+    const int lowest = SlotOfMmsi(key);
+    if (lowest < 0 || TargetTable[static_cast<size_t>(lowest)].Number != -1) return lowest;
     for (int s = lowest; s < kTargetSlots; ++s) {
         const Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
         if (slot.Number != -1 && slot.Dynamic.Mmsi == key) return s;

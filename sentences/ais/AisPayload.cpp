@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
@@ -60,6 +61,23 @@ void PutSixteen(const char* chars, size_t count, uint8_t* out) {
 }
 #endif
 
+// Copies `n` bytes to `to` from `from` (which do not overlap). The lengths of a sentence's payload
+// go as two copies of one fixed size that overlap in `to`, without a library call; neither
+// reads or writes outside the n bytes.
+void CopyPayloadChars(char* to, const char* from, size_t n) {
+    auto pair = [&](auto width) {
+        constexpr size_t kWidth = decltype(width)::value;
+        std::memcpy(to, from, kWidth);
+        std::memcpy(to + n - kWidth, from + n - kWidth, kWidth);
+    };
+    if (n > 32) std::memcpy(to, from, n);
+    else if (n >= 16) pair(std::integral_constant<size_t, 16>{});
+    else if (n >= 8) pair(std::integral_constant<size_t, 8>{});
+    else if (n >= 4) pair(std::integral_constant<size_t, 4>{});
+    else
+        for (size_t k = 0; k < n; ++k) to[k] = from[k];
+}
+
 }  // namespace
 
 uint8_t SixBitValue(char c) { return kSixBit[static_cast<unsigned char>(c)]; }
@@ -70,7 +88,13 @@ bool AisPayload::Assign(std::string_view chars) {
 }
 
 void AisPayload::Clear() {
-    std::memset(bits_, 0, static_cast<size_t>((count_ * 6 + 7) / 8));
+    // The bytes of a sentence's payload go as two blocks of 16 (those past the bits in use are 0
+    // already), the longer ones as they stand.
+    constexpr size_t kBlocks = 32;
+    static_assert(kBlocks <= static_cast<size_t>(kBitBytes));
+    const auto used = static_cast<size_t>((count_ * 6 + 7) / 8);
+    if (used <= kBlocks) std::memset(bits_, 0, kBlocks);
+    else std::memset(bits_, 0, used);
     count_ = 0;
 }
 
@@ -78,7 +102,7 @@ bool AisPayload::Append(std::string_view chars) {
     if (chars.size() > static_cast<size_t>(kMaxChars - count_)) return false;
     // A missing payload field is an empty view whose data may be null: nothing to copy.
     if (chars.empty()) return true;
-    std::memcpy(chars_ + count_, chars.data(), chars.size());
+    CopyPayloadChars(chars_ + count_, chars.data(), chars.size());
     // Six bits at a time into the packed bits, which are 0 from the current end on: the bits
     // gather in an accumulator, from the part of the last byte already taken, and go out a
     // byte at a time.

@@ -59,7 +59,7 @@ private:
     std::array<std::pair<uint32_t, int>, kSize> entries_;
 };
 static_assert(kTargetSlots * 4 <= 8192);
-static_assert(kWords <= 64, "one bit per word of free slots");
+static_assert(kWords <= 64, "one bit per word of a slot set");
 
 // The lowest slot of each key; slots that share a key are found again in `keys` when the
 // lowest one leaves it.
@@ -99,41 +99,74 @@ private:
     FlatSlotMap lowest_;
 };
 
+// A set of slots, a bit each, whose lowest member from a slot on is found a word at a time.
+class SlotBits {
+public:
+    void Clear() {
+        words_.fill(0);
+        wordsSet_ = 0;
+        count_ = 0;
+    }
+    int Count() const { return count_; }
+    void Set(int slot, bool member) {
+        const uint64_t bit = uint64_t{1} << (slot % 64);
+        const size_t w = static_cast<size_t>(slot / 64);
+        uint64_t& word = words_[w];
+        if (((word & bit) != 0) == member) return;
+        word ^= bit;
+        count_ += member ? 1 : -1;
+        if (word != 0) wordsSet_ |= uint64_t{1} << w;
+        else wordsSet_ &= ~(uint64_t{1} << w);
+    }
+    // The lowest member in [from, to) (within 0..1999), or -1.
+    int Lowest(int from, int to) const {
+        for (int s = from; s < to;) {
+            const int w = s / 64;
+            const uint64_t word = words_[static_cast<size_t>(w)] >> (s % 64);
+            if (word != 0) {
+                const int found = s + std::countr_zero(word);
+                return found < to ? found : -1;
+            }
+            // On to the next word that holds a member.
+            const uint64_t later = w + 1 < 64 ? wordsSet_ & (~uint64_t{0} << (w + 1)) : 0;
+            if (later == 0) break;
+            s = std::countr_zero(later) * 64;
+        }
+        return -1;
+    }
+
+private:
+    std::array<uint64_t, kWords> words_{};
+    uint64_t wordsSet_ = 0;  // bit w set: words_[w] is not 0
+    int count_ = 0;
+};
+
 struct Index {
     bool built = false;
     KeyIndex<uint32_t> mmsi{kNoMmsi};
     KeyIndex<int32_t> number{kFreeNumber};
-    std::array<uint64_t, kWords> free{};  // bit set: the slot is free
-    uint64_t wordsWithFree = 0;           // bit w set: free[w] is not 0
-    int freeCount = 0;
+    SlotBits free;     // Number -1
+    SlotBits noMmsi;   // dynamic Mmsi 0, which `mmsi` does not hold
     // The MMSI last looked up for a prefetch and the slot the index then held for it, which
     // stays the answer until the index changes; kNoMmsi when there is none.
     uint32_t probedMmsi = kNoMmsi;
     int probedSlot = -1;
 
-    void SetFree(int slot, bool isFree) {
-        const uint64_t bit = uint64_t{1} << (slot % 64);
-        const size_t w = static_cast<size_t>(slot / 64);
-        uint64_t& word = free[w];
-        if (((word & bit) != 0) == isFree) return;
-        word ^= bit;
-        freeCount += isFree ? 1 : -1;
-        if (word != 0) wordsWithFree |= uint64_t{1} << w;
-        else wordsWithFree &= ~(uint64_t{1} << w);
-    }
     void Take(int slot) {
         probedMmsi = kNoMmsi;
         const Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
         mmsi.Set(slot, t.Dynamic.Mmsi);
         number.Set(slot, t.Number);
-        SetFree(slot, t.Number == kFreeNumber);
+        free.Set(slot, t.Number == kFreeNumber);
+        noMmsi.Set(slot, t.Dynamic.Mmsi == kNoMmsi);
     }
 };
 
-Index& TheIndex() {
-    static Index index;
-    return index;
-}
+// One for the process, made at its start (before any slot is noted) and built at the first
+// question: a plain object, so that the many questions of a sentence pay no guard for it.
+Index TheIndexOfTable;
+
+Index& TheIndex() { return TheIndexOfTable; }
 
 Index& BuiltIndex() {
     Index& index = TheIndex();
@@ -147,9 +180,8 @@ void IndexTargetTable() {
     Index& index = TheIndex();
     index.mmsi.Clear();
     index.number.Clear();
-    index.free.fill(0);
-    index.wordsWithFree = 0;
-    index.freeCount = 0;
+    index.free.Clear();
+    index.noMmsi.Clear();
     index.probedMmsi = kNoMmsi;
     index.built = true;
     for (int s = kTargetSlots - 1; s >= 0; --s) index.Take(s);  // from the top: no rescans
@@ -162,12 +194,13 @@ void NoteTargetSlot(int slot) {
 }
 
 int SlotOfMmsi(uint32_t mmsi) {
-    if (mmsi == kNoMmsi) return -1;
     const Index& index = BuiltIndex();
-    int s = mmsi == index.probedMmsi ? index.probedSlot : index.mmsi.Find(mmsi);
+    int s = mmsi == kNoMmsi              ? index.noMmsi.Lowest(0, kTargetSlots)
+            : mmsi == index.probedMmsi ? index.probedSlot
+                                       : index.mmsi.Find(mmsi);
     if (s >= 0 && TargetTable[static_cast<size_t>(s)].Dynamic.Mmsi != mmsi) {
         IndexTargetTable();
-        s = TheIndex().mmsi.Find(mmsi);
+        s = mmsi == kNoMmsi ? TheIndex().noMmsi.Lowest(0, kTargetSlots) : TheIndex().mmsi.Find(mmsi);
     }
     return s;
 }
@@ -185,7 +218,7 @@ void PrefetchSlotOfMmsi(uint32_t mmsi) {
 }
 
 int SlotOfNumber(int32_t number) {
-    if (number == kFreeNumber) return -1;
+    if (number == kFreeNumber) return FirstFreeSlot(0, kTargetSlots);
     int s = BuiltIndex().number.Find(number);
     if (s >= 0 && TargetTable[static_cast<size_t>(s)].Number != number) {
         IndexTargetTable();
@@ -197,27 +230,12 @@ int SlotOfNumber(int32_t number) {
 int FirstFreeSlot(int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, kTargetSlots);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const Index& index = BuiltIndex();
-        if (index.freeCount == 0) return -1;  // the table is full: a taken slot is never free
-        int found = -1;
-        for (int s = from; s < to && found < 0;) {
-            const int w = s / 64;
-            const uint64_t word = index.free[static_cast<size_t>(w)] >> (s % 64);
-            if (word != 0) {
-                found = s + std::countr_zero(word);
-                continue;
-            }
-            // On to the next word that holds a free slot.
-            const uint64_t later = w + 1 < 64 ? index.wordsWithFree & (~uint64_t{0} << (w + 1)) : 0;
-            if (later == 0) break;
-            s = std::countr_zero(later) * 64;
-        }
-        if (found >= to) found = -1;
-        if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;
-        IndexTargetTable();  // a writer took the slot without telling the index
-    }
-    return -1;
+    const Index& index = BuiltIndex();
+    if (index.free.Count() == 0) return -1;  // the table is full: a taken slot is never free
+    const int found = index.free.Lowest(from, to);
+    if (found < 0 || TargetTable[static_cast<size_t>(found)].Number == kFreeNumber) return found;
+    IndexTargetTable();  // a writer took the slot without telling the index
+    return index.free.Lowest(from, to);
 }
 
 }  // namespace korvan::sentences

@@ -44,19 +44,11 @@ struct StoreCall {
     const AisStatic& statics;
 };
 
-// The first slot holding the identity: found through the index, except for the identities
-// that mark empty fields (MMSI 0, number -1), which are looked for slot by slot.
+// The first slot holding the identity, found through the index (for MMSI 0 the first slot that
+// holds none, for number -1 the first free slot).
 int FindSlot(int32_t kind, int32_t identity) {
     const bool byMmsi = kind > 3 && kind != kStoreProprietary;
-    const uint32_t mmsi = static_cast<uint32_t>(identity);
-    int s = byMmsi ? SlotOfMmsi(mmsi) : SlotOfNumber(identity);
-    if ((byMmsi && mmsi == 0) || (!byMmsi && identity == -1)) {
-        for (s = 0; s < kTargetSlots; ++s) {
-            const Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-            if (byMmsi ? slot.Dynamic.Mmsi == mmsi : slot.Number == identity) break;
-        }
-        if (s == kTargetSlots) s = -1;
-    }
+    const int s = byMmsi ? SlotOfMmsi(static_cast<uint32_t>(identity)) : SlotOfNumber(identity);
     if (s >= 0 && byMmsi && TargetTable[static_cast<size_t>(s)].Number == -1) {
         TargetTable[static_cast<size_t>(s)].Number = identity;  // a freed AIS slot is revived
         NoteTargetSlot(s);

@@ -26,7 +26,11 @@ protected:
             ASSERT_EQ(SlotOfNumber(static_cast<int32_t>(mmsi)),
                       LowestSlot([&](const Arpa_typ& t) { return t.Number == static_cast<int32_t>(mmsi); }));
         }
-        EXPECT_EQ(FirstFreeSlot(0, kTargetSlots), LowestSlot([](const Arpa_typ& t) { return t.Number == -1; }));
+        // MMSI 0 and number -1: the slots that hold no MMSI, and the free ones.
+        EXPECT_EQ(SlotOfMmsi(0), LowestSlot([](const Arpa_typ& t) { return t.Dynamic.Mmsi == 0; }));
+        const int lowestFree = LowestSlot([](const Arpa_typ& t) { return t.Number == -1; });
+        EXPECT_EQ(FirstFreeSlot(0, kTargetSlots), lowestFree);
+        EXPECT_EQ(SlotOfNumber(-1), lowestFree);
     }
 };
 
@@ -35,7 +39,8 @@ TEST_F(TargetIndexTest, FollowsTheStoreThroughChurn) {
     constexpr int kStations = 3000;  // more than the table holds
     std::mt19937 rng(15);
     for (int round = 0; round < 12000; ++round) {
-        const uint32_t mmsi = kFirst + rng() % kStations;
+        // Now and then a report without an MMSI, which takes (or keeps) a slot of its own.
+        const uint32_t mmsi = round % 97 == 0 ? 0 : kFirst + rng() % kStations;
         DecodeAisMessage(kAisVdm, 'A', AisPayload(PositionReport(mmsi, 10.0 + (rng() % 100) / 1000.0, 54.1)));
         if (round % 7 == 0) FreeTargetSlot(static_cast<int>(rng() % kTargetSlots));  // revived by its MMSI later
         if (round == 6000) {
@@ -49,6 +54,9 @@ TEST_F(TargetIndexTest, FollowsTheStoreThroughChurn) {
 
 TEST_F(TargetIndexTest, AWriterThatDidNotTellCostsTimeNotAWrongSlot) {
     InitTargetTable();
+    EXPECT_EQ(SlotOfMmsi(0), 0);
+    TargetTable[0].Dynamic.Mmsi = 211000003;  // given an MMSI behind the index's back
+    EXPECT_EQ(SlotOfMmsi(0), 1);
     TargetTable[0].Number = 5;  // taken behind the index's back
     EXPECT_EQ(FirstFreeSlot(0, kTargetSlots), 1);
     TargetTable[7].Dynamic.Mmsi = 211000001;
