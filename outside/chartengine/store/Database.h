@@ -206,6 +206,8 @@ public:
     // instead. Returns when every run is read; the callbacks must not end the walk. S_FALSE when
     // none was handed.
     static constexpr size_t kMaxObjectRuns = 16;
+    // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
+    // each object done, on several threads.
     static constexpr size_t kLeastRowsPerRun = 64;
     // Each thread holds the memory of the largest object it reads while it reads, and the
     // allocator keeps some of it for the thread's next use (about 1.5 MB a thread at 1:200 000).
