@@ -1,5 +1,6 @@
 #include "outside/chartengine/store/Attributes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -91,6 +92,9 @@ std::vector<AttributeValue> unpackAttributes(std::span<const uint8_t> blob)
     if (blob.empty()) return out;
     store::ByteReader r(blob);
     const uint32_t count = r.u32();
+    // Each value takes at least its code and tag: a damaged count reserves no more than the blob holds.
+    constexpr size_t kLeastValueBytes = 5;
+    out.reserve(std::min<size_t>(count, blob.size() / kLeastValueBytes));
     for (uint32_t i = 0; i < count; ++i) {
         const int32_t code = r.i32();
         out.push_back({code, readValue(r)});

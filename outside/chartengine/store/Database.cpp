@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <exception>
-#include <optional>
 #include <set>
-#include <thread>
+#include <stdexcept>
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Guarded.h"
+#include "outside/chartengine/store/ReadThreads.h"
 #include "outside/sqlite/Statement.h"
 #include "outside/sqlite/Transaction.h"
 #include "platform/win/Trace.h"
@@ -80,7 +79,7 @@ korvan::sql::OpenOptions openOptions(bool create)
 
 std::span<const uint8_t> bytesOf(const GeoId& id) { return id.bytes; }
 
-GeoId idFrom(const std::vector<uint8_t>& blob)
+GeoId idFrom(std::span<const uint8_t> blob)
 {
     GeoId id;
     std::copy_n(blob.begin(), std::min<size_t>(blob.size(), 16), id.bytes.begin());
@@ -116,7 +115,7 @@ std::vector<int32_t> unpackWords(const std::vector<uint8_t>& blob)
 DataSetRecord dataSetFromRow(const Statement& s)
 {
     DataSetRecord r;
-    r.id = idFrom(s.Blob(0));
+    r.id = idFrom(s.BlobView(0));
     r.cellName = s.Text(1);
     const std::vector<uint8_t> info = s.Blob(2);
     if (info.size() != sizeof(DatasetInfoRecord)) throw std::runtime_error("damaged information record");
@@ -536,13 +535,13 @@ bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
 std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get)
 {
     ObjectRecord r;
-    r.id = idFrom(get.Blob(1));
-    r.dataSet = idFrom(get.Blob(2));
+    r.id = idFrom(get.BlobView(1));
+    r.dataSet = idFrom(get.BlobView(2));
     r.classCode = int32_t(get.Int(3));
     r.primitive = int32_t(get.Int(4));
     r.bounds = {int32_t(get.Int(5)), int32_t(get.Int(6)), int32_t(get.Int(7)), int32_t(get.Int(8))};
     r.metrics = get.Blob(9);
-    r.attributes = unpackAttributes(get.Blob(10));
+    r.attributes = unpackAttributes(get.BlobView(10));
     r.flags = uint32_t(get.Int(11));
     r.key = get.Text(12);
     r.laterUpdate = uint32_t(get.Int(13));
@@ -688,7 +687,7 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
         static const std::string sql = "SELECT target, indicator FROM relation WHERE source = ? ORDER BY rowid";
         const store::StatementPool::Lease rel = reads_->lease(sql);
         rel->Bind(1, bytesOf(id));
-        while (rel->Step()) out.push_back({idFrom(rel->Blob(0)), int32_t(rel->Int(1))});
+        while (rel->Step()) out.push_back({idFrom(rel->BlobView(0)), int32_t(rel->Int(1))});
         return out.empty() ? S_FALSE : S_OK;
     });
 }
@@ -696,12 +695,17 @@ HRESULT Database::relationsOf(const GeoId& id, std::vector<ObjectRelation>& out)
 HRESULT Database::contentRevision(ContentRevision& out)
 {
     return guarded("Database::contentRevision", [&] {
-        Statement version(*db_, "PRAGMA data_version");
-        if (!version.Step()) return E_FAIL;
-        out.otherWrites = version.Int(0);
-        out.ownWrites = sqlite3_total_changes64(db_->Handle());
+        out = revisionNow();
         return S_OK;
     });
+}
+
+ContentRevision Database::revisionNow()
+{
+    static const std::string sql = "PRAGMA data_version";
+    const store::StatementPool::Lease version = reads_->lease(sql);
+    if (!version->Step()) throw std::runtime_error("the store's data version is not known");
+    return {version->Int(0), sqlite3_total_changes64(db_->Handle())};
 }
 
 HRESULT Database::dataSets(std::shared_ptr<DataSetIterator>& out)
@@ -719,7 +723,7 @@ HRESULT Database::dataSetSummaries(std::vector<DataSetSummary>& out)
         const store::StatementPool::Lease get = reads_->lease(sql);
         while (get->Step()) {
             DataSetSummary& s = out.emplace_back();
-            s.id = idFrom(get->Blob(0));
+            s.id = idFrom(get->BlobView(0));
             const std::vector<uint8_t> info = get->Blob(1);
             if (info.size() != sizeof(DatasetInfoRecord)) throw std::runtime_error("damaged information record");
             std::memcpy(&s.info, info.data(), sizeof s.info);
@@ -837,7 +841,7 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
         for (const GeoRect& r : cover.rects()) {
             get->BindAll(r.west, r.east, r.south, r.north, int64_t(displayScale));
             while (get->Step()) {
-                if (dataSet && idFrom(get->Blob(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
+                if (dataSet && idFrom(get->BlobView(2)) != *dataSet) continue;  // here: in the statement it keeps SQLite off the R-tree
                 if (pieces && !rows.insert(get->Int(0)).second) continue;
                 any = true;
                 if (!visit(objectFromRow(*get))) return S_FALSE;
@@ -860,17 +864,12 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         return hr;
     };
     if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
-    // What another connection committed since the last call changes this number: equal before
-    // the rows are found and once the threads hold their views, no commit came in between.
-    const auto storeVersion = [this] {
-        static const std::string sql = "PRAGMA data_version";
-        const store::StatementPool::Lease get = reads_->lease(sql);
-        return get->Step() ? get->Int(0) : int64_t(-1);
-    };
+    // What any connection wrote since the rows were found changes the revision: equal before
+    // the rows are found and once a thread holds its view, that view is the one the rows came from.
     std::vector<int64_t> rows;
-    int64_t version = 0;
+    ContentRevision version;
     const HRESULT found = guarded("Database::objectsInRuns", [&] {
-        version = storeVersion();
+        version = revisionNow();
         static const std::string sql =
             "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
         const store::StatementPool::Lease get = reads_->lease(sql);
@@ -883,62 +882,38 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
-    const size_t threads = std::min({kReadThreads, size_t(std::max(1u, std::thread::hardware_concurrency())), runs});
+    korvan::threads::PartPool& pool = store::readThreads();
+    const size_t threads = std::min(pool.threads(), runs);
     if (threads < 2) return whole();
-    bool viewsDiffer = false;  // another connection committed before every thread held its view
+    // Objects differ much in size, so the runs do too: each thread takes the next run to be read
+    // when it is done with one. A thread whose view is not the rows' one (a write came in
+    // between) reads none and leaves the runs to the others; when no thread held that view,
+    // nothing was handed and the store is read once more, as one walk.
+    std::atomic<size_t> next{0};
+    std::atomic<bool> viewHeld{false};
     const HRESULT read = guarded("Database::objectsInRuns", [&] {
-        // Objects differ much in size, so the runs do too: each thread takes the next run to be
-        // read when it is done with one.
-        std::atomic<size_t> next{0};
-        std::vector<std::exception_ptr> failures(threads);
         std::vector<char> any(runs, 0);
-        // Every thread holds its view of the store before any run is read. Once all do (or
-        // failed to), it is settled whether the runs are read: written here, read by the threads
-        // after the barrier.
-        bool readRuns = false;
-        std::barrier viewsHeld(std::ptrdiff_t(threads), [&]() noexcept {
-            if (std::any_of(failures.begin(), failures.end(), [](const std::exception_ptr& f) { return bool(f); })) return;
-            try {
-                viewsDiffer = storeVersion() != version;
-            } catch (...) {
-                viewsDiffer = true;  // the whole read below meets the failure again and tells it
-            }
-            readRuns = !viewsDiffer;
-        });
-        const auto read = [&](size_t thread) {
-            std::optional<store::ReadConnections::Lease> reader;
-            try {
-                reader.emplace(readers_->lease());
-                reader->holdView();
-            } catch (...) {
-                failures[thread] = std::current_exception();
-            }
-            viewsHeld.arrive_and_wait();
-            if (!readRuns) return;
+        pool.run(threads, [&](size_t) {
+            if (next.load() >= runs) return;  // the runs were read meanwhile: no view is needed
+            store::ReadConnections::Lease reader = readers_->lease();
+            reader.holdView();
+            if (revisionNow() != version) return;
+            viewHeld = true;
             try {
                 for (size_t run = next++; run < runs; run = next++) {
                     const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
-                    any[run] = readRows(reader->reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                    any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
                                         [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
                     finished(run);
                 }
             } catch (...) {
-                failures[thread] = std::current_exception();
                 next = runs;  // the other threads stop after their run
+                throw;
             }
-        };
-        {
-            std::vector<std::jthread> others;
-            others.reserve(threads - 1);
-            for (size_t thread = 1; thread < threads; ++thread) others.emplace_back(read, thread);
-            read(0);
-        }
-        for (const std::exception_ptr& failure : failures)
-            if (failure) std::rethrow_exception(failure);
+        });
         return std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
-    // Nothing was handed yet: the store is read once more, as one walk.
-    return viewsDiffer ? whole() : read;
+    return read >= 0 && !viewHeld ? whole() : read;
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
@@ -949,10 +924,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
     bool any = false;
     const auto take = [&](const Statement& get) {
-        const std::span<const uint8_t> blob = get.BlobView(2);
-        GeoId id;
-        std::copy_n(blob.begin(), std::min(blob.size(), id.bytes.size()), id.bytes.begin());
-        if (id != dataSet) return;
+        if (idFrom(get.BlobView(2)) != dataSet) return;
         any = true;
         visit(objectFromRow(get));
     };
@@ -1068,7 +1040,7 @@ HRESULT Database::parentOf(const GeoId& id, std::shared_ptr<ChartObject>& out)
             const store::StatementPool::Lease get = reads_->lease(sql);
             get->BindAll(bytesOf(id), kRelationSlave);
             if (!get->Step()) return S_FALSE;
-            parent = idFrom(get->Blob(0));
+            parent = idFrom(get->BlobView(0));
         }
         return findObject(parent, out) == S_OK ? S_OK : S_FALSE;
     });

@@ -193,18 +193,22 @@ public:
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
-    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once,
-    // each thread through a connection of its own and taking the next run when it is done with
-    // one: visit(run, object) is called on the run's thread, each run's objects in storage order,
-    // and the runs one after the other give forEachObjectIn's order; finished(run) follows on the
-    // same thread after the run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of
-    // more than one rectangle, or a transaction open on the store's connection read everything as
-    // run 0 on the calling thread. Every run sees the store as it stood when the rows were found: the
-    // threads' reads begin before any run is read, and a commit by another connection in between
-    // sends the whole read to run 0 on the calling thread instead. Returns when every run is
-    // read; the callbacks must not end the walk. S_FALSE when none was handed.
+    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once
+    // (the caller's and the store's kept threads, store/ReadThreads.h), each thread through a
+    // connection of its own and taking the next run when it is done with one: visit(run, object)
+    // is called on the run's thread, each run's objects in storage order, and the runs one after
+    // the other give forEachObjectIn's order; finished(run) follows on the same thread after the
+    // run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of more than one
+    // rectangle, or a transaction open on the store's connection read everything as run 0 on the
+    // calling thread. Every run sees the store as it stood when the rows were found: a thread
+    // whose view of the store was taken after a write (through any connection) reads no run, and
+    // when no thread holds the rows' view the whole read goes to run 0 on the calling thread
+    // instead. Returns when every run is read; the callbacks must not end the walk. S_FALSE when
+    // none was handed.
     static constexpr size_t kMaxObjectRuns = 16;
-    static constexpr size_t kLeastRowsPerRun = 256;
+    // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
+    // each object done, on several threads.
+    static constexpr size_t kLeastRowsPerRun = 64;
     // Each thread holds the memory of the largest object it reads while it reads, and the
     // allocator keeps some of it for the thread's next use (about 1.5 MB a thread at 1:200 000).
     // With the frame painted in bands, four shorten a frame at 1:200 000 by about a sixth
@@ -249,6 +253,8 @@ private:
     void upgradeFromSchema1();
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
     void clearHistory(const std::string& cell);
+    // Where the contents stand now (contentRevision); throws when it cannot be read.
+    ContentRevision revisionNow();
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
     // Reads the objects of `dataSet` at the sorted rows through `reads`; true when any was handed.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,

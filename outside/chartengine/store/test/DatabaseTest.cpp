@@ -345,37 +345,48 @@ TEST_F(DatabaseTest, DisplayScaleLeavesOutObjectsBeyondTheirMinimumScale)
 // close together (read over their range) and rows scattered among others (looked up one by one),
 // objects of another data set and those beyond their minimum scale passed over. While a
 // transaction is open on the store, the walk is read on the calling thread and sees its writes.
-// Another connection deletes every object once the first run is read: the runs read after it
-// still see the store as it stood when the rows were found.
+// Every object is deleted once the first object is handed, through another connection or through
+// the store's own on the reading thread: runs read after it, by a thread whose view of the store
+// came before or after the deletion, still see the store as it stood when the rows were found.
 TEST_F(DatabaseTest, ObjectsReadInRunsAllSeeTheStoreAsItStoodWhenTheReadBegan)
 {
     const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
     const size_t objects = (Database::kMaxObjectRuns + 2) * Database::kLeastRowsPerRun;
-    const DataSetRecord set = cell("GB5VIEW1", harbour.info.bounds, 22000);
-    ASSERT_EQ(db->addDataSet(set), S_OK);
-    {
-        Database::Batch batch(*db);
-        for (size_t i = 0; i < objects; ++i)
-            ASSERT_EQ(db->addObject(wreck(set, uint32_t(100 + i), pt(-0.85 + 0.8 * double(i) / double(objects), 50.5))), S_OK);
-        ASSERT_EQ(batch.commit(), S_OK);
-    }
-    size_t walked = 0;
-    ASSERT_EQ(db->forEachObjectIn(here, 0, &set.id, [&](std::shared_ptr<ChartObject>) { return ++walked, true; }), S_OK);
-    ASSERT_GE(walked, 2 * Database::kLeastRowsPerRun);
     korvan::sql::Connection other(home / "charts" / "Demo" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
-    std::atomic<size_t> handed{0};
-    std::atomic<bool> deleted{false};
-    ASSERT_EQ(db->forEachObjectInRuns(
-                  here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++handed; },
-                  [&](size_t run) {
-                      if (run == 0 && !deleted.exchange(true)) other.Exec("DELETE FROM object");
-                  }),
-              S_OK);
-    EXPECT_TRUE(deleted);
-    EXPECT_EQ(handed, walked);
-    size_t after = 0;
-    db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++after; }, [](size_t) {});
-    EXPECT_EQ(after, 0u) << "the next read sees the deletion";
+    for (const bool throughTheStore : {false, true}) {
+        SCOPED_TRACE(throughTheStore);
+        const DataSetRecord set = cell(throughTheStore ? "GB5VIEW2" : "GB5VIEW1", harbour.info.bounds, 22000);
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        {
+            Database::Batch batch(*db);
+            for (size_t i = 0; i < objects; ++i)
+                ASSERT_EQ(db->addObject(wreck(set, uint32_t(100 + i), pt(-0.85 + 0.8 * double(i) / double(objects), 50.5))), S_OK);
+            ASSERT_EQ(batch.commit(), S_OK);
+        }
+        size_t walked = 0;
+        ASSERT_EQ(db->forEachObjectIn(here, 0, &set.id, [&](std::shared_ptr<ChartObject>) { return ++walked, true; }), S_OK);
+        ASSERT_GE(walked, 2 * Database::kLeastRowsPerRun);
+        std::atomic<size_t> handed{0};
+        std::atomic<bool> deleted{false};
+        ASSERT_EQ(db->forEachObjectInRuns(
+                      here, 0, set.id,
+                      [&](size_t, std::shared_ptr<ChartObject>) {
+                          ++handed;
+                          if (deleted.exchange(true)) return;
+                          if (throughTheStore) {
+                              EXPECT_EQ(db->removeDataSet(set.id), S_OK);
+                          } else {
+                              other.Exec("DELETE FROM object_rtree; DELETE FROM object");
+                          }
+                      },
+                      [](size_t) {}),
+                  S_OK);
+        EXPECT_TRUE(deleted);
+        EXPECT_EQ(handed, walked);
+        size_t after = 0;
+        db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++after; }, [](size_t) {});
+        EXPECT_EQ(after, 0u) << "the next read sees the deletion";
+    }
 }
 
 TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
