@@ -123,7 +123,8 @@ void ViewClip::simplify(std::vector<Local>& points) const
     points.resize(out);
 }
 
-QPointF ViewClip::device(const Local& p) const
+// Taken for every point that goes to the device: made part of its callers' loops.
+[[gnu::always_inline]] inline QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
     return ctx_.toDevice(g, northings_);
@@ -165,9 +166,30 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
     if (read == ring.size()) {
         thinned.resize(kept);
     } else {
+        // The ring without the points that no side's cut below can use: those within a run of
+        // points beyond the same side, first in the order of the cuts. Such a point, and its
+        // neighbours, lie within the sides before (and pass their cuts unchanged, none put
+        // between them) and beyond its own, where the edges on either side of it put nothing
+        // out: the cut is the same without it. The first and last points of a run stay.
         std::vector<Local>& points = points_;
-        points.resize(ring.size());
-        for (size_t i = 0; i < ring.size(); ++i) points[i] = local(ring[i]);
+        points.clear();
+        int previousSide = -1;
+        bool held = false;  // `last` is the latest point of a run, not yet taken
+        Local last(0, 0);
+        for (const GeoPoint& g : ring) {
+            const Local l = local(g);
+            const int side = beyondSide(l);
+            if (side != kWithin && side == previousSide) {
+                last = l;
+                held = true;
+                continue;
+            }
+            if (held) points.push_back(last);
+            held = false;
+            points.push_back(l);
+            previousSide = side;
+        }
+        if (held) points.push_back(last);
         // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
         const double bounds[4] = {west_, east_, south_, north_};
         auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };

@@ -48,6 +48,13 @@ private:
     };
     Local local(const GeoPoint& p) const { return {double(int32_t(uint32_t(p.lon) - uint32_t(centreLon_))), double(p.lat)}; }
     bool inside(const Local& p) const { return p.x >= west_ && p.x <= east_ && p.y >= south_ && p.y <= north_; }
+    // The first side of the view, in the order rings are cut (0 west, 1 east, 2 south, 3 north),
+    // that p lies beyond; kWithin for none.
+    static constexpr int kWithin = 4;
+    int beyondSide(const Local& p) const
+    {
+        return p.x < west_ ? 0 : p.x > east_ ? 1 : p.y < south_ ? 2 : p.y > north_ ? 3 : kWithin;
+    }
     QPointF device(const Local& p) const;
     // Puts p at out[n] and gives the number of points kept with it: n + 1, or n when it lies
     // within the thinning tolerance of out[n - 1], the last point kept (n >= 1). Without a

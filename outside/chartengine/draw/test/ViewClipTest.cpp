@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QRectF>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "outside/chartengine/draw/ViewClip.h"
@@ -119,6 +121,41 @@ TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
         expectSame(polygon, points, 1, points.size());
         const QRectF view = QRectF(0, 0, 800, 600).adjusted(-kMargin, -kMargin, kMargin, kMargin).adjusted(-0.01, -0.01, 0.01, 0.01);
         for (const QPointF& p : polygon) EXPECT_TRUE(view.contains(p)) << p.x() << " " << p.y();
+    }
+}
+
+TEST_F(ViewClipTest, ARingMostlyOffTheViewIsCutToItsPartOnIt)
+{
+    // A rectangle from 600 pixels west of the view to its middle and from 100 pixels above it,
+    // traced in steps of a third of a pixel from the middle of its west side: long runs of
+    // points beyond the view's west side, one over the ring's start, and beyond its north side.
+    GeoChain ring;
+    const auto edge = [&](QPointF from, QPointF to) {
+        for (int i = 0; i < 3000; ++i) {
+            const QPointF p = from + (to - from) * (i / 3000.0);
+            ring.push_back(at(p.x(), p.y()));
+        }
+    };
+    edge({-600, 200}, {-600, -100});
+    edge({-600, -100}, {400, -100});
+    edge({400, -100}, {400, 300});
+    edge({400, 300}, {-600, 300});
+    edge({-600, 300}, {-600, 200});
+    ring.push_back(ring.front());
+    const ViewClip clip(ctx, kMargin);
+    const QPolygonF cut = clip.ring(ring);
+    std::vector<DevicePoint> points;
+    ASSERT_TRUE(clip.ring(ring, points));
+    expectSame(cut, points, 0, points.size());
+    // What is left is the rectangle from the view's west margin to its middle and from its
+    // north margin down to y 300: its four corners, wherever the ring starts.
+    ASSERT_EQ(cut.size(), 4);
+    const QPointF corners[] = {{-16, -16}, {400, -16}, {400, 300}, {-16, 300}};
+    for (const QPointF& corner : corners) {
+        const bool found = std::any_of(cut.begin(), cut.end(), [&](const QPointF& p) {
+            return std::abs(p.x() - corner.x()) < 1.5 && std::abs(p.y() - corner.y()) < 1.5;
+        });
+        EXPECT_TRUE(found) << corner.x() << " " << corner.y();
     }
 }
 
