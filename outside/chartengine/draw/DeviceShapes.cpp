@@ -22,8 +22,6 @@ int32_t firstColour(const ChartObject& object)
     return 0;
 }
 
-QPointF identity(const QPointF& p) { return p; }
-
 }  // namespace
 
 DeviceShapes::DeviceShapes(const DrawContext& ctx, Scene& scene) : ctx_(ctx), clip_(ctx, kClipMarginPixels), scene_(scene) {}
@@ -32,24 +30,20 @@ void DeviceShapes::addRings(const ObjectGeometry& g)
 {
     for (const GeoFace& face : g.faces)
         for (const GeoChain& ring : face)
-            if (ring.size() >= 3) scene_.addPart(clip_.ring(ring), 3, identity);
+            if (ring.size() >= 3 && clip_.ring(ring, scene_.points)) scene_.partEnds.push_back(uint32_t(scene_.points.size()));
 }
 
 void DeviceShapes::addLines(const ObjectGeometry& g)
 {
-    parts_.clear();
-    for (const GeoChain& e : g.edges) clip_.polylines(e, parts_);
+    for (const GeoChain& e : g.edges) clip_.polylines(e, scene_.points, scene_.partEnds);
     for (const GeoFace& face : g.faces)
-        for (const GeoChain& ring : face) clip_.polylines(ring, parts_);
-    for (const QPolygonF& part : parts_) scene_.addPart(part, 2, identity);
+        for (const GeoChain& ring : face) clip_.polylines(ring, scene_.points, scene_.partEnds);
 }
 
 void DeviceShapes::addChains(const std::vector<GeoChain>& chains, uint32_t& firstPart, uint32_t& partCount)
 {
     firstPart = uint32_t(scene_.partEnds.size());
-    parts_.clear();
-    for (const GeoChain& c : chains) clip_.polylines(c, parts_);
-    for (const QPolygonF& part : parts_) scene_.addPart(part, 2, identity);
+    for (const GeoChain& c : chains) clip_.polylines(c, scene_.points, scene_.partEnds);
     partCount = uint32_t(scene_.partEnds.size()) - firstPart;
 }
 

@@ -38,7 +38,6 @@ private:
     const DrawContext& ctx_;
     ViewClip clip_;
     Scene& scene_;
-    std::vector<QPolygonF> parts_;  // scratch
     ObjectGeometry g_;
 };
 

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "outside/chartengine/draw/DevicePoint.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/view/Query.h"
@@ -19,11 +20,6 @@
 namespace ce {
 
 class ViewingGroupFilter;
-
-// A device position: pixels of the painter, origin top left, y downwards.
-struct DevicePoint {
-    float x = 0, y = 0;
-};
 
 struct SceneDataSet {
     std::shared_ptr<Database> database;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace ce {
 
@@ -42,53 +44,87 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     }
 }
 
+namespace {
+
+// The index of the largest measure of the points first+1 .. last-1 and that measure: its first
+// index, as one pass finds it; (0, first) when none is above 0. The points are measured four at
+// a time, and looked at one by one only when one of the four is above the largest so far.
+template <class Measure>
+std::pair<double, size_t> largest(size_t first, size_t last, Measure measure)
+{
+    double value = 0;
+    size_t at = first;
+    const auto take = [&](double m, size_t i) {
+        if (m > value) value = m, at = i;
+    };
+    size_t i = first + 1;
+    for (; i + 4 <= last; i += 4) {
+        const double m0 = measure(i), m1 = measure(i + 1), m2 = measure(i + 2), m3 = measure(i + 3);
+        if (std::max(std::max(m0, m1), std::max(m2, m3)) <= value) continue;
+        take(m0, i);
+        take(m1, i + 1);
+        take(m2, i + 2);
+        take(m3, i + 3);
+    }
+    for (; i < last; ++i) take(measure(i), i);
+    return {value, at};
+}
+
+}  // namespace
+
 void ViewClip::simplify(std::vector<Local>& points) const
 {
     // Douglas-Peucker in pixels, without recursion: a span keeps its farthest point when that
-    // lies beyond the tolerance, and is split there.
+    // lies beyond the tolerance, and is split there. The spans are taken from the first point
+    // on, so the points kept come in their order and are moved down in place.
     if (points.size() < 3) return;
-    std::vector<bool>& kept = kept_;
-    kept.assign(points.size(), false);
-    kept.front() = kept.back() = true;
+    // The points in pixels, once, each coordinate on its own so that four points are measured
+    // at once. A point's distance from the chord is |cross| / length, compared squared so that
+    // neither a root nor a division is taken per point.
+    const double sx = 1.0 / pixelX_, sy = 1.0 / pixelY_;
+    std::vector<double>& px = pixelsX_;
+    std::vector<double>& py = pixelsY_;
+    px.resize(points.size());
+    py.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        px[i] = points[i].x * sx;
+        py[i] = points[i].y * sy;
+    }
     std::vector<std::pair<size_t, size_t>>& spans = spans_;
     spans.assign(1, {0, points.size() - 1});
-    // The points in pixels, once. A point's distance from the chord is |cross| / length,
-    // compared squared so that neither a root nor a division is taken per point.
-    const double sx = 1.0 / pixelX_, sy = 1.0 / pixelY_;
-    std::vector<Local>& pixels = pixels_;
-    pixels.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) pixels[i] = {points[i].x * sx, points[i].y * sy};
+    size_t out = 0;
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
         spans.pop_back();
-        const double ax = pixels[first].x, ay = pixels[first].y;
-        const double dx = pixels[last].x - ax, dy = pixels[last].y - ay;
-        const double lengthSquared = dx * dx + dy * dy;
-        double farthest = 0;  // squared cross product, or squared distance when the chord is a point
-        size_t at = first;
-        if (lengthSquared > 0) {
-            for (size_t i = first + 1; i < last; ++i) {
-                const double cross = (pixels[i].x - ax) * dy - (pixels[i].y - ay) * dx;
-                if (cross * cross > farthest) farthest = cross * cross, at = i;
-            }
-        } else {
-            for (size_t i = first + 1; i < last; ++i) {
-                const double px = pixels[i].x - ax, py = pixels[i].y - ay;
-                if (px * px + py * py > farthest) farthest = px * px + py * py, at = i;
+        if (last - first > 1) {
+            const double ax = px[first], ay = py[first];
+            const double dx = px[last] - ax, dy = py[last] - ay;
+            const double lengthSquared = dx * dx + dy * dy;
+            // The squared cross product, or the squared distance when the chord is a point.
+            const double* x = px.data();
+            const double* y = py.data();
+            const auto [farthest, at] = lengthSquared > 0 ? largest(first, last,
+                                                                    [=](size_t i) {
+                                                                        const double cross = (x[i] - ax) * dy - (y[i] - ay) * dx;
+                                                                        return cross * cross;
+                                                                    })
+                                                          : largest(first, last, [=](size_t i) {
+                                                                return (x[i] - ax) * (x[i] - ax) + (y[i] - ay) * (y[i] - ay);
+                                                            });
+            if (farthest > kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) {
+                spans.push_back({at, last});
+                spans.push_back({first, at});
+                continue;
             }
         }
-        if (farthest <= kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) continue;
-        kept[at] = true;
-        if (at - first > 1) spans.push_back({first, at});
-        if (last - at > 1) spans.push_back({at, last});
+        points[out++] = points[first];
     }
-    size_t out = 0;
-    for (size_t i = 0; i < points.size(); ++i)
-        if (kept[i]) points[out++] = points[i];
+    points[out++] = points.back();
     points.resize(out);
 }
 
-QPointF ViewClip::device(const Local& p) const
+// Taken for every point that goes to the device: made part of its callers' loops.
+[[gnu::always_inline]] inline QPointF ViewClip::device(const Local& p) const
 {
     const GeoPoint g{int32_t(uint32_t(centreLon_) + uint32_t(int64_t(p.x))), int32_t(p.y)};
     return ctx_.toDevice(g, northings_);
@@ -102,80 +138,141 @@ bool ViewClip::meets(const GeoRect& b) const
     return west <= east_ && west + width >= west_;
 }
 
-QPolygonF ViewClip::ring(const GeoChain& ring) const
+void ViewClip::thin(const std::vector<Local>& points, std::vector<Local>& out) const
 {
-    std::vector<Local>& points = points_;
-    points.clear();
-    // A ring wholly within the view is only thinned, as it is read; another is taken whole and cut.
-    points.resize(ring.size());
-    std::vector<Local>& thinned = next_;
-    thinned.clear();
-    bool inside = true;
-    for (size_t i = 0; i < ring.size(); ++i) {
-        const Local l = local(ring[i]);
-        points[i] = l;
-        if (!inside) continue;
-        inside = l.x >= west_ && l.x <= east_ && l.y >= south_ && l.y <= north_;
-        if (inside) keep(thinned, l);
-    }
-    if (inside) return finishRing(thinned);
-    // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
-    const double bounds[4] = {west_, east_, south_, north_};
-    auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
-    std::vector<Local>& next = next_;
-    for (int side = 0; side < 4 && !points.empty(); ++side) {
-        const int axis = side / 2;
-        const bool lower = side % 2 == 0;
-        const double bound = bounds[side];
-        auto inside = [&](const Local& p) { return lower ? along(p, axis) >= bound : along(p, axis) <= bound; };
-        if (std::all_of(points.begin(), points.end(), inside)) continue;
-        next.clear();
-        for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
-            const Local& cur = points[i];
-            const Local& prev = points[previous];
-            const bool in = inside(cur);
-            if (in != inside(prev)) {
-                const double t = (bound - along(prev, axis)) / (along(cur, axis) - along(prev, axis));
-                Local cut{prev.x + (cur.x - prev.x) * t, prev.y + (cur.y - prev.y) * t};
-                (axis == 0 ? cut.x : cut.y) = bound;
-                next.push_back(cut);
-            }
-            if (in) next.push_back(cur);
-        }
-        points.swap(next);
-    }
-    if (points.size() < 3) return {};
-    std::vector<Local>& thin = next_;
-    thin.clear();
-    for (const Local& p : points) keep(thin, p);
-    return finishRing(thin);
+    out.resize(points.size());
+    if (points.empty()) return;
+    out[0] = points[0];
+    size_t kept = 1;
+    for (size_t i = 1; i < points.size(); ++i) kept = keep(out.data(), kept, points[i]);
+    out.resize(kept);
 }
 
-QPolygonF ViewClip::finishRing(std::vector<Local>& thinned) const
+const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) const
+{
+    // A ring wholly within the view is only thinned, as it is read; another is taken whole and cut.
+    std::vector<Local>& thinned = next_;
+    thinned.resize(ring.size());
+    size_t read = 0, kept = 0;
+    if (!ring.empty() && inside(local(ring[0]))) {
+        thinned[0] = local(ring[0]);
+        kept = read = 1;
+        for (; read < ring.size(); ++read) {
+            const Local l = local(ring[read]);
+            if (!inside(l)) break;
+            kept = keep(thinned.data(), kept, l);
+        }
+    }
+    if (read == ring.size()) {
+        thinned.resize(kept);
+    } else {
+        // The ring without the points that no side's cut below can use: those within a run of
+        // points beyond the same side, first in the order of the cuts. Such a point, and its
+        // neighbours, lie within the sides before (and pass their cuts unchanged, none put
+        // between them) and beyond its own, where the edges on either side of it put nothing
+        // out: the cut is the same without it. The first and last points of a run stay.
+        std::vector<Local>& points = points_;
+        points.clear();
+        int previousSide = -1;
+        bool held = false;  // `last` is the latest point of a run, not yet taken
+        Local last(0, 0);
+        for (const GeoPoint& g : ring) {
+            const Local l = local(g);
+            const int side = beyondSide(l);
+            if (side != kWithin && side == previousSide) {
+                last = l;
+                held = true;
+                continue;
+            }
+            if (held) points.push_back(last);
+            held = false;
+            points.push_back(l);
+            previousSide = side;
+        }
+        if (held) points.push_back(last);
+        // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
+        const double bounds[4] = {west_, east_, south_, north_};
+        auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
+        std::vector<Local>& next = next_;
+        for (int side = 0; side < 4 && !points.empty(); ++side) {
+            const int axis = side / 2;
+            const bool lower = side % 2 == 0;
+            const double bound = bounds[side];
+            auto within = [&](const Local& p) { return lower ? along(p, axis) >= bound : along(p, axis) <= bound; };
+            if (std::all_of(points.begin(), points.end(), within)) continue;
+            next.clear();
+            for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
+                const Local& cur = points[i];
+                const Local& prev = points[previous];
+                const bool in = within(cur);
+                if (in != within(prev)) {
+                    const double t = (bound - along(prev, axis)) / (along(cur, axis) - along(prev, axis));
+                    Local cut{prev.x + (cur.x - prev.x) * t, prev.y + (cur.y - prev.y) * t};
+                    (axis == 0 ? cut.x : cut.y) = bound;
+                    next.push_back(cut);
+                }
+                if (in) next.push_back(cur);
+            }
+            points.swap(next);
+        }
+        if (points.size() < 3) {
+            thinned.clear();
+            return thinned;
+        }
+        thin(points, thinned);
+    }
+    simplify(thinned);
+    return thinned;
+}
+
+QPolygonF ViewClip::polygon(const std::vector<Local>& points) const
 {
     QPolygonF out;
-    simplify(thinned);
-    if (thinned.size() < 3) return out;
-    out.reserve(int(thinned.size()));
-    for (const Local& p : thinned) out << device(p);
+    out.reserve(qsizetype(points.size()));
+    for (const Local& p : points) out << device(p);
     return out;
 }
 
-void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) const
+void ViewClip::appendDevice(const std::vector<Local>& points, std::vector<DevicePoint>& out) const
 {
+    size_t at = out.size();
+    out.resize(at + points.size());
+    for (const Local& p : points) {
+        const QPointF d = device(p);
+        out[at++] = {float(d.x()), float(d.y())};
+    }
+}
+
+QPolygonF ViewClip::ring(const GeoChain& ring) const
+{
+    const std::vector<Local>& points = cutRing(ring);
+    return points.size() < 3 ? QPolygonF() : polygon(points);
+}
+
+bool ViewClip::ring(const GeoChain& ring, std::vector<DevicePoint>& out) const
+{
+    const std::vector<Local>& points = cutRing(ring);
+    if (points.size() < 3) return false;
+    appendDevice(points, out);
+    return true;
+}
+
+template <class Part>
+void ViewClip::forEachRun(const GeoChain& chain, Part part) const
+{
+    // The run is written into room for the whole chain; `n` of its points are kept so far.
     std::vector<Local>& run = points_;
-    run.clear();
+    run.resize(chain.size());
+    size_t n = 0;
     auto finish = [&] {
+        if (n == 0) return;
+        run.resize(n);
         simplify(run);
-        if (run.size() >= 2) {
-            QPolygonF line;
-            line.reserve(int(run.size()));
-            for (const Local& p : run) line << device(p);
-            out.push_back(std::move(line));
-        }
-        run.clear();
+        if (run.size() >= 2) part(run);
+        run.resize(chain.size());
+        n = 0;
     };
-    Local b = chain.empty() ? Local{} : local(chain[0]);
+    Local b = chain.empty() ? Local(0, 0) : local(chain[0]);
     for (size_t i = 1; i < chain.size(); ++i) {
         const Local a = b;
         b = local(chain[i]);
@@ -185,15 +282,27 @@ void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) con
             finish();
             continue;
         }
-        if (run.empty()) run.push_back(a);
-        const bool last = i + 1 == chain.size();
-        if (last) {
-            run.push_back(b);  // the end of the chain is always kept
+        if (n == 0) run[n++] = a;
+        if (i + 1 == chain.size()) {
+            run[n++] = b;  // the end of the chain is always kept
         } else {
-            keep(run, b);
+            n = keep(run.data(), n, b);
         }
     }
     finish();
+}
+
+void ViewClip::polylines(const GeoChain& chain, std::vector<QPolygonF>& out) const
+{
+    forEachRun(chain, [&](const std::vector<Local>& run) { out.push_back(polygon(run)); });
+}
+
+void ViewClip::polylines(const GeoChain& chain, std::vector<DevicePoint>& points, std::vector<uint32_t>& partEnds) const
+{
+    forEachRun(chain, [&](const std::vector<Local>& run) {
+        appendDevice(run, points);
+        partEnds.push_back(uint32_t(points.size()));
+    });
 }
 
 }  // namespace ce

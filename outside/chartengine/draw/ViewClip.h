@@ -6,11 +6,16 @@
 //
 // Positions are taken relative to the view centre's longitude round the 32-bit circle, as the
 // projection takes them, so a view or an object over the 180th meridian is cut without a seam.
+//
+// A clip keeps scratch space between calls: one clip serves one thread at a time.
 
 #include <QPolygonF>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
+#include "outside/chartengine/draw/DevicePoint.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 
@@ -25,27 +30,54 @@ public:
     bool meets(const GeoRect& bounds) const;
     // A closed ring cut to the view, thinned and on the device; empty when nothing is left.
     QPolygonF ring(const GeoChain& ring) const;
+    // The same appended to `out` (the device's single precision); false, with nothing appended,
+    // when fewer than three points are left.
+    bool ring(const GeoChain& ring, std::vector<DevicePoint>& out) const;
     // The parts of a chain within the view, thinned and on the device.
     void polylines(const GeoChain& chain, std::vector<QPolygonF>& out) const;
+    // The same appended to `points`, each part's end (the size of `points` after it) to `partEnds`.
+    void polylines(const GeoChain& chain, std::vector<DevicePoint>& points, std::vector<uint32_t>& partEnds) const;
     // A position on the device, as DrawContext::toDevice gives it.
     QPointF toDevice(const GeoPoint& p) const { return ctx_.toDevice(p, northings_); }
 
 private:
     struct Local {
+        Local() {}  // left unset: scratch space is sized before it is written
+        Local(double x, double y) : x(x), y(y) {}
         double x, y;  // longitude offset from the centre, latitude (GeoPoint units)
     };
     Local local(const GeoPoint& p) const { return {double(int32_t(uint32_t(p.lon) - uint32_t(centreLon_))), double(p.lat)}; }
-    QPointF device(const Local& p) const;
-    // Appends p unless it lies within the thinning tolerance of the last point kept.
-    void keep(std::vector<Local>& out, const Local& p) const
+    bool inside(const Local& p) const { return p.x >= west_ && p.x <= east_ && p.y >= south_ && p.y <= north_; }
+    // The first side of the view, in the order rings are cut (0 west, 1 east, 2 south, 3 north),
+    // that p lies beyond; kWithin for none.
+    static constexpr int kWithin = 4;
+    int beyondSide(const Local& p) const
     {
-        if (!out.empty() && std::fabs(p.x - out.back().x) < tolX_ && std::fabs(p.y - out.back().y) < tolY_) return;
-        out.push_back(p);
+        return p.x < west_ ? 0 : p.x > east_ ? 1 : p.y < south_ ? 2 : p.y > north_ ? 3 : kWithin;
     }
+    QPointF device(const Local& p) const;
+    // Puts p at out[n] and gives the number of points kept with it: n + 1, or n when it lies
+    // within the thinning tolerance of out[n - 1], the last point kept (n >= 1). Without a
+    // branch, as whether a point is kept goes either way.
+    size_t keep(Local* out, size_t n, const Local& p) const
+    {
+        const Local& last = out[n - 1];
+        const bool beyond = (std::fabs(p.x - last.x) >= tolX_) | (std::fabs(p.y - last.y) >= tolY_);
+        out[n] = p;
+        return n + size_t(beyond);
+    }
+    // The points thinned into `out`, which is sized to them.
+    void thin(const std::vector<Local>& points, std::vector<Local>& out) const;
     // Drops the points that lie within the simplification tolerance of the line without them.
     void simplify(std::vector<Local>& points) const;
-    // A thinned ring simplified and on the device; empty when fewer than three points are left.
-    QPolygonF finishRing(std::vector<Local>& thinned) const;
+    // A ring cut to the view, thinned and simplified (scratch space, valid until the next call).
+    const std::vector<Local>& cutRing(const GeoChain& ring) const;
+    // Calls `part` with each run of the chain within the view, thinned and simplified, of at
+    // least two points.
+    template <class Part>
+    void forEachRun(const GeoChain& chain, Part part) const;
+    void appendDevice(const std::vector<Local>& points, std::vector<DevicePoint>& out) const;
+    QPolygonF polygon(const std::vector<Local>& points) const;
 
     const DrawContext& ctx_;
     int32_t centreLon_ = 0;
@@ -54,8 +86,8 @@ private:
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
     MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
     // Scratch space, kept between calls.
-    mutable std::vector<Local> points_, next_, pixels_;
-    mutable std::vector<bool> kept_;
+    mutable std::vector<Local> points_, next_;
+    mutable std::vector<double> pixelsX_, pixelsY_;
     mutable std::vector<std::pair<size_t, size_t>> spans_;
 };
 

@@ -16,15 +16,11 @@ using korvan::win::S_OK;
 namespace {
 
 constexpr double kPlaneLimit = 1073741824.0;  // 2^30 pixels
-constexpr double kRadiansPerUnit = 2.0 * std::numbers::pi / geo::kUnitsPerTurn;
 
 int32_t clampPlane(double v)
 {
     return int32_t(std::lround(std::clamp(v, -kPlaneLimit, kPlaneLimit)));
 }
-
-// Signed longitude difference from the centre, round the circle: -2^31 .. 2^31 - 1 units.
-int32_t lonOffset(int32_t lon, int32_t centre) { return int32_t(uint32_t(lon) - uint32_t(centre)); }
 
 }  // namespace
 
@@ -65,16 +61,8 @@ QRect Projection::screenRect() const
 
 QPointF Projection::toPlaneF(const GeoPoint& p) const
 {
-    const double dx = lonOffset(p.lon, init_.center.lon) * kRadiansPerUnit * kEarthRadiusMetres;
+    const double dx = eastingMetres(p.lon);
     const double dy = mercatorNorthing(geo::nrm2rad(p.lat)) - centreY_;
-    return {dx * kx_, dy * ky_};
-}
-
-QPointF Projection::toPlaneF(const GeoPoint& p, const MercatorNorthingTable& northings) const
-{
-    const double limit = geo::deg2rad(kMercatorLimitDeg);
-    const double dx = lonOffset(p.lon, init_.center.lon) * kRadiansPerUnit * kEarthRadiusMetres;
-    const double dy = northings.relativeNorthingM(std::clamp(geo::nrm2rad(p.lat), -limit, limit));
     return {dx * kx_, dy * ky_};
 }
 
@@ -131,7 +119,7 @@ HRESULT Projection::projectPolyline(const GeoPoint* points, int n, geo::MapMetri
 
 HRESULT Projection::rectToPlane(const GeoRect& r, QRect& out) const
 {
-    const double x0 = lonOffset(r.west, init_.center.lon) * kRadiansPerUnit * kEarthRadiusMetres * kx_;
+    const double x0 = eastingMetres(r.west) * kx_;
     const double span = double(uint32_t(r.east) - uint32_t(r.west)) * kRadiansPerUnit * kEarthRadiusMetres * kx_;
     const QPointF south = toPlaneF(GeoPoint{r.west, r.south});
     const QPointF north = toPlaneF(GeoPoint{r.west, r.north});

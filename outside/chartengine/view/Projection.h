@@ -11,10 +11,12 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <cstdint>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/chartengine/geo/MapMetrics.h"
+#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/MercatorNorthingTable.h"
 #include "platform/win/Com.h"
 
@@ -35,6 +37,8 @@ struct ProjectionInit {
 inline constexpr double kEarthRadiusMetres = 6378137.0;  // WGS 84 semi-major axis
 inline constexpr int32_t kMinProjectionScale = 1;
 inline constexpr int32_t kMaxProjectionScale = 500000000;
+// The Mercator limit: the latitude whose northing equals half the equator's length.
+inline constexpr double kMercatorLimitDeg = 85.0511287798066;
 
 class Projection {
 public:
@@ -56,8 +60,15 @@ public:
     // +-2^30; toPlaneF keeps fractions.
     HRESULT toPlane(const GeoPoint* points, QPoint* out, int n) const;
     QPointF toPlaneF(const GeoPoint& p) const;
-    // As toPlaneF, the northing taken from a table made by northingsBetween for this projection.
-    QPointF toPlaneF(const GeoPoint& p, const MercatorNorthingTable& northings) const;
+    // As toPlaneF, the northing taken from a table made by northingsBetween for this projection
+    // (here, as it is taken for each point of a drawing).
+    QPointF toPlaneF(const GeoPoint& p, const MercatorNorthingTable& northings) const
+    {
+        constexpr double limit = geo::deg2rad(kMercatorLimitDeg);
+        const double dx = eastingMetres(p.lon);
+        const double dy = northings.relativeNorthingM(std::clamp(geo::nrm2rad(p.lat), -limit, limit));
+        return {dx * kx_, dy * ky_};
+    }
     // A table of northings relative to the centre's, for latitudes south..north.
     MercatorNorthingTable northingsBetween(int32_t south, int32_t north) const;
     HRESULT toGeo(const QPoint* points, GeoPoint* out, int n) const;
@@ -84,6 +95,13 @@ public:
     double pixelsPerMercatorMetreY() const { return ky_; }
 
 private:
+    // Metres of the Mercator plane east of the centre, the longitude taken round the circle.
+    double eastingMetres(int32_t lon) const
+    {
+        return int32_t(uint32_t(lon) - uint32_t(init_.center.lon)) * kRadiansPerUnit * kEarthRadiusMetres;
+    }
+    static constexpr double kRadiansPerUnit = 2.0 * std::numbers::pi / geo::kUnitsPerTurn;
+
     ProjectionInit init_;
     QSize screen_{0, 0};
     double centreY_ = 0;  // Mercator northing of the centre, metres
@@ -94,7 +112,4 @@ private:
 // are clamped to it.
 double mercatorNorthing(double latRad);
 double latitudeOfNorthing(double northingMetres);
-// The Mercator limit: the latitude whose northing equals half the equator's length.
-inline constexpr double kMercatorLimitDeg = 85.0511287798066;
-
 }  // namespace ce

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QRectF>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "outside/chartengine/draw/ViewClip.h"
+
+namespace ce {
+namespace {
+
+constexpr double kMargin = 16;
+
+// A 1:10 000 view of 800 x 600 pixels, positions given in device pixels.
+class ViewClipTest : public testing::Test {
+protected:
+    ViewClipTest()
+    {
+        projection.setScreenSize(QSize(800, 600));
+        ProjectionInit init;
+        init.center = GeoPoint{0x071C71C7, 0x26666666};  // about 10 E, 54 N
+        init.scale = 10000;
+        projection.put(init);
+        ctx.rect = projection.screenRect();
+        ctx.projection = &projection;
+    }
+    GeoPoint at(double x, double y) const
+    {
+        return projection.toGeoF(QPointF(x + ctx.rect.left(), ctx.rect.bottom() - y));
+    }
+    // Both forms of a chain's parts: as polygons, and as single-precision points with part ends.
+    struct Parts {
+        std::vector<QPolygonF> polygons;
+        std::vector<DevicePoint> points{DevicePoint{-1, -1}};  // a point already there stays
+        std::vector<uint32_t> ends;
+    };
+    Parts lines(const ViewClip& clip, const GeoChain& chain) const
+    {
+        Parts p;
+        clip.polylines(chain, p.polygons);
+        clip.polylines(chain, p.points, p.ends);
+        return p;
+    }
+    static void expectSame(const QPolygonF& polygon, const std::vector<DevicePoint>& points, size_t first, size_t end)
+    {
+        ASSERT_EQ(end - first, size_t(polygon.size()));
+        for (size_t i = first; i < end; ++i) {
+            EXPECT_EQ(points[i].x, float(polygon[int(i - first)].x()));
+            EXPECT_EQ(points[i].y, float(polygon[int(i - first)].y()));
+        }
+    }
+
+    Projection projection;
+    DrawContext ctx;
+};
+
+TEST_F(ViewClipTest, LinesAreThinnedToTheirShapeAndCutWhereTheyLeaveTheView)
+{
+    const ViewClip clip(ctx, kMargin);
+    // Sub-pixel steps along a straight line come out as its two ends.
+    GeoChain straight;
+    for (int i = 0; i <= 1000; ++i) straight.push_back(at(100 + 0.3 * i, 200 + 0.1 * i));
+    const Parts one = lines(clip, straight);
+    ASSERT_EQ(one.polygons.size(), 1u);
+    ASSERT_EQ(one.polygons[0].size(), 2);
+    EXPECT_NEAR(one.polygons[0][0].x(), 100, 1e-3);
+    EXPECT_NEAR(one.polygons[0][1].x(), 400, 1e-3);
+    EXPECT_NEAR(one.polygons[0][1].y(), 300, 1e-3);
+    // A zigzag of 20-pixel teeth keeps every tooth; it leaves the view (with its margin) to the
+    // east and comes back, in two parts.
+    GeoChain zigzag;
+    for (int i = 0; i <= 60; ++i) zigzag.push_back(at(20 * i, i % 2 ? 300 : 320));
+    for (int i = 60; i >= 0; --i) zigzag.push_back(at(20 * i, i % 2 ? 400 : 420));
+    const Parts two = lines(clip, zigzag);
+    ASSERT_EQ(two.polygons.size(), 2u);
+    ASSERT_EQ(two.ends.size(), 2u);
+    for (const QPolygonF& part : two.polygons) {
+        EXPECT_EQ(part.size(), 42);  // the teeth from 0 to 800 pixels and the one beyond the margin
+        EXPECT_GT(part.boundingRect().right(), 800 + kMargin);
+        EXPECT_LT(part.boundingRect().right(), 800 + kMargin + 20 + 1e-6);
+    }
+    expectSame(two.polygons[0], two.points, 1, two.ends[0]);
+    expectSame(two.polygons[1], two.points, two.ends[0], two.ends[1]);
+    EXPECT_EQ(two.points[0].x, -1);
+    // Off the view: nothing.
+    const Parts none = lines(clip, GeoChain{at(-100, -100), at(900, -100)});
+    EXPECT_TRUE(none.polygons.empty());
+    EXPECT_TRUE(none.ends.empty());
+    EXPECT_EQ(none.points.size(), 1u);
+}
+
+TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
+{
+    const ViewClip clip(ctx, kMargin);
+    struct Case {
+        const char* what;
+        GeoChain ring;
+        int corners;  // points left; 0: nothing
+    };
+    GeoChain fine;  // a square of 200 pixels with a point every fifth of a pixel
+    for (int i = 0; i < 1000; ++i) fine.push_back(at(300 + 0.2 * i, 100));
+    for (int i = 0; i < 1000; ++i) fine.push_back(at(500, 100 + 0.2 * i));
+    for (int i = 0; i < 1000; ++i) fine.push_back(at(500 - 0.2 * i, 300));
+    for (int i = 0; i <= 1000; ++i) fine.push_back(at(300, 300 - 0.2 * i));
+    const Case cases[] = {
+        {"a square within the view", fine, 5},
+        {"a square over the west edge, cut along the margin",
+         GeoChain{at(-100, 100), at(100, 100), at(100, 300), at(-100, 300), at(-100, 100)}, 4},
+        {"a square holding the view, its margin", GeoChain{at(-500, -500), at(1500, -500), at(1500, 1500), at(-500, 1500)}, 4},
+        {"a ring under a pixel", GeoChain{at(400, 400), at(400.5, 400), at(400.5, 400.5), at(400, 400)}, 0},
+        {"a square beside the view", GeoChain{at(-300, 100), at(-100, 100), at(-100, 300), at(-300, 300)}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPolygonF polygon = clip.ring(c.ring);
+        std::vector<DevicePoint> points{DevicePoint{-1, -1}};
+        const bool added = clip.ring(c.ring, points);
+        EXPECT_EQ(polygon.size(), c.corners);
+        EXPECT_EQ(added, c.corners > 0);
+        expectSame(polygon, points, 1, points.size());
+        const QRectF view = QRectF(0, 0, 800, 600).adjusted(-kMargin, -kMargin, kMargin, kMargin).adjusted(-0.01, -0.01, 0.01, 0.01);
+        for (const QPointF& p : polygon) EXPECT_TRUE(view.contains(p)) << p.x() << " " << p.y();
+    }
+}
+
+TEST_F(ViewClipTest, ARingMostlyOffTheViewIsCutToItsPartOnIt)
+{
+    // A rectangle from 600 pixels west of the view to its middle and from 100 pixels above it,
+    // traced in steps of a third of a pixel from the middle of its west side: long runs of
+    // points beyond the view's west side, one over the ring's start, and beyond its north side.
+    GeoChain ring;
+    const auto edge = [&](QPointF from, QPointF to) {
+        for (int i = 0; i < 3000; ++i) {
+            const QPointF p = from + (to - from) * (i / 3000.0);
+            ring.push_back(at(p.x(), p.y()));
+        }
+    };
+    edge({-600, 200}, {-600, -100});
+    edge({-600, -100}, {400, -100});
+    edge({400, -100}, {400, 300});
+    edge({400, 300}, {-600, 300});
+    edge({-600, 300}, {-600, 200});
+    ring.push_back(ring.front());
+    const ViewClip clip(ctx, kMargin);
+    const QPolygonF cut = clip.ring(ring);
+    std::vector<DevicePoint> points;
+    ASSERT_TRUE(clip.ring(ring, points));
+    expectSame(cut, points, 0, points.size());
+    // What is left is the rectangle from the view's west margin to its middle and from its
+    // north margin down to y 300: its four corners, wherever the ring starts.
+    ASSERT_EQ(cut.size(), 4);
+    const QPointF corners[] = {{-16, -16}, {400, -16}, {400, 300}, {-16, 300}};
+    for (const QPointF& corner : corners) {
+        const bool found = std::any_of(cut.begin(), cut.end(), [&](const QPointF& p) {
+            return std::abs(p.x() - corner.x()) < 1.5 && std::abs(p.y() - corner.y()) < 1.5;
+        });
+        EXPECT_TRUE(found) << corner.x() << " " << corner.y();
+    }
+}
+
+}  // namespace
+}  // namespace ce
