@@ -24,7 +24,9 @@ bool takenPattern(std::span<const double> dashes)
     return std::all_of(dashes.begin(), dashes.end(), [](double d) { return d >= 0 && d <= 1024; });
 }
 
-constexpr int kClosingRound = 0;
+// How far from its points a segment's pixels lie at most across its rows (its end standing out
+// half a pixel, the rounding to whole pixels), pixels, and more.
+constexpr double kRowsReach = 2;
 
 }  // namespace
 
@@ -85,9 +87,15 @@ bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds
                          double dashOffset)
 {
     if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
+    // The segments after the last one that may reach the clip's rows change none of their pixels:
+    // the line stops there.
+    const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
+    qsizetype stop = 1;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
+        const double y1 = points[i - 1].y(), y2 = points[i].y();
+        if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) stop = i;
     }
     argb_ = argb;
     pattern_.resize(dashes.size());
@@ -107,7 +115,7 @@ bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds
     const bool ends0 = squareEnds && !closed;
     int ends = ends0 ? kBegin : 0;
     QPointF from = points[0];
-    for (qsizetype i = 1; i < points.size(); ++i) {
+    for (qsizetype i = 1; i <= stop; ++i) {
         const QPointF to = points[i];
         if (ends0 && i == points.size() - 1) ends |= kEnd;
         if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
