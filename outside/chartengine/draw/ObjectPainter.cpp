@@ -37,6 +37,11 @@ constexpr float kLineReach = 2;
 constexpr float kFillReach = 2;
 // How far a sounding's figures reach above or below it, pixels, and more.
 constexpr float kFigureReach = 24;
+// How far a light's sector lines (1.6 times the arc's radius of 25) and its flare reach, a buoy's
+// or beacon's figure (the beacon 12 pixels high) and a point's small circle, pixels, and more.
+constexpr float kLightReach = 48;
+constexpr float kBuoyReach = 16;
+constexpr float kPointSymbolReach = 6;
 // Rings of this many points or fewer are filled as they are.
 constexpr size_t kLeastRingToShorten = 5;
 
@@ -101,6 +106,28 @@ void ObjectPainter::clipTo(const QRegion* region)
 bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
 {
     return presentation.style != Style::Danger || presentation.group != kIsolatedDangerGroup;
+}
+
+float ObjectPainter::lineReach(int width) { return kLineReach + float(std::max(width, 1)); }
+
+float ObjectPainter::reachOf(const Presentation& p)
+{
+    switch (p.style) {
+    case Style::None: return 0;
+    case Style::DepthArea:
+    case Style::Fill: return kFillReach;
+    case Style::Outline:
+    case Style::Line:
+    case Style::DashedLine:
+    case Style::DepthContour: return lineReach(p.width);
+    case Style::Soundings: return kFigureReach;
+    case Style::Danger: return float(kDangerSymbolReach) + kLineReach;
+    case Style::Light: return kLightReach;
+    case Style::Buoy:
+    case Style::Beacon: return kBuoyReach;
+    case Style::Generic: return kPointSymbolReach;
+    }
+    return kLightReach;
 }
 
 bool ObjectPainter::directThinLines(const QPen& pen) const

@@ -45,6 +45,11 @@ public:
     static bool paintsAlikeInBands(const Presentation& presentation);
     // How far the symbol of such an item reaches from its anchor, pixels.
     static constexpr int kDangerSymbolReach = 10;
+    // How far beyond its points and its anchor an item in the presentation paints at most, pixels
+    // (its pen, its symbol, figures or sector lines), and more.
+    static float reachOf(const Presentation& presentation);
+    // The same for lines of the width, pixels.
+    static float lineReach(int width);
 
 private:
     QColor colour(int32_t token) const;

@@ -17,9 +17,17 @@ namespace ce {
 namespace {
 
 constexpr int kSafetyContourWidth = 2;
-// How far beyond its points an item paints, pixels: its pen, and the symbols and figures drawn
-// about its anchor (a light's sector lines are the longest, 40 pixels).
-constexpr float kReach = 48;
+// The work of painting, for cutting a frame into bands of equal work, in the work of one point of
+// a line or an area's edge: each row's (its fills), a symbol's, a sounding's figures.
+constexpr float kRowWork = 8;
+constexpr float kSymbolWork = 150;
+constexpr float kFigureWork = 30;
+
+bool isSymbol(Style style)
+{
+    return style == Style::Danger || style == Style::Light || style == Style::Buoy || style == Style::Beacon ||
+           style == Style::Generic;
+}
 
 }  // namespace
 
@@ -56,16 +64,29 @@ bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion&
     return false;
 }
 
+void ScenePainting::addWork(const SceneItem& item, const Presentation& shown)
+{
+    const int last = int(rowWork_.size()) - 1;
+    const auto rowOf = [last](float y) { return size_t(!(y > 0) ? 0 : y >= float(last) ? last : int(y)); };
+    if (isSymbol(shown.style)) rowWork_[rowOf(item.anchor.y)] += kSymbolWork;
+    const float perPoint = shown.style == Style::Soundings ? kFigureWork : 1.0f;
+    for (uint32_t p = item.firstPart; p < item.firstPart + item.partCount; ++p)
+        for (const DevicePoint& d : scene_.part(p)) rowWork_[rowOf(d.y)] += perPoint;
+}
+
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
     spans_.assign(scene_.items.size(), QRegion());
+    rowWork_.assign(size_t(std::max(frame.height(), 0)), kRowWork);
     for (const std::vector<uint32_t>& items : byPriority_)
         for (uint32_t i : items) {
             const SceneItem& item = scene_.items[i];
+            if (!rowWork_.empty()) addWork(item, shown_[i]);
+            const float reach = ObjectPainter::reachOf(shown_[i]);
             Rows rows = rowsOf(item.firstPart, item.partCount);
-            rows.top = std::min(rows.top, item.anchor.y) - kReach;
-            rows.bottom = std::max(rows.bottom, item.anchor.y) + kReach;
+            rows.top = std::min(rows.top, item.anchor.y) - reach;
+            rows.bottom = std::max(rows.bottom, item.anchor.y) + reach;
             itemRows_[i] = rows;
             if (ObjectPainter::paintsAlikeInBands(shown_[i])) continue;
             // The whole frame's painting clips the symbol to its data set's clip, or to none (the frame).
@@ -76,7 +97,8 @@ bool ScenePainting::prepareBands(QRect frame)
     for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
         const SceneDataSet& s = scene_.dataSets[i];
         Rows rows = rowsOf(s.contourFirstPart, s.contourPartCount);
-        contourRows_[i] = {rows.top - kReach, rows.bottom + kReach};
+        const float reach = ObjectPainter::lineReach(kSafetyContourWidth);
+        contourRows_[i] = {rows.top - reach, rows.bottom + reach};
     }
     return true;
 }
