@@ -64,27 +64,38 @@ bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion&
     return false;
 }
 
-void ScenePainting::addWork(const SceneItem& item, const Presentation& shown)
+void ScenePainting::addWork(const SceneItem& item, const Presentation& shown, Rows rows)
 {
-    const int last = int(rowWork_.size()) - 1;
-    const auto rowOf = [last](float y) { return size_t(!(y > 0) ? 0 : y >= float(last) ? last : int(y)); };
-    if (isSymbol(shown.style)) rowWork_[rowOf(item.anchor.y)] += kSymbolWork;
-    const float perPoint = shown.style == Style::Soundings ? kFigureWork : 1.0f;
-    for (uint32_t p = item.firstPart; p < item.firstPart + item.partCount; ++p)
-        for (const DevicePoint& d : scene_.part(p)) rowWork_[rowOf(d.y)] += perPoint;
+    // Kept as the change of the work from each row to the next (the row before the first holds
+    // none): an item's points are taken as spread evenly over its rows.
+    const int last = int(rowWork_.size()) - 2;
+    const auto rowOf = [last](float y) { return !(y > 0) ? 0 : y >= float(last) ? last : int(y); };
+    if (isSymbol(shown.style)) {
+        const int row = rowOf(item.anchor.y);
+        rowWork_[size_t(row)] += kSymbolWork;
+        rowWork_[size_t(row) + 1] -= kSymbolWork;
+    }
+    if (item.partCount == 0 || rows.top > rows.bottom) return;
+    const uint32_t firstPoint = item.firstPart == 0 ? 0 : scene_.partEnds[item.firstPart - 1];
+    const float points = float(scene_.partEnds[item.firstPart + item.partCount - 1] - firstPoint);
+    const int top = rowOf(rows.top), bottom = rowOf(rows.bottom);
+    const float perRow = points * (shown.style == Style::Soundings ? kFigureWork : 1.0f) / float(bottom - top + 1);
+    rowWork_[size_t(top)] += perRow;
+    rowWork_[size_t(bottom) + 1] -= perRow;
 }
 
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
     spans_.assign(scene_.items.size(), QRegion());
-    rowWork_.assign(size_t(std::max(frame.height(), 0)), kRowWork);
+    const size_t height = size_t(std::max(frame.height(), 0));
+    rowWork_.assign(height + 1, 0.0f);
     for (const std::vector<uint32_t>& items : byPriority_)
         for (uint32_t i : items) {
             const SceneItem& item = scene_.items[i];
-            if (!rowWork_.empty()) addWork(item, shown_[i]);
             const float reach = ObjectPainter::reachOf(shown_[i]);
             Rows rows = rowsOf(item.firstPart, item.partCount);
+            if (height > 0) addWork(item, shown_[i], rows);
             rows.top = std::min(rows.top, item.anchor.y) - reach;
             rows.bottom = std::max(rows.bottom, item.anchor.y) + reach;
             itemRows_[i] = rows;
@@ -93,6 +104,9 @@ bool ScenePainting::prepareBands(QRect frame)
             const QRect bounds = (cut_[item.dataSet] ? clip_[item.dataSet].boundingRect() : frame) & frame;
             if (!bounds.isEmpty() && !boundingPixels(bounds, QPointF(item.anchor.x, item.anchor.y), spans_[i])) return false;
         }
+    float work = 0;
+    for (float& row : rowWork_) row = kRowWork + (work += row);
+    rowWork_.resize(height);
     contourRows_.assign(scene_.dataSets.size(), Rows{});
     for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
         const SceneDataSet& s = scene_.dataSets[i];

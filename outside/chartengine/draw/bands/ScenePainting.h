@@ -53,8 +53,8 @@ private:
         float top = 0, bottom = 0;
     };
     Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
-    // Adds the work of painting the item to the rows it lies in.
-    void addWork(const SceneItem& item, const Presentation& shown);
+    // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
+    void addWork(const SceneItem& item, const Presentation& shown, Rows rows);
     // Two pixels on the edges of `bounds`, far enough from `anchor` that no symbol there reaches
     // them, that span `bounds`; false when there are none.
     static bool boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out);
