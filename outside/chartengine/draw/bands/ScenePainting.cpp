@@ -51,6 +51,13 @@ ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount
     return rows;
 }
 
+bool ScenePainting::symbolInside(const QRect& bounds, DevicePoint anchor)
+{
+    const float reach = float(ObjectPainter::kDangerSymbolReach + 2);
+    return anchor.x - reach > float(bounds.left()) && anchor.x + reach < float(bounds.right()) &&
+           anchor.y - reach > float(bounds.top()) && anchor.y + reach < float(bounds.bottom());
+}
+
 bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out)
 {
     const auto far = [&](QPoint p) {
@@ -88,6 +95,7 @@ bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
     spans_.assign(scene_.items.size(), QRegion());
+    insideFrameClip_.assign(scene_.items.size(), false);
     const size_t height = size_t(std::max(frame.height(), 0));
     rowWork_.assign(height + 1, 0.0f);
     for (const std::vector<uint32_t>& items : byPriority_)
@@ -103,6 +111,7 @@ bool ScenePainting::prepareBands(QRect frame)
             // The whole frame's painting clips the symbol to its data set's clip, or to none (the frame).
             const QRect bounds = (cut_[item.dataSet] ? clip_[item.dataSet].boundingRect() : frame) & frame;
             if (!bounds.isEmpty() && !boundingPixels(bounds, QPointF(item.anchor.x, item.anchor.y), spans_[i])) return false;
+            insideFrameClip_[i] = symbolInside(bounds, item.anchor);
         }
     float work = 0;
     for (float& row : rowWork_) row = kRowWork + (work += row);
@@ -123,9 +132,14 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
     ObjectPainter painter(ctx, scene_, colours_, depths_);
     // Each data set's clip in the band (a data set painted unclipped: the band).
     std::vector<QRegion> inBand;
+    std::vector<QRect> inBandBounds;
     if (band) {
         inBand.resize(scene_.dataSets.size());
-        for (size_t i = 0; i < inBand.size(); ++i) inBand[i] = cut_[i] ? clip_[i] & *band : QRegion(*band);
+        inBandBounds.resize(scene_.dataSets.size());
+        for (size_t i = 0; i < inBand.size(); ++i) {
+            inBand[i] = cut_[i] ? clip_[i] & *band : QRegion(*band);
+            inBandBounds[i] = inBand[i].boundingRect();
+        }
     }
     const auto regionOf = [&](size_t set) -> const QRegion* { return band ? &inBand[set] : cut_[set] ? &clip_[set] : nullptr; };
     const auto nothingOf = [&](size_t set) { return band ? inBand[set].isEmpty() : clip_[set].isEmpty(); };
@@ -153,12 +167,14 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
                 painter.clipTo(regionOf(current));
             }
             if (nothingOf(current)) continue;
-            if (!band || spans_[i].isEmpty()) {
+            // A symbol a cut changes is the same through the band's clip where the bounds of
+            // neither clip come near it.
+            if (!band || spans_[i].isEmpty() || (insideFrameClip_[i] && symbolInside(inBandBounds[current], item.anchor))) {
                 painter.paint(item, shown_[i]);
                 continue;
             }
-            // A symbol a cut changes: its lines as any item's, the symbol through the band's clip
-            // given the bounds of the whole frame's by two pixels it does not reach.
+            // Else its lines as any item's, the symbol through the band's clip given the bounds
+            // of the whole frame's by two pixels it does not reach.
             painter.paint(item, shown_[i], ItemPart::Lines);
             const QRegion bounded = inBand[current] | spans_[i];
             clipped.set(&bounded);

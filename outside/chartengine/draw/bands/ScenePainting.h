@@ -58,6 +58,9 @@ private:
     // Two pixels on the edges of `bounds`, far enough from `anchor` that no symbol there reaches
     // them, that span `bounds`; false when there are none.
     static bool boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out);
+    // Whether a symbol a cut changes, at `anchor`, lies inside `bounds` by more than it reaches:
+    // a clip of those bounds then cuts nothing of it.
+    static bool symbolInside(const QRect& bounds, DevicePoint anchor);
 
     const Scene& scene_;
     const std::vector<Presentation>& shown_;
@@ -70,6 +73,7 @@ private:
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
     std::vector<QRegion> spans_;     // by item: the bounding pixels of a symbol a cut changes (prepareBands)
+    std::vector<bool> insideFrameClip_;  // by item: such a symbol lies inside the whole frame's clip bounds (prepareBands)
     std::vector<float> rowWork_;     // by row of the frame (prepareBands)
 };
 

@@ -48,5 +48,33 @@ TEST(BandClip, AWideLineCrossIsTheSameThroughAClipOfTheWholePicturesBounds)
     EXPECT_EQ(boundedDiffers, 0);
 }
 
+// And a cross the bounds of neither clip come near (the symbol's reach and two pixels more) is the
+// same through the band's clip alone: a band needs the far pixels only for a symbol near its edges.
+TEST(BandClip, AWideLineCrossInsideTheBoundsOfBothClipsIsTheSameThroughTheBandsClip)
+{
+    const int reach = ObjectPainter::kDangerSymbolReach;
+    const QRegion odd = QRegion(QRect(2, 2, 120, 60)) | QRegion(QRect(20, 62, 40, 60));
+    int compared = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const QPointF at(double(float(24 + (i % 97) * 0.0137 + (i % 7) * 3)), double(float(24 + (i / 97) * 0.0213 + (i % 5) * 4)));
+        QImage whole(128, 128, QImage::Format_RGB32), banded(128, 128, QImage::Format_RGB32);
+        for (QImage* image : {&whole, &banded}) image->fill(Qt::white);
+        paintCross(whole, at, &odd);
+        // Bands whose edges lie beyond the symbol's reach, the symbol in the band above or below.
+        const int edge = int(at.y()) + (i % 2 ? reach + 3 : -reach - 3);
+        bool inside = false;
+        for (const QRect band : {QRect(0, 0, 128, edge), QRect(0, edge, 128, 128 - edge)}) {
+            const QRegion inBand = odd & band;
+            if (!inBand.boundingRect().adjusted(reach + 2, reach + 2, -reach - 2, -reach - 2).contains(at.toPoint())) continue;
+            paintCross(banded, at, &inBand);
+            inside = true;
+        }
+        if (!inside) continue;
+        ++compared;
+        EXPECT_EQ(banded, whole) << at.x() << " " << at.y();
+    }
+    EXPECT_GT(compared, 1000);
+}
+
 }  // namespace
 }  // namespace ce
