@@ -144,6 +144,20 @@ void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t 
     if (!direct || !thinLines_->polyline(points, argb, squareEnds, dashes, dashOffset)) painter_.drawPolyline(points);
 }
 
+const QPen& ObjectPainter::pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+{
+    for (const MadePen& made : pens_)
+        if (made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made.pen;
+    return pens_.emplace_back(MadePen{colour, width, style, cap, QPen(colour, width, style, cap)}).pen;
+}
+
+const QBrush& ObjectPainter::brush(const QColor& colour)
+{
+    for (const QBrush& made : brushes_)
+        if (made.color() == colour) return made;
+    return brushes_.emplace_back(colour);
+}
+
 QColor ObjectPainter::colour(int32_t token) const
 {
     if (token < 0 || size_t(token) >= colours_.size()) return QColor(0, 0, 0);
@@ -221,8 +235,7 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
     // the painter's fast path for thin lines: for two pixels, once more to the right and once more
     // below (two pixels across in every direction); wider, as an n x n square pen.
-    QPen thin(pen);
-    thin.setWidth(1);
+    const QPen& thin = this->pen(pen.color(), 1, pen.style(), pen.capStyle());
     painter_.setPen(thin);
     const bool direct = directThinLines(thin);
     std::vector<QPointF> shifts;
@@ -252,7 +265,7 @@ void ObjectPainter::soundings(const SceneItem& item)
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
-        painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
+        painter_.setPen(pen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1), 1));
         // The whole metres centred on the sounding, the tenths beside them, set low.
         const double w = soundingTexts_.width(figures.metres);
         const double base = at.y() + soundingTexts_.ascent() / 2 - 1;
@@ -273,14 +286,14 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
     if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
-        painter_.setPen(QPen(colour(ISDNG), 2));
+        painter_.setPen(pen(colour(ISDNG), 2));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawEllipse(at, 7.0, 7.0);
         painter_.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
         painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
         return;
     }
-    painter_.setPen(QPen(colour(p.colour), 1));
+    painter_.setPen(pen(colour(p.colour), 1));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(at, 4.0, 4.0);
     painter_.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
@@ -300,10 +313,10 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
         const double r = 25.0;
         const QRectF box(at.x() - r, at.y() - r, 2 * r, 2 * r);
         painter_.setBrush(Qt::NoBrush);
-        painter_.setPen(QPen(c, 3, Qt::SolidLine, Qt::FlatCap));
+        painter_.setPen(pen(c, 3, Qt::SolidLine, Qt::FlatCap));
         // Qt angles: counter-clockwise from east, in 1/16 degree.
         painter_.drawArc(box, int((90.0 - from) * 16), int(-span * 16));
-        painter_.setPen(QPen(colour(CHBLK), 1, Qt::DashLine));
+        painter_.setPen(pen(colour(CHBLK), 1, Qt::DashLine));
         for (double b : {from, from + span}) {
             const double a = b * std::numbers::pi / 180.0;
             painter_.drawLine(at, at + QPointF(std::sin(a) * r * 1.6, -std::cos(a) * r * 1.6));
@@ -315,16 +328,16 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
     const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
     QPolygonF flare;
     flare << at << at + dir * 8.0 + side * 3.5 << at + dir * 16.0 << at + dir * 8.0 - side * 3.5;
-    painter_.setPen(QPen(colour(CHBLK), 1));
-    painter_.setBrush(c);
+    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setBrush(brush(c));
     painter_.drawPolygon(flare);
 }
 
 void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 {
     const QColor fill = colour(colourOfCode(item.colourCode));
-    painter_.setPen(QPen(colour(CHBLK), 1));
-    painter_.setBrush(fill);
+    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setBrush(brush(fill));
     if (buoy) {
         painter_.drawEllipse(at + QPointF(0, -4), 5.0, 4.0);
         painter_.drawLine(at + QPointF(-7, 0), at + QPointF(7, 0));
@@ -345,17 +358,17 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Fill:
         if (parts == 0) break;
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
-                                                             : p.colour));
+        painter_.setBrush(brush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
+                                                                   : p.colour)));
         fillArea(item);
         break;
-    case Style::Outline: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::Outline: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
     case Style::Line:
-    case Style::DepthContour: lines(first, parts, QPen(c, p.width)); break;
-    case Style::DashedLine: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::DepthContour: lines(first, parts, pen(c, p.width)); break;
+    case Style::DashedLine: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        if (part != ItemPart::Symbol) lines(first, parts, QPen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Symbol) lines(first, parts, pen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
         if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
@@ -363,11 +376,11 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Beacon: buoyOrBeacon(item, anchor, false); break;
     case Style::Generic:
         if (parts == 0) {  // a point
-            painter_.setPen(QPen(c, 1));
+            painter_.setPen(pen(c, 1));
             painter_.setBrush(Qt::NoBrush);
             painter_.drawEllipse(anchor, 3.0, 3.0);
         } else {
-            lines(first, parts, QPen(c, 1));
+            lines(first, parts, pen(c, 1));
         }
         break;
     }

@@ -2,9 +2,13 @@
 // Paints the items of a scene, in their presentation, from their device geometry onto the
 // scene's painter.
 
+#include <QBrush>
+#include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QString>
 #include <QPolygonF>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -75,6 +79,11 @@ private:
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
+    // A pen or brush of the values, made once for the painter's items: one made anew for each item
+    // costs its allocation and its comparison with the painter's.
+    const QPen& pen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
+    const QBrush& brush(const QColor& colour);
+
     const DrawContext& ctx_;
     const Scene& scene_;
     QPainter& painter_;
@@ -85,6 +94,15 @@ private:
     static LaidOutTexts& tenthsTexts();
     LaidOutTexts& soundingTexts_;
     LaidOutTexts& tenthsTexts_;
+    struct MadePen {
+        QColor colour;
+        int width;
+        Qt::PenStyle style;
+        Qt::PenCapStyle cap;
+        QPen pen;
+    };
+    std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
+    std::deque<QBrush> brushes_;
     QPolygonF polygon_;
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
