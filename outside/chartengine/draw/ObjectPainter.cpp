@@ -92,6 +92,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
         if (!thinLines_->usable()) thinLines_.reset();
     }
     clipKnown_ = !painter_.hasClipping();
+    plainPainter_ = painter_.combinedTransform().type() == QTransform::TxNone && !painter_.testRenderHint(QPainter::Antialiasing) &&
+                    painter_.opacity() == 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void ObjectPainter::clipTo(const QRegion* region)
@@ -132,10 +134,8 @@ float ObjectPainter::reachOf(const Presentation& p)
 
 bool ObjectPainter::directThinLines(const QPen& pen) const
 {
-    return thinLines_ && clipKnown_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
-           pen.color().alpha() == 255 && painter_.combinedTransform().type() == QTransform::TxNone &&
-           !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
-           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    return thinLines_ && clipKnown_ && plainPainter_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
+           pen.color().alpha() == 255;
 }
 
 void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
@@ -238,18 +238,18 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     const QPen& thin = this->pen(pen.color(), 1, pen.style(), pen.capStyle());
     painter_.setPen(thin);
     const bool direct = directThinLines(thin);
-    std::vector<QPointF> shifts;
+    shifts_.clear();
     const double first = -(width - 1) / 2.0;
     for (int dy = 0; dy < width; ++dy)
         for (int dx = 0; dx < width; ++dx)
-            if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
+            if (width > 2 || dx + dy < 2) shifts_.emplace_back(first + dx, first + dy);
     // The shifted copies are drawn from shifted points rather than through a translated painter:
     // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
         if (outsideRows(firstPart + i, kLineReach + float(width))) continue;
         const QPolygonF& part = polygon(firstPart + i);
         shifted_.resize(part.size());
-        for (const QPointF& shift : shifts) {
+        for (const QPointF& shift : shifts_) {
             for (qsizetype k = 0; k < part.size(); ++k) shifted_[k] = part[k] + shift;
             thinPolyline(shifted_, direct, argb, squareEnds);
         }

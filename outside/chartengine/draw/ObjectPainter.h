@@ -105,8 +105,11 @@ private:
     std::deque<QBrush> brushes_;
     QPolygonF polygon_;
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
+    std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
+    // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
+    bool plainPainter_ = false;
     // The rows of the region given to clipTo (unbounded without one): lines beyond them are not drawn.
     float rowsTop_ = std::numeric_limits<float>::lowest(), rowsBottom_ = std::numeric_limits<float>::max();
 };
