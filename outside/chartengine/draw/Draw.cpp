@@ -30,9 +30,6 @@ namespace {
 
 // The lowest band of rows worth a thread of its own.
 constexpr int kLeastBandRows = 64;
-// Bands for each painter of the pool: a painter done with a band takes the next, so that bands
-// of much painting and bands of little even out.
-constexpr size_t kBandsPerPainter = 2;
 constexpr int32_t kSafetyContourGroup = 13010;
 
 void traceUnreadable(const ChartObject& object)
@@ -275,9 +272,11 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
                         !dc.hasClipping() && dc.combinedTransform().type() == QTransform::TxNone &&
                         !dc.testRenderHint(QPainter::Antialiasing) && dc.opacity() == 1.0 &&
                         dc.compositionMode() == QPainter::CompositionMode_SourceOver;
+    // A band for each painter, the bands cut to about equal work: each band repeats some of the
+    // work of the items it meets (the walk of a line or an area's edge up to its rows), so more
+    // and lower bands cost more than they even out.
     std::vector<int> edges;
-    if (banded && painting.prepareBands(frame->rect()))
-        edges = bandEdges(frame->height(), int(pool.threads() * kBandsPerPainter), kLeastBandRows);
+    if (banded && painting.prepareBands(frame->rect())) edges = bandEdges(painting.rowWork(), int(pool.threads()), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: with any, the bands
     // join after each priority.
     const int step = sinks.empty() ? ScenePainting::kPriorities : 1;

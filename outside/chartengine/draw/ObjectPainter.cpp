@@ -37,6 +37,11 @@ constexpr float kLineReach = 2;
 constexpr float kFillReach = 2;
 // How far a sounding's figures reach above or below it, pixels, and more.
 constexpr float kFigureReach = 24;
+// How far a light's sector lines (1.6 times the arc's radius of 25) and its flare reach, a buoy's
+// or beacon's figure (the beacon 12 pixels high) and a point's small circle, pixels, and more.
+constexpr float kLightReach = 48;
+constexpr float kBuoyReach = 16;
+constexpr float kPointSymbolReach = 6;
 // Rings of this many points or fewer are filled as they are.
 constexpr size_t kLeastRingToShorten = 5;
 
@@ -87,6 +92,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
         if (!thinLines_->usable()) thinLines_.reset();
     }
     clipKnown_ = !painter_.hasClipping();
+    plainPainter_ = painter_.combinedTransform().type() == QTransform::TxNone && !painter_.testRenderHint(QPainter::Antialiasing) &&
+                    painter_.opacity() == 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void ObjectPainter::clipTo(const QRegion* region)
@@ -103,18 +110,52 @@ bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
     return presentation.style != Style::Danger || presentation.group != kIsolatedDangerGroup;
 }
 
+float ObjectPainter::lineReach(int width) { return kLineReach + float(std::max(width, 1)); }
+
+float ObjectPainter::reachOf(const Presentation& p)
+{
+    switch (p.style) {
+    case Style::None: return 0;
+    case Style::DepthArea:
+    case Style::Fill: return kFillReach;
+    case Style::Outline:
+    case Style::Line:
+    case Style::DashedLine:
+    case Style::DepthContour: return lineReach(p.width);
+    case Style::Soundings: return kFigureReach;
+    case Style::Danger: return float(kDangerSymbolReach) + kLineReach;
+    case Style::Light: return kLightReach;
+    case Style::Buoy:
+    case Style::Beacon: return kBuoyReach;
+    case Style::Generic: return kPointSymbolReach;
+    }
+    return kLightReach;
+}
+
 bool ObjectPainter::directThinLines(const QPen& pen) const
 {
-    return thinLines_ && clipKnown_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
-           pen.color().alpha() == 255 && painter_.combinedTransform().type() == QTransform::TxNone &&
-           !painter_.testRenderHint(QPainter::Antialiasing) && painter_.opacity() == 1.0 &&
-           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    return thinLines_ && clipKnown_ && plainPainter_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
+           pen.color().alpha() == 255;
 }
 
 void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
                                  std::span<const qreal> dashes, qreal dashOffset)
 {
     if (!direct || !thinLines_->polyline(points, argb, squareEnds, dashes, dashOffset)) painter_.drawPolyline(points);
+}
+
+const QPen& ObjectPainter::pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+{
+    for (const MadePen& made : pens_)
+        if (made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made.pen;
+    return pens_.emplace_back(MadePen{colour, width, style, cap, QPen(colour, width, style, cap)}).pen;
+}
+
+const QBrush& ObjectPainter::brush(const QColor& colour)
+{
+    for (const QBrush& made : brushes_)
+        if (made.color() == colour) return made;
+    return brushes_.emplace_back(colour);
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -194,22 +235,21 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
     // the painter's fast path for thin lines: for two pixels, once more to the right and once more
     // below (two pixels across in every direction); wider, as an n x n square pen.
-    QPen thin(pen);
-    thin.setWidth(1);
+    const QPen& thin = this->pen(pen.color(), 1, pen.style(), pen.capStyle());
     painter_.setPen(thin);
     const bool direct = directThinLines(thin);
-    std::vector<QPointF> shifts;
+    shifts_.clear();
     const double first = -(width - 1) / 2.0;
     for (int dy = 0; dy < width; ++dy)
         for (int dx = 0; dx < width; ++dx)
-            if (width > 2 || dx + dy < 2) shifts.emplace_back(first + dx, first + dy);
+            if (width > 2 || dx + dy < 2) shifts_.emplace_back(first + dx, first + dy);
     // The shifted copies are drawn from shifted points rather than through a translated painter:
     // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
         if (outsideRows(firstPart + i, kLineReach + float(width))) continue;
         const QPolygonF& part = polygon(firstPart + i);
         shifted_.resize(part.size());
-        for (const QPointF& shift : shifts) {
+        for (const QPointF& shift : shifts_) {
             for (qsizetype k = 0; k < part.size(); ++k) shifted_[k] = part[k] + shift;
             thinPolyline(shifted_, direct, argb, squareEnds);
         }
@@ -225,7 +265,7 @@ void ObjectPainter::soundings(const SceneItem& item)
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
-        painter_.setPen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1));
+        painter_.setPen(pen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1), 1));
         // The whole metres centred on the sounding, the tenths beside them, set low.
         const double w = soundingTexts_.width(figures.metres);
         const double base = at.y() + soundingTexts_.ascent() / 2 - 1;
@@ -246,14 +286,14 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
     if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
-        painter_.setPen(QPen(colour(ISDNG), 2));
+        painter_.setPen(pen(colour(ISDNG), 2));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawEllipse(at, 7.0, 7.0);
         painter_.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
         painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
         return;
     }
-    painter_.setPen(QPen(colour(p.colour), 1));
+    painter_.setPen(pen(colour(p.colour), 1));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(at, 4.0, 4.0);
     painter_.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
@@ -273,10 +313,10 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
         const double r = 25.0;
         const QRectF box(at.x() - r, at.y() - r, 2 * r, 2 * r);
         painter_.setBrush(Qt::NoBrush);
-        painter_.setPen(QPen(c, 3, Qt::SolidLine, Qt::FlatCap));
+        painter_.setPen(pen(c, 3, Qt::SolidLine, Qt::FlatCap));
         // Qt angles: counter-clockwise from east, in 1/16 degree.
         painter_.drawArc(box, int((90.0 - from) * 16), int(-span * 16));
-        painter_.setPen(QPen(colour(CHBLK), 1, Qt::DashLine));
+        painter_.setPen(pen(colour(CHBLK), 1, Qt::DashLine));
         for (double b : {from, from + span}) {
             const double a = b * std::numbers::pi / 180.0;
             painter_.drawLine(at, at + QPointF(std::sin(a) * r * 1.6, -std::cos(a) * r * 1.6));
@@ -288,16 +328,16 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
     const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
     QPolygonF flare;
     flare << at << at + dir * 8.0 + side * 3.5 << at + dir * 16.0 << at + dir * 8.0 - side * 3.5;
-    painter_.setPen(QPen(colour(CHBLK), 1));
-    painter_.setBrush(c);
+    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setBrush(brush(c));
     painter_.drawPolygon(flare);
 }
 
 void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 {
     const QColor fill = colour(colourOfCode(item.colourCode));
-    painter_.setPen(QPen(colour(CHBLK), 1));
-    painter_.setBrush(fill);
+    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setBrush(brush(fill));
     if (buoy) {
         painter_.drawEllipse(at + QPointF(0, -4), 5.0, 4.0);
         painter_.drawLine(at + QPointF(-7, 0), at + QPointF(7, 0));
@@ -318,17 +358,17 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Fill:
         if (parts == 0) break;
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
-                                                             : p.colour));
+        painter_.setBrush(brush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
+                                                                   : p.colour)));
         fillArea(item);
         break;
-    case Style::Outline: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::Outline: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
     case Style::Line:
-    case Style::DepthContour: lines(first, parts, QPen(c, p.width)); break;
-    case Style::DashedLine: lines(first, parts, QPen(c, p.width, Qt::DashLine)); break;
+    case Style::DepthContour: lines(first, parts, pen(c, p.width)); break;
+    case Style::DashedLine: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        if (part != ItemPart::Symbol) lines(first, parts, QPen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Symbol) lines(first, parts, pen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
         if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
@@ -336,11 +376,11 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Beacon: buoyOrBeacon(item, anchor, false); break;
     case Style::Generic:
         if (parts == 0) {  // a point
-            painter_.setPen(QPen(c, 1));
+            painter_.setPen(pen(c, 1));
             painter_.setBrush(Qt::NoBrush);
             painter_.drawEllipse(anchor, 3.0, 3.0);
         } else {
-            lines(first, parts, QPen(c, 1));
+            lines(first, parts, pen(c, 1));
         }
         break;
     }

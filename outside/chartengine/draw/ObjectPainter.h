@@ -2,9 +2,13 @@
 // Paints the items of a scene, in their presentation, from their device geometry onto the
 // scene's painter.
 
+#include <QBrush>
+#include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QString>
 #include <QPolygonF>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -45,6 +49,11 @@ public:
     static bool paintsAlikeInBands(const Presentation& presentation);
     // How far the symbol of such an item reaches from its anchor, pixels.
     static constexpr int kDangerSymbolReach = 10;
+    // How far beyond its points and its anchor an item in the presentation paints at most, pixels
+    // (its pen, its symbol, figures or sector lines), and more.
+    static float reachOf(const Presentation& presentation);
+    // The same for lines of the width, pixels.
+    static float lineReach(int width);
 
 private:
     QColor colour(int32_t token) const;
@@ -70,6 +79,11 @@ private:
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
+    // A pen or brush of the values, made once for the painter's items: one made anew for each item
+    // costs its allocation and its comparison with the painter's.
+    const QPen& pen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
+    const QBrush& brush(const QColor& colour);
+
     const DrawContext& ctx_;
     const Scene& scene_;
     QPainter& painter_;
@@ -80,10 +94,22 @@ private:
     static LaidOutTexts& tenthsTexts();
     LaidOutTexts& soundingTexts_;
     LaidOutTexts& tenthsTexts_;
+    struct MadePen {
+        QColor colour;
+        int width;
+        Qt::PenStyle style;
+        Qt::PenCapStyle cap;
+        QPen pen;
+    };
+    std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
+    std::deque<QBrush> brushes_;
     QPolygonF polygon_;
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
+    std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
+    // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
+    bool plainPainter_ = false;
     // The rows of the region given to clipTo (unbounded without one): lines beyond them are not drawn.
     float rowsTop_ = std::numeric_limits<float>::lowest(), rowsBottom_ = std::numeric_limits<float>::max();
 };

@@ -24,7 +24,9 @@ bool takenPattern(std::span<const double> dashes)
     return std::all_of(dashes.begin(), dashes.end(), [](double d) { return d >= 0 && d <= 1024; });
 }
 
-constexpr int kClosingRound = 0;
+// How far from its points a segment's pixels lie at most across its rows (its end standing out
+// half a pixel, the rounding to whole pixels), pixels, and more.
+constexpr double kRowsReach = 2;
 
 }  // namespace
 
@@ -85,9 +87,15 @@ bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds
                          double dashOffset)
 {
     if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
+    // The segments after the last one that may reach the clip's rows change none of their pixels:
+    // the line stops there.
+    const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
+    qsizetype stop = 1;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
+        const double y1 = points[i - 1].y(), y2 = points[i].y();
+        if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) stop = i;
     }
     argb_ = argb;
     pattern_.resize(dashes.size());
@@ -107,7 +115,7 @@ bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds
     const bool ends0 = squareEnds && !closed;
     int ends = ends0 ? kBegin : 0;
     QPointF from = points[0];
-    for (qsizetype i = 1; i < points.size(); ++i) {
+    for (qsizetype i = 1; i <= stop; ++i) {
         const QPointF to = points[i];
         if (ends0 && i == points.size() - 1) ends |= kEnd;
         if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
@@ -169,7 +177,7 @@ void ThinLines::closingSegment(QPointF from, QPointF to)
     b += ((a * (1 << 6)) + (step > 0 ? 32 : 0) - a1) * step >> 6;
     const int major = swapped ? a : aEnd - 1;
     const int64_t minor = swapped ? b : b + (aEnd - a - 1) * step;
-    lastPixel_ = vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
+    lastPixel_ = pixelOf(vertical, major, minor);
     lastDirection_ = vertical ? (swapped ? kUp : kDown) : (swapped ? kLeft : kRight);
     lastAxisAligned_ = std::llabs(step) < (1 << 14);
 }
@@ -178,6 +186,10 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
 {
     bool drawn = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
     if (clipToFrame(rx1, ry1, rx2, ry2)) return true;
+    // A segment wholly above or below the clip's rows draws nothing there: only what the next
+    // segment starts from is worked out.
+    const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
+    const bool beyondRows = (ry1 < above && ry2 < above) || (ry1 > below && ry2 > below);
     const int x1 = fixed26(rx1), y1 = fixed26(ry1), x2 = fixed26(rx2), y2 = fixed26(ry2);
     const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
     Pixel last = lastPixel_;
@@ -205,9 +217,7 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
     if (ends & kEnd) a2 += 32;
     int a = (a1 + 32) >> 6, aEnd = (a2 + 32) >> 6;
     const int round = step > 0 ? 32 : 0;
-    auto pixel = [vertical](int major, int64_t minor) {
-        return vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
-    };
+    auto pixel = [vertical](int major, int64_t minor) { return pixelOf(vertical, major, minor); };
     if ((ends & kBegin) && (vertical ? lastPixel_.y : lastPixel_.x) == a + 1) ++a;
     if (a != aEnd) {
         b += ((a * (1 << 6)) + round - a1) * step >> 6;
@@ -242,7 +252,7 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
         }
         lastDirection_ = direction;
         lastAxisAligned_ = axisAligned;
-        if (pattern_.empty()) {
+        if (pattern_.empty() && !beyondRows) {
             // Only the steps whose pixels may lie in the clip's rows are taken (at least the first).
             const int end = std::max(aEnd, a + 1);
             const auto [from, to] = stepsInRows(a, end, b, step, vertical);
@@ -252,33 +262,38 @@ bool ThinLines::segment(double rx1, double ry1, double rx2, double ry2, int ends
                 plot(p.x, p.y);
                 b += step;
             }
-        } else {
+        } else if (!pattern_.empty()) {
             // The pattern runs from the polyline's start; a segment drawn backwards walks it
             // backwards from its far end.
             const int delta = (aEnd - a) * 64;
-            const std::vector<int>& pattern = swapped ? reversePattern_ : pattern_;
-            int offset = swapped ? patternLength_ - patternOffset_ - delta + 32 : patternOffset_ + 32;
-            offset %= patternLength_;
-            if (offset < 0) offset += patternLength_;
-            size_t index = 0;
-            while (offset >= pattern[index]) ++index;
-            const size_t on = swapped ? 0 : 1;
+            if (!beyondRows) dashes(a, aEnd, b, step, vertical, swapped, delta);
             patternOffset_ = (patternOffset_ + delta) % patternLength_;
-            do {
-                if ((index + on) & 1) {
-                    const Pixel p = pixel(a, b);
-                    plot(p.x, p.y);
-                }
-                offset += 64;
-                if (offset >= pattern[index]) index = (index + 1) % pattern.size();
-                offset %= patternLength_;
-                b += step;
-            } while (++a < aEnd);
         }
         drawn = true;
     }
     lastPixel_ = last;
     return drawn;
+}
+
+void ThinLines::dashes(int a, int aEnd, int64_t b, int64_t step, bool vertical, bool swapped, int delta)
+{
+    const std::vector<int>& pattern = swapped ? reversePattern_ : pattern_;
+    int offset = swapped ? patternLength_ - patternOffset_ - delta + 32 : patternOffset_ + 32;
+    offset %= patternLength_;
+    if (offset < 0) offset += patternLength_;
+    size_t index = 0;
+    while (offset >= pattern[index]) ++index;
+    const size_t on = swapped ? 0 : 1;
+    do {
+        if ((index + on) & 1) {
+            const Pixel p = pixelOf(vertical, a, b);
+            plot(p.x, p.y);
+        }
+        offset += 64;
+        if (offset >= pattern[index]) index = (index + 1) % pattern.size();
+        offset %= patternLength_;
+        b += step;
+    } while (++a < aEnd);
 }
 
 }  // namespace ce

@@ -43,6 +43,11 @@ private:
     struct Pixel {
         int x, y;
     };
+    // The pixel at `major` along the major axis, `minor` (16.16) along the other.
+    static Pixel pixelOf(bool vertical, int major, int64_t minor)
+    {
+        return vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
+    }
     enum Direction : int { kNone = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8, kVertical = 3, kHorizontal = 12 };
 
     // Cuts a segment to the frame; true when nothing of it is left. Leaving the frame forgets
@@ -54,6 +59,9 @@ private:
     void closingSegment(QPointF from, QPointF to);
     // One segment; whether the next segment starts at its end (else the end is dropped).
     bool segment(double x1, double y1, double x2, double y2, int ends);
+    // The dashed steps [a, aEnd) of a segment, the minor axis at `b` and its change a step `step`
+    // (16.16), the pattern taken from where the segment starts, `delta` (26.6) along it.
+    void dashes(int a, int aEnd, int64_t b, int64_t step, bool vertical, bool swapped, int delta);
     // The steps [from, to) of [first, end) along the major axis whose pixels may lie in the rows
     // of the clip (more may be given, none that does is left out); `minor`, `step`: the minor
     // axis at `first` and its change a step, 16.16.

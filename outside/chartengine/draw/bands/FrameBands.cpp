@@ -18,11 +18,25 @@ korvan::threads::PartPool& framePainters()
     return pool;
 }
 
-std::vector<int> bandEdges(int height, int count, int leastRows)
+std::vector<int> bandEdges(std::span<const float> rowWork, int count, int leastRows)
 {
-    count = std::clamp(count, 1, std::max(1, height / std::max(1, leastRows)));
-    std::vector<int> edges;
-    for (int i = 0; i <= count; ++i) edges.push_back(int(int64_t(std::max(height, 0)) * i / count));
+    const int height = int(rowWork.size());
+    leastRows = std::max(1, leastRows);
+    count = std::clamp(count, 1, std::max(1, height / leastRows));
+    double total = 0;
+    for (float w : rowWork) total += double(w);
+    std::vector<int> edges{0};
+    double done = 0;
+    int row = 0;
+    for (int band = 1; band < count; ++band) {
+        // The band ends where the work reaches its share, at least `leastRows` on, leaving the
+        // further bands `leastRows` each.
+        const double share = total * band / count;
+        const int least = edges.back() + leastRows, most = height - (count - band) * leastRows;
+        while (row < most && (row < least || done + double(rowWork[size_t(row)]) <= share)) done += double(rowWork[size_t(row++)]);
+        edges.push_back(row);
+    }
+    edges.push_back(height);
     return edges;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where a frame is cut into bands of rows that are painted apart, each on a thread of its own.
 
+#include <span>
 #include <vector>
 
 namespace korvan::threads {
@@ -13,8 +14,9 @@ namespace ce {
 // at most four.
 korvan::threads::PartPool& framePainters();
 
-// The edges of `count` bands of about equal height over rows 0 .. height - 1: 0, the rows where
-// the further bands begin, then `height`. Fewer bands when a band would be lower than `leastRows`.
-std::vector<int> bandEdges(int height, int count, int leastRows);
+// The edges of `count` bands over the rows of `rowWork` (the work each row of the frame costs, in
+// any unit, none negative), each about an equal share of the work: 0, the rows where the further
+// bands begin, then the height. Fewer bands when a band would be lower than `leastRows`.
+std::vector<int> bandEdges(std::span<const float> rowWork, int count, int leastRows);
 
 }  // namespace ce

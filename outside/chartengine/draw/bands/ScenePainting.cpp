@@ -17,9 +17,17 @@ namespace ce {
 namespace {
 
 constexpr int kSafetyContourWidth = 2;
-// How far beyond its points an item paints, pixels: its pen, and the symbols and figures drawn
-// about its anchor (a light's sector lines are the longest, 40 pixels).
-constexpr float kReach = 48;
+// The work of painting, for cutting a frame into bands of equal work, in the work of one point of
+// a line or an area's edge: each row's (its fills), a symbol's, a sounding's figures.
+constexpr float kRowWork = 8;
+constexpr float kSymbolWork = 150;
+constexpr float kFigureWork = 30;
+
+bool isSymbol(Style style)
+{
+    return style == Style::Danger || style == Style::Light || style == Style::Buoy || style == Style::Beacon ||
+           style == Style::Generic;
+}
 
 }  // namespace
 
@@ -43,6 +51,13 @@ ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount
     return rows;
 }
 
+bool ScenePainting::symbolInside(const QRect& bounds, DevicePoint anchor)
+{
+    const float reach = float(ObjectPainter::kDangerSymbolReach + 2);
+    return anchor.x - reach > float(bounds.left()) && anchor.x + reach < float(bounds.right()) &&
+           anchor.y - reach > float(bounds.top()) && anchor.y + reach < float(bounds.bottom());
+}
+
 bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out)
 {
     const auto far = [&](QPoint p) {
@@ -56,27 +71,57 @@ bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion&
     return false;
 }
 
+void ScenePainting::addWork(const SceneItem& item, const Presentation& shown, Rows rows)
+{
+    // Kept as the change of the work from each row to the next (the row before the first holds
+    // none): an item's points are taken as spread evenly over its rows.
+    const int last = int(rowWork_.size()) - 2;
+    const auto rowOf = [last](float y) { return !(y > 0) ? 0 : y >= float(last) ? last : int(y); };
+    if (isSymbol(shown.style)) {
+        const int row = rowOf(item.anchor.y);
+        rowWork_[size_t(row)] += kSymbolWork;
+        rowWork_[size_t(row) + 1] -= kSymbolWork;
+    }
+    if (item.partCount == 0 || rows.top > rows.bottom) return;
+    const uint32_t firstPoint = item.firstPart == 0 ? 0 : scene_.partEnds[item.firstPart - 1];
+    const float points = float(scene_.partEnds[item.firstPart + item.partCount - 1] - firstPoint);
+    const int top = rowOf(rows.top), bottom = rowOf(rows.bottom);
+    const float perRow = points * (shown.style == Style::Soundings ? kFigureWork : 1.0f) / float(bottom - top + 1);
+    rowWork_[size_t(top)] += perRow;
+    rowWork_[size_t(bottom) + 1] -= perRow;
+}
+
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
     spans_.assign(scene_.items.size(), QRegion());
+    insideFrameClip_.assign(scene_.items.size(), false);
+    const size_t height = size_t(std::max(frame.height(), 0));
+    rowWork_.assign(height + 1, 0.0f);
     for (const std::vector<uint32_t>& items : byPriority_)
         for (uint32_t i : items) {
             const SceneItem& item = scene_.items[i];
+            const float reach = ObjectPainter::reachOf(shown_[i]);
             Rows rows = rowsOf(item.firstPart, item.partCount);
-            rows.top = std::min(rows.top, item.anchor.y) - kReach;
-            rows.bottom = std::max(rows.bottom, item.anchor.y) + kReach;
+            if (height > 0) addWork(item, shown_[i], rows);
+            rows.top = std::min(rows.top, item.anchor.y) - reach;
+            rows.bottom = std::max(rows.bottom, item.anchor.y) + reach;
             itemRows_[i] = rows;
             if (ObjectPainter::paintsAlikeInBands(shown_[i])) continue;
             // The whole frame's painting clips the symbol to its data set's clip, or to none (the frame).
             const QRect bounds = (cut_[item.dataSet] ? clip_[item.dataSet].boundingRect() : frame) & frame;
             if (!bounds.isEmpty() && !boundingPixels(bounds, QPointF(item.anchor.x, item.anchor.y), spans_[i])) return false;
+            insideFrameClip_[i] = symbolInside(bounds, item.anchor);
         }
+    float work = 0;
+    for (float& row : rowWork_) row = kRowWork + (work += row);
+    rowWork_.resize(height);
     contourRows_.assign(scene_.dataSets.size(), Rows{});
     for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
         const SceneDataSet& s = scene_.dataSets[i];
         Rows rows = rowsOf(s.contourFirstPart, s.contourPartCount);
-        contourRows_[i] = {rows.top - kReach, rows.bottom + kReach};
+        const float reach = ObjectPainter::lineReach(kSafetyContourWidth);
+        contourRows_[i] = {rows.top - reach, rows.bottom + reach};
     }
     return true;
 }
@@ -87,9 +132,14 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
     ObjectPainter painter(ctx, scene_, colours_, depths_);
     // Each data set's clip in the band (a data set painted unclipped: the band).
     std::vector<QRegion> inBand;
+    std::vector<QRect> inBandBounds;
     if (band) {
         inBand.resize(scene_.dataSets.size());
-        for (size_t i = 0; i < inBand.size(); ++i) inBand[i] = cut_[i] ? clip_[i] & *band : QRegion(*band);
+        inBandBounds.resize(scene_.dataSets.size());
+        for (size_t i = 0; i < inBand.size(); ++i) {
+            inBand[i] = cut_[i] ? clip_[i] & *band : QRegion(*band);
+            inBandBounds[i] = inBand[i].boundingRect();
+        }
     }
     const auto regionOf = [&](size_t set) -> const QRegion* { return band ? &inBand[set] : cut_[set] ? &clip_[set] : nullptr; };
     const auto nothingOf = [&](size_t set) { return band ? inBand[set].isEmpty() : clip_[set].isEmpty(); };
@@ -117,12 +167,14 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
                 painter.clipTo(regionOf(current));
             }
             if (nothingOf(current)) continue;
-            if (!band || spans_[i].isEmpty()) {
+            // A symbol a cut changes is the same through the band's clip where the bounds of
+            // neither clip come near it.
+            if (!band || spans_[i].isEmpty() || (insideFrameClip_[i] && symbolInside(inBandBounds[current], item.anchor))) {
                 painter.paint(item, shown_[i]);
                 continue;
             }
-            // A symbol a cut changes: its lines as any item's, the symbol through the band's clip
-            // given the bounds of the whole frame's by two pixels it does not reach.
+            // Else its lines as any item's, the symbol through the band's clip given the bounds
+            // of the whole frame's by two pixels it does not reach.
             painter.paint(item, shown_[i], ItemPart::Lines);
             const QRegion bounded = inBand[current] | spans_[i];
             clipped.set(&bounded);

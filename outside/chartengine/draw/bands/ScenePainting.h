@@ -31,13 +31,17 @@ public:
     // Whether the scene has enough to paint for bands to pay for their painters: a scene of fewer
     // device points is painted in one piece sooner.
     bool worthBands() const { return scene_.points.size() >= kLeastPointsForBands; }
-    static constexpr size_t kLeastPointsForBands = 15000;
+    static constexpr size_t kLeastPointsForBands = 5000;
 
     // Works out what painting in bands of the frame needs: the rows each item may paint on, and
     // for the symbols a cut changes (ObjectPainter::paintsAlikeInBands), two pixels far from each
     // that give its band's clip the bounds of the whole frame's. False when some symbol has no
     // such pixels (a clip too small round it): the frame is then painted in one piece.
     bool prepareBands(QRect frame);
+
+    // The work of painting each row of the frame, in a unit of its own (prepareBands first): for
+    // cutting the frame into bands of about equal work.
+    const std::vector<float>& rowWork() const { return rowWork_; }
 
     // Paints priorities [first, end) through ctx.dc: with `band`, only inside its rows
     // (prepareBands first; the painter unclipped and untransformed), else on the whole frame.
@@ -49,9 +53,14 @@ private:
         float top = 0, bottom = 0;
     };
     Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
+    // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
+    void addWork(const SceneItem& item, const Presentation& shown, Rows rows);
     // Two pixels on the edges of `bounds`, far enough from `anchor` that no symbol there reaches
     // them, that span `bounds`; false when there are none.
     static bool boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out);
+    // Whether a symbol a cut changes, at `anchor`, lies inside `bounds` by more than it reaches:
+    // a clip of those bounds then cuts nothing of it.
+    static bool symbolInside(const QRect& bounds, DevicePoint anchor);
 
     const Scene& scene_;
     const std::vector<Presentation>& shown_;
@@ -64,6 +73,8 @@ private:
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
     std::vector<QRegion> spans_;     // by item: the bounding pixels of a symbol a cut changes (prepareBands)
+    std::vector<bool> insideFrameClip_;  // by item: such a symbol lies inside the whole frame's clip bounds (prepareBands)
+    std::vector<float> rowWork_;     // by row of the frame (prepareBands)
 };
 
 }  // namespace ce

@@ -54,6 +54,9 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
     QPolygon triangle;
     triangle << QPoint(10, 5) << QPoint(190, 30) << QPoint(40, 140);
     const QRegion odd = QRegion(triangle) - QRegion(60, 40, 30, 30, QRegion::Ellipse);
+    // A band of rows, as a frame painted in bands clips its lines to: lines that leave it and
+    // come back, and lines whose later segments lie beyond it.
+    const QRegion band(0, 60, kFrame.width(), 24);
     struct Case {
         double step;
         Qt::PenCapStyle cap;
@@ -78,7 +81,12 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
                           {80, Qt::SquareCap, nullptr, false, Qt::DashDotLine},
                           {30, Qt::SquareCap, nullptr, true, Qt::DashLine},
                           {3, Qt::FlatCap, &odd, true, Qt::DotLine},
-                          {80, Qt::SquareCap, &odd, true, Qt::DashDotDotLine}};
+                          {80, Qt::SquareCap, &odd, true, Qt::DashDotDotLine},
+                          {3, Qt::SquareCap, &band, false},
+                          {30, Qt::FlatCap, &band, false},
+                          {80, Qt::SquareCap, &band, true},
+                          {30, Qt::SquareCap, &band, false, Qt::DotLine},
+                          {3, Qt::FlatCap, &band, true, Qt::DashLine}};
     unsigned seed = 1;
     for (const Case& c : cases) {
         int taken = 0;
