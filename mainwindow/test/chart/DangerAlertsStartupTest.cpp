@@ -173,10 +173,15 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     ASSERT_TRUE(list.isVisible());
     EXPECT_TRUE(form->btnAlert->isChecked());
     ASSERT_FALSE(list.Alerts.empty());
-    int contourRow = -1;
-    for (size_t i = 0; i < list.Alerts.size() && i < size_t(alerts::TAlarmList::kRowsPerPage); ++i)
-        if (list.Alerts[i].Type == AlertType::AT_SAFETY_CONTOUR) contourRow = int(i) + 1;
-    ASSERT_GT(contourRow, 0);
+    // The row of the contour alert on the list's first page: alerts come and go while the ship
+    // sails on, so it is looked for again right before its row is used.
+    const auto contourRowOnThePage = [&] {
+        int row = -1;
+        for (size_t i = 0; i < list.Alerts.size() && i < size_t(alerts::TAlarmList::kRowsPerPage); ++i)
+            if (list.Alerts[i].Type == AlertType::AT_SAFETY_CONTOUR) row = int(i) + 1;
+        return row;
+    };
+    ASSERT_GT(contourRowOnThePage(), 0);
     Grab(list, "alert-list-day.png");
     Grab(*form->MainPanel, "side-panel-alert-button.png");
 
@@ -191,6 +196,8 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     EXPECT_EQ(core::ConnectedCoreNeeds().chartViews->DisplayColourMode(), 2) << "night, as the conning output reports it";
 
     // The contour alert's row opens the anti-grounding window on the own-ship results.
+    const int contourRow = contourRowOnThePage();
+    ASSERT_GT(contourRow, 0);
     const QRect row = list.Grid->CellRect(1, contourRow);
     list.GridMouseDown(row.center().x(), row.center().y());
     alerts::TAlarmDlg& dlg = *form->AlarmDlg;
