@@ -195,7 +195,9 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_FALSE(window.WDSbtnStart->isEnabled());
     EXPECT_EQ(window.WDSlblEstimatedSize->text(), "Zoom out to a minimum of 1:500 000 to download weather data");
     form->MainView->SetScale(kWeatherScale, 0);
-    ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1); }));
+    // The view's change reaches the sheet on a tick of the main loop, which may come after the
+    // scene is drawn.
+    ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1) && window.WDSbtnStart->isEnabled(); }));
     // The area follows the chart window while the sheet is open.
     ce::GeoRect moved{};
     ASSERT_TRUE(form->MainView->GetViewRect(moved));
