@@ -21,9 +21,9 @@ constexpr int kWords = (kTargetSlots + 63) / 64;
 // nodes about the heap. The key `none` marks an empty entry and is never stored.
 class FlatSlotMap {
 public:
-    explicit FlatSlotMap(uint32_t none) : none_(none) { Clear(); }
+    constexpr explicit FlatSlotMap(uint32_t none) : none_(none) { Clear(); }
 
-    void Clear() { entries_.fill({none_, -1}); }
+    constexpr void Clear() { entries_.fill({none_, -1}); }
     // The entry of `key`, or the empty one where it would go.
     std::pair<uint32_t, int>& At(uint32_t key) {
         size_t i = Home(key);
@@ -66,7 +66,7 @@ static_assert(kWords <= 64, "one bit per word of a slot set");
 template <typename Key>
 class KeyIndex {
 public:
-    explicit KeyIndex(Key none) : none_(none), lowest_(static_cast<uint32_t>(none)) {}
+    constexpr explicit KeyIndex(Key none) : none_(none), lowest_(static_cast<uint32_t>(none)) {}
 
     void Clear() {
         lowest_.Clear();
@@ -162,9 +162,10 @@ struct Index {
     }
 };
 
-// One for the process, made at its start (before any slot is noted) and built at the first
-// question: a plain object, so that the many questions of a sentence pay no guard for it.
-Index TheIndexOfTable;
+// One for the process, made before the program runs (constinit: no caller can meet it unmade)
+// and built at the first question: a plain object, so that the many questions of a sentence
+// pay no guard for it.
+constinit Index TheIndexOfTable;
 
 Index& TheIndex() { return TheIndexOfTable; }
 

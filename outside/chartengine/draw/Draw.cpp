@@ -13,6 +13,7 @@
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
 #include "platform/threads/PartPool.h"
 #include "outside/chartengine/draw/bands/ScenePainting.h"
@@ -269,9 +270,7 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     // or antialiasing.
     const bool banded = pool.threads() > 1 && painting.worthBands() && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
-                        !dc.hasClipping() && dc.combinedTransform().type() == QTransform::TxNone &&
-                        !dc.testRenderHint(QPainter::Antialiasing) && dc.opacity() == 1.0 &&
-                        dc.compositionMode() == QPainter::CompositionMode_SourceOver;
+                        !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
     // A band for each painter, the bands cut to about equal work: each band repeats some of the
     // work of the items it meets (the walk of a line or an area's edge up to its rows), so more
     // and lower bands cost more than they even out.

@@ -92,8 +92,7 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
         if (!thinLines_->usable()) thinLines_.reset();
     }
     clipKnown_ = !painter_.hasClipping();
-    plainPainter_ = painter_.combinedTransform().type() == QTransform::TxNone && !painter_.testRenderHint(QPainter::Antialiasing) &&
-                    painter_.opacity() == 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    plainPainter_ = paintsPlain(painter_);
 }
 
 void ObjectPainter::clipTo(const QRegion* region)
@@ -108,6 +107,12 @@ void ObjectPainter::clipTo(const QRegion* region)
 bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
 {
     return presentation.style != Style::Danger || presentation.group != kIsolatedDangerGroup;
+}
+
+bool ObjectPainter::paintsPlain(const QPainter& painter)
+{
+    return painter.combinedTransform().type() == QTransform::TxNone && !painter.testRenderHint(QPainter::Antialiasing) &&
+           painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 float ObjectPainter::lineReach(int width) { return kLineReach + float(std::max(width, 1)); }

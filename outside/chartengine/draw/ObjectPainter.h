@@ -54,6 +54,9 @@ public:
     static float reachOf(const Presentation& presentation);
     // The same for lines of the width, pixels.
     static float lineReach(int width);
+    // Whether the painter paints as it is: untransformed, aliased, opaque and over what is there
+    // (its clip aside). Thin lines and bands of a frame take only such a painter.
+    static bool paintsPlain(const QPainter& painter);
 
 private:
     QColor colour(int32_t token) const;
