@@ -9,7 +9,7 @@ namespace ce {
 
 namespace {
 constexpr size_t kCoresOfTheCaller = 1;
-constexpr size_t kMostHelpers = 3;
+constexpr size_t kMostHelpers = 7;
 }  // namespace
 
 korvan::threads::PartPool& framePainters()

@@ -11,7 +11,7 @@ class PartPool;
 namespace ce {
 
 // The process's painters of a frame's bands: one for each core, the calling thread's included,
-// at most four.
+// at most eight.
 korvan::threads::PartPool& framePainters();
 
 // The edges of `count` bands over the rows of `rowWork` (the work each row of the frame costs, in
