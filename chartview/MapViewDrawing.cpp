@@ -13,6 +13,7 @@
 #include "chartview/SceneWindowHook.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
+#include "outside/chartengine/draw/bands/FrameBands.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
 namespace korvan::chartview {
@@ -322,7 +323,7 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
                                NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
 {
     QImage image(r.frame.client, QImage::Format_RGB32);
-    image.fill(r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
+    ce::fillFrame(image, r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
     QPainter painter(&image);
     // No-data background: the presentation's no-data fill and its pattern.
     if (r.noDataPattern && !r.databases.empty()) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);

@@ -2,6 +2,7 @@
 
 #include "outside/chartengine/draw/FramePixels.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
+#include "outside/chartengine/draw/bands/FrameBands.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
@@ -28,7 +29,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
 
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, request.info};
     const QRect& r = ctx.rect;
-    image.fill(tokenColour(NODTA, request.scheme));
+    fillFrame(image, tokenColour(NODTA, request.scheme));
     if (request.info) request.info->clear();
 
     // The query area: the rotated screen's bounding square in the plane.

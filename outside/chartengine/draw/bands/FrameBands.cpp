@@ -1,5 +1,7 @@
 #include "outside/chartengine/draw/bands/FrameBands.h"
 
+#include <QColor>
+#include <QImage>
 #include <algorithm>
 #include <cstdint>
 
@@ -10,6 +12,8 @@ namespace ce {
 namespace {
 constexpr size_t kCoresOfTheCaller = 1;
 constexpr size_t kMostHelpers = 7;
+// The fewest rows worth a painter's filling them: 64 rows of a 1280-pixel frame are 320 KB.
+constexpr int kLeastFillRows = 64;
 }  // namespace
 
 korvan::threads::PartPool& framePainters()
@@ -38,6 +42,27 @@ std::vector<int> bandEdges(std::span<const float> rowWork, int count, int leastR
     }
     edges.push_back(height);
     return edges;
+}
+
+void fillFrame(QImage& frame, const QColor& colour)
+{
+    korvan::threads::PartPool& pool = framePainters();
+    const QImage::Format format = frame.format();
+    const bool cut = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                     format == QImage::Format_ARGB32_Premultiplied;
+    const size_t parts = cut ? std::min(pool.threads(), size_t(frame.height() / kLeastFillRows)) : 0;
+    if (parts < 2) {
+        frame.fill(colour);
+        return;
+    }
+    uchar* const bits = frame.bits();  // the frame's own pixels, detached here on the caller
+    const int width = frame.width(), height = frame.height();
+    const qsizetype bytesPerLine = frame.bytesPerLine();
+    pool.run(parts, [&](size_t part) {
+        const int top = int(size_t(height) * part / parts), bottom = int(size_t(height) * (part + 1) / parts);
+        QImage rows(bits + qsizetype(top) * bytesPerLine, width, bottom - top, bytesPerLine, format);
+        rows.fill(colour);
+    });
 }
 
 }  // namespace ce

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <vector>
 
 #include "outside/chartengine/draw/bands/FrameBands.h"
@@ -37,6 +39,43 @@ TEST(FrameBands, BandsOfAboutEqualWorkNoneLowerThanAsked)
         SCOPED_TRACE(row.legend);
         EXPECT_EQ(bandEdges(row.work, row.count, row.least), row.edges);
     }
+}
+
+TEST(FrameBands, AFrameFilledInRowsHasThePixelsOfOneFill)
+{
+    struct Row {
+        const char* legend;
+        QImage::Format format;
+        QSize size;
+        QColor colour;
+    } rows[] = {
+        {"a whole frame", QImage::Format_RGB32, QSize(1280, 1024), QColor(163, 180, 183)},
+        {"rows that do not share out evenly", QImage::Format_RGB32, QSize(333, 517), QColor(1, 2, 3)},
+        {"a translucent colour, premultiplied", QImage::Format_ARGB32_Premultiplied, QSize(300, 700), QColor(200, 100, 50, 90)},
+        {"a translucent colour, not premultiplied", QImage::Format_ARGB32, QSize(300, 700), QColor(200, 100, 50, 90)},
+        {"lower than two painters' rows", QImage::Format_RGB32, QSize(640, 100), QColor(9, 8, 7)},
+        {"another format", QImage::Format_RGB16, QSize(640, 480), QColor(90, 180, 30)},
+        {"no pixels", QImage::Format_RGB32, QSize(0, 0), QColor(9, 8, 7)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        QImage once(row.size, row.format), inRows(row.size, row.format);
+        once.fill(Qt::white);
+        inRows.fill(Qt::white);
+        once.fill(row.colour);
+        fillFrame(inRows, row.colour);
+        EXPECT_EQ(inRows, once);
+    }
+}
+
+TEST(FrameBands, AFilledFrameSharedWithACopyLeavesTheCopyAsItWas)
+{
+    QImage frame(640, 480, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    const QImage copy = frame;  // shares the pixels until one of them changes
+    fillFrame(frame, QColor(1, 2, 3));
+    EXPECT_EQ(frame.pixel(10, 400), QColor(1, 2, 3).rgb());
+    EXPECT_EQ(copy.pixel(10, 400), QColor(Qt::white).rgb());
 }
 
 }  // namespace
