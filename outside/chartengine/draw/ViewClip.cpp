@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace ce {
@@ -46,11 +47,22 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
 
 namespace {
 
-// The index of the largest measure of the points first+1 .. last-1 and that measure: its first
-// index, as one pass finds it; (0, first) when none is above 0. The points are measured four at
-// a time, and looked at one by one only when one of the four is above the largest so far.
+// Two doubles, measured at once (the same operations as on each alone: the results are the same).
+using DoublePair = double __attribute__((vector_size(16)));
+
+DoublePair pairAt(const double* p)
+{
+    DoublePair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The index of the largest measure of the points first+1 .. last-1 (coordinates x, y) and that
+// measure: its first index, as one pass finds it; (0, first) when none is above 0. `measure`
+// takes a point's coordinates as doubles or as pairs of them. The points are measured four at a
+// time, two by two, and looked at one by one only when one of the four is above the largest so far.
 template <class Measure>
-std::pair<double, size_t> largest(size_t first, size_t last, Measure measure)
+std::pair<double, size_t> largest(const double* x, const double* y, size_t first, size_t last, Measure measure)
 {
     double value = 0;
     size_t at = first;
@@ -59,14 +71,14 @@ std::pair<double, size_t> largest(size_t first, size_t last, Measure measure)
     };
     size_t i = first + 1;
     for (; i + 4 <= last; i += 4) {
-        const double m0 = measure(i), m1 = measure(i + 1), m2 = measure(i + 2), m3 = measure(i + 3);
-        if (std::max(std::max(m0, m1), std::max(m2, m3)) <= value) continue;
-        take(m0, i);
-        take(m1, i + 1);
-        take(m2, i + 2);
-        take(m3, i + 3);
+        const DoublePair a = measure(pairAt(x + i), pairAt(y + i)), b = measure(pairAt(x + i + 2), pairAt(y + i + 2));
+        if (std::max(std::max(a[0], a[1]), std::max(b[0], b[1])) <= value) continue;
+        take(a[0], i);
+        take(a[1], i + 1);
+        take(b[0], i + 2);
+        take(b[1], i + 3);
     }
-    for (; i < last; ++i) take(measure(i), i);
+    for (; i < last; ++i) take(measure(x[i], y[i]), i);
     return {value, at};
 }
 
@@ -101,16 +113,14 @@ void ViewClip::simplify(std::vector<Local>& points) const
             const double dx = px[last] - ax, dy = py[last] - ay;
             const double lengthSquared = dx * dx + dy * dy;
             // The squared cross product, or the squared distance when the chord is a point.
-            const double* x = px.data();
-            const double* y = py.data();
-            const auto [farthest, at] = lengthSquared > 0 ? largest(first, last,
-                                                                    [=](size_t i) {
-                                                                        const double cross = (x[i] - ax) * dy - (y[i] - ay) * dx;
-                                                                        return cross * cross;
-                                                                    })
-                                                          : largest(first, last, [=](size_t i) {
-                                                                return (x[i] - ax) * (x[i] - ax) + (y[i] - ay) * (y[i] - ay);
-                                                            });
+            const auto [farthest, at] =
+                lengthSquared > 0 ? largest(px.data(), py.data(), first, last,
+                                            [=](auto x, auto y) {
+                                                const auto cross = (x - ax) * dy - (y - ay) * dx;
+                                                return cross * cross;
+                                            })
+                                  : largest(px.data(), py.data(), first, last,
+                                            [=](auto x, auto y) { return (x - ax) * (x - ax) + (y - ay) * (y - ay); });
             if (farthest > kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) {
                 spans.push_back({at, last});
                 spans.push_back({first, at});
@@ -235,11 +245,13 @@ QPolygonF ViewClip::polygon(const std::vector<Local>& points) const
 
 void ViewClip::appendDevice(const std::vector<Local>& points, std::vector<DevicePoint>& out) const
 {
-    size_t at = out.size();
-    out.resize(at + points.size());
+    // Pushed into room made first, not resized and overwritten: no point is written twice. The
+    // room grows at least twofold, as the pool's growth by resizing would.
+    if (const size_t needed = out.size() + points.size(); needed > out.capacity())
+        out.reserve(std::max(needed, 2 * out.capacity()));
     for (const Local& p : points) {
         const QPointF d = device(p);
-        out[at++] = {float(d.x()), float(d.y())};
+        out.push_back({float(d.x()), float(d.y())});
     }
 }
 
