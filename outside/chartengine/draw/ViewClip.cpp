@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -47,8 +48,10 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
 
 namespace {
 
-// Two doubles, measured at once (the same operations as on each alone: the results are the same).
+// Two doubles, measured at once (the same operations as on each alone: the results are the same),
+// and their indices.
 using DoublePair = double __attribute__((vector_size(16)));
+using IndexPair = int64_t __attribute__((vector_size(16)));
 
 DoublePair pairAt(const double* p)
 {
@@ -57,28 +60,49 @@ DoublePair pairAt(const double* p)
     return v;
 }
 
+// The largest of a measure so far and its first index, in each of two lanes.
+struct LargestPair {
+    DoublePair value{0, 0};
+    IndexPair at;
+    void take(DoublePair m, IndexPair i)
+    {
+        const IndexPair above = m > value;
+        value = above ? m : value;
+        at = above ? i : at;
+    }
+};
+
 // The index of the largest measure of the points first+1 .. last-1 (coordinates x, y) and that
 // measure: its first index, as one pass finds it; (0, first) when none is above 0. `measure`
 // takes a point's coordinates as doubles or as pairs of them. The points are measured four at a
-// time, two by two, and looked at one by one only when one of the four is above the largest so far.
+// time in four lanes (i, i+1 | i+2, i+3), each keeping its largest and first index without a
+// branch; the lanes are then joined, the first index kept among equal measures. The points left
+// over (fewer than four) are measured one by one after them.
 template <class Measure>
 std::pair<double, size_t> largest(const double* x, const double* y, size_t first, size_t last, Measure measure)
 {
     double value = 0;
     size_t at = first;
-    const auto take = [&](double m, size_t i) {
-        if (m > value) value = m, at = i;
-    };
     size_t i = first + 1;
-    for (; i + 4 <= last; i += 4) {
-        const DoublePair a = measure(pairAt(x + i), pairAt(y + i)), b = measure(pairAt(x + i + 2), pairAt(y + i + 2));
-        if (std::max(std::max(a[0], a[1]), std::max(b[0], b[1])) <= value) continue;
-        take(a[0], i);
-        take(a[1], i + 1);
-        take(b[0], i + 2);
-        take(b[1], i + 3);
+    if (i + 4 <= last) {
+        const int64_t f = int64_t(first);
+        LargestPair low{{0, 0}, {f, f}}, high{{0, 0}, {f, f}};
+        IndexPair index{int64_t(i), int64_t(i) + 1};
+        for (; i + 4 <= last; i += 4, index += 4) {
+            low.take(measure(pairAt(x + i), pairAt(y + i)), index);
+            high.take(measure(pairAt(x + i + 2), pairAt(y + i + 2)), index + 2);
+        }
+        // The largest of the lanes, at the first index that any lane with that measure holds.
+        const double v = std::max(std::max(low.value[0], low.value[1]), std::max(high.value[0], high.value[1]));
+        if (v > 0) {
+            const auto atIf = [v](double laneValue, int64_t laneAt) { return laneValue == v ? laneAt : INT64_MAX; };
+            value = v;
+            at = size_t(std::min(std::min(atIf(low.value[0], low.at[0]), atIf(low.value[1], low.at[1])),
+                                 std::min(atIf(high.value[0], high.at[0]), atIf(high.value[1], high.at[1]))));
+        }
     }
-    for (; i < last; ++i) take(measure(x[i], y[i]), i);
+    for (; i < last; ++i)
+        if (const double m = measure(x[i], y[i]); m > value) value = m, at = i;
     return {value, at};
 }
 
