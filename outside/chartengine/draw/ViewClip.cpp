@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace ce {
@@ -101,8 +102,12 @@ std::pair<double, size_t> largest(const double* x, const double* y, size_t first
                                  std::min(atIf(high.value[0], high.at[0]), atIf(high.value[1], high.at[1]))));
         }
     }
-    for (; i < last; ++i)
-        if (const double m = measure(x[i], y[i]); m > value) value = m, at = i;
+    for (; i < last; ++i) {
+        const double m = measure(x[i], y[i]);
+        const bool above = m > value;
+        at = above ? i : at;
+        value = above ? m : value;
+    }
     return {value, at};
 }
 
@@ -126,12 +131,12 @@ void ViewClip::simplify(std::vector<Local>& points) const
         px[i] = points[i].x * sx;
         py[i] = points[i].y * sy;
     }
+    // The span at hand is held here; a split goes on with its first part and leaves the second on
+    // the stack.
     std::vector<std::pair<size_t, size_t>>& spans = spans_;
-    spans.assign(1, {0, points.size() - 1});
-    size_t out = 0;
-    while (!spans.empty()) {
-        const auto [first, last] = spans.back();
-        spans.pop_back();
+    spans.clear();
+    size_t first = 0, last = points.size() - 1, out = 0;
+    for (;;) {
         if (last - first > 1) {
             const double ax = px[first], ay = py[first];
             const double dx = px[last] - ax, dy = py[last] - ay;
@@ -147,11 +152,14 @@ void ViewClip::simplify(std::vector<Local>& points) const
                                             [=](auto x, auto y) { return (x - ax) * (x - ax) + (y - ay) * (y - ay); });
             if (farthest > kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) {
                 spans.push_back({at, last});
-                spans.push_back({first, at});
+                last = at;
                 continue;
             }
         }
         points[out++] = points[first];
+        if (spans.empty()) break;
+        std::tie(first, last) = spans.back();
+        spans.pop_back();
     }
     points[out++] = points.back();
     points.resize(out);
