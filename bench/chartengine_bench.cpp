@@ -17,7 +17,8 @@
 //   frames, at its peak);
 //   a redraw of an unchanged view in the other colour scheme (day and night in turn) at the four
 //   scales, with a new draw object each time (everything read again) and with one draw object
-//   that keeps its scene, the kept scene counted in the peak memory.
+//   that keeps its scene, the kept scene counted in the peak memory;
+//   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -40,9 +41,14 @@
 #include "bench/BenchmarkMain.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
+#include "outside/chartengine/draw/DeviceShapes.h"
+#include "outside/chartengine/draw/Scene.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/import/CellHistory.h"
+#include "outside/chartengine/view/Projection.h"
+#include "outside/chartengine/view/Query.h"
+#include "outside/chartengine/view/Viewport.h"
 
 namespace {
 
@@ -291,6 +297,53 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The building of a frame's device shapes alone, on one thread: the objects of the frame at
+// 1:`scale`, read from the store once, made into a scene's device geometry again and again
+// (their geometry unpacked, cut to the view, thinned and transformed), as each reading thread
+// makes those of its rows.
+void BM_NoaaDeviceShapes(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    ce::Projection projection;
+    projection.setScreenSize(request.size);
+    projection.put(request.geometry);
+    ce::Viewport viewport;
+    const ce::DrawContext ctx{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr};
+    ce::GeoRect area{};
+    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+    auto query = std::make_shared<ce::Query>(c->db);
+    query->setScaleRange(ce::geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
+    query->open();
+    ce::Scene found;  // each object found with its traits
+    ce::collectScene({query}, found, [](ce::Scene& into) -> ce::ItemReader {
+        return [&into](const std::shared_ptr<ce::ChartObject>& object, ce::SceneItem&) {
+            into.objects.push_back(object);
+            return true;
+        };
+    });
+    std::vector<ce::Style> styles;
+    for (const ce::SceneItem& item : found.items)
+        styles.push_back(ce::presentationOf(item.traits, ce::DepthSettings{}, std::nan("")).style);
+    size_t points = 0;
+    for (auto _ : state) {
+        ce::Scene scene;
+        ce::DeviceShapes shapes(ctx, scene);
+        for (size_t i = 0; i < found.objects.size(); ++i) {
+            ce::SceneItem item;
+            item.traits = found.items[i].traits;
+            shapes.add(*found.objects[i], styles[i], item);
+        }
+        points = scene.points.size();
+        benchmark::DoNotOptimize(scene.points.data());
+    }
+    state.counters["objects"] = double(found.objects.size());
+    state.counters["device_points"] = double(points);
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_NoaaDeviceShapes)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // A redraw of the same view, the colour scheme changed each time: /scale/0 with a new draw object
 // for each drawing (as without a kept scene), /scale/1 with one draw object keeping its scene.

@@ -74,7 +74,6 @@ std::optional<QPointF> DeviceShapes::anchor(const ObjectGeometry& g, const GeoRe
 
 DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, SceneItem& item)
 {
-    g_ = ObjectGeometry{};
     if (object.primitive() != 0 && !clip_.meets(object.record().bounds)) return Result::OffScreen;
     ObjectGeometry& g = g_;
     if (!readGeometry(object.record().metrics, g) || g.kind == 0) return Result::Unreadable;

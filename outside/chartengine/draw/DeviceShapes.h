@@ -22,7 +22,8 @@ public:
     // anchor into `item`. Nothing is added for an object wholly off the view or whose geometry
     // cannot be read.
     Result add(const ChartObject& object, Style style, SceneItem& item);
-    // The geometry of the object last added (empty when it was off the view or unreadable).
+    // The geometry of the object last added, valid when `add` gave Added (otherwise it may be an
+    // earlier object's). It is kept from object to object, so that its room is reused.
     const ObjectGeometry& geometry() const { return g_; }
     // Lines in geographic space (such as the safety contour) cut to the view: the first part
     // added and how many.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <tuple>
 #include <utility>
 
 namespace ce {
@@ -46,27 +49,65 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
 
 namespace {
 
-// The index of the largest measure of the points first+1 .. last-1 and that measure: its first
-// index, as one pass finds it; (0, first) when none is above 0. The points are measured four at
-// a time, and looked at one by one only when one of the four is above the largest so far.
+// Two doubles, measured at once (the same operations as on each alone: the results are the same),
+// and their indices.
+using DoublePair = double __attribute__((vector_size(16)));
+using IndexPair = int64_t __attribute__((vector_size(16)));
+
+DoublePair pairAt(const double* p)
+{
+    DoublePair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The largest of a measure so far and its first index, in each of two lanes.
+struct LargestPair {
+    DoublePair value{0, 0};
+    IndexPair at;
+    void take(DoublePair m, IndexPair i)
+    {
+        const IndexPair above = m > value;
+        value = above ? m : value;
+        at = above ? i : at;
+    }
+};
+
+// The index of the largest measure of the points first+1 .. last-1 (coordinates x, y) and that
+// measure: its first index, as one pass finds it; (0, first) when none is above 0. `measure`
+// takes a point's coordinates as doubles or as pairs of them. The points are measured four at a
+// time in four lanes (i, i+1 | i+2, i+3), each keeping its largest and first index without a
+// branch; the lanes are then joined, the first index kept among equal measures. The points left
+// over (fewer than four) are measured one by one after them.
 template <class Measure>
-std::pair<double, size_t> largest(size_t first, size_t last, Measure measure)
+std::pair<double, size_t> largest(const double* x, const double* y, size_t first, size_t last, Measure measure)
 {
     double value = 0;
     size_t at = first;
-    const auto take = [&](double m, size_t i) {
-        if (m > value) value = m, at = i;
-    };
     size_t i = first + 1;
-    for (; i + 4 <= last; i += 4) {
-        const double m0 = measure(i), m1 = measure(i + 1), m2 = measure(i + 2), m3 = measure(i + 3);
-        if (std::max(std::max(m0, m1), std::max(m2, m3)) <= value) continue;
-        take(m0, i);
-        take(m1, i + 1);
-        take(m2, i + 2);
-        take(m3, i + 3);
+    if (i + 4 <= last) {
+        const int64_t f = int64_t(first);
+        LargestPair low{{0, 0}, {f, f}}, high{{0, 0}, {f, f}};
+        IndexPair index{int64_t(i), int64_t(i) + 1};
+        for (; i + 4 <= last; i += 4, index += 4) {
+            low.take(measure(pairAt(x + i), pairAt(y + i)), index);
+            high.take(measure(pairAt(x + i + 2), pairAt(y + i + 2)), index + 2);
+        }
+        // The largest of the lanes, at the first index that any lane with that measure holds.
+        const double v = std::max(std::max(low.value[0], low.value[1]), std::max(high.value[0], high.value[1]));
+        if (v > 0) {
+            const auto atIf = [v](double laneValue, int64_t laneAt) { return laneValue == v ? laneAt : INT64_MAX; };
+            value = v;
+            at = size_t(std::min(std::min(atIf(low.value[0], low.at[0]), atIf(low.value[1], low.at[1])),
+                                 std::min(atIf(high.value[0], high.at[0]), atIf(high.value[1], high.at[1]))));
+        }
     }
-    for (; i < last; ++i) take(measure(i), i);
+    for (; i < last; ++i) {
+        const double m = measure(x[i], y[i]);
+        const bool above = m > value;
+        at = above ? i : at;
+        value = above ? m : value;
+    }
     return {value, at};
 }
 
@@ -90,34 +131,35 @@ void ViewClip::simplify(std::vector<Local>& points) const
         px[i] = points[i].x * sx;
         py[i] = points[i].y * sy;
     }
+    // The span at hand is held here; a split goes on with its first part and leaves the second on
+    // the stack.
     std::vector<std::pair<size_t, size_t>>& spans = spans_;
-    spans.assign(1, {0, points.size() - 1});
-    size_t out = 0;
-    while (!spans.empty()) {
-        const auto [first, last] = spans.back();
-        spans.pop_back();
+    spans.clear();
+    size_t first = 0, last = points.size() - 1, out = 0;
+    for (;;) {
         if (last - first > 1) {
             const double ax = px[first], ay = py[first];
             const double dx = px[last] - ax, dy = py[last] - ay;
             const double lengthSquared = dx * dx + dy * dy;
             // The squared cross product, or the squared distance when the chord is a point.
-            const double* x = px.data();
-            const double* y = py.data();
-            const auto [farthest, at] = lengthSquared > 0 ? largest(first, last,
-                                                                    [=](size_t i) {
-                                                                        const double cross = (x[i] - ax) * dy - (y[i] - ay) * dx;
-                                                                        return cross * cross;
-                                                                    })
-                                                          : largest(first, last, [=](size_t i) {
-                                                                return (x[i] - ax) * (x[i] - ax) + (y[i] - ay) * (y[i] - ay);
-                                                            });
+            const auto [farthest, at] =
+                lengthSquared > 0 ? largest(px.data(), py.data(), first, last,
+                                            [=](auto x, auto y) {
+                                                const auto cross = (x - ax) * dy - (y - ay) * dx;
+                                                return cross * cross;
+                                            })
+                                  : largest(px.data(), py.data(), first, last,
+                                            [=](auto x, auto y) { return (x - ax) * (x - ax) + (y - ay) * (y - ay); });
             if (farthest > kSimplifyPixels * kSimplifyPixels * (lengthSquared > 0 ? lengthSquared : 1.0)) {
                 spans.push_back({at, last});
-                spans.push_back({first, at});
+                last = at;
                 continue;
             }
         }
         points[out++] = points[first];
+        if (spans.empty()) break;
+        std::tie(first, last) = spans.back();
+        spans.pop_back();
     }
     points[out++] = points.back();
     points.resize(out);
@@ -235,11 +277,13 @@ QPolygonF ViewClip::polygon(const std::vector<Local>& points) const
 
 void ViewClip::appendDevice(const std::vector<Local>& points, std::vector<DevicePoint>& out) const
 {
-    size_t at = out.size();
-    out.resize(at + points.size());
+    // Pushed into room made first, not resized and overwritten: no point is written twice. The
+    // room grows at least twofold, as the pool's growth by resizing would.
+    if (const size_t needed = out.size() + points.size(); needed > out.capacity())
+        out.reserve(std::max(needed, 2 * out.capacity()));
     for (const Local& p : points) {
         const QPointF d = device(p);
-        out[at++] = {float(d.x()), float(d.y())};
+        out.push_back({float(d.x()), float(d.y())});
     }
 }
 

@@ -72,29 +72,29 @@ uint32_t appendEdge(ByteReader& r, GeoChain& out)
     if (n >= 1) {
         const GeoPoint first = at(0);
         if (out.empty() || !(out.back() == first)) out.push_back(first);
-        const size_t end = out.size();
-        out.resize(end + n - 1);
-        for (size_t i = 1; i < n; ++i) out[end + i - 1] = at(i);
+        // Pushed, not resized and overwritten: the chain has its room, and no point is written twice.
+        for (size_t i = 1; i < n; ++i) out.push_back(at(i));
     }
     skipAttributes(r);
     return n;
 }
 
-GeoChain edge(ByteReader& r)
+// An edge into `chain`, which is emptied first (its room kept).
+void edge(ByteReader& r, GeoChain& chain)
 {
     ByteReader sizing = r;
     sizing.skip(kBlock + 4 + 16);
-    GeoChain chain;
+    chain.clear();
     chain.reserve(count(sizing, 8));
     appendEdge(r, chain);
-    return chain;
 }
 
-GeoChain ring(ByteReader& r)
+// A ring of edges into `out`, which is emptied first (its room kept).
+void ring(ByteReader& r, GeoChain& out)
 {
     r.skip(kBlock + 4 + kBlock);
     const uint32_t edges = count(r, kBlock);
-    // The points of all edges counted first, so that the ring is made at its size in one go.
+    // The points of all edges counted first, so that the ring has its room before it is filled.
     ByteReader sizing = r;
     size_t points = 0;
     for (uint32_t e = 0; e < edges; ++e) {
@@ -104,10 +104,9 @@ GeoChain ring(ByteReader& r)
         skipAttributes(sizing);
         points += n;
     }
-    GeoChain out;
+    out.clear();
     out.reserve(points);
     for (uint32_t e = 0; e < edges; ++e) appendEdge(r, out);
-    return out;
 }
 
 void body(ByteReader& r, ObjectGeometry& out)
@@ -119,26 +118,24 @@ void body(ByteReader& r, ObjectGeometry& out)
         skipAttributes(r);
         break;
     case kGeomLine: {
-        const uint32_t n = count(r, kBlock);
-        out.edges.reserve(n);
-        for (uint32_t i = 0; i < n; ++i) out.edges.push_back(edge(r));
+        // Resized, not rebuilt: the chains already there keep their room.
+        out.edges.resize(count(r, kBlock));
+        for (GeoChain& e : out.edges) edge(r, e);
         break;
     }
     case kGeomArea: {
-        const uint32_t faces = count(r, kBlock);
-        out.faces.reserve(faces);
-        for (uint32_t f = 0; f < faces; ++f) {
+        out.faces.resize(count(r, kBlock));
+        for (GeoFace& face : out.faces) {
             r.skip(kBlock);
-            GeoFace face;
-            const uint32_t rings = count(r, kBlock);
-            for (uint32_t k = 0; k < rings; ++k) face.push_back(ring(r));
-            out.faces.push_back(std::move(face));
+            face.resize(count(r, kBlock));
+            for (GeoChain& k : face) ring(r, k);
         }
         break;
     }
     case kGeomPoints3D: {
         r.skip(2 * kBlock);
         const uint32_t n = count(r, 16);
+        out.points3D.clear();
         out.points3D.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
             const GeoPoint p = point(r);
@@ -152,21 +149,33 @@ void body(ByteReader& r, ObjectGeometry& out)
     }
 }
 
+// Empties the vectors of every kind but `kind` (their room kept) and sets the point to none.
+void clearOtherKinds(ObjectGeometry& g, uint32_t kind)
+{
+    g.kind = kind;
+    g.point = GeoPoint{};
+    if (kind != kGeomLine) g.edges.clear();
+    if (kind != kGeomArea) g.faces.clear();
+    if (kind != kGeomPoints3D) g.points3D.clear();
+}
+
 }  // namespace
 
 bool readGeometry(std::span<const uint8_t> metrics, ObjectGeometry& out)
 {
-    out = ObjectGeometry{};
     try {
         ByteReader r(metrics);
-        if (r.u32() != 0) return false;
-        out.kind = r.u32();
+        if (r.u32() != 0) {
+            clearOtherKinds(out, 0);
+            return false;
+        }
+        clearOtherKinds(out, r.u32());
         body(r, out);
         return true;
     } catch (const Damaged&) {
     } catch (const std::out_of_range&) {
     }
-    out = ObjectGeometry{};
+    clearOtherKinds(out, 0);
     return false;
 }
 

@@ -18,8 +18,11 @@ struct ObjectGeometry {
     std::vector<GeoPoint3D> points3D;  // kind 6
 };
 
-// False for a damaged or short array, another format or an unknown geometry kind. Attribute
-// lists are skipped (i32 code, u16 value type, value); a value type of unknown size is damage.
+// False for a damaged or short array, another format or an unknown geometry kind, and `out` then
+// holds no geometry (kind 0). Attribute lists are skipped (i32 code, u16 value type, value); a
+// value type of unknown size is damage. `out` may hold an earlier object's geometry: it is
+// replaced whole (the vectors of the other kinds emptied), the room of its vectors kept, so that
+// a reader of many objects that keeps one geometry allocates only where an object outgrows it.
 bool readGeometry(std::span<const uint8_t> metrics, ObjectGeometry& out);
 
 }  // namespace ce

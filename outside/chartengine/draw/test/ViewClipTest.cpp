@@ -90,6 +90,64 @@ TEST_F(ViewClipTest, LinesAreThinnedToTheirShapeAndCutWhereTheyLeaveTheView)
     EXPECT_EQ(none.points.size(), 1u);
 }
 
+// Douglas-Peucker as written down: the farthest point of a span from its chord, the first of
+// equally far ones, is kept when it lies more than half a pixel from the chord.
+void keptByDouglasPeucker(const std::vector<QPointF>& p, size_t first, size_t last, std::vector<size_t>& kept)
+{
+    if (last - first < 2) return;
+    const QPointF chord = p[last] - p[first];
+    const double length = std::hypot(chord.x(), chord.y());
+    double farthest = 0;
+    size_t at = first;
+    for (size_t i = first + 1; i < last; ++i) {
+        const QPointF d = p[i] - p[first];
+        const double distance = std::fabs(d.x() * chord.y() - d.y() * chord.x()) / length;
+        if (distance > farthest) farthest = distance, at = i;
+    }
+    if (farthest <= 0.5) return;
+    keptByDouglasPeucker(p, first, at, kept);
+    kept.push_back(at);
+    keptByDouglasPeucker(p, at, last, kept);
+}
+
+// A line that rises from its chord to a plateau 2 pixels off it and falls back: every point of
+// the plateau lies equally far from the chord, and which of them is kept decides what else is
+// (after the first, the rest of the plateau lies within half a pixel of the chord to the far end).
+// Plateaus at each place are tried, the points measured several at once or one by one.
+TEST_F(ViewClipTest, TheFirstOfEquallyFarPointsIsKeptWhereverTheyLie)
+{
+    const ViewClip clip(ctx, kMargin);
+    constexpr int kInner = 14;  // points between the ends
+    constexpr double kChordY = 300, kPlateauY = 298, kEndX = 700;
+    const std::vector<std::pair<int, int>> plateaus{{1, 2}, {1, 3}, {2, 3}, {2, 5}, {3, 4}, {1, 9}, {4, 8},
+                                                    {6, 10}, {9, 12}, {12, 13}, {13, 14}, {3, 14}};
+    for (const auto& [a, b] : plateaus) {
+        std::vector<QPointF> device;
+        GeoChain chain;
+        const double xb = 100 + 3 * b;
+        for (int i = 0; i <= kInner + 1; ++i) {
+            const double x = i == kInner + 1 ? kEndX : 100 + 3 * i;
+            const double y = i < a    ? kChordY - (kChordY - kPlateauY) * i / a
+                             : i <= b ? kPlateauY
+                                      : kPlateauY + (kChordY - kPlateauY) * (x - xb) / (kEndX - xb);
+            device.push_back(QPointF(x, y));
+            chain.push_back(at(x, y));
+        }
+        for (QPointF& d : device) d = clip.toDevice(at(d.x(), d.y()));
+        std::vector<size_t> kept{0};
+        keptByDouglasPeucker(device, 0, device.size() - 1, kept);
+        kept.push_back(device.size() - 1);
+        const Parts parts = lines(clip, chain);
+        ASSERT_EQ(parts.polygons.size(), 1u);
+        ASSERT_EQ(kept, (std::vector<size_t>{0, size_t(a), device.size() - 1})) << a << " " << b;
+        ASSERT_EQ(size_t(parts.polygons[0].size()), kept.size()) << a << " " << b;
+        for (size_t k = 0; k < kept.size(); ++k) {
+            EXPECT_NEAR(parts.polygons[0][int(k)].x(), device[kept[k]].x(), 1e-3) << a << " " << b;
+            EXPECT_NEAR(parts.polygons[0][int(k)].y(), device[kept[k]].y(), 1e-3) << a << " " << b;
+        }
+    }
+}
+
 TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
 {
     const ViewClip clip(ctx, kMargin);

@@ -131,6 +131,40 @@ TEST(PackedMetrics, DamagedArraysAreRefused)
     }
 }
 
+// One geometry kept from object to object, as a reader of many objects keeps it: each object
+// reads as into a fresh one, whatever the one before was (larger, smaller, of another kind or
+// damaged).
+TEST(PackedMetrics, AGeometryKeptBetweenObjectsReadsEachAsNew)
+{
+    const GeoChain big{pt(0, 0), pt(10, 0), pt(10, 10), pt(5, 12), pt(0, 10), pt(0, 0)};
+    const GeoChain small{pt(2, 2), pt(3, 2), pt(3, 3), pt(2, 2)};
+    auto damaged = packLineMetrics(std::vector<GeoChain>{big});
+    damaged.resize(damaged.size() - 12);
+    const std::vector<std::vector<uint8_t>> objects{
+        packAreaMetrics(std::vector<GeoFace>{{big, small}, {small}}),
+        packAreaMetrics(std::vector<GeoFace>{{small}}),
+        packLineMetrics(std::vector<GeoChain>{big, small, {}}),
+        packLineMetrics(std::vector<GeoChain>{small}),
+        damaged,
+        packPointMetrics(pt(1, 2)),
+        packPoints3DMetrics(std::vector<GeoPoint3D>{{1, 2, 3.5}}),
+        packAreaMetrics(std::vector<GeoFace>{{big, small, small}}),
+        packLineMetrics(std::vector<GeoChain>{big}),
+    };
+    ObjectGeometry kept;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        ObjectGeometry fresh;
+        const bool read = readGeometry(objects[i], fresh);
+        EXPECT_EQ(readGeometry(objects[i], kept), read) << "object " << i;
+        EXPECT_EQ(kept.kind, fresh.kind) << "object " << i;
+        EXPECT_EQ(kept.point, fresh.point) << "object " << i;
+        EXPECT_EQ(kept.edges, fresh.edges) << "object " << i;
+        EXPECT_EQ(kept.faces, fresh.faces) << "object " << i;
+        ASSERT_EQ(kept.points3D.size(), fresh.points3D.size()) << "object " << i;
+        for (size_t k = 0; k < kept.points3D.size(); ++k) EXPECT_EQ(kept.points3D[k].value, fresh.points3D[k].value);
+    }
+}
+
 TEST(PackedMetrics, BoundsOfChainsAcross180)
 {
     GeoRect r{};
