@@ -208,13 +208,14 @@ void ObjectPainter::fillArea(const SceneItem& item)
         painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;
     }
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    // The painter's own path, emptied for each area: its elements' memory is kept.
+    path_.clear();
+    path_.setFillRule(Qt::OddEvenFill);
     for (uint32_t i = 0; i < item.partCount; ++i) {
-        path.addPolygon(ring(item.firstPart + i));
-        path.closeSubpath();
+        path_.addPolygon(ring(item.firstPart + i));
+        path_.closeSubpath();
     }
-    painter_.drawPath(path);
+    painter_.drawPath(path_);
 }
 
 void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, const QPen& pen)
@@ -232,9 +233,11 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         painter_.setPen(pen);
         const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
         const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        // The scene's points go to the thin lines as they are; the painter takes them as a polygon.
         for (uint32_t i = 0; i < partCount; ++i)
-            if (!outsideRows(firstPart + i, kLineReach))
-                thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
+            if (!outsideRows(firstPart + i, kLineReach) &&
+                (!direct || !thinLines_->polyline(scene_.part(firstPart + i), argb, squareEnds, dashes, pen.dashOffset())))
+                painter_.drawPolyline(polygon(firstPart + i));
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through

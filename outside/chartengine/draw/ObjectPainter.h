@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <QPolygonF>
@@ -107,6 +108,7 @@ private:
     std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
     std::deque<QBrush> brushes_;
     QPolygonF polygon_;
+    QPainterPath path_;  // an area with holes (fillArea)
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
