@@ -12,7 +12,6 @@
 #include <deque>
 #include <limits>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -74,10 +73,6 @@ private:
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
     // Whether thin lines in the pen may go straight into the frame, as the painter draws them.
     bool directThinLines(const QPen& pen) const;
-    // One thin polyline in the painter's pen, straight into the frame where `direct`; `dashes`:
-    // the pen's dash pattern in pixels (empty: solid).
-    void thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
-                      std::span<const qreal> dashes = {}, qreal dashOffset = 0);
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
     void light(const SceneItem& item, QPointF at);

@@ -99,19 +99,21 @@ void ThinLines::clipTo(const QRegion* region)
 bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
                          double dashOffset)
 {
-    return polylineOf(std::span<const QPointF>(points.constData(), size_t(points.size())), argb, squareEnds, dashes, dashOffset);
+    return polylineOf(std::span<const QPointF>(points.constData(), size_t(points.size())), argb, squareEnds, dashes, dashOffset,
+                      QPointF());
 }
 
 bool ThinLines::polyline(std::span<const DevicePoint> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
-                         double dashOffset)
+                         double dashOffset, QPointF shift)
 {
-    return polylineOf(points, argb, squareEnds, dashes, dashOffset);
+    return polylineOf(points, argb, squareEnds, dashes, dashOffset, shift);
 }
 
 template <class Point>
 bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
-                           double dashOffset)
+                           double dashOffset, QPointF shift)
 {
+    const auto at = [&](size_t i) { return pointOf(points[i]) + shift; };
     if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
     // The segments after the last one that may reach the clip's rows change none of their pixels:
     // the line stops there.
@@ -119,7 +121,7 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
     const size_t count = points.size();
     size_t stop = 1;
     for (size_t i = 1; i < count; ++i) {
-        const QPointF p = pointOf(points[i - 1]), q = pointOf(points[i]);
+        const QPointF p = at(i - 1), q = at(i);
         const double dx = q.x() - p.x(), dy = q.y() - p.y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
         const double y1 = p.y(), y2 = q.y();
@@ -138,13 +140,13 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
     lastAxisAligned_ = false;
     // A closed polyline has no ends: its first segment joins its last one, whose last pixel and
     // direction are known before the first is drawn.
-    const bool closed = pointOf(points.front()) == pointOf(points.back());
-    if (closed) closingSegment(pointOf(points[count - 2]), pointOf(points[0]));
+    const bool closed = at(0) == at(count - 1);
+    if (closed) closingSegment(at(count - 2), at(0));
     const bool ends0 = squareEnds && !closed;
     int ends = ends0 ? kBegin : 0;
-    QPointF from = pointOf(points[0]);
+    QPointF from = at(0);
     for (size_t i = 1; i <= stop; ++i) {
-        const QPointF to = pointOf(points[i]);
+        const QPointF to = at(i);
         if (ends0 && i == count - 1) ends |= kEnd;
         if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
         ends = 0;

@@ -40,9 +40,10 @@ public:
     // above).
     bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
                   double dashOffset = 0);
-    // The same for device points, taken as they are (a float's value is a double's).
+    // The same for device points, taken as they are (a float's value is a double's), each moved
+    // by `shift` pixels.
     bool polyline(std::span<const DevicePoint> points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
-                  double dashOffset = 0);
+                  double dashOffset = 0, QPointF shift = {});
 
 private:
     struct Pixel {
@@ -55,7 +56,7 @@ private:
     }
     template <class Point>
     bool polylineOf(std::span<const Point> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
-                    double dashOffset);
+                    double dashOffset, QPointF shift);
     enum Direction : int { kNone = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8, kVertical = 3, kHorizontal = 12 };
 
     // Cuts a segment to the frame; true when nothing of it is left. Leaving the frame forgets
