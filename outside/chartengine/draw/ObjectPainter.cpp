@@ -143,12 +143,6 @@ bool ObjectPainter::directThinLines(const QPen& pen) const
            pen.color().alpha() == 255;
 }
 
-void ObjectPainter::thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
-                                 std::span<const qreal> dashes, qreal dashOffset)
-{
-    if (!direct || !thinLines_->polyline(points, argb, squareEnds, dashes, dashOffset)) painter_.drawPolyline(points);
-}
-
 const QPen& ObjectPainter::pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
 {
     for (const MadePen& made : pens_)
@@ -193,10 +187,12 @@ const QPolygonF& ObjectPainter::ring(uint32_t part)
     // -1 above the rows, 1 below them, 0 near or in them.
     const auto side = [&](const DevicePoint& p) { return p.y < rowsTop_ - kFillReach ? -1 : p.y > rowsBottom_ + kFillReach ? 1 : 0; };
     polygon_.resize(0);
+    int before = 0, s = side(points[0]);  // the sides of the points before and at i
     for (size_t i = 0; i < n; ++i) {
-        const int s = side(points[i]);
-        if (s != 0 && i > 0 && i + 1 < n && side(points[i - 1]) == s && side(points[i + 1]) == s) continue;
-        polygon_.append(QPointF(points[i].x, points[i].y));
+        const int after = i + 1 < n ? side(points[i + 1]) : 0;
+        if (!(s != 0 && i > 0 && i + 1 < n && before == s && after == s)) polygon_.append(QPointF(points[i].x, points[i].y));
+        before = s;
+        s = after;
     }
     // A ring of four corners the painter could take for a rectangle, which it fills its own way.
     return polygon_.size() <= qsizetype(kLeastRingToShorten) ? polygon(part) : polygon_;
@@ -208,13 +204,14 @@ void ObjectPainter::fillArea(const SceneItem& item)
         painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;
     }
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
+    // The painter's own path, emptied for each area: its elements' memory is kept.
+    path_.clear();
+    path_.setFillRule(Qt::OddEvenFill);
     for (uint32_t i = 0; i < item.partCount; ++i) {
-        path.addPolygon(ring(item.firstPart + i));
-        path.closeSubpath();
+        path_.addPolygon(ring(item.firstPart + i));
+        path_.closeSubpath();
     }
-    painter_.drawPath(path);
+    painter_.drawPath(path_);
 }
 
 void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, const QPen& pen)
@@ -232,9 +229,11 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         painter_.setPen(pen);
         const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
         const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+        // The scene's points go to the thin lines as they are; the painter takes them as a polygon.
         for (uint32_t i = 0; i < partCount; ++i)
-            if (!outsideRows(firstPart + i, kLineReach))
-                thinPolyline(polygon(firstPart + i), direct, argb, squareEnds, dashes, pen.dashOffset());
+            if (!outsideRows(firstPart + i, kLineReach) &&
+                (!direct || !thinLines_->polyline(scene_.part(firstPart + i), argb, squareEnds, dashes, pen.dashOffset())))
+                painter_.drawPolyline(polygon(firstPart + i));
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
@@ -251,13 +250,15 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
     // The shifted copies are drawn from shifted points rather than through a translated painter:
     // the same device positions, without changing the painter's transform twice for each.
     for (uint32_t i = 0; i < partCount; ++i) {
-        if (outsideRows(firstPart + i, kLineReach + float(width))) continue;
-        const QPolygonF& part = polygon(firstPart + i);
-        shifted_.resize(part.size());
-        for (const QPointF& shift : shifts_) {
-            for (qsizetype k = 0; k < part.size(); ++k) shifted_[k] = part[k] + shift;
-            thinPolyline(shifted_, direct, argb, squareEnds);
-        }
+        const uint32_t part = firstPart + i;
+        if (outsideRows(part, kLineReach + float(width))) continue;
+        for (const QPointF& shift : shifts_)
+            if (!direct || !thinLines_->polyline(scene_.part(part), argb, squareEnds, {}, 0, shift)) {
+                const QPolygonF& points = polygon(part);
+                shifted_.resize(points.size());
+                for (qsizetype k = 0; k < points.size(); ++k) shifted_[k] = points[k] + shift;
+                painter_.drawPolyline(shifted_);
+            }
     }
 }
 
@@ -265,12 +266,13 @@ void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
+    const QPen &shallow = pen(colour(SNDG2), 1), &deep = pen(colour(SNDG1), 1);
     for (size_t i = 0; i < points.size(); ++i) {
         if (points[i].y < rowsTop_ - kFigureReach || points[i].y > rowsBottom_ + kFigureReach) continue;  // beyond the clip
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
-        painter_.setPen(pen(colour(value <= depths_.safetyDepth ? SNDG2 : SNDG1), 1));
+        painter_.setPen(value <= depths_.safetyDepth ? shallow : deep);
         // The whole metres centred on the sounding, the tenths beside them, set low.
         const double w = soundingTexts_.width(figures.metres);
         const double base = at.y() + soundingTexts_.ascent() / 2 - 1;

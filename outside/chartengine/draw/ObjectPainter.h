@@ -5,13 +5,13 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <QPolygonF>
 #include <deque>
 #include <limits>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
@@ -73,10 +73,6 @@ private:
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
     // Whether thin lines in the pen may go straight into the frame, as the painter draws them.
     bool directThinLines(const QPen& pen) const;
-    // One thin polyline in the painter's pen, straight into the frame where `direct`; `dashes`:
-    // the pen's dash pattern in pixels (empty: solid).
-    void thinPolyline(const QPolygonF& points, bool direct, uint32_t argb, bool squareEnds,
-                      std::span<const qreal> dashes = {}, qreal dashOffset = 0);
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
     void light(const SceneItem& item, QPointF at);
@@ -107,6 +103,7 @@ private:
     std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
     std::deque<QBrush> brushes_;
     QPolygonF polygon_;
+    QPainterPath path_;  // an area with holes (fillArea)
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels

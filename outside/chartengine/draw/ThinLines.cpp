@@ -28,6 +28,9 @@ bool takenPattern(std::span<const double> dashes)
 // half a pixel, the rounding to whole pixels), pixels, and more.
 constexpr double kRowsReach = 2;
 
+QPointF pointOf(const QPointF& p) { return p; }
+QPointF pointOf(const DevicePoint& p) { return {double(p.x), double(p.y)}; }
+
 }  // namespace
 
 ThinLines::ThinLines(QImage& frame)
@@ -40,6 +43,8 @@ ThinLines::ThinLines(QImage& frame)
     width_ = frame.width();
     height_ = frame.height();
     rowsBottom_ = height_ - 1;
+    boxWidth_ = width_;
+    boxHeight_ = height_;
 }
 
 std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const
@@ -49,6 +54,9 @@ std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, in
         const int64_t row = minor >> 16;
         return row >= rowsTop_ && row <= rowsBottom_ ? std::pair(first, end) : std::pair(first, first);
     }
+    // Every step's row inside the rows (as most are): all of them.
+    const int64_t firstRow = minor >> 16, lastRow = (minor + int64_t(end - 1 - first) * step) >> 16;
+    if (std::min(firstRow, lastRow) >= rowsTop_ && std::max(firstRow, lastRow) <= rowsBottom_) return {first, end};
     // The steps at which the minor axis meets the rows' top and bottom, a step more either way.
     const double k1 = (double(int64_t(rowsTop_) * (1 << 16)) - double(minor)) / double(step);
     const double k2 = (double(int64_t(rowsBottom_ + 1) * (1 << 16)) - double(minor)) / double(step);
@@ -61,10 +69,15 @@ std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, in
 
 void ThinLines::clipTo(const QRegion* region)
 {
-    clipped_ = region != nullptr;
+    clipped_ = region && region->rectCount() > 1;
     const QRect bounds = region ? region->boundingRect() : QRect(0, 0, width_, height_);
     rowsTop_ = std::max(bounds.top(), 0);
     rowsBottom_ = std::min(bounds.bottom(), height_ - 1);
+    const QRect box = bounds & QRect(0, 0, width_, height_);
+    boxLeft_ = box.left();
+    boxTop_ = box.top();
+    boxWidth_ = std::max(box.width(), 0);
+    boxHeight_ = std::max(box.height(), 0);
     if (!clipped_) return;
     rows_.assign(size_t(height_), Row{});
     spans_.clear();
@@ -86,15 +99,32 @@ void ThinLines::clipTo(const QRegion* region)
 bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
                          double dashOffset)
 {
+    return polylineOf(std::span<const QPointF>(points.constData(), size_t(points.size())), argb, squareEnds, dashes, dashOffset,
+                      QPointF());
+}
+
+bool ThinLines::polyline(std::span<const DevicePoint> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
+                         double dashOffset, QPointF shift)
+{
+    return polylineOf(points, argb, squareEnds, dashes, dashOffset, shift);
+}
+
+template <class Point>
+bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
+                           double dashOffset, QPointF shift)
+{
+    const auto at = [&](size_t i) { return pointOf(points[i]) + shift; };
     if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
     // The segments after the last one that may reach the clip's rows change none of their pixels:
     // the line stops there.
     const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
-    qsizetype stop = 1;
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        const double dx = points[i].x() - points[i - 1].x(), dy = points[i].y() - points[i - 1].y();
+    const size_t count = points.size();
+    size_t stop = 1;
+    for (size_t i = 1; i < count; ++i) {
+        const QPointF p = at(i - 1), q = at(i);
+        const double dx = q.x() - p.x(), dy = q.y() - p.y();
         if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
-        const double y1 = points[i - 1].y(), y2 = points[i].y();
+        const double y1 = p.y(), y2 = q.y();
         if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) stop = i;
     }
     argb_ = argb;
@@ -110,14 +140,14 @@ bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds
     lastAxisAligned_ = false;
     // A closed polyline has no ends: its first segment joins its last one, whose last pixel and
     // direction are known before the first is drawn.
-    const bool closed = points.front() == points.back();
-    if (closed) closingSegment(points[points.size() - 2], points[0]);
+    const bool closed = at(0) == at(count - 1);
+    if (closed) closingSegment(at(count - 2), at(0));
     const bool ends0 = squareEnds && !closed;
     int ends = ends0 ? kBegin : 0;
-    QPointF from = points[0];
-    for (qsizetype i = 1; i <= stop; ++i) {
-        const QPointF to = points[i];
-        if (ends0 && i == points.size() - 1) ends |= kEnd;
+    QPointF from = at(0);
+    for (size_t i = 1; i <= stop; ++i) {
+        const QPointF to = at(i);
+        if (ends0 && i == count - 1) ends |= kEnd;
         if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
         ends = 0;
     }
@@ -290,8 +320,8 @@ void ThinLines::dashes(int a, int aEnd, int64_t b, int64_t step, bool vertical, 
             plot(p.x, p.y);
         }
         offset += 64;
-        if (offset >= pattern[index]) index = (index + 1) % pattern.size();
-        offset %= patternLength_;
+        if (offset >= pattern[index] && ++index == pattern.size()) index = 0;
+        if (offset >= patternLength_) offset %= patternLength_;
         b += step;
     } while (++a < aEnd);
 }

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "outside/chartengine/draw/DevicePoint.h"
+
 namespace ce {
 
 class ThinLines {
@@ -38,6 +40,10 @@ public:
     // above).
     bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
                   double dashOffset = 0);
+    // The same for device points, taken as they are (a float's value is a double's), each moved
+    // by `shift` pixels.
+    bool polyline(std::span<const DevicePoint> points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
+                  double dashOffset = 0, QPointF shift = {});
 
 private:
     struct Pixel {
@@ -48,6 +54,9 @@ private:
     {
         return vertical ? Pixel{int(minor >> 16), major} : Pixel{major, int(minor >> 16)};
     }
+    template <class Point>
+    bool polylineOf(std::span<const Point> points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
+                    double dashOffset, QPointF shift);
     enum Direction : int { kNone = 0, kDown = 1, kUp = 2, kRight = 4, kLeft = 8, kVertical = 3, kHorizontal = 12 };
 
     // Cuts a segment to the frame; true when nothing of it is left. Leaving the frame forgets
@@ -68,7 +77,7 @@ private:
     std::pair<int, int> stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const;
     void plot(int x, int y)
     {
-        if (unsigned(x) >= unsigned(width_) || unsigned(y) >= unsigned(height_)) return;
+        if (unsigned(x - boxLeft_) >= unsigned(boxWidth_) || unsigned(y - boxTop_) >= unsigned(boxHeight_)) return;
         if (clipped_) {
             const Row& row = rows_[size_t(y)];
             bool inside = false;
@@ -85,7 +94,11 @@ private:
     qsizetype stride_ = 0;
     int width_ = 0, height_ = 0;
     bool usable_ = false;
+    // Clipped to a region of more than one rectangle: each pixel is looked up in its row's spans.
     bool clipped_ = false;
+    // The frame's pixels inside the clip's bounds (the whole frame unclipped): the clip itself
+    // when it is one rectangle.
+    int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
     int rowsTop_ = 0, rowsBottom_ = -1;  // the rows the clip holds pixels of (the frame's unclipped)
     std::vector<Row> rows_;
     std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip

@@ -142,7 +142,10 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
         }
     }
     const auto regionOf = [&](size_t set) -> const QRegion* { return band ? &inBand[set] : cut_[set] ? &clip_[set] : nullptr; };
-    const auto nothingOf = [&](size_t set) { return band ? inBand[set].isEmpty() : clip_[set].isEmpty(); };
+    // Whether a data set has nothing to paint here (worked out once: items ask it one by one).
+    std::vector<bool> nothing(scene_.dataSets.size());
+    for (size_t i = 0; i < nothing.size(); ++i) nothing[i] = band ? inBand[i].isEmpty() : clip_[i].isEmpty();
+    const auto nothingOf = [&](size_t set) { return bool(nothing[set]); };
     const auto meetsBand = [&](Rows rows) { return !band || (rows.bottom >= float(band->top()) && rows.top <= float(band->bottom() + 1)); };
     for (int p = first; p < end; ++p) {
         if (p == kSafetyContourPriority) {

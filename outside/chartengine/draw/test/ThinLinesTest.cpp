@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <random>
+#include <vector>
 
+#include "outside/chartengine/draw/DevicePoint.h"
 #include "outside/chartengine/draw/ThinLines.h"
 
 namespace ce {
@@ -57,12 +59,15 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
     // A band of rows, as a frame painted in bands clips its lines to: lines that leave it and
     // come back, and lines whose later segments lie beyond it.
     const QRegion band(0, 60, kFrame.width(), 24);
+    // A rectangle inside the frame, which cuts lines at its columns as well as its rows.
+    const QRegion box(40, 30, 100, 60);
     struct Case {
         double step;
         Qt::PenCapStyle cap;
         const QRegion* clip;
         bool closed;
         Qt::PenStyle style = Qt::SolidLine;
+        bool devicePoints = false;  // the points as a scene keeps them, single precision
     };
     const Case cases[] = {{3, Qt::SquareCap, nullptr, false},
                           {30, Qt::SquareCap, nullptr, false},
@@ -86,13 +91,24 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
                           {30, Qt::FlatCap, &band, false},
                           {80, Qt::SquareCap, &band, true},
                           {30, Qt::SquareCap, &band, false, Qt::DotLine},
-                          {3, Qt::FlatCap, &band, true, Qt::DashLine}};
+                          {3, Qt::FlatCap, &band, true, Qt::DashLine},
+                          {3, Qt::SquareCap, &box, false},
+                          {30, Qt::FlatCap, &box, true, Qt::DotLine},
+                          {30, Qt::SquareCap, &band, false, Qt::SolidLine, true},
+                          {3, Qt::FlatCap, &odd, true, Qt::DashLine, true},
+                          {80, Qt::SquareCap, nullptr, false, Qt::SolidLine, true}};
     unsigned seed = 1;
     for (const Case& c : cases) {
         int taken = 0;
         QPen pen{QColor::fromRgb(kLine), 1, c.style, c.cap};
         const QList<qreal> dashes = c.style == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
-        for (const QPolygonF& line : polylines(seed++, 400, c.step, c.closed)) {
+        for (QPolygonF line : polylines(seed++, 400, c.step, c.closed)) {
+            std::vector<DevicePoint> device;
+            if (c.devicePoints)
+                for (QPointF& p : line) {
+                    device.push_back({float(p.x()), float(p.y())});
+                    p = QPointF(device.back().x, device.back().y);
+                }
             QImage painted = frame(), ours = frame();
             {
                 QPainter p(&painted);
@@ -103,12 +119,14 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
             ThinLines thin(ours);
             ASSERT_TRUE(thin.usable());
             thin.clipTo(c.clip);
-            if (!thin.polyline(line, kLine, c.cap != Qt::FlatCap, dashes)) {
+            const bool drawn = c.devicePoints ? thin.polyline(device, kLine, c.cap != Qt::FlatCap, dashes)
+                                              : thin.polyline(line, kLine, c.cap != Qt::FlatCap, dashes);
+            if (!drawn) {
                 EXPECT_EQ(ours, frame());
                 continue;
             }
             ++taken;
-            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style);
+            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style) << " device " << c.devicePoints;
         }
         EXPECT_GT(taken, 100) << c.step;
     }
