@@ -274,18 +274,17 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
     if (open) end = count;
     if (end < i + kAddress + 1 || (!open && (end >= bound || chunk[end] == ' '))) return -1;
     const int rawEnd = end - i;
-    for (size_t w = 0; w < commas.size(); ++w) {
-        const int from = static_cast<int>(w) * 64;
-        if (rawEnd <= from) commas[w] = 0;
-        else if (rawEnd < from + 64) commas[w] &= (uint64_t{1} << (rawEnd - from)) - 1;
-    }
+    // The words of the commas' bits that reach the end; no bit from the end on stays set.
+    const auto words = static_cast<size_t>((rawEnd + 63) / 64);
+    if (rawEnd % 64 != 0) commas[words - 1] &= (uint64_t{1} << (rawEnd % 64)) - 1;
+    for (size_t w = words; w < commas.size(); ++w) commas[w] = 0;
     const uint8_t sum = static_cast<uint8_t>(blockSums.XorOfBytes() ^ static_cast<uint8_t>(chunk[i]));
     // A comma after a comma takes a "0" before it (an empty field): from the first such comma on
     // the line goes out again in pieces between them, each one place further on.
     int inserted = 0;
     int from = 0;  // where the piece that follows the last such comma starts
     uint64_t carry = 0;
-    for (size_t w = 0; w < commas.size(); ++w) {
+    for (size_t w = 0; w < words; ++w) {
         uint64_t pairs = commas[w] & ((commas[w] << 1) | carry);
         carry = commas[w] >> 63;
         for (; pairs != 0; pairs &= pairs - 1) {

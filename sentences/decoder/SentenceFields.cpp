@@ -57,7 +57,8 @@ SentenceFields::SentenceFields(std::string_view sentence) {
 SentenceFields::SentenceFields(std::string_view sentence, const CommaBits& commas) {
     text_ = sentence.data();
     int c = 0;
-    for (size_t w = 0; w < commas.size(); ++w) {
+    const size_t words = std::min(commas.size(), (sentence.size() + 63) / 64);  // the others hold no comma
+    for (size_t w = 0; w < words; ++w) {
         const auto base = static_cast<uint32_t>(w * 64);
         for (uint64_t left = commas[w]; left != 0; left &= left - 1)
             end_[static_cast<size_t>(c++)] = base + static_cast<uint32_t>(std::countr_zero(left));
