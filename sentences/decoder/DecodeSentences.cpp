@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/SentenceCodes.h"
+#include "sentences/decoder/SentenceFields.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/decoder/TextBlock.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -165,10 +167,10 @@ bool AcceptedWithoutChecksum(int code) {
     return (code == kIICTS || code == kPADRT) && AutopilotType() == 0;
 }
 
-// Where the sentence's commas were found on the way, `commas` holds their places in the raw
+// Where the sentence's commas were found on the way, `commas` holds their bits over the raw
 // text (else it is null and the fields are split here).
 void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, int queue, int& flags,
-                   const uint8_t* commas = nullptr, int commaCount = 0) {
+                   const SentenceFields::CommaBits* commas = nullptr) {
     a.inSentence = false;
     int code = a.sentenceCode;
     // The raw text runs to the last data character: the '*' or the CR ends it.
@@ -214,10 +216,16 @@ void EndOfSentence(ChannelAssembly& a, DecoderCounters& counters, int channel, i
     ctx.talkerCode = a.talkerCode;
     ctx.talkerSecondLetter = a.talkerSecondLetter;
     ctx.sentenceCode = code;
-    const SentenceFields fields = commas ? SentenceFields(ctx.raw, commas, commaCount) : SentenceFields(ctx.raw);
+    const SentenceFields fields = commas ? SentenceFields(ctx.raw, *commas) : SentenceFields(ctx.raw);
     ++counters.sentences;
     handler(ctx, fields);
     flags |= ctx.resultFlags;
+}
+
+// Writes the `n` characters at `text` to `out` with every comma as a blank, sixteen at a time:
+// up to fifteen bytes after each end are read and written too.
+void StoreLineText(const char* text, int n, char* out) {
+    for (int at = 0; at < n; at += TextBlock::kBytes) TextBlock(text + at).StoreReplacing(out + at, ',', ' ');
 }
 
 // The common sentence, taken in one pass sixteen bytes at a time: it starts at chunk[i] and ends
@@ -236,61 +244,59 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
         const uint32_t special = address.EqualAny(',', '*', '\r') | address.Equal(' ');
         if (special & (BelowBit(kAddress) & ~1u)) return -1;  // among the five letters
     }
-    // The body: the checksum of its bytes, its commas (each one after a comma makes an empty
-    // field, written as "0") and the converted line. The chunk is followed by zero bytes, so a
-    // block loads from anywhere before `count`; only its bytes before `bound` are taken.
+    // The sentence a block at a time from its start character, until the '*', CR or blank that
+    // ends it: the blocks go to the raw text and, commas as blanks, to the line as they stand;
+    // their commas' bits and their bytes are gathered for the fields and the checksum. The
+    // chunk is followed by zero bytes (none of them an end or a comma), so a block loads from
+    // anywhere before `count`; an end found at or past `bound` ends no line of 159 characters.
     char* const line = a.line;
     const int bound = std::min(count, i + kMaxLineLength + 1);
+    static_assert(kMaxLineLength < SentenceFields::kMaxCommaBits);
+    SentenceFields::CommaBits commas{};
     TextBlock blockSums;  // the blocks' bytes gathered, folded into the checksum once at the end
-    int inserted = 0;
-    uint8_t commaAt[kMaxLineLength];  // the commas' places from the start character on
-    int commaCount = 0;
-    bool afterComma = false;
-    int k = i + 1;
-    int end = -1;  // where the '*', CR or blank stands
-    line[0] = chunk[i];
-    a.rawText[0] = chunk[i];
-    while (k < bound) {
-        const TextBlock block(chunk + k);
-        const int room = std::min(bound - k, TextBlock::kBytes);
-        const uint32_t special = block.EqualAny('*', '\r', ' ') & BelowBit(room);
-        const int n = special ? FirstSet(special) : room;
-        const uint32_t commas = block.Equal(',') & BelowBit(n);
-        const int at = k - i;  // the block's place from the start character on
-        block.Store(a.rawText + at);  // its first n bytes are the raw text's, the rest is overwritten
-        for (uint32_t left = commas; left != 0; left &= left - 1)
-            commaAt[commaCount++] = static_cast<uint8_t>(at + FirstSet(left));
-        blockSums ^= block.FirstBytes(n);
-        // A comma after a comma takes a "0" before it: the block goes out in pieces between
-        // them, each piece read again from where it starts.
-        const uint32_t pairs = commas & ((commas << 1) | (afterComma ? 1u : 0u));
-        if (pairs == 0) {
-            block.StoreReplacing(line + at + inserted, ',', ' ');
-        } else {
-            int from = 0;
-            for (uint32_t left = pairs; left != 0; left &= left - 1) {
-                const int pair = FirstSet(left);
-                TextBlock(chunk + k + from).StoreReplacing(line + at + from + inserted, ',', ' ');
-                line[at + pair + inserted++] = '0';
-                from = pair;
-            }
-            TextBlock(chunk + k + from).StoreReplacing(line + at + from + inserted, ',', ' ');
-        }
-        if (n > 0) afterComma = (commas >> (n - 1)) & 1u;
-        k += n;
+    int end = -1;         // where the '*', CR or blank stands
+    for (int at = 0; i + at < bound; at += TextBlock::kBytes) {
+        const TextBlock block(chunk + i + at);
+        block.Store(a.rawText + at);
+        block.StoreReplacing(line + at, ',', ' ');
+        commas[static_cast<size_t>(at / 64)] |= uint64_t{block.Equal(',')} << (at % 64);
+        const uint32_t special = block.EqualAny('*', '\r', ' ');
         if (special) {
-            end = k;
+            blockSums ^= block.FirstBytes(FirstSet(special));
+            end = i + at + FirstSet(special);
             break;
         }
+        blockSums ^= block;
     }
-    const uint8_t sum = blockSums.XorOfBytes();
     // A sentence still open at the chunk's end is taken as far as it goes, once a character
     // follows its address: the byte steps of the next chunk go on with it.
     const bool open = end < 0 && bound == count;
     if (open) end = count;
-    if (end < i + kAddress + 1 || (!open && chunk[end] == ' ')) return -1;
+    if (end < i + kAddress + 1 || (!open && (end >= bound || chunk[end] == ' '))) return -1;
+    const int rawEnd = end - i;
+    // The words of the commas' bits that reach the end; no bit from the end on stays set.
+    const auto words = static_cast<size_t>((rawEnd + 63) / 64);
+    if (rawEnd % 64 != 0) commas[words - 1] &= (uint64_t{1} << (rawEnd % 64)) - 1;
+    for (size_t w = words; w < commas.size(); ++w) commas[w] = 0;
+    const uint8_t sum = static_cast<uint8_t>(blockSums.XorOfBytes() ^ static_cast<uint8_t>(chunk[i]));
+    // A comma after a comma takes a "0" before it (an empty field): from the first such comma on
+    // the line goes out again in pieces between them, each one place further on.
+    int inserted = 0;
+    int from = 0;  // where the piece that follows the last such comma starts
+    uint64_t carry = 0;
+    for (size_t w = 0; w < words; ++w) {
+        uint64_t pairs = commas[w] & ((commas[w] << 1) | carry);
+        carry = commas[w] >> 63;
+        for (; pairs != 0; pairs &= pairs - 1) {
+            const int pair = static_cast<int>(w) * 64 + std::countr_zero(pairs);
+            if (inserted > 0) StoreLineText(chunk + i + from, pair - from, line + from + inserted);
+            line[pair + inserted++] = '0';
+            from = pair;
+        }
+    }
+    if (inserted > 0) StoreLineText(chunk + i + from, rawEnd - from, line + from + inserted);
     const bool checksummed = !open && chunk[end] == '*';
-    const int length = end - i + inserted;
+    const int length = rawEnd + inserted;
     if (checksummed && (end + 3 >= count || HexDigit(chunk[end + 1]) < 0 || HexDigit(chunk[end + 2]) < 0 ||
                         length + 3 > kMaxLineLength))
         return -1;
@@ -359,7 +365,7 @@ int TakeWholeSentence(ChannelAssembly& a, DecoderCounters& counters, const char*
         append('\r');
     }
     line[a.lineLength] = 0;
-    EndOfSentence(a, counters, channel, queue, flags, commaAt, commaCount);
+    EndOfSentence(a, counters, channel, queue, flags, &commas);
     if (!checksummed) return end + 1;
     // The line feed after the CR belongs to no sentence, and the byte steps would pass it by
     // without a trace (the checksum of a checksummed sentence is closed).

@@ -1,6 +1,7 @@
 #include "sentences/decoder/SentenceFields.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -39,38 +40,31 @@ bool IsDecimal(std::string_view s, bool allowMinus) {
 SentenceFields::SentenceFields(std::string_view sentence) {
     text_ = sentence.data();
     const auto size = static_cast<uint32_t>(std::min<size_t>(sentence.size(), UINT32_MAX));
-    uint32_t start = 0;
-    auto fieldTo = [&](uint32_t comma) {
-        begin_[static_cast<size_t>(count_)] = start;
-        end_[static_cast<size_t>(count_++)] = comma;
-        start = comma + 1;
-    };
     // Sixteen characters at a time while a block's commas all find room, then one by one.
     constexpr uint32_t kBlock = TextBlock::kBytes;
     uint32_t at = 0;
     for (; at + kBlock <= size && count_ < kMaxFields - 1 - static_cast<int>(kBlock); at += kBlock)
         for (uint32_t commas = TextBlock(text_ + at).Equal(','); commas != 0; commas &= commas - 1)
-            fieldTo(at + static_cast<uint32_t>(FirstSet(commas)));
+            end_[static_cast<size_t>(count_++)] = at + static_cast<uint32_t>(FirstSet(commas));
     for (; at < size && count_ < kMaxFields - 1; ++at)
-        if (text_[at] == ',') fieldTo(at);
+        if (text_[at] == ',') end_[static_cast<size_t>(count_++)] = at;
     // The last field runs to the end, or to a 160th comma.
-    uint32_t end = start;
+    uint32_t end = count_ == 0 ? 0 : end_[static_cast<size_t>(count_ - 1)] + 1;
     while (end < size && text_[end] != ',') ++end;
-    begin_[static_cast<size_t>(count_)] = start;
     end_[static_cast<size_t>(count_++)] = end;
 }
 
-SentenceFields::SentenceFields(std::string_view sentence, const uint8_t* commas, int commaCount) {
+SentenceFields::SentenceFields(std::string_view sentence, const CommaBits& commas) {
     text_ = sentence.data();
-    uint32_t start = 0;
-    for (int c = 0; c < commaCount; ++c) {
-        begin_[static_cast<size_t>(c)] = start;
-        end_[static_cast<size_t>(c)] = commas[c];
-        start = commas[c] + 1u;
+    int c = 0;
+    const size_t words = std::min(commas.size(), (sentence.size() + 63) / 64);  // the others hold no comma
+    for (size_t w = 0; w < words; ++w) {
+        const auto base = static_cast<uint32_t>(w * 64);
+        for (uint64_t left = commas[w]; left != 0; left &= left - 1)
+            end_[static_cast<size_t>(c++)] = base + static_cast<uint32_t>(std::countr_zero(left));
     }
-    begin_[static_cast<size_t>(commaCount)] = start;
-    end_[static_cast<size_t>(commaCount)] = static_cast<uint32_t>(sentence.size());
-    count_ = commaCount + 1;
+    end_[static_cast<size_t>(c)] = static_cast<uint32_t>(sentence.size());
+    count_ = c + 1;
 }
 
 bool SentenceFields::Number(int i, double& value) const {

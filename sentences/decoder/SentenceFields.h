@@ -16,14 +16,19 @@ public:
     // Splits `sentence` (start character to the last data character, without "*hh" and CR).
     // The fields point into `sentence`, which must outlive this object.
     explicit SentenceFields(std::string_view sentence);
-    // The same split where the caller found the commas already: `commas` holds the positions of
-    // every comma of `sentence` in order (fewer than kMaxFields).
-    SentenceFields(std::string_view sentence, const uint8_t* commas, int commaCount);
+    // Where a scan of the sentence found its commas already: bit p of word p / 64 is set where
+    // character p is a comma, for a sentence of at most kMaxCommaBits characters.
+    static constexpr int kMaxCommaBits = 192;
+    using CommaBits = std::array<uint64_t, kMaxCommaBits / 64>;
+    // The same split from the commas' bits (none set at or past the sentence's end).
+    SentenceFields(std::string_view sentence, const CommaBits& commas);
 
     int Count() const { return count_; }
     // The field's text; empty when absent.
     std::string_view Text(int i) const {
-        return i >= 0 && i < count_ ? std::string_view(text_ + begin_[i], end_[i] - begin_[i]) : std::string_view{};
+        if (i < 0 || i >= count_) return {};
+        const uint32_t begin = i == 0 ? 0 : end_[static_cast<size_t>(i - 1)] + 1;
+        return std::string_view(text_ + begin, end_[static_cast<size_t>(i)] - begin);
     }
     bool Has(int i) const { return !Text(i).empty(); }
     // The first letter of the field, or `absent` when the field is empty.
@@ -46,10 +51,10 @@ private:
     // The whole number of a field's text, as Integer reads it.
     static bool IntegerOf(std::string_view text, int& value);
 
-    // Where each field begins and ends in the text; only the first count_ are set, so that a
-    // sentence does not pay for clearing them all.
+    // Where each field ends in the text (its comma, or the text's end for the last one); each
+    // begins after the one before. Only the first count_ are set, so that a sentence does not
+    // pay for clearing them all.
     const char* text_ = nullptr;
-    std::array<uint32_t, kMaxFields> begin_;
     std::array<uint32_t, kMaxFields> end_;
     int count_ = 0;
 };

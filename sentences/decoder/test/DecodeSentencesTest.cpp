@@ -321,6 +321,8 @@ TEST_F(FrameTest, ASentenceWithinOneChunkDecodesAsByteByByte) {
         "!AIVDM,1,1,,A,13HOI:0P0000VOHLCnHQKwvL05Ip,0*2",       // ... and inside the checksum
         WithNmeaChecksum("$GPGGA,,,,,,,,,,,,,,,"),               // empty fields after empty fields
         WithNmeaChecksum("$GPGGA,1,,2,,,3,,,,4,,,,,5,,,,,,6,,,,,,,7,,,,,,,,"),
+        WithNmeaChecksum("$GPZDA," + std::string(56, 'y') + ",,,1"),   // an empty field at the 64th character
+        WithNmeaChecksum("$GPZDA," + std::string(120, 'y') + ",,1"),   // ... and at the 128th
         WithNmeaChecksum("$GPGGA,12 34,N"),                     // a blank in the body
         WithNmeaChecksum("$GPGGA,1$GPGGA,2"),                   // a start character inside
         WithNmeaChecksum("$GP,GA,1,2"),                         // a comma in the address
