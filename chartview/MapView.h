@@ -237,6 +237,9 @@ public:
     // The scene shown was drawn for the view's present geometry (window size, centre, scale,
     // rotation, scheme), even if later content updates are still waiting for their drawing.
     bool ShowsGeometry(int which) const;
+    // The window's canvas has taken the current scene: what is painted, and the conversions
+    // between screen and chart, are those of the view's present geometry. Main thread.
+    bool CanvasShowsCurrentScene() const;
 
     GeoPoint center() const { return init_.center; }
     int32_t scale() const { return init_.scale; }

@@ -375,6 +375,12 @@ bool MapView::IsSceneCurrent(int which) const
     return scene.matches(currentFrame()) && scene.generation == generation_;
 }
 
+bool MapView::CanvasShowsCurrentScene() const
+{
+    std::lock_guard g(sceneLock_);
+    return scene1_.matches(currentFrame()) && scene1_.generation == generation_ && canvasFrame_ == scene1_.frame;
+}
+
 bool MapView::ShowsGeometry(int which) const
 {
     std::lock_guard g(sceneLock_);
