@@ -1,13 +1,28 @@
 #include "outside/sqlite/Connection.h"
 
+#include <mutex>
 #include <string>
 
 namespace korvan::sql {
+
+namespace {
+
+// SQLite's own memory statistics take one lock of the whole process around every allocation and
+// release, which readers on several threads then wait for; nothing here reads them. The setting
+// can only be made before SQLite's first use in the process, and is left as it is after that.
+void configureOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
 
 Connection::Connection(const std::filesystem::path& file, const OpenOptions& options)
 {
     const int flags = SQLITE_OPEN_READWRITE | (options.create ? SQLITE_OPEN_CREATE : 0) |
                       (options.threading == Threading::Serialized ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
+    configureOnce();
     const int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string what = "cannot open " + file.string() + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));

@@ -3,9 +3,11 @@
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <utility>
 
 namespace korvan::sql::test {
@@ -237,6 +239,20 @@ TEST_F(SqliteTest, MovesKeepHandlesWorking) {
     Transaction owner = std::move(kept);
     owner.Commit();
     EXPECT_EQ(Count(reopened, "t"), 4);
+}
+
+// Readers on several threads would otherwise wait for one another on the lock that SQLite's
+// memory statistics take around every allocation. Checked in a process of its own, where the
+// first connection is the program's first use of SQLite.
+TEST(SqliteMemoryStatistics, AreOffOnceTheProgramHasOpenedAConnection) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Connection db(":memory:", OpenOptions{.create = true});
+            db.Exec("CREATE TABLE t(x); INSERT INTO t VALUES (zeroblob(100000))");
+            std::exit(sqlite3_memory_used() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace korvan::sql::test
