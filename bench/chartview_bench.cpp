@@ -1,6 +1,6 @@
 // Chart view: the real NOAA cell (KORVAN_SHARED_DATA, default ../shared/data, + enc-noaa/)
 // shown in a 1280x1024 offscreen window through a chart view, as the chart manager starts one.
-//  - BM_FullRedraw: a full redraw of the scene (request to committed scene) at three scales,
+//  - BM_FullRedraw: a full redraw of the scene (request to committed scene) at four scales,
 //    each frame at a scale one step from the last so that it reads the chart again;
 //  - BM_UnchangedRedraw: a redraw of an unchanged view (the engine may play its kept scene);
 //  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
@@ -88,7 +88,7 @@ void BM_FullRedraw(benchmark::State& state)
         c->waitForScene(before);
     }
 }
-BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_FullRedraw)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_UnchangedRedraw(benchmark::State& state)
 {

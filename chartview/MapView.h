@@ -698,6 +698,8 @@ private:
         {
         }
         HRESULT filter(ce::Query& query, const ce::ChartObject& object, int32_t& result) override;
+        // It reads the drawing's settings and the view's flags only and counts atomically.
+        bool callableOnAnyThread() const override { return true; }
         // The filter settings (so an unchanged view with the same settings is drawn from the
         // draw object's kept scene).
         std::string choices() const override { return choicesOf(settings_); }

@@ -2,6 +2,7 @@
 
 #include <QUuid>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <set>
@@ -224,8 +225,8 @@ geo::GeoCover Query::walkedCover() const
 HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                    const std::function<void(const DataSetRecord& set)>& done)
 {
-    if (filter_) {
-        // The callback is the caller's: it is called on the calling thread only.
+    if (filter_ && !filter_->callableOnAnyThread()) {
+        // The callback is called on the calling thread only.
         std::optional<DataSetRecord> current;
         const HRESULT hr = forEachObject([&](const std::shared_ptr<ChartObject>& object, const DataSetRecord& set) {
             if (!current || current->id != set.id) {
@@ -241,15 +242,24 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     std::vector<DataSetRecord> sets;
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
     const geo::GeoCover cover = walkedCover();
+    std::atomic<bool> ended{false};
     for (const DataSetRecord& set : sets) {
         const HRESULT hr = db_->forEachObjectInRuns(
             cover, displayScale_, set.id,
             [&](size_t run, std::shared_ptr<ChartObject> object) {
-                if (!belowScamin(*object)) visit(run, object, set);
+                if (ended.load(std::memory_order_relaxed) || belowScamin(*object)) return;
+                if (filter_) {
+                    int32_t result = kFilterShow;
+                    if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;
+                    if (result == kFilterStop) ended = true;
+                    if (result == kFilterStop || result == kFilterHide) return;
+                }
+                visit(run, object, set);
             },
             finished);
         if (hr < 0) return hr;
         done(set);
+        if (ended) return S_FALSE;
     }
     return S_OK;
 }

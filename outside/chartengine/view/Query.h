@@ -37,6 +37,10 @@ class QueryFilter {
 public:
     virtual ~QueryFilter() = default;
     virtual HRESULT filter(Query& query, const ChartObject& object, int32_t& result) = 0;
+    // Whether filter may be called on several threads at once: a drawing's walk then reads its
+    // objects on several threads and asks the callback on each. Otherwise every call comes from
+    // the thread that walks.
+    virtual bool callableOnAnyThread() const = 0;
 };
 
 // A filter callback that can name its choices: equal names, equal answers for every object (apart
@@ -116,12 +120,14 @@ public:
     // S_OK when the walk ran to its end, S_FALSE when the callback or the visitor ended it.
     using Visitor = std::function<bool(const std::shared_ptr<ChartObject>& object, const DataSetRecord& dataSet)>;
     HRESULT forEachObject(const Visitor& visit);
-    // The same walk without a filter callback, each data set's objects read in runs at once
-    // (Database::forEachObjectInRuns): visit(run, object, set) and finished(run) are called on the
-    // run's thread, and done(set) on the calling thread once the data set's objects are all handed
-    // (it may come for a data set none of whose objects was handed). With a filter callback the
-    // walk is forEachObject's, on the calling thread, every object in run 0 (finished is not
-    // called), and the callback may end it (S_FALSE).
+    // The same walk, each data set's objects read in runs at once (Database::forEachObjectInRuns):
+    // visit(run, object, set) and finished(run) are called on the run's thread, and done(set) on
+    // the calling thread once the data set's objects are all handed (it may come for a data set
+    // none of whose objects was handed). A filter callback callable on any thread is asked on the
+    // runs' threads; when it ends the walk (S_FALSE), no further object is handed and done comes
+    // for the data set it ended in. With another filter callback the walk is forEachObject's, on
+    // the calling thread, every object in run 0 (finished is not called), and the callback may end
+    // it in the same way.
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                 const std::function<void(const DataSetRecord& set)>& done);

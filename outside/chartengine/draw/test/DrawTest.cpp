@@ -230,6 +230,7 @@ TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
             result = ++calls == stopAt ? kFilterStop : o.classCode() == hideClass ? kFilterHide : kFilterShow;
             return S_OK;
         }
+        bool callableOnAnyThread() const override { return false; }
     } filter;
     filter.hideClass = classCodeOf("DEPARE");
     request.filter = &filter;
@@ -250,6 +251,7 @@ TEST_F(DrawScene, SafetyContourFollowsTheDepthAreasWithoutAContourLine)
             result = o.classCode() == classCodeOf("DEPCNT") ? kFilterHide : kFilterShow;
             return S_OK;
         }
+        bool callableOnAnyThread() const override { return false; }
     } noContours;
     request.filter = &noContours;
     const QPoint edge = pixelOf(0.05, 50.06);
@@ -552,6 +554,7 @@ TEST_F(DrawScene, AKeptSceneRedrawsTheSamePicturesUntilTheViewOrTheChartChanges)
             result = kFilterShow;
             return S_OK;
         }
+        bool callableOnAnyThread() const override { return false; }
     } all;
     request.filter = &all;
     drawn(true);
@@ -569,6 +572,7 @@ TEST_F(DrawScene, AKeptSceneRedrawsTheSamePicturesUntilTheViewOrTheChartChanges)
             result = o.classCode() == hidden ? kFilterHide : kFilterShow;
             return S_OK;
         }
+        bool callableOnAnyThread() const override { return false; }
         std::string choices() const override { return std::to_string(hidden); }
     } hide;
     request.filter = &hide;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/view/Query.h"
@@ -156,6 +160,7 @@ TEST_F(Queries, ScaminAndTheFilterCallback)
             result = seen.size() == 1 ? kFilterHide : seen.size() == 3 ? kFilterStop : kFilterShow;
             return S_OK;
         }
+        bool callableOnAnyThread() const override { return false; }
     } filter;
     q.setFilter(&filter);
     std::vector<uint32_t> shown;
@@ -165,6 +170,81 @@ TEST_F(Queries, ScaminAndTheFilterCallback)
     }), S_FALSE);
     EXPECT_EQ(filter.seen, (std::vector<uint32_t>{1, 3, 2}));
     EXPECT_EQ(shown, std::vector<uint32_t>{3});
+}
+
+// A filter callback callable on any thread is asked on the threads that read a drawing's runs;
+// another only on the walking thread, every object in run 0. Both hide the same objects, and an
+// end asked for hands no further object.
+TEST_F(Queries, AFilterCallableOnAnyThreadIsAskedWhereTheRunsAreRead)
+{
+    constexpr int32_t kHidden = 86;
+    const size_t objects = 3 * Database::kLeastRowsPerRun;
+    {
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i) {
+            ObjectRecord o = wreck("GB200001", uint32_t(1000 + i), pt(-1.09 + 0.18 * double(i) / double(objects), 50.0));
+            if (i % 2 == 1) o.classCode = kHidden;
+            ASSERT_EQ(db->addObject(o), S_OK);
+        }
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    struct Filter : QueryFilter {
+        explicit Filter(bool anyThread) : anyThread(anyThread) {}
+        const bool anyThread;
+        const std::thread::id walker = std::this_thread::get_id();
+        std::atomic<size_t> calls{0}, elsewhere{0}, stopAt{0};
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            if (std::this_thread::get_id() != walker) ++elsewhere;
+            result = ++calls == stopAt ? kFilterStop : o.classCode() == kHidden ? kFilterHide : kFilterShow;
+            return S_OK;
+        }
+        bool callableOnAnyThread() const override { return anyThread; }
+    };
+    struct Walk {
+        HRESULT result = S_OK;
+        size_t handed = 0, hiddenHanded = 0, inLaterRuns = 0, done = 0;
+    };
+    const auto walk = [&](Filter& filter) {
+        Query q(db);
+        q.setScaleRange(here, 400000, 400000, -1);  // the usage-2 cell only
+        q.setFilter(&filter);
+        Walk w;
+        std::mutex lock;
+        w.result = q.forEachObjectInRuns(
+            [&](size_t run, const std::shared_ptr<ChartObject>& o, const DataSetRecord&) {
+                std::lock_guard g(lock);
+                ++w.handed;
+                if (o->classCode() == kHidden) ++w.hiddenHanded;
+                if (run > 0) ++w.inLaterRuns;
+            },
+            [](size_t) {}, [&](const DataSetRecord&) { ++w.done; });
+        return w;
+    };
+    const size_t shown = objects / 2 + 1;  // with the cell's own wreck
+    for (const bool anyThread : {true, false}) {
+        SCOPED_TRACE(anyThread);
+        Filter filter(anyThread);
+        const Walk all = walk(filter);
+        EXPECT_EQ(all.result, S_OK);
+        EXPECT_EQ(filter.calls, objects + 1);
+        EXPECT_EQ(all.handed, shown);
+        EXPECT_EQ(all.hiddenHanded, 0u);
+        EXPECT_EQ(all.done, 1u);
+        if (anyThread) {
+            EXPECT_GT(all.inLaterRuns, 0u) << "read in runs";
+        } else {
+            EXPECT_EQ(all.inLaterRuns, 0u);
+            EXPECT_EQ(filter.elsewhere, 0u);
+        }
+
+        Filter ending(anyThread);
+        ending.stopAt = 10;
+        const Walk ended = walk(ending);
+        EXPECT_EQ(ended.result, S_FALSE);
+        EXPECT_LT(ended.handed, shown);
+        EXPECT_EQ(ended.done, 1u) << "the data set it ended in";
+    }
 }
 
 TEST(ViewingGroupFilter, CategoriesAndGroups)
