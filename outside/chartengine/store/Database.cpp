@@ -868,7 +868,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // the rows are found and once a thread holds its view, that view is the one the rows came from.
     std::vector<int64_t> rows;
     ContentRevision version;
-    const HRESULT found = guarded("Database::objectsInRuns", [&] {
+    const HRESULT found = guarded("Database::objectsIn", [&] {
         version = revisionNow();
         static const std::string sql =
             "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
@@ -891,7 +891,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // nothing was handed and the store is read once more, as one walk.
     std::atomic<size_t> next{0};
     std::atomic<bool> viewHeld{false};
-    const HRESULT read = guarded("Database::objectsInRuns", [&] {
+    const HRESULT read = guarded("Database::objectsIn", [&] {
         std::vector<char> any(runs, 0);
         pool.run(threads, [&](size_t) {
             if (next.load() >= runs) return;  // the runs were read meanwhile: no view is needed
