@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <numeric>
 
 #include "outside/chartengine/store/Database.h"
@@ -100,6 +101,27 @@ void orderByUsage(Scene& scene)
     for (SceneItem& item : scene.items) item.dataSet = newIndex[item.dataSet];
 }
 
+// How far a scene's lists reach, to cut a scene back to.
+struct SceneReach {
+    size_t items = 0, texts = 0, points = 0, partEnds = 0, values = 0, objects = 0;
+};
+
+SceneReach reachOf(const Scene& scene)
+{
+    return {scene.items.size(), scene.texts.size(), scene.points.size(), scene.partEnds.size(), scene.values.size(),
+            scene.objects.size()};
+}
+
+void cutBack(Scene& scene, const SceneReach& to)
+{
+    scene.items.resize(to.items);
+    scene.texts.resize(to.texts);
+    scene.points.resize(to.points);
+    scene.partEnds.resize(to.partEnds);
+    scene.values.resize(to.values);
+    scene.objects.resize(to.objects);
+}
+
 }  // namespace
 
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor)
@@ -114,13 +136,29 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         bool any = false;  // an object came (its data set is drawn, even with no item)
     };
     std::vector<Run> runs(Database::kMaxObjectRuns);
+    // A data set's runs go into the scene in their order as they are read, each appended by the
+    // thread that reads the run completing that order, so that little is left to append once the
+    // last is read; the data set itself comes when all are read (its index is known before).
+    std::mutex appendLock;
+    std::vector<char> read(runs.size());  // under appendLock, as are the two that follow
+    size_t appended = 0;                  // the runs before it are in the scene
+    uint32_t setIndex = 0;                // the index the data set read will have
+    SceneReach before;                    // the scene before the data set's runs
+    const auto appendReadRuns = [&] {
+        for (; appended < runs.size() && read[appended]; ++appended) scene.append(std::move(runs[appended].part), setIndex);
+    };
     const auto clearRuns = [&] {
         for (Run& run : runs) {
             run.part = Scene{};
             run.contours.clear();
             run.any = false;
         }
+        std::fill(read.begin(), read.end(), 0);
+        appended = 0;
+        setIndex = uint32_t(scene.dataSets.size());
+        before = reachOf(scene);
     };
+    clearRuns();
     HRESULT result = korvan::win::S_OK;
     for (const auto& query : queries) {
         if (!query) continue;
@@ -145,13 +183,20 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
                 s.safetyContour = s.contourLinesFor = nan;
                 for (const Run& run : runs) s.contours.insert(s.contours.end(), run.contours.begin(), run.contours.end());
                 scene.dataSets.push_back(std::move(s));
-                for (Run& run : runs) scene.append(std::move(run.part), uint32_t(scene.dataSets.size() - 1));
+                std::fill(read.begin(), read.end(), 1);  // the runs of a walk on the calling thread too
+                appendReadRuns();
             }
             clearRuns();
         };
         // A run's reader goes with its scratch space once the run is read, on the run's thread.
-        const auto finished = [&](size_t r) { runs[r].read = nullptr; };
+        const auto finished = [&](size_t r) {
+            runs[r].read = nullptr;
+            std::lock_guard g(appendLock);
+            read[r] = 1;
+            appendReadRuns();
+        };
         const HRESULT hr = query->forEachObjectInRuns(visit, finished, done);
+        if (hr < 0) cutBack(scene, before);  // a failed walk's runs, without their data set
         clearRuns();  // what a failed walk left
         if (hr < 0 && result >= 0) result = hr;
         if (hr == korvan::win::S_FALSE && result == korvan::win::S_OK) result = hr;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -18,6 +19,7 @@
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
 
 namespace ce {
@@ -241,6 +243,59 @@ TEST_F(DrawScene, ViewingGroupsAndTheFilterCallbackDecideWhatIsDrawn)
     filter.stopAt = 1;
     image = drawChart(db, request);
     EXPECT_EQ(filter.calls, 1);
+}
+
+// A read that fails part of the way through a data set leaves nothing of that data set in the
+// scene: not the runs read before the failure, whichever thread read them.
+TEST_F(DrawScene, AReadFailingInADataSetLeavesNoneOfItsObjects)
+{
+    DataSetRecord set;
+    set.cellName = "TE300002";
+    set.id = makeDataSetId(0, set.cellName);
+    set.intendedUsage = 3;
+    set.info.bounds = {pt(0, 50).lon, pt(0, 50).lat, pt(0.1, 50.1).lon, pt(0.1, 50.1).lat};
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const size_t objects = (Database::kMaxObjectRuns + 2) * Database::kLeastRowsPerRun;
+    {
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i) {
+            const GeoPoint at = pt(0.001 + 0.098 * double(i) / double(objects), 50.06);
+            ObjectRecord o;
+            o.id = makeObjectId(550, uint32_t(100 + i), 1, set.cellName);
+            o.dataSet = set.id;
+            o.classCode = classCodeOf("WRECKS");
+            o.primitive = kGeomPoint;
+            o.bounds = {at.lon, at.lat, at.lon, at.lat};
+            o.metrics = packPointMetrics(at);
+            ASSERT_EQ(db->addObject(o), S_OK);
+        }
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    const auto collect = [&](Scene& scene) {
+        auto query = std::make_shared<Query>(db);
+        query->setScaleRange(geo::GeoCover(set.info.bounds), 22000, 22000, -1);
+        query->setDataSetNames({set.cellName});
+        return collectScene({query}, scene, [](Scene& into) -> ItemReader {
+            return [&into](const std::shared_ptr<ChartObject>& object, SceneItem&) {
+                into.objects.push_back(object);
+                return true;
+            };
+        });
+    };
+    Scene whole;
+    ASSERT_EQ(collect(whole), S_OK);
+    ASSERT_EQ(whole.items.size(), objects);
+    ASSERT_EQ(whole.dataSets.size(), 1u);
+
+    // The last object's attributes are cut short: its run fails after the others were read.
+    korvan::sql::Connection other(home.path() / "charts" / "Test" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    other.Exec("UPDATE object SET attrs = x'05000000' WHERE row = (SELECT max(row) FROM object)");
+    Scene failed;
+    EXPECT_LT(collect(failed), 0);
+    EXPECT_TRUE(failed.dataSets.empty());
+    EXPECT_TRUE(failed.items.empty());
+    EXPECT_TRUE(failed.objects.empty());
+    EXPECT_TRUE(failed.points.empty());
 }
 
 TEST_F(DrawScene, SafetyContourFollowsTheDepthAreasWithoutAContourLine)
