@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -157,10 +158,36 @@ struct ProgramRace {
 };
 
 // The machine's load average over the last minute, as a counter of the benchmark.
+// The machine's processor time so far, in clock ticks: busy (user, nice, system) and stolen by
+// the host of a virtual machine (waiting for a real processor while it had work).
+struct MachineTicks {
+    double busy = 0, stolen = 0;
+};
+
+inline MachineTicks machineTicks()
+{
+    std::ifstream stat("/proc/stat");
+    std::string cpu;
+    double user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
+    if (!(stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal) || cpu != "cpu") return {};
+    return {user + nice + system + irq + softirq, steal};
+}
+
+// The ticks at the last report, first at the program's start.
+inline MachineTicks lastReportedTicks = machineTicks();
+
+// Reports the one-minute load average, and the share of the machine's processor time that its
+// host took since the last report (or the program's start): a virtual machine's figures are
+// slower by about that share.
 inline void reportLoad(benchmark::State& state)
 {
     double load[1] = {0.0};
     if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
+    MachineTicks& last = lastReportedTicks;
+    const MachineTicks now = machineTicks();
+    const double busy = now.busy - last.busy, stolen = now.stolen - last.stolen;
+    if (busy + stolen > 0) state.counters["stolen_pct"] = 100.0 * stolen / (busy + stolen);
+    last = now;
 }
 
 }  // namespace korvan::bench
