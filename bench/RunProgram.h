@@ -157,7 +157,6 @@ struct ProgramRace {
     }
 };
 
-// The machine's load average over the last minute, as a counter of the benchmark.
 // The machine's processor time so far, in clock ticks: busy (user, nice, system) and stolen by
 // the host of a virtual machine (waiting for a real processor while it had work).
 struct MachineTicks {
@@ -176,18 +175,17 @@ inline MachineTicks machineTicks()
 // The ticks at the last report, first at the program's start.
 inline MachineTicks lastReportedTicks = machineTicks();
 
-// Reports the one-minute load average, and the share of the machine's processor time that its
+// Reports the machine's load average over the last minute, and the share of the machine's processor time that its
 // host took since the last report (or the program's start): a virtual machine's figures are
 // slower by about that share.
 inline void reportLoad(benchmark::State& state)
 {
     double load[1] = {0.0};
     if (getloadavg(load, 1) == 1) state.counters["load_1min"] = load[0];
-    MachineTicks& last = lastReportedTicks;
     const MachineTicks now = machineTicks();
-    const double busy = now.busy - last.busy, stolen = now.stolen - last.stolen;
+    const double busy = now.busy - lastReportedTicks.busy, stolen = now.stolen - lastReportedTicks.stolen;
     if (busy + stolen > 0) state.counters["stolen_pct"] = 100.0 * stolen / (busy + stolen);
-    last = now;
+    lastReportedTicks = now;
 }
 
 }  // namespace korvan::bench

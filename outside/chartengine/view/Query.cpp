@@ -206,6 +206,13 @@ HRESULT Query::dataSets(std::vector<DataSetRecord>& out)
     return S_OK;
 }
 
+int32_t Query::filterResult(const ChartObject& object)
+{
+    int32_t result = kFilterShow;
+    if (filter_ && filter_->filter(*this, object, result) < 0) result = kFilterShow;
+    return result;
+}
+
 bool Query::belowScamin(const ChartObject& object) const
 {
     if (displayScale_ == 0) return false;
@@ -248,12 +255,9 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
             cover, displayScale_, set.id,
             [&](size_t run, std::shared_ptr<ChartObject> object) {
                 if (ended.load(std::memory_order_relaxed) || belowScamin(*object)) return;
-                if (filter_) {
-                    int32_t result = kFilterShow;
-                    if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;
-                    if (result == kFilterStop) ended = true;
-                    if (result == kFilterStop || result == kFilterHide) return;
-                }
+                const int32_t result = filterResult(*object);
+                if (result == kFilterStop) ended = true;
+                if (result == kFilterStop || result == kFilterHide) return;
                 visit(run, object, set);
             },
             finished);
@@ -275,15 +279,12 @@ HRESULT Query::forEachObject(const Visitor& visit)
     for (const DataSetRecord& set : sets) {
         const HRESULT hr = db_->forEachObjectIn(cover, displayScale_, &set.id, [&](std::shared_ptr<ChartObject> object) {
             if (belowScamin(*object)) return true;
-            if (filter_) {
-                int32_t result = kFilterShow;
-                if (filter_->filter(*this, *object, result) < 0) result = kFilterShow;
-                if (result == kFilterStop) {
-                    ended = true;
-                    return false;
-                }
-                if (result == kFilterHide) return true;
+            const int32_t result = filterResult(*object);
+            if (result == kFilterStop) {
+                ended = true;
+                return false;
             }
+            if (result == kFilterHide) return true;
             ended = !visit(object, set);
             return !ended;
         });

@@ -138,6 +138,8 @@ private:
     bool chosenApartFromUsage(const DataSetRecord& r) const;
     // Whether the object's SCAMIN leaves it out at the display scale.
     bool belowScamin(const ChartObject& object) const;
+    // What the filter callback says of the object (kFilterShow without a callback, or when it fails).
+    int32_t filterResult(const ChartObject& object);
     // The cover a walk goes through: the query's, or the whole world.
     geo::GeoCover walkedCover() const;
 
