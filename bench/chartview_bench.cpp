@@ -4,6 +4,8 @@
 //    each frame at a scale one step from the last so that it reads the chart again;
 //  - BM_UnchangedRedraw: a redraw of an unchanged view (the engine may play its kept scene);
 //  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
+//  - BM_SupersededRedraw: a full redraw given up for another soon after it began, until the
+//    other's scene is shown;
 //  - BM_Conversions: 1,000,000 window-to-geographic conversions and back.
 // The drawing runs on the view's own thread: the CPU time given is the whole process's, which
 // is the drawing's and the little the waiting window thread spends.
@@ -114,6 +116,34 @@ void BM_Pan100(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Pan100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// A full redraw at 1:200 000 given up 2 ms after it was asked for, by a second one at another
+// scale (an officer zooming on): from the first request until a scene is shown, which is the
+// second's, as the view shows no drawing given up. scenes_per_iteration tells: 1 when none of
+// the first drawings was shown.
+void BM_SupersededRedraw(benchmark::State& state)
+{
+    ShownChart* c = chart();
+    if (!c) {
+        state.SkipWithError("the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    constexpr double kScale = 200000;
+    int64_t step = 0;
+    const uint64_t start = c->view.committedScenes();
+    for (auto _ : state) {
+        // Scales other than the last shown, so that both are drawn afresh.
+        const double first = kScale + double(2 * (step++ % 2));
+        const uint64_t before = c->view.committedScenes();
+        c->view.SetScale(first, 0);
+        QThread::usleep(2000);
+        c->view.SetScale(first + 1, 0);
+        c->waitForScene(before);
+    }
+    QThread::msleep(100);  // a first drawing shown after all would be counted by now
+    state.counters["scenes_per_iteration"] = double(c->view.committedScenes() - start) / double(step);
+}
+BENCHMARK(BM_SupersededRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_Conversions(benchmark::State& state)
 {

@@ -856,10 +856,8 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                                       const RunVisitor& visit, const RunFinished& finished)
 {
     const auto whole = [&] {
-        const HRESULT hr = forEachObjectIn(cover, displayScale, &dataSet, [&](std::shared_ptr<ChartObject> object) {
-            visit(0, std::move(object));
-            return true;
-        });
+        const HRESULT hr = forEachObjectIn(cover, displayScale, &dataSet,
+                                           [&](std::shared_ptr<ChartObject> object) { return visit(0, std::move(object)); });
         finished(0);
         return hr;
     };
@@ -890,7 +888,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // between) reads none and leaves the runs to the others; when no thread held that view,
     // nothing was handed and the store is read once more, as one walk.
     std::atomic<size_t> next{0};
-    std::atomic<bool> viewHeld{false};
+    std::atomic<bool> viewHeld{false}, ended{false};
     const HRESULT read = guarded("Database::objectsIn", [&] {
         std::vector<char> any(runs, 0);
         pool.run(threads, [&](size_t) {
@@ -902,8 +900,15 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
             try {
                 for (size_t run = next++; run < runs; run = next++) {
                     const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
-                    any[run] = readRows(reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
-                                        [&](std::shared_ptr<ChartObject> object) { visit(run, std::move(object)); });
+                    any[run] = readRows(
+                        reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                        [&](std::shared_ptr<ChartObject> object) {
+                            if (visit(run, std::move(object))) return true;
+                            ended = true;
+                            next = runs;  // no run is begun after the end
+                            return false;
+                        },
+                        ended);
                     finished(run);
                 }
             } catch (...) {
@@ -911,41 +916,46 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                 throw;
             }
         });
-        return std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
+        return !ended && std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
     return read >= 0 && !viewHeld ? whole() : read;
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
-                        const GeoId& dataSet, const std::function<void(std::shared_ptr<ChartObject>)>& visit)
+                        const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
+                        const std::atomic<bool>& ended)
 {
     // Rows lying close together are read in one pass over their range of the table, passing over
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
     bool any = false;
+    // False once the walk is to end.
     const auto take = [&](const Statement& get) {
-        if (idFrom(get.BlobView(2)) != dataSet) return;
+        if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
-        visit(objectFromRow(get));
+        return visit(objectFromRow(get));
     };
+    const auto goOn = [&] { return !ended.load(std::memory_order_relaxed); };
     if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
         static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)";
         const store::StatementPool::Lease get = reads.lease(sql);
         get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
         size_t at = 0;
-        while (get->Step()) {
+        while (goOn() && get->Step()) {
             const int64_t row = get->Int(0);
             while (rows[at] < row) ++at;  // the last row read is rows.back()
-            if (rows[at] == row) take(*get);
+            if (rows[at] == row && !take(*get)) break;
         }
         return any;
     }
     static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
     const store::StatementPool::Lease get = reads.lease(sql);
     for (const int64_t row : rows) {
+        if (!goOn()) break;
         get->BindAll(row, int64_t(displayScale));
-        if (get->Step()) take(*get);
+        const bool more = !get->Step() || take(*get);
         get->Reset();
+        if (!more) break;
     }
     return any;
 }

@@ -203,8 +203,10 @@ public:
     // calling thread. Every run sees the store as it stood when the rows were found: a thread
     // whose view of the store was taken after a write (through any connection) reads no run, and
     // when no thread holds the rows' view the whole read goes to run 0 on the calling thread
-    // instead. Returns when every run is read; the callbacks must not end the walk. S_FALSE when
-    // none was handed.
+    // instead. `visit` returns false to end the walk: no run is begun after it, and the threads
+    // read no further object (each ends with the one in hand); finished still follows each run
+    // begun. Returns when every thread is done; S_FALSE when none was handed or the walk was
+    // ended.
     static constexpr size_t kMaxObjectRuns = 16;
     // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
     // each object done, on several threads.
@@ -215,7 +217,7 @@ public:
     // seventh against four (the peak memory grows by some 12 MB); at 1:60 000 and closer they
     // make no difference.
     static constexpr size_t kReadThreads = 8;
-    using RunVisitor = std::function<void(size_t run, std::shared_ptr<ChartObject> object)>;
+    using RunVisitor = std::function<bool(size_t run, std::shared_ptr<ChartObject> object)>;
     using RunFinished = std::function<void(size_t run)>;
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                 const RunVisitor& visit, const RunFinished& finished);
@@ -257,9 +259,11 @@ private:
     // Where the contents stand now (contentRevision); throws when it cannot be read.
     ContentRevision revisionNow();
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
-    // Reads the objects of `dataSet` at the sorted rows through `reads`; true when any was handed.
+    // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
+    // false or `ended` is set; true when any was handed.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
-                  const GeoId& dataSet, const std::function<void(std::shared_ptr<ChartObject>)>& visit);
+                  const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
+                  const std::atomic<bool>& ended);
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;

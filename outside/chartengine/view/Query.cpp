@@ -254,11 +254,15 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
         const HRESULT hr = db_->forEachObjectInRuns(
             cover, displayScale_, set.id,
             [&](size_t run, std::shared_ptr<ChartObject> object) {
-                if (ended.load(std::memory_order_relaxed) || belowScamin(*object)) return;
+                if (ended.load(std::memory_order_relaxed)) return false;
+                if (belowScamin(*object)) return true;
                 const int32_t result = filterResult(*object);
-                if (result == kFilterStop) ended = true;
-                if (result == kFilterStop || result == kFilterHide) return;
-                visit(run, object, set);
+                if (result == kFilterStop) {
+                    ended = true;
+                    return false;
+                }
+                if (result != kFilterHide) visit(run, object, set);
+                return true;
             },
             finished);
         if (hr < 0) return hr;

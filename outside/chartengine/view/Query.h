@@ -124,10 +124,10 @@ public:
     // visit(run, object, set) and finished(run) are called on the run's thread, and done(set) on
     // the calling thread once the data set's objects are all handed (it may come for a data set
     // none of whose objects was handed). A filter callback callable on any thread is asked on the
-    // runs' threads; when it ends the walk (S_FALSE), no further object is handed and done comes
-    // for the data set it ended in. With another filter callback the walk is forEachObject's, on
-    // the calling thread, every object in run 0 (finished is not called), and the callback may end
-    // it in the same way.
+    // runs' threads; when it ends the walk (S_FALSE), no further object is read or handed and
+    // done comes for the data set it ended in. With another filter callback the walk is
+    // forEachObject's, on the calling thread, every object in run 0 (finished is not called), and
+    // the callback may end it in the same way.
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                 const std::function<void(const DataSetRecord& set)>& done);

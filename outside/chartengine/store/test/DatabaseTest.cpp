@@ -7,6 +7,9 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -372,19 +375,20 @@ TEST_F(DatabaseTest, ObjectsReadInRunsAllSeeTheStoreAsItStoodWhenTheReadBegan)
                       here, 0, set.id,
                       [&](size_t, std::shared_ptr<ChartObject>) {
                           ++handed;
-                          if (deleted.exchange(true)) return;
+                          if (deleted.exchange(true)) return true;
                           if (throughTheStore) {
                               EXPECT_EQ(db->removeDataSet(set.id), S_OK);
                           } else {
                               other.Exec("DELETE FROM object_rtree; DELETE FROM object");
                           }
+                          return true;
                       },
                       [](size_t) {}),
                   S_OK);
         EXPECT_TRUE(deleted);
         EXPECT_EQ(handed, walked);
         size_t after = 0;
-        db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { ++after; }, [](size_t) {});
+        db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject>) { return ++after, true; }, [](size_t) {});
         EXPECT_EQ(after, 0u) << "the next read sees the deletion";
     }
 }
@@ -423,11 +427,12 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
         ASSERT_EQ(db->forEachObjectInRuns(
                       here, scale, set.id,
                       [&](size_t run, std::shared_ptr<ChartObject> object) {
-                          ASSERT_LT(run, runs.size());
+                          if (run >= runs.size()) return ADD_FAILURE() << run, false;
                           if (run != 0) another = true;
                           EXPECT_EQ(finished[run], 0);
                           runs[run].push_back(object->id());
                           threads[run].insert(std::this_thread::get_id());
+                          return true;
                       },
                       [&](size_t run) {
                           threads[run].insert(std::this_thread::get_id());
@@ -464,12 +469,53 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
                   here, 0, harbour.id,
                   [&](size_t run, std::shared_ptr<ChartObject>) {
                       used.insert(run);
-                      ++handed;
+                      return ++handed, true;
                   },
                   [&](size_t run) { used.insert(run); }),
               S_OK);
     EXPECT_EQ(used, std::set<size_t>{0});
     EXPECT_GT(handed, 0u);
+}
+
+// A walk ended by its visitor (a drawing given up for a newer one) reads no further objects,
+// on one thread or on several.
+TEST_F(DatabaseTest, AWalkInRunsEndedByItsVisitorReadsNoFurther)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const size_t objects = 8 * Database::kLeastRowsPerRun;
+    const DataSetRecord set = cell("GB5ENDED", harbour.info.bounds, 22000);
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    {
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i)
+            ASSERT_EQ(db->addObject(wreck(set, uint32_t(100 + i), pt(-0.85 + 0.7 * double(i) / double(objects), 50.5))), S_OK);
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    constexpr size_t kEndAt = 10;
+    for (const bool inTransaction : {false, true}) {  // in a transaction the walk is one run on the caller
+        SCOPED_TRACE(inTransaction);
+        std::optional<Database::Batch> open;
+        if (inTransaction) open.emplace(*db);
+        std::mutex lock;
+        size_t handed = 0;
+        std::map<size_t, size_t> handedIn, finishedIn;
+        const HRESULT hr = db->forEachObjectInRuns(
+            here, 0, set.id,
+            [&](size_t run, std::shared_ptr<ChartObject>) {
+                std::lock_guard g(lock);
+                ++handedIn[run];
+                return ++handed < kEndAt;
+            },
+            [&](size_t run) {
+                std::lock_guard g(lock);
+                ++finishedIn[run];
+            });
+        EXPECT_EQ(hr, S_FALSE);
+        // Each thread ends with the object in hand.
+        EXPECT_GE(handed, kEndAt);
+        EXPECT_LT(handed, kEndAt + Database::kReadThreads);
+        for (const auto& [run, count] : handedIn) EXPECT_EQ(finishedIn[run], 1u) << run;
+    }
 }
 
 TEST_F(DatabaseTest, ReplacingAndRemoving)
