@@ -271,11 +271,12 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     const bool banded = pool.threads() > 1 && painting.worthBands() && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                         !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
-    // A band for each painter, the bands cut to about equal work: each band repeats some of the
-    // work of the items it meets (the walk of a line or an area's edge up to its rows), so more
-    // and lower bands cost more than they even out.
+    // About a band for each painter, the bands cut to their shares of the work: each band repeats
+    // some of the work of the items it meets (the walk of a line or an area's edge up to its
+    // rows), so more and lower bands cost more than they even out.
     std::vector<int> edges;
-    if (banded && painting.prepareBands(frame->rect())) edges = bandEdges(painting.rowWork(), int(pool.threads()), kLeastBandRows);
+    if (banded && painting.prepareBands(frame->rect()))
+        edges = bandEdges(painting.rowWork(), bandShares(pool.threads()), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: with any, the bands
     // join after each priority.
     const int step = sinks.empty() ? ScenePainting::kPriorities : 1;

@@ -22,20 +22,31 @@ korvan::threads::PartPool& framePainters()
     return pool;
 }
 
-std::vector<int> bandEdges(std::span<const float> rowWork, int count, int leastRows)
+std::vector<double> bandShares(size_t painters)
+{
+    if (painters < 3) return std::vector<double>(painters, 1.0);
+    std::vector<double> shares(painters - 2, 1.0);
+    shares.insert(shares.end(), {0.75, 0.75, 0.5});
+    return shares;
+}
+
+std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const double> shares, int leastRows)
 {
     const int height = int(rowWork.size());
     leastRows = std::max(1, leastRows);
-    count = std::clamp(count, 1, std::max(1, height / leastRows));
+    const int count = std::clamp(int(shares.size()), 1, std::max(1, height / leastRows));
     double total = 0;
     for (float w : rowWork) total += double(w);
+    double whole = 0;
+    for (int band = 0; band < count && size_t(band) < shares.size(); ++band) whole += shares[size_t(band)];
     std::vector<int> edges{0};
-    double done = 0;
+    double done = 0, reached = 0;
     int row = 0;
     for (int band = 1; band < count; ++band) {
-        // The band ends where the work reaches its share, at least `leastRows` on, leaving the
-        // further bands `leastRows` each.
-        const double share = total * band / count;
+        // The band ends where the work reaches the shares so far, at least `leastRows` on,
+        // leaving the further bands `leastRows` each.
+        reached += shares[size_t(band - 1)];
+        const double share = total * reached / whole;
         const int least = edges.back() + leastRows, most = height - (count - band) * leastRows;
         while (row < most && (row < least || done + double(rowWork[size_t(row)]) <= share)) done += double(rowWork[size_t(row++)]);
         edges.push_back(row);

@@ -17,10 +17,20 @@ namespace ce {
 // at most eight.
 korvan::threads::PartPool& framePainters();
 
-// The edges of `count` bands over the rows of `rowWork` (the work each row of the frame costs, in
-// any unit, none negative), each about an equal share of the work: 0, the rows where the further
-// bands begin, then the height. Fewer bands when a band would be lower than `leastRows`.
-std::vector<int> bandEdges(std::span<const float> rowWork, int count, int leastRows);
+// The shares of a frame's work for the bands that `painters` threads paint (the caller's
+// included), top to bottom, each taken by the next free painter. Of several painters the last
+// ones often start late (the machine gives its processors to other work first): the last two
+// painters' part of the work is cut into three smaller bands, so that what a late painter would
+// have painted alone is taken up by the others in pieces. Each band repeats some of the work of
+// the items it meets, so the pieces are few.
+std::vector<double> bandShares(size_t painters);
+
+// The edges of bands over the rows of `rowWork` (the work each row of the frame costs, in any
+// unit, none negative), one for each of `shares` (each band's part of the whole work, in any
+// unit, all positive), each about its share of the work: 0, the rows where the further bands
+// begin, then the height. Fewer bands, the first shares, when a band would be lower than
+// `leastRows`.
+std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const double> shares, int leastRows);
 
 // Sets every pixel of `frame` to `colour` as QImage::fill does, the rows of a 32-bit frame cut
 // among the frame's painters: a frame of several megabytes is cleared in a fraction of the time

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <vector>
 
 #include "outside/chartengine/draw/bands/FrameBands.h"
@@ -37,7 +38,44 @@ TEST(FrameBands, BandsOfAboutEqualWorkNoneLowerThanAsked)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.legend);
-        EXPECT_EQ(bandEdges(row.work, row.count, row.least), row.edges);
+        EXPECT_EQ(bandEdges(row.work, std::vector<double>(size_t(row.count), 1.0), row.least), row.edges);
+    }
+}
+
+TEST(FrameBands, BandsOfTheirSharesOfTheWork)
+{
+    struct Row {
+        const char* legend;
+        std::vector<float> work;
+        std::vector<double> shares;
+        int least;
+        std::vector<int> edges;
+    } rows[] = {
+        {"halves and quarters", work(1000), {2, 1, 1}, 10, {0, 500, 750, 1000}},
+        {"a small share first", work(1000), {1, 3}, 10, {0, 250, 1000}},
+        {"too low for all: the first shares", work(300), {1, 1, 1, 3}, 100, {0, 100, 200, 300}},
+        {"the work in the top rows", work(1000, 100, 10), {1, 1}, 10, {0, 95, 1000}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        EXPECT_EQ(bandEdges(row.work, row.shares, row.least), row.edges);
+    }
+}
+
+TEST(FrameBands, TheLastPaintersShareIsCutSmaller)
+{
+    EXPECT_EQ(bandShares(1), std::vector<double>{1.0});
+    EXPECT_EQ(bandShares(2), (std::vector<double>{1.0, 1.0}));
+    for (const size_t painters : {3, 4, 8}) {
+        SCOPED_TRACE(painters);
+        const std::vector<double> shares = bandShares(painters);
+        ASSERT_EQ(shares.size(), painters + 1);
+        double whole = 0;
+        for (double share : shares) whole += share;
+        EXPECT_DOUBLE_EQ(whole, double(painters));
+        // Every share of the tail is smaller than the full ones, the last smallest.
+        for (size_t i = painters - 2; i < shares.size(); ++i) EXPECT_LT(shares[i], 1.0) << i;
+        EXPECT_TRUE(std::is_sorted(shares.rbegin(), shares.rend()));
     }
 }
 
