@@ -323,10 +323,13 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
                                NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
 {
     QImage image(r.frame.client, QImage::Format_RGB32);
-    ce::fillFrame(image, r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
+    // No-data background: the presentation's no-data fill and its pattern, laid over every pixel
+    // where it can be, else painted over the view's background colour.
+    const bool pattern = r.noDataPattern && !r.databases.empty();
+    const bool laid = pattern && noData.fill(image, projection.screenRect(), r.library, r.scheme, anchor);
+    if (!laid) ce::fillFrame(image, r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
     QPainter painter(&image);
-    // No-data background: the presentation's no-data fill and its pattern.
-    if (r.noDataPattern && !r.databases.empty()) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);
+    if (pattern && !laid) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);
     ce::DrawContext ctx{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
     BackgroundDraw(painter, ctx.rect, ctx, r);
     return image;

@@ -1,15 +1,33 @@
 #include "chartview/NoDataBackground.h"
 
+#include <QColor>
+
+#include "outside/chartengine/draw/bands/FrameBands.h"
+
 namespace korvan::chartview {
 
-void NoDataBackground::paint(QPainter& dc, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library,
-                             int32_t scheme, QPoint anchor)
+namespace {
+
+bool opaque(const QImage& image)
 {
-    if (!library || screen.isEmpty()) return;
-    if (image_.isNull() || screen != screen_ || scheme != scheme_ || library != library_) {
-        const QRect covered = screen.adjusted(0, 0, kPatternPeriod, kPatternPeriod);
-        image_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool NoDataBackground::ready(const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library, int32_t scheme)
+{
+    if (!library || screen.isEmpty()) return false;
+    if (!image_.isNull() && screen == screen_ && scheme == scheme_ && library == library_) return true;
+    const QRect covered = screen.adjusted(0, 0, kPatternPeriod, kPatternPeriod);
+    image_ = QImage(covered.size(), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(Qt::transparent);
+    {
         QPainter painter(&image_);
         ce::DrawContext ctx;
         ctx.dc = &painter;
@@ -17,14 +35,32 @@ void NoDataBackground::paint(QPainter& dc, const QRect& screen, const std::share
         const QPolygon outline(covered.adjusted(-1, -1, 1, 1));  // beyond the picture: every pixel filled
         library->fillNoData(outline, ce::kNoDataFill, ctx, scheme);
         library->fillNoData(outline, ce::kNoDataPattern, ctx, scheme);
-        screen_ = screen;
-        scheme_ = scheme;
-        library_ = library;
     }
-    // The copy starts up to one period before the painter's origin, where the pattern's phase
-    // is the anchor's.
+    // Opaque pixels are the same as RGB ones, which are copied onto a frame as they are.
+    if (opaque(image_)) image_ = std::move(image_).convertToFormat(QImage::Format_RGB32);
+    screen_ = screen;
+    scheme_ = scheme;
+    library_ = library;
+    return true;
+}
+
+QPoint NoDataBackground::cornerFor(QPoint anchor)
+{
     auto phase = [](int v) { return ((v % kPatternPeriod) + kPatternPeriod) % kPatternPeriod; };
-    dc.drawImage(phase(anchor.x()) - kPatternPeriod, phase(anchor.y()) - kPatternPeriod, image_);
+    return {phase(anchor.x()) - kPatternPeriod, phase(anchor.y()) - kPatternPeriod};
+}
+
+void NoDataBackground::paint(QPainter& dc, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library,
+                             int32_t scheme, QPoint anchor)
+{
+    if (ready(screen, library, scheme)) dc.drawImage(cornerFor(anchor), image_);
+}
+
+bool NoDataBackground::fill(QImage& frame, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library,
+                            int32_t scheme, QPoint anchor)
+{
+    if (frame.size() != screen.size() || !ready(screen, library, scheme)) return false;
+    return ce::copyIntoFrame(frame, image_, cornerFor(anchor));
 }
 
 }  // namespace korvan::chartview

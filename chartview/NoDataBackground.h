@@ -22,12 +22,26 @@ public:
     // upwards), as the drawing's projection gives it.
     void paint(QPainter& dc, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library, int32_t scheme,
                QPoint anchor);
+    // Sets every pixel of `frame` (a 32-bit picture of the screen's size) to what paint gives on
+    // it, copied in rows on the frame's painters; false, and `frame` unchanged, when it cannot
+    // (another format or size, no library, a background not opaque throughout).
+    bool fill(QImage& frame, const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library, int32_t scheme,
+              QPoint anchor);
 
     // The period of the dot pattern, pixels.
     static constexpr int kPatternPeriod = 8;
 
 private:
-    QImage image_;  // the screen and one period more, the pattern anchored at its top left
+    // Makes the picture for the screen and scheme unless it is made; false without a library or
+    // screen.
+    bool ready(const QRect& screen, const std::shared_ptr<ce::PresentationLibrary>& library, int32_t scheme);
+    // Where the picture's top left goes for the pattern's phase to be the anchor's: up to one
+    // period before the painter's origin.
+    static QPoint cornerFor(QPoint anchor);
+
+    // The screen and one period more, the pattern anchored at its top left; of 32-bit RGB pixels
+    // when the background is opaque throughout, as it is in every colour scheme of the library.
+    QImage image_;
     QRect screen_;
     int32_t scheme_ = -1;
     std::shared_ptr<ce::PresentationLibrary> library_;

@@ -58,5 +58,41 @@ TEST(NoDataBackground, EveryCopyEqualsAFreshFillOfItsScreenAndScheme)
     EXPECT_EQ(cachedFill(cache, screen, nullptr, ce::kDayBright).pixel(5, 5), QColor(Qt::white).rgb());
 }
 
+// A frame laid with the background at once has the pixels of one painted with it, in every
+// colour scheme; a frame it cannot lay is left as it was.
+TEST(NoDataBackground, AFrameLaidWithItHasThePixelsOfOnePaintedWithIt)
+{
+    auto library = std::make_shared<ce::PresentationLibrary>("S52");
+    NoDataBackground cache;
+    const QRect screen(QPoint(-640, -511), QPoint(639, 512));  // a whole frame, cut among the painters
+    for (const int32_t scheme : {ce::kDayBright, ce::kDusk, ce::kNight})
+        for (const QPoint anchor : {QPoint(0, 0), QPoint(3, 5), QPoint(-13, 100)}) {
+            SCOPED_TRACE(testing::Message() << scheme << " at " << anchor.x() << "," << anchor.y());
+            QImage laid(screen.size(), QImage::Format_RGB32);
+            laid.fill(Qt::white);
+            ASSERT_TRUE(cache.fill(laid, screen, library, scheme, anchor));
+            EXPECT_EQ(laid, cachedFill(cache, screen, library, scheme, anchor));
+            EXPECT_EQ(laid, directFill(screen, *library, scheme, anchor));
+        }
+    struct {
+        const char* legend;
+        QSize size;
+        QImage::Format format;
+        std::shared_ptr<ce::PresentationLibrary> library;
+    } refused[] = {
+        {"another size", QSize(1280, 1000), QImage::Format_RGB32, library},
+        {"another format", QSize(1280, 1024), QImage::Format_RGB16, library},
+        {"no library", QSize(1280, 1024), QImage::Format_RGB32, nullptr},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.legend);
+        QImage frame(r.size, r.format);
+        frame.fill(Qt::white);
+        const QImage before = frame;
+        EXPECT_FALSE(cache.fill(frame, screen, r.library, ce::kDayBright, QPoint(3, 5)));
+        EXPECT_EQ(frame, before);
+    }
+}
+
 }  // namespace
 }  // namespace korvan::chartview

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 
 #include "platform/threads/PartPool.h"
 
@@ -55,25 +58,57 @@ std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const doubl
     return edges;
 }
 
-void fillFrame(QImage& frame, const QColor& colour)
+namespace {
+
+bool is32Bit(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// Calls rows(top, bottom) for bands of the frame's rows that cover them all, on the frame's
+// painters; false when the frame is too low for two of them (nothing is called).
+bool inRowsOnThePainters(const QImage& frame, const std::function<void(int top, int bottom)>& rows)
 {
     korvan::threads::PartPool& pool = framePainters();
+    const size_t parts = std::min(pool.threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
+    if (parts < 2) return false;
+    const int height = frame.height();
+    pool.run(parts, [&](size_t part) { rows(int(size_t(height) * part / parts), int(size_t(height) * (part + 1) / parts)); });
+    return true;
+}
+
+}  // namespace
+
+void fillFrame(QImage& frame, const QColor& colour)
+{
     const QImage::Format format = frame.format();
-    const bool cut = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                     format == QImage::Format_ARGB32_Premultiplied;
-    const size_t parts = cut ? std::min(pool.threads(), size_t(frame.height() / kLeastFillRows)) : 0;
-    if (parts < 2) {
-        frame.fill(colour);
-        return;
-    }
-    uchar* const bits = frame.bits();  // the frame's own pixels, detached here on the caller
-    const int width = frame.width(), height = frame.height();
+    uchar* const bits = is32Bit(format) ? frame.bits() : nullptr;  // the frame's own pixels, detached here on the caller
+    const int width = frame.width();
     const qsizetype bytesPerLine = frame.bytesPerLine();
-    pool.run(parts, [&](size_t part) {
-        const int top = int(size_t(height) * part / parts), bottom = int(size_t(height) * (part + 1) / parts);
+    const bool cut = bits && inRowsOnThePainters(frame, [&](int top, int bottom) {
         QImage rows(bits + qsizetype(top) * bytesPerLine, width, bottom - top, bytesPerLine, format);
         rows.fill(colour);
     });
+    if (!cut) frame.fill(colour);
+}
+
+bool copyIntoFrame(QImage& frame, const QImage& source, QPoint at)
+{
+    // Pixels of these formats are copied as they are in that mode (those of Format_ARGB32 are
+    // premultiplied on the way).
+    const QImage::Format format = frame.format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || source.format() != format ||
+        at.x() > 0 || at.y() > 0 ||
+        source.width() + at.x() < frame.width() || source.height() + at.y() < frame.height())
+        return false;
+    uchar* const bits = frame.bits();  // detached here on the caller
+    const qsizetype bytesPerLine = frame.bytesPerLine(), rowBytes = qsizetype(frame.width()) * 4;
+    const auto copy = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(bits + qsizetype(y) * bytesPerLine, source.constScanLine(y - at.y()) + qsizetype(-at.x()) * 4, size_t(rowBytes));
+    };
+    if (!inRowsOnThePainters(frame, copy)) copy(0, frame.height());
+    return true;
 }
 
 }  // namespace ce

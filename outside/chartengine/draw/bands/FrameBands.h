@@ -6,6 +6,7 @@
 
 class QColor;
 class QImage;
+class QPoint;
 
 namespace korvan::threads {
 class PartPool;
@@ -36,5 +37,11 @@ std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const doubl
 // among the frame's painters: a frame of several megabytes is cleared in a fraction of the time
 // one thread takes. Frames of other formats, and low ones, are filled on the calling thread.
 void fillFrame(QImage& frame, const QColor& colour);
+
+// Sets every pixel (x, y) of `frame` to the pixel (x - at.x, y - at.y) of `source`, as a painter
+// drawing `source` at `at` in QPainter::CompositionMode_Source does, the rows cut among the
+// frame's painters as fillFrame's. False, and `frame` unchanged, unless both are of the same
+// format, Format_RGB32 or Format_ARGB32_Premultiplied, and `source` covers the whole frame there.
+bool copyIntoFrame(QImage& frame, const QImage& source, QPoint at);
 
 }  // namespace ce

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <vector>
 
@@ -114,6 +115,54 @@ TEST(FrameBands, AFilledFrameSharedWithACopyLeavesTheCopyAsItWas)
     fillFrame(frame, QColor(1, 2, 3));
     EXPECT_EQ(frame.pixel(10, 400), QColor(1, 2, 3).rgb());
     EXPECT_EQ(copy.pixel(10, 400), QColor(Qt::white).rgb());
+}
+
+// A picture of pixels that differ from each other: any row or column out of place shows.
+QImage speckled(QSize size, QImage::Format format)
+{
+    QImage out(size, format);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y, qPremultiply(qRgba((x * 7) & 255, (y * 13) & 255, (x + y) & 255, format == QImage::Format_RGB32 ? 255 : (x * y) & 255)));
+    return out;
+}
+
+TEST(FrameBands, AFrameCopiedInRowsHasThePixelsOfOneDrawing)
+{
+    struct Row {
+        const char* legend;
+        QImage::Format format;
+        QSize frame, source;
+        QPoint at;
+        bool copied;
+    } rows[] = {
+        {"a whole frame, the source's corner before it", QImage::Format_RGB32, QSize(1280, 1024), QSize(1288, 1032), QPoint(-5, -8), true},
+        {"rows that do not share out evenly", QImage::Format_RGB32, QSize(333, 517), QSize(341, 525), QPoint(-8, -1), true},
+        {"at the origin", QImage::Format_RGB32, QSize(300, 300), QSize(300, 300), QPoint(0, 0), true},
+        {"translucent pixels, premultiplied", QImage::Format_ARGB32_Premultiplied, QSize(300, 700), QSize(308, 708), QPoint(-3, -3), true},
+        {"lower than two painters' rows", QImage::Format_RGB32, QSize(640, 100), QSize(648, 108), QPoint(-1, -7), true},
+        {"a source short of the frame's right", QImage::Format_RGB32, QSize(300, 300), QSize(305, 310), QPoint(-8, -8), false},
+        {"a source beginning inside the frame", QImage::Format_RGB32, QSize(300, 300), QSize(400, 400), QPoint(2, 0), false},
+        {"pixels not premultiplied", QImage::Format_ARGB32, QSize(300, 300), QSize(300, 300), QPoint(0, 0), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        const QImage source = speckled(row.source, row.format);
+        QImage drawn(row.frame, row.format), inRows(row.frame, row.format);
+        drawn.fill(Qt::white);
+        inRows.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(row.at, source);
+        }
+        const QImage before = inRows;
+        EXPECT_EQ(copyIntoFrame(inRows, source, row.at), row.copied);
+        EXPECT_EQ(inRows, row.copied ? drawn : before);
+    }
+    QImage frame(64, 64, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    EXPECT_FALSE(copyIntoFrame(frame, speckled(QSize(64, 64), QImage::Format_ARGB32_Premultiplied), QPoint(0, 0))) << "another format";
 }
 
 }  // namespace
