@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "chartmanager/DisplaySettingsApply.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -88,6 +89,7 @@ inline bool ShowNoaaCell(QWidget& window, chartview::MapView& view, chartview::M
     start.displayParameters.setReal4(1, 10.0f);
     view.ApplyInitialValues(&start);
     view.SetDisplayCategory(chartview::kCategoryAll);
+    view.SetDrawOptions(chartmanager::MainViewDrawOptions({}).data());  // as the officer's main view draws
     view.SetPresentationReady(true);
     view.EndUpdate();
     WaitForScene(view, 0);

@@ -107,6 +107,11 @@ TMapDisplayParameters OverviewDisplayParametersFor(const DisplayInputs& in, cons
     return p;
 }
 
+std::array<uint8_t, 9> MainViewDrawOptions(const DisplayInputs& in)
+{
+    return {0, uint8_t(in.paperChartSymbols ? 0 : 1), 1, 1, uint8_t(in.baseButtonChecked ? 0 : 1), 0, 0, 0, 0};
+}
+
 CategoryButtonState CategoryButtonFor(const TMapViewingGroup& tree, int32_t activeTreeIndex, const std::string& categoryHint)
 {
     CategoryButtonState b;
@@ -168,9 +173,7 @@ void ApplyDisplaySettings(MainWindowForDisplaySettings& window, DisplaySettingsS
     }
 
     if (chartview::MapView* overview = window.OverviewChartView()) overview->SetDrawOptions(kOverviewDrawOptions.data());
-    const std::array<uint8_t, 9> mainOptions = {0, uint8_t(in.paperChartSymbols ? 0 : 1), 1, 1,
-                                                uint8_t(in.baseButtonChecked ? 0 : 1), 0, 0, 0, 0};
-    view->SetDrawOptions(mainOptions.data());
+    view->SetDrawOptions(MainViewDrawOptions(in).data());
     view->EndUpdate();
     window.UpdateChartSettingsControls();
 

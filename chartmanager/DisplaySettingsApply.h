@@ -5,6 +5,7 @@
 // highlight and drawing switches; a reduced set goes to the overview view. Every display setting
 // change ends here. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -86,6 +87,9 @@ inline constexpr float kStandbyContourM = 1000.0f;
 chartview::TMapDisplayParameters MainDisplayParameters(const DisplayInputs& in, const TMapConfig& config,
                                                        const viewinggroups::TMapViewingGroup& tree);
 chartview::TMapDisplayParameters OverviewDisplayParametersFor(const DisplayInputs& in, const TMapConfig& config);
+// The main view's drawing switches (MapView::SetDrawOptions): the north arrow unless the paper
+// chart symbols are shown, never the no-data pattern.
+std::array<uint8_t, 9> MainViewDrawOptions(const DisplayInputs& in);
 // The category button for a tree (hint prefix "Standard display. ", "Other display. " or
 // "Base display. ").
 CategoryButtonState CategoryButtonFor(const viewinggroups::TMapViewingGroup& tree, int32_t activeTreeIndex,
