@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "objects/routes/test/RouteFixture.h"
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/test/ChartProbes.h"
@@ -388,6 +390,13 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
         return p;
     };
     for (const int32_t verdict : {int32_t(kAlarmRaised), int32_t(kAlarmUnknown)}) {
+        // A chart view without a picture of the chart box's size paints nothing over the chart
+        // canvas, which keeps what the last pass drew there: the probe waits for the picture.
+        QElapsedTimer clock;
+        clock.start();
+        while (form->MainView->ShownImage().size() != form->MapBox->size() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(form->MainView->ShownImage().size(), form->MapBox->size());
         window.Route1WeatherPoints = {pointAt({300, 300}, verdict), pointAt({700, 300}, verdict)};
         form->RepaintChart();
         form->PaintOverlay(false);
