@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cstring>
@@ -270,6 +271,35 @@ HRESULT Database::setProperty(int32_t id, const Variant& value)
 }
 
 namespace {
+
+// The R-tree's ids (2 x an object's row, and 2 x row + 1 for a second rectangle over the 180th
+// meridian) made the objects' rows, each once and in order: through a bit for each row of their
+// span where that is not much larger than their count, else sorted.
+void objectRowsOf(std::vector<int64_t>& ids)
+{
+    if (ids.empty()) return;
+    int64_t least = ids.front() / 2, most = least;
+    for (int64_t& id : ids) {
+        id /= 2;
+        least = std::min(least, id);
+        most = std::max(most, id);
+    }
+    const uint64_t span = uint64_t(most) - uint64_t(least) + 1;
+    if (span / 64 > 4 * ids.size()) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        return;
+    }
+    std::vector<uint64_t> bits(size_t(span / 64 + 1), 0);
+    for (const int64_t id : ids) {
+        const uint64_t at = uint64_t(id) - uint64_t(least);
+        bits[size_t(at / 64)] |= uint64_t{1} << (at % 64);
+    }
+    ids.clear();
+    for (size_t word = 0; word < bits.size(); ++word)
+        for (uint64_t b = bits[word]; b != 0; b &= b - 1)
+            ids.push_back(int64_t(uint64_t(least) + word * 64 + uint64_t(std::countr_zero(b))));
+}
 
 // The page cache of a connection (SQLite's default), and while a batch is open: room for the
 // pages a large cell writes, so that none is written to the log before the commit and written
@@ -863,22 +893,22 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     };
     if (cover.rects().size() != 1 || db_->InTransaction()) return whole();
     // What any connection wrote since the rows were found changes the revision: equal before
-    // the rows are found and once a thread holds its view, that view is the one the rows came from.
+    // the R-tree is read in a view of its own and after, that view is the revision's; equal once
+    // a thread holds its view, that view is the one the rows came from.
     std::vector<int64_t> rows;
     ContentRevision version;
+    bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
+        store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
-        static const std::string sql =
-            "SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?";
-        const store::StatementPool::Lease get = reads_->lease(sql);
-        const GeoRect& r = cover.rects().front();
-        get->BindAll(r.west, r.east, r.south, r.north);
-        while (get->Step()) rows.push_back(get->Int(0));
+        reader.holdView();
+        store::searchRTree(reader.reads(), kRTree, cover.rects().front(), rows);
+        oneView = revisionNow() == version;
         return S_OK;
     });
     if (found < 0) return found;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (!oneView) return whole();
+    objectRowsOf(rows);
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
     korvan::threads::PartPool& pool = store::readThreads();
     const size_t threads = std::min(pool.threads(), runs);

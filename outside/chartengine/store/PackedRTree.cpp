@@ -1,10 +1,13 @@
 #include "outside/chartengine/store/PackedRTree.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <span>
 #include <stdexcept>
 
+#include "outside/chartengine/store/StatementPool.h"
 #include "outside/sqlite/Connection.h"
 #include "outside/sqlite/Statement.h"
 
@@ -20,6 +23,7 @@ using korvan::sql::Statement;
 constexpr size_t kNodeHeaderBytes = 4;
 constexpr size_t kCellBytes = 8 + 4 * 4;
 constexpr int64_t kRootNode = 1;
+constexpr int kMostDepth = 40;  // as SQLite's R-tree module allows
 
 struct Entry {
     int64_t id;  // a row's id, or a child node's number
@@ -34,6 +38,19 @@ GeoRect boundsOf(std::span<const Entry> entries)
         out.south = std::min(out.south, e.box.south), out.north = std::max(out.north, e.box.north);
     }
     return out;
+}
+
+template <class Unsigned>
+Unsigned bigEndianAt(const uint8_t* at)
+{
+    Unsigned value;
+    std::memcpy(&value, at, sizeof value);
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof value == 8) value = __builtin_bswap64(value);
+        else if constexpr (sizeof value == 4) value = __builtin_bswap32(value);
+        else value = __builtin_bswap16(value);
+    }
+    return value;
 }
 
 void putBigEndian(uint8_t*& at, uint64_t value, int bytes)
@@ -139,6 +156,40 @@ void writePackedRTree(const korvan::sql::Connection& db, const std::string& tabl
     }
     std::sort(rowLeaves.begin(), rowLeaves.end());
     for (const auto& [id, leaf] : rowLeaves) putRow.BindAll(id, leaf).Run();
+}
+
+void searchRTree(StatementPool& reads, const std::string& table, const GeoRect& window, std::vector<int64_t>& ids)
+{
+    const StatementPool::Lease node = reads.lease("SELECT data FROM " + quoted(table, "_node") + " WHERE nodeno = ?");
+    // The nodes still to be read, with their height above the leaves (the root's is its first field).
+    struct Pending {
+        int64_t node;
+        int height;
+    };
+    std::vector<Pending> pending{{kRootNode, -1}};
+    while (!pending.empty()) {
+        const Pending at = pending.back();
+        pending.pop_back();
+        node->Bind(1, at.node);
+        if (!node->Step()) throw std::runtime_error("the R-tree " + table + " has no node " + std::to_string(at.node));
+        const std::span<const uint8_t> blob = node->BlobView(0);
+        const auto damaged = [&] { return std::runtime_error("the R-tree " + table + " is damaged at node " + std::to_string(at.node)); };
+        if (blob.size() < kNodeHeaderBytes) throw damaged();
+        const size_t cells = bigEndianAt<uint16_t>(blob.data() + 2);
+        const int height = at.height < 0 ? int(bigEndianAt<uint16_t>(blob.data())) : at.height;
+        if (kNodeHeaderBytes + cells * kCellBytes > blob.size() || height > kMostDepth) throw damaged();
+        for (const uint8_t* cell = blob.data() + kNodeHeaderBytes; cell < blob.data() + kNodeHeaderBytes + cells * kCellBytes;
+             cell += kCellBytes) {
+            const auto coordinate = [cell](int i) { return int32_t(bigEndianAt<uint32_t>(cell + 8 + 4 * i)); };
+            if (coordinate(1) < window.west || coordinate(0) > window.east || coordinate(3) < window.south ||
+                coordinate(2) > window.north)
+                continue;
+            const int64_t id = int64_t(bigEndianAt<uint64_t>(cell));
+            if (height == 0) ids.push_back(id);
+            else pending.push_back({id, height - 1});
+        }
+        node->Reset();
+    }
 }
 
 }  // namespace ce::store

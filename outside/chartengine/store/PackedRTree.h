@@ -7,6 +7,10 @@
 // into the R-tree's own tables in the format SQLite's R-tree module reads and goes on changing.
 // What the R-tree then holds is what the same rows inserted one by one give, in nodes of its
 // own node size; only the shape of the tree differs.
+//
+// The tree is searched from its nodes in the same way: the module hands its rows one by one
+// through the statement's machinery, which for a few thousand rows costs a good part of a
+// millisecond; the nodes themselves are few and read in a fraction of that.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +23,8 @@ class Connection;
 }
 
 namespace ce::store {
+
+class StatementPool;
 
 struct RTreeRow {
     int64_t id = 0;  // the R-tree row's id
@@ -33,5 +39,13 @@ bool isBareRTree(const korvan::sql::Connection& db, const std::string& table);
 // korvan::sql::Error or std::runtime_error when it cannot (the caller's transaction then
 // undoes what was written).
 void writePackedRTree(const korvan::sql::Connection& db, const std::string& table, std::vector<RTreeRow> rows);
+
+// Appends to `ids` the id of each row of the R-tree `table` (as above, packed or made by the
+// module) whose rectangle meets `window` (west <= east, south <= north, edges included): the rows
+// that "maxlon >= west AND minlon <= east AND maxlat >= south AND minlat <= north" finds, in no
+// order. Its nodes are read one by one through `reads`: inside a read transaction, so that all
+// come from one view of the store. Throws korvan::sql::Error, or std::runtime_error for a node
+// that is missing or does not hold its cells.
+void searchRTree(StatementPool& reads, const std::string& table, const GeoRect& window, std::vector<int64_t>& ids);
 
 }  // namespace ce::store

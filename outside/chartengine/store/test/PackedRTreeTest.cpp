@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outside/chartengine/store/PackedRTree.h"
+#include "outside/chartengine/store/StatementPool.h"
 #include "outside/sqlite/Connection.h"
 #include "outside/sqlite/Statement.h"
 #include "tests/TestSupport.h"
@@ -47,6 +48,17 @@ std::set<int64_t> found(const Connection& db, const GeoRect& window)
     return out;
 }
 
+// The same read from the tree's nodes.
+std::set<int64_t> searched(const Connection& db, const GeoRect& window)
+{
+    StatementPool reads(db);
+    std::vector<int64_t> ids;
+    searchRTree(reads, "tree", window, ids);
+    const std::set<int64_t> out(ids.begin(), ids.end());
+    EXPECT_EQ(out.size(), ids.size()) << "a row found twice";
+    return out;
+}
+
 std::set<int64_t> meeting(const std::vector<RTreeRow>& rows, const GeoRect& window)
 {
     std::set<int64_t> out;
@@ -57,7 +69,8 @@ std::set<int64_t> meeting(const std::vector<RTreeRow>& rows, const GeoRect& wind
 }
 
 // SQLite's own check of the tree (nodes, parent links, row links, boxes holding their children),
-// the row count, and searches of several windows against every rectangle tested one by one.
+// the row count, and searches of several windows, by the module and from the nodes, against
+// every rectangle tested one by one.
 void expectSound(const Connection& db, const std::vector<RTreeRow>& rows, uint32_t seed)
 {
     Statement check(db, "SELECT rtreecheck('tree')");
@@ -66,7 +79,16 @@ void expectSound(const Connection& db, const std::vector<RTreeRow>& rows, uint32
     Statement count(db, "SELECT count(*) FROM tree");
     ASSERT_TRUE(count.Step());
     EXPECT_EQ(count.Int(0), int64_t(rows.size()));
-    for (const RTreeRow& window : rectangles(12, seed)) EXPECT_EQ(found(db, window.box), meeting(rows, window.box));
+    for (const RTreeRow& window : rectangles(12, seed)) {
+        const std::set<int64_t> expected = meeting(rows, window.box);
+        EXPECT_EQ(found(db, window.box), expected);
+        EXPECT_EQ(searched(db, window.box), expected);
+    }
+    // A window that only touches a rectangle's corner finds it.
+    if (!rows.empty()) {
+        const GeoRect& box = rows.front().box;
+        EXPECT_TRUE(searched(db, {box.east, box.north, box.east, box.north}).contains(rows.front().id));
+    }
 }
 
 class PackedRTreeTest : public testing::TestWithParam<size_t> {
@@ -126,6 +148,28 @@ TEST_F(PackedRTreeTest, OnlyABareTreeIsWritten)
     EXPECT_FALSE(isBareRTree(db, "tree"));
     EXPECT_THROW(writePackedRTree(db, "tree", rectangles(10, 1)), std::runtime_error);
     expectSound(db, {{8, {1, 3, 2, 4}}}, 6);
+}
+
+// A node that does not hold the cells it counts, a tree deeper than the module allows and a child
+// that is not there are refused, not read past.
+TEST_F(PackedRTreeTest, ADamagedTreeIsNotSearched)
+{
+    db.Exec("BEGIN");
+    writePackedRTree(db, "tree", rectangles(200, 7));
+    db.Exec("COMMIT");
+    const GeoRect everything{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(),
+                             std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()};
+    ASSERT_EQ(searched(db, everything).size(), 200u);
+    const auto searchFails = [&](const char* change) {
+        db.Exec("SAVEPOINT damage");
+        db.Exec(change);
+        EXPECT_THROW(searched(db, everything), std::runtime_error) << change;
+        db.Exec("ROLLBACK TO damage; RELEASE damage");
+    };
+    searchFails("UPDATE tree_node SET data = x'0001' WHERE nodeno = 1");                              // no room for its count
+    searchFails("UPDATE tree_node SET data = x'000100FF' || substr(data, 5) WHERE nodeno = 1");     // 255 cells
+    searchFails("UPDATE tree_node SET data = x'0029' || substr(data, 3) WHERE nodeno = 1");         // 41 levels
+    searchFails("DELETE FROM tree_node WHERE nodeno = (SELECT max(nodeno) FROM tree_node)");       // a child gone
 }
 
 }  // namespace
