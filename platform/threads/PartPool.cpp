@@ -30,21 +30,21 @@ size_t PartPool::helpersForThisMachine(size_t keepFree, size_t most)
     return cores > keepFree ? std::min(cores - keepFree, most) : 0;
 }
 
-void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
+std::exception_ptr PartPool::runHere(size_t parts, const std::function<void(size_t)>& part)
 {
-    std::unique_lock busy(busy_, std::try_to_lock);
-    if (!busy || threads_.empty() || parts < 2) {
-        std::exception_ptr failure;
-        for (size_t i = 0; i < parts; ++i) {
-            try {
-                part(i);
-            } catch (...) {
-                if (!failure) failure = std::current_exception();  // the other parts still run
-            }
+    std::exception_ptr failure;
+    for (size_t i = 0; i < parts; ++i) {
+        try {
+            part(i);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();  // the other parts still run
         }
-        if (failure) std::rethrow_exception(failure);
-        return;
     }
+    return failure;
+}
+
+uint64_t PartPool::launch(size_t parts, const std::function<void(size_t)>& part)
+{
     uint64_t generation = 0;
     {
         std::lock_guard g(lock_);
@@ -55,15 +55,57 @@ void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
         generation = ++generation_;
     }
     wake_.notify_all();
-    runParts(generation);
+    return generation;
+}
+
+std::exception_ptr PartPool::awaitParts()
+{
+    std::unique_lock g(lock_);
+    done_.wait(g, [this] { return pending_ == 0; });
+    job_ = nullptr;
+    return std::exchange(failure_, nullptr);
+}
+
+void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
+{
+    std::unique_lock busy(busy_, std::try_to_lock);
     std::exception_ptr failure;
-    {
-        std::unique_lock g(lock_);
-        done_.wait(g, [this] { return pending_ == 0; });
-        job_ = nullptr;
-        failure = std::exchange(failure_, nullptr);
+    if (!busy || threads_.empty() || parts < 2) {
+        failure = runHere(parts, part);
+    } else {
+        runParts(launch(parts, part));
+        failure = awaitParts();
     }
     if (failure) std::rethrow_exception(failure);
+}
+
+PartPool::Begun::Begun(PartPool& pool, size_t parts, std::function<void(size_t part)> part)
+    : pool_(pool), part_(std::move(part)), busy_(pool.busy_, std::try_to_lock)
+{
+    if (!busy_ || pool.threads_.empty() || parts < 2) {
+        if (busy_) busy_.unlock();
+        failure_ = runHere(parts, part_);
+        finished_ = true;
+        return;
+    }
+    generation_ = pool.launch(parts, part_);
+}
+
+PartPool::Begun::~Begun() { finish(); }
+
+void PartPool::Begun::finish()
+{
+    if (finished_) return;
+    pool_.runParts(generation_);
+    failure_ = pool_.awaitParts();
+    busy_.unlock();
+    finished_ = true;
+}
+
+void PartPool::Begun::wait()
+{
+    finish();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void PartPool::serve(int niceness)

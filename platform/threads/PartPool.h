@@ -3,6 +3,8 @@
 // thread: each part is called once, on a pool thread or the caller's, the parts taken in turn by
 // whichever thread is free. The call returns when every part is done. One job uses the threads
 // at a time: a second caller while they are busy runs all of its parts on its own thread.
+// A job may also be begun on the pool's threads alone while its caller goes on with other work,
+// and waited for later.
 
 #include <condition_variable>
 #include <cstddef>
@@ -32,11 +34,41 @@ public:
     // first exception caught is rethrown here once all are done.
     void run(size_t parts, const std::function<void(size_t part)>& part);
 
+    // A job begun on the pool's threads while the caller goes on: its parts are called as run's
+    // are. wait() takes the parts not yet begun onto the calling thread and returns when every
+    // part is done, rethrowing the first exception a part threw. The end of the object waits
+    // the same way without rethrowing (call wait() to see a failure). While the pool is busy
+    // with another job, or has no threads, every part runs on the caller at once, as run's
+    // would. Waited for, and ended, on the thread that began it; neither copied nor moved.
+    class Begun {
+    public:
+        Begun(PartPool& pool, size_t parts, std::function<void(size_t part)> part);
+        ~Begun();
+        Begun(const Begun&) = delete;
+        Begun& operator=(const Begun&) = delete;
+        void wait();
+
+    private:
+        void finish();
+        PartPool& pool_;
+        const std::function<void(size_t)> part_;
+        std::unique_lock<std::mutex> busy_;
+        uint64_t generation_ = 0;
+        bool finished_ = false;
+        std::exception_ptr failure_;
+    };
+
     // The helpers beside a caller on this machine: one for each core beyond `keepFree`, at most
     // `most`.
     static size_t helpersForThisMachine(size_t keepFree, size_t most);
 
 private:
+    // Calls every part on the calling thread; the first exception thrown, or null.
+    static std::exception_ptr runHere(size_t parts, const std::function<void(size_t)>& part);
+    // Hands the job to the threads (busy_ held); its generation.
+    uint64_t launch(size_t parts, const std::function<void(size_t)>& part);
+    // Waits until every part of the handed job is done; the first exception a part threw, or null.
+    std::exception_ptr awaitParts();
     void serve(int niceness);
     // Takes the next part of the job `generation` into `index`; false when none is left.
     bool claim(uint64_t generation, size_t& index, const std::function<void(size_t)>*& job);

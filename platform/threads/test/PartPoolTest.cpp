@@ -6,6 +6,7 @@
 #include <atomic>
 #include <barrier>
 #include <future>
+#include <latch>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -97,6 +98,49 @@ TEST(PartPool, ASecondJobWhileThePoolIsBusyRunsOnItsCallersThread)
     EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
     secondDone.set_value();
     first.join();
+}
+
+// A begun job's parts run while its caller goes on (here: its parts wait for the caller to let
+// them finish), wait() takes the rest onto the caller, and a part's failure comes out of wait().
+TEST(PartPool, ABegunJobRunsWhileItsCallerGoesOn)
+{
+    PartPool pool(3, 0);
+    std::latch release(1);
+    std::vector<std::atomic<int>> runs(6);
+    PartPool::Begun job(pool, runs.size(), [&](size_t part) {
+        release.wait();
+        ++runs[part];
+        if (part == 4) throw std::runtime_error("part 4");
+    });
+    for (const std::atomic<int>& r : runs) EXPECT_EQ(r, 0);
+    release.count_down();
+    EXPECT_THROW(job.wait(), std::runtime_error);
+    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << i;
+    job.wait();  // waited for once: nothing more to rethrow
+    std::atomic<int> ran{0};
+    pool.run(4, [&](size_t) { ++ran; });  // the pool serves the next job
+    EXPECT_EQ(ran, 4);
+}
+
+// Without helpers, or while the pool is busy, a begun job runs on its caller at once; the end of
+// a job not waited for waits for its parts.
+TEST(PartPool, ABegunJobWithoutThreadsRunsAtOnceAndItsEndWaits)
+{
+    {
+        PartPool alone(0, 0);
+        std::atomic<int> ran{0};
+        PartPool::Begun job(alone, 3, [&](size_t) { ++ran; });
+        EXPECT_EQ(ran, 3);
+        job.wait();
+    }
+    PartPool pool(2, 0);
+    std::atomic<int> ran{0};
+    {
+        const PartPool::Begun job(pool, 8, [&](size_t) { ++ran; });
+        PartPool::Begun second(pool, 2, [&](size_t) { ran += 100; });  // the pool is busy with the first
+        EXPECT_EQ(ran.load() / 100, 2);
+    }
+    EXPECT_EQ(ran, 208);
 }
 
 }  // namespace

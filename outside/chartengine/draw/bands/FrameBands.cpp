@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "platform/threads/PartPool.h"
 
@@ -65,32 +66,58 @@ bool is32Bit(QImage::Format format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+// The number of bands of a frame's rows for its painters; below 2 the frame is too low for them.
+size_t paintersBands(const QImage& frame)
+{
+    return std::min(framePainters().threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
+}
+
+// The rows of band `part` of `parts` of a frame `height` rows high: [top, bottom).
+std::pair<int, int> bandRows(int height, size_t part, size_t parts)
+{
+    return {int(size_t(height) * part / parts), int(size_t(height) * (part + 1) / parts)};
+}
+
 // Calls rows(top, bottom) for bands of the frame's rows that cover them all, on the frame's
 // painters; false when the frame is too low for two of them (nothing is called).
 bool inRowsOnThePainters(const QImage& frame, const std::function<void(int top, int bottom)>& rows)
 {
-    korvan::threads::PartPool& pool = framePainters();
-    const size_t parts = std::min(pool.threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
+    const size_t parts = paintersBands(frame);
     if (parts < 2) return false;
     const int height = frame.height();
-    pool.run(parts, [&](size_t part) { rows(int(size_t(height) * part / parts), int(size_t(height) * (part + 1) / parts)); });
+    framePainters().run(parts, [&](size_t part) {
+        const auto [top, bottom] = bandRows(height, part, parts);
+        rows(top, bottom);
+    });
     return true;
 }
 
 }  // namespace
 
-void fillFrame(QImage& frame, const QColor& colour)
+FrameFilling::FrameFilling(QImage& frame, const QColor& colour)
 {
     const QImage::Format format = frame.format();
-    uchar* const bits = is32Bit(format) ? frame.bits() : nullptr;  // the frame's own pixels, detached here on the caller
-    const int width = frame.width();
+    const size_t parts = is32Bit(format) ? paintersBands(frame) : 0;
+    if (parts < 2) {
+        frame.fill(colour);
+        return;
+    }
+    uchar* const bits = frame.bits();  // the frame's own pixels, detached here on the caller
+    const int width = frame.width(), height = frame.height();
     const qsizetype bytesPerLine = frame.bytesPerLine();
-    const bool cut = bits && inRowsOnThePainters(frame, [&](int top, int bottom) {
+    rows_.emplace(framePainters(), parts, [=](size_t part) {
+        const auto [top, bottom] = bandRows(height, part, parts);
         QImage rows(bits + qsizetype(top) * bytesPerLine, width, bottom - top, bytesPerLine, format);
         rows.fill(colour);
     });
-    if (!cut) frame.fill(colour);
 }
+
+void FrameFilling::wait()
+{
+    if (rows_) rows_->wait();
+}
+
+void fillFrame(QImage& frame, const QColor& colour) { FrameFilling(frame, colour).wait(); }
 
 bool copyIntoFrame(QImage& frame, const QImage& source, QPoint at)
 {
