@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <limits>
 
@@ -44,11 +45,34 @@ ScenePainting::ScenePainting(const Scene& scene, const std::vector<Presentation>
 ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount) const
 {
     Rows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    for (uint32_t p = firstPart; p < firstPart + partCount; ++p)
-        for (const DevicePoint& d : scene_.part(p)) {
-            rows.top = std::min(rows.top, d.y);
-            rows.bottom = std::max(rows.bottom, d.y);
+    if (partCount == 0) return rows;
+    // The parts' points lie one after the other: four at a time in the lanes of two vectors,
+    // their y in the odd lanes, each lane keeping its least and greatest as the loop below does.
+    const size_t end = scene_.partEnds[firstPart + partCount - 1];
+    size_t i = firstPart == 0 ? 0 : scene_.partEnds[firstPart - 1];
+    const DevicePoint* const points = scene_.points.data();
+    using TwoPoints = float __attribute__((vector_size(2 * sizeof(DevicePoint))));
+    if (i + 4 <= end) {
+        const TwoPoints top{rows.top, rows.top, rows.top, rows.top}, bottom{rows.bottom, rows.bottom, rows.bottom, rows.bottom};
+        TwoPoints low[2] = {top, top}, high[2] = {bottom, bottom};
+        for (; i + 4 <= end; i += 4) {
+            for (int half = 0; half < 2; ++half) {
+                TwoPoints v;
+                std::memcpy(&v, points + i + 2 * half, sizeof v);
+                low[half] = v < low[half] ? v : low[half];
+                high[half] = v > high[half] ? v : high[half];
+            }
         }
+        for (int half = 0; half < 2; ++half)
+            for (int lane = 1; lane < 4; lane += 2) {
+                rows.top = std::min(rows.top, low[half][lane]);
+                rows.bottom = std::max(rows.bottom, high[half][lane]);
+            }
+    }
+    for (; i < end; ++i) {
+        rows.top = std::min(rows.top, points[i].y);
+        rows.bottom = std::max(rows.bottom, points[i].y);
+    }
     return rows;
 }
 
@@ -59,14 +83,14 @@ bool ScenePainting::symbolInside(const QRect& bounds, DevicePoint anchor)
            anchor.y - reach > float(bounds.top()) && anchor.y + reach < float(bounds.bottom());
 }
 
-bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out)
+bool ScenePainting::boundingPixels(const QRect& bounds, QPointF anchor, BoundingPixels& out)
 {
     const auto far = [&](QPoint p) {
         return std::max(std::abs(p.x() - anchor.x()), std::abs(p.y() - anchor.y())) > ObjectPainter::kDangerSymbolReach + 2;
     };
     for (const auto& [a, b] : {std::pair(bounds.topLeft(), bounds.bottomRight()), std::pair(bounds.topRight(), bounds.bottomLeft())})
         if (far(a) && far(b)) {
-            out = QRegion(QRect(a, QSize(1, 1))) | QRegion(QRect(b, QSize(1, 1)));
+            out = {a, b, true};
             return true;
         }
     return false;
@@ -95,7 +119,7 @@ void ScenePainting::addWork(const SceneItem& item, const Presentation& shown, Ro
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
-    spans_.assign(scene_.items.size(), QRegion());
+    spans_.assign(scene_.items.size(), BoundingPixels{});
     insideFrameClip_.assign(scene_.items.size(), false);
     const size_t height = size_t(std::max(frame.height(), 0));
     rowWork_.assign(height + 1, 0.0f);
@@ -180,14 +204,14 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
             if (nothingOf(current)) continue;
             // A symbol a cut changes is the same through the band's clip where the bounds of
             // neither clip come near it.
-            if (!band || spans_[i].isEmpty() || (insideFrameClip_[i] && symbolInside(inBandBounds[current], item.anchor))) {
+            if (!band || !spans_[i].set || (insideFrameClip_[i] && symbolInside(inBandBounds[current], item.anchor))) {
                 painter.paint(item, shown_[i]);
                 continue;
             }
             // Else its lines as any item's, the symbol through the band's clip given the bounds
             // of the whole frame's by two pixels it does not reach.
             painter.paint(item, shown_[i], ItemPart::Lines);
-            const QRegion bounded = inBand[current] | spans_[i];
+            const QRegion bounded = inBand[current] | spans_[i].region();
             clipped.set(&bounded);
             painter.paint(item, shown_[i], ItemPart::Symbol);
             clipped.set(regionOf(current));

@@ -5,6 +5,7 @@
 // there, so bands painted on several threads at once make the same frame.
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <array>
@@ -61,9 +62,15 @@ private:
     Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
     // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
     void addWork(const SceneItem& item, const Presentation& shown, Rows rows);
+    // Two pixels, as a region of them when a band's clip is given their bounds.
+    struct BoundingPixels {
+        QPoint first, second;
+        bool set = false;
+        QRegion region() const { return QRegion(QRect(first, QSize(1, 1))) | QRegion(QRect(second, QSize(1, 1))); }
+    };
     // Two pixels on the edges of `bounds`, far enough from `anchor` that no symbol there reaches
     // them, that span `bounds`; false when there are none.
-    static bool boundingPixels(const QRect& bounds, QPointF anchor, QRegion& out);
+    static bool boundingPixels(const QRect& bounds, QPointF anchor, BoundingPixels& out);
     // Whether a symbol a cut changes, at `anchor`, lies inside `bounds` by more than it reaches:
     // a clip of those bounds then cuts nothing of it.
     static bool symbolInside(const QRect& bounds, DevicePoint anchor);
@@ -79,7 +86,7 @@ private:
     std::array<std::vector<uint32_t>, kPriorities> byPriority_;
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
-    std::vector<QRegion> spans_;     // by item: the bounding pixels of a symbol a cut changes (prepareBands)
+    std::vector<BoundingPixels> spans_;  // by item: the bounding pixels of a symbol a cut changes (prepareBands)
     std::vector<bool> insideFrameClip_;  // by item: such a symbol lies inside the whole frame's clip bounds (prepareBands)
     std::vector<float> rowWork_;     // by row of the frame (prepareBands)
 };
