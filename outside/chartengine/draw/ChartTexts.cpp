@@ -18,7 +18,6 @@ constexpr int32_t kAllTextGroups = 0xFFF;
 constexpr int32_t kAttrVerclr = 181;
 constexpr int kTextPixels = 11;
 constexpr double kPointOffset = 8.0;  // text beside a point symbol, pixels
-constexpr double kTextReach = 3.0;    // how far beyond its box a text's pixels may lie, and more
 
 struct TextClasses {
     int32_t lights = classCodeOf("LIGHTS");
@@ -74,22 +73,17 @@ bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, boo
     return false;
 }
 
-QFont textFont(bool italic)
-{
-    QFont font;
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kTextPixels);
-    font.setItalic(italic);
-    return font;
-}
-
-// The places of the texts, one after the other: a text that would overlap one already placed,
-// or whose centre falls outside its data set's clip, is left out.
 class TextPlacer {
 public:
-    TextPlacer() : plain_(LaidOutTexts::of(textFont(false))), italic_(LaidOutTexts::of(textFont(true))) {}
-    // Places the text with its box's left middle (beside) or centre at `at`.
-    void place(const QString& text, QPointF at, bool beside, bool italic, uint32_t dataSet, const QRegion& clip)
+    TextPlacer(QPainter& dc, QColor colour)
+        : dc_(dc), colour_(colour), clipped_(dc), plain_(LaidOutTexts::of(textFont(false))),
+          italic_(LaidOutTexts::of(textFont(true)))
+    {
+    }
+    // Draws the text with its box's left middle (beside) or centre at `at`, unless it would
+    // overlap a text already drawn or its centre fall outside the clip; what of it lies outside
+    // the clip is not drawn.
+    void place(const QString& text, QPointF at, bool beside, bool italic, const QRegion& clip)
     {
         if (text.isEmpty()) return;
         LaidOutTexts& font = italic ? italic_ : plain_;
@@ -98,18 +92,34 @@ public:
                                        : QPointF(at.x() - size.width() / 2, at.y() - size.height() / 2);
         const QRectF box(topLeft, size);
         if (!clip.contains(box.center().toPoint())) return;
-        for (const QRectF& r : taken_)
+        for (const QRectF& r : placed_)
             if (r.intersects(box)) return;
-        taken_.push_back(box.adjusted(-2, -1, 2, 1));
-        placed_.push_back({text, QPointF(box.left(), box.top() + font.ascent()), box, italic, dataSet});
+        placed_.push_back(box.adjusted(-2, -1, 2, 1));
+        if (&clip != clip_) {
+            clip_ = &clip;
+            clipped_.set(&clip);
+            dc_.setPen(colour_);
+        }
+        font.draw(dc_, QPointF(box.left(), box.top() + font.ascent()), text);
     }
-    std::vector<PlacedText> placed() { return std::move(placed_); }
 
 private:
+    static QFont textFont(bool italic)
+    {
+        QFont font;
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(kTextPixels);
+        font.setItalic(italic);
+        return font;
+    }
+
+    QPainter& dc_;
+    QColor colour_;
+    RegionClip clipped_;
+    const QRegion* clip_ = nullptr;  // the region clipped to
     LaidOutTexts& plain_;
     LaidOutTexts& italic_;
-    std::vector<QRectF> taken_;
-    std::vector<PlacedText> placed_;
+    std::vector<QRectF> placed_;
 };
 
 }  // namespace
@@ -143,42 +153,20 @@ bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, cons
     return true;
 }
 
-std::vector<PlacedText> placeChartTexts(const Scene& scene, const std::vector<Presentation>& shown,
-                                        const std::vector<QRegion>& clip, const PropertyTable& properties)
+void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
+                    const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
+                    const PropertyTable& properties)
 {
     const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
-    if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return {};
-    TextPlacer placer;
+    if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
+    TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
     // Larger-scale data sets first, so that their texts win the places.
     for (size_t n = scene.texts.size(); n-- > 0;) {
         const SceneText& text = scene.texts[n];
         if (!(flags & text.group) || shown[text.item].style == Style::None) continue;
         const uint32_t dataSet = scene.items[text.item].dataSet;
         if (dataSet >= clip.size() || clip[dataSet].isEmpty()) continue;
-        placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, dataSet, clip[dataSet]);
-    }
-    return placer.placed();
-}
-
-void drawPlacedTexts(QPainter& dc, const std::vector<PlacedText>& texts, const std::function<const QRegion&(uint32_t)>& clipOf,
-                     const std::vector<QColor>& colours, const QRect* rows)
-{
-    RegionClip clipped(dc);
-    const QRegion* current = nullptr;
-    const QColor colour = size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black);
-    LaidOutTexts& plain = LaidOutTexts::of(textFont(false));
-    LaidOutTexts& italic = LaidOutTexts::of(textFont(true));
-    for (const PlacedText& t : texts) {
-        // A glyph's pixels lie within a pixel or two of its text's box.
-        if (rows && (t.box.bottom() + kTextReach < rows->top() || t.box.top() - kTextReach > rows->bottom() + 1)) continue;
-        const QRegion& clip = clipOf(t.dataSet);
-        if (clip.isEmpty()) continue;
-        if (&clip != current) {
-            current = &clip;
-            clipped.set(&clip);
-            dc.setPen(colour);
-        }
-        (t.italic ? italic : plain).draw(dc, t.baseline, t.text);
+        placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
     }
 }
 

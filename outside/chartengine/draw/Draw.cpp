@@ -209,9 +209,9 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     const std::vector<bool> contours = prepareSafetyContours(ctx, scene, shown, clip);
     QPainter& dc = *ctx.dc;
     dc.save();
-    const std::vector<PlacedText> texts = placeChartTexts(scene, shown, clip, properties);
-    ScenePainting painting(scene, shown, clip, cut, contours, colours, depths, texts);
+    ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
     paintItems(ctx, painting, sinks);
+    drawChartTexts(dc, scene, shown, clip, colours, properties);
     for (const auto& layer : layers) {
         dc.save();
         if (layer->drawnLayer()->paintLayer(ctx, properties, *layer) < 0)
@@ -278,9 +278,9 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     if (banded && painting.prepareBands(frame->rect()))
         edges = bandEdges(painting.rowWork(), bandShares(pool.threads()), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: with any, the bands
-    // join after each priority, and the texts come after the last one's sinks.
-    const int step = sinks.empty() ? ScenePainting::kLayers : 1;
-    for (int first = 0; first < ScenePainting::kLayers; first += step) {
+    // join after each priority.
+    const int step = sinks.empty() ? ScenePainting::kPriorities : 1;
+    for (int first = 0; first < ScenePainting::kPriorities; first += step) {
         const int end = first + step;
         if (edges.size() > 2) {
             uchar* bits = frame->bits();
@@ -300,7 +300,7 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         } else {
             painting.paint(ctx, first, end, nullptr);
         }
-        for (int p = first; p < std::min(end, ScenePainting::kPriorities); ++p) phase(dc, sinks, p * 1000 + 100);
+        for (int p = first; p < end; ++p) phase(dc, sinks, p * 1000 + 100);
     }
 }
 

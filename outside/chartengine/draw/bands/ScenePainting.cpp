@@ -34,9 +34,8 @@ bool isSymbol(Style style)
 
 ScenePainting::ScenePainting(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip,
                              const std::vector<bool>& cut, const std::vector<bool>& contours,
-                             const std::vector<QColor>& colours, const DepthSettings& depths,
-                             const std::vector<PlacedText>& texts)
-    : scene_(scene), shown_(shown), clip_(clip), cut_(cut), contours_(contours), colours_(colours), depths_(depths), texts_(texts)
+                             const std::vector<QColor>& colours, const DepthSettings& depths)
+    : scene_(scene), shown_(shown), clip_(clip), cut_(cut), contours_(contours), colours_(colours), depths_(depths)
 {
     for (size_t i = 0; i < scene.items.size(); ++i)
         if (shown[i].style != Style::None) byPriority_[std::clamp(shown[i].priority, 0, kPriorities - 1)].push_back(uint32_t(i));
@@ -173,13 +172,6 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
     const auto nothingOf = [&](size_t set) { return bool(nothing[set]); };
     const auto meetsBand = [&](Rows rows) { return !band || (rows.bottom >= float(band->top()) && rows.top <= float(band->bottom() + 1)); };
     for (int p = first; p < end; ++p) {
-        if (p == kTextsLayer) {
-            // Through each data set's clip, cut to the band (that of a data set painted unclipped
-            // is the screen's).
-            const auto clipOf = [&](uint32_t set) -> const QRegion& { return band ? inBand[set] : clip_[set]; };
-            drawPlacedTexts(dc, texts_, clipOf, colours_, band);
-            continue;
-        }
         if (p == kSafetyContourPriority) {
             for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
                 const SceneDataSet& s = scene_.dataSets[i];

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
 
@@ -22,17 +21,13 @@ class ScenePainting {
 public:
     static constexpr int kPriorities = 10;
     static constexpr int kSafetyContourPriority = 8;
-    // The texts come after the items of every priority, as a layer of their own.
-    static constexpr int kTextsLayer = kPriorities;
-    static constexpr int kLayers = kPriorities + 1;
 
     // `clip`: each data set's clip region, device pixels; `cut`: whether a data set is painted
     // through it (else unclipped); `contours`: the data sets whose safety contour lines (made into
-    // the scene beforehand) are painted; `texts`: the texts placed for the scene, each drawn
-    // through its data set's clip. All outlive the painting and stay unchanged while it runs.
+    // the scene beforehand) are painted. All outlive the painting and stay unchanged while it runs.
     ScenePainting(const Scene& scene, const std::vector<Presentation>& shown, const std::vector<QRegion>& clip,
                   const std::vector<bool>& cut, const std::vector<bool>& contours, const std::vector<QColor>& colours,
-                  const DepthSettings& depths, const std::vector<PlacedText>& texts);
+                  const DepthSettings& depths);
 
     // Whether the scene has enough to paint for bands to pay for their painters: a scene of fewer
     // device points is painted in one piece sooner.
@@ -49,9 +44,8 @@ public:
     // cutting the frame into bands of about equal work.
     const std::vector<float>& rowWork() const { return rowWork_; }
 
-    // Paints the layers [first, end) (the priorities, then the texts) through ctx.dc: with `band`,
-    // only inside its rows (prepareBands first; the painter unclipped and untransformed), else on
-    // the whole frame.
+    // Paints priorities [first, end) through ctx.dc: with `band`, only inside its rows
+    // (prepareBands first; the painter unclipped and untransformed), else on the whole frame.
     // Safe from several threads at once, each with a painter of its own over distinct rows.
     void paint(const DrawContext& ctx, int first, int end, const QRect* band) const;
 
@@ -82,7 +76,6 @@ private:
     const std::vector<bool>& contours_;
     const std::vector<QColor>& colours_;
     DepthSettings depths_;
-    const std::vector<PlacedText>& texts_;
     std::array<std::vector<uint32_t>, kPriorities> byPriority_;
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
