@@ -237,8 +237,9 @@ public:
     // The scene shown was drawn for the view's present geometry (window size, centre, scale,
     // rotation, scheme), even if later content updates are still waiting for their drawing.
     bool ShowsGeometry(int which) const;
-    // The window's canvas has taken the current scene: what is painted, and the conversions
-    // between screen and chart, are those of the view's present geometry. Main thread.
+    // The window's canvas has taken the current scene (that very drawing, not only one of the same
+    // geometry): what is painted, and the conversions between screen and chart, are those of the
+    // view's present geometry. Main thread.
     bool CanvasShowsCurrentScene() const;
 
     GeoPoint center() const { return init_.center; }
@@ -729,6 +730,7 @@ private:
     std::atomic<uint64_t> committed_{0};
     std::atomic<uint64_t> shifted_{0};
     SceneFrame canvasFrame_;
+    uint64_t canvasGeneration_ = 0;  // of the scene the canvas took (main thread)
 };
 
 // The scale levels of the databases at a position: one per covering chart cell, without the

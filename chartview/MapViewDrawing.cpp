@@ -491,10 +491,12 @@ void MapView::CommitScene(RadarOverlayForView* radar)
 void MapView::syncCanvas()
 {
     SceneFrame frame;
+    uint64_t generation = 0;
     {
         std::lock_guard g(sceneLock_);
         if (!scene1_.valid) return;
         frame = scene1_.frame;
+        generation = scene1_.generation;
     }
     if (canvasProjection_) {
         ce::ProjectionInit p = canvasProjection_->get();
@@ -507,6 +509,7 @@ void MapView::syncCanvas()
     if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
     if (canvasProjection_) conversion_.put(*canvasProjection_, canvasViewport_.get());
     canvasFrame_ = frame;
+    canvasGeneration_ = generation;
     const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
     if (!radarShowsIt) log(kLogNewScene, 1, nullptr, 0, std::string());
     if (readyEvent_) readyEvent_->Set();

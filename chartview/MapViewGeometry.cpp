@@ -378,7 +378,8 @@ bool MapView::IsSceneCurrent(int which) const
 bool MapView::CanvasShowsCurrentScene() const
 {
     std::lock_guard g(sceneLock_);
-    return scene1_.matches(currentFrame()) && scene1_.generation == generation_ && canvasFrame_ == scene1_.frame;
+    return scene1_.matches(currentFrame()) && scene1_.generation == generation_ && canvasFrame_ == scene1_.frame &&
+           canvasGeneration_ == scene1_.generation;
 }
 
 bool MapView::ShowsGeometry(int which) const
