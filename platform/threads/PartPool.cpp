@@ -4,11 +4,31 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace korvan::threads {
 
-PartPool::PartPool(size_t helpers, int niceness)
+namespace {
+
+// A pause between looks at a value another thread writes: the processor's spin-wait hint.
+inline void pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+}  // namespace
+
+PartPool::PartPool(size_t helpers, int niceness, std::chrono::microseconds keepAwake) : keepAwake_(keepAwake)
 {
     threads_.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this, niceness] { serve(niceness); });
@@ -19,6 +39,7 @@ PartPool::~PartPool()
     {
         std::lock_guard g(lock_);
         stop_ = true;
+        handedOut_.store(~uint64_t(0), std::memory_order_release);
     }
     wake_.notify_all();
     threads_.clear();  // joins
@@ -53,6 +74,7 @@ uint64_t PartPool::launch(size_t parts, const std::function<void(size_t)>& part)
         next_ = 0;
         failure_ = nullptr;
         generation = ++generation_;
+        handedOut_.store(generation, std::memory_order_release);
     }
     wake_.notify_all();
     return generation;
@@ -79,40 +101,12 @@ void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
     if (failure) std::rethrow_exception(failure);
 }
 
-PartPool::Begun::Begun(PartPool& pool, size_t parts, std::function<void(size_t part)> part)
-    : pool_(pool), part_(std::move(part)), busy_(pool.busy_, std::try_to_lock)
-{
-    if (!busy_ || pool.threads_.empty() || parts < 2) {
-        if (busy_) busy_.unlock();
-        failure_ = runHere(parts, part_);
-        finished_ = true;
-        return;
-    }
-    generation_ = pool.launch(parts, part_);
-}
-
-PartPool::Begun::~Begun() { finish(); }
-
-void PartPool::Begun::finish()
-{
-    if (finished_) return;
-    pool_.runParts(generation_);
-    failure_ = pool_.awaitParts();
-    busy_.unlock();
-    finished_ = true;
-}
-
-void PartPool::Begun::wait()
-{
-    finish();
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-}
-
 void PartPool::serve(int niceness)
 {
     if (niceness != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);  // a failure leaves the priority as it is
     uint64_t seen = 0;
     for (;;) {
+        watch(seen);
         {
             std::unique_lock g(lock_);
             wake_.wait(g, [&] { return stop_ || generation_ != seen; });
@@ -120,6 +114,20 @@ void PartPool::serve(int niceness)
             seen = generation_;
         }
         runParts(seen);
+    }
+}
+
+void PartPool::watch(uint64_t seen) const
+{
+    if (keepAwake_.count() <= 0) return;
+    // Looks at the job count between short pauses, the clock every so many looks.
+    constexpr int kLooksBetweenClocks = 64;
+    const auto until = std::chrono::steady_clock::now() + keepAwake_;
+    while (std::chrono::steady_clock::now() < until) {
+        for (int i = 0; i < kLooksBetweenClocks; ++i) {
+            if (handedOut_.load(std::memory_order_acquire) != seen) return;
+            pause();
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "targets/radar/RadarManager3.h"
 
 namespace korvan::targets {
@@ -16,7 +18,7 @@ constexpr size_t kMostHelpers = 3;
 size_t RadarDrawThread::HelpersForThisMachine() { return threads::PartPool::helpersForThisMachine(kCoresKeptFree, kMostHelpers); }
 
 RadarDrawThread::RadarDrawThread(RadarManager3& manager)
-    : manager_(manager), helpers_(HelpersForThisMachine(), kLowestPriority)
+    : manager_(manager), helpers_(HelpersForThisMachine(), kLowestPriority, std::chrono::microseconds(0))
 {
     thread_ = std::jthread([this](std::stop_token stop) { Execute(stop); });
 }

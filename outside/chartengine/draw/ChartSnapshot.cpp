@@ -29,8 +29,7 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
 
     DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, &viewport, request.info};
     const QRect& r = ctx.rect;
-    // The frame is cleared on the painters while the scene is read.
-    FrameFilling filling(image, tokenColour(NODTA, request.scheme));
+    fillFrame(image, tokenColour(NODTA, request.scheme));
     if (request.info) request.info->clear();
 
     // The query area: the rotated screen's bounding square in the plane.
@@ -43,7 +42,6 @@ QImage drawChart(const std::shared_ptr<Database>& db, const SnapshotRequest& req
     query->open();
     if (HRESULT hr = library.queryDraw({query}, ctx, request.properties); hr < 0)
         korvan::win::Trace("drawChart", "QueryDrawExt failed");
-    filling.wait();
     if (HRESULT hr = draw.play(ctx, request.properties); hr < 0) korvan::win::Trace("drawChart", "Play failed");
     draw.endDrawing();
     draw.disconnect(cookie);

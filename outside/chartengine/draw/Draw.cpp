@@ -15,6 +15,7 @@
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
+#include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
 #include "outside/chartengine/draw/bands/ScenePainting.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
@@ -264,7 +265,7 @@ std::vector<bool> Draw::prepareSafetyContours(const DrawContext& ctx, Scene& sce
 void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std::map<int, DrawEvents*>& sinks)
 {
     QPainter& dc = *ctx.dc;
-    korvan::threads::PartPool& pool = framePainters();
+    korvan::threads::PartPool& pool = store::frameThreads();
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
     // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
     // or antialiasing.

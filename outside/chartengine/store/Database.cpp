@@ -14,7 +14,7 @@
 #include "outside/chartengine/store/ByteWriter.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Guarded.h"
-#include "outside/chartengine/store/ReadThreads.h"
+#include "outside/chartengine/store/FrameThreads.h"
 #include "outside/sqlite/Statement.h"
 #include "outside/sqlite/Transaction.h"
 #include "platform/win/Trace.h"
@@ -910,13 +910,15 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     if (!oneView) return whole();
     objectRowsOf(rows);
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
-    korvan::threads::PartPool& pool = store::readThreads();
+    korvan::threads::PartPool& pool = store::frameThreads();
     const size_t threads = std::min(pool.threads(), runs);
     if (threads < 2) return whole();
-    // Objects differ much in size, so the runs do too: each thread takes the next run to be read
-    // when it is done with one. A thread whose view is not the rows' one (a write came in
+    // The runs are cut to about equal work by the sizes of the rows read before; as their work
+    // still differs, each thread takes the next run to be read when it is done with one. A thread whose view is not the rows' one (a write came in
     // between) reads none and leaves the runs to the others; when no thread held that view,
     // nothing was handed and the store is read once more, as one walk.
+    const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
+    std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
     std::atomic<size_t> next{0};
     std::atomic<bool> viewHeld{false}, ended{false};
     const HRESULT read = guarded("Database::objectsIn", [&] {
@@ -928,17 +930,18 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
             if (revisionNow() != version) return;
             viewHeld = true;
             try {
-                for (size_t run = next++; run < runs; run = next++) {
-                    const size_t first = rows.size() * run / runs, end = rows.size() * (run + 1) / runs;
+                for (size_t taken = next++; taken < runs; taken = next++) {
+                    const size_t run = cut.order[taken];
+                    const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
                     any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, end - first), displayScale, dataSet,
+                        reader.reads(), std::span(rows).subspan(first, count), displayScale, dataSet,
                         [&](std::shared_ptr<ChartObject> object) {
                             if (visit(run, std::move(object))) return true;
                             ended = true;
                             next = runs;  // no run is begun after the end
                             return false;
                         },
-                        ended);
+                        ended, std::span(geometryBytes).subspan(first, count));
                     finished(run);
                 }
             } catch (...) {
@@ -946,6 +949,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                 throw;
             }
         });
+        rowWork_.record(rows, geometryBytes);
         return !ended && std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
     return read >= 0 && !viewHeld ? whole() : read;
@@ -953,40 +957,57 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
                         const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
-                        const std::atomic<bool>& ended)
+                        const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes)
 {
     // Rows lying close together are read in one pass over their range of the table, passing over
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
     bool any = false;
     // False once the walk is to end.
-    const auto take = [&](const Statement& get) {
+    const auto take = [&](const Statement& get, size_t at) {
         if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
-        return visit(objectFromRow(get));
+        std::shared_ptr<ChartObject> object = objectFromRow(get);
+        geometryBytes[at] = uint32_t(std::min<size_t>(object->record().metrics.size(), store::RowWork::kNotRead - 1));
+        return visit(std::move(object));
     };
     const auto goOn = [&] { return !ended.load(std::memory_order_relaxed); };
+    // A row passed over (beyond its scale, of another data set) costs little: 0 bytes. Rows not
+    // reached before the walk ended are not recorded.
+    std::fill(geometryBytes.begin(), geometryBytes.end(), 0);
+    size_t reached = 0;  // the rows before it were read or passed over
     if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
         static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)";
         const store::StatementPool::Lease get = reads.lease(sql);
         get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
         size_t at = 0;
-        while (goOn() && get->Step()) {
+        for (;;) {
+            if (!goOn()) break;
+            if (!get->Step()) {
+                reached = rows.size();
+                break;
+            }
             const int64_t row = get->Int(0);
             while (rows[at] < row) ++at;  // the last row read is rows.back()
-            if (rows[at] == row && !take(*get)) break;
+            reached = at;
+            if (rows[at] != row) continue;
+            reached = at + 1;
+            if (!take(*get, at)) break;
         }
-        return any;
+    } else {
+        static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
+        const store::StatementPool::Lease get = reads.lease(sql);
+        for (; reached < rows.size() && goOn(); ++reached) {
+            get->BindAll(rows[reached], int64_t(displayScale));
+            const bool more = !get->Step() || take(*get, reached);
+            get->Reset();
+            if (!more) {
+                ++reached;
+                break;
+            }
+        }
     }
-    static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
-    const store::StatementPool::Lease get = reads.lease(sql);
-    for (const int64_t row : rows) {
-        if (!goOn()) break;
-        get->BindAll(row, int64_t(displayScale));
-        const bool more = !get->Step() || take(*get);
-        get->Reset();
-        if (!more) break;
-    }
+    std::fill(geometryBytes.begin() + ptrdiff_t(reached), geometryBytes.end(), store::RowWork::kNotRead);
     return any;
 }
 

@@ -20,6 +20,7 @@
 #include "outside/chartengine/store/PackedRTree.h"
 #include "outside/chartengine/store/ReadConnections.h"
 #include "outside/chartengine/store/Records.h"
+#include "outside/chartengine/store/RowWork.h"
 #include "outside/chartengine/store/StatementPool.h"
 #include "platform/win/Com.h"
 
@@ -194,7 +195,7 @@ public:
                             const ObjectVisitor& visit);
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
     // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once
-    // (the caller's and the store's kept threads, store/ReadThreads.h), each thread through a
+    // (the caller's and the frame threads, store/FrameThreads.h), each thread through a
     // connection of its own and taking the next run when it is done with one: visit(run, object)
     // is called on the run's thread, each run's objects in storage order, and the runs one after
     // the other give forEachObjectIn's order; finished(run) follows on the same thread after the
@@ -260,10 +261,12 @@ private:
     ContentRevision revisionNow();
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
     // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
-    // false or `ended` is set; true when any was handed.
+    // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
+    // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
+    // RowWork::kNotRead for a row not reached.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
                   const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
-                  const std::atomic<bool>& ended);
+                  const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes);
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;
@@ -272,6 +275,8 @@ private:
     std::unique_ptr<store::StatementPool> reads_;
     // The connections of reads split over threads.
     std::unique_ptr<store::ReadConnections> readers_;
+    // Where the reads in runs cut their runs.
+    store::RowWork rowWork_;
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <barrier>
 #include <future>
-#include <latch>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -18,13 +18,16 @@
 namespace korvan::threads {
 namespace {
 
+// Jobs one after the other, with helpers that sleep at once and with helpers kept awake (that
+// take the next job while they watch for it).
 TEST(PartPool, EveryPartRunsOnceOnTheCallerAndThePoolsThreads)
 {
+    for (const auto keepAwake : {std::chrono::microseconds(0), std::chrono::microseconds(20000)})
     for (const size_t helpers : {0, 1, 3}) {
-        SCOPED_TRACE(helpers);
-        PartPool pool(helpers, 0);
+        SCOPED_TRACE(::testing::Message() << helpers << " helpers, kept awake " << keepAwake.count() << " us");
+        PartPool pool(helpers, 0, keepAwake);
         EXPECT_EQ(pool.threads(), helpers + 1);
-        for (const size_t parts : {0, 1, 3, 16}) {
+        for (const size_t parts : {0, 1, 3, 16, 2, 5}) {
             std::vector<std::atomic<int>> runs(parts);
             std::mutex lock;
             std::set<std::thread::id> threads;
@@ -48,7 +51,7 @@ TEST(PartPool, PartsRunAtOnceAndTheHelpersAtTheirNiceness)
 {
     const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     const int niceness = std::min(own + 5, 19);
-    PartPool pool(1, niceness);
+    PartPool pool(1, niceness, std::chrono::microseconds(0));
     std::barrier meet(2);
     std::mutex lock;
     std::vector<int> helperNiceness;
@@ -62,11 +65,24 @@ TEST(PartPool, PartsRunAtOnceAndTheHelpersAtTheirNiceness)
     EXPECT_EQ(helperNiceness, std::vector{niceness});
 }
 
+// Helpers watching for the next job leave when the pool ends, not when their watch would end.
+TEST(PartPool, APoolEndsWhileItsHelpersAreKeptAwake)
+{
+    const auto made = std::chrono::steady_clock::now();
+    {
+        PartPool pool(3, 0, std::chrono::hours(1));
+        std::atomic<int> ran{0};
+        pool.run(8, [&](size_t) { ++ran; });
+        EXPECT_EQ(ran, 8);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - made, std::chrono::minutes(10));
+}
+
 TEST(PartPool, AFailingPartLetsTheOthersRunAndIsRethrown)
 {
     for (const size_t helpers : {0, 3}) {
         SCOPED_TRACE(helpers);
-        PartPool pool(helpers, 0);
+        PartPool pool(helpers, 0, std::chrono::microseconds(0));
         std::atomic<int> ran{0};
         EXPECT_THROW(pool.run(8,
                               [&](size_t part) {
@@ -82,7 +98,7 @@ TEST(PartPool, AFailingPartLetsTheOthersRunAndIsRethrown)
 
 TEST(PartPool, ASecondJobWhileThePoolIsBusyRunsOnItsCallersThread)
 {
-    PartPool pool(1, 0);
+    PartPool pool(1, 0, std::chrono::microseconds(0));
     std::promise<void> started, secondDone;
     std::shared_future<void> second = secondDone.get_future().share();
     std::thread first([&] {
@@ -98,49 +114,6 @@ TEST(PartPool, ASecondJobWhileThePoolIsBusyRunsOnItsCallersThread)
     EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
     secondDone.set_value();
     first.join();
-}
-
-// A begun job's parts run while its caller goes on (here: its parts wait for the caller to let
-// them finish), wait() takes the rest onto the caller, and a part's failure comes out of wait().
-TEST(PartPool, ABegunJobRunsWhileItsCallerGoesOn)
-{
-    PartPool pool(3, 0);
-    std::latch release(1);
-    std::vector<std::atomic<int>> runs(6);
-    PartPool::Begun job(pool, runs.size(), [&](size_t part) {
-        release.wait();
-        ++runs[part];
-        if (part == 4) throw std::runtime_error("part 4");
-    });
-    for (const std::atomic<int>& r : runs) EXPECT_EQ(r, 0);
-    release.count_down();
-    EXPECT_THROW(job.wait(), std::runtime_error);
-    for (size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << i;
-    job.wait();  // waited for once: nothing more to rethrow
-    std::atomic<int> ran{0};
-    pool.run(4, [&](size_t) { ++ran; });  // the pool serves the next job
-    EXPECT_EQ(ran, 4);
-}
-
-// Without helpers, or while the pool is busy, a begun job runs on its caller at once; the end of
-// a job not waited for waits for its parts.
-TEST(PartPool, ABegunJobWithoutThreadsRunsAtOnceAndItsEndWaits)
-{
-    {
-        PartPool alone(0, 0);
-        std::atomic<int> ran{0};
-        PartPool::Begun job(alone, 3, [&](size_t) { ++ran; });
-        EXPECT_EQ(ran, 3);
-        job.wait();
-    }
-    PartPool pool(2, 0);
-    std::atomic<int> ran{0};
-    {
-        const PartPool::Begun job(pool, 8, [&](size_t) { ++ran; });
-        PartPool::Begun second(pool, 2, [&](size_t) { ran += 100; });  // the pool is busy with the first
-        EXPECT_EQ(ran.load() / 100, 2);
-    }
-    EXPECT_EQ(ran, 208);
 }
 
 }  // namespace

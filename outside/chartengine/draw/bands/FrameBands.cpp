@@ -9,22 +9,15 @@
 #include <functional>
 #include <utility>
 
+#include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
 
 namespace ce {
 
 namespace {
-constexpr size_t kCoresOfTheCaller = 1;
-constexpr size_t kMostHelpers = 7;
 // The fewest rows worth a painter's filling them: 64 rows of a 1280-pixel frame are 320 KB.
 constexpr int kLeastFillRows = 64;
 }  // namespace
-
-korvan::threads::PartPool& framePainters()
-{
-    static korvan::threads::PartPool pool(korvan::threads::PartPool::helpersForThisMachine(kCoresOfTheCaller, kMostHelpers), 0);
-    return pool;
-}
 
 std::vector<double> bandShares(size_t painters)
 {
@@ -69,7 +62,7 @@ bool is32Bit(QImage::Format format)
 // The number of bands of a frame's rows for its painters; below 2 the frame is too low for them.
 size_t paintersBands(const QImage& frame)
 {
-    return std::min(framePainters().threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
+    return std::min(store::frameThreads().threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
 }
 
 // The rows of band `part` of `parts` of a frame `height` rows high: [top, bottom).
@@ -85,7 +78,7 @@ bool inRowsOnThePainters(const QImage& frame, const std::function<void(int top, 
     const size_t parts = paintersBands(frame);
     if (parts < 2) return false;
     const int height = frame.height();
-    framePainters().run(parts, [&](size_t part) {
+    store::frameThreads().run(parts, [&](size_t part) {
         const auto [top, bottom] = bandRows(height, part, parts);
         rows(top, bottom);
     });
@@ -94,30 +87,18 @@ bool inRowsOnThePainters(const QImage& frame, const std::function<void(int top, 
 
 }  // namespace
 
-FrameFilling::FrameFilling(QImage& frame, const QColor& colour)
+void fillFrame(QImage& frame, const QColor& colour)
 {
     const QImage::Format format = frame.format();
-    const size_t parts = is32Bit(format) ? paintersBands(frame) : 0;
-    if (parts < 2) {
-        frame.fill(colour);
-        return;
-    }
-    uchar* const bits = frame.bits();  // the frame's own pixels, detached here on the caller
-    const int width = frame.width(), height = frame.height();
+    uchar* const bits = is32Bit(format) ? frame.bits() : nullptr;  // the frame's own pixels, detached here on the caller
+    const int width = frame.width();
     const qsizetype bytesPerLine = frame.bytesPerLine();
-    rows_.emplace(framePainters(), parts, [=](size_t part) {
-        const auto [top, bottom] = bandRows(height, part, parts);
+    const bool cut = bits && inRowsOnThePainters(frame, [&](int top, int bottom) {
         QImage rows(bits + qsizetype(top) * bytesPerLine, width, bottom - top, bytesPerLine, format);
         rows.fill(colour);
     });
+    if (!cut) frame.fill(colour);
 }
-
-void FrameFilling::wait()
-{
-    if (rows_) rows_->wait();
-}
-
-void fillFrame(QImage& frame, const QColor& colour) { FrameFilling(frame, colour).wait(); }
 
 bool copyIntoFrame(QImage& frame, const QImage& source, QPoint at)
 {

@@ -1,21 +1,14 @@
 #pragma once
 // Where a frame is cut into bands of rows that are painted apart, each on a thread of its own.
 
-#include <optional>
 #include <span>
 #include <vector>
-
-#include "platform/threads/PartPool.h"
 
 class QColor;
 class QImage;
 class QPoint;
 
 namespace ce {
-
-// The process's painters of a frame's bands: one for each core, the calling thread's included,
-// at most eight.
-korvan::threads::PartPool& framePainters();
 
 // The shares of a frame's work for the bands that `painters` threads paint (the caller's
 // included), top to bottom, each taken by the next free painter. Of several painters the last
@@ -36,18 +29,6 @@ std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const doubl
 // among the frame's painters: a frame of several megabytes is cleared in a fraction of the time
 // one thread takes. Frames of other formats, and low ones, are filled on the calling thread.
 void fillFrame(QImage& frame, const QColor& colour);
-
-// fillFrame's filling begun on the frame's painters while the caller goes on (reading what the
-// frame is to show): the frame holds the colour once wait() has returned, or the object ended.
-// Nothing else touches the frame's pixels meanwhile; waited for on the thread that began it.
-class FrameFilling {
-public:
-    FrameFilling(QImage& frame, const QColor& colour);
-    void wait();
-
-private:
-    std::optional<korvan::threads::PartPool::Begun> rows_;
-};
 
 // Sets every pixel (x, y) of `frame` to the pixel (x - at.x, y - at.y) of `source`, as a painter
 // drawing `source` at `at` in QPainter::CompositionMode_Source does, the rows cut among the

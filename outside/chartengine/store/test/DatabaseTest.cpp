@@ -407,6 +407,7 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             const double at = 0.8 * double(i) / double(objects);
             ObjectRecord o = wreck(i % 7 == 3 ? overview : set, uint32_t(100 + i), pt(-0.85 + at, 50.15 + at));
             if (i % 11 == 5) o.attributes.push_back({kAttrScamin, Variant(int32_t(scale - 1))});
+            if (i % 17 == 8) o.metrics.resize(20'000, 0);  // large objects: the second read cuts its runs by them
             ASSERT_EQ(db->addObject(o), S_OK);
             for (size_t j = 0; j < between; ++j)
                 ASSERT_EQ(db->addObject(wreck(set, uint32_t(100'000 + i * 10 + j), pt(-0.05, 50.05))), S_OK);
@@ -418,46 +419,49 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             walked.push_back(object->id());
             return true;
         }), S_OK);
-        std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
-        std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
-        std::vector<int> finished(Database::kMaxObjectRuns, 0);
-        // The first run waits for another to be read: runs are read on several threads at once.
-        const bool several = std::thread::hardware_concurrency() > 1;
-        std::atomic<bool> another{false};
-        ASSERT_EQ(db->forEachObjectInRuns(
-                      here, scale, set.id,
-                      [&](size_t run, std::shared_ptr<ChartObject> object) {
-                          if (run >= runs.size()) return ADD_FAILURE() << run, false;
-                          if (run != 0) another = true;
-                          EXPECT_EQ(finished[run], 0);
-                          runs[run].push_back(object->id());
-                          threads[run].insert(std::this_thread::get_id());
-                          return true;
-                      },
-                      [&](size_t run) {
-                          threads[run].insert(std::this_thread::get_id());
-                          ++finished[run];
-                          if (run != 0) another = true;
-                          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                          while (several && run == 0 && !another && std::chrono::steady_clock::now() < until)
-                              std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                      }),
-                  S_OK);
-        std::vector<GeoId> joined;
-        std::set<std::thread::id> all;
-        for (size_t run = 0; run < runs.size(); ++run) {
-            joined.insert(joined.end(), runs[run].begin(), runs[run].end());
-            if (!runs[run].empty()) {
-                EXPECT_EQ(finished[run], 1) << run;
+        for (const int read : {1, 2}) {
+            SCOPED_TRACE(read);
+            std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
+            std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
+            std::vector<int> finished(Database::kMaxObjectRuns, 0);
+            // The first run waits for another to be read: runs are read on several threads at once.
+            const bool several = std::thread::hardware_concurrency() > 1;
+            std::atomic<bool> another{false};
+            ASSERT_EQ(db->forEachObjectInRuns(
+                          here, scale, set.id,
+                          [&](size_t run, std::shared_ptr<ChartObject> object) {
+                              if (run >= runs.size()) return ADD_FAILURE() << run, false;
+                              if (run != 0) another = true;
+                              EXPECT_EQ(finished[run], 0);
+                              runs[run].push_back(object->id());
+                              threads[run].insert(std::this_thread::get_id());
+                              return true;
+                          },
+                          [&](size_t run) {
+                              threads[run].insert(std::this_thread::get_id());
+                              ++finished[run];
+                              if (run != 0) another = true;
+                              const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                              while (several && run == 0 && !another && std::chrono::steady_clock::now() < until)
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                          }),
+                      S_OK);
+            std::vector<GeoId> joined;
+            std::set<std::thread::id> all;
+            for (size_t run = 0; run < runs.size(); ++run) {
+                joined.insert(joined.end(), runs[run].begin(), runs[run].end());
+                if (!runs[run].empty()) {
+                    EXPECT_EQ(finished[run], 1) << run;
+                }
+                EXPECT_LE(threads[run].size(), 1u) << run;  // a run is read on one thread
+                all.insert(threads[run].begin(), threads[run].end());
             }
-            EXPECT_LE(threads[run].size(), 1u) << run;  // a run is read on one thread
-            all.insert(threads[run].begin(), threads[run].end());
-        }
-        EXPECT_EQ(joined, walked);
-        EXPECT_GT(walked.size(), objects / 2);
-        EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), 2);
-        if (several) {
-            EXPECT_GE(all.size(), 2u);
+            EXPECT_EQ(joined, walked);
+            EXPECT_GT(walked.size(), objects / 2);
+            EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), 2);
+            if (several) {
+                EXPECT_GE(all.size(), 2u);
+            }
         }
     }
 

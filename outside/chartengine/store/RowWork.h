@@ -1,0 +1,50 @@
+#pragma once
+// What reading each object row of a store costs, foretold from the row's stored geometry as
+// earlier reads met it, so that a read in runs cuts its runs to about equal work. Objects differ
+// much in size (at 1:200 000 a single area of 250 KB costs as much as a few hundred small
+// objects), and runs of equal row counts then differ as much: the run holding the largest ones
+// ends last, milliseconds after the others.
+//
+// The foretelling steers only where runs are cut: what a read hands, and its order, are the same
+// for any sizes, and a size that an update has made stale only cuts the runs less evenly until
+// the row is read again. Safe from any thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace ce::store {
+
+class RowWork {
+public:
+    struct Runs {
+        // 0, the index in the rows where each further run begins, the number of rows.
+        std::vector<size_t> edges;
+        // The runs in the order they are best begun: those holding the largest rows first. A
+        // large row costs more than its share of the bytes foretells (the thinning of its many
+        // points grows faster than their number), and begun last it would end last.
+        std::vector<size_t> order;
+    };
+    // `runs` runs (at least 1, at most rows.size()) over `rows` (ascending), each about an equal
+    // share of the work. No run is empty. While no row is known the runs hold equal numbers of
+    // rows and are begun in their order.
+    Runs cut(std::span<const int64_t> rows, size_t runs) const;
+    // Records the geometry bytes of rows read: geometryBytes[i] of rows[i], kNotRead for a row
+    // that was not read.
+    void record(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes);
+    static constexpr uint32_t kNotRead = UINT32_MAX;
+
+    // The work of a row beside its geometry, in geometry bytes' worth: reading the row, its
+    // attributes, the object made of it.
+    static constexpr double kRowBytes = 256;
+    // Rows beyond this are not recorded (the store assigns its rows in turn from 1).
+    static constexpr int64_t kMostRows = int64_t(1) << 22;
+
+private:
+    mutable std::mutex lock_;
+    std::vector<uint32_t> bytes_;  // by row: the geometry bytes + 1; 0 while not known
+};
+
+}  // namespace ce::store
