@@ -213,11 +213,11 @@ public:
     // each object done, on several threads.
     static constexpr size_t kLeastRowsPerRun = 64;
     // Each thread holds the memory of the largest object it reads while it reads, and the
-    // allocator keeps some of it for the thread's next use (about 1.5 MB a thread at 1:200 000).
-    // With the frame painted in as many bands, eight shorten a frame at 1:200 000 by about a
-    // seventh against four (the peak memory grows by some 12 MB); at 1:60 000 and closer they
-    // make no difference.
-    static constexpr size_t kReadThreads = 8;
+    // allocator keeps some of it for the thread's next use (some 2.5 MB a thread at 1:200 000).
+    // With the frame painted in as many bands on the same threads, ten take a frame at
+    // 1:200 000 in about 8.2 ms against 8.7 for eight (the peak memory 68 MB against 62); twelve
+    // in 7.5 ms, but at 73 MB. At 1:60 000 and closer the number makes little difference.
+    static constexpr size_t kReadThreads = 10;
     using RunVisitor = std::function<bool(size_t run, std::shared_ptr<ChartObject> object)>;
     using RunFinished = std::function<void(size_t run)>;
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
