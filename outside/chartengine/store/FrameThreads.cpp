@@ -8,9 +8,11 @@ namespace ce::store {
 
 namespace {
 constexpr size_t kCoresOfTheCaller = 1;
-// Longer than the caller's own work between a frame's phases and between frames drawn one after
-// the other (the texts, the next frame's query: under a millisecond at 1:200 000).
-constexpr std::chrono::microseconds kKeepAwake{2000};
+// About the caller's own work between a frame's phases and between frames drawn one after the
+// other (the texts, the next frame's query: some 0.5 ms at 1:200 000). Longer costs more than
+// the processor time: with 2 ms a pan of the chart view took 6.7-7.0 ms against 5.5-5.7, the
+// frames no faster.
+constexpr std::chrono::microseconds kKeepAwake{500};
 }  // namespace
 
 korvan::threads::PartPool& frameThreads()
