@@ -215,8 +215,9 @@ public:
     // Each thread holds the memory of the largest object it reads while it reads, and the
     // allocator keeps some of it for the thread's next use (some 2.5 MB a thread at 1:200 000).
     // With the frame painted in as many bands on the same threads, ten take a frame at
-    // 1:200 000 in about 8.2 ms against 8.7 for eight (the peak memory 68 MB against 62); twelve
-    // in 7.5 ms, but at 73 MB. At 1:60 000 and closer the number makes little difference.
+    // 1:200 000 in about 8.2 ms against 8.7 for eight (the peak memory of the frame benchmark
+    // 66-71 MB against 58-62); twelve in 7.5 ms, but at 73 MB. At 1:60 000 and closer the
+    // number makes little difference.
     static constexpr size_t kReadThreads = 10;
     using RunVisitor = std::function<bool(size_t run, std::shared_ptr<ChartObject> object)>;
     using RunFinished = std::function<void(size_t run)>;
