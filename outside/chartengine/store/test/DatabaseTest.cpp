@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -424,14 +425,21 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
             std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
             std::vector<int> finished(Database::kMaxObjectRuns, 0);
-            // The first run waits for another to be read: runs are read on several threads at once.
+            // The first run to end waits for another to be read (the runs are begun in any order):
+            // runs are read on several threads at once.
             const bool several = std::thread::hardware_concurrency() > 1;
+            constexpr size_t kNone = SIZE_MAX;
+            std::atomic<size_t> waiting{kNone};
             std::atomic<bool> another{false};
+            const auto seen = [&](size_t run) {
+                const size_t w = waiting.load();
+                if (w != kNone && w != run) another = true;
+            };
             ASSERT_EQ(db->forEachObjectInRuns(
                           here, scale, set.id,
                           [&](size_t run, std::shared_ptr<ChartObject> object) {
                               if (run >= runs.size()) return ADD_FAILURE() << run, false;
-                              if (run != 0) another = true;
+                              seen(run);
                               EXPECT_EQ(finished[run], 0);
                               runs[run].push_back(object->id());
                               threads[run].insert(std::this_thread::get_id());
@@ -440,9 +448,10 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
                           [&](size_t run) {
                               threads[run].insert(std::this_thread::get_id());
                               ++finished[run];
-                              if (run != 0) another = true;
+                              size_t none = kNone;
+                              if (!waiting.compare_exchange_strong(none, run)) return seen(run);
                               const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                              while (several && run == 0 && !another && std::chrono::steady_clock::now() < until)
+                              while (several && !another && std::chrono::steady_clock::now() < until)
                                   std::this_thread::sleep_for(std::chrono::milliseconds(1));
                           }),
                       S_OK);
