@@ -914,9 +914,10 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     const size_t threads = std::min(pool.threads(), runs);
     if (threads < 2) return whole();
     // The runs are cut to about equal work by the sizes of the rows read before; as their work
-    // still differs, each thread takes the next run to be read when it is done with one. A thread whose view is not the rows' one (a write came in
-    // between) reads none and leaves the runs to the others; when no thread held that view,
-    // nothing was handed and the store is read once more, as one walk.
+    // still differs, each thread takes the next run to be read when it is done with one. A thread
+    // whose view is not the rows' one (a write came in between) reads none and leaves the runs to
+    // the others; when no thread held that view, nothing was handed and the store is read once
+    // more, as one walk.
     const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
     std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
     std::atomic<size_t> next{0};

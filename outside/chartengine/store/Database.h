@@ -196,7 +196,8 @@ public:
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
     // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once
     // (the caller's and the frame threads, store/FrameThreads.h), each thread through a
-    // connection of its own and taking the next run when it is done with one: visit(run, object)
+    // connection of its own and taking the next run when it is done with one (the runs cut and
+    // begun by the sizes of the rows the reads before met, store/RowWork.h): visit(run, object)
     // is called on the run's thread, each run's objects in storage order, and the runs one after
     // the other give forEachObjectIn's order; finished(run) follows on the same thread after the
     // run's last object. Fewer than kLeastRowsPerRun rows a run, a cover of more than one
