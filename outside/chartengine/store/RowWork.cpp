@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/threads/WorkShares.h"
+
 namespace ce::store {
 
 RowWork::Runs RowWork::cut(std::span<const int64_t> rows, size_t runs) const
@@ -33,18 +35,9 @@ RowWork::Runs RowWork::cut(std::span<const int64_t> rows, size_t runs) const
         return out;
     }
     const double unknown = known / double(knownRows);
-    double total = 0;
-    for (double& w : work) total += (w = kRowBytes + (w >= 0 ? w : unknown));
-    // Each run ends where the work reaches its share, after at least one row and leaving one for
-    // each further run.
-    double done = 0;
-    size_t i = 0;
-    for (size_t r = 1; r < runs; ++r) {
-        const double share = total * double(r) / double(runs);
-        const size_t least = edges[r - 1] + 1, most = n - (runs - r);
-        while (i < most && (i < least || done + work[i] / 2 <= share)) done += work[i++];
-        edges[r] = i;
-    }
+    for (double& w : work) w = kRowBytes + (w >= 0 ? w : unknown);
+    // A large row goes to the run holding more of it: a run cut before it would end short.
+    edges = korvan::threads::shareEdges(work, std::vector<double>(runs, 1.0), 1, korvan::threads::ItemCut::Middle);
     std::vector<double> largest(runs, 0.0);
     for (size_t r = 0; r < runs; ++r)
         for (size_t j = edges[r]; j < edges[r + 1]; ++j) largest[r] = std::max(largest[r], work[j]);

@@ -11,6 +11,7 @@
 
 #include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
+#include "platform/threads/WorkShares.h"
 
 namespace ce {
 
@@ -29,27 +30,8 @@ std::vector<double> bandShares(size_t painters)
 
 std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const double> shares, int leastRows)
 {
-    const int height = int(rowWork.size());
-    leastRows = std::max(1, leastRows);
-    const int count = std::clamp(int(shares.size()), 1, std::max(1, height / leastRows));
-    double total = 0;
-    for (float w : rowWork) total += double(w);
-    double whole = 0;
-    for (int band = 0; band < count && size_t(band) < shares.size(); ++band) whole += shares[size_t(band)];
-    std::vector<int> edges{0};
-    double done = 0, reached = 0;
-    int row = 0;
-    for (int band = 1; band < count; ++band) {
-        // The band ends where the work reaches the shares so far, at least `leastRows` on,
-        // leaving the further bands `leastRows` each.
-        reached += shares[size_t(band - 1)];
-        const double share = total * reached / whole;
-        const int least = edges.back() + leastRows, most = height - (count - band) * leastRows;
-        while (row < most && (row < least || done + double(rowWork[size_t(row)]) <= share)) done += double(rowWork[size_t(row++)]);
-        edges.push_back(row);
-    }
-    edges.push_back(height);
-    return edges;
+    const std::vector<size_t> edges = korvan::threads::shareEdges(rowWork, shares, size_t(std::max(1, leastRows)), korvan::threads::ItemCut::Whole);
+    return std::vector<int>(edges.begin(), edges.end());
 }
 
 namespace {
