@@ -27,6 +27,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "tests/netguard/NetGuard.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -97,6 +99,15 @@ class WithdrawProgramExit : public ::testing::EmptyTestEventListener {
     }
 };
 
+// What a test (or a program it started) tried to send off the machine fails that test, with
+// the addresses named.
+class FailNetworkRefusals : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        const std::string refused = korvan::test::TakeNetworkRefusals();
+        if (!refused.empty()) ADD_FAILURE() << "sent off the machine (refused by the network guard):\n" << refused;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +134,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 #endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new WithdrawProgramExit);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FailNetworkRefusals);
     const int rc = RUN_ALL_TESTS();
     std::error_code ec;
     fs::remove_all(runtimeDir, ec);

@@ -11,6 +11,11 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -73,6 +78,7 @@ struct DemoRun {
     int simulatorExit = -1;
     bool linkRemoved = false;
     std::map<std::string, int> received;  // by sentence formatter
+    int radarRouteDatagrams = 0;          // the route to the radar, as heard on loopback
     Seen seen;
 };
 
@@ -164,6 +170,39 @@ void LookAtTheProgram(DemoRun& r)
     seen.looked = true;
 }
 
+// A listener of the route to the radar on its port, on every interface of the machine: the
+// demo's broadcast reaches it by loopback.
+class RadarRouteListener {
+public:
+    explicit RadarRouteListener(uint16_t port) : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    {
+        const int on = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_port = htons(port);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~RadarRouteListener() { if (fd_ >= 0) ::close(fd_); }
+    RadarRouteListener(const RadarRouteListener&) = delete;
+    RadarRouteListener& operator=(const RadarRouteListener&) = delete;
+    bool Listening() const { return fd_ >= 0; }
+    // The datagrams waiting now.
+    int Take()
+    {
+        int count = 0;
+        char datagram[2048];
+        while (fd_ >= 0 && ::recv(fd_, datagram, sizeof datagram, 0) > 0) ++count;
+        return count;
+    }
+
+private:
+    int fd_;
+};
+
 class Demo : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -190,9 +229,11 @@ protected:
         for (int i = 0; i < 100 && !fs::exists(home / kSerialLink); ++i) std::this_thread::sleep_for(50ms);
         r.simulatorStarted = simulator.state() == QProcess::Running && fs::exists(home / kSerialLink);
 
+        RadarRouteListener radar(uint16_t(core::IniGlobals.route_to_radar_port));
         QElapsedTimer sinceStartup;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
+            r.radarRouteDatagrams += radar.Take();
             if (!core::StartupComplete || mainwindow::Form1 == nullptr || r.seen.looked) return;
             if (!sinceStartup.isValid()) sinceStartup.start();
             if (sinceStartup.elapsed() >= std::chrono::milliseconds(kLookAt).count()) LookAtTheProgram(r);
@@ -297,6 +338,18 @@ TEST_F(Demo, TheMonitoredRouteSendsApb)
                     "so no APB goes out";
 #else
     EXPECT_GT(run->received["APB"], 0);
+#endif
+}
+
+// The monitored route goes to the radar as the demo's settings say: a broadcast on the bridge
+// network, which on the demo machine is loopback. (Nothing of it left the machine: the test
+// programs' network guard fails any test whose program sends elsewhere.)
+TEST_F(Demo, TheRouteGoesToTheRadarOnLoopback)
+{
+#ifndef KORVAN_ROUTE_MONITORING
+    GTEST_SKIP() << "route monitoring (routemonitor/) is not part of the program yet";
+#else
+    EXPECT_GT(run->radarRouteDatagrams, 0);
 #endif
 }
 

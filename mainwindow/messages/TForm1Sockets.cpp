@@ -45,6 +45,7 @@ constexpr int kServerMaxClients = 2;
 constexpr int kServerClientStallMs = 30 * 1000;
 constexpr int kFirstNetworkInputPortActive = 12;  // port_active_13..16, 0-based
 constexpr char kDatagramAddress[] = "0.0.0.0";
+constexpr char kAnyAddress[] = "0.0.0.0";
 constexpr char kBroadcastAddress[] = "255.255.255.255";
 constexpr char kKeepAlive[] = "<<>>";
 constexpr char kLineEnd[] = "\r\n";
@@ -185,18 +186,31 @@ void TForm1::SetupNetworkSockets()
         }
     }
 
-    // The route broadcast to the radar, whenever it is not open.
+    // The route broadcast to the radar, whenever it is not open. It goes out on the bridge
+    // network alone, by the interface that holds the local address of [Setup]
+    // route_to_radar_local_ip; with none named it is not sent, since a broadcast by the routing
+    // table's choice would reach whatever network the machine is on.
     if (WSocket5->State() != net::SocketState::wsConnected) {
-        try {
-            net::UdpSenderOptions options;
-            options.localAddr = core::IniGlobals.route_to_radar_local_ip;
-            options.destAddr = kBroadcastAddress;
-            options.destPort = static_cast<uint16_t>(core::IniGlobals.route_to_radar_port);
-            options.broadcast = true;
-            WSocket5->Connect(options);
-        } catch (const std::exception& e) {
-            win::LogError("TForm1::SetupNetworkSockets", std::string("WSocket5: ") + e.what());
-            WSocket5->Close();
+        const std::string& local = core::IniGlobals.route_to_radar_local_ip;
+        if (local.empty() || local == kAnyAddress) {
+            if (!RadarRouteWithoutInterfaceLogged)
+                win::LogError("TForm1::SetupNetworkSockets",
+                              "WSocket5: the route to the radar is not sent: [Setup] route_to_radar_local_ip names no "
+                              "address of the bridge network's interface");
+            RadarRouteWithoutInterfaceLogged = true;
+        } else {
+            try {
+                net::UdpSenderOptions options;
+                options.localAddr = local;
+                options.destAddr = kBroadcastAddress;
+                options.destPort = static_cast<uint16_t>(core::IniGlobals.route_to_radar_port);
+                options.broadcast = true;
+                options.onlyThroughLocalInterface = true;
+                WSocket5->Connect(options);
+            } catch (const std::exception& e) {
+                win::LogError("TForm1::SetupNetworkSockets", std::string("WSocket5: ") + e.what());
+                WSocket5->Close();
+            }
         }
     }
 

@@ -28,17 +28,21 @@ std::uint32_t ParseAddress(const std::string& text) {
 
 }  // namespace
 
-int InterfaceIndexOfAddress(std::uint32_t addr) {
+std::string InterfaceNameOfAddress(std::uint32_t addr) {
     ifaddrs* list = nullptr;
-    if (::getifaddrs(&list) != 0) return 0;
-    int index = 0;
-    for (ifaddrs* i = list; i != nullptr && index == 0; i = i->ifa_next) {
+    if (::getifaddrs(&list) != 0) return {};
+    std::string name;
+    for (ifaddrs* i = list; i != nullptr && name.empty(); i = i->ifa_next) {
         if (i->ifa_addr == nullptr || i->ifa_addr->sa_family != AF_INET) continue;
-        if (reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr == addr)
-            index = static_cast<int>(::if_nametoindex(i->ifa_name));
+        if (reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr == addr) name = i->ifa_name;
     }
     ::freeifaddrs(list);
-    return index;
+    return name;
+}
+
+int InterfaceIndexOfAddress(std::uint32_t addr) {
+    const std::string name = InterfaceNameOfAddress(addr);
+    return name.empty() ? 0 : static_cast<int>(::if_nametoindex(name.c_str()));
 }
 
 WSocketUdp::WSocketUdp(QObject* parent) : QObject(parent) {}
@@ -54,6 +58,13 @@ void WSocketUdp::Fail(const std::string& what, int err) {
     fd_ = -1;
     state_ = SocketState::wsClosed;
     throw std::runtime_error(what + ": " + std::strerror(err) + " (#" + std::to_string(code) + ")");
+}
+
+void WSocketUdp::FailNoAdapter(const std::string& address) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    state_ = SocketState::wsClosed;
+    throw std::runtime_error("No adapter has the address " + address + " (#" + std::to_string(WSAEADDRNOTAVAIL) + ")");
 }
 
 void WSocketUdp::OpenSocket(bool reuseAddr) {
@@ -77,6 +88,12 @@ void WSocketUdp::Connect(const UdpSenderOptions& o) {
     bindTo.sin_addr.s_addr = local;
     bindTo.sin_port = htons(o.localPort);
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&bindTo), sizeof bindTo) != 0) Fail("bind " + o.localAddr, errno);
+    if (o.onlyThroughLocalInterface) {
+        const std::string device = InterfaceNameOfAddress(local);
+        if (device.empty()) FailNoAdapter(o.localAddr);
+        if (::setsockopt(fd_, SOL_SOCKET, SO_BINDTODEVICE, device.c_str(), socklen_t(device.size())) != 0)
+            Fail("SO_BINDTODEVICE " + device, errno);
+    }
     if (o.broadcast && ::setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) Fail("SO_BROADCAST", errno);
     if (o.multicast) {
         in_addr iface{};
@@ -105,13 +122,7 @@ void WSocketUdp::Listen(const UdpListenerOptions& o) {
     if (::bind(fd_, reinterpret_cast<sockaddr*>(&bindTo), sizeof bindTo) != 0)
         Fail("bind port " + std::to_string(o.port), errno);
     interfaceIndex_ = local == htonl(INADDR_ANY) ? 0 : InterfaceIndexOfAddress(local);
-    if (local != htonl(INADDR_ANY) && interfaceIndex_ == 0) {
-        ::close(fd_);
-        fd_ = -1;
-        state_ = SocketState::wsClosed;
-        throw std::runtime_error("No adapter has the address " + o.localAddr + " (#" +
-                                 std::to_string(WSAEADDRNOTAVAIL) + ")");
-    }
+    if (local != htonl(INADDR_ANY) && interfaceIndex_ == 0) FailNoAdapter(o.localAddr);
     if (!o.group.empty()) {
         ip_mreq join{};
         join.imr_multiaddr.s_addr = ParseAddress(o.group);

@@ -32,6 +32,10 @@ struct UdpSenderOptions {
     int multicastTtl = 1;
     bool broadcast = false;              // may send to a broadcast address (255.255.255.255)
     bool reuseAddr = true;
+    // The datagrams leave by the interface that holds localAddr alone (SO_BINDTODEVICE), never
+    // by the one the routing table would choose; a broadcast then reaches that interface's
+    // network only. Connect throws when no interface holds localAddr.
+    bool onlyThroughLocalInterface = false;
 };
 
 struct UdpListenerOptions {
@@ -86,6 +90,7 @@ public:
 private:
     void OpenSocket(bool reuseAddr);
     [[noreturn]] void Fail(const std::string& what, int err);
+    [[noreturn]] void FailNoAdapter(const std::string& address);
     void ReadReady();
     // Runs an event handler; what it throws goes to OnBgException and closes the socket.
     void RunHandler(const std::function<void(int)>& handler);
@@ -101,5 +106,7 @@ private:
 // The index of the network interface that holds a local IPv4 address (network byte order);
 // 0 when no interface has it.
 int InterfaceIndexOfAddress(std::uint32_t addr);
+// The name of that interface ("lo", "eth1"); empty when no interface has it.
+std::string InterfaceNameOfAddress(std::uint32_t addr);
 
 }  // namespace korvan::net

@@ -2,7 +2,7 @@
 // source reaches the decoder through WSocket1, a connected source gets the keep-alive, an
 // overlong line or a lost peer closes the input and the next socket set-up opens it again;
 // datagram inputs route radar datagrams by their sender; the radar route goes out as a
-// broadcast.
+// broadcast by the bridge network's interface alone.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
@@ -87,10 +88,11 @@ class TForm1Sockets : public StartupTest {
 protected:
     ~TForm1Sockets() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
 
-    // Start-up with the test's start-up side and the given [NmeaPort] lines.
-    std::unique_ptr<TForm1> Start(const std::string& nmeaPortLines)
+    // Start-up with the test's start-up side and the given [NmeaPort] and [Setup] lines.
+    std::unique_ptr<TForm1> Start(const std::string& nmeaPortLines, const std::string& setupLines = "")
     {
-        home().write("Brisline.ini", "[NmeaPort]\n" + nmeaPortLines + "[Setup]\nfuruno_net_own_ip=0.0.0.0\n");
+        home().write("Brisline.ini",
+                     "[NmeaPort]\n" + nmeaPortLines + "[Setup]\nfuruno_net_own_ip=0.0.0.0\n" + setupLines);
         ConnectForProgramEntry();
         auto form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
@@ -239,28 +241,39 @@ bool SendDatagram(const char* from, uint16_t port, const std::string& payload)
     return sent;
 }
 
+// The radar's end of the route to the radar: a listener on every interface, on `port` (0: one
+// the system chooses).
+struct RadarRouteReceiver {
+    explicit RadarRouteReceiver(uint16_t port)
+    {
+        socket.OnDataAvailable = [this](int) {
+            char buffer[256];
+            net::UdpSource from;
+            if (const int got = socket.ReceiveFrom(buffer, sizeof buffer, from); got > 0) received.assign(buffer, std::size_t(got));
+        };
+        net::UdpListenerOptions listen;
+        listen.port = port;
+        socket.Listen(listen);
+    }
+    net::WSocketUdp socket;
+    std::string received;
+};
+
 // Needs the radars' own addresses and fixed ports: runs in a network namespace of its own.
 TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast)
 {
     if (!test::InOwnNetworkNamespace("TForm1Sockets.DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast"))
         return;
     ASSERT_TRUE(test::RunTool("ip", {"addr", "add", "192.168.31.102/32", "dev", "lo"}));
-    ASSERT_TRUE(test::RunTool("ip", {"route", "add", "255.255.255.255/32", "dev", "lo"}));
     // The radar route's receiver.
-    net::WSocketUdp radar;
-    std::string routeReceived;
-    radar.OnDataAvailable = [&](int) {
-        char buffer[256];
-        net::UdpSource from;
-        if (const int got = radar.ReceiveFrom(buffer, sizeof buffer, from); got > 0) routeReceived.assign(buffer, std::size_t(got));
-    };
-    net::UdpListenerOptions listen;
-    listen.port = 15003;
-    radar.Listen(listen);
+    RadarRouteReceiver radar(15003);
 
     // Input 1 on the radar datagram port (10028), input 2 on another port.
+    // The bridge network is this namespace's loopback: the broadcast goes out there without a
+    // route of its own, by the interface that holds route_to_radar_local_ip.
     auto form = Start("port_active_13=1\ntcp_adr_1=0.0.0.0\ntcp_port_1=10028\n"
-                      "port_active_14=1\ntcp_adr_2=0.0.0.0\ntcp_port_2=10110\n");
+                      "port_active_14=1\ntcp_adr_2=0.0.0.0\ntcp_port_2=10110\n",
+                      "route_to_radar_local_ip=127.0.0.1\n");
     ASSERT_EQ(form->WSocket1->State(), net::SocketState::wsConnected);
     EXPECT_TRUE(form->WSocket1->datagram);
     EXPECT_TRUE(form->WSocket2->datagram);
@@ -288,8 +301,40 @@ TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOu
     // The radar route: a broadcast to port 15003.
     ASSERT_EQ(form->WSocket5->State(), net::SocketState::wsConnected);
     form->SendToRadarRoute("$PAESW,ROUTE*00\r\n");
-    ASSERT_TRUE(WaitUntil([&] { return !routeReceived.empty(); }));
-    EXPECT_EQ(routeReceived, "$PAESW,ROUTE*00\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !radar.received.empty(); }));
+    EXPECT_EQ(radar.received, "$PAESW,ROUTE*00\r\n");
+}
+
+// On the machine's own network: with no bridge interface named, the route to the radar is not
+// sent at all, and the log says why once; with the loopback interface named, it goes out there
+// alone (the network guard of the tests refuses any datagram that could leave the machine).
+TEST_F(TForm1Sockets, TheRouteToTheRadarGoesOutOnlyByTheInterfaceTheSettingsName)
+{
+    ::testing::internal::CaptureStderr();
+    auto unnamed = Start("");
+    unnamed->SetupNetworkSockets();
+    unnamed->SendToRadarRoute("$PAESW,ROUTE*00\r\n");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(unnamed->WSocket5->State(), net::SocketState::wsClosed);
+    const std::string said = "the route to the radar is not sent";
+    ASSERT_NE(log.find(said), std::string::npos) << log;
+    EXPECT_EQ(log.find(said, log.find(said) + 1), std::string::npos) << "said once: " << log;
+    unnamed.reset();
+
+    RadarRouteReceiver radar(0);
+    auto named = Start("", "route_to_radar_local_ip=127.0.0.1\nroute_to_radar_port=" +
+                               std::to_string(radar.socket.LocalPort()) + "\n");
+    ASSERT_EQ(named->WSocket5->State(), net::SocketState::wsConnected);
+    named->SendToRadarRoute("$PAESW,ROUTE*00\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !radar.received.empty(); }));
+    EXPECT_EQ(radar.received, "$PAESW,ROUTE*00\r\n");
+
+    // An address no interface of the machine holds: nothing is sent, and the next set-up tries
+    // again.
+    core::IniGlobals.route_to_radar_local_ip = "192.0.2.1";
+    named->WSocket5->Close();
+    named->SetupNetworkSockets();
+    EXPECT_EQ(named->WSocket5->State(), net::SocketState::wsClosed);
 }
 
 }  // namespace
