@@ -44,6 +44,11 @@ function(korvan_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS "${K_LABEL}" TIMEOUT ${K_TIMEOUT}
     ENVIRONMENT "KORVAN_TEST_BINARY_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+  if(KORVAN_SANITIZE)
+    # Leaks inside the D-Bus library, which Qt loads for its desktop services, are not ours.
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-dbus.supp")
+  endif()
 endfunction()
 
 # korvan_program(<name> SOURCES <files...> [DEPS <targets...>])

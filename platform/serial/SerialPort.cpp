@@ -66,14 +66,22 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, int baud
         Fail(error, device + ": " + std::strerror(errno));
         return nullptr;
     }
+    bool exclusive = false;
     auto closeWith = [&](const std::string& what) {
         Fail(error, device + ": " + what + ": " + std::strerror(errno));
+        if (exclusive) ::ioctl(fd, TIOCNXCL);
         ::close(fd);
         return nullptr;
     };
-    // Not shared: a second opener of the same device is refused.
+    // Not shared: a second opener of the same device is refused. The advisory lock refuses every
+    // opener of ours; the exclusive mode refuses other openers too, except those with
+    // CAP_SYS_ADMIN in the machine's first user namespace (root outside containers).
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return closeWith("in use");
-    if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) return closeWith("exclusive");
+    if (::ioctl(fd, TIOCEXCL) == 0) {
+        exclusive = true;
+    } else if (errno != ENOTTY) {
+        return closeWith("exclusive");
+    }
 
     termios tio{};
     if (::tcgetattr(fd, &tio) != 0) return closeWith("not a terminal");
@@ -88,6 +96,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, int baud
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) return closeWith("line settings");
 
     std::unique_ptr<SerialPort> port(new SerialPort(fd, device, baudRate));
+    port->exclusive_ = exclusive;
     port->countsErrors_ = ReadCounts(fd, port->lastCounts_);
     return port;
 }
@@ -106,6 +115,9 @@ SerialPort::SerialPort(int fd, std::string device, int baudRate)
 
 SerialPort::~SerialPort() {
     ::tcflush(fd_, TCIOFLUSH);
+    // The exclusive mode belongs to the line, not to this descriptor: it outlives the close
+    // while anyone else still holds the device open, and would refuse the next opener.
+    if (exclusive_) ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
 }
 

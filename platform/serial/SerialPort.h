@@ -39,6 +39,7 @@ private:
     int fd_;
     std::string device_;
     int baudRate_;
+    bool exclusive_ = false;  // this port set the line's exclusive mode (TIOCEXCL)
     bool countsErrors_ = false;
     LineErrors lastCounts_{};
 };

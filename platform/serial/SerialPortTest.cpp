@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -107,7 +108,15 @@ TEST(SerialPort, RefusesWhatCannotBeOpened) {
     auto first = SerialPort::Open(pty.slaveName, 4800);
     ASSERT_TRUE(first);
     EXPECT_FALSE(SerialPort::Open(pty.slaveName, 4800, &error)) << "the port is not shared";
+    // The test's own slave descriptor keeps the line open, as another holder of the device
+    // would: the exclusive mode must go with the port all the same, or the next opener without
+    // CAP_SYS_ADMIN (any user, root in a user namespace) is refused.
+    int exclusive = -1;
+    ASSERT_EQ(::ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 1);
     first.reset();
+    ASSERT_EQ(::ioctl(pty.slave, TIOCGEXCL, &exclusive), 0);
+    EXPECT_EQ(exclusive, 0);
     EXPECT_TRUE(SerialPort::Open(pty.slaveName, 4800));
 }
 
