@@ -56,7 +56,7 @@ struct Scratch {
 
 // Runs the program in `home`, made anew with the chart engine installed in it (as the program's
 // first start leaves it; not timed) and the load's work folder inside it (in its Internet cache
-// folder, not in the machine's shared /WINDOWS/Temp).
+// folder, not in the user's runtime folder, which other runs share).
 ProgramRun runIn(const fs::path& home, std::vector<std::string> args)
 {
     fs::remove_all(home);

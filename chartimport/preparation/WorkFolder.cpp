@@ -5,6 +5,7 @@
 #include "chartimport/ImportResults.h"
 #include "platform/win/Paths.h"
 #include "platform/win/PlatformIni.h"
+#include "platform/win/UserFolders.h"
 
 namespace korvan::chartimport {
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr const char* kNoBreakSpace = "\xC2\xA0";  // 0xA0 of the Windows ANSI code page
 constexpr const char* kCacheSubfolder = "Content.IE5";
+constexpr const char* kUserTempSubfolder = "korvan-import";
 
 }  // namespace
 
@@ -26,22 +28,19 @@ std::string WorkFolderName()
     return name;
 }
 
-fs::path WorkFolderPath(const fs::path& internetCache, const fs::path& driveC)
+fs::path UserTempFolder() { return win::UserRuntimeFolder() / kUserTempSubfolder; }
+
+fs::path WorkFolderPath(const fs::path& internetCache, const fs::path& userTemp)
 {
     std::error_code ec;
     if (!internetCache.empty()) {
         const fs::path cache = win::ResolveNoCase(internetCache, kCacheSubfolder);
         if (fs::is_directory(cache, ec)) return cache / WorkFolderName();
     }
-    return win::ResolveNoCase(driveC, "WINDOWS/Temp") / WorkFolderName();
+    return userTemp / WorkFolderName();
 }
 
-fs::path ProgramWorkFolder()
-{
-    const win::PlatformSettings settings = win::LoadPlatformSettings();
-    const auto c = settings.drives.find('C');
-    return WorkFolderPath(settings.internetCache, c == settings.drives.end() ? fs::path("/") : c->second);
-}
+fs::path ProgramWorkFolder() { return WorkFolderPath(win::LoadPlatformSettings().internetCache, UserTempFolder()); }
 
 Placed PlaceInWorkFolder(const fs::path& source, const fs::path& target)
 {

@@ -2,7 +2,9 @@
 // The staging folder of an import: the one cell, its support files and CATALOG.031 that the
 // chart engine's converter takes in. Its name is ten characters (two no-break spaces, a space,
 // seven no-break spaces), below the user's Internet cache folder when that holds "Content.IE5"
-// (Platform.ini [Folders] InternetCache), else below the mapped C: drive's WINDOWS/Temp.
+// (Platform.ini [Folders] InternetCache), else in the user's own temporary folder: "korvan-import"
+// in the user's runtime folder, where Windows had the machine's WINDOWS\Temp (on Linux a folder
+// at the machine's root would be shared by every user, or not creatable).
 
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +15,11 @@ namespace korvan::chartimport {
 // The folder's name in UTF-8.
 std::string WorkFolderName();
 
-// Where the work folder lies for `internetCache` (empty: none) and the C: drive's root.
-std::filesystem::path WorkFolderPath(const std::filesystem::path& internetCache, const std::filesystem::path& driveC);
+// The user's own temporary folder of the imports.
+std::filesystem::path UserTempFolder();
+
+// Where the work folder lies for `internetCache` (empty: none) and the user's temporary folder.
+std::filesystem::path WorkFolderPath(const std::filesystem::path& internetCache, const std::filesystem::path& userTemp);
 
 // The work folder of the program's Platform.ini.
 std::filesystem::path ProgramWorkFolder();

@@ -36,7 +36,8 @@ public:
     virtual void ShowDatabaseJobStart() = 0;
     // The page's end, the detached database attached again and the loader lock given back.
     virtual void ShowDatabaseJobEnd() = 0;
-    // The operator's answer to a signature check that could not be performed: load anyway?
+    // The operator's answer to a signature check that could not be performed: load anyway? (The
+    // window asks once, naming the missing key, and keeps the answer for the media after it.)
     virtual bool AskToLoadUnchecked(bool install) = 0;
 };
 

@@ -17,4 +17,13 @@ std::string_view SignatureResultSentence(int32_t result)
     }
 }
 
+std::string SignatureKeySentence(const std::filesystem::path& keyFile)
+{
+    std::error_code ec;
+    const std::string key = keyFile.filename().string(), folder = keyFile.parent_path().string();
+    if (std::filesystem::exists(keyFile, ec))
+        return "Chart signatures cannot be checked: the key " + key + " in " + folder + " cannot be read.";
+    return "Chart signatures cannot be checked: the key " + key + " is missing from " + folder + ".";
+}
+
 }  // namespace korvan::chartloading

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "chartimport/ChartImportStartup.h"
@@ -303,6 +304,10 @@ public:
     bool SyncLocked = false;
     StatusColours Colours = StatusColoursFor(1, QPalette());
     int LockWaitCount = -1;
+    // The operator's answer to loading a database whose signature cannot be checked, once given.
+    std::optional<bool> UncheckedLoadAnswer;
+    static constexpr const char* kUncheckedAnswerHolds =
+        "The answer holds for every chart database loaded until the program ends.";
     bool ChartWorldPrepared = false;
     std::string ChartWorldTempFolder;
 

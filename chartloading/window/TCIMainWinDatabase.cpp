@@ -17,10 +17,12 @@
 #include "chartimport/importer/ProgressData.h"
 #include "chartimport/loading/ChartJobRunner.h"
 #include "chartimport/loading/JobFlags.h"
+#include "chartloading/cm93/DatabaseJobTexts.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/setup/SetupManager.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
+#include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -206,10 +208,16 @@ void TCIMainWin::ShowDatabaseJobEnd()
 
 bool TCIMainWin::AskToLoadUnchecked(bool install)
 {
+    // A check that cannot be performed is the installation's fault, not the medium's: the
+    // operator hears why once, and the answer holds for the media loaded after it.
+    if (UncheckedLoadAnswer) return *UncheckedLoadAnswer;
+    const std::string why = SignatureKeySentence(ce::SignatureKeyPath());
+    win::LogError("TCIMainWin::AskToLoadUnchecked", why);
     uint32_t flags = vcl::MB_YESNO | vcl::MB_ICONQUESTION;
     if (install) flags |= vcl::MB_TOPMOST;
-    return vcl::ShowMessageBox("Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?",
-                               "Continue?", flags) == vcl::IDYES;
+    UncheckedLoadAnswer = vcl::ShowMessageBox(why + "\nDo you want to load the chart database anyway?\n" + kUncheckedAnswerHolds,
+                                              "Continue?", flags) == vcl::IDYES;
+    return *UncheckedLoadAnswer;
 }
 
 }  // namespace korvan::chartloading

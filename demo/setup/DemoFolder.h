@@ -3,7 +3,7 @@
 //  - the start files of the demo installation (demo/home: Brisline.ini, Platform.ini, the
 //    route library with the demo route), where the folder has none of its own yet;
 //  - the files every program folder needs from the installation (the alert sounds beside the
-//    programs);
+//    programs, the chart engine's signature key in their engine folder);
 //  - Platform.ini's COM1 mapped to the simulator's serial line in the folder;
 //  - the NOAA chart (demo/charts) imported into the chart database the settings select,
 //    through the chart engine's import (once);

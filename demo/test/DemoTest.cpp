@@ -2,7 +2,8 @@
 // simulator on its serial line, and the main program through its real entry for 30 seconds.
 // Then: the chart is drawn (land and water where the chart has them), own ship is drawn where
 // the simulator has it, the AIS traffic fills the target table, the monitored route's APB goes
-// out on the simulator's line, and everything ends cleanly.
+// out on the simulator's line, the installation's signature key, C: drive and import work folder
+// are its own, and everything ends cleanly.
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,18 @@
 #include <vector>
 
 #include "apps/kestrava/KestravaEntry.h"
+#include "chartimport/preparation/WorkFolder.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "demo/setup/DemoFolder.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayFrame.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/PlatformIni.h"
 #include "platform/win/Sound.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -67,6 +71,7 @@ struct Seen {
     std::string scaleShown;              // the tool bar's scale panel
     double scale = 0;                    // the main view's
     std::vector<QPoint> beyondTheChart;  // points of the view the chart does not cover
+    bool serviceMode = false;            // the service marker found
 };
 
 struct DemoRun {
@@ -167,6 +172,7 @@ void LookAtTheProgram(DemoRun& r)
     }
     FindWaterAndLand(r.home->path(), seen);
     seen.beyondTheChart = PointsBeyondTheChart(*form.MainView, form.MapBox->size());
+    seen.serviceMode = form.ServiceMode;
     seen.looked = true;
 }
 
@@ -427,6 +433,31 @@ TEST_F(Demo, TheAlertSoundsAreWaveFilesThePlayerReads)
         EXPECT_GT(seconds, 0.5) << name;
         EXPECT_LT(seconds, 5.0) << name;
     }
+}
+
+// The installation's own files: the chart engine checks a medium's signatures with the key that
+// ships with it (an unsigned medium is found unsigned, not left unchecked); C: is the demo
+// folder's own drive, whose service marker the program found and where Setup leaves its
+// settings backup; the chart import stages its cells in the user's runtime folder. Nothing is
+// at the machine's root.
+TEST_F(Demo, TheInstallationHasItsKeyItsOwnDriveAndItsOwnWorkFolder)
+{
+    const fs::path home = run->home->path();
+    EXPECT_EQ(test::readFile(ce::SignatureKeyPath()),
+              test::readFile(fs::path(KORVAN_PROGRAMS_DIR) / "CM93v3" / ce::kSignatureKeyFile));
+    const fs::path medium = run->home->write("unsigned/DATABASE.TXT", "NAME=World\r\nEDITION=1\r\n").parent_path();
+    std::shared_ptr<ce::ICDAdmin> admin;
+    ASSERT_EQ(ce::CreateCDAdmin(admin), win::S_OK);
+    bool valid = true;
+    EXPECT_EQ(admin->CheckMediumSignature(medium.wstring(), valid), win::S_OK) << "the check is performed";
+    EXPECT_FALSE(valid);
+
+    const win::PlatformSettings platform = win::LoadPlatformSettings();
+    EXPECT_EQ(platform.drives.at('C'), home / "drive-c");
+    EXPECT_TRUE(fs::is_regular_file(home / "drive-c" / "sorna.xxx"));
+    EXPECT_TRUE(run->seen.serviceMode);
+    EXPECT_EQ(chartimport::ProgramWorkFolder(), fs::path(std::getenv("XDG_RUNTIME_DIR")) / "korvan-import" /
+                                                    chartimport::WorkFolderName());
 }
 
 TEST_F(Demo, EverythingEndsCleanly)

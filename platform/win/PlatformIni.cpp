@@ -2,13 +2,10 @@
 
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "platform/win/UserFolders.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,30 +19,11 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-fs::path HomeFolder() {
-    if (std::string home = Environment("HOME"); !home.empty()) return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr ? fs::path(user->pw_dir) : fs::path();
-}
-
 }  // namespace
 
-fs::path DefaultBusFolder(const fs::path& runUserRoot) {
-    constexpr const char* kName = "korvan-bus";
-    if (const std::string runtime = Environment("XDG_RUNTIME_DIR"); !runtime.empty()) return fs::path(runtime) / kName;
-    const fs::path userRuntime = runUserRoot / std::to_string(::getuid());
-    struct stat st {};
-    if (::stat(userRuntime.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
-        return userRuntime / kName;
-    if (const std::string cache = Environment("XDG_CACHE_HOME"); !cache.empty() && fs::path(cache).is_absolute())
-        return fs::path(cache) / kName;
-    return HomeFolder() / ".cache" / kName;
-}
+fs::path DefaultBusFolder(const fs::path& runUserRoot) { return UserRuntimeFolder(runUserRoot) / "korvan-bus"; }
+
+fs::path DefaultDriveC() { return UserDataFolder() / "korvan" / "drive-c"; }
 
 std::string PlatformSettings::SerialDevice(int comNumber) const {
     if (comNumber < 1 || comNumber > kSerialPorts) return {};
@@ -77,7 +55,7 @@ PlatformSettings LoadPlatformSettings(const fs::path& iniFile, const fs::path& p
         s.serialDevices[static_cast<std::size_t>(n - 1)] =
             ini.ReadString("Serial", "COM" + std::to_string(n), "/dev/ttyS" + std::to_string(n - 1));
 
-    s.drives['C'] = "/";
+    s.drives['C'] = DefaultDriveC();
     for (char letter = 'C'; letter <= 'Z'; ++letter) {
         const fs::path root = path("Drives", std::string(1, letter), {});
         if (!root.empty()) s.drives[letter] = root;

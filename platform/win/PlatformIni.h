@@ -3,7 +3,8 @@
 // in the program folder:
 //
 //   [Serial]   COM1..COM24 = device path           (default /dev/ttyS<n-1>)
-//   [Drives]   C..Z = mount point                  (default C = /)
+//   [Drives]   C..Z = mount point                  (default C = DefaultDriveC(), the
+//              user's own folder; never the machine's root)
 //   [Folders]  ProgramFiles, CommonAppData, InternetCache,
 //              ServiceDriveRoots (paths separated by ';')
 //   [Bus]      Folder = runtime folder of the window-message bus
@@ -60,11 +61,14 @@ struct PlatformSettings {
     std::string Outside(std::string_view name, std::string_view def) const;
 };
 
-// The bus folder when Platform.ini names none: $XDG_RUNTIME_DIR/korvan-bus; else
-// <runUserRoot>/<uid>/korvan-bus when the user's runtime folder exists there; else korvan-bus in
-// the user's cache folder ($XDG_CACHE_HOME, or .cache in the home folder). Never a shared folder
-// such as /tmp, where another user could make the folder first and keep the bus from starting.
+// The bus folder when Platform.ini names none: korvan-bus in the user's runtime folder
+// (UserRuntimeFolder), never in a shared folder such as /tmp, where another user could make the
+// folder first and keep the bus from starting.
 std::filesystem::path DefaultBusFolder(const std::filesystem::path& runUserRoot = "/run/user");
+
+// The C: drive when Platform.ini maps none: korvan/drive-c in the user's data folder
+// (UserDataFolder). It need not exist: what the programs look for there is then not found.
+std::filesystem::path DefaultDriveC();
 
 // Reads "Platform.ini" of the program folder (found without regard to case).
 PlatformSettings LoadPlatformSettings();

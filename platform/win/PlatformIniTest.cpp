@@ -20,7 +20,7 @@ TEST(PlatformIni, MissingFileGivesLinuxDefaults) {
     EXPECT_EQ(s.SerialDevice(24), "/dev/ttyS23");
     EXPECT_EQ(s.SerialDevice(0), "");
     EXPECT_EQ(s.SerialDevice(25), "");
-    EXPECT_EQ(s.drives.at('C'), fs::path("/"));
+    EXPECT_EQ(s.drives.at('C'), DefaultDriveC());
     EXPECT_EQ(s.soundPcm, "default");
     EXPECT_EQ(s.clockMode, ClockMode::Offset);
     EXPECT_TRUE(s.internetCache.empty());
@@ -126,4 +126,23 @@ TEST(PlatformIni, BusFolderIsNeverInASharedFolder) {
     }
     // The settings take that choice when Platform.ini names no folder.
     EXPECT_EQ(LoadPlatformSettings().busFolder, DefaultBusFolder());
+}
+
+// C: is the user's own drive unless Platform.ini maps it: never the machine's root, which
+// every user shares and an ordinary user cannot write.
+TEST(PlatformIni, DriveCIsInTheUsersOwnFolders) {
+    TempProgramFolder home;
+    const fs::path userHome = home / "home";
+    ScopedEnvironment data("XDG_DATA_HOME", nullptr), homeVariable("HOME", userHome.c_str());
+    EXPECT_EQ(LoadPlatformSettings().drives.at('C'), userHome / ".local/share/korvan/drive-c");
+    {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", (home / "data").c_str());
+        EXPECT_EQ(LoadPlatformSettings().drives.at('C'), home / "data/korvan/drive-c");
+    }
+    {
+        ScopedEnvironment relative("XDG_DATA_HOME", "data");
+        EXPECT_EQ(LoadPlatformSettings().drives.at('C'), userHome / ".local/share/korvan/drive-c") << "a relative one is ignored";
+    }
+    home.write("Platform.ini", "[Drives]\nC=drive-c\n");
+    EXPECT_EQ(LoadPlatformSettings().drives.at('C'), home / "drive-c");
 }

@@ -75,6 +75,17 @@ bool MoveInto(const fs::path& from, const fs::path& target, std::string* error)
     return true;
 }
 
+// The drives C to G searched for the service marker, with their folders.
+std::string NoServiceDriveSentence(const win::PlatformSettings& platform)
+{
+    std::string searched;
+    for (char letter = 'C'; letter <= 'G'; ++letter)
+        if (const auto it = platform.drives.find(letter); it != platform.drives.end())
+            searched += std::string(searched.empty() ? "" : ", ") + letter + ": " + it->second.string();
+    return std::string("no settings backup: no drive of C: to G: holds the service marker ") + kServiceMarker +
+           " in its root (" + (searched.empty() ? "none is mapped" : searched) + ")";
+}
+
 }  // namespace
 
 std::optional<fs::path> FindServiceDrive(const win::PlatformSettings& platform)
@@ -117,7 +128,15 @@ BackupResult WriteSettingsBackup(const fs::path& programFolder, const std::strin
 {
     BackupResult result;
     const auto drive = FindServiceDrive(platform);
-    if (!drive || ::access((*drive / kServiceMarker).c_str(), W_OK) != 0) return result;
+    if (!drive) {
+        result.notWritten = NoServiceDriveSentence(platform);
+        return result;
+    }
+    if (::access((*drive / kServiceMarker).c_str(), W_OK) != 0) {
+        result.notWritten = "no settings backup: the service marker " + (*drive / kServiceMarker).string() +
+                            " may not be written to";
+        return result;
+    }
     result.archive = BackupArchivePath(*drive, backupId);
     // The archive is made under a temporary name and renamed: the previous one stays whole
     // when anything fails.

@@ -38,9 +38,11 @@ struct BackupResult {
     bool written = false;
     std::filesystem::path archive;  // empty when there is no writable service drive
     std::string error;              // why a write failed
+    std::string notWritten;         // why none was written when there is no writable service drive
 };
 // Writes the archive of `programFolder` onto the service drive. No service drive, or a marker
-// that may not be written to: nothing written, no error.
+// that may not be written to: nothing written, no error, and `notWritten` says which drives
+// were searched or which marker refused.
 BackupResult WriteSettingsBackup(const std::filesystem::path& programFolder, const std::string& backupId,
                                  const win::PlatformSettings& platform);
 

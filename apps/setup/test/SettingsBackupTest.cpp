@@ -63,6 +63,22 @@ TEST_F(SettingsBackup, GoesToTheFirstServiceDriveOnlyWhenItsMarkerMayBeWritten)
     const BackupResult r = WriteSettingsBackup(program, "12345", platform);
     EXPECT_FALSE(r.written);
     EXPECT_TRUE(r.archive.empty());
+    EXPECT_EQ(r.notWritten, "no settings backup: the service marker " + (home / "d" / "sorna.xxx").string() +
+                                " may not be written to");
+}
+
+// Without a service drive nothing is written, and the result says where the marker was looked
+// for.
+TEST_F(SettingsBackup, WithoutAServiceDriveItSaysWhereItLooked)
+{
+    fs::remove(home / "d" / "sorna.xxx");
+    fs::remove(home / "e" / "sorna.xxx");
+    const BackupResult r = WriteSettingsBackup(program, "12345", platform);
+    EXPECT_FALSE(r.written);
+    EXPECT_TRUE(r.archive.empty());
+    EXPECT_EQ(r.notWritten, "no settings backup: no drive of C: to G: holds the service marker sorna.xxx in its root "
+                            "(C: " + (home / "c").string() + ", D: " + (home / "d").string() + ", E: " +
+                                (home / "e").string() + ")");
 }
 
 TEST_F(SettingsBackup, RestoreBringsBackTheListedFilesByteForByte)

@@ -18,9 +18,9 @@ void TForm1::WriteBackupAtClose()
     const BackupResult backup =
         WriteSettingsBackup(Folder(), links_.setupManager->m_sBackupId, win::LoadPlatformSettings());
     if (backup.archive.empty())
-        win::Trace("FormClose", "no settings backup: no writable service drive");
+        win::LogError("FormClose", backup.notWritten);
     else if (!backup.written)
-        win::Trace("FormClose", "settings backup not written: " + backup.error);
+        win::LogError("FormClose", "settings backup not written: " + backup.error);
 }
 
 void TForm1::btnReadDefaultsClick()

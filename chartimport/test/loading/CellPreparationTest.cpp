@@ -2,11 +2,12 @@
 // thread: the work folder holding one cell, its support files and the catalogue; a CRC that
 // differs from the catalogue's; an HTML support file copied as a text file; the unreferenced
 // support files carried by the last cell; an installed cell skipped; a work folder that is a link;
-// the medium's files linked into the work folder and never changed through their links.
+// the work folder without the Internet cache; the medium's files linked into the work folder and never changed through their links.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -142,8 +143,22 @@ TEST_F(CellPreparation, AWorkFolderThatIsALinkIsRefused)
     EXPECT_EQ(s.manager.PreparePlainImport(&thread), kFilesystemError);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder)));
     fs::remove(folder);
+}
+
+// Without the Internet cache's Content.IE5 the work folder is the user's own, in the runtime
+// folder (the test program's private one), and nobody else may look into it; never a folder at
+// the machine's root, which every user would share.
+TEST_F(CellPreparation, WithoutTheInternetCacheTheWorkFolderIsTheUsersOwn)
+{
     fs::remove_all(s.home / "cache");
-    EXPECT_EQ(ProgramWorkFolder(), fs::path("/WINDOWS/Temp") / WorkFolderName()) << "without Content.IE5: the C: drive";
+    const fs::path runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_EQ(ProgramWorkFolder(), runtime / "korvan-import" / WorkFolderName());
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    EXPECT_EQ(fs::path(s.manager.workFolder).parent_path(), ProgramWorkFolder());
+    EXPECT_EQ(fs::status(ProgramWorkFolder()).permissions() & fs::perms::all, fs::perms::owner_all);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(Names(s.manager.workFolder), (std::vector<std::string>{"CATALOG.031", "KV500001.000"}));
+    fs::remove_all(ProgramWorkFolder());
 }
 
 TEST_F(CellPreparation, TheMediumsFilesAreLinkedIntoTheWorkFolderAndNeverChanged)

@@ -164,7 +164,7 @@ public:
         return guardedCall("CDAdmin::CheckMediumSignature", kCdAdminSystemError, [&] {
             fs::path medium;
             if (mediumFolder(mediumPath, medium) != S_OK) return E_INVALIDARG;
-            return CheckMediumSignatures(medium, EngineInstall::engineFolder() / kSignatureKeyFile, valid);
+            return CheckMediumSignatures(medium, SignatureKeyPath(), valid);
         });
     }
 
@@ -207,6 +207,8 @@ private:
 };
 
 }  // namespace
+
+fs::path SignatureKeyPath() { return EngineInstall::engineFolder() / kSignatureKeyFile; }
 
 HRESULT CreateCDAdmin(std::shared_ptr<ICDAdmin>& out)
 {

@@ -12,7 +12,9 @@
 //                        producer key, and that key
 // The medium is signed when every file has its signature file and every signature verifies
 // with the scheme administrator key in the engine folder (kSignatureKeyFile, the S-63 key text
-// form). Without that key the check cannot be performed.
+// form). Without that key the check cannot be performed. The key is public: it ships with the
+// engine (DBSIGN.TXT beside this file, placed in the engine folder of the programs' own folder at
+// build time and copied into a new installation's engine folder).
 //
 // An installed database keeps the medium's DATABASE.TXT in its folder; its edition is read
 // from there (0 when missing).
@@ -89,6 +91,9 @@ public:
     virtual HRESULT Advise(ICDAdminEvents* sink, uint32_t& cookie) = 0;
     virtual HRESULT Unadvise(uint32_t cookie) = 0;
 };
+
+// The scheme administrator key the medium checks take: kSignatureKeyFile in the engine folder.
+std::filesystem::path SignatureKeyPath();
 
 // Creates the component of this machine's engine. REGDB_E_CLASSNOTREG when the engine is not
 // registered (EngineInstall::isRegistered).
