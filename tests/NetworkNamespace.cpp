@@ -7,18 +7,26 @@
 #include <QProcessEnvironment>
 
 #include <net/if.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "tests/netguard/NetGuard.h"
 
 namespace korvan::test {
 
 namespace {
 
 constexpr const char* kInNamespace = "KORVAN_TEST_IN_NETNS";
+constexpr const char* kProgramStartedAgain = "KORVAN_TEST_PROGRAM_NETNS";
 
 bool BringLoopbackUp()
 {
@@ -34,6 +42,30 @@ bool BringLoopbackUp()
 }
 
 }  // namespace
+
+void EnterNetworkNamespaceOfItsOwn(char** argv)
+{
+    // The inner run of a test in a namespace of its own is in one already.
+    if (std::getenv(kInNamespace) != nullptr) return;
+    const bool startedAgain = std::getenv(kProgramStartedAgain) != nullptr;
+    ::unsetenv(kProgramStartedAgain);
+    if (startedAgain || ::unshare(CLONE_NEWNET) == 0) {
+        if (!BringLoopbackUp()) std::fprintf(stderr, "the test program's network namespace has no loopback\n");
+        GuardInThisNetworkNamespace();
+        return;
+    }
+    // An ordinary user: the program again, in a user namespace of this user's.
+    char self[PATH_MAX] = {};
+    if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0) std::snprintf(self, sizeof self, "%s", argv[0]);
+    ::setenv(kProgramStartedAgain, "1", 1);
+    std::vector<char*> args{const_cast<char*>("unshare"), const_cast<char*>("-rn"), self};
+    for (char** a = argv + 1; *a != nullptr; ++a) args.push_back(*a);
+    args.push_back(nullptr);
+    ::execvp("unshare", args.data());
+    ::unsetenv(kProgramStartedAgain);
+    std::fprintf(stderr, "the test program runs on the machine's network: no network namespace of its own could be "
+                         "made (%s)\n", std::strerror(errno));
+}
 
 bool RunTool(const QString& program, const QStringList& args)
 {

@@ -9,6 +9,14 @@
 
 namespace korvan::test {
 
+// Every test program runs in a network namespace of its own, with only loopback in it, brought
+// up: the fixed ports of the programs it starts are its own, so that test programs run side by
+// side, and nothing it sends can leave the machine. Called first in main, before any thread:
+// unshare(CLONE_NEWNET) where the program may (root, or root of a user namespace as under
+// tools/test.sh), else the program again under "unshare -rn"; where neither works, it runs on
+// the machine's network and says so. The network guard then guards it in that namespace.
+void EnterNetworkNamespaceOfItsOwn(char** argv);
+
 // Runs `program` with `args`; true when it ended normally with exit code 0 within 10 s.
 bool RunTool(const QString& program, const QStringList& args);
 

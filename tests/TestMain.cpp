@@ -27,6 +27,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "tests/NetworkNamespace.h"
 #include "tests/netguard/NetGuard.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,7 @@ class FailNetworkRefusals : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+    korvan::test::EnterNetworkNamespaceOfItsOwn(argv);
     const fs::path runtimeDir = makePrivateRuntimeDir();
     ::setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);

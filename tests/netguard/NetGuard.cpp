@@ -245,6 +245,12 @@ __attribute__((constructor)) void StartGuard()
 
 }  // namespace
 
+void korvan::test::GuardInThisNetworkNamespace()
+{
+    guard.homeNamespace = NamespaceOf("/proc/self/ns/net");
+    ::setenv(kHomeNamespaceVariable, std::to_string(guard.homeNamespace).c_str(), 1);
+}
+
 std::string korvan::test::TakeNetworkRefusals()
 {
     pthread_mutex_lock(&guard.takeLock);

@@ -22,6 +22,10 @@
 
 namespace korvan::test {
 
+// A program that has just entered a network namespace of its own (before its threads start)
+// makes that namespace the one it is guarded in, for itself and the programs it starts.
+void GuardInThisNetworkNamespace();
+
 // The refusals made since the last call, in this program and the programs it started, one line
 // each ("Kestrava[1234]: sendto 255.255.255.255:15003 refused: ..."); empty when none.
 std::string TakeNetworkRefusals();

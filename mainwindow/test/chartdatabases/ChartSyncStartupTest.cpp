@@ -35,6 +35,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/OwnImportWorkFolder.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -119,11 +120,13 @@ protected:
     }
 
     // The end of a job other than `previous` (the one before).
-    void WaitForTheJobsEnd(const chartloading::CM93LoadThread* previous = nullptr)
+    // `outcome`: a line the awaited job's end writes to the processing list, which tells that job
+    // from an earlier one (a new job may well take the freed place of the last).
+    void WaitForTheJobsEnd(const QString& outcome = {})
     {
         ASSERT_TRUE(service.WaitUntil([&] {
             const chartloading::CM93LoadThread* job = window->DatabaseJob();
-            return job && job != previous && !job->Running();
+            return job && !job->Running() && (outcome.isEmpty() || window->MemoProcessing->toPlainText().contains(outcome));
         }, 120000));
         ASSERT_TRUE(service.WaitUntil([&] { return window->LabelProcessing->text() == "Finished"; }));
         EXPECT_EQ(window->ButtonProcessingStop->text(), "Return");
@@ -259,12 +262,9 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
 
     service.Command("auto-grant");
     Flush();  // the service has taken the command before the request comes
-    const chartloading::CM93LoadThread* install = window->DatabaseJob();
     window->ChartCM93v3->btnDBExecute->click();
     ASSERT_TRUE(service.WaitForLine(kRequest));
-    WaitForTheJobsEnd(install);
-    EXPECT_TRUE(window->MemoProcessing->toPlainText().contains("The chart database has been successfully updated."))
-        << window->MemoProcessing->toPlainText().toStdString();
+    WaitForTheJobsEnd("The chart database has been successfully updated.");
     ASSERT_TRUE(service.WaitForLine(kGiveBack));
     setup.RefreshDatabaseList();
     EXPECT_TRUE(installed(2));
@@ -273,9 +273,11 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
 TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnceAndAnUncheckedOneOnlyWhenTheOperatorSaysSo)
 {
     StartUp();
-    // The engine has no key to check signatures with.
+    // The engine has no key to check signatures with: the operator is told why, once, and his
+    // answer holds for the next medium.
     const auto signers = cemedium::GenerateSigners();
     cemedium::WriteMedium(home().path() / "media" / "e1", {"World", 1}, signers);
+    cemedium::WriteMedium(home().path() / "media" / "e2", {"World", 2}, signers);
     OpenOn(home().path() / "media" / "e1");
     boxes.Answer(vcl::IDYES);
     window->ChartCM93v3->btnDBExecute->click();
@@ -284,15 +286,35 @@ TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnceAndAnUnchec
     EXPECT_LT(window->LockWaitCount, 0);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Continue?");
-    EXPECT_EQ(boxes.Calls()[0].text, "Signature check of the chart database cannot be performed.\nDo you want to load the chart database anyway?");
+    EXPECT_EQ(boxes.Calls()[0].text, "Chart signatures cannot be checked: the key DBSIGN.TXT is missing from " +
+                                         ce::SignatureKeyPath().parent_path().string() +
+                                         ".\nDo you want to load the chart database anyway?\n"
+                                         "The answer holds for every chart database loaded until the program ends.");
     EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_TOPMOST, 0u) << "topmost for an install";
     // The install's start clears the list of the check's lines; the import log keeps them.
     const QString lines = window->MemoProcessing->toPlainText();
     EXPECT_TRUE(lines.contains("The chart database has been successfully installed.")) << lines.toStdString();
-    std::ifstream log(window->LogFileName, std::ios::binary);
-    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(logged.find("Signature check of the chart database cannot be performed.\r\n"), std::string::npos) << logged;
-    EXPECT_NE(logged.find("(operation continued by user)\r\n"), std::string::npos) << logged;
+    const auto logged = [&] {
+        std::ifstream log(window->LogFileName, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(logged().find("Signature check of the chart database cannot be performed.\r\n"), std::string::npos) << logged();
+    EXPECT_NE(logged().find("(operation continued by user)\r\n"), std::string::npos) << logged();
+
+    // The next edition: checked as unchecked again, loaded on the answer given, nothing asked.
+    window->ButtonProcessingStop->click();
+    ASSERT_TRUE(window->DirListCD->SetDirectory((home().path() / "media" / "e2").string()));
+    ASSERT_TRUE(window->ChartCM93v3->radUpdate->isChecked());
+    window->ChartCM93v3->btnDBExecute->click();
+    ASSERT_NE(window->DatabaseJob(), nullptr) << "no service: at once";
+    WaitForTheJobsEnd();
+    EXPECT_EQ(boxes.Calls().size(), 1u) << "asked once";
+    EXPECT_TRUE(window->MemoProcessing->toPlainText().contains("The chart database has been successfully updated."))
+        << window->MemoProcessing->toPlainText().toStdString();
+    const std::string both = logged();
+    const size_t second = both.rfind("Signature check of the chart database cannot be performed.\r\n");
+    ASSERT_NE(second, both.find("Signature check of the chart database cannot be performed.\r\n")) << both;
+    EXPECT_NE(both.find("(operation continued by user)\r\n", second), std::string::npos) << both;
 }
 
 TEST_F(ChartSyncStartupTest, AnInstalledDatabaseIsRemovedOnlyInServiceModeAndAfterTheWarning)
