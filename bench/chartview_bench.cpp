@@ -4,6 +4,8 @@
 //    each frame at a scale one step from the last so that it reads the chart again;
 //  - BM_UnchangedRedraw: a redraw of an unchanged view (the engine may play its kept scene);
 //  - BM_Pan100: a pan by 100 pixels until the new scene is shown;
+//  - BM_PanningWindowThreadStep: the window thread's step while panning, never waiting for a
+//    drawing (goal: 16 ms);
 //  - BM_SupersededRedraw: a full redraw given up for another soon after it began, until the
 //    other's scene is shown;
 //  - BM_Conversions: 1,000,000 window-to-geographic conversions and back.
@@ -15,9 +17,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -116,6 +120,36 @@ void BM_Pan100(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Pan100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Panning as a drag pans: a step every 5 ms, none waiting for its scene. The time is the window
+// thread's own step (the pan asked for, the window repainted, its events handled), which the
+// drawing on the view's thread must never hold up. Goal: every step within a 16 ms display
+// frame; "longest_step_ms" is the worst step of the run.
+void BM_PanningWindowThreadStep(benchmark::State& state)
+{
+    ShownChart* c = chartAtScale(state, 40000);
+    if (!c) return;
+    int step = 0;
+    double longestMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer took;
+        took.start();
+        c->view.SetCenterAtScreenPoint(QPoint(640 + (step++ / 20 % 2 ? -100 : 100), 512));
+        c->window.repaint();
+        QCoreApplication::processEvents();
+        const double ms = double(took.nsecsElapsed()) / 1e6;
+        longestMs = std::max(longestMs, ms);
+        state.SetIterationTime(ms / 1e3);
+        QThread::msleep(5);
+    }
+    state.counters["longest_step_ms"] = longestMs;
+    state.counters["goal_ms"] = 16;
+    // The view settled on the last pan's place before the next benchmark.
+    const uint64_t before = c->view.committedScenes();
+    c->view.Refresh();
+    c->waitForScene(before);
+}
+BENCHMARK(BM_PanningWindowThreadStep)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
 // A full redraw at 1:200 000 given up 2 ms after it was asked for, by a second one at another
 // scale (an officer zooming on): from the first request until a scene is shown, which is the

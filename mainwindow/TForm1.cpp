@@ -47,7 +47,6 @@
 #include "platform/win/Sound.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/output/OutputLinks.h"
-#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetConnector.h"
 
 namespace korvan::mainwindow {
@@ -61,9 +60,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setObjectName("Form1");
     setWindowTitle("Brisline KORVAN");
     RestartStartupBoxes();  // the boxes of this window's start-up wait for its end
-    // The program starts knowing nothing of own ship: no heading, course, speed, wind or
-    // position read yet (a window made again in the same process forgets the last one's).
-    sentences::InitOwnShipSensors();
     setWindowFlag(Qt::FramelessWindowHint);
     setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(kClientWidth, kClientHeight);

@@ -6,7 +6,10 @@
 //                               the windows the core needs (operator messages, the splash
 //                               window's status line), the chart support and the program's
 //                               settings record, which the entry's recovery from a failed
-//                               settings load reads.
+//                               settings load reads. It first puts the program-wide state
+//                               that a start finds (the display settings' tables, own ship's
+//                               readings) back as a new process has it, so that a start in a
+//                               process that ran one before starts as a new program does.
 //   2. ConnectForMainWindow     (StageMainWindow.cpp) the main window's construction: the main
 //                               window and the program's start-up side as the core's start-up
 //                               and settings code need them; the sentence layer and the

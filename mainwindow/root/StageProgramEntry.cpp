@@ -1,13 +1,29 @@
 #include "mainwindow/root/ProgramLinks.h"
 
-
-
+#include "chartmanager/Mapconfig.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/links/core/ForChartSupport.h"
+#include "sentences/ownship/OwnShipSensors.h"
+#include "viewinggroups/DisplaySettings.h"
+#include "viewinggroups/ViewingGroup.h"
 
 namespace korvan::mainwindow {
 
 namespace {
+
+// The program-wide state a start finds, as a new process has it: no display settings loaded
+// (User 1 chosen), nothing known of own ship.
+void StartAsANewProgram()
+{
+    using namespace viewinggroups;
+    for (int i = 0; i < kDisplaySettingCount; ++i) {
+        ViewingGroupTrees[size_t(i)] = TMapViewingGroup();
+        chartmanager::MapConfigs[size_t(i)] = chartmanager::TMapConfig();
+    }
+    ActiveDisplaySetting = kSettingUser1;
+    DisplaySettingsChanged = false;
+    sentences::InitOwnShipSensors();
+}
 
 core::CoreWindows& TheCoreWindows()
 {
@@ -25,6 +41,7 @@ ProgramSettingsRecord& ProgramSettings()
 
 void ConnectForProgramEntry()
 {
+    StartAsANewProgram();
     core::Connect(&TheCoreWindows());
     static InstalledChartSupport chartSupport;
     core::Connect(&chartSupport);

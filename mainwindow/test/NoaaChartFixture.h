@@ -34,14 +34,11 @@ protected:
         form.reset();
         SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
         // A test that started with the splash leaves the chart toolkit and the engine version
-        // found; the next start without the splash would not look again. With the engine found,
-        // the start-up loaded its display settings (all dangers off): a later start without it
-        // loads none and would draw with them, hiding a new wreck.
+        // found; the next start without the splash would not look again.
         viewinggroups::AioSdkVersion = 0;
         viewinggroups::AioSdkVersionText.clear();
         viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
         viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
-        korvan::test::ForgetDisplaySettings();
     }
 
     // False (the test skips) without the shared data.
