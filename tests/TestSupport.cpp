@@ -23,21 +23,33 @@ TempProgramFolder::TempProgramFolder() {
         }
     }
     if (path_.empty()) throw std::runtime_error("cannot create a temporary program folder");
-    if (const char* old = std::getenv("KORVAN_HOME")) {
-        hadHome_ = true;
-        oldHome_ = old;
+    userFolders_ = path_.string() + ".user";
+    Set("KORVAN_HOME", path_);
+    Set("XDG_DATA_HOME", userFolders_ / "data");
+    Set("XDG_CACHE_HOME", userFolders_ / "cache");
+}
+
+void TempProgramFolder::Set(const char* name, const fs::path& value) {
+    SavedVariable old{name};
+    if (const char* was = std::getenv(name)) {
+        old.had = true;
+        old.value = was;
     }
-    ::setenv("KORVAN_HOME", path_.c_str(), 1);
+    saved_.push_back(old);
+    ::setenv(name, value.c_str(), 1);
 }
 
 TempProgramFolder::~TempProgramFolder() {
-    if (hadHome_)
-        ::setenv("KORVAN_HOME", oldHome_.c_str(), 1);
-    else
-        ::unsetenv("KORVAN_HOME");
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        if (it->had)
+            ::setenv(it->name, it->value.c_str(), 1);
+        else
+            ::unsetenv(it->name);
+    }
     if (std::getenv("KORVAN_KEEP_TEST_FOLDERS") == nullptr) {
         std::error_code ec;
         fs::remove_all(path_, ec);
+        fs::remove_all(userFolders_, ec);
     }
 }
 

@@ -3,12 +3,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace korvan::test {
 
 // A fresh program folder under the system's temporary folder. While it lives, KORVAN_HOME
-// names it, so every program-folder lookup of the code under test lands here. The folder is
-// removed again when the object goes (unless KORVAN_KEEP_TEST_FOLDERS is set, for debugging).
+// names it, so every program-folder lookup of the code under test lands here, and the user's
+// own data and cache folders (XDG_DATA_HOME, XDG_CACHE_HOME) are fresh ones beside it, so that
+// what a program keeps for its user (the C: drive without a mapping) is the test's alone. Both
+// are removed again when the object goes (unless KORVAN_KEEP_TEST_FOLDERS is set, for
+// debugging).
 class TempProgramFolder {
 public:
     TempProgramFolder();
@@ -23,9 +27,16 @@ public:
     std::filesystem::path write(const std::filesystem::path& rel, const std::string& bytes) const;
 
 private:
+    struct SavedVariable {
+        const char* name;
+        bool had = false;
+        std::string value;
+    };
+    void Set(const char* name, const std::filesystem::path& value);
+
     std::filesystem::path path_;
-    std::string oldHome_;
-    bool hadHome_ = false;
+    std::filesystem::path userFolders_;  // beside path_: data/ and cache/
+    std::vector<SavedVariable> saved_;
 };
 
 // Reads a whole file as bytes; empty when it cannot be read.

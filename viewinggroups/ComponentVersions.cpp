@@ -115,6 +115,14 @@ int32_t ToolkitVersionCode(const std::string& versionText)
     return kToolkit15;
 }
 
+void ForgetComponentVersions()
+{
+    CMapEngineVersion = kEngineVersionUnknown;
+    CMapEngineVersionText = kEngineVersionTextUnknown;
+    AioSdkVersion = 0;
+    AioSdkVersionText.clear();
+}
+
 ComponentVersionSources& InstalledComponentSources()
 {
     static InstalledSources sources;

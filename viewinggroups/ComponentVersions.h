@@ -43,6 +43,9 @@ ComponentVersionSources& InstalledComponentSources();
 // Sets the four globals from the sources; never throws. Toolkit first, then the engine.
 void DetectComponentVersions(ComponentVersionSources& sources);
 
+// Forgets what a detection found: the four globals as a new process has them.
+void ForgetComponentVersions();
+
 // The toolkit code of a version text (0 for an empty text).
 int32_t ToolkitVersionCode(const std::string& versionText);
 

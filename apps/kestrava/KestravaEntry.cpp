@@ -60,11 +60,7 @@ void ReadWin95Look()
 // Steps of the entry that run inside its error handler.
 void RunProgram(const QStringList& arguments, std::vector<std::unique_ptr<QWidget>>& windows)
 {
-    if (!SplashSuppressed(arguments)) {
-        core::frmSplash = new core::TfrmSplash();
-        core::frmSplash->show();
-        QCoreApplication::processEvents();
-    }
+    if (!SplashSuppressed(arguments)) core::ShowSplash();
     QCoreApplication::setApplicationName(kApplicationTitle);
     ReadWin95Look();
 

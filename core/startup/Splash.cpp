@@ -1,5 +1,6 @@
 #include "core/startup/Splash.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -151,6 +152,14 @@ std::string SplashVersionText(int chartEngineVersion)
             text.replace(i, 3, digit);
     }
     return text;
+}
+
+void ShowSplash()
+{
+    DestroySplash();
+    frmSplash = new TfrmSplash();
+    frmSplash->show();
+    QCoreApplication::processEvents();
 }
 
 void SetSplashStatus(const std::string& text)

@@ -51,6 +51,10 @@ extern TfrmSplash* frmSplash;
 // chart engine version 502 and ".2." from it on.
 std::string SplashVersionText(int chartEngineVersion);
 
+// Shows the splash window as the program's start does, before its windows are made: a new one
+// (a shown one goes first), whose showing runs the version detection (FormShow).
+void ShowSplash();
+
 // SetStatusText on the splash window when it exists; nothing otherwise.
 void SetSplashStatus(const std::string& text);
 

@@ -12,6 +12,16 @@ int32_t CurrentWaypointIndex = 0;
 double PixelsPerNm = 1.0;
 double WheelOverDistance = 0.0;
 
+void StartRoutesAnew()
+{
+    for (R_typ* route : {&PrimaryRoute, &SecondaryRoute, &RouteScratch}) *route = R_typ();
+    ActiveRoute = &PrimaryRoute;
+    CurrentWaypointIndex = 0;
+    PixelsPerNm = 1.0;
+    WheelOverDistance = 0.0;
+    ClearWaypointMarkers();
+}
+
 std::string TooManyWaypointsText(size_t waypoints)
 {
     return "Route has " + std::to_string(waypoints) + " waypoints; a route holds at most " +

@@ -91,6 +91,10 @@ extern R_typ* ActiveRoute;
 // import: "Route has 612 waypoints; a route holds at most 500".
 std::string TooManyWaypointsText(size_t waypoints);
 
+// The route records and the monitoring figures below as a new process has them: no routes,
+// ActiveRoute on PrimaryRoute.
+void StartRoutesAnew();
+
 extern int32_t CurrentWaypointIndex;  // waypoint route monitoring steers to, in PrimaryRoute
 extern double PixelsPerNm;            // main chart view, across its width; starts at 1.0
 extern double WheelOverDistance;      // metres from the current waypoint to its turnStart

@@ -4,12 +4,11 @@
 #include <stdexcept>
 
 #include "core/settings/SettingsBlockFile.h"
+#include "core/startup/ProgramFiles.h"
 #include "demo/setup/ChartWaterMask.h"
-#include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
-#include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/IniFile.h"
 #include "tools/sensorsim/DemoRoute.h"
 
@@ -19,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaskCellsPerDegree = 1200;  // about 90 m
-constexpr const char* kInstalledFiles[] = {"new_alarm.wav", "new_warning.wav"};
-constexpr const char* kEngineFolder = "CM93v3";  // of the programs' own folder
 
 bool HoldsCharts(const std::shared_ptr<ce::Database>& db)
 {
@@ -57,16 +54,6 @@ void ImportCharts(const fs::path& cells, ce::import::CatalogueManager& manager)
         throw std::runtime_error("the import of " + cells.string() + " failed");
 }
 
-// The chart engine's scheme administrator key, which ships in the engine folder of the programs'
-// own folder, into the engine folder of the demo's installation.
-void InstallSignatureKey(const fs::path& programs)
-{
-    const fs::path shipped = programs / kEngineFolder / ce::kSignatureKeyFile;
-    std::error_code ec;
-    fs::copy_file(shipped, ce::EngineInstall::engineFolder() / ce::kSignatureKeyFile, fs::copy_options::skip_existing, ec);
-    if (ec) throw std::runtime_error("cannot install " + shipped.string() + ": " + ec.message());
-}
-
 void PlaceOwnShip(const fs::path& home, const sensorsim::LonLat& start)
 {
     core::SettingsBlock_typ block{};
@@ -87,18 +74,11 @@ void PlaceOwnShip(const fs::path& home, const sensorsim::LonLat& start)
 void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
 {
     CopyMissing(sources.demo / "home", home);
-    for (const char* name : kInstalledFiles) {
-        std::error_code ec;
-        fs::copy_file(sources.programs / name, home / name, fs::copy_options::skip_existing, ec);
-        if (ec) throw std::runtime_error("cannot install " + (sources.programs / name).string() + ": " + ec.message());
-    }
-    // The weather window's legend pictures, drawn at build time beside the programs.
-    CopyMissing(sources.programs / "Weatherlegend", home / "Weatherlegend");
+    core::InstallProgramFiles(sources.programs, home);
     MapSimulatorPort(home);
 
     ce::import::CatalogueManager manager;
     ImportCharts(sources.demo / "charts", manager);
-    InstallSignatureKey(sources.programs);
     if (!fs::exists(home / kWaterMaskFile)) {
         std::printf("Writing the chart's water mask\n");
         if (!ChartWaterMask(manager.database(), kMaskCellsPerDegree).Save(home / kWaterMaskFile))

@@ -1,9 +1,11 @@
 #include "mainwindow/root/ProgramLinks.h"
 
 #include "chartmanager/Mapconfig.h"
+#include "core/state/RouteRecord.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/links/core/ForChartSupport.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "viewinggroups/DisplaySettings.h"
 #include "viewinggroups/ViewingGroup.h"
 
@@ -12,10 +14,13 @@ namespace korvan::mainwindow {
 namespace {
 
 // The program-wide state a start finds, as a new process has it: no display settings loaded
-// (User 1 chosen), nothing known of own ship.
+// (User 1 chosen), no chart engine or toolkit version found yet (the splash looks), no routes,
+// nothing known of own ship.
 void StartAsANewProgram()
 {
     using namespace viewinggroups;
+    ForgetComponentVersions();
+    core::StartRoutesAnew();
     for (int i = 0; i < kDisplaySettingCount; ++i) {
         ViewingGroupTrees[size_t(i)] = TMapViewingGroup();
         chartmanager::MapConfigs[size_t(i)] = chartmanager::TMapConfig();

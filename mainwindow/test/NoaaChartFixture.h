@@ -1,7 +1,7 @@
 #pragma once
-// The main window after its real start-up with the NOAA cell in its chart box (the chart view
-// tests' harness view, at 1:15000 on the cell's centre, the scale step to match). Skipped
-// without the shared data.
+// The main window after its real start-up (the splash, its first two seconds) with the NOAA
+// cell in its chart box (the chart view tests' harness view, at 1:15000 on the cell's centre,
+// the scale step to match). Skipped without the shared data.
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartBox.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
-#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow::test {
 
@@ -33,12 +33,6 @@ protected:
         if (form) form->MapBoxView = nullptr;
         form.reset();
         SetWindowScheme(core::kSchemeDay);  // a test's night choice leaves the window colours at night
-        // A test that started with the splash leaves the chart toolkit and the engine version
-        // found; the next start without the splash would not look again.
-        viewinggroups::AioSdkVersion = 0;
-        viewinggroups::AioSdkVersionText.clear();
-        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
-        viewinggroups::CMapEngineVersionText = viewinggroups::kEngineVersionTextUnknown;
     }
 
     // False (the test skips) without the shared data.
@@ -47,13 +41,14 @@ protected:
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        ConnectForProgramEntry();
+        EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         if (!programsOwnStartup) core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
         EXPECT_TRUE(core::StartupComplete);
         form->show();
+        form->iTimers1Timer3(nullptr);  // the next second: maximised, the splash closed, the views released
         QCoreApplication::processEvents();
         NoaaChartBox chartBox;
         if (!chartBox.Show(*form)) return false;
@@ -106,6 +101,7 @@ protected:
     // The program's own start-up steps in place of the test's (its chart loading set-up, the
     // primary screen, the host's addresses, the system's driver libraries).
     bool programsOwnStartup = false;
+    Splash splash = Splash::Shown;
     std::unique_ptr<TForm1> form;
     std::shared_ptr<ce::Database> db;
     std::unique_ptr<chartview::test::ViewHarness> harness;

@@ -19,6 +19,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -31,6 +32,8 @@ protected:
     static constexpr const char* kChartDatabase = "NOAA";
     // Further lines of [SelectedChartDBs] ("CAES=1\n") for databases a test installs itself.
     std::string moreSelectedDatabases;
+    // The start shows the splash, as the program's does, unless a test names another.
+    Splash splash = Splash::Shown;
 
     NoaaImportedChartTest() { sentences::ResetDecoder(); }
     ~NoaaImportedChartTest() override
@@ -60,7 +63,7 @@ protected:
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n" + moreSelectedDatabases);
-        ConnectForProgramEntry();
+        EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;

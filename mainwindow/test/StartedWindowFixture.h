@@ -1,6 +1,6 @@
 #pragma once
 // Tests of the main window through its real start-up: the main window fixture, the program's
-// connections of its entry, the test's start-up side (no driver library, no host lookup), and
+// entry with its splash (unless the test names Splash::Suppressed), the test's start-up side (no driver library, no host lookup), and
 // the first one-second tick.
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/MainWindowFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
@@ -27,9 +28,9 @@ namespace korvan::mainwindow::test {
 
 class StartedWindowTest : public MainWindowTest {
 protected:
-    StartedWindowTest()
+    explicit StartedWindowTest(Splash splash = Splash::Shown)
     {
-        ConnectForProgramEntry();
+        EnterAsTheProgram(splash);
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
     }
     ~StartedWindowTest() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }

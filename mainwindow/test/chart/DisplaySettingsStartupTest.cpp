@@ -12,10 +12,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/Mapconfig.h"
-#include "chartmanager/test/FreshDisplaySettings.h"
 #include "chartview/MapView.h"
 #include "core/AlertType.h"
-#include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
@@ -37,26 +35,15 @@ constexpr AlertType kHazard = AlertType::AT_NAV_HAZARD_WARNING;
 
 class DisplaySettingsStartupTest : public test::StartedWindowTest {
 protected:
-    // The display settings as a new program process has them: no trees, default configurations,
-    // User 1 active, no engine version found yet.
-    DisplaySettingsStartupTest()
-    {
-        korvan::test::ForgetDisplaySettings();
-        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
-    }
     ~DisplaySettingsStartupTest() override
     {
         if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
-        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
-        korvan::test::ResetDisplaySettings(viewinggroups::kSettingUser1);
     }
 
-    // The program's own start-up: the splash window's version detection, then the first tick
-    // with the program's start-up steps.
+    // The first tick with the program's start-up steps, after the splash found the engine.
     static void StartAsTheProgram(TForm1& form)
     {
         loop::ResetMainLoopState();
-        core::ConnectedCoreNeeds().chartSupport->DetectComponentVersions();
         form.resize(1280, 1024);
         form.show();
         core::WindowsCreated = true;

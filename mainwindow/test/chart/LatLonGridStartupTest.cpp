@@ -55,6 +55,8 @@ protected:
 TEST_F(LatLonGridStartupTest, LinesAndFrameInTheGridColourByDayAndNightOnlyWhenWanted)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // The stored choice of a first start is the base display, which has no grid: User 1.
+    form->rbFull1->click();
     std::filesystem::create_directories(ReviewFolder());
     chartview::MapView& view = harness->view;
 

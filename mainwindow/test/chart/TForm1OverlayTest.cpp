@@ -26,6 +26,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "overlay/OverlayPainter.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -67,7 +68,7 @@ protected:
         block.shipsign = 1;
         block.shipoutline = 0;
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;

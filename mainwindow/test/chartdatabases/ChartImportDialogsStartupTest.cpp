@@ -18,6 +18,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -35,7 +36,7 @@ protected:
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         report = std::make_unique<chartloading::TFormCCErrorReport>();  // as the program's window table makes it
         core::WindowsCreated = true;

@@ -34,6 +34,7 @@
 #include "mainwindow/links/chartloading/ForChartLoading.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/OwnImportWorkFolder.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -63,7 +64,7 @@ protected:
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         std::filesystem::create_directories(home().path() / "S63SYS/CERT");  // the import engine's system folder
         test::UseOwnImportWorkFolder(home().path());
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
@@ -273,8 +274,9 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
 TEST_F(ChartSyncStartupTest, WithoutAServiceTheDatabaseInstallsAtOnceAndAnUncheckedOneOnlyWhenTheOperatorSaysSo)
 {
     StartUp();
-    // The engine has no key to check signatures with: the operator is told why, once, and his
-    // answer holds for the next medium.
+    // An installation that lost its signature key: the engine has no key to check signatures
+    // with, the operator is told why, once, and his answer holds for the next medium.
+    ASSERT_TRUE(std::filesystem::remove(ce::SignatureKeyPath()));
     const auto signers = cemedium::GenerateSigners();
     cemedium::WriteMedium(home().path() / "media" / "e1", {"World", 1}, signers);
     cemedium::WriteMedium(home().path() / "media" / "e2", {"World", 2}, signers);

@@ -29,7 +29,6 @@
 #include "chartmanager/MapManager.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
-#include "core/startup/Splash.h"
 #include "mainwindow/chartarea/ChartUpdateOffer.h"
 #include "mainwindow/links/chartloading/ForChartLoading.h"
 #include "mainwindow/messages/VolumeArrival.h"
@@ -88,9 +87,6 @@ protected:
     bool StartWithTheToolkit()
     {
         sdk::WriteToolkitConfiguration(home().path());
-        ConnectForProgramEntry();
-        core::frmSplash = new core::TfrmSplash();
-        core::frmSplash->show();
         return StartOnTheNoaaCell();
     }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "chartimport/senc/NavtorS63Manager.h"
-#include "core/startup/Splash.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
@@ -19,13 +18,7 @@ protected:
     SencStartupTest() { programsOwnStartup = true; }
 
     // As the program entry starts: the splash window shows first and detects the components.
-    bool StartWithTheSplash()
-    {
-        ConnectForProgramEntry();
-        core::frmSplash = new core::TfrmSplash();
-        core::frmSplash->show();
-        return StartOnTheNoaaCell();
-    }
+    bool StartWithTheSplash() { return StartOnTheNoaaCell(); }
 };
 
 TEST_F(SencStartupTest, WithoutTheToolkitThereIsNoFacade)

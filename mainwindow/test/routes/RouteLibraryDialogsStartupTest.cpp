@@ -41,6 +41,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -139,7 +140,7 @@ protected:
                                      "route_lib_route_folder=" + (home().path() / "Routes").string() +
                                      "/\nroute_lib_active_route=demo.rtz\nroute_lib_f1f2_type=" + std::to_string(f1f2Type) +
                                      "\nwp_alt_distance=0.15\n");
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;

@@ -66,6 +66,7 @@
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/RdvTargets.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -124,7 +125,7 @@ protected:
                                          "route_lib_route_folder=" + (home().path() / "Routes").string() +
                                          "/\nroute_lib_active_route=demo.rtz\n[Setup]\nselect_wp_access=" +
                                          (joinPick ? "1" : "0") + "\n");
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;

@@ -20,6 +20,7 @@
 #include "core/startup/test/StartupFixture.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisDecoder.h"
@@ -61,7 +62,7 @@ protected:
     // The program's start-up up to the end of its settings stage.
     void StartUp()
     {
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         form = std::make_unique<TForm1>();
         // The start-up side of the test: no driver library but those the test gives, no host lookup.
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));

@@ -23,11 +23,11 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
-#include "core/startup/Splash.h"
 #include "core/startup/test/StartupFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ownship/DepthText.h"
@@ -436,12 +436,11 @@ TEST_F(MainWindowTick, TheStartUpSwitchesOnTheLoopTimersAndTheKeypadTurnsTheBrig
     ResetMainLoopState();
     core::DriverEntries.Clear();
     core::DriverEntries.Set("_QELDGetCmd", reinterpret_cast<void*>(BrightnessUpOnce));
-    ConnectForProgramEntry();  // as the program entry does before any window
+    test::EnterAsTheProgram();  // as the program entry does before any window
     TForm1 form;
     QSlider* brightness = form.sBrillVal;  // the window's own brilliance slider
     ASSERT_NE(brightness, nullptr);
     core::Connect(static_cast<core::ProgramForStartup*>(&startup));
-    core::frmSplash = new core::TfrmSplash();
     core::WindowsCreated = true;
     form.iTimers1Timer3(nullptr);  // InitApplication, the managers and the settings stage
     core::Connect(static_cast<core::ProgramForStartup*>(nullptr));

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "platform/vcl/Panel.h"
 
 #include "core/CoreNeeds.h"
@@ -25,7 +26,7 @@ int32_t KeyboardAbsent() { return 0; }
 
 class TForm1Test : public StartupTest {
 protected:
-    TForm1Test() { ConnectForProgramEntry(); }  // as the program entry does before the main window is made
+    TForm1Test() { test::EnterAsTheProgram(); }  // as the program entry does before the main window is made
     // The main window's first tick runs the start-up with the test's start-up side in place of
     // the program's.
     void UseTestStartup() { core::Connect(static_cast<core::ProgramForStartup*>(&startup)); }
@@ -52,8 +53,6 @@ TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)
 {
     TForm1 form;
     UseTestStartup();
-    core::frmSplash = new core::TfrmSplash();
-    core::frmSplash->show();
 
     form.iTimers1Timer3(nullptr);  // windows not all made yet: nothing
     EXPECT_FALSE(core::InitialisationDone);

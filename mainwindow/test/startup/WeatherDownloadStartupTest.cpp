@@ -13,7 +13,6 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/WxCentreProcess.h"
-#include "core/CoreNeeds.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "weatherdownload/DownloadDates.h"
 #include "weatherdownload/WeatherDLManager.h"
@@ -28,22 +27,14 @@ using weatherdownload::WeatherRequest;
 
 class WeatherDownloadStartupTest : public test::StartedWindowTest {
 protected:
-    ~WeatherDownloadStartupTest() override
-    {
-        viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
-        centre.Stop();
-    }
+    ~WeatherDownloadStartupTest() override { centre.Stop(); }
 
     // wxcentre serving on a free port and through the folder pair, named by the installation.
     void StartCentre() { centre.Start(home(), {"--send", Path(send), "--receive", Path(receive)}); }
 
-    // The program's own start-up: the splash window's version detection (the installed engine
-    // is 510), then the first tick with the program's start-up steps.
-    void Start(TForm1& form)
-    {
-        core::ConnectedCoreNeeds().chartSupport->DetectComponentVersions();
-        StartShown(form, false);
-    }
+    // The first tick with the program's start-up steps, after the splash found the installed
+    // engine (510).
+    void Start(TForm1& form) { StartShown(form, false); }
 
     QString Path(const std::string& relative) { return QString::fromStdString((home() / relative).string()); }
 

@@ -86,7 +86,7 @@ protected:
         env.insert("XDG_RUNTIME_DIR", otherBus.path());
         other->setProcessEnvironment(env);
         other->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        other->start(KESTRAVA_PROGRAM, {"/NOSPLASH"});
+        other->start(KESTRAVA_PROGRAM, QStringList{});
         ASSERT_TRUE(other->waitForStarted(10000));
     }
     // The stored route of `id` in the program folder `folder`, read after its program ended.

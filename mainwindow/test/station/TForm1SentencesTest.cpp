@@ -25,6 +25,7 @@
 #include "core/startup/test/StartupFixture.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/serial/SerialPort.h"
@@ -115,7 +116,7 @@ class TForm1Sentences : public StartupTest {
 protected:
     TForm1Sentences()
     {
-        ConnectForProgramEntry();  // as the program entry does before the main window is made
+        test::EnterAsTheProgram();  // as the program entry does before the main window is made
         home().write("Brisline.ini",
                      "[NmeaPort]\nconning_ip=1\nport_alarm=1\nport_active_1=1\nport_active_2=1\n"
                      "sensor_port_1=1\nsensor_id_1=1\nsensor_port_3=1\nsensor_id_3=10\n"

@@ -27,6 +27,7 @@
 #include "mainwindow/messages/NetworkInputSocket.h"
 #include "mainwindow/messages/NetworkInputs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/net/WSocketServer.h"
@@ -93,7 +94,7 @@ protected:
     {
         home().write("Brisline.ini",
                      "[NmeaPort]\n" + nmeaPortLines + "[Setup]\nfuruno_net_own_ip=0.0.0.0\n" + setupLines);
-        ConnectForProgramEntry();
+        test::EnterAsTheProgram();
         auto form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
         core::WindowsCreated = true;
@@ -262,9 +263,9 @@ struct RadarRouteReceiver {
 // Needs the radars' own addresses and fixed ports: runs in a network namespace of its own.
 TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast)
 {
-    if (!test::InOwnNetworkNamespace("TForm1Sockets.DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast"))
+    if (!korvan::test::InOwnNetworkNamespace("TForm1Sockets.DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast"))
         return;
-    ASSERT_TRUE(test::RunTool("ip", {"addr", "add", "192.168.31.102/32", "dev", "lo"}));
+    ASSERT_TRUE(korvan::test::RunTool("ip", {"addr", "add", "192.168.31.102/32", "dev", "lo"}));
     // The radar route's receiver.
     RadarRouteReceiver radar(15003);
 

@@ -22,6 +22,7 @@
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/ChartProbes.h"
+#include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
 
 namespace korvan::mainwindow {
@@ -48,7 +49,7 @@ TEST_F(TForm1NavigationToolsTest, ShownEblAndVrmPanelsPutTheirMarkersOnTheChartI
     core::SettingsBlock_typ block{};
     core::SetSettingsBlockDefaults(block);
     ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-    ConnectForProgramEntry();
+    test::EnterAsTheProgram();
     form = std::make_unique<TForm1>();
     core::Connect(static_cast<core::ProgramForStartup*>(&startup));
     core::WindowsCreated = true;

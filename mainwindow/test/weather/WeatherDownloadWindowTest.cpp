@@ -110,6 +110,9 @@ protected:
 TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndLoadIt)
 {
     centre.Start(home());
+    // Without the splash, at chart engine 402: from 500 on, a download is stored as a folder of
+    // forecast files, which the weather layer cannot load yet.
+    splash = test::Splash::Suppressed;
     if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
     weather::TWeatherDlg2 window;  // made after the main window, as the program does
     weather::WeatherManager2& manager = *form->WeatherManager;

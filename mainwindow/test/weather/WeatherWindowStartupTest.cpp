@@ -277,11 +277,9 @@ TEST_F(WeatherWindowStartupTest, TheWeatherButtonsWindowLoadsStepsAndShowsAForec
                 windKept = ini.ReadInteger("Weather Params", "Units" + std::to_string(i), 0) == weather::kUnitBeaufort;
         EXPECT_TRUE(windKept);
     }
-    // The legend pictures drawn at build time beside the programs (bin/, beside this test's
-    // folder) in the program folder: the first picture in knots, the unit in force after a choice.
-    const fs::path legends = fs::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "bin" / "Weatherlegend";
-    ASSERT_TRUE(fs::exists(legends / "wind_bft.png"));
-    fs::copy(legends, home() / "Weatherlegend", fs::copy_options::recursive);
+    // The legend pictures the installation put in the program folder: the first picture in
+    // knots, the unit in force after a choice.
+    ASSERT_TRUE(fs::exists(home() / "Weatherlegend" / "wind_bft.png"));
     window.sbtLegend->click();
     EXPECT_EQ(window.size(), QSize(954, 255));
     EXPECT_FALSE(window.sbtUnits->isChecked());
