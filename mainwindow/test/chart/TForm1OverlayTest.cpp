@@ -235,7 +235,11 @@ TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChar
     QMouseEvent moveEast(QEvent::MouseMove, QPointF(east), form->MapBox->mapToGlobal(QPointF(east)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form->MapBox, &moveEast);
-    EXPECT_EQ(text("txCursBrg"), QString::fromUtf8("090.0°"));
+    // Own ship runs north at 10 kn: a point east of it falls behind to the south as the seconds
+    // of a loaded machine pass, by tenths of a degree.
+    const QString eastBearing = text("txCursBrg");
+    EXPECT_TRUE(eastBearing.endsWith(QString::fromUtf8("°"))) << eastBearing.toStdString();
+    EXPECT_NEAR(eastBearing.chopped(1).toDouble(), 90.0, 1.0) << eastBearing.toStdString();
     const auto colour = [&](const char* name) { return form->findChild<QLabel*>(name)->palette().color(QPalette::WindowText); };
     std::vector<QColor> schemeColours;
     for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
