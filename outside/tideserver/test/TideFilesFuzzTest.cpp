@@ -18,35 +18,11 @@
 #include "outside/tideserver/TideDocuments.h"
 #include "outside/tideserver/TideTime.h"
 #include "outside/tideserver/fixtures/FixtureStations.h"
+#include "tests/FuzzInputs.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::tideserver {
 namespace {
-
-std::string Mutated(std::string bytes, std::mt19937& rng)
-{
-    for (int steps = 1 + int(rng() % 8); steps > 0; --steps) {
-        const size_t at = bytes.empty() ? 0 : rng() % bytes.size();
-        switch (rng() % 5) {
-        case 0:
-            if (!bytes.empty()) bytes[at] = char(rng());
-            break;
-        case 1:  // a number made large, negative or zero
-            if (at + 4 <= bytes.size()) {
-                static const char* const kWords[] = {"\xFF\xFF\xFF\x7F", "\x00\x00\x00\x80", "\x00\x00\x00\x00", "\xFF\xFF\xFF\xFF"};
-                bytes.replace(at, 4, kWords[rng() % 4], 4);
-            }
-            break;
-        case 2: bytes.resize(at); break;
-        case 3: bytes.insert(at, std::string(1 + rng() % 64, char(rng()))); break;
-        default: {
-            const size_t from = bytes.empty() ? 0 : rng() % bytes.size();
-            bytes.insert(at, bytes.substr(from, rng() % 256));
-        }
-        }
-    }
-    return bytes;
-}
 
 class TideFilesFuzz : public ::testing::Test {
 protected:
@@ -61,7 +37,7 @@ TEST_F(TideFilesFuzz, ChangedStationFilesAreReadOrRefusedWhileTheProgramGoesOn)
     int refused = 0;
     for (int round = 0, rounds = test::fuzzRounds(60); round < rounds; ++round) {
         SCOPED_TRACE(round);
-        home.write("changed.tcd", Mutated(whole, rng));
+        home.write("changed.tcd", test::MutatedBytes(whole, rng));
         std::string error;
         const std::shared_ptr<const TideDatabase> database = LoadTcdFile(home / "changed.tcd", error);
         if (!database) {
@@ -113,7 +89,7 @@ TEST_F(TideFilesFuzz, TheDatabaseTheReaderHandsBackIsTakenOnlyWhole)
     std::mt19937 rng(2024);
     for (int round = 0, rounds = test::fuzzRounds(3000); round < rounds; ++round) {
         SCOPED_TRACE(round);
-        const std::shared_ptr<TideDatabase> read = ReadTideDatabase(Mutated(bytes, rng), error);
+        const std::shared_ptr<TideDatabase> read = ReadTideDatabase(test::MutatedBytes(bytes, rng), error);
         if (!read) continue;
         for (size_t i = 0; i < read->stations.size(); ++i) {
             const StationRecord& s = read->stations[i];
@@ -138,7 +114,7 @@ TEST(TideDocumentsFuzz, ChangedStationListsAreReadOrRefused)
     std::mt19937 rng(1);
     std::vector<std::string> numbers;
     for (int round = 0, rounds = test::fuzzRounds(3000); round < rounds; ++round) {
-        const std::string text = Mutated(list, rng);
+        const std::string text = test::MutatedText(list, rng, {"<", ">", "</", "&amp;", "<StationNumber>"});
         EXPECT_NO_THROW((void)ReadStationList(text, numbers));
     }
 }
