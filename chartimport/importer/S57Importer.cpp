@@ -26,6 +26,16 @@ namespace {
 
 constexpr const char* kUpdatingMarker = "sorna-updating.dat";
 
+// The temporary file of the marker that a load killed while writing it left in the folder.
+void RemoveLeftMarkerTemporary(const std::string& databaseFolder)
+{
+    fs::path temporary = fs::path(databaseFolder + kUpdatingMarker);
+    temporary += ".tmp";
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(temporary, ec)) && !fs::remove(temporary, ec))
+        win::LogError("S57Importer", "cannot delete " + temporary.string() + ": " + ec.message());
+}
+
 // The catalogue manager's options for an import, in the order they are set.
 constexpr struct {
     int32_t option;
@@ -209,6 +219,7 @@ bool S57Importer::Import(const std::string& sourceFolder, const std::string& dat
         return false;
     }
     NewDatabase = InstalledIndex(admin, database) < 0;
+    if (MarkerPending) RemoveLeftMarkerTemporary(databaseFolder);
 
     HRESULT result = PrepareDatabase(database);
     if (win::SUCCEEDED(result)) {
@@ -289,6 +300,7 @@ HRESULT S57Importer::FinalizeDatabase(const std::string& database, const std::st
     const fs::path marker = fs::path(databaseFolder + kUpdatingMarker);
     if (fs::exists(marker, ec) && !fs::remove(marker, ec))
         win::LogError("S57Importer::FinalizeDatabase", "cannot delete " + marker.string() + ": " + ec.message());
+    RemoveLeftMarkerTemporary(databaseFolder);
     return result;
 }
 

@@ -5,11 +5,16 @@
 // a kill in the middle of an import), and the events as the catalogue manager sends them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -152,9 +157,15 @@ TEST_F(S57ImporterTest, ACellThatCannotBeReadIsAskedAbout)
 
 TEST_F(S57ImporterTest, AGoodCellLoadsAndTheMarkerLastsUntilFinalized)
 {
+    // A load killed while it wrote the marker left the marker's temporary file.
+    fs::path leftTemporary = Marker();
+    leftTemporary += ".tmp";
+    fs::create_directories(leftTemporary.parent_path());
+    std::ofstream(leftTemporary) << "(S57-";
     EXPECT_EQ(importer.PrepareLoading(), win::S_OK);
     EXPECT_FALSE(Import(UnreadableCell(), "KV0JUNK1")) << "continued, then failed";
     EXPECT_FALSE(fs::exists(Marker())) << "written after a success only";
+    EXPECT_FALSE(fs::exists(leftTemporary)) << "the next load removes what a killed one left";
 
     EXPECT_TRUE(Import(GeneratedCell("KV500001"), "KV500001"));
     EXPECT_EQ(recorder.loaded, std::vector<std::string>{"KV500001"});
@@ -277,6 +288,72 @@ TEST_F(S57ImporterTest, AKillMidImportLeavesTheDatabaseUnfinalized)
     EXPECT_TRUE(found);
     EXPECT_EQ(database, kDatabase);
     EXPECT_EQ(folder, databaseFolder);
+}
+
+// First imports into a new database, each in a process of its own killed at a random moment:
+// the database is then absent or opens (an import not finalized keeps its marker for the next
+// start), never a store that answers with a failure, and the next import makes it whole. Run
+// on its own, with the label "kills" (see CMakeLists.txt).
+TEST_F(S57ImporterTest, DISABLED_FirstImportsKilledAtRandomLeaveNoDatabaseOrOneThatOpens)
+{
+    const fs::path cell = GeneratedCell("KV500001");
+    const fs::path folder = ce::EngineInstall::databasesFolder() / kDatabase;
+    const auto load = [&] {
+        importer.PrepareLoading();
+        const bool imported = Import(cell, "KV500001");
+        return imported && importer.FinalizeDatabase(kDatabase, databaseFolder, true) == win::S_OK;
+    };
+    const auto inChild = [&] {
+        const pid_t child = fork();
+        if (child == 0) _exit(load() ? 0 : 1);
+        return child;
+    };
+    const auto wait = [](pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(wait(inChild()), 0) << "a whole first import";
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+
+    std::mt19937 rng(4471);
+    const int wanted = korvan::test::fuzzRounds(60);
+    int kills = 0, absent = 0;
+    for (int round = 0; kills < wanted && round < 4 * wanted; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(folder);
+        const pid_t child = inChild();
+        // Most kills in the first tenth, where the store is made.
+        const auto span = round % 2 == 0 ? whole.count() / 10 : whole.count();
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % (span + 1)));
+        kill(child, SIGKILL);
+        if (WIFSIGNALED(wait(child))) ++kills;
+        ce::EngineInstall install;
+        std::shared_ptr<ce::Database> db;
+        const win::HRESULT opened = install.open(kDatabase, db);
+        ASSERT_TRUE(opened == win::S_OK || opened == win::E_INVALIDARG) << std::hex << opened;
+        int32_t count = 0;
+        ASSERT_EQ(install.count(count), win::S_OK);
+        EXPECT_EQ(count, opened == win::S_OK ? 2 : 1) << "listed when it opens";
+        if (opened != win::S_OK) ++absent;
+    }
+    EXPECT_GE(kills, wanted * 9 / 10);
+    EXPECT_GT(absent, 0);
+
+    ASSERT_TRUE(load()) << "the next import";
+    std::shared_ptr<ce::Database> db;
+    ASSERT_EQ(ce::EngineInstall().open(kDatabase, db), win::S_OK);
+    DatabaseStateMap cells;
+    EXPECT_EQ(manager.ReadDatabaseCells(kDatabase, cells), kSuccess);
+    EXPECT_EQ(cells.count("KV500001"), 1u);
+    bool found = true;
+    std::string database, unfinalized;
+    EXPECT_EQ(manager.FindUnfinalizedDatabase(found, database, unfinalized), kSuccess);
+    EXPECT_FALSE(found);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+    }
 }
 
 TEST_F(S57ImporterTest, EventsOfTheWrongShape)

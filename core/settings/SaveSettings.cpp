@@ -41,8 +41,11 @@ bool WriteMainIni(win::IniFile& ini, const std::filesystem::path& folder, const 
     for (const char* name : {"MenuSetup", "Dialogs", "Setup", "AnchorGuard", "Options"}) {
         WriteSection(ini, MainIniSection(name), hooks);
         if (std::string_view(name) == "Setup")
-            secretsSaved = bool(WriteSecretSetting(folder, ini, "Setup", "ais_password", IniGlobals.ais_password));
+            secretsSaved = bool(WriteSecretSetting(folder, ini, kAisPasswordKey.section, kAisPasswordKey.key,
+                                                   IniGlobals.ais_password));
     }
+    // The program never holds the transfer password; one written into the settings file moves.
+    secretsSaved = MoveSecretSetting(folder, ini, kTransferPasswordKey.section, kTransferPasswordKey.key) && secretsSaved;
     if (hooks.RouteControllerIsBrunvoll())
         WriteHandlerSection(hooks, "Brunvoll", ini);
     else

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -157,6 +159,30 @@ TEST_F(SaveSettingsTest, TheAisPasswordMovesIntoTheOwnerOnlySecretsFile)
     home().write("Brisline.ini", "[Setup]\nais_password=newer\n");  // written after the last save
     ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));
     EXPECT_EQ(IniGlobals.ais_password, "newer");
+}
+
+TEST_F(SaveSettingsTest, TheTransferPasswordMovesIntoTheOwnerOnlySecretsFileAtTheFirstSave)
+{
+    home().write("Brisline.ini", "[Transfer]\nuser=station\npassword=fromIni\n");
+    ASSERT_EQ(::chmod(Ini().c_str(), 0644), 0);
+    ASSERT_TRUE(LoadMainIni(home().path(), hooks, {}));
+    Configured();
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+
+    const std::string saved = readFile(Ini());
+    EXPECT_EQ(saved.find("fromIni"), std::string::npos) << saved;
+    EXPECT_EQ(win::IniFile(Ini()).ReadString("Transfer", "user", ""), "station");
+    const fs::path secrets = home() / "Brisline.secrets";
+    EXPECT_EQ(win::IniFile(secrets).ReadString("Transfer", "password", ""), "fromIni");
+    EXPECT_EQ(fs::status(secrets).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A later save keeps it there; one set again by hand in the settings file moves again.
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    EXPECT_EQ(win::IniFile(secrets).ReadString("Transfer", "password", ""), "fromIni");
+    win::IniFile(Ini()).WriteString("Transfer", "password", "newer");
+    ASSERT_EQ(SaveSettings(false, home().path(), hooks), SaveOutcome::Saved);
+    EXPECT_FALSE(win::IniFile(Ini()).ValueExists("Transfer", "password"));
+    EXPECT_EQ(win::IniFile(secrets).ReadString("Transfer", "password", ""), "newer");
 }
 
 TEST_F(SaveSettingsTest, ChartDatabaseListAndSectionOwners)

@@ -67,4 +67,19 @@ win::WriteResult WriteSecretSetting(const fs::path& folder, win::IniFile& mainIn
     return r;
 }
 
+bool MoveSecretSetting(const fs::path& folder, win::IniFile& mainIni, std::string_view section, std::string_view key)
+{
+    if (!mainIni.ValueExists(section, key)) return true;
+    const std::string value = mainIni.ReadString(section, key, "");
+    const std::string name = "[" + std::string(section) + "] " + std::string(key);
+    if (!WriteSecretSetting(folder, mainIni, section, key, value)) {
+        win::LogError("MoveSecretSetting", name + " stays in " + mainIni.FileName().filename().string() +
+                                               ": the secrets file did not take it");
+        return false;
+    }
+    win::LogError("MoveSecretSetting", name + " moved from " + mainIni.FileName().filename().string() + " into " +
+                                           kSecretsFileName + " (owner-only)");
+    return true;
+}
+
 }  // namespace korvan::core

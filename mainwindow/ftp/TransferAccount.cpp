@@ -15,7 +15,8 @@ std::optional<TransferAccount> ReadTransferAccount(const std::filesystem::path& 
     const win::IniFile ini(folder / core::kMainIniName);
     TransferAccount account;
     account.user = ini.ReadString(kTransferSection, "user", "");
-    const std::optional<std::string> password = core::ReadSecretSetting(folder, ini, kTransferSection, "password");
+    const std::optional<std::string> password =
+        core::ReadSecretSetting(folder, ini, core::kTransferPasswordKey.section, core::kTransferPasswordKey.key);
     if (account.user.empty() || !password || password->empty()) return std::nullopt;
     account.password = *password;
     return account;

@@ -1,5 +1,8 @@
 #include "outside/tideserver/TcdFile.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,10 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <optional>
 #include <system_error>
-#include <thread>
 
+#include "outside/tideserver/TideDatabaseBytes.h"
 #include "platform/win/TextCodec.h"
 
 namespace korvan::tideserver {
@@ -22,50 +29,14 @@ namespace {
 constexpr double kFeetToMetres = 0.3048;
 constexpr double kKnotsToMetresPerSecond = 1852.0 / 3600.0;
 constexpr int32_t kNoDirection = 361;  // the file's "not given"
-// How long the check of a file may take before it counts as damaged.
-constexpr auto kCheckTimeout = std::chrono::seconds(30);
+// How long the reading of a file may take before it counts as damaged.
+constexpr auto kReadTimeout = std::chrono::seconds(30);
+// What the reading child may take beyond its start, and the most it may hand back.
+constexpr unsigned long long kReadingRoom = 1ULL << 30;
+constexpr size_t kLongestData = size_t(512) << 20;
+constexpr int kChildOutput = 3;
 
 std::string Text(const char* latin1) { return win::Cp1252ToUtf8(latin1 ? latin1 : ""); }
-
-// libtcd ends the process with an assertion when a file is cut short, so a file is read once in
-// a child process before this process opens it: a damaged file then ends only the child.
-bool ReadsWithoutFault(const std::filesystem::path& file, std::string& error)
-{
-    const pid_t child = fork();
-    if (child < 0) {
-        error = "cannot check the station file: " + std::system_category().message(errno);
-        return false;
-    }
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        setrlimit(RLIMIT_CORE, &noCore);
-        std::string path = file.string();
-        if (!open_tide_db(path.data())) _exit(2);
-        const DB_HEADER_PUBLIC header = get_tide_db_header();
-        static TIDE_RECORD record;
-        for (uint32_t i = 0; i < header.number_of_records; ++i)
-            if (read_tide_record(static_cast<NV_INT32>(i), &record) < 0) _exit(3);
-        close_tide_db();
-        _exit(0);
-    }
-    const auto until = std::chrono::steady_clock::now() + kCheckTimeout;
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
-        if (done < 0 || std::chrono::steady_clock::now() > until) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            error = "the station file cannot be read in time";
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) error = "not a readable tide constant database";
-    else error = "the station file is damaged";
-    return false;
-}
 
 bool IsStreamUnit(const std::string& unit) { return unit.rfind("knots", 0) == 0; }
 
@@ -205,7 +176,111 @@ void ReadStations(const DB_HEADER_PUBLIC& header, TideDatabase& database)
     };
     for (uint32_t i = 0; i < header.number_of_records; ++i) read(i, false);
     for (const uint32_t i : later) read(i, true);
-    for (size_t i = 0; i < database.stations.size(); ++i) database.byNumber[database.stations[i].number] = i;
+}
+
+// Reads the file through libtcd into the bytes of its database; in the child process only.
+// Exit codes: 0 read, 2 no tide constant database, 3 the data could not be handed over.
+[[noreturn]] void ReadForProgram(const std::filesystem::path& file, int out)
+{
+    std::string path = file.string();
+    if (!open_tide_db(path.data())) ::_exit(2);
+    TideDatabase database;
+    const DB_HEADER_PUBLIC header = get_tide_db_header();
+    database.version = Text(header.version);
+    database.lastModified = Text(header.last_modified);
+    database.startYear = header.start_year;
+    database.numberOfYears = static_cast<int32_t>(header.number_of_years);
+    ReadConstituents(header, database);
+    ReadStations(header, database);
+    close_tide_db();
+    const std::string bytes = WriteTideDatabase(database);
+    for (size_t at = 0; at < bytes.size();) {
+        const ssize_t n = ::write(out, bytes.data() + at, bytes.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ::_exit(3);
+        at += size_t(n);
+    }
+    ::_exit(0);
+}
+
+// The child may take what it has at its start and kReadingRoom more: a file that makes libtcd
+// ask for gigabytes fails there instead of taking the computer's memory.
+void LimitChildMemory()
+{
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory counts as data
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmData:", 0) == 0) {
+            const unsigned long long kb = std::strtoull(line.c_str() + 7, nullptr, 10);
+            const rlimit limit{kb * 1024 + kReadingRoom, kb * 1024 + kReadingRoom};
+            ::setrlimit(RLIMIT_DATA, &limit);
+            return;
+        }
+#endif
+}
+
+// libtcd trusts the file: a damaged or hostile one makes it stop its process with an assertion,
+// read past its buffers or ask for all memory. So files are read only in a child process, with
+// a memory and a time limit, which hands back the database as bytes; this process never holds
+// libtcd's structures. The bytes, or none with the reason in `error`.
+std::optional<std::string> ReadInChild(const std::filesystem::path& file, std::string& error)
+{
+    const std::lock_guard lock(LibtcdLock());
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        error = "cannot read the station file: " + std::system_category().message(errno);
+        return std::nullopt;
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        error = "cannot read the station file: " + std::system_category().message(errno);
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        LimitChildMemory();
+        // Only the pipe stays open: the program's files, sockets and ports are not held.
+        if (::dup2(pipeFds[1], kChildOutput) < 0) ::_exit(3);
+        ::close_range(kChildOutput + 1, ~0U, 0);
+        ReadForProgram(file, kChildOutput);
+    }
+    ::close(pipeFds[1]);
+    std::string bytes;
+    bool timedOut = false, tooLong = false;
+    const auto until = std::chrono::steady_clock::now() + kReadTimeout;
+    for (char buffer[65536];;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        const int polled = left.count() > 0 ? ::poll(&ready, 1, int(left.count())) : 0;
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled == 0) {
+            timedOut = true;
+            break;
+        }
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (bytes.size() + size_t(n) > kLongestData) {
+            tooLong = true;
+            break;
+        }
+        bytes.append(buffer, size_t(n));
+    }
+    ::close(pipeFds[0]);
+    if (timedOut || tooLong) ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (timedOut) error = "the station file cannot be read in time";
+    else if (tooLong) error = "the station file holds more than the server takes";
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return bytes;
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == 2) error = "not a readable tide constant database";
+    else error = "the station file is damaged";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -236,23 +311,12 @@ std::shared_ptr<const TideDatabase> LoadTcdFile(const std::filesystem::path& fil
         error = "no station file " + file.string();
         return nullptr;
     }
-    const std::lock_guard lock(LibtcdLock());
-    if (!ReadsWithoutFault(file, error)) return nullptr;
-    std::string path = file.string();
-    if (!open_tide_db(path.data())) {
-        error = "not a readable tide constant database";
-        return nullptr;
-    }
-    auto database = std::make_shared<TideDatabase>();
-    const DB_HEADER_PUBLIC header = get_tide_db_header();
+    const std::optional<std::string> bytes = ReadInChild(file, error);
+    if (!bytes) return nullptr;
+    std::shared_ptr<TideDatabase> database = ReadTideDatabase(*bytes, error);
+    if (!database) return nullptr;
     database->file = file;
-    database->version = Text(header.version);
-    database->lastModified = Text(header.last_modified);
-    database->startYear = header.start_year;
-    database->numberOfYears = static_cast<int32_t>(header.number_of_years);
-    ReadConstituents(header, *database);
-    ReadStations(header, *database);
-    close_tide_db();
+    for (size_t i = 0; i < database->stations.size(); ++i) database->byNumber[database->stations[i].number] = i;
     if (database->stations.empty()) {
         error = "the station file holds no station that can be predicted";
         return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Station files in the tide constant database format (TCD) read through libtcd, such as the
-// harmonics file of Debian's xtide-data. libtcd keeps one open file in process-wide state, so
-// every use of it holds LibtcdLock(); after loading nothing refers to the library any more.
+// harmonics file of Debian's xtide-data. libtcd trusts what a file says of itself, so a file is
+// read in a child process of its own (with a memory and a time limit), which hands the program
+// the harmonic constants alone: a damaged or hostile file can end or mislead only the child.
+// libtcd keeps one open file in process-wide state, so every use of it holds LibtcdLock().
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +21,8 @@ std::mutex& LibtcdLock();
 
 // Reads every record of the file. Stations without constituents, and stations predicted from
 // one that cannot be predicted, are left out. None, with the reason in `error`, when the file
-// is missing, is no TCD file or holds no usable station.
+// is missing, is no TCD file, holds no usable station, or its reading ends, fails or takes
+// longer than half a minute.
 std::shared_ptr<const TideDatabase> LoadTcdFile(const std::filesystem::path& file, std::string& error);
 
 // Offsets of the file format: [+-]hhmm as an integer (-144 is -1 h 44 min), in minutes.

@@ -27,6 +27,7 @@ public:
     FtpConnection& operator=(const FtpConnection&) = delete;
 
     const FtpSession& Session() const { return session_; }
+    bool LoggedIn() const { return loggedIn_; }
     void Reply(const std::string& line);
 
 private:

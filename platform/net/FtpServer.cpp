@@ -8,7 +8,9 @@
 #include <chrono>
 
 #include "platform/net/FtpConnection.h"
+#include "platform/net/PeerAddress.h"
 #include "platform/net/SocketEnd.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::net {
 
@@ -72,6 +74,20 @@ void FtpServer::AcceptPending()
             socket->disconnectFromHost();
             WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });
             continue;
+        }
+        if (MaxClientsBeforeLoginPerAddress > 0) {
+            const std::string from = PeerAddressText(*socket);
+            const auto waiting = std::count_if(connections_.begin(), connections_.end(), [&](const auto& c) {
+                return !c->LoggedIn() && c->Session().peerAddr == from;
+            });
+            if (waiting >= MaxClientsBeforeLoginPerAddress) {
+                win::LogError("FtpServer", "client " + from + " refused: " + std::to_string(waiting) +
+                                               " of its connections not logged in yet");
+                socket->write("421 Too many connections from your address, try later.\r\n");
+                socket->disconnectFromHost();
+                WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });
+                continue;
+            }
         }
         socket->setParent(nullptr);
         connections_.push_back(std::make_unique<FtpConnection>(*this, socket, nextSessionId_++));

@@ -15,6 +15,8 @@
 // - command lines are read in one pass, at most CommandsPerTurn of them before the event loop
 //   serves everything else again; a line over MaxCommandBytes is answered 500 and skipped, and
 //   the connection is closed at the MaxLongLines-th such line;
+// - one address holds at most MaxClientsBeforeLoginPerAddress places before it logs in, so that
+//   a host that reconnects at every login time-out leaves the other places to other hosts;
 // - before login a client may send MaxCommandsBeforeLogin commands and must log in within
 //   LoginTimeoutMs; any client silent (no command, no data) for IdleTimeoutMs is closed, and so
 //   is one that leaves more than MaxUnsentReplyBytes of replies unread;
@@ -66,6 +68,7 @@ public:
     std::uint16_t Port = 21;        // 0: a free port chosen by the system (ListeningPort)
     std::string Banner = "220 ICS Korvan FTP Server ready.";
     int MaxClients = 2;
+    int MaxClientsBeforeLoginPerAddress = 1;  // 0: no limit
     std::size_t MaxFileBytes = 256u * 1024u * 1024u;  // a longer upload is refused and dropped
     int IdleTimeoutMs = 60000;   // a client silent this long (no command, no data) is closed
     int LoginTimeoutMs = 30000;  // a client not logged in this long after its greeting is closed

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 constexpr std::string_view kEveryStation = "XXXXXX";
 constexpr size_t kMaxContentLine = 255;
 constexpr uint32_t kReservedDatagrams = 8192;  // room reserved at most for a new transfer
+
+// Counts stop at their largest value: a hostile sender can make them grow without end.
+void Count(int32_t& count, uint64_t by = 1) {
+    constexpr uint64_t kMost = uint64_t(std::numeric_limits<int32_t>::max());
+    count = static_cast<int32_t>(std::min(kMost, uint64_t(std::max(count, 0)) + std::min(by, kMost)));
+}
 
 bool IsUpper(uint8_t c) { return c >= 'A' && c <= 'Z'; }
 bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
@@ -118,9 +125,9 @@ bool RTZ450Receiver::ProcessDatagram(int32_t port, uint8_t* payload, bool* rejec
         }
     }
     try {
-        counts_.droppedDatagrams += static_cast<int32_t>(droppedFrames);
+        Count(counts_.droppedDatagrams, droppedFrames);
         if (checksumBad) {
-            ++counts_.checksumErrors;
+            Count(counts_.checksumErrors);
             return true;
         }
         if (payload == nullptr) return true;
@@ -138,19 +145,19 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
     const bool longHeader = settings_.protocolVersion == 2;
     const uint32_t h = iec450::HeaderSize(longHeader);
     if (length < 6 || length < h || length > iec450::kUdpPacketCapacity) {
-        ++counts_.imageBlockErrors;
+        Count(counts_.imageBlockErrors);
         return true;
     }
     if (p[5] != 0 || std::memcmp(p, "RaUdP", 5) != 0) {
-        ++counts_.headerErrors;
+        Count(counts_.headerErrors);
         return true;
     }
     const iec450::TransferHeader header = iec450::ReadHeader(p, longHeader);
     const uint16_t version = static_cast<uint16_t>(p[6] << 8 | p[7]);
-    if (version != (longHeader ? 2 : 1)) ++counts_.headerErrors;  // counted, and read on
+    if (version != (longHeader ? 2 : 1)) Count(counts_.headerErrors);  // counted, and read on
     const bool toEveryStation = header.destinationId == kEveryStation;
     if (!IsStationId(header.sourceId) || (!IsStationId(header.destinationId) && !toEveryStation)) {
-        ++counts_.headerErrors;
+        Count(counts_.headerErrors);
         return true;
     }
     if (longHeader && (header.device != settings_.device || header.channel != settings_.channel)) return true;
@@ -159,14 +166,14 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
     if (settings_.peerSfi == kEveryStation ? header.sourceId == settings_.ownSfi : header.sourceId != settings_.peerSfi)
         return true;
     if (header.messageType != iec450::kMessageData) {
-        ++counts_.headerErrors;
+        Count(counts_.headerErrors);
         return true;
     }
 
     const uint64_t announced = uint64_t(header.lastSequence) - FirstSequenceNumber(settings_.protocolVersion) + 1;
     if (header.lastSequence < FirstSequenceNumber(settings_.protocolVersion) ||
         announced * iec450::BlockSize(longHeader) > kMaxTransferBytes) {
-        ++counts_.imageBlockErrors;  // more than one transfer may hold
+        Count(counts_.imageBlockErrors);  // more than one transfer may hold
         return true;
     }
     const bool isFirst = header.sequence == FirstSequenceNumber(settings_.protocolVersion);
@@ -175,19 +182,19 @@ bool RTZ450Receiver::TakeFileDatagram(uint8_t* p, uint32_t length) {
         const DescriptorCheck check = ReadDescriptor(p, length, settings_, descriptor);
         if (check == DescriptorCheck::Ignore) return true;
         if (check == DescriptorCheck::ImageBlockError) {
-            ++counts_.imageBlockErrors;
+            Count(counts_.imageBlockErrors);
             return true;
         }
     }
     if (!store_.empty() && header.blockId == store_.front().blockId) {
         // Repeats are held until the end; a sender repeating without end is bounded here.
         if (store_.size() >= 2 * uint64_t(ExpectedDatagrams(store_.front()))) {
-            ++counts_.imageBlockErrors;
+            Count(counts_.imageBlockErrors);
             return true;
         }
     } else {
         if (isFirst && !IsRouteContentLine(descriptor.contentLine)) {
-            ++counts_.imageBlockErrors;
+            Count(counts_.imageBlockErrors);
             return true;
         }
         if (!store_.empty()) AbandonTransfer();
@@ -236,7 +243,7 @@ void RTZ450Receiver::AbandonTransfer() {
         // The datagrams held count without their repeats once the order is known.
         const size_t held = order_.empty() ? store_.size() : order_.size();
         const uint32_t expected = ExpectedDatagrams(store_.front());
-        if (expected > held) counts_.droppedDatagrams += static_cast<int32_t>(expected - held);
+        if (expected > held) Count(counts_.droppedDatagrams, expected - held);
     }
     store_.clear();
     order_.clear();

@@ -32,7 +32,7 @@ namespace korvan::routeexchange {
 // The largest transfer held.
 inline constexpr uint64_t kMaxTransferBytes = 64ULL << 20;
 
-// The receiver's own counts, shown on the window's status page.
+// The receiver's own counts, shown on the window's status page; each stops at its largest value.
 struct FileReceiverCounts {
     int32_t droppedDatagrams = 0;  // capture overflow and the missing datagrams of abandoned transfers
     int32_t headerErrors = 0;      // token, version, identifiers, message type

@@ -197,8 +197,10 @@ SettingsSaveResult SaveSetupSettings(const fs::path& folder, const core::Program
             if (Values.draughtConverted) ini.WriteBool("Setup", "draught_set_to_desi", true);
             ini.WriteInteger("Setup", "off_course_alarm_limit", Values.off_course_alarm_limit * 10);
             ini.WriteInteger("Setup", "release_ver", ReleaseVersionOfLabel(kVersionLabel));
-            if (!core::WriteSecretSetting(folder, ini, "Setup", "ais_password", Values.ais_password))
+            if (!core::WriteSecretSetting(folder, ini, core::kAisPasswordKey.section, core::kAisPasswordKey.key,
+                                          Values.ais_password))
                 win::LogError("SaveSetupSettings", "the AIS password was not saved");
+            core::MoveSecretSetting(folder, ini, core::kTransferPasswordKey.section, core::kTransferPasswordKey.key);
             ini.WriteString("Info", "Setup", kVersionLabel);
             ini.WriteString("Info", "Caption", CaptionForIni(Values.caption));
             std::error_code ec;

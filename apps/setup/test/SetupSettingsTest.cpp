@@ -360,7 +360,7 @@ TEST_F(SetupFolder, WritesGoAsAWholeOrNotAtAll)
 TEST_F(SetupFolder, InfoAndSecrets)
 {
     WriteBlock();
-    WriteIni("[Setup]\nais_password=secret1\n");
+    WriteIni("[Setup]\nais_password=secret1\n[Transfer]\nuser=station\npassword=transfer1\n");
     home.write("SetRtReplicateActive.txt", "");
     Load();
     Values.caption = "KORVAN / Brisline ECS Setup,     local Ip: [10.0.0.2]";
@@ -370,6 +370,10 @@ TEST_F(SetupFolder, InfoAndSecrets)
     EXPECT_TRUE(ini.ReadBool("Info", "replication_active", false));
     EXPECT_FALSE(ini.ValueExists("Setup", "ais_password"));
     EXPECT_EQ(win::IniFile(home / "Brisline.secrets").ReadString("Setup", "ais_password", ""), "secret1");
+    // The station transfer's password, which Setup does not edit, moves as well; its user stays.
+    EXPECT_FALSE(ini.ValueExists("Transfer", "password"));
+    EXPECT_EQ(ini.ReadString("Transfer", "user", ""), "station");
+    EXPECT_EQ(win::IniFile(home / "Brisline.secrets").ReadString("Transfer", "password", ""), "transfer1");
     EXPECT_EQ(fs::status(home / "Brisline.secrets").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }

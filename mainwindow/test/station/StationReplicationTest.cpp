@@ -135,6 +135,7 @@ TEST_F(StationReplicationTest, AChangedRouteReachesThePartnerStationAndComesBack
     std::unique_ptr<net::test::FtpPeer> peer;
     ASSERT_TRUE(WaitFor(
         [&] {
+            peer.reset();  // one connection of this address waits for its login at a time
             peer = std::make_unique<net::test::FtpPeer>(ftpPort, kOtherStation);
             return peer->greeting.rfind("220", 0) == 0;
         },

@@ -8,20 +8,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <fstream>
 
+#include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/ftp/StationFtpClient.h"
+#include "mainwindow/ftp/TransferAccount.h"
 #include "platform/net/FtpServer.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -171,6 +178,29 @@ TEST_F(StationTransferTest, ALimitedAreaIsDrawnBeforeTheFunctionRuns)
     ASSERT_EQ(userData.requests.size(), 1u);
     EXPECT_TRUE(userData.requests[0].deleteObjects);
     EXPECT_TRUE(userData.requests[0].limitedArea);
+}
+
+// A password written into the world-readable settings file (by hand, or by an older program)
+// moves into the owner-only secrets file at the program's first save, and logins go on.
+TEST_F(StationTransferTest, APasswordInTheSettingsFileMovesToTheSecretsFileAtTheFirstSave)
+{
+    std::filesystem::remove(home() / "Brisline.secrets");
+    home().write("Brisline.ini", "[Transfer]\nuser=station\npassword=s3cret\n");
+    ASSERT_EQ(::chmod((home() / "Brisline.ini").c_str(), 0644), 0);
+    TForm1 form;
+    StartUp(form);
+    core::SettingsBlock.mmsi = 211234567;  // a configured ship: the settings are saved
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+
+    EXPECT_EQ(korvan::test::readFile(home() / "Brisline.ini").find("s3cret"), std::string::npos);
+    const std::filesystem::path secrets = home() / "Brisline.secrets";
+    EXPECT_EQ(win::IniFile(secrets).ReadString("Transfer", "password", ""), "s3cret");
+    EXPECT_EQ(std::filesystem::status(secrets).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::optional<TransferAccount> account = ReadTransferAccount(home().path());
+    ASSERT_TRUE(account);
+    EXPECT_EQ(account->user, "station");
+    EXPECT_EQ(account->password, "s3cret");
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(FtpServerTest, ABurstBeforeLoginHoldsNeitherTheProgramNorTheStationsPlace
     ASSERT_TRUE(WaitUntil([&] { return flood.state() == QAbstractSocket::ConnectedState; }));
     flood.write(burst.data(), qint64(burst.size()));
     // Meanwhile the partner station is answered at once, and logs in.
-    FtpPeer station(form.FtpServer1->ListeningPort());
+    FtpPeer station(form.FtpServer1->ListeningPort(), "127.0.0.1", "127.0.0.2");
     ASSERT_EQ(station.greeting.substr(0, 3), "220");
     QElapsedTimer clock;
     clock.start();
@@ -296,10 +296,25 @@ TEST_F(FtpServerTest, NobodyLogsInWithoutAConfiguredPasswordAndAThirdClientIsTur
     FtpPeer first(form.FtpServer1->ListeningPort());
     first.Ask("USER station");
     EXPECT_EQ(first.Ask("PASS "), "530 Login incorrect.");
-    FtpPeer second(form.FtpServer1->ListeningPort());
+    FtpPeer second(form.FtpServer1->ListeningPort(), "127.0.0.1", "127.0.0.2");
     EXPECT_EQ(second.greeting.substr(0, 3), "220");
-    FtpPeer third(form.FtpServer1->ListeningPort());
+    FtpPeer third(form.FtpServer1->ListeningPort(), "127.0.0.1", "127.0.0.3");
     EXPECT_EQ(third.greeting.substr(0, 3), "421");
+}
+
+// A host that connects again whenever its connection is dropped at the login time-out holds one
+// place at most: the partner station finds the other one.
+TEST_F(FtpServerTest, AHostThatNeverLogsInLeavesThePartnerStationAPlace)
+{
+    TForm1 form;
+    StartUp(form);
+    FtpPeer holder(form.FtpServer1->ListeningPort());
+    FtpPeer again(form.FtpServer1->ListeningPort());
+    EXPECT_EQ(again.greeting.substr(0, 3), "421") << "one place before login for one address";
+    FtpPeer station(form.FtpServer1->ListeningPort(), "127.0.0.1", "127.0.0.2");
+    ASSERT_EQ(station.greeting.substr(0, 3), "220");
+    station.LogIn("station", "s3cret");
+    EXPECT_EQ(station.Ask("TYPE I"), "200 Type set to I.");
 }
 
 }  // namespace

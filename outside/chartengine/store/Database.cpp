@@ -70,6 +70,12 @@ CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, ma
 
 // One connection serves every thread (SQLite serialises the calls); a writer waits up to five
 // seconds for a reader's lock.
+bool holdsMetaTable(korvan::sql::Connection& db)
+{
+    Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    return tables.Step() && tables.Int(0) > 0;
+}
+
 korvan::sql::OpenOptions openOptions(bool create)
 {
     return {.create = create,
@@ -201,11 +207,23 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
     return db;
 }
 
-bool Database::hasSchema() const
+bool Database::holdsStore(const std::filesystem::path& folder)
 {
-    Statement tables(*db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
-    return tables.Step() && tables.Int(0) > 0;
+    const auto file = folder / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    try {
+        korvan::sql::Connection db(file, {.create = false,
+                                          .threading = korvan::sql::Threading::SingleOwner,
+                                          .busyTimeout = std::chrono::milliseconds(5000),
+                                          .extendedCodes = true});
+        return holdsMetaTable(db);
+    } catch (const std::exception&) {
+        return false;  // not a database file at all
+    }
 }
+
+bool Database::hasSchema() const { return holdsMetaTable(*db_); }
 
 void Database::createSchema(const std::string& name)
 {

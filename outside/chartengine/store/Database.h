@@ -75,6 +75,9 @@ public:
     // and schema) under the given name. Throws std::runtime_error when it cannot.
     static std::shared_ptr<Database> open(const std::filesystem::path& folder, bool create,
                                           const std::string& name = {});
+    // Whether `folder` holds a chart database: its file with the tables. A file whose making was
+    // cut short before its tables were committed is no database (the next create makes them).
+    static bool holdsStore(const std::filesystem::path& folder);
     ~Database();
 
     std::string name() const { return name_; }

@@ -159,7 +159,7 @@ std::vector<std::string> EngineInstall::names() const
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(databasesFolder(), ec)) {
-        if (entry.is_directory() && std::filesystem::exists(entry.path() / Database::kFileName))
+        if (entry.is_directory() && Database::holdsStore(entry.path()))
             out.push_back(entry.path().filename().string());
     }
     std::sort(out.begin(), out.end());
@@ -233,7 +233,7 @@ HRESULT EngineInstall::create(const std::string& name, std::shared_ptr<Database>
     if (!isValidDatabaseName(name)) return E_INVALIDARG;
     return guarded("EngineInstall::create", [&] {
         const auto folder = databasesFolder() / name;
-        const bool existed = std::filesystem::exists(folder / Database::kFileName);
+        const bool existed = Database::holdsStore(folder);
         out = Database::open(folder, true, name);
         return existed ? S_FALSE : S_OK;
     });
@@ -247,7 +247,7 @@ HRESULT EngineInstall::open(const std::string& name, std::shared_ptr<Database>& 
     if (!isValidDatabaseName(wanted)) return E_INVALIDARG;
     return guarded("EngineInstall::open", [&] {
         const auto folder = databasesFolder() / wanted;
-        if (!std::filesystem::exists(folder / Database::kFileName)) return E_INVALIDARG;
+        if (!Database::holdsStore(folder)) return E_INVALIDARG;  // absent, or its making cut short
         out = Database::open(folder, false);
         return S_OK;
     });

@@ -8,6 +8,7 @@
 
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/builder/SencCompiler.h"
+#include "outside/charttoolkit/builder/WorkFolders.h"
 #include "outside/charttoolkit/ToolkitFolders.h"
 
 namespace sdk::gdb::senc {
@@ -258,6 +259,9 @@ private:
 SDKResult CreateSencBuilder(ISDKComponent** out)
 {
     if (!out) return SDK_E_POINTER;
+    // The program starts its builder once: what builds of killed processes left goes then.
+    for (const auto& root : {GeodatabaseRoot(), EncStorageRoot()})
+        if (root) RemoveLeftoverWorkFolders(*root);
     auto* builder = new Builder;
     builder->AddRef();
     *out = builder;

@@ -4,16 +4,15 @@
 #include <stdio.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <exception>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/SdkTime.h"
 #include "outside/charttoolkit/ToolkitFolders.h"
+#include "outside/charttoolkit/builder/WorkFolders.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "platform/win/Trace.h"
 
@@ -22,31 +21,6 @@ namespace sdk::gdb::senc {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A hidden folder beside `target` that is removed unless kept.
-class WorkFolder {
-public:
-    WorkFolder(const fs::path& target, const char* kind)
-    {
-        static std::atomic<unsigned> counter{0};
-        path_ = target.parent_path() /
-                ("." + target.filename().string() + "." + kind + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ~WorkFolder()
-    {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-    const fs::path& path() const { return path_; }
-    void release() { path_.clear(); }
-
-private:
-    fs::path path_;
-};
 
 // Puts the complete folder in place of `target`, which keeps its old content until then. An
 // existing target is swapped with the built folder in one step, so that a process killed at any
@@ -74,13 +48,16 @@ SDKResult Replace(WorkFolder& built, const fs::path& target)
     return SDK_OK;
 }
 
+// Checks the target and makes its folder; what killed jobs left there goes first.
 SDKResult CheckTarget(const fs::path& target)
 {
     if (target.empty() || !target.is_absolute() || !target.has_filename()) return SDK_E_ARGUMENT;
     if (IsLink(target) || IsLink(target.parent_path())) return SDK_E_ARGUMENT;
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    return ec ? SDK_E_ARGUMENT : SDK_OK;
+    if (ec) return SDK_E_ARGUMENT;
+    RemoveLeftoverWorkFolders(target.parent_path());
+    return SDK_OK;
 }
 
 int32_t Percent(std::size_t done, std::size_t count) { return count ? int32_t(done * 100 / count) : 100; }

@@ -137,7 +137,7 @@ TEST_F(FtpServerOnLoopback, ABurstBeforeLoginNeitherHoldsTheServerNorKeepsItsPla
     std::string burst;
     for (int i = 0; i < 2 * 1024 * 1024; ++i) burst += "\r\n";
     const auto flood = Flooding(burst);
-    FtpPeer second(Port());
+    FtpPeer second(Port(), "127.0.0.1", "127.0.0.2");
     ASSERT_EQ(second.greeting.substr(0, 3), "220");
     EXPECT_LT(NoopMs(second), 100);
     EXPECT_TRUE(WaitUntil([&] { return server.ClientCount() == 1; })) << "the flooding client is closed";
@@ -151,7 +151,7 @@ TEST_F(FtpServerOnLoopback, ABurstAfterLoginIsServedInTurnsAndAClientThatTakesNo
     std::string burst;
     for (int i = 0; i < 1024 * 1024; ++i) burst += "NOOP\r\n";
     const auto flood = Flooding(burst, "USER station\r\nPASS s3cret\r\n");
-    FtpPeer second(Port());
+    FtpPeer second(Port(), "127.0.0.1", "127.0.0.2");
     for (int i = 0; i < 5; ++i) EXPECT_LT(NoopMs(second), 100) << i;
     EXPECT_TRUE(WaitUntil([&] { return server.ClientCount() == 1; })) << "the client that reads no replies is closed";
     EXPECT_LT(NoopMs(second), 100);
@@ -177,6 +177,7 @@ TEST_F(FtpServerOnLoopback, FailedLoginsAreAnsweredLateAndTheirRepeatPausesTheAd
     server.FailedLoginsBeforePause = 3;
     server.LoginPauseMs = 1500;
     server.MaxClients = 3;
+    server.MaxClientsBeforeLoginPerAddress = 0;  // the pause alone, for a second connection of the address
     Start();
     FtpPeer guesser(Port());
     guesser.Ask("USER station");
@@ -209,7 +210,7 @@ TEST_F(FtpServerOnLoopback, AClientThatDoesNotLogInLosesItsPlace)
     server.MaxCommandsBeforeLogin = 1000;
     Start();
     FtpPeer holder(Port());
-    FtpPeer station(Port());
+    FtpPeer station(Port(), "127.0.0.1", "127.0.0.2");
     station.LogIn("station", "s3cret");
     // Busy but never logged in: a NOOP every 100 ms keeps it from being idle, not from the time-out.
     QElapsedTimer clock;
@@ -221,6 +222,35 @@ TEST_F(FtpServerOnLoopback, AClientThatDoesNotLogInLosesItsPlace)
     EXPECT_EQ(station.Ask("NOOP"), "200 OK.") << "the logged-in client stays";
     FtpPeer partner(Port());
     EXPECT_EQ(partner.greeting.substr(0, 3), "220") << "the place is free again";
+}
+
+TEST_F(FtpServerOnLoopback, OneAddressHoldsOnePlaceBeforeLoginSoThatThePartnerFindsTheOther)
+{
+    server.LoginTimeoutMs = 300;
+    Start();
+    // A host that connects again at once whenever its connection is dropped at the login time-out.
+    std::unique_ptr<FtpPeer> holder = std::make_unique<FtpPeer>(Port());
+    ASSERT_EQ(holder->greeting.substr(0, 3), "220");
+    FtpPeer second(Port());
+    EXPECT_EQ(second.greeting, "421 Too many connections from your address, try later.");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_TRUE(WaitUntil([&] { return holder->Closed(); }));
+        holder = std::make_unique<FtpPeer>(Port());
+        FtpPeer again(Port());
+        EXPECT_EQ(again.greeting.substr(0, 3), "421");
+        FtpPeer partner(Port(), "127.0.0.1", "127.0.0.2");
+        ASSERT_EQ(partner.greeting.substr(0, 3), "220") << "the partner station finds the other place";
+        partner.LogIn("station", "s3cret");
+        EXPECT_EQ(partner.Ask("NOOP"), "200 OK.");
+    }
+
+    // Logged in, an address may open its next connection.
+    server.MaxClients = 3;
+    FtpPeer station(Port(), "127.0.0.1", "127.0.0.3");
+    station.LogIn("station", "s3cret");
+    FtpPeer next(Port(), "127.0.0.1", "127.0.0.3");
+    EXPECT_EQ(next.greeting.substr(0, 3), "220");
 }
 
 TEST_F(FtpServerOnLoopback, TooManyCommandsBeforeLoginEndTheConnection)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/sqlite/Connection.h"
 #include "platform/win/RegistryStore.h"
 #include "tests/TestSupport.h"
 
@@ -90,6 +95,43 @@ TEST(EngineInstall, DatabaseList)
     EXPECT_EQ(db->name(), "(S57-GB)");
     ASSERT_EQ(install.removeAt(0), S_OK);
     EXPECT_EQ(install.defaultIndex(def), S_FALSE);
+}
+
+// A first import killed before its store's tables were committed leaves the file without them
+// (empty, or with the log's settings alone); a file that is no database at all is absent too.
+TEST(EngineInstall, AStoreWhoseMakingWasCutShortIsAbsentUntilTheNextImportMakesIt)
+{
+    korvan::test::TempProgramFolder home;
+    ASSERT_EQ(EngineInstall::ensureInstalled(), S_OK);
+    EngineInstall install;
+    const std::filesystem::path folder = EngineInstall::databasesFolder() / "(S57-US)";
+    const std::function<void()> leftFiles[] = {
+        [&] { home.write(std::filesystem::relative(folder / Database::kFileName, home.path()), ""); },
+        [&] {
+            korvan::sql::Connection db(folder / Database::kFileName, {.create = true});
+            db.Exec("PRAGMA page_size = 16384; PRAGMA journal_mode = WAL");
+        },
+        [&] { home.write(std::filesystem::relative(folder / Database::kFileName, home.path()), "not a database, no"); },
+    };
+    for (size_t i = 0; i < std::size(leftFiles); ++i) {
+        SCOPED_TRACE(i);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        leftFiles[i]();
+        int32_t n = 0;
+        ASSERT_EQ(install.count(n), S_OK);
+        EXPECT_EQ(n, 1) << "the list shows the default database alone";
+        std::shared_ptr<Database> db;
+        EXPECT_EQ(install.open("(S57-US)", db), E_INVALIDARG) << "as an absent database";
+        EXPECT_EQ(db, nullptr);
+        if (i == 2) continue;  // a file that is no database is not written over
+        EXPECT_EQ(install.create("(S57-US)", db), S_OK) << "made anew";
+        db.reset();
+        ASSERT_EQ(install.count(n), S_OK);
+        EXPECT_EQ(n, 2);
+        ASSERT_EQ(install.open("(S57-US)", db), S_OK);
+        EXPECT_EQ(db->name(), "(S57-US)");
+    }
 }
 
 }  // namespace
