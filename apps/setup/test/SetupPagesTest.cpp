@@ -104,6 +104,7 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
     Start();
     form->PageControl2->setCurrentWidget(form->TabOutput);
     EXPECT_GE(form->ckConningServer->width(), form->ckConningServer->sizeHint().width()) << "its caption is not cut";
+    EXPECT_LE(form->ckConningServer->geometry().right(), form->TabOutput->width()) << "nor by the page";
     EXPECT_FALSE(form->OutputList[0]->item(2)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(B.port_xmit[2], 0);
     form->OutputList[1]->item(4)->setCheckState(Qt::Checked);  // RMB on COM 5

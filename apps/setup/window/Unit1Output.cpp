@@ -71,8 +71,10 @@ void TForm1::BuildOutputTab()
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    // As wide as its caption needs in the font it has.
-    ckConningServer->setGeometry(216, 112, std::max(184, ckConningServer->sizeHint().width()), 22);
+    // As wide as its caption needs in the font it has, within the page of the 404-pixel tabs.
+    constexpr int kPageRight = 396;
+    const int width = std::max(184, ckConningServer->sizeHint().width());
+    ckConningServer->setGeometry(std::min(216, kPageRight - width), 112, width, 22);
 
     connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
     connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });

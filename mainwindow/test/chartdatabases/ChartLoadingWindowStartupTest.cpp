@@ -46,6 +46,7 @@
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/ModalRunner.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
