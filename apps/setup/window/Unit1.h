@@ -126,6 +126,7 @@ public:
     QLabel* lbTcpIp;
     QLineEdit* edTcpIp;
     QLabel* lbIpPort;
+    QLabel* lbNetworkRefused;  // why the typed address or port was not stored
     QLineEdit* edIpPort;
     QPushButton* btnTestIp;
     QWidget* pnSF;
