@@ -1,5 +1,6 @@
 #include "chartimport/ChartImportStartup.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -33,7 +34,11 @@ void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& stat
     show("Loading additional installed certificates...");
     std::string errors;
     const int32_t others = manager.LoadInstalledCertificates(errors);
-    if (others < 0 || manager.certificates.empty()) {
+    // A certificate that failed keeps its entry with the flags it reached: only those whose
+    // key was read count as loaded.
+    const bool noneLoaded = std::none_of(manager.certificates.begin(), manager.certificates.end(),
+                                         [](const S63_PublicKey& key) { return key.Loaded; });
+    if (others < 0 || noneLoaded) {
         if (iho < 0)
             out.certificateProblem = GetS63ResultText(iho);
         else if (!errors.empty())

@@ -237,6 +237,15 @@ void TFormCC::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TFormCC::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool TFormCC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == GroupCCBoundaries && event->type() == QEvent::Paint) JustShown = false;

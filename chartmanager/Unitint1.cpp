@@ -1,5 +1,6 @@
 #include "chartmanager/Unitint1.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -52,6 +53,15 @@ void TInt1Dic::showEvent(QShowEvent* event)
 {
     FormShow();
     QWidget::showEvent(event);
+}
+
+void TInt1Dic::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TInt1Dic::FormShow()

@@ -224,10 +224,18 @@ void TArpaDlg::ShowMetPage() {
     metRecord_ = record;
     const std::vector<MetRow> rows = MetHydroRows(record, core::IniGlobals.ais_met_wind_ms);
     gdAtoN->SetRowCount(static_cast<int>(rows.size()));
+    // The labels' column as wide as its longest label in the grid's font, the values' the rest.
+    constexpr int kLabelWidth = 131, kBothWidths = 131 + 124, kLeastValueWidth = 80, kCellMargin = 8;
+    int labels = kLabelWidth;
     for (size_t i = 0; i < rows.size(); ++i) {
-        gdAtoN->SetCells(0, static_cast<int>(i), QString::fromStdString(rows[i].label));
+        const QString label = QString::fromStdString(rows[i].label);
+        gdAtoN->SetCells(0, static_cast<int>(i), label);
         gdAtoN->SetCells(1, static_cast<int>(i), QString::fromStdString(rows[i].value));
+        labels = std::max(labels, gdAtoN->fontMetrics().horizontalAdvance(label) + kCellMargin);
     }
+    labels = std::min(labels, kBothWidths - kLeastValueWidth);
+    gdAtoN->SetColWidths(0, labels);
+    gdAtoN->SetColWidths(1, kBothWidths - labels);
 }
 
 void TArpaDlg::gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState /*state*/) {

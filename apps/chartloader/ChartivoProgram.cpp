@@ -14,6 +14,7 @@
 #include "apps/chartloader/LoadingMode.h"
 #include "apps/chartloader/ShellLockSequence.h"
 #include "apps/chartloader/Splash.h"
+#include "apps/chartloader/StartRefusal.h"
 #include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
 #include "chartimport/S63Manager.h"
@@ -75,6 +76,8 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
                                  return 0;
                              });
     sync.SetNotifyWindow(busWindow.Handle());
+    // The program ends with its chart loading window, whatever other window is still shown.
+    window.OnClosed = [] { QCoreApplication::exit(0); };
     QTimer timerSecond;
     QObject::connect(&timerSecond, &QTimer::timeout, &window, [&window] { window.SyncTick(); });
     timerSecond.start(1000);
@@ -98,13 +101,17 @@ void RunWindows(ChartLoadingMode mode, TBgWin& background, TfrmSplash& splash)
 
 int RunChartivo()
 {
+    if (StartRefused()) return 0;
+    // Other programs find the running loader by this window.
+    const win::BusWindow application(kApplicationClass, chartloading::kProgramName,
+                                     [](const win::WindowMessage&) -> win::LRESULT { return 0; }, false);
     TBgWin* background = nullptr;
     TfrmSplash* splash = nullptr;
     bool locked = false;
     try {
         const ChartLoadingMode mode = SelectChartLoadingMode();
         QApplication::setApplicationName(chartloading::kProgramName);
-        QApplication::setQuitOnLastWindowClosed(true);
+        QApplication::setQuitOnLastWindowClosed(false);
         win::QuitOnTerminationSignals();
         background = new TBgWin;
         background->show();

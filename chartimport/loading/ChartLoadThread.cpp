@@ -17,6 +17,7 @@
 #include "chartimport/text/ImportTexts.h"
 #include "chartimport/verify/S57Verification.h"
 #include "core/helpers/Formatting.h"
+#include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartimport {
@@ -212,6 +213,12 @@ void ChartLoadThread::RunLoad()
     OnMainThread([](ChartJobWindow& w) { w.ShowJobStarted(); });
     ChartLoadingStopRequested = false;
     loadedCount_ = 0;
+    databasesBefore_.clear();
+    ce::EngineInstall install;
+    int32_t installed = 0;
+    if (install.count(installed) >= 0)
+        for (int32_t i = 0; i < installed; ++i)
+            if (std::string name; install.nameAt(i, name) >= 0) databasesBefore_.push_back(name);
 
     if (const win::HRESULT hr = importer.PrepareLoading(); hr < 0) {
         Report(HresultText("S-57 Components error while preparing for loading: %#08x", hr));
@@ -256,6 +263,7 @@ void ChartLoadThread::RunLoad()
             }
             continue;
         }
+        ReportDamagedCells(manager.currentSet);
         CellLoop(result);
         notFirst = true;
     }
@@ -264,6 +272,32 @@ void ChartLoadThread::RunLoad()
         return;
     }
     Finalize(result);
+}
+
+void ChartLoadThread::ReportDamagedCells(const S63_CD& set)
+{
+    for (const std::string& cell : set.damagedCells) {
+        const std::string text = cell + " ERROR: " + kDamagedCellText;
+        AddMessage(text, true, false);
+        WriteLog(text, true, false);
+        AddCellNotLoaded(cell);
+    }
+}
+
+void ChartLoadThread::RemoveDatabaseMadeInVain(const std::string& database) const
+{
+    if (loadedCount_ > 0 || database.empty()) return;
+    if (std::find(databasesBefore_.begin(), databasesBefore_.end(), database) != databasesBefore_.end()) return;
+    ce::EngineInstall install;
+    int32_t installed = 0;
+    if (install.count(installed) < 0) return;
+    for (int32_t i = 0; i < installed; ++i) {
+        std::string name;
+        if (install.nameAt(i, name) < 0 || name != database) continue;
+        if (install.removeAt(i) < 0) Report("Error: the empty chart database " + database + " could not be removed");
+        else Report("No cell was loaded: the empty chart database " + database + " was removed");
+        return;
+    }
 }
 
 void ChartLoadThread::CellLoop(int32_t& result)
@@ -366,6 +400,7 @@ void ChartLoadThread::Finalize(int32_t& result)
         win::LogError("ChartLoadThread::Finalize", e.what());
         Report("Error: Exception occurred while finalizing!");
     }
+    RemoveDatabaseMadeInVain(database);
 
     std::map<std::string, S57_VerifyData> cells;
     if (loadedCount_ > 0 && result >= 0 && database.size() > 2 && database.starts_with("(S")) {

@@ -3,8 +3,10 @@
 // set prepared by the import manager and each cell of its loading queue prepared and imported by
 // the S-57 importer, the database finalized, its contents file refreshed, a BASE medium recorded
 // as installed, the outdated S-57 list kept, and the summary written to the day's import log and
-// the processing list. It runs on the job runner's thread (ChartJobRunner.h); the window hears of
-// it through the progress record and its main-thread steps. It is also the base of the finalize
+// the processing list; damaged cells that the set's scan could not read are named among the
+// files not loaded, and a database that the load made and no cell went into is removed. It runs
+// on the job runner's thread (ChartJobRunner.h); the window hears of it through the progress
+// record and its main-thread steps. It is also the base of the finalize
 // and delete jobs, which reuse its log, messages and steps.
 
 #include <cstdint>
@@ -22,6 +24,10 @@ namespace korvan::chartimport {
 class S63Manager;
 class S57Importer;
 class S63_ProgressData;
+struct S63_CD;
+
+// Why a damaged cell file of a set was not loaded, in its log line.
+inline constexpr const char* kDamagedCellText = "The cell file is damaged: its header cannot be read.";
 class ChartJobWindow;
 class MainThreadForJobs;
 
@@ -100,8 +106,13 @@ protected:
 
 private:
     void RunLoad();
+    // The damaged cell files of the set, which the scan could not read: each logged and named
+    // as not loaded.
+    void ReportDamagedCells(const S63_CD& set);
     void CellLoop(int32_t& result);
     void Finalize(int32_t& result);
+    // A load of which no cell went in leaves no empty database that it made itself.
+    void RemoveDatabaseMadeInVain(const std::string& database) const;
 
     mutable ImportLogFile log_;
     std::string copyFolder_;
@@ -110,6 +121,7 @@ private:
     std::vector<std::string> summaryLines_;
     int32_t loadedCount_ = 0;
     int32_t verificationCode_ = 0;
+    std::vector<std::string> databasesBefore_;  // the installed chart databases when the load began
 };
 
 }  // namespace korvan::chartimport

@@ -83,6 +83,9 @@ struct S63_CD {
     bool catalogFolderLayout = false;
     int32_t baseCellCount = 0;
     int32_t encryptedCellCount = 0;  // cell files of the folder scan that are no ISO 8211 files (encrypted), not read
+    // Cell files of the folder scan that are ISO 8211 files whose header cannot be read (or that
+    // cannot be read at all): damaged, not read, by file name in folder order.
+    std::vector<std::string> damagedCells;
     int32_t productCount = 0;       // the import's counters: products of the medium's list in this set
     S63_PublicKey dataServerCert;   // the key of PRIMAR.CRT when loaded
     std::map<std::string, S63_Cell> cells;  // by file name, byte-wise ascending

@@ -113,13 +113,17 @@ void ScanCellFiles(S63_CD& set)
         cell.implementation = "BIN";
         cell.plainS57 = set.plainS57;
         uint32_t crc = 0;
-        if (CalcFileCrc32(crc, file) != kSuccess) continue;
+        if (CalcFileCrc32(crc, file) != kSuccess) {
+            set.damagedCells.push_back(name);
+            continue;
+        }
         cell.crc = FormatCrc32(crc);
         S57_VerifyData header;
         std::vector<std::string> supportNames;
         if (set.ReadCellHeader(cell.filePath, &header, &supportNames) != kSuccess) {
             iso8211::Module probe;
             if (!probe.Open(file)) ++set.encryptedCellCount;
+            else set.damagedCells.push_back(name);
             continue;
         }
         cell.edition = header.edition;

@@ -170,12 +170,14 @@ TEST_F(ImportStartup, EachFailureHasItsMessage)
     S63Manager manager(home.path());
     EXPECT_EQ(StartChartImport(manager, importer).message, "Chart Loader Error: System files not found!\n");
 
+    // No certificate in the store at all: the scheme administrator's is said missing.
     korvan::test::TempProgramFolder withoutEngine;
     std::filesystem::create_directory(withoutEngine / "S63SYS");
     S63Manager other(withoutEngine.path());
     S57Importer unconnected;
     const ChartImportStartup started = StartChartImport(other, unconnected);
-    EXPECT_EQ(started.message, "S-57 importer initialization error: 0x80040154\n");
+    EXPECT_EQ(started.message, GetS63ResultText(kSaCertificateNotAvailable) + "\nS-57 importer initialization error: 0x80040154\n");
+    EXPECT_TRUE(started.showCertificates);
     EXPECT_TRUE(started.failed);
 }
 

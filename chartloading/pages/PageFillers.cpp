@@ -39,7 +39,7 @@ bool Exists(const std::string& path)
 
 std::string Format(const char* format, int a, int b)
 {
-    char text[128];
+    char text[256];
     std::snprintf(text, sizeof text, format, a, b);
     return text;
 }
@@ -86,13 +86,24 @@ void ApplyVerifierRule(QCheckBox& box, const chartimport::S63Manager& manager)
 
 void ShowEncryptedNotice(QLabel& notice, const chartimport::S63_CD& set)
 {
-    // Encrypted cell files are no S-57 data the importer can read: the operator hears of them
-    // before the load, and a set of nothing but encrypted cells has nothing to load.
-    notice.setVisible(set.encryptedCellCount > 0);
+    // Encrypted and damaged cell files are no S-57 data the importer can read: the operator
+    // hears of them before the load, and a set of nothing but such cells has nothing to load.
+    std::string text;
     if (set.encryptedCellCount > 0)
-        notice.setText(Text(Format("%d encrypted cell file(s) in this location cannot be loaded: they are not readable "
-                                   "S-57 data and are left out of the load.",
-                                   set.encryptedCellCount, 0)));
+        text = Format("%d encrypted cell file(s) in this location cannot be loaded: they are not readable "
+                      "S-57 data and are left out of the load.",
+                      set.encryptedCellCount, 0);
+    if (!set.damagedCells.empty()) {
+        std::string names;
+        for (const std::string& name : set.damagedCells) names += (names.empty() ? "" : ", ") + name;
+        if (!text.empty()) text += "\n";
+        text += Format("%d damaged cell file(s) in this location cannot be loaded: their headers cannot be read, and "
+                       "they are left out of the load: ",
+                       static_cast<int>(set.damagedCells.size()), 0) +
+                names + ".";
+    }
+    notice.setVisible(!text.empty());
+    if (!text.empty()) notice.setText(Text(text));
 }
 
 std::string FillS63Page(TabChartS63& page, const chartimport::S63_CD& set, const chartimport::S63Manager& manager,

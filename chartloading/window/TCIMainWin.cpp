@@ -52,10 +52,20 @@ QPushButton* Named(QPushButton* button, const char* name)
     return button;
 }
 
+// A window of its own that stays on top, with a caption and only the close button: in the main
+// program over the main window, which owns it; in the chart loader the program's main window.
+Qt::WindowFlags WindowFlagsFor(const QWidget* owner)
+{
+    const Qt::WindowFlags frame = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return owner != nullptr ? Qt::Tool | Qt::WindowStaysOnTopHint | frame : Qt::Window | frame;
+}
+
 }  // namespace
 
-TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidget(parent), links_(links)
+TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidget(parent, WindowFlagsFor(parent)), links_(links)
 {
+    // It does not keep the program running on its own; the chart loader ends with it itself.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName("CIMainWin");
     setWindowTitle(QString::fromStdString(BaseCaption));
     setAutoFillBackground(true);
@@ -308,8 +318,12 @@ void TCIMainWin::hideEvent(QHideEvent* event)
 void TCIMainWin::closeEvent(QCloseEvent* event)
 {
     const QString caption = ButtonProcessingStop->text();
-    if (PageControlMain->currentWidget() == TabProcessing && (caption == "ABORT" || caption == "Aborted")) event->ignore();
-    else event->accept();
+    if (PageControlMain->currentWidget() == TabProcessing && (caption == "ABORT" || caption == "Aborted")) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (OnClosed) OnClosed();
 }
 
 void TCIMainWin::FormShow()
@@ -323,8 +337,7 @@ void TCIMainWin::FormShow()
         LogFileName = TodaysLogFileName();
         if (links_.mainWindow) {
             Positioning = true;
-            QWidget& main = links_.mainWindow->DockingWindow();
-            move(links_.mainWindow->ChartAreaLeft(), main.height() - height());
+            Dock();
             Positioning = false;
             raise();
             links_.mainWindow->HideChartWindows();
@@ -376,9 +389,16 @@ void TCIMainWin::SetWindowSize(int, int height)
     Positioning = true;
     MinHeight = height;
     resize(kWidth, std::max(height, FixedHeight));
-    if (links_.mainWindow && isVisible())
-        move(links_.mainWindow->ChartAreaLeft(), links_.mainWindow->DockingWindow().height() - this->height());
+    if (links_.mainWindow && isVisible()) Dock();
     Positioning = false;
+}
+
+void TCIMainWin::Dock()
+{
+    // Its left edge at the chart panel's, the bottom edge of its frame at the main window's.
+    const QWidget& main = links_.mainWindow->DockingWindow();
+    const QPoint corner(links_.mainWindow->ChartAreaLeft(), main.height() - frameGeometry().height());
+    move(isWindow() ? main.mapToGlobal(corner) : corner);
 }
 
 // ---- Update notices ----

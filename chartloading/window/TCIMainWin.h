@@ -3,10 +3,13 @@
 // sees what it holds on its source page, loads it into a chart database and follows the load
 // on the processing page; the import logs and the data-server certificates have tabs of their
 // own. Made hidden at program start, it docks at the bottom of the main window's chart area
-// when shown. It drives the program's chart import engines and is the chart jobs' window.
+// when shown, a window of its own over the main window that closes with its close button or
+// Escape (refused while a job runs). It drives the program's chart import engines and is the
+// chart jobs' window.
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -99,6 +102,9 @@ public:
     void AddCertificatesPage(QWidget* page);
     // The "About..." links of the main and Finalize pages: the About box, when the program made one.
     void Label8Click();
+    // Runs when a close of the window was accepted: a program whose main window this is ends
+    // with it.
+    std::function<void()> OnClosed;
 
     // ---- Hooks of the main window ----
     void LoadChartsFrom(std::string folder, std::string alternativeFolder);
@@ -334,6 +340,8 @@ private:
     void FormShow();
     void FormHide();
     void ShowPage(QWidget* page);
+    // At the bottom of the main window's chart area.
+    void Dock();
     void ShowFinalizeQuestion();
     bool PassesLoaderLockGate();
     bool PassesLoaderLockGateFor(const std::string& source);

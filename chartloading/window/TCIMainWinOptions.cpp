@@ -89,6 +89,11 @@ bool TCIMainWin::eventFilter(QObject* watched, QEvent* event)
 
 bool TCIMainWin::FormKeyDown(const QKeyEvent& key)
 {
+    // Over the main program Escape closes the window; in the chart loader it would end the program.
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && links_.mainWindow) {
+        close();
+        return true;
+    }
     if (!(key.modifiers() & Qt::ControlModifier)) return false;
     if (key.key() == Qt::Key_S) {
         for (QCheckBox* box : {ChartS63->CheckBoxFullVerify, ChartS57->CheckBoxFullVerify2, ChartS63Media->CheckBoxFullVerify3})

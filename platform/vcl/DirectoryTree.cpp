@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -22,6 +23,11 @@ DirectoryTree::DirectoryTree(QWidget* parent) : QWidget(parent), model_(new QFil
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tree_);
     connect(tree_, &QTreeView::clicked, this, [this](const QModelIndex& index) { Choose(model_->filePath(index)); });
+    // The highlighted folder is the chosen one, however it was reached: the arrow keys, the
+    // first letters of its name, a click.
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (index.isValid()) Choose(model_->filePath(index));
+    });
 }
 
 bool DirectoryTree::SetDirectory(const std::string& folder)

@@ -1,6 +1,7 @@
 #pragma once
-// A folder chooser: the machine's folders as a tree, one of them chosen. Choosing another,
-// by a click or by SetDirectory, reports OnDirectoryChange. Files are not shown.
+// A folder chooser: the machine's folders as a tree, one of them chosen: the highlighted one.
+// Choosing another, by a click, the keys of the tree (arrows, the first letters of a name) or
+// SetDirectory, reports OnDirectoryChange. Files are not shown.
 
 #include <QWidget>
 

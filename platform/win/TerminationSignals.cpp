@@ -1,6 +1,7 @@
 #include "platform/win/TerminationSignals.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 
 #include <atomic>
@@ -27,6 +28,29 @@ void OnTerminationSignal(int signal) {
     errno = savedErrno;
 }
 
+// Notes whether the application took a quit request: before the main loop runs (a box of the
+// start-up waiting for its answer) QCoreApplication::quit() does nothing at all.
+class QuitNoticed final : public QObject {
+public:
+    QuitNoticed() { QCoreApplication::instance()->installEventFilter(this); }
+    ~QuitNoticed() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool noticed = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Quit) noticed = true;
+        return false;
+    }
+};
+
+void Quit() {
+    QuitNoticed quit;
+    QCoreApplication::quit();
+    // Not in the main loop yet: the loops that run (a box's) end at once, and so do those that
+    // start before the main loop, which the program does not enter once the signal arrived.
+    if (!quit.noticed) QCoreApplication::exit(0);
+}
+
 }  // namespace
 
 void QuitOnTerminationSignals() {
@@ -42,7 +66,7 @@ void QuitOnTerminationSignals() {
         while (::read(wakeFds[1], bytes, sizeof bytes) > 0) {
         }
         Trace("QuitOnTerminationSignals", "ending on a termination signal");
-        QCoreApplication::quit();
+        Quit();
     });
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;

@@ -2,6 +2,8 @@
 // SIGTERM and SIGINT end a program by its own exit path instead of killing it: the signal
 // handler only writes to a pipe, and on the main thread the Qt event loop is asked to quit, so
 // that whatever follows the loop runs (settings saved, threads joined, bus sockets removed).
+// A signal that arrives while a box of the start-up waits for its answer, before the main loop
+// runs, ends that box's loop and every later one at once.
 
 namespace korvan::win {
 

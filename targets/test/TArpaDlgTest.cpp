@@ -441,6 +441,10 @@ TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
     for (int row = 0; row < w->gdAtoN->RowCount(); ++row)
         airTemperature |= w->gdAtoN->Cells(0, row) == "Air temperature" && w->gdAtoN->Cells(1, row) == "-10.0 °C";
     EXPECT_TRUE(airTemperature);
+    // No label is cut, "Wave direction" the longest.
+    for (int row = 0; row < w->gdAtoN->RowCount(); ++row)
+        EXPECT_LE(w->gdAtoN->fontMetrics().horizontalAdvance(w->gdAtoN->Cells(0, row)), w->gdAtoN->ColWidths(0) - 4)
+            << w->gdAtoN->Cells(0, row).toStdString();
     Grab("TargetWindowMet.png");
     // Without a stored report the grid is empty.
     links.station = 1;

@@ -1,7 +1,11 @@
 #include "tools/s57gen/TestCells.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace korvan::s57gen {
 namespace {
@@ -109,6 +113,17 @@ std::vector<std::filesystem::path> writeGridCells(const std::filesystem::path& f
         }
     }
     return files;
+}
+
+std::filesystem::path writeDamagedCell(const std::filesystem::path& cell, const std::filesystem::path& copy)
+{
+    std::ifstream in(cell, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The descriptive record's length is its first five digits; ten bytes of the next one stay.
+    const size_t cut = bytes.size() >= 5 ? std::stoul(bytes.substr(0, 5)) + 10 : 0;
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << bytes.substr(0, std::min(cut, bytes.size()));
+    return copy;
 }
 
 }  // namespace korvan::s57gen

@@ -34,6 +34,10 @@ inline constexpr std::array<Sounding, 5> kSoundings{{
 // Writes both cells and the update into `folder`; returns the files written.
 std::vector<std::filesystem::path> writeTestCells(const std::filesystem::path& folder);
 
+// A damaged cell file: a copy of `cell` cut short inside its first data record, an ISO 8211
+// file whose header cannot be read. Returns `copy`.
+std::filesystem::path writeDamagedCell(const std::filesystem::path& cell, const std::filesystem::path& copy);
+
 // "KV500003", a cell of tide data only around `centre`, for the chart engine's tide window:
 //   T_HMON "Fixture Tide Port" at the centre, T_VAHC kTidePortHarmonics (time zone -1 h);
 //   TS_PRH "Fixture Stream" 0.01 degrees east, T_VAHC kStreamHarmonics (flood and ebb);

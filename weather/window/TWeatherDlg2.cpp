@@ -89,7 +89,9 @@ void TWeatherDlg2::SetWindowSize(int width, int height)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : height;
     setFixedSize(width, height);
-    move(x(), screenHeight - height);
+    // The whole window, its frame included, ends at the bottom of the screen.
+    const int frame = frameGeometry().height() - geometry().height();
+    move(x(), screenHeight - height - frame);
 }
 
 void TWeatherDlg2::LeaveGraphPage()

@@ -136,6 +136,14 @@ void TWeatherDlg2::DLTimerTimer()
         bool keepPolling = true;
         DLTimer->stop();
         const weatherdownload::HRESULT r = download->TimerMethod(keepPolling);
+        if (r < 0 && download->RequestPending) {
+            // The data centre failed the poll: the request is not lost with it, as the transfer
+            // file keeps it; once the message is read the sheet offers to continue or cancel it.
+            ShowDownloadError();
+            if (!WDAldsTimerActive->isHidden()) WDAldsTimerActive->hide();
+            ShowRequestActive(false);
+            return;
+        }
         if (r < 0) {
             ShowDownloadError();
         } else {

@@ -2,6 +2,7 @@
 // program folders (its splash lines, boxes, shell lock calls and end), and the start-up of the
 // chart loading window in this process (the pages it opens on), with its own small windows.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QCoreApplication>
 #include <QLabel>
@@ -14,6 +15,9 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -24,11 +28,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/chartloader/ChartivoProgram.h"
 #include "apps/chartloader/LoaderStartup.h"
+#include "apps/chartloader/StartRefusal.h"
 #include "apps/chartloader/Splash.h"
 #include "apps/chartloader/test/LoaderTestSupport.h"
+#include "chartloading/dialogs/ChartLoaderNames.h"
 #include "chartloading/dialogs/Unitabout.h"
 #include "apps/chartloader/Unitbg.h"
+#include "chartimport/ImportResults.h"
 #include "chartimport/files/FileCrc32.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/pages/SourcePages.h"
@@ -41,9 +49,11 @@
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Service.h"
 #include "platform/vcl/DirectoryTree.h"
+#include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
 #include "tools/cemedium/DatabaseMedium.h"
 #include "tools/fake-sync-service/FakeSyncProcess.h"
+#include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
 
 namespace korvan::chartloader {
@@ -62,6 +72,14 @@ void LeaveInterruptedDatabase(const std::string& name)
     ASSERT_GE(ce::EngineInstall().create(name, db), 0);
     std::ofstream(ce::EngineInstall::databasesFolder() / name / "sorna-updating.dat", std::ios::binary) << name << "\r\n";
 }
+
+// The store without the scheme administrator's certificate: nothing is left to load.
+void RemoveAdministratorCertificate(const fs::path& home)
+{
+    for (const char* file : {"IHO.CRT", "IHO.LOADED", "IHO.TRUSTED"}) fs::remove(home / "S63SYS/CERT" / file);
+}
+
+auto NoReply = [](const win::WindowMessage&) -> win::LRESULT { return 0; };
 
 std::vector<std::string> TracedLines(const std::string& output, const std::string& where)
 {
@@ -83,16 +101,17 @@ protected:
             chartivo.waitForFinished(5000);
         }
     }
-    void Start()
+    void Start() { Start(chartivo); }
+    void Start(QProcess& process)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
         env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
         env.insert("KORVAN_TRACE", "1");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        chartivo.setProcessEnvironment(env);
-        chartivo.start(CHARTIVO_PROGRAM, {});
-        ASSERT_TRUE(chartivo.waitForStarted(10000));
+        process.setProcessEnvironment(env);
+        process.start(CHARTIVO_PROGRAM, {});
+        ASSERT_TRUE(process.waitForStarted(10000));
     }
     // Waits until the splash says "Ready" or the program ends by itself.
     void WaitForReadyOrEnd()
@@ -199,6 +218,51 @@ TEST_F(ChartivoRun, TheSynchronisationServiceFindsTheLoaderAndItsTickKeepsTheLin
     EXPECT_TRUE(EndedWithZero());
 }
 
+TEST_F(ChartivoRun, WithoutTheAdministratorsCertificateOneBoxSaysSoAndTheStartUpGoesOn)
+{
+    PrepareSystemFolder(home.path());
+    RemoveAdministratorCertificate(home.path());
+    Start();
+    WaitForReadyOrEnd();
+    ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
+    EXPECT_TRUE(EndedWithZero());
+    EXPECT_EQ(Boxes(), "Sorna Chart Loader|" + chartimport::GetS63ResultText(chartimport::kSaCertificateNotAvailable) + "\n");
+}
+
+TEST_F(ChartivoRun, ItDoesNotStartWhileTheMainProgramOrAnotherLoaderRuns)
+{
+    PrepareSystemFolder(home.path());
+    {
+        const win::BusWindow mainProgram(kApplicationClass, kMainProgramTitle, NoReply, false);
+        Start();
+        WaitForReadyOrEnd();
+        EXPECT_EQ(chartivo.state(), QProcess::NotRunning) << "the program ends by itself";
+        EXPECT_TRUE(EndedWithZero());
+        EXPECT_EQ(Boxes(), "Sorna Chart Loader|Stop KORVAN and try again!\n");
+        EXPECT_TRUE(TracedLines(output, "ShellLock").empty()) << "nothing of the program ran";
+        EXPECT_TRUE(TracedLines(output, "TfrmSplash::SplashAddLine").empty());
+    }
+    fs::remove(home / "messages.txt");
+    output.clear();
+
+    // The first loader runs; a second one on the same program folder ends at once and says why
+    // where it was started, without a box; the first goes on.
+    Start();
+    WaitForReadyOrEnd();
+    ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
+    QProcess second;
+    Start(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_NE(second.readAllStandardError().toStdString().find("Chartivo: another instance runs (process " +
+                                                                std::to_string(chartivo.processId())),
+              std::string::npos);
+    EXPECT_EQ(chartivo.state(), QProcess::Running);
+    EXPECT_EQ(Boxes(), "");
+    EXPECT_TRUE(EndedWithZero());
+    EXPECT_EQ(win::FindWindow(kApplicationClass, chartloading::kProgramName), 0u) << "its window goes with it";
+}
+
 // The start-up of the chart loading window in this process.
 class LoaderStartupTest : public ::testing::Test {
 protected:
@@ -236,21 +300,30 @@ TEST_F(LoaderStartupTest, AnInterruptedLoadOpensTheFinalizePageWithTheDatabasesN
 
 TEST_F(LoaderStartupTest, ACertificateProblemIsOneBoxAndTheStartUpGoesOn)
 {
+    // The start-up's one box, opening the window on its certificates; loading goes on.
+    const auto oneBox = [&]() -> std::string {
+        chartloading::ChartLoadingEngineSet engines;
+        chartloading::TCIMainWin window({}, nullptr);
+        const size_t before = boxes.Calls().size();
+        const LoaderStartupResult started = LoaderStartup(window, engines, nullptr);
+        EXPECT_FALSE(started.stopped);
+        EXPECT_TRUE(started.showCertificates);
+        EXPECT_NE(engines.ChartJobs(), nullptr) << "loading goes on without the certificate";
+        if (boxes.Calls().size() != before + 1) return "not one box";
+        EXPECT_EQ(boxes.Calls().back().caption, "Sorna Chart Loader");
+        return boxes.Calls().back().text;
+    };
     // A data server's certificate installed but not trusted.
     std::ofstream(home / "S63SYS/CERT/PRIMAR.CRT") << korvan::test::readFile(home / "S63SYS/CERT/IHO.CRT");
     uint32_t crc = 0;
     ASSERT_EQ(chartimport::CalcFileCrc32(crc, home / "S63SYS/CERT/PRIMAR.CRT"), 0);
     std::ofstream(home / "S63SYS/CERT/PRIMAR.LOADED") << chartimport::FormatCrc32(crc) << "\r\n";
-    chartloading::ChartLoadingEngineSet engines;
-    chartloading::TCIMainWin window({}, nullptr);
-    const LoaderStartupResult started = LoaderStartup(window, engines, nullptr);
-    EXPECT_FALSE(started.stopped);
-    EXPECT_TRUE(started.showCertificates);
-    ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].caption, "Sorna Chart Loader");
-    EXPECT_EQ(boxes.Calls()[0].text.rfind("The following errors occurred while loading certificates:\n\nPRIMAR: ", 0), 0u)
-        << boxes.Calls()[0].text;
-    EXPECT_NE(engines.ChartJobs(), nullptr) << "loading goes on without the certificate";
+    const std::string untrusted = oneBox();
+    EXPECT_EQ(untrusted.rfind("The following errors occurred while loading certificates:\n\nPRIMAR: ", 0), 0u) << untrusted;
+    // No certificate at all: the scheme administrator's, which failed, is not a loaded one.
+    for (const char* file : {"PRIMAR.CRT", "PRIMAR.LOADED"}) fs::remove(home / "S63SYS/CERT" / file);
+    RemoveAdministratorCertificate(home.path());
+    EXPECT_EQ(oneBox(), chartimport::GetS63ResultText(chartimport::kSaCertificateNotAvailable));
 }
 
 TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatabasePage)
@@ -294,6 +367,61 @@ TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatab
     for (const QRadioButton* choice : {page.radInstall, page.radUpdate, page.radRemove}) EXPECT_FALSE(choice->isEnabled());
     SaveForReview(window, "chartivo-database-older.png");
     EXPECT_TRUE(boxes.Calls().empty());
+    window.hide();
+}
+
+TEST_F(LoaderStartupTest, TheProgramEndsWithItsChartLoadingWindow)
+{
+    // The window is closed as its close button closes it, once it is shown; the program ends
+    // then, whatever else (the desktop's background) is still shown.
+    bool closed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<chartloading::TCIMainWin*>(shown);
+            if (window == nullptr || !window->isVisible() || closed) continue;
+            closed = true;
+            window->close();
+        }
+    });
+    closer.start(20);
+    bool stillRunning = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(0);
+    });
+    guard.start(60000);
+    EXPECT_EQ(RunChartivo(), 0);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(stillRunning) << "the program went on after its window was closed";
+    for (QWidget* shown : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TBgWin*>(shown), nullptr);
+}
+
+TEST_F(LoaderStartupTest, AFolderChosenWithTheKeysOfTheTreeIsTheOneShown)
+{
+    s57gen::writeTestCells(home / "media/alpha");
+    fs::create_directories(home / "media/beta");
+    chartloading::ChartLoadingEngineSet engines;
+    chartloading::TCIMainWin window({}, nullptr);
+    ASSERT_FALSE(LoaderStartup(window, engines, nullptr).stopped);
+    window.show();
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+    auto* tree = window.DirListCD->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(window.DirListCD->SetDirectory((home / "media/alpha").string()));
+    EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS57);
+    // The tree lists a folder's entries as it reads them.
+    ASSERT_TRUE(net::test::WaitUntil([&] { return tree->model()->rowCount(tree->currentIndex().parent()) == 2; }));
+
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(window.DirListCD->Directory(), (home / "media/beta").string());
+    EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartNoSource) << "the page of the folder highlighted";
+    QTest::keyClicks(tree, "alp");
+    EXPECT_EQ(window.DirListCD->Directory(), (home / "media/alpha").string()) << "type-ahead";
+    EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS57);
+    EXPECT_TRUE(window.ChartS57->ButtonLoadChartsS57->isEnabled()) << "LOAD CHARTS loads the folder shown";
     window.hide();
 }
 

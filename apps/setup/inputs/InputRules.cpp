@@ -1,5 +1,7 @@
 #include "apps/setup/inputs/InputRules.h"
 
+#include <algorithm>
+
 #include "apps/setup/settings/SetupValues.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -141,6 +143,38 @@ KindChoice ChooseKind(int row, int position)
     for (const KindDescription& k : kKindDescriptions)
         if (k.code == code) choice.sensorText = k.text;
     return choice;
+}
+
+namespace {
+
+// Digits only, at most `digits` of them, at least one.
+bool AllDigits(const std::string& text, size_t digits)
+{
+    return !text.empty() && text.size() <= digits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsDottedAddress(const std::string& address)
+{
+    size_t parts = 0, start = 0;
+    while (true) {
+        const size_t dot = address.find('.', start);
+        const std::string part = address.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!AllDigits(part, 3) || std::stoi(part) > 255) return false;
+        ++parts;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
+}  // namespace
+
+std::optional<std::string> NetworkFieldsRefusal(const std::string& address, const std::string& port)
+{
+    if (!IsDottedAddress(address)) return "Not stored: \"" + address + "\" is no address (n.n.n.n, n 0-255).";
+    if (!AllDigits(port, 5) || std::stoi(port) > 65535) return "Not stored: \"" + port + "\" is no port (0-65535).";
+    return std::nullopt;
 }
 
 }  // namespace korvan::setup

@@ -51,6 +51,8 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
 
     Type(form->edDepthMax, "4,5");  // below the minimum draught: refused
     EXPECT_EQ(B.draught_max, 80);
+    emit form->edDepthMax->editingFinished();
+    EXPECT_EQ(form->edDepthMax->text(), "8.0") << "the box left shows the draught kept";
     Type(form->edDepthMin, "4,5");
     EXPECT_EQ(B.draught_min, 45);
     EXPECT_EQ(form->edDepthMin->text(), "4,5");  // the box keeps the typing
@@ -80,6 +82,19 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
     EXPECT_EQ(IniValue("Setup", "draught_min"), "4");
 }
 
+TEST_F(SetupPages, AStoredValueOutsideItsRangeIsSavedAsShown)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) { b.screen_size = 0; });
+    Start();
+    const vcl::UpDown* monitor = form->ShipUpDowns.back();
+    ASSERT_EQ(monitor->objectName(), "udScreenSize");
+    EXPECT_EQ(monitor->Position(), 19);
+    EXPECT_EQ(B.screen_size, 19);
+    Type(form->ShipUpDowns[0]->Associate(), "50");
+    form->PageControl1->setCurrentWidget(form->TabSheet2);
+    EXPECT_EQ(IniValue("ShipData", "screen_size"), "19");
+}
+
 TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
 {
     WriteSettings([](core::SettingsBlock_typ& b) {
@@ -88,6 +103,8 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
     });
     Start();
     form->PageControl2->setCurrentWidget(form->TabOutput);
+    EXPECT_GE(form->ckConningServer->width(), form->ckConningServer->sizeHint().width()) << "its caption is not cut";
+    EXPECT_LE(form->ckConningServer->geometry().right(), form->TabOutput->width()) << "nor by the page";
     EXPECT_FALSE(form->OutputList[0]->item(2)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(B.port_xmit[2], 0);
     form->OutputList[1]->item(4)->setCheckState(Qt::Checked);  // RMB on COM 5
@@ -147,8 +164,13 @@ TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)
     EXPECT_EQ(form->btnStartGeoDBAdmin->text(), "Start C-Map GeoDatabase Administrator");
     EXPECT_TRUE(form->btnMonitorMenu->isEnabled());  // the live reader holds COM 12
     EXPECT_TRUE(form->btnMonitorDump->isEnabled());
+    // The chart engine's tool is not installed: the button cannot start it and says why.
+    EXPECT_FALSE(form->btnStartGeoDBAdmin->isEnabled());
+    EXPECT_TRUE(form->lbChartToolMissing->isVisible());
+    EXPECT_TRUE(form->lbChartToolMissing->text().startsWith("Not available: ")) << form->lbChartToolMissing->text().toStdString();
+    // Started all the same, it fails as it should.
     boxes.Answer(vcl::IDYES);
-    form->btnStartGeoDBAdmin->click();
+    form->btnStartGeoDBAdminClick();
     ASSERT_EQ(boxes.Calls().size(), 2u);
     EXPECT_EQ(boxes.Calls()[1].text, "Could not start C-Map GeoDatabase Administrator.");
     EXPECT_EQ(boxes.Calls()[1].caption, "Error Encountered");

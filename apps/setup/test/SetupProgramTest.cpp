@@ -44,12 +44,13 @@ protected:
         }
         test::SetupFolder::TearDown();
     }
-    // Starts the program; `platform` "offscreen:..." keeps it off the display.
-    void StartSetup(const QString& platform = {})
+    // Starts the program; `platform` "offscreen:..." keeps it off the display. Without the
+    // message log its boxes are shown and wait for an answer.
+    void StartSetup(const QString& platform = {}, bool messageLog = true)
     {
         QProcessEnvironment env = onDisplay ? x.ProgramEnvironment(home.path(), "xcb") : QProcessEnvironment::systemEnvironment();
         env.insert("KORVAN_HOME", QString::fromStdString(home.path().string()));
-        env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
+        if (messageLog) env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
         env.insert("LD_LIBRARY_PATH", FAKE_QELD_FOLDER);
         env.insert("FAKE_QELD_LOG", QString::fromStdString((home / "qeld.txt").string()));
         if (!platform.isEmpty()) env.insert("QT_QPA_PLATFORM", platform);
@@ -118,6 +119,18 @@ TEST_F(SetupProgramRun, RefusedWhileTheMainProgramOrAnotherSetupRuns)
         EXPECT_EQ(Messages(), "") << title;  // silently
     }
     EXPECT_FALSE(fs::exists(home / "Brisline.ini"));
+}
+
+TEST_F(SetupProgramRun, ASignalEndsItWhileItsStartUpBoxWaitsForAnAnswer)
+{
+    // A new program folder: Setup says at its start that the main program has to run first, in
+    // a box that nobody answers.
+    StartSetup("offscreen", false);
+    ASSERT_TRUE(WaitUntil([] { return SetupOnBus(); }, 20000));
+    ::kill(pid_t(setup.processId()), SIGTERM);
+    ASSERT_TRUE(Ended()) << "a shutdown ends it";
+    EXPECT_EQ(setup.exitCode(), 0);
+    EXPECT_FALSE(SetupOnBus());
 }
 
 TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)

@@ -288,6 +288,32 @@ TEST_F(SetupWindow, TheInputTabShowsTheFieldsOfThePortKind)
     form->edTcpIpKeyUp();
     EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "10.0.0.9");
     EXPECT_EQ(+B.tcp_port[1], 10111);
+    EXPECT_TRUE(form->lbNetworkRefused->text().isEmpty());
+    // What is no address or no port is said and not stored.
+    const struct {
+        const char* address;
+        const char* port;
+        const char* said;
+    } refused[] = {{"127.0.0.999", "10112", "Not stored: \"127.0.0.999\" is no address (n.n.n.n, n 0-255)."},
+                   {"127.0.0", "10112", "Not stored: \"127.0.0\" is no address (n.n.n.n, n 0-255)."},
+                   {"127.0.0.1", "7x000", "Not stored: \"7x000\" is no port (0-65535)."},
+                   {"127.0.0.1", "70000", "Not stored: \"70000\" is no port (0-65535)."}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.address + std::string(" ") + c.port);
+        form->edTcpIp->setText(c.address);
+        form->edIpPort->setText(c.port);
+        form->edTcpIpKeyUp();
+        EXPECT_EQ(form->lbNetworkRefused->text().toStdString(), c.said);
+        EXPECT_TRUE(form->lbNetworkRefused->isVisibleTo(form));
+        EXPECT_LE(form->lbNetworkRefused->sizeHint().width(), form->lbNetworkRefused->width()) << "said in full";
+        EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "10.0.0.9");
+        EXPECT_EQ(+B.tcp_port[1], 10111);
+    }
+    form->edTcpIp->setText("127.0.0.1");
+    form->edIpPort->setText("7000");
+    form->edTcpIpKeyUp();
+    EXPECT_TRUE(form->lbNetworkRefused->text().isEmpty());
+    EXPECT_EQ(+B.tcp_port[1], 7000);
 
     SelectRow(3);  // SF
     EXPECT_TRUE(form->pnSF->isVisibleTo(form));

@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -156,6 +158,10 @@ void TForm1::BuildInputTab()
     edIpPort = Named(new QLineEdit(t), "edIpPort", QRect(294, 90, 56, 24));
     edIpPort->setMaxLength(5);
     btnTestIp = Named(new QPushButton("Test", t), "btnTestIp", QRect(354, 88, 44, 28));
+    lbNetworkRefused = Named(new QLabel(t), "lbNetworkRefused", QRect(8, 152, 390, 18));
+    QPalette refused = lbNetworkRefused->palette();
+    refused.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    lbNetworkRefused->setPalette(refused);
 
     pnSF = Named(new QWidget(t), "pnSF", QRect(0, 86, 400, 32));
     Caption(pnSF, "Group", 8, 8);

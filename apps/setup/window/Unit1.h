@@ -126,6 +126,7 @@ public:
     QLabel* lbTcpIp;
     QLineEdit* edTcpIp;
     QLabel* lbIpPort;
+    QLabel* lbNetworkRefused;  // why the typed address or port was not stored
     QLineEdit* edIpPort;
     QPushButton* btnTestIp;
     QWidget* pnSF;
@@ -202,6 +203,7 @@ public:
     QRadioButton* rbNavtorCharts;
     QPushButton* btnConfigRTZTransfer;
     QPushButton* btnStartGeoDBAdmin;
+    QLabel* lbChartToolMissing;  // why the chart engine's tool cannot be started here
     QGroupBox* gbMonitor;
     QPushButton* btnMonitorMenu;
     QPushButton* btnMonitorDump;
@@ -313,6 +315,8 @@ public:
     void TabSheet3Show();
     void TabSheet1Show();
     void btnStartGeoDBAdminClick();
+    // Why the chart engine's tool cannot be started on this machine; empty when it can.
+    std::string ChartToolMissing() const;
     void RunMonitorProgram(const char* program, bool identify);
     void ShowMonitorCalibrationStatus();
     void btnNewColorFilesClick();

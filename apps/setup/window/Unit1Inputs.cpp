@@ -113,6 +113,8 @@ void TForm1::LayoutInputTab()
     for (QWidget* w : {static_cast<QWidget*>(lbBaud), static_cast<QWidget*>(cbBaud)}) w->setVisible(serial);
     for (QWidget* w : std::initializer_list<QWidget*>{rbTCP, rbUDP, lbTcpIp, edTcpIp, lbIpPort, edIpPort, btnTestIp})
         w->setVisible(network);
+    lbNetworkRefused->setVisible(network);
+    lbNetworkRefused->clear();
     pnSF->setVisible(sf);
     const std::size_t s = SlotOfRow(CurrentRow);
     // The 450 fields belong to the SF input: leaving it clears them.

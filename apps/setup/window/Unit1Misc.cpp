@@ -8,6 +8,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "apps/setup/calibration/ColorCalibration.h"
 #include "apps/setup/window/SetupManager.h"
 #include "apps/setup/settings/SetupValues.h"
@@ -45,9 +49,10 @@ void TForm1::BuildMiscPage()
     rbNavtorCharts = Named(new QRadioButton("Navtor charts", charts), "rbNavtorCharts", QRect(180, 26, 160, 22));
     btnConfigRTZTransfer = Named(new QPushButton("Configure RTZ Route Transfer", t), "btnConfigRTZTransfer",
                                  QRect(8, 512, 240, 30));
-    auto* tools = Named(new QGroupBox(" Chart tools ", t), "gbTools", QRect(440, 8, 420, 70));
+    auto* tools = Named(new QGroupBox(" Chart tools ", t), "gbTools", QRect(440, 8, 420, 80));
     btnStartGeoDBAdmin = Named(new QPushButton("Start C-Map GeoDatabase Administrator", tools), "btnStartGeoDBAdmin",
-                               QRect(12, 26, 300, 30));
+                               QRect(12, 22, 300, 30));
+    lbChartToolMissing = Named(new QLabel(tools), "lbChartToolMissing", QRect(12, 55, 396, 20));
     gbMonitor = Named(new QGroupBox(" Monitor Calibration and Test ", t), "gbMonitor", QRect(440, 90, 420, 260));
     const auto button = [this](const char* text, const char* name, int y) {
         return Named(new QPushButton(text, gbMonitor), name, QRect(12, y, 396, 30));
@@ -93,9 +98,24 @@ void TForm1::TabSheet3Show()
     else TabDBDBShow();
     btnStartGeoDBAdmin->setText(ChartManagerPath().empty() ? "Start C-Map GeoDatabase Administrator"
                                                            : "Start C-Map Chart Manager");
+    // A tool that is not installed cannot be started: the button says so instead of failing.
+    const std::string missing = ChartToolMissing();
+    btnStartGeoDBAdmin->setEnabled(missing.empty());
+    lbChartToolMissing->setText(QString::fromStdString(missing));
+    lbChartToolMissing->setVisible(!missing.empty());
     gbMonitor->setVisible(!Values.InhibitMCaT);
     ShowMonitorCalibrationStatus();
     UpdateMonitorTestButtons();
+}
+
+std::string TForm1::ChartToolMissing() const
+{
+    const std::filesystem::path engine = ChartEngineFolder();
+    if (engine.empty()) return "Not available: no chart engine is installed.";
+    if (!ChartManagerPath().empty()) return {};
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(win::ResolveNoCase(engine, "System/GDBAdmin.exe"), ec)) return {};
+    return "Not available: the chart engine has no GeoDatabase Administrator.";
 }
 
 void TForm1::btnStartGeoDBAdminClick()

@@ -12,6 +12,8 @@
 #include <QToolButton>
 
 #include <cctype>
+#include <optional>
+#include <string>
 
 #include "apps/setup/inputs/InputRules.h"
 #include "apps/setup/window/Unit1.h"
@@ -46,6 +48,10 @@ void TForm1::StoreNetworkFields()
     std::string address = edTcpIp->text().left(15).toStdString();
     for (char& c : address)
         if (c == ',') c = '.';
+    // What is not an address and a port is said, and the stored ones stay.
+    const std::optional<std::string> refusal = NetworkFieldsRefusal(address, edIpPort->text().trimmed().toStdString());
+    lbNetworkRefused->setText(refusal ? QString::fromStdString(*refusal) : QString());
+    if (refusal) return;
     // The same address and port on another network input gives this one port 0.
     for (int n = 0; n < kIpInputs; ++n) {
         if (kFirstIp + n == port) continue;

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "apps/setup/settings/SetupValues.h"
 #include "apps/setup/window/Unit1.h"
 #include "core/settings/SettingsBlock.h"
@@ -69,7 +71,10 @@ void TForm1::BuildOutputTab()
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    ckConningServer->setGeometry(216, 112, 184, 22);
+    // As wide as its caption needs in the font it has, within the page of the 404-pixel tabs.
+    constexpr int kPageRight = 396;
+    const int width = std::max(184, ckConningServer->sizeHint().width());
+    ckConningServer->setGeometry(std::min(216, kPageRight - width), 112, width, 22);
 
     connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
     connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });

@@ -222,13 +222,17 @@ void TForm1::BindShipDataPage()
     udTransducer->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) {
         ApplyDepthChange(ChangeTransducer(v, KeyQuiet(false)), allow, edTransducer, v, true);
     };
-    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres) {
+    // A box left after typing shows the value kept, which a refused entry did not change.
+    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, const auto& stored) {
         connect(box, &QLineEdit::textEdited, this, [this, box, ud, wholeMetres] { DepthBoxKeyUp(box, ud, wholeMetres); });
+        connect(box, &QLineEdit::editingFinished, this, [box, wholeMetres, &stored] {
+            box->setText(wholeMetres ? QString::number(stored) : Q(DecimetreText(stored)));
+        });
     };
-    typed(edDepthMin, udDepthMin, false);
-    typed(edDepthMax, udDepthMax, false);
-    typed(edSafeDepth, udSafeDepth, true);
-    typed(edTransducer, udTransducer, false);
+    typed(edDepthMin, udDepthMin, false, B.draught_min);
+    typed(edDepthMax, udDepthMax, false, B.draught_max);
+    typed(edSafeDepth, udSafeDepth, true, B.safe_depth);
+    typed(edTransducer, udTransducer, false, B.boat_transducer);
 
     connect(cbMenu, &QComboBox::activated, this, [this](int i) {
         B.menu_toolbar = static_cast<int16_t>(i);
@@ -354,6 +358,9 @@ void TForm1::ShowShipDataPage()
     for (const ShipValueRow& row : PlainShipValues()) {
         vcl::UpDown* ud = ShipUpDowns[i++];
         ud->SetPosition(BlockValue(row));
+        // A stored value outside the row's range shows as the nearest one it allows: that is
+        // the value kept and saved.
+        if (ud->Position() != BlockValue(row)) StoreValue(row, ud->Position());
     }
     // The boxes show the values: the last key lies 10 s back.
     LastKeyTime = std::chrono::steady_clock::now() - std::chrono::seconds(10);

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "chartimport/ImportResults.h"
+#include "chartimport/loading/ChartLoadThread.h"
 #include "chartimport/loading/JobFlags.h"
 #include "chartimport/test/loading/LoadingFixture.h"
+#include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
 namespace korvan::chartimport {
@@ -174,6 +176,57 @@ TEST(PlainLoad, AnUpdateRefusedBetweenItsNeighboursLeavesTheCellAtTheOneBefore)
     EXPECT_FALSE(Has(log, "US4MD81M.003 loaded")) << log;
     EXPECT_TRUE(Has(log, "Cells files loaded: 000,001\r\n")) << log;
     EXPECT_EQ(s.DatabaseCells("(S57-refused)").at("US4MD81M").update, 1);
+}
+
+// A damaged cell of a folder without a catalogue is counted and named in the log and the
+// summary as not loaded; the others load.
+TEST(PlainLoad, ADamagedCellIsNamedAsNotLoaded)
+{
+    LoadingSetup s;
+    const fs::path cells = s.home / "damaged";
+    const std::vector<fs::path> written = s57gen::writeTestCells(cells);
+    s57gen::writeDamagedCell(written.front(), cells / "KV500099.000");
+    ASSERT_TRUE(s.manager.SetFullVerification(false));
+    s.Select(cells, "(S57-damaged)");
+    EXPECT_EQ(s.manager.currentSet.damagedCells, std::vector<std::string>{"KV500099.000"});
+    EXPECT_EQ(s.manager.currentSet.encryptedCellCount, 0);
+    ASSERT_TRUE(s.Load());
+    const std::string log = s.Log();
+    EXPECT_TRUE(Has(log, std::string("KV500099.000 ERROR: ") + kDamagedCellText)) << log;
+    EXPECT_TRUE(Has(log, "Cell files successfully loaded from this exchange set:     " + std::to_string(written.size()) + "\r\n"))
+        << log;
+    EXPECT_TRUE(Has(log, "Cell files not loaded from this exchange set:     1\r\n")) << log;
+    EXPECT_TRUE(Has(log, "WARNING! The cell files listed below were NOT LOADED.")) << log;
+    EXPECT_TRUE(Has(log, "Cell: KV500099 (Not present in SENC) Cell files NOT LOADED: 000")) << log;
+    EXPECT_EQ(s.DatabaseCells("(S57-damaged)").count(s57gen::kHarbourCell), 1u);
+}
+
+// A load of which every cell fails leaves no database behind that it made; one that was there
+// before stays.
+TEST(PlainLoad, ALoadOfWhichNoCellGoesInLeavesNoEmptyDatabase)
+{
+    LoadingSetup s;
+    const fs::path cells = s.home / "failing";
+    s57gen::writeTestCells(s.home / "good");
+    // An update whose base cell the database does not hold: the engine refuses it.
+    const std::string update = std::string(s57gen::kHarbourCell) + ".001";
+    fs::create_directories(cells);
+    fs::copy_file(s.home / "good" / update, cells / update);
+    ASSERT_TRUE(s.manager.SetFullVerification(false));
+    s.Select(cells, "(S57-failing)");
+    ASSERT_EQ(s.manager.currentSet.cells.size(), 1u);
+    ASSERT_TRUE(s.Load());
+    const std::string log = s.Log();
+    EXPECT_TRUE(Has(log, "Cell files successfully loaded from this exchange set:     0\r\n")) << log;
+    EXPECT_TRUE(Has(log, "No cell was loaded: the empty chart database (S57-failing) was removed")) << log;
+    EXPECT_FALSE(fs::exists(s.DatabaseFolder("(S57-failing)")));
+
+    s.Select(s.home / "good", "(S57-failing)");
+    ASSERT_TRUE(s.Load());
+    ASSERT_EQ(s.DatabaseCells("(S57-failing)").count(s57gen::kHarbourCell), 1u);
+    s.Select(cells, "(S57-failing)");
+    ASSERT_TRUE(s.Load());
+    EXPECT_EQ(s.DatabaseCells("(S57-failing)").count(s57gen::kHarbourCell), 1u) << "a database that was there stays";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // gone from the list, the database and the database folder, and from an S-63 database's
 // contents file too.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -229,6 +230,26 @@ TEST_F(ChartLibraryStartupTest, TheLibraryListsTheCellsByAgencyAndShowsACellsDet
         const std::string name = std::string("chart-library-") + (scheme == core::kSchemeNight ? "night.png" : "day.png");
         EXPECT_TRUE(library.grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
     }
+}
+
+TEST_F(ChartLibraryStartupTest, TheLibraryAndTheInt1DictionaryCloseWithEscape)
+{
+    if (!Start()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    OpenOnTheLibraryDatabase();
+    QTest::keyClick(Library().VirtualTreeDatasets, Qt::Key_Escape);
+    EXPECT_FALSE(Library().isVisible());
+
+    const int entry = form->cmbSetup->findText("INT 1 dictionary");
+    ASSERT_GT(entry, 0);
+    form->cmbSetup->setCurrentIndex(entry);
+    form->cmbSetupChange(form->cmbSetup);
+    QWidget* dictionary = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "Int1Dic" && window->isVisible()) dictionary = window;
+    ASSERT_NE(dictionary, nullptr);
+    QWidget* grid = dictionary->findChild<QWidget*>("Grid");
+    QTest::keyClick(grid != nullptr ? grid : dictionary, Qt::Key_Escape);
+    EXPECT_FALSE(dictionary->isVisible());
 }
 
 TEST_F(ChartLibraryStartupTest, LevelsDrawTheCellsBoundariesAndACellCentresTheChart)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,16 +14,20 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTreeView>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chartimport/S63Manager.h"
@@ -31,6 +36,7 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartloading/window/TFormReadme.h"
+#include "chartview/MapView.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/OwnImportWorkFolder.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -40,6 +46,7 @@
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/ModalRunner.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
@@ -115,8 +122,25 @@ protected:
         EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
     }
 
-    // The main window with the chart loading window docked in it, by day and at night.
-    void Keep(const char* name) { test::KeepDayAndNight(*form, name); }
+    // The chart loading window, by day and at night.
+    void Keep(const char* name)
+    {
+        chartloading::TCIMainWin* window = CompositionRoot::ChartLoadingWindowOf(*form);
+        test::KeepDayAndNight(window != nullptr ? static_cast<QWidget&>(*window) : *form, name);
+    }
+
+    // A window of its own over the main window, which owns it, with its caption and close
+    // button: the bottom of its frame at the main window's, its left edge at the chart's.
+    void ExpectDocked(const chartloading::TCIMainWin& window)
+    {
+        EXPECT_TRUE(window.isWindow());
+        EXPECT_EQ(window.parentWidget(), form.get());
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        const QPoint mainBottomLeft = form->mapToGlobal(QPoint(form->MapPanel->x(), form->height()));
+        EXPECT_EQ(window.frameGeometry().left(), mainBottomLeft.x());
+        EXPECT_EQ(window.frameGeometry().bottom() + 1, mainBottomLeft.y());
+    }
 
     std::optional<s63gen::TestAuthority> authority_;
     vcl::RecordingMessageBoxes boxes;
@@ -128,8 +152,7 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     const std::filesystem::path medium = WriteSignedMedium();
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
-    EXPECT_EQ(window.parentWidget(), form.get()) << "docked in the main window";
-    EXPECT_EQ(window.y() + window.height(), form->height()) << "at the bottom of the chart area";
+    ExpectDocked(window);
     ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
     EXPECT_EQ(window.ChartS63->LabelNumCells->text(), "2 base cells,   1 updates");
@@ -168,11 +191,61 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     Keep("ChartLoadingLogs");
 }
 
+TEST_F(ChartLoadingWindowStartupTest, ItsFolderTreeTakesItsKeysAndWheelAndEscapeClosesIt)
+{
+    // Enough folders for the tree to scroll.
+    for (int i = 0; i < 40; ++i) std::filesystem::create_directories(home().path() / "sets" / QString::asprintf("set%02d", i).toStdString());
+    std::filesystem::create_directories(home().path() / "S63SYS");
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ExpectDocked(window);
+    auto* tree = window.DirListCD->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(window.DirListCD->SetDirectory((home().path() / "sets/set05").string()));
+    ASSERT_TRUE(net::test::WaitUntil([&] { return tree->model()->rowCount(tree->currentIndex().parent()) == 40; }));
+    const auto view = [&] {
+        double scale = 0, rotation = 0;
+        int32_t lon = 0, lat = 0;
+        uint32_t limit = 0;
+        form->MainView->GetViewParameters(&scale, &lon, &lat, &rotation, &limit);
+        return std::tuple(scale, lon, lat);
+    };
+    const auto before = view();
+
+    // The arrows and the first letters of a name choose a folder, and do nothing to the chart.
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(window.DirListCD->Directory(), (home().path() / "sets/set06").string());
+    QTest::keyClicks(tree, "set12");
+    EXPECT_EQ(window.DirListCD->Directory(), (home().path() / "sets/set12").string());
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_W, Qt::Key_PageDown}) QTest::keyClick(tree, key);
+    EXPECT_EQ(view(), before) << "the chart stays as it was";
+    // The wheel scrolls the tree, not the chart's scale.
+    const int top = tree->verticalScrollBar()->value();
+    const QPointF at(tree->viewport()->width() / 2.0, tree->viewport()->height() / 2.0);
+    QWheelEvent wheel(at, tree->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(tree->viewport(), &wheel);
+    EXPECT_GT(tree->verticalScrollBar()->value(), top);
+    EXPECT_EQ(view(), before);
+    Keep("ChartLoadingFolderTree");
+
+    // Escape closes it, but not while a job runs.
+    window.PageControlMain->setCurrentWidget(window.TabProcessing);
+    window.ButtonProcessingStop->setText("ABORT");
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    window.ButtonProcessingStop->setText("Return");
+    window.PageControlMain->setCurrentWidget(window.TabMain);
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
 {
     const std::filesystem::path cells = home().path() / "cells";
-    s57gen::writeTestCells(cells);
+    const std::vector<std::filesystem::path> written = s57gen::writeTestCells(cells);
     std::ofstream(cells / "KV500009.000", std::ios::binary) << std::string(600, '\x5a');  // scrambled, as encrypted
+    s57gen::writeDamagedCell(written.front(), cells / "KV500008.000");
     std::filesystem::create_directories(home().path() / "S63SYS");
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
@@ -181,6 +254,8 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     EXPECT_EQ(window.ChartS57->CheckListBoxS57Cells->count(), 3);
     EXPECT_TRUE(window.ChartS57->LabelEncrypted->isVisible()) << "the scrambled cell is named before the load";
     EXPECT_TRUE(window.ChartS57->LabelEncrypted->text().startsWith("1 encrypted cell file(s)"));
+    EXPECT_TRUE(window.ChartS57->LabelEncrypted->text().contains("1 damaged cell file(s)")) << "the damaged one too";
+    EXPECT_TRUE(window.ChartS57->LabelEncrypted->text().endsWith(": KV500008.000."));
     Keep("ChartLoadingS57Page");
 
     window.ChartS57->CheckBoxS57SelDB->click();
@@ -196,8 +271,10 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     window.ChartS57->ButtonS57SelAll->click();
 
     LoadTo(window, window.ChartS57->ButtonLoadChartsS57);
-    EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("Cell files successfully loaded from this exchange set:     3"))
-        << window.MemoProcessing->toPlainText().toStdString();
+    const QString summary = window.MemoProcessing->toPlainText();
+    EXPECT_TRUE(summary.contains("Cell files successfully loaded from this exchange set:     3")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Cell files not loaded from this exchange set:     1")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Cell: KV500008 (Not present in SENC) Cell files NOT LOADED: 000")) << summary.toStdString();
     window.ButtonProcessingStop->click();
 
     // The chart library's removal of a cell runs on the processing page too.

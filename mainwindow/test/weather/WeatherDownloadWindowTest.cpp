@@ -295,6 +295,36 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
 }
 
+TEST_F(WeatherDownloadWindowTest, ARequestOutlivesADataCentreThatFailsItsPoll)
+{
+    centre.Start(home());
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
+    ASSERT_TRUE(download.Initialised) << download.LastError;
+    Subscribe(window);
+    ChooseModel(window, "GFS");
+    Param(window.WDSclbParams, "Wind")->setCheckState(Qt::Checked);
+    window.WDSbtnStart->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    // The data centre goes before the first poll of the request.
+    centre.Stop();
+    ASSERT_TRUE(Pass([&] { return window.PageControlLeft->currentWidget() == window.TabSheetMessage; }));
+    EXPECT_TRUE(window.StaticTextMessage->text().contains("cannot be reached")) << window.StaticTextMessage->text().toStdString();
+    window.btnMessageOk->click();
+    // The request is still there, to be continued or cancelled.
+    EXPECT_TRUE(download.RequestPending);
+    EXPECT_FALSE(window.DLTimer->isActive());
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request is pending, continue or cancel download...");
+    EXPECT_TRUE(window.WDAbtnLoadContinue->isEnabled());
+    test::ReviewDayAndNight(window, "weather-download-failed-poll");
+    window.sbtData->click();
+    window.sbtData->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << "it stays in view";
+    EXPECT_TRUE(window.WDAbtnLoadContinue->isEnabled());
+}
+
 TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorners)
 {
     centre.Start(home());

@@ -134,7 +134,7 @@ TEST_F(WeatherWindowStartupTest, TheWeatherButtonsWindowLoadsStepsAndShowsAForec
     ASSERT_TRUE(window.isVisible());
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
     EXPECT_EQ(window.size(), QSize(481, 255));
-    EXPECT_EQ(window.y(), screenHeight - 255);
+    EXPECT_EQ(window.frameGeometry().bottom() + 1, screenHeight) << "its frame too";
     EXPECT_EQ(window.PageControlLeft->currentWidget(), window.TabSheetLeftMain) << "no message without load errors";
     EXPECT_FALSE(window.EasyButtons[0]->isEnabled());
     EXPECT_FALSE(window.btnViewMode->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(WeatherWindowStartupTest, TheWeatherButtonsWindowLoadsStepsAndShowsAForec
     ASSERT_TRUE(window.sbtData->isEnabled());
     window.sbtData->click();
     EXPECT_EQ(window.size(), QSize(1080, 308));
-    EXPECT_EQ(window.y(), screenHeight - 308);
+    EXPECT_EQ(window.frameGeometry().bottom() + 1, screenHeight);
     ASSERT_EQ(window.WDLsgrFiles->RowCount(), 2);
     EXPECT_EQ(window.WDLsgrFiles->Cells(1, 1), "10");
     EXPECT_EQ(window.WDLsgrFiles->Cells(2, 1), "GFS current");

@@ -1,0 +1,17 @@
+#pragma once
+// The chart loader does not start twice on one bus (two would load into the same chart
+// databases), nor while the main program runs: charts are installed while it is stopped. The
+// running loader is known by its application window, which the program keeps from its start
+// to its end.
+
+namespace korvan::chartloader {
+
+inline constexpr const char* kApplicationClass = "TApplication";
+inline constexpr const char* kMainProgramTitle = "KORVAN";
+inline constexpr const char* kMainProgramRunsText = "Stop KORVAN and try again!";
+
+// True when this start is refused, after saying why: another loader on standard error where it
+// was started, the main program in a box.
+bool StartRefused();
+
+}  // namespace korvan::chartloader
