@@ -198,6 +198,13 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     LoadTo(window, window.ChartS57->ButtonLoadChartsS57);
     EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("Cell files successfully loaded from this exchange set:     3"))
         << window.MemoProcessing->toPlainText().toStdString();
+    // KV500001 and its update load together: each file's line is finished, the last with the
+    // cell's result.
+    const QStringList lines = window.MemoProcessing->toPlainText().split('\n');
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().endsWith("Preparing...")) << line.toStdString();
+    EXPECT_TRUE(lines.filter("KV500001.000 Preparing...").value(0).endsWith("done")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter("KV500001.001 Preparing...").value(0).endsWith("loaded successfully"))
+        << lines.join('\n').toStdString();
     window.ButtonProcessingStop->click();
 
     // The chart library's removal of a cell runs on the processing page too.
