@@ -42,6 +42,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 #include "tools/cemedium/DatabaseMedium.h"
 #include "tools/fake-sync-service/FakeSyncProcess.h"
 #include "tools/s63gen/ExchangeSet.h"
@@ -331,6 +332,9 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     about.ButtonClose->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, ChartivoPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(CHARTIVO_PROGRAM, "Chartivo"); }
 
 }  // namespace
 }  // namespace korvan::chartloader
