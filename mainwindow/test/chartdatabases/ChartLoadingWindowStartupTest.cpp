@@ -205,6 +205,7 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     EXPECT_TRUE(lines.filter("KV500001.000 Preparing...").value(0).endsWith("done")) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter("KV500001.001 Preparing...").value(0).endsWith("loaded successfully"))
         << lines.join('\n').toStdString();
+    Keep("ChartLoadingProcessing");
     window.ButtonProcessingStop->click();
 
     // The chart library's removal of a cell runs on the processing page too.
