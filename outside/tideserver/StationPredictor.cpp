@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "outside/tideserver/CurveRoots.h"
 #include "outside/tideserver/TideTime.h"
