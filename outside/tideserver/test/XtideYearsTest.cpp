@@ -119,6 +119,12 @@ TEST_F(XtideYearsTest, SecondaryPortsListHighAndLowWatersInTurnWhateverTheirOffs
     }
     EXPECT_GT(ports, 1000);
     EXPECT_GT(apart, 0);
+    // One of the ports where two events of a kind followed each other that June: Redhook Bay,
+    // St. Thomas, whose small mixed tide turns within the 90 minutes between its offsets.
+    const StationRecord* example = database_->Find(4264);
+    ASSERT_NE(example, nullptr);
+    EXPECT_FALSE(example->harmonic);
+    EXPECT_EQ(std::fabs(example->high.minutes - example->low.minutes), 90.0) << example->name;
 }
 
 }  // namespace
