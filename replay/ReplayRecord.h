@@ -75,6 +75,16 @@ uint16_t StoredTenths(double value);
 // (not available).
 uint16_t StoredTargetTenths(double value);
 
+// An own-ship record holds heading 0 when no heading sensor delivered: a recorded heading of 0
+// stands only when the course is within half a degree of it (within this many tenths).
+inline constexpr uint16_t kRecordedHeadingKeptWithinTenths = 5;
+// True when the own-ship record carries a heading.
+constexpr bool RecordedHeadingKnown(const ReplayRecord& ownShip)
+{
+    return ownShip.Value3 != 0 || ownShip.Value2 <= kRecordedHeadingKeptWithinTenths ||
+           ownShip.Value2 >= 3600 - kRecordedHeadingKeptWithinTenths;
+}
+
 // Heading codes of target records.
 inline constexpr uint16_t kHeadingCodeUnknown = 511;
 inline constexpr uint16_t kHeadingCodeSarAircraft = 510;

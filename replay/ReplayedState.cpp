@@ -16,7 +16,6 @@ namespace {
 constexpr double kSecondsPerHour = 3600.0;
 constexpr uint8_t kRotNotAvailable = 0x80;
 constexpr uint8_t kNoTimeStamp = 61;
-constexpr uint16_t kHeadingKeptWithinTenths = 5;  // a recorded heading of 0 stands when the course is this close
 
 double Tenths(uint16_t value) { return value * 0.1; }
 
@@ -31,7 +30,7 @@ void KeepReplayedSensorsValid()
     // A heading of 0 with a course apart from it is no heading: own ship is drawn along its course.
     const sentences::OwnShipSensorState& own = sentences::OwnShipSensors;
     const bool heading = own.heading != 0.0f ||
-                         std::abs(ReplayedSensor().courseOverGround - own.heading) * 10.0f <= kHeadingKeptWithinTenths;
+                         std::abs(ReplayedSensor().courseOverGround - own.heading) * 10.0f <= kRecordedHeadingKeptWithinTenths;
     sentences::SetSensorTimeout(sentences::kTimeoutHeading1, heading ? kReplayedSensorSeconds : 0);
 }
 

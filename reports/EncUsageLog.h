@@ -63,11 +63,13 @@ int EncUsageSlotOf(const std::tm& localTime);
 bool RecordEncUsageMinute(const std::filesystem::path& ringFile, const std::tm& localTime,
                           const std::optional<ChartCellInUse>& inUse);
 
-// The "12 hr ENC" report of the ring into `reportFile`, headed by the ship and the log date.
-// Nothing is written, and false returned, when the ring cannot be read or the report cannot be
-// written.
+// The "12 hr ENC" report of the ring into `reportFile`, headed by the ship and the log date:
+// the slots in clock order, the marker as a line of dashes, and each run of minutes without a
+// cell as one line of its span ("12:00-14:29  ---"), placed in the half day by `localTime`, the
+// time of writing. Nothing is written, and false returned, when the ring cannot be read or the
+// report cannot be written.
 bool WriteEncUsageReport(const std::filesystem::path& ringFile, const std::filesystem::path& reportFile,
-                         const ShipIdentity& ship, QDate logDate);
+                         const ShipIdentity& ship, QDate logDate, const std::tm& localTime);
 
 // The CRC-32 the archive carries after the ring's bytes (the settings block's start value, not
 // inverted).

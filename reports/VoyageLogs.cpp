@@ -61,9 +61,11 @@ int ScaleOfZoomStep(int zoomStep)
 
 std::string PositionLine(const ReplayRecord& r)
 {
+    // A minute recorded without a heading shows dashes in its place.
+    const std::string heading = replay::RecordedHeadingKnown(r) ? core::FormatText("   %05.1f", r.Value3 * 0.1) + kDegree
+                                                                : std::string("   ---   ");
     return core::FormatText("%02d:%02d  ", r.MinuteOfDay / 60, r.MinuteOfDay % 60) + LatText(r) + "   " + LonText(r) +
-           core::FormatText("   %05.1f", r.Value2 * 0.1) + kDegree + core::FormatText("   %05.1f", r.Value3 * 0.1) + kDegree +
-           core::FormatText("   %4.1f kt\r\n", r.Value1 * 0.1);
+           core::FormatText("   %05.1f", r.Value2 * 0.1) + kDegree + heading + core::FormatText("   %4.1f kt\r\n", r.Value1 * 0.1);
 }
 
 bool WriteLog20Min(const std::filesystem::path& dayFile, const std::filesystem::path& reportFile, const ShipIdentity& ship,

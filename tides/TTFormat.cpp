@@ -74,11 +74,11 @@ std::string FormatZoneText(const TTStation* station, bool own)
     const int32_t mode = TideTimeBase().TimeMode;
     if (own || mode == kTimeModeStation) {
         if (!station) return "+????";
-        const double zone = station->TimeZone, magnitude = std::fabs(zone);
-        std::string text = zone >= 0.0 ? "+" : "-";
-        if (magnitude < 10.0) text += '0';
-        text += std::to_string(static_cast<long>(std::trunc(magnitude)));
-        text += magnitude == std::trunc(magnitude) ? "00" : "30";
+        // The station's time against UTC, as a clock shows it: TimeZone counts the hours that
+        // UTC is ahead (5 in Maryland in winter), so the text shows its negative ("-0500").
+        const long minutes = std::lround(std::fabs(station->TimeZone) * 60.0);
+        char text[16];
+        std::snprintf(text, sizeof text, "%c%02ld%02ld", station->TimeZone > 0.0 ? '-' : '+', minutes / 60, minutes % 60);
         return text;
     }
     return mode == kTimeModeUtc ? "UTC" : "";

@@ -28,6 +28,8 @@ using core::FormatText;
 namespace {
 
 constexpr int32_t kLoggedPrefixCodeLow = -1999;  // below: the cell is loaded already
+// Ends the line of a file that is imported together with the next file of its cell.
+constexpr const char* kPreparedText = "done";
 
 std::string HresultText(const char* format, win::HRESULT hr)
 {
@@ -364,7 +366,12 @@ void ChartLoadThread::CellLoop(int32_t& result)
         }
         manager.AcceptPreparedCell();
         accepted.push_back({chart, v});
-        if (manager.NextQueuedFollows()) continue;
+        // The file waits in the work folder for the next file of its cell, which starts a line
+        // of its own: this one is finished here, and the cell's result ends the last line.
+        if (manager.NextQueuedFollows()) {
+            AppendMessage(kPreparedText);
+            continue;
+        }
         if (!importAccepted()) break;
     }
     // A stop between the files of a cell leaves the accepted ones out, as the cell in progress.

@@ -40,8 +40,8 @@ std::string ListenerText(const sorna::WideString& text, size_t limit)
 }
 
 NavtorInstallManager::NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
-                                           InstallProgram program)
-    : worker_(worker), imports_(imports), window_(window), program_(program)
+                                           InstallProgram program, std::chrono::milliseconds stopWait)
+    : worker_(worker), imports_(imports), window_(window), program_(program), stopWait_(stopWait)
 {
 }
 
@@ -49,7 +49,10 @@ NavtorInstallManager::~NavtorInstallManager()
 {
     if (worker_ != nullptr && Running()) {
         Abort();
-        WaitForJobEnd([this] { return worker_->IsJobFinished(); }, kStopWait, "NavtorInstallManager");
+        // A job that does not stop stays with the worker, which holds its listener; it ends as
+        // cancelled at its next look at the request, leaving the database as it was.
+        if (!WaitForJobEnd([this] { return worker_->IsJobFinished(); }, stopWait_, "NavtorInstallManager"))
+            WriteLog("The chart job did not stop when asked and was abandoned", true, false);
     }
     std::vector<CompilationMessage> rest;
     if (build_) build_->TakeMessages(rest);

@@ -10,9 +10,10 @@
 // window also watches for the job's end (JobEnded) between its polls.
 // Listener texts are cut to kMaxMessageChars and their control characters shown as blanks.
 // Main thread only; the worker fills the listeners under their own locks. The destructor
-// cancels a running job, waits for the worker to finish it (at most kStopWait, else the program
-// ends with a logged fatal error), and drains and releases the listeners before the manager
-// goes; the worker itself belongs to the program.
+// cancels a running job, waits for the worker to finish it (at most kStopWait; a job that has
+// not stopped by then is abandoned to the worker, which holds its own references to the
+// listeners, and logged), and drains and releases the listeners before the manager goes; the
+// worker itself belongs to the program.
 
 #include <chrono>
 #include <cstdint>
@@ -44,8 +45,9 @@ public:
 
     // `worker`: the program's SENC worker (none: nothing can be started); `imports`: the import
     // manager whose analysed exchange set a successful build records as installed.
+    // `stopWait`: how long the destructor waits for a cancelled job to end.
     NavtorInstallManager(sorna::TProcessSENCThread* worker, chartimport::S63Manager* imports, InstallWindow* window,
-                         InstallProgram program = InstallProgram::MainProgram);
+                         InstallProgram program = InstallProgram::MainProgram, std::chrono::milliseconds stopWait = kStopWait);
     ~NavtorInstallManager();
     NavtorInstallManager(const NavtorInstallManager&) = delete;
     NavtorInstallManager& operator=(const NavtorInstallManager&) = delete;
@@ -83,6 +85,7 @@ private:
     chartimport::S63Manager* imports_;
     InstallWindow* window_;
     InstallProgram program_;
+    std::chrono::milliseconds stopWait_;
     sdk::SDKRefPtr<sorna::SENCBuilderEventsListener> build_;
     sdk::SDKRefPtr<sorna::SENCValidationEventsListener> validation_;
     int32_t pollCount_ = 0;

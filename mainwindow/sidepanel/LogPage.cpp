@@ -3,6 +3,7 @@
 #include "navtools/marcalc/DrLog.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -147,8 +148,11 @@ void LogPage::btnLogDetailClick(QObject*)
 void LogPage::btn12hENCClick(QObject*)
 {
     const auto write = [this](const std::filesystem::path& file) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
         reports::WriteEncUsageReport(reports::EncUsageRingFile(win::ProgramFolder()), file, reports::ShipOfSettings(),
-                                     dtLogDate->date());
+                                     dtLogDate->date(), local);
     };
     ShowReport({"ENCused.txt", 550, 3, write, true});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "outside/tideserver/CurveRoots.h"
 #include "outside/tideserver/TideTime.h"
@@ -27,6 +28,25 @@ double MovedRate(double rate, const EventOffset& offset)
 }
 
 bool Within(double t, double start, double end) { return t >= start && t <= end; }
+
+// Where the high- and low-water offsets differ by more than the time between a high and the
+// low next to it, the moved events change places and two highs (or two lows) follow each
+// other. No curve runs through them: of each such pair the higher high (the lower low) stays,
+// so that high and low waters alternate and the extremes of the day are kept.
+void KeepAlternating(std::vector<TideEvent>& events)
+{
+    std::vector<TideEvent> kept;
+    kept.reserve(events.size());
+    for (const TideEvent& e : events) {
+        if (kept.empty() || kept.back().high != e.high) {
+            kept.push_back(e);
+            continue;
+        }
+        TideEvent& last = kept.back();
+        if (e.high ? e.level > last.level : e.level < last.level) last = e;
+    }
+    events = std::move(kept);
+}
 
 }  // namespace
 
@@ -117,6 +137,7 @@ bool StationPredictor::OffsetTideEvents(double start, double end, std::vector<Ti
         out.push_back({e.time + offset.minutes / kMinutesPerDay, e.level * offset.levelMultiply + offset.levelAdd, e.high});
     }
     std::sort(out.begin(), out.end(), [](const TideEvent& a, const TideEvent& b) { return a.time < b.time; });
+    KeepAlternating(out);
     return true;
 }
 

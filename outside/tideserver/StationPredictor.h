@@ -7,7 +7,9 @@
 // the sum's signed square root). A station predicted from another one moves the other's events
 // by its offsets (time added, then level = reference level x multiply + add; for streams the
 // rate's magnitude), and between two events its curve runs as half a cosine from one to the
-// next: the rule of the tide tables for times between high and low water.
+// next: the rule of the tide tables for times between high and low water. Where the high- and
+// low-water offsets differ by more than the time between two turns, two moved highs (or lows)
+// meet: of the two the higher high (the lower low) stays, so that the events alternate.
 
 #include <memory>
 #include <optional>

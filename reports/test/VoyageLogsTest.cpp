@@ -63,6 +63,13 @@ TEST_F(VoyageLogsTest, CoordinatesAndMotionMakeTheFixedPositionLine)
     // South and west, single-digit values, standstill.
     EXPECT_EQ(PositionLine(OwnShip(0, 0, -(33 + 51.5 / 60), -(5 + 0.25 / 60), 0, 5, 3599)),
               "00:00   33\xb0" "51.500'S   005\xb0" "00.250'W   000.5\xb0   359.9\xb0    0.0 kt\r\n");
+    // A minute recorded without a heading (0 with the course apart from it) shows dashes; a
+    // heading of north with the course beside it stands.
+    EXPECT_EQ(PositionLine(OwnShip(10, 7, kLat, kLon, 125, 453, 0)),
+              "10:07   59\xb0" "01.954'N   010\xb0" "29.192'E   045.3\xb0   ---      12.5 kt\r\n");
+    EXPECT_EQ(PositionLine(OwnShip(10, 7, kLat, kLon, 125, 3, 0)),
+              "10:07   59\xb0" "01.954'N   010\xb0" "29.192'E   000.3\xb0   000.0\xb0   12.5 kt\r\n");
+    EXPECT_NE(PositionLine(OwnShip(10, 7, kLat, kLon, 125, 3597, 0)).find("359.7\xb0   000.0\xb0"), std::string::npos);
 }
 
 TEST_F(VoyageLogsTest, TwentyMinuteLogTakesTheFirstPositionAtEachMarkCountingOnAfterAGap)

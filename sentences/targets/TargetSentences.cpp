@@ -33,7 +33,6 @@ namespace {
 constexpr int kTalkerAI = 10;
 constexpr int kRadarDatagram1 = 16;
 constexpr int kRadarDatagram2 = 17;
-constexpr int kKindTTM = 9;
 
 AisAssembler& Assembler() {
     static AisAssembler assembler;
@@ -97,7 +96,10 @@ const AisPayload* Assemble(const DecodeContext& ctx, const SentenceFields& f, bo
 void HandleTtm(DecodeContext& ctx, const SentenceFields&) {
     const auto source = SelectRadar(ctx, false);
     if (!source) return;
-    if (SlotKind(RadarSlot(source->radar)) == kKindTTM) SetSensorTimeout(source->timeoutIndex, 10);
+    // The radar delivers its targets by TTM unless its slot selects TTD (what the sensor inputs
+    // window shows for it): TTM then refreshes the radar's time-out, whatever other kind the
+    // slot names, so that targets that arrive are never reported lost.
+    if (SlotKind(RadarSlot(source->radar)) != kKindTTDTLB) SetSensorTimeout(source->timeoutIndex, 10);
     ctx.resultFlags |= ParseTtm(source->radar, source->idBase, ctx.raw);
 }
 

@@ -122,10 +122,12 @@ TEST_F(TTRecordsTest, TextsFollowTheTimeMode)
     fiveAndHalf.TimeZone = 5.5;
     fiveAndThreeQuarters.TimeZone = 5.75;
     ten.TimeZone = 10;
-    EXPECT_EQ(minusOne.GetOwnZoneText(), "-0100");
-    EXPECT_EQ(fiveAndHalf.GetOwnZoneText(), "+0530");
-    EXPECT_EQ(fiveAndThreeQuarters.GetOwnZoneText(), "+0530");
-    EXPECT_EQ(ten.GetOwnZoneText(), "+1000");
+    EXPECT_EQ(minusOne.GetOwnZoneText(), "+0100");  // an hour ahead of UTC
+    EXPECT_EQ(fiveAndHalf.GetOwnZoneText(), "-0530");
+    EXPECT_EQ(fiveAndThreeQuarters.GetOwnZoneText(), "-0545");
+    EXPECT_EQ(ten.GetOwnZoneText(), "-1000");
+    TTStation utc;
+    EXPECT_EQ(utc.GetOwnZoneText(), "+0000");
     EXPECT_EQ(FormatZoneText(nullptr, true), "+????");
 
     const double noon = At(2024, 6, 1, 12, 0, 29);
@@ -135,7 +137,7 @@ TEST_F(TTRecordsTest, TextsFollowTheTimeMode)
     };
     const Case cases[] = {
         {kTimeModeUtc, "UTC", "12:00 UTC"},
-        {kTimeModeStation, "-0100", "13:00* -0100"},
+        {kTimeModeStation, "+0100", "13:00* +0100"},
         {kTimeModeShip, "", "14:00* "},  // ship time 10 x -12 minutes: UTC + 2 h
     };
     for (const Case& c : cases) {
@@ -217,9 +219,9 @@ TEST_F(TTRecordsTest, EventAndChartTextsReadTheReferenceTime)
     high.Height = 4.5;
     high.HeightValidity = high.TimeValidity = 1;
     TideTimeBase().MapTime = high.Time - 16.0 / 1440.0;
-    EXPECT_EQ(high.GetText(), "Rising, HW 4.5m 14:20 -0100");
+    EXPECT_EQ(high.GetText(), "Rising, HW 4.5m 14:20 +0100");
     TideTimeBase().MapTime = high.Time - 14.0 / 1440.0;
-    EXPECT_EQ(high.GetText(), "HW 4.5m 14:20 -0100");
+    EXPECT_EQ(high.GetText(), "HW 4.5m 14:20 +0100");
     TTTideEvent low = high;
     low.EventType = kLowWaterEvent;
     low.HeightValidity = low.TimeValidity = 0;
@@ -234,14 +236,14 @@ TEST_F(TTRecordsTest, EventAndChartTextsReadTheReferenceTime)
                                  "<Time>2024-06-01T18:00:00</Time><Height>0.5</Height><HeightValidity>2</HeightValidity>"
                                  "<TimeValidity>1</TimeValidity></Event></Events></Station>");
     ASSERT_TRUE(map.Init(doc->GetStation(0)));
-    EXPECT_EQ(map.GetText(), "2.2m*, 13:00 -0100");
+    EXPECT_EQ(map.GetText(), "2.2m*, 13:00 +0100");
     EXPECT_EQ(map.NextEvent.EventType, kLowWaterEvent);
     TTMapStreamData stream(&station);
     EXPECT_EQ(stream.GetText(), "");
     stream.Rate = 1.94;
     stream.Direction = 45;
     stream.Time = At(2024, 6, 1, 12);
-    EXPECT_EQ(stream.GetText(), "1.9 kn, 45\u00B0, 13:00 -0100");
+    EXPECT_EQ(stream.GetText(), "1.9 kn, 45\u00B0, 13:00 +0100");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,6 +44,22 @@ void SetHeader(QTableWidget* table, const QStringList& titles)
     table->setHorizontalHeaderLabels(titles);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+}
+
+// Every column as wide as its texts and every row as high as its line, and the table wide
+// enough for all columns: the notes beside it take what is left, and no value is cut.
+void FitColumns(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < table->columnCount(); ++c) width += header->sectionSize(c);
+    width += table->verticalScrollBar()->sizeHint().width();  // room for it, should the rows not fit
+    table->setMinimumWidth(width);
 }
 
 std::string Printf(const char* format, double value)
@@ -265,6 +282,7 @@ void TTotalTideWin::UpdateLevelsPage()
         TableLevels->setRowCount(row + 1);
         SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
     }
+    FitColumns(TableLevels);
 }
 
 void TTotalTideWin::OnSearchTyped()

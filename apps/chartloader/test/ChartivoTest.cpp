@@ -51,6 +51,7 @@
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 #include "tools/cemedium/DatabaseMedium.h"
 #include "tools/fake-sync-service/FakeSyncProcess.h"
 #include "tools/s57gen/TestCells.h"
@@ -459,6 +460,9 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     about.ButtonClose->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, ChartivoPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(CHARTIVO_PROGRAM, "Chartivo"); }
 
 }  // namespace
 }  // namespace korvan::chartloader

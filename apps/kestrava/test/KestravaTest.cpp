@@ -29,6 +29,7 @@
 #include "platform/win/BusDirectory.h"
 #include "platform/win/RuntimeFolder.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::kestrava {
 namespace {
@@ -274,6 +275,9 @@ TEST_F(KestravaProcess, StartsWithTheSplashWindowToo)
     EXPECT_EQ(p->exitCode(), 0);
     EXPECT_TRUE(fs::is_directory(home / "Data_A"));
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, KestravaPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(KESTRAVA_PROGRAM, "Kestrava"); }
 
 }  // namespace
 }  // namespace korvan::kestrava

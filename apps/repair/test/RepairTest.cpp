@@ -33,6 +33,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/win/Process.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::repair {
 namespace {
@@ -541,6 +542,9 @@ TEST(Wizard, WithoutUserDataEndsOnTheFinalPage) {
     EXPECT_EQ(window.PageControl->currentWidget(), window.TabSheetError);
     EXPECT_TRUE(window.LabelError->text().startsWith("Cound not find any user data."));
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, LavendoHelperPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(LAVENDO_HELPER_PROGRAM, "LavendoHelper"); }
 
 }  // namespace
 }  // namespace korvan::repair

@@ -10,6 +10,7 @@
 #include "platform/win/Process.h"
 #include "tests/PdfFacts.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::repolin {
 namespace {
@@ -205,6 +206,13 @@ TEST_F(RepolinOnTheDemoCharts, TheConverterIsGivenTheFirstPageTheCountAndTheDest
     ASSERT_EQ(Run({"pdf", pdf.string()}, program), 0) << ErrorText();
     EXPECT_EQ(korvan::test::readFile(home / "arguments"), (home / "pdf_gen/temp0001.emf").string() + "\n1\n" + pdf.string() + ".tmp\n");
     EXPECT_TRUE(fs::exists(pdf));
+}
+
+// "--help" prints the usage and ends, without a window and without an error file.
+TEST(ProgramUsage, RepolinAndItsConverterPrintTheirUsageAndEnd)
+{
+    korvan::test::ExpectUsageAndEnd(REPOLIN_PROGRAM, "Repolin");
+    korvan::test::ExpectUsageAndEnd(SRNEMF2PDF_PROGRAM, "Srnemf2pdf");
 }
 
 }  // namespace

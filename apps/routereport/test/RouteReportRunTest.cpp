@@ -10,6 +10,7 @@
 #include "platform/win/Process.h"
 #include "reports/route/TReportRouteData.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::routereport {
 namespace {
@@ -70,6 +71,9 @@ TEST_F(RouteReportRunTest, AnEmptyRouteGivesOnePageAndASuccessRemovesAnOldErrorF
     const QSizeF sheet = print::SvgPageSizeMm(home / "Temp/Route/Screen/page0001.emf");
     EXPECT_GT(sheet.width(), sheet.height()) << "landscape";
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, SrnReportRoutePrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(SRNREPORTROUTE_PROGRAM, "SrnReportRoute"); }
 
 }  // namespace
 }  // namespace korvan::routereport

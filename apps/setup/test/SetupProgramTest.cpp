@@ -20,6 +20,7 @@
 #include "platform/win/Bus.h"
 #include "platform/win/IniFile.h"
 #include "tests/XvfbServer.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::setup {
 namespace {
@@ -190,6 +191,9 @@ TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
     EXPECT_TRUE(kestrava.waitForFinished(120000));
 #endif
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, SetupPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(SETUP_PROGRAM, "Setup"); }
 
 }  // namespace
 }  // namespace korvan::setup

@@ -88,9 +88,16 @@ TEST(PlainLoad, LooseCellsWithTheirUpdateOneByOne)
     ASSERT_EQ(db.count("KV500001"), 1u);
     EXPECT_EQ(db.at("KV500001").update, 1);
     const std::vector<std::string> lines = s.TakeLines();
-    bool prepared = false;
-    for (const std::string& line : lines) prepared |= Has(line, "KV500001.001 Preparing...");
-    EXPECT_TRUE(prepared);
+    // The base cell and its update load together: the base's line is finished when its update
+    // is taken, the update's with the cell's result.
+    bool base = false, update = false;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.ends_with("Preparing...")) << line;
+        base |= line.starts_with("KV500001.000 Preparing...") && line.ends_with("done");
+        update |= line.starts_with("KV500001.001 Preparing...") && line.ends_with("loaded successfully");
+    }
+    EXPECT_TRUE(base);
+    EXPECT_TRUE(update);
 }
 
 int Count(const std::string& text, const std::string& part)

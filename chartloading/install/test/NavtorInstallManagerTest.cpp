@@ -9,6 +9,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -278,14 +281,108 @@ TEST_F(NavtorInstallManagerTest, GoingDuringABuildEndsTheJobFirst)
     ExpectStillWhole(before);
 }
 
-TEST(JobEndWait, ReturnsOnceTheJobHasEndedAndEndsTheProgramPastItsLimit)
+TEST(JobEndWait, ReturnsOnceTheJobHasEndedAndGivesUpPastItsLimit)
 {
     int looks = 0;
-    WaitForJobEnd([&] { return ++looks == 3; }, std::chrono::minutes(1), "Owner");
+    EXPECT_TRUE(WaitForJobEnd([&] { return ++looks == 3; }, std::chrono::minutes(1), "Owner"));
     EXPECT_EQ(looks, 3);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(WaitForJobEnd([] { return false; }, std::chrono::milliseconds(20), "Owner"),
-                 "<Owner> the stopped job did not end within 20 ms");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(WaitForJobEnd([] { return false; }, std::chrono::milliseconds(20), "Owner"));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("<Owner> the stopped job did not end within 20 ms"), std::string::npos);
+}
+
+// The toolkit's builder that holds a build until it is let go, whatever the listener asks.
+class HeldBuilder final : public sdk::ComponentImpl<sorna::ISENCBuilderManager> {
+public:
+    explicit HeldBuilder(sorna::ISENCBuilderManagerSP real) : real_(std::move(real)) {}
+    void LetGo()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = false;
+        released_.notify_all();
+    }
+    bool Entered() const { return entered_; }
+
+    sorna::WideString GetCertificateFolder() override { return real_->GetCertificateFolder(); }
+    sdk::SDKResult BuildFromSources(bool navStick, const std::vector<std::string>& sources, const std::string& name,
+                                    sorna::SENCBuilderEventsListener* listener, sorna::WideString& databaseFolder) override
+    {
+        entered_ = true;
+        std::unique_lock lock(mutex_);
+        released_.wait(lock, [this] { return !held_; });
+        lock.unlock();
+        return real_->BuildFromSources(navStick, sources, name, listener, databaseFolder);
+    }
+    sdk::SDKResult BuildFromSource(const std::string& name, const std::string& source, sorna::SENCBuilderEventsListener* l) override
+    {
+        return real_->BuildFromSource(name, source, l);
+    }
+    sdk::SDKResult RebuildDatabase(const std::string& name, const std::string& text, sorna::SENCBuilderEventsListener* l) override
+    {
+        return real_->RebuildDatabase(name, text, l);
+    }
+    sdk::SDKResult InstallSencDatabase(const std::string& source, const std::string& name, sorna::SENCBuilderEventsListener* l) override
+    {
+        return real_->InstallSencDatabase(source, name, l);
+    }
+    sdk::SDKResult ValidateDatabase(const std::string& folder, bool installed, sorna::SENCValidationEventsListener* l) override
+    {
+        return real_->ValidateDatabase(folder, installed, l);
+    }
+    sdk::SDKResult ReadMediaInfo(const std::string& folder, std::string& navStickName, std::string& encRoot, std::string& sencName,
+                                 std::string& sencFolder) override
+    {
+        return real_->ReadMediaInfo(folder, navStickName, encRoot, sencName, sencFolder);
+    }
+    sdk::SDKResult GetDatabaseName(const std::string& folder, std::string& name) override { return real_->GetDatabaseName(folder, name); }
+    std::string DatabaseNameForDataServer(const char (&code)[2], bool navStick) override
+    {
+        return real_->DatabaseNameForDataServer(code, navStick);
+    }
+    sdk::SDKResult ForgetDatabase(const std::string& name) override { return real_->ForgetDatabase(name); }
+    bool IsAvailable() override { return real_->IsAvailable(); }
+
+private:
+    sorna::ISENCBuilderManagerSP real_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = true;
+    std::atomic<bool> entered_{false};
+};
+
+// A build that does not stop when the window goes: the job is abandoned and logged, the program
+// goes on, the database stays whole, and the worker takes the next job once the build has ended.
+TEST_F(NavtorInstallManagerTest, AJobThatDoesNotStopIsAbandonedAndTheProgramGoesOn)
+{
+    const std::string set = ExchangeSet("set");
+    const std::vector<std::string> before = BuildOnce(set);
+    ASSERT_FALSE(before.empty());
+    sdk::SDKRefPtr<HeldBuilder> held(new HeldBuilder(facade->m_spBuilder));
+    const sorna::ISENCBuilderManagerSP real = facade->m_spBuilder;
+    facade->m_spBuilder = sorna::ISENCBuilderManagerSP(held.get());
+    manager = std::make_unique<NavtorInstallManager>(worker.get(), &imports, &page, InstallProgram::MainProgram,
+                                                     std::chrono::milliseconds(50));
+    ASSERT_EQ(manager->StartInstall(0, {set}, "", "", {}, logPath(), {}), 0u);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!held->Entered() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(held->Entered());
+
+    ::testing::internal::CaptureStderr();
+    manager.reset();  // the window goes while the build is held
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("it is abandoned"), std::string::npos) << log;
+    EXPECT_FALSE(worker->IsJobFinished());
+    const std::vector<std::string> lines = LogLines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const std::string& l) { return l.ends_with("was abandoned"); }));
+
+    // The build, let go, sees the stop request and leaves the database as it was.
+    held->LetGo();
+    while (!worker->IsJobFinished() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(worker->IsJobFinished());
+    ExpectStillWhole(before);
+    facade->m_spBuilder = real;
+    manager = std::make_unique<NavtorInstallManager>(worker.get(), &imports, &page);
+    EXPECT_EQ(BuildOnce(set), before);
 }
 
 // The chart loader program has no chart views: a job's end reloads nothing.

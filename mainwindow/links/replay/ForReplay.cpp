@@ -24,6 +24,7 @@
 #include "replay/ReplayedState.h"
 #include "replay/window/TReplayDlg.h"
 #include "sentences/input/InputReading.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 
@@ -47,7 +48,11 @@ replay::RecordedOwnShip ProgramOfWindowForReplay::OwnShip() const
 {
     const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
     if (!own.known) return {};
-    return {ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), own.speedKnots, own.courseDeg, own.headingDeg};
+    // Without a heading sensor the minute is recorded with heading 0, which the recording reads
+    // as none (its course apart from it); a heading kept from before the loss is not recorded.
+    const bool heading = core::SensorTimeouts[size_t(sentences::kTimeoutHeading1)] > 0 ||
+                         core::SensorTimeouts[size_t(sentences::kTimeoutHeading2)] > 0;
+    return {ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), own.speedKnots, own.courseDeg, heading ? own.headingDeg : 0.0};
 }
 
 replay::RecordedChart ProgramOfWindowForReplay::MainChart() const

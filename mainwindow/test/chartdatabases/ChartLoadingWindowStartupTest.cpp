@@ -275,6 +275,14 @@ TEST_F(ChartLoadingWindowStartupTest, PlainS57CellsLoadIntoTheChosenDatabase)
     EXPECT_TRUE(summary.contains("Cell files successfully loaded from this exchange set:     3")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("Cell files not loaded from this exchange set:     1")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("Cell: KV500008 (Not present in SENC) Cell files NOT LOADED: 000")) << summary.toStdString();
+    // KV500001 and its update load together: each file's line is finished, the last with the
+    // cell's result.
+    const QStringList lines = summary.split('\n');
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().endsWith("Preparing...")) << line.toStdString();
+    EXPECT_TRUE(lines.filter("KV500001.000 Preparing...").value(0).endsWith("done")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter("KV500001.001 Preparing...").value(0).endsWith("loaded successfully"))
+        << lines.join('\n').toStdString();
+    Keep("ChartLoadingProcessing");
     window.ButtonProcessingStop->click();
 
     // The chart library's removal of a cell runs on the processing page too.

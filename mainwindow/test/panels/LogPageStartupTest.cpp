@@ -10,11 +10,19 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include <ctime>
 #include <fstream>
 
 #include "alerts/AlarmManager.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/ticks/MainLoopParts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "outside/chartengine/geo/Units.h"
 #include "replay/ReplayFile.h"
+#include "reports/EncUsageLog.h"
 #include "tests/TestSupport.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
@@ -89,6 +97,62 @@ TEST_F(LogPageStartupTest, TheDateEnablesTheReportsWhoseLogsExistAndAReportShows
     page.btn12hENC->click();
     EXPECT_TRUE(text->isVisible());
     EXPECT_EQ(text->ReportTextFile, win::ProgramPath("log\\ENCused.txt")) << "in the log folder, whatever its case";
+}
+
+// A position and course without a heading sensor: the minute is recorded without a heading,
+// and the 20-minute log shows dashes for it, not a heading of north.
+TEST_F(LogPageStartupTest, TheTwentyMinuteLogShowsALostHeadingAsDashes)
+{
+    std::unique_ptr<TForm1> form;
+    StartWithRmcPosition(form);
+    sentences::OwnShipSensors.heading = 0.0f;  // as a heading sensor that has gone leaves it
+    const std::string rmc = test::Rmc(38.9, -76.4, 123.4);
+    for (int pass = 0; pass < 25; ++pass) {  // the own-ship update runs in some of the 100 ms passes
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_TRUE(form->MainLoopWork().ownShip.State().known);
+    form->OnceASecond();  // the minute's recording
+    const std::tm now = core::PcDateRecord;
+    const QDate today(now.tm_year % 100 + 2000, now.tm_mon + 1, now.tm_mday);
+    ASSERT_TRUE(std::filesystem::exists(VoyageLogOf(home().path(), today)));
+    LogPage& page = Page(*form);
+    page.dtLogDate->setDate(today.addDays(-1));  // the date chosen again finds the day's recording
+    page.dtLogDate->setDate(today);
+    ASSERT_TRUE(page.btnLogLog->isEnabled());
+    page.btnLogLog->click();
+    objects::TDlgFileEdit* text = TextWindowOf(*form);
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->Memo->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 4);
+    const std::string line = lines.last().isEmpty() ? lines[lines.size() - 2].toStdString() : lines.last().toStdString();
+    EXPECT_NE(line.find("123.4"), std::string::npos) << line;
+    EXPECT_NE(line.find("   ---   "), std::string::npos) << line;
+    EXPECT_EQ(line.find("000.0"), std::string::npos) << line;
+}
+
+// A program that has run for a few minutes: the "12 hr ENC" report lists those minutes, the
+// marker, and one line for each span of minutes without a record, not a line for each minute.
+TEST_F(LogPageStartupTest, TheTwelveHourEncReportShowsTheMinutesWithoutARecordAsSpans)
+{
+    TForm1 form;
+    StartShown(form, true);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const reports::ChartCellInUse cell{.agency = 550, .cellName = "US4MD81M.000", .enc = true, .editionNo = 1,
+                                       .editionDate = 46000, .updateNo = 3, .updateDate = 46010};
+    ASSERT_TRUE(reports::RecordEncUsageMinute(reports::EncUsageRingFile(home().path()), local, cell));
+    Page(form).btn12hENC->click();
+    objects::TDlgFileEdit* text = TextWindowOf(form);
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    const QStringList lines = text->Memo->toPlainText().split('\n');
+    EXPECT_LE(lines.size(), 3 + 4 + 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter("550  US4MD81M").size(), 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QString(57, '-')).size(), 1);
+    for (const QString& line : lines.mid(3))
+        if (line.endsWith("---") && line != QString(57, '-')) EXPECT_TRUE(line.contains(':')) << line.toStdString();
 }
 
 // The three log buttons write their reports from the day's recording before showing them.

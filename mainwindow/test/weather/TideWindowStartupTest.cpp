@@ -9,9 +9,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimeZone>
 #include <QToolButton>
 
 #include <cmath>
@@ -32,6 +37,7 @@
 #include "outside/tideserver/fixtures/TcdFixture.h"
 #include "platform/win/IniFile.h"
 #include "tides/TTManager.h"
+#include "tides/TTTimeBase.h"
 #include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
@@ -56,7 +62,7 @@ constexpr StationNearCentre kStations[] = {
 
 class TideWindowStartupTest : public test::NoaaChartStartupTest {
 protected:
-    bool WriteStationsAtTheChart()
+    bool WriteStationsAtTheChart(const std::string& zone = ":UTC")
     {
         const std::shared_ptr<ce::Database> chart = chartview::test::noaaDatabase();
         if (!chart) return false;
@@ -67,6 +73,7 @@ protected:
                              .longitudeDeg = ce::geo::nrm2deg(centre.lon) + s.eastDeg, .unit = s.stream ? "knots" : "meters",
                              .datumOffset = s.stream ? 0.0 : 1.0, .amplitudes = {s.stream ? 1.5 : 0.6}, .phases = {0.0}};
             if (s.stream) f.floodDirection = 20, f.ebbDirection = 200;
+            f.zone = zone;
             stations.push_back(f);
         }
         EXPECT_TRUE(tideserver::fixtures::WriteTcdFixture(home().path() / "stations.tcd",
@@ -175,6 +182,48 @@ TEST_F(TideWindowStartupTest, TheTideButtonOpensTheWindowOnTheStationNearestTheC
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(btnTide->isChecked());
     EXPECT_FALSE(form->TideManager->MapDataActive);
+}
+
+// Stations in Maryland: the window names their zone as the clock's offset from UTC (-0500 in
+// winter, -0400 in summer), and the Levels page shows every name and height whole.
+TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole)
+{
+    if (!WriteStationsAtTheChart(":America/New_York")) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->TideManager->ServerPresent) << form->TideManager->GetLastError();
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    TideButton()->click();
+    TTotalTideWin* window = tides::windows::TotalTideWin();
+    ASSERT_TRUE(window && window->isVisible());
+    const QTimeZone newYork("America/New_York");
+    ASSERT_TRUE(newYork.isValid());
+    const int offset = newYork.offsetFromUtc(QDateTime::currentDateTimeUtc()) / 3600;  // -5 or -4
+    const std::string zone = "(Time zone -0" + std::to_string(-offset) + "00)";
+    if (form->TideManager->TimeMode() == tides::kTimeModeStation) {
+        EXPECT_NE(window->windowTitle().toStdString().find(zone), std::string::npos) << window->windowTitle().toStdString();
+    }
+
+    window->rbLevels->click();
+    EXPECT_NE(window->LabelLevelsHeader->text().toStdString().find(zone), std::string::npos)
+        << window->LabelLevelsHeader->text().toStdString();
+    QTableWidget* table = window->TableLevels;
+    ASSERT_GE(table->rowCount(), 5);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "no column is cut";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << "every level is shown";
+    const QFontMetrics metrics(table->font());
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        columns += table->columnWidth(c);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QString text = table->item(r, c)->text();
+            EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    }
+    EXPECT_LE(columns, table->viewport()->width()) << "the columns fit the table";
+    test::KeepDayAndNight(*window, "tide-window-levels");
+    TideButton()->click();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)

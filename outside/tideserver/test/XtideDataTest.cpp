@@ -8,6 +8,7 @@
 #include "outside/tideserver/TcdFile.h"
 #include "outside/tideserver/TideTime.h"
 #include "outside/tideserver/test/ServerDocuments.h"
+#include "outside/tideserver/test/XtideFixture.h"
 #include "platform/win/Com.h"
 
 namespace korvan::tideserver {
@@ -29,18 +30,8 @@ double Parsed(const std::string& time)
     return *EncodeOleDate({y, mo, d, h, mi, s, 0});
 }
 
-class XtideDataTest : public ::testing::Test {
+class XtideDataTest : public test::XtideFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        if (std::filesystem::exists(kXtideDataFile)) database_ = LoadTcdFile(kXtideDataFile, error);
-    }
-    void SetUp() override
-    {
-        if (!database_) GTEST_SKIP() << kXtideDataFile << " is not installed (package xtide-data)";
-    }
-    static inline std::shared_ptr<const TideDatabase> database_;
     const double start_ = YearStart(2025) + 150.0;  // 31 May 2025
     LocalTideServer server_{database_, std::make_shared<LevelCache>(), [this] { return start_; }};
 };

@@ -42,10 +42,13 @@ TEST_F(TargetSentencesTest, RadarSelection) {
     EXPECT_EQ(Feed(kTtm, kRadarPort) & kResultTargetsChanged, kResultTargetsChanged);
     EXPECT_GE(SlotOf(1005), 0);
     EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], -1);
-    // With kind 9 (TTM) the time-out is refreshed and TTD is ignored.
-    Configure(kSlotRadarTargets1, kRadarPort, 9);
-    Feed(kTtm, kRadarPort);
-    EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], 10);
+    // With kind 9 (TTM), or any kind but TTD, the time-out is refreshed and TTD is ignored.
+    for (int kind : {0, 9}) {
+        core::SensorTimeouts[kTimeoutRadarTargets1] = -1;
+        Configure(kSlotRadarTargets1, kRadarPort, kind);
+        Feed(kTtm, kRadarPort);
+        EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], 10) << kind;
+    }
     TargetConnector().LabelMode = true;
     TargetInputs.sensorPositionValid = true;
     core::SensorTimeouts[kTimeoutRadarTargets1] = -1;
