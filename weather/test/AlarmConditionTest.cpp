@@ -136,7 +136,11 @@ TEST(AlarmConditionsFile, AnUnreadableSetLosesNoOtherSet)
     home.write("Weather.ini", file);
     {
         TWAlarmCondition c;
+        ::testing::internal::CaptureStderr();
         ASSERT_EQ(c.Load(), win::S_OK);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Set1=1;4,15,1,abc,32; cannot be read; left out"), std::string::npos) << log;
+        EXPECT_NE(log.find("2 of 4 sets left out"), std::string::npos) << log;
         ASSERT_EQ(c.Sets.size(), 2u);
         EXPECT_EQ(c.Sets[1].Terms[0].Value, 2.5);
         EXPECT_EQ(c.Sets[1].Terms[0].GetText(), "Total Waves Height (MISSING) above/equal to 2.5 m");
