@@ -240,6 +240,8 @@ TEST_P(WeatherDownloadAtEngine, TheSheetsAskForTheSubscriptionAndAForecastAndLoa
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
     EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request sent to server, waiting for response...");
     EXPECT_FALSE(form->ShowWeatherRequestArea) << "the marks go when the request starts";
+    window.DLTimerTimer();  // the first poll: the activity spiral turns while the answer is awaited
+    Review(window, "weather-download-polling");
     weatherdownload::WeatherRequest kept;
     ASSERT_TRUE(kept.LoadFromFile(home() / "Weather/DCAM/PrevRequest.xml"));
     ASSERT_EQ(kept.Products.size(), 1u);
