@@ -314,6 +314,32 @@ TEST_P(WeatherDownloadAtEngine, TheSheetsAskForTheSubscriptionAndAForecastAndLoa
     EXPECT_EQ(Param(window.WDSclbParams, "Wind")->checkState(), Qt::Checked);
     EXPECT_EQ(Param(window.WDSclbParams, "Pressure")->checkState(), Qt::Unchecked);
 
+    // A PrevRequest.xml that cannot be read, or that names a model the subscription does not
+    // offer, offers nothing of it and is said in the log.
+    const fs::path previous = home() / "Weather/DCAM/PrevRequest.xml";
+    const std::string keptBytes = korvan::test::readFile(previous);
+    weatherdownload::WeatherRequest unknownModel;
+    ASSERT_TRUE(unknownModel.LoadFromFile(previous));
+    unknownModel.Products[0].Id = 99;
+    for (const bool readable : {false, true}) {
+        window.WDSbtnBack->click();
+        if (readable)
+            ASSERT_TRUE(unknownModel.SaveToFile(previous));
+        else
+            home().write("Weather/DCAM/PrevRequest.xml", "<WeatherRequest><Products><Product");
+        ::testing::internal::CaptureStderr();
+        window.WDLbtnDownload->click();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(window.WDScmbModel->currentIndex(), -1) << readable;
+        EXPECT_NE(log.find(readable ? "names model 99, which the subscription does not offer" : "PrevRequest.xml cannot be read"),
+                  std::string::npos)
+            << log;
+    }
+    window.WDSbtnBack->click();
+    home().write("Weather/DCAM/PrevRequest.xml", keptBytes);
+    window.WDLbtnDownload->click();
+    EXPECT_EQ(window.WDScmbModel->currentText(), "GFS");
+
     // A request left by closing the Data mode is pending when it opens again, and continues.
     window.WDSbtnStart->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
