@@ -277,10 +277,6 @@ GribDecodeResult assemble(std::vector<RawMessage>& messages)
     return {S_OK, std::move(forecast), passedOver};
 }
 
-}  // namespace
-
-namespace {
-
 bool isGribFileOfFolder(const std::filesystem::directory_entry& entry)
 {
     std::error_code ec;
