@@ -139,6 +139,7 @@ win::HRESULT TWAlarmCondition::Load()
         setsLeftOut_ = false;
         // Missing keys are sets without terms: the reading goes on to the last key there is.
         const long last = std::min(*count - 1, lastSetIndex(*ini));
+        long leftOut = 0;
         for (long i = 0; i <= last; ++i) {
             const std::string text = ini->ReadString(kSection, setKey(size_t(i)), "");
             if (text.empty()) continue;
@@ -148,11 +149,15 @@ win::HRESULT TWAlarmCondition::Load()
                 win::LogError("TWAlarmCondition::Load",
                               "Weather.ini [Alarm Conditions] " + setKey(size_t(i)) + "=" + text + " cannot be read; left out");
                 setsLeftOut_ = true;
+                ++leftOut;
                 continue;
             }
             set.Check();
             Sets.push_back(std::move(set));
         }
+        if (leftOut > 0)
+            win::LogError("TWAlarmCondition::Load", "Weather.ini [Alarm Conditions]: " + std::to_string(leftOut) + " of " +
+                                                        std::to_string(leftOut + long(Sets.size())) + " sets left out");
         loadedTexts_ = IniTexts();
         return win::S_OK;
     } catch (const std::exception& e) {

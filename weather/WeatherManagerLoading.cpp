@@ -57,9 +57,11 @@ HRESULT WeatherManager2::LoadFile(const std::string& fileName, bool cyclones)
     if (!layer || !properties) return win::E_ABORT;
     if (fileName.empty()) return win::E_INVALIDARG;
     try {
+        // A file the layer refuses leaves what it showed: that stays named.
+        std::string shown;
         {
             std::lock_guard g(lock_);
-            (cyclones ? CycloneFileName : WeatherFileName).clear();
+            std::swap(shown, cyclones ? CycloneFileName : WeatherFileName);
         }
         if (const HRESULT hr = layer->OpenDatabase(""); hr < 0) return hr;
         const int32_t property = cyclones ? kPropCycloneFile
@@ -90,7 +92,7 @@ HRESULT WeatherManager2::LoadFile(const std::string& fileName, bool cyclones)
         }
         UpdateDrawProperties();
         DataLoaded = LayerCount != 0;
-        if (DataLoaded) (cyclones ? CycloneFileName : WeatherFileName) = fileName;
+        if (DataLoaded) (cyclones ? CycloneFileName : WeatherFileName) = rc < 0 ? shown : fileName;
         return status;
     } catch (const std::exception& e) {
         win::LogError("WeatherManager2::LoadFile", e.what());

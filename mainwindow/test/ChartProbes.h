@@ -1,7 +1,7 @@
 #pragma once
-// Pixel probes of the chart box tests: a probe colour near a point, the main view switched to a
-// chart colour scheme before the chart is repainted, and the main window switched to day, dusk
-// or night as the operator switches it.
+// Pixel probes of the chart box tests: a probe colour near a point, the pixels two pictures differ
+// in, the main view switched to a chart colour scheme before the chart is repainted, and the
+// main window switched to day, dusk or night as the operator switches it.
 
 #include <QComboBox>
 #include <QImage>
@@ -24,6 +24,17 @@ inline bool ProbeNear(const QImage& image, QPoint p, int r, overlay::Colour colo
             if (image.valid(p + QPoint(dx, dy)) && image.pixelColor(p + QPoint(dx, dy)) == overlay::ToQColor(colour))
                 return true;
     return false;
+}
+
+// How many of every other pixel of every other row differ between two pictures of one size
+// (all of them when the sizes differ).
+inline int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
 }
 
 // The view's scene in an engine colour scheme (ce::kDayBright, ce::kNight...); false when it did

@@ -42,11 +42,6 @@ void VertexSquare(QPainter& canvas, QPoint p)
     AddDirtyAround(p, 6);
 }
 
-double LonDegreesBetween(int32_t from, int32_t to)
-{
-    return ce::geo::nrm2deg(static_cast<int32_t>(static_cast<uint32_t>(to) - static_cast<uint32_t>(from)));
-}
-
 // The leg course of an index line's waypoint number: from the active route's waypoint with that
 // number, else the course stored at that slot of the primary route (the secondary route when
 // the primary has no id).
@@ -67,30 +62,9 @@ bool IndexLineRouteShown(uint32_t routeOrWaypointId)
     return core::RouteHasWaypointId(id, &core::PrimaryRoute) || core::RouteHasWaypointId(id, &core::SecondaryRoute);
 }
 
-ce::GeoPoint ClampInto(const ce::GeoRect& limits, ce::GeoPoint p)
-{
-    p.lat = std::clamp(p.lat, std::min(limits.south, limits.north), std::max(limits.south, limits.north));
-    if (limits.west <= limits.east) p.lon = std::clamp(p.lon, limits.west, limits.east);
-    return p;
-}
-
 }  // namespace
 
 Colour ObjectColour(const OverlayFrame& frame, int colour) { return MarinerColour(frame, colour); }
-
-ce::GeoPoint LimitAreaCorner(const ce::GeoPoint& first, const ce::GeoPoint& second, double largestSqDeg)
-{
-    const double east = LonDegreesBetween(first.lon, second.lon);
-    const double dLon = std::abs(east);
-    const double dLatSigned = ce::geo::nrm2deg(second.lat) - ce::geo::nrm2deg(first.lat);
-    const double dLat = std::abs(dLatSigned);
-    if (dLon == 0 || dLat == 0 || dLon * dLat < largestSqDeg) return second;
-    const double newLat = std::sqrt(dLat * largestSqDeg / dLon);
-    const double newLon = dLon * newLat / dLat;
-    const double lonDeg = ce::geo::nrm2deg(first.lon) + (east < 0 ? -newLon : newLon);
-    const double latDeg = ce::geo::nrm2deg(first.lat) + (dLatSigned < 0 ? -newLat : newLat);
-    return ce::geo::toGeoPoint(lonDeg, latDeg);
-}
 
 const SymbolStrip& MarinerObjectPainter::Strip()
 {
@@ -175,17 +149,7 @@ void MarinerObjectPainter::DrawObjectShape(QPainter& canvas, const ce::GeoPoint*
     if (kind == kShapeIndexLine && !IndexLineRouteShown(current.time)) return;
     if (colour > 99) colour -= 100;
 
-    ce::GeoPoint to = *second;
-    const bool weatherArea = kind == kShapeRectangle && choices.weather.areaMode;
-    if (weatherArea) {
-        to = ClampInto(choices.weather.limits, to);
-        weatherCorner_ = LimitAreaCorner(*first, to, choices.weather.largestAreaSqDeg);
-        to = weatherCorner_;
-        const bool westFirst = LonDegreesBetween(first->lon, to.lon) >= 0;
-        program_.SetDownloadArea({westFirst ? first->lon : to.lon, std::min(first->lat, to.lat),
-                                  westFirst ? to.lon : first->lon, std::max(first->lat, to.lat)});
-        colour = 1;
-    }
+    const ce::GeoPoint to = *second;
 
     QPoint a, b;
     if (!view->GeoToScreen(*first, a) || !view->GeoToScreen(to, b)) return;
@@ -213,7 +177,7 @@ void MarinerObjectPainter::DrawObjectShape(QPainter& canvas, const ce::GeoPoint*
     if (kind == kShapeCircle || kind == kShapeCircleWithRingHandles) {
         DrawCircle(canvas, a, b, kind, colour, n, fill, choices.areaPattern);
     } else if (kind == kShapeRectangle) {
-        skipped = !DrawRectangle(canvas, *first, to, a, b, colour, weatherArea, choices, pan, fill);
+        skipped = !DrawRectangle(canvas, *first, to, a, b, colour, choices, pan, fill);
     } else {
         canvas.setBrush(Qt::NoBrush);
         if (kind == kShapeCurrent1) {
@@ -263,7 +227,7 @@ void MarinerObjectPainter::DrawCircle(QPainter& canvas, QPoint a, QPoint b, int 
 }
 
 bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second,
-                                         QPoint a, QPoint b, int colour, bool weatherArea,
+                                         QPoint a, QPoint b, int colour,
                                          const MarinerObjectChoices& choices, QPoint pan, const Colour* fill)
 {
     const int right = choices.chartArea.x() + choices.chartArea.width();
@@ -298,7 +262,7 @@ bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& f
     }
     AddOverlayDirtyRect(std::min(a.x(), b.x()) - 12, std::min(a.y(), b.y()) - 12, std::max(a.x(), b.x()) + 12,
                         std::max(a.y(), b.y()) + 12);
-    if (colour == 1 && !weatherArea) {
+    if (colour == 1) {
         DrawObjectSymbol(canvas, kSymbolInfo, a, 1);
         for (const QPoint p : {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())})
             DrawObjectSymbol(canvas, kSymbolHandle, p, 1);

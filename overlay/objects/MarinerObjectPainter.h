@@ -59,20 +59,12 @@ struct ObjectRecordFields {
     int16_t value = 0;   // an index line's offset in 1/100 NM
 };
 
-// The weather download rectangle while the user drags it.
-struct WeatherDownloadArea {
-    bool areaMode = false;
-    ce::GeoRect limits{};          // allowed positions
-    double largestAreaSqDeg = 0;   // degrees of longitude x degrees of latitude
-};
-
 struct MarinerObjectChoices {
     QRect chartArea;                   // the chart drawing area
     Colour labelBoxColour = 0x00FFFFFF;  // the window colour of the scheme shown: label boxes
     bool rotatedOrientation = false;   // the chart orientation list is on any entry but the first
     bool routeIndexToolDown = false;   // the route index tool button
     bool infoLane = false;             // "info_lane": index lines show no leg course
-    WeatherDownloadArea weather;
     // Filled circles and rectangles are filled through it; null: hatched by the canvas brush.
     const AreaPattern* areaPattern = nullptr;
     bool trackButtonDown = false;      // TrackBtn: the stored past tracks are drawn
@@ -120,8 +112,6 @@ public:
     virtual const chartview::MapView* MainView() const = 0;
     virtual MarinerObjectChoices ObjectChoices() const = 0;
     virtual bool LocalHourMinute(int32_t time, int& hour, int& minute) const = 0;
-    // The weather window takes the rectangle the user drags (west, south, east, north).
-    virtual void SetDownloadArea(const ce::GeoRect& area) = 0;
     // A stored track point's time label (kind 1: on the own track's label interval, 3: a marked
     // point) with its course in tenths of a degree.
     virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
@@ -131,10 +121,6 @@ public:
 
 // The mariner colour of colour number 0..7 (others: the target colour).
 Colour ObjectColour(const OverlayFrame& frame, int colour);
-
-// The corner that keeps the rectangle from `first` towards `second` at or below `largestSqDeg`
-// square degrees with the same aspect; `second` itself when it is small enough.
-ce::GeoPoint LimitAreaCorner(const ce::GeoPoint& first, const ce::GeoPoint& second, double largestSqDeg);
 
 class MarinerObjectPainter {
 public:
@@ -150,8 +136,6 @@ public:
     void DrawObjectShape(QPainter& canvas, const ce::GeoPoint* first, const ce::GeoPoint* second, int kind, int colour,
                          int panX, int panY);
 
-    // The corner the last weather area drag was limited to.
-    ce::GeoPoint WeatherAreaCorner() const { return weatherCorner_; }
     // The strip in use (rebuilt when the colour scheme changes).
     const SymbolStrip& Strip();
 
@@ -160,7 +144,7 @@ private:
     void DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n, const Colour* fill,
                     const AreaPattern* pattern);
     bool DrawRectangle(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
-                       int colour, bool weatherArea, const MarinerObjectChoices& choices, QPoint pan,
+                       int colour, const MarinerObjectChoices& choices, QPoint pan,
                        const Colour* fill);
     void DrawLabels(QPainter& canvas, const ce::GeoPoint& first, const ce::GeoPoint& second, QPoint a, QPoint b,
                     int kind, int colour, int n, const MarinerObjectChoices& choices);
@@ -168,7 +152,6 @@ private:
     ProgramForMarinerObjects& program_;
     SymbolStrip strip_;
     int stripScheme_ = -1;
-    ce::GeoPoint weatherCorner_{};
 };
 
 }  // namespace korvan::overlay

@@ -136,7 +136,11 @@ TEST(AlarmConditionsFile, AnUnreadableSetLosesNoOtherSet)
     home.write("Weather.ini", file);
     {
         TWAlarmCondition c;
+        ::testing::internal::CaptureStderr();
         ASSERT_EQ(c.Load(), win::S_OK);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Set1=1;4,15,1,abc,32; cannot be read; left out"), std::string::npos) << log;
+        EXPECT_NE(log.find("2 of 4 sets left out"), std::string::npos) << log;
         ASSERT_EQ(c.Sets.size(), 2u);
         EXPECT_EQ(c.Sets[1].Terms[0].Value, 2.5);
         EXPECT_EQ(c.Sets[1].Terms[0].GetText(), "Total Waves Height (MISSING) above/equal to 2.5 m");
@@ -167,6 +171,8 @@ TEST(AlarmConditionsFile, TermTextsThatAreNoTerm)
                                            {"4,,15,,1,25.5,32", true},  // runs of commas count as one
                                            {"4,15,1,25.000000", false},
                                            {"4,15,x,25.000000,32", false},
+                                           {"4,15,1,,32", false},  // an empty threshold
+                                           {"4,15,1, ,32", false},
                                            {"4,15,1,25,000000,32", false},  // a comma is no decimal separator here
                                            {"4,15,1,nan,32", false},
                                            {"4,15,9,25.0,32", false},   // no such operator
@@ -184,6 +190,29 @@ TEST(AlarmConditionsFile, TermTextsThatAreNoTerm)
     EXPECT_FALSE(s.FromIniText("-1;4,15,1,25.0,32;"));
     EXPECT_FALSE(s.FromIniText("1;4,15,1,25.0,32;4,15,1,x,32;"));
     EXPECT_EQ(s.Terms.size(), 1u) << "the terms before the bad one stay";
+}
+
+TEST(AlarmConditionsFile, AThousandSetsAndASetWithoutTermsAreRead)
+{
+    TempProgramFolder home;
+    std::string file = "[Alarm Conditions]\r\nNumSets=1001\r\n";
+    for (int i = 0; i < 1000; ++i) file += "Set" + std::to_string(i) + "=1;4,15,1," + std::to_string(10 + i % 20) + ".000000,32;\r\n";
+    file += "Set1000=0;\r\n";
+    home.write("Weather.ini", file);
+    {
+        TWAlarmCondition c;
+        ASSERT_EQ(c.Load(), win::S_OK);
+        ASSERT_EQ(c.Sets.size(), 1001u);
+        EXPECT_EQ(c.Sets[999].Terms[0].Value, 29);
+        EXPECT_TRUE(c.Sets[1000].Terms.empty());
+        c.Sets[0].Terms[0].Value = 40;  // changed: the whole list is written again
+        ASSERT_EQ(c.Save(), win::S_OK);
+    }
+    // A set without terms is written without a key: the last one is not read back.
+    TWAlarmCondition again;
+    ASSERT_EQ(again.Load(), win::S_OK);
+    EXPECT_EQ(again.Sets.size(), 1000u);
+    EXPECT_EQ(again.Sets[0].Terms[0].Value, 40);
 }
 
 TEST(AlarmConditionsFile, WithoutNumSetsTheSetsStay)

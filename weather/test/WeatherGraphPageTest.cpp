@@ -22,6 +22,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/weathergraph/WeatherGraph.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
 #include "tests/TestSupport.h"
@@ -228,9 +229,22 @@ TEST_F(LoadedWeatherWindow, DaysSourcesAndThePictureOfTheGraph)
     QImageReader picture(QString::fromStdString(file.string()));
     EXPECT_EQ(picture.format(), "jpeg");
     EXPECT_EQ(picture.size(), Graph().size());
+    // A Screens that cannot be written: the officer is told, and no part of a file is left.
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    home.write("Screens", "a file where the folder should be");
+    const std::filesystem::path unwritable = home / "Screens" / "graph.jpg";
+    dialogs.Answer(unwritable.string());
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Save Weather Graph Image");
+    EXPECT_EQ(boxes.Calls()[0].text.rfind("The weather graph picture could not be saved to '" + unwritable.string() + "':", 0), 0u)
+        << boxes.Calls()[0].text;
+    EXPECT_EQ(korvan::test::readFile(home / "Screens"), "a file where the folder should be");
+    EXPECT_EQ(dialogs.Calls().size(), 2u);
     window.sbtTimeline->click();
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.Calls().size(), 1u) << "nothing with the page closed";
+    EXPECT_EQ(dialogs.Calls().size(), 2u) << "nothing with the page closed";
 }
 
 TEST(AlarmThresholds, TypedTextsAndTheRangesOfTheirQuantities)

@@ -2,6 +2,8 @@
 // forecast period and time, the drawing properties and the information at a chart position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
@@ -109,8 +111,10 @@ TEST_F(WeatherManagerTest, PositionsOfTheMainView)
 TEST_F(WeatherManagerTest, AForecastLoadRebuildsLayersPeriodAttributesAndDrawing)
 {
     EXPECT_EQ(m.GetRawCurrentTime(), kNoTime);
-    ASSERT_EQ(m.LoadWeatherFile(forecast({{"10u", 0, 0}, {"10v", -10, 0}, {"10u", 0, 72}, {"10v", -20, 72}})), win::S_OK);
+    const std::string shown = forecast({{"10u", 0, 0}, {"10v", -10, 0}, {"10u", 0, 72}, {"10v", -20, 72}});
+    ASSERT_EQ(m.LoadWeatherFile(shown), win::S_OK);
     EXPECT_TRUE(m.IsDataLoaded());
+    EXPECT_EQ(m.GetWeatherFileName(), shown);
     std::string error = "?";
     m.GetWeatherLoadError(&error);
     EXPECT_EQ(error, "");
@@ -126,17 +130,52 @@ TEST_F(WeatherManagerTest, AForecastLoadRebuildsLayersPeriodAttributesAndDrawing
     EXPECT_EQ(loaded[0].Name, "Wind Speed");
     EXPECT_EQ(drawEntries(), std::vector<int32_t>{}) << "nothing active";
 
-    // a refused file: its error text, and the layers still describe what the layer holds
+    // a refused file: its error text, and the layers still describe what the layer holds, the
+    // forecast shown, which stays named
     ASSERT_EQ(m.LoadWeatherFile((home / "missing.grb").string()), win::S_OK);
     m.GetWeatherLoadError(&error);
     EXPECT_EQ(error, "File is not found.");
     EXPECT_TRUE(m.IsDataLoaded());
+    EXPECT_EQ(m.GetWeatherFileName(), shown);
     ASSERT_EQ(m.LoadWeatherFile(home.write("junk.grb", "GRIB?").string()), win::S_OK);
     m.GetWeatherLoadError(&error);
     EXPECT_EQ(error, "Corrupted or wrong format file.");
+    EXPECT_EQ(m.GetWeatherFileName(), shown);
+    EXPECT_EQ(loaded.size(), 2u) << "the wind of the forecast shown";
     m.ClearLoadErrors();
     m.GetWeatherLoadError(&error);
     EXPECT_EQ(error, "");
+}
+
+// With the newer engines a download is a folder of one file per model: loaded as one forecast
+// and named by its folder; a folder that holds no forecast leaves the one shown.
+TEST_F(WeatherManagerTest, AForecastFolderOfTwoModelsIsOneForecast)
+{
+    viewinggroups::CMapEngineVersion = 510;
+    const std::filesystem::path folder = home / "Weather/WeatherGeoDBs/{9A3E}";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(test::writeForecast(folder / "GFS.grb2", {{"10u", 5}, {"10v", 5}, {"prmsl", 101000}}));
+    ASSERT_TRUE(test::writeForecast(folder / "WAM.grb2", {{"swh", 2}, {"mwd", 90}}));
+    home.write("Weather/WeatherGeoDBs/{9A3E}/Subscription.xml", "<Subscription/>");
+    ASSERT_EQ(m.LoadWeatherFile(folder.string()), win::S_OK);
+    std::string error = "?";
+    m.GetWeatherLoadError(&error);
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(m.IsDataLoaded());
+    EXPECT_EQ(m.GetWeatherFileName(), folder.string());
+    std::vector<int32_t> classes;
+    for (int32_t i = 0, cls = 0; m.GetLayerClass(i, &cls) == win::S_OK; ++i) classes.push_back(cls);
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, (std::vector<int32_t>{kPressure, kPressureCentres, kWind, kTotalWaves}));
+
+    const std::filesystem::path empty = home / "Weather/WeatherGeoDBs/{0000}";
+    std::filesystem::create_directories(empty);
+    ASSERT_EQ(m.LoadWeatherFile(empty.string()), win::S_OK);
+    m.GetWeatherLoadError(&error);
+    EXPECT_EQ(error, "File is not found.");
+    EXPECT_TRUE(m.IsDataLoaded());
+    EXPECT_EQ(m.GetWeatherFileName(), folder.string());
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
 }
 
 TEST_F(WeatherManagerTest, CurrentTimeWithinThePeriodAndTheTimeOffset)

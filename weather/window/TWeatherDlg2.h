@@ -50,6 +50,9 @@ class IWeatherGraph;
 class TCMapWeatherGraph;
 }  // namespace ce::weather
 
+namespace korvan::iocomp {
+class ILedSpiral;
+}
 namespace korvan::vcl {
 struct GridDrawState;
 class UpDown;
@@ -347,8 +350,7 @@ public:
     QWidget* TabDataReqActive = nullptr;
     QLabel *WDAlblCaption = nullptr, *WDAlblReqFileInfo = nullptr, *WDAlblInstructions = nullptr;
     QProgressBar* WDAprbProgress = nullptr;
-    QLabel* WDAldsTimerActive = nullptr;  // the activity indicator, ten positions
-    int SpiralPosition = 0;
+    iocomp::ILedSpiral* WDAldsTimerActive = nullptr;  // the activity indicator, ten positions
     QPushButton *WDAbtnLoadContinue = nullptr, *WDAbtnCancel = nullptr;
 
     QWidget* TabDataSaveReq = nullptr;

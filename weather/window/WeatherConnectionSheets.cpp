@@ -34,6 +34,8 @@ constexpr int32_t kProxyCodes[] = {0, 1, 3};  // Auto, Direct, Manual by item
 constexpr int kManualProxyItem = 2;
 constexpr int32_t kLoginWithUser = 1, kNoLogin = 2;
 constexpr int32_t kDefaultTimeoutS = 30, kDefaultAttachmentKb = 1000, kDefaultProxyPort = 3128;
+constexpr int32_t kLowestPort = 1, kHighestPort = 65535;
+const char* const kProxyPortRefused = "Proxy Port must be a number from 1 to 65535.";
 constexpr int kLongestStepShownH = 24;
 
 QString Edge(double degrees, int hemispheres, uint32_t range)
@@ -164,6 +166,13 @@ void TWeatherDlg2::WDCbtnSaveClick()
     weatherdownload::WeatherDLManager* download = MainWindow() ? MainWindow()->Download() : nullptr;
     if (!download || !download->Initialised) return;
     try {
+        const bool manualProxy = !WDCpnlHTTP->isHidden() && !WDCpnlHTTPManual->isHidden();
+        const int32_t port = NumberOr(WDCledProxyPort, kDefaultProxyPort);
+        if (manualProxy && (port < kLowestPort || port > kHighestPort)) {
+            // Nothing is taken over: the sheet stays with the operator's entries.
+            ShowMessagePage(kProxyPortRefused);
+            return;
+        }
         weatherdownload::WeatherDLConfig& c = download->Config;
         c.ProtocolType = WDCrgpProtocol->checkedId() == kEmailItem ? kEmail : kInternet;
         if (WDCrgpHost->checkedId() >= 0) c.Host = WDCrgpHost->checkedId() + 1;
@@ -172,9 +181,9 @@ void TWeatherDlg2::WDCbtnSaveClick()
         c.AttachmentSize = c.SmtpAttachmentSize = c.MapiAttachmentSize = c.FolderAttachmentSize = c.FileAttachmentSize = attachment;
         if (!WDCpnlHTTP->isHidden()) {
             if (WDCrgpProxyType->checkedId() >= 0) c.HTTPProxyType = kProxyCodes[WDCrgpProxyType->checkedId()];
-            if (!WDCpnlHTTPManual->isHidden()) {
+            if (manualProxy) {
                 c.HTTPProxyServer = WDCledProxyServer->text().toStdString();
-                c.HTTPProxyPort = NumberOr(WDCledProxyPort, kDefaultProxyPort);
+                c.HTTPProxyPort = port;
                 c.HTTPProxyAuthType = WDCchbProxyManual->isChecked() ? kLoginWithUser : kNoLogin;
                 if (!WDCpnlHTTPManualBasic->isHidden()) {
                     c.HTTPProxyUser = WDCledProxyUser->text().toStdString();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "weather/window/NamedControl.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -141,7 +142,7 @@ QWidget* TWeatherDlg2::BuildRequestActiveSheet()
     auto* progress = new QHBoxLayout;
     WDAprbProgress = Named(new QProgressBar, "WDAprbProgress");
     WDAprbProgress->setRange(0, 100);
-    WDAldsTimerActive = Named(new QLabel, "WDAldsTimerActive");
+    WDAldsTimerActive = Named(new iocomp::ILedSpiral, "WDAldsTimerActive");
     WDAldsTimerActive->hide();
     progress->addWidget(WDAprbProgress, 1);
     progress->addWidget(WDAldsTimerActive);

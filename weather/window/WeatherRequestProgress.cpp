@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "outside/dcam/DataCentre.h"
+#include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/SpeedButtonGroup.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/ShortDate.h"
@@ -27,20 +28,10 @@ namespace korvan::weather {
 
 namespace {
 
-constexpr int kSpiralPositions = 10;
-
 QString FileLine(const weatherdownload::WeatherFileInfo& file)
 {
     return QString::asprintf("%s  (Start Date %s, %d %s)", file.Name.c_str(), ShortDate(file.StartDate).toStdString().c_str(), file.Period,
                              file.Period == 1 ? "day" : "days");
-}
-
-// The ten positions of the activity indicator: one filled mark moving along a row.
-QString SpiralText(int position)
-{
-    QString text;
-    for (int i = 0; i < kSpiralPositions; ++i) text += i == position ? QChar(0x25CF) : QChar(0x25CB);
-    return text;
 }
 
 }  // namespace
@@ -130,8 +121,7 @@ void TWeatherDlg2::DLTimerTimer()
     try {
         const bool onSheet = PageControlData->currentWidget() == TabDataReqActive;
         if (onSheet && WDAldsTimerActive->isHidden()) WDAldsTimerActive->show();
-        SpiralPosition = (SpiralPosition + 1) % kSpiralPositions;
-        WDAldsTimerActive->setText(SpiralText(SpiralPosition));
+        WDAldsTimerActive->Advance();
 
         bool keepPolling = true;
         DLTimer->stop();

@@ -18,10 +18,13 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "core/colours/ColourScheme.h"
 #include "outside/chartengine/geo/CoordText.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/win/Trace.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/DownloadArea.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -157,11 +160,22 @@ void TWeatherDlg2::ShowRequestSetup()
         WDScmbModel->setCurrentIndex(-1);
 
         weatherdownload::WeatherRequest previous;
-        if (!previous.LoadFromFile(PreviousRequestFile(download)) || previous.Products.empty()) return;
+        const std::filesystem::path previousFile = PreviousRequestFile(download);
+        if (!previous.LoadFromFile(previousFile)) {
+            std::error_code ec;
+            if (std::filesystem::exists(previousFile, ec))
+                win::LogError("TWeatherDlg2::ShowRequestSetup", previousFile.string() + " cannot be read; the last request's selections are not offered");
+            return;
+        }
+        if (previous.Products.empty()) return;
         bool cyclones = false;
         for (const weatherdownload::WeatherRequestProduct& product : previous.Products) {
             const auto subscribed = sub.Products.find(product.Id);
-            if (subscribed == sub.Products.end()) continue;
+            if (subscribed == sub.Products.end()) {
+                win::LogError("TWeatherDlg2::ShowRequestSetup", previousFile.string() + " names model " + std::to_string(product.Id) +
+                                                                     ", which the subscription does not offer; passed over");
+                continue;
+            }
             if (product.Id == kCycloneModel && previous.Products.size() > 1) {
                 cyclones = true;
                 continue;

@@ -8,6 +8,11 @@
 #include <QProcess>
 #include <QThread>
 
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "weatherdownload/test/ManagerTestSupport.h"
 
 namespace korvan::weatherdownload::test {
@@ -189,6 +194,22 @@ TEST(EndToEnd, ByRequestAndReplyFiles)
     p.Start();
     ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0) << p.manager->LastError;
     EXPECT_NE(p.window.notice.find("was saved to '" + (p.home / "Requests").string() + "/'"), std::string::npos) << p.window.notice;
+    // Reply files that are missing, empty or no reply are refused with their text; the request
+    // stays pending and is completed by the right one.
+    struct BadReply {
+        const char* name;
+        std::optional<std::string> bytes;  // none: missing
+    };
+    for (const BadReply& bad : std::vector<BadReply>{{"missing.zip", std::nullopt}, {"empty.zip", ""},
+                                                     {"notes.zip", "this is no reply"}, {"forecast.zip", "GRIB...7777"}}) {
+        const fs::path file = p.home / bad.name;
+        if (bad.bytes) std::ofstream(file, std::ios::binary) << *bad.bytes;
+        p.manager->LastError.clear();
+        EXPECT_LT(p.manager->ContinueRequest(file.string()), 0) << bad.name;
+        EXPECT_FALSE(p.manager->LastError.empty()) << bad.name;
+        if (!bad.bytes) EXPECT_EQ(p.manager->LastError, ComErrorText(win::E_INVALIDARG));
+        EXPECT_TRUE(p.manager->RequestPending) << bad.name;
+    }
     const fs::path reply = p.home / "reply.zip";
     QProcess answer;
     answer.start(WXCENTRE_PROGRAM, {"answer", QString::fromStdString(p.LastRequestFile().string()), QString::fromStdString(reply.string())});

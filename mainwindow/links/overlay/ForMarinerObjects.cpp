@@ -109,7 +109,6 @@ bool MainWindowForMarinerObjects::LocalHourMinute(int32_t time, int& hour, int& 
     return LocalHourMinuteOf(time, hour, minute);
 }
 
-void MainWindowForMarinerObjects::SetDownloadArea(const ce::GeoRect&) { notBuilt_.Note("the weather download window"); }
 
 void MainWindowForMarinerObjects::DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind)
 {

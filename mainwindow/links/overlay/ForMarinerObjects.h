@@ -35,7 +35,6 @@ public:
     const chartview::MapView* MainView() const override;
     overlay::MarinerObjectChoices ObjectChoices() const override;
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
-    void SetDownloadArea(const ce::GeoRect& area) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
     void TracksDrawn(const objects::TrackTotals& totals) override;
 
@@ -54,7 +53,6 @@ public:
 private:
     TForm1& form_;
     overlay::OverlayFrame noFrame_;  // before the overlay painter exists
-    NotBuiltYet notBuilt_{"MarinerObjects"};
 };
 
 class MainWindowForStoreWrites final : public overlay::WindowForStoreWrites {

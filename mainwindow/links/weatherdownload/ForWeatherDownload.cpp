@@ -1,5 +1,9 @@
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+
 #include "mainwindow/TForm1.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -16,6 +20,19 @@ void WeatherWindowForDownloadOfWindow::SetRequestFile(const std::string& folder,
 {
     weather::WeatherDlg2()->RequestFolder = folder;
     weather::WeatherDlg2()->RequestFileName = fileName;
+}
+
+bool WeatherWindowForDownloadOfWindow::RequestNoticeHidden() const
+{
+    const weather::TWeatherDlg2& w = *weather::WeatherDlg2();
+    return w.sbtData->isChecked() && w.PageControlData->currentWidget() == w.TabDataReqActive && w.WDAlblReqFileInfo->isHidden();
+}
+
+void WeatherWindowForDownloadOfWindow::ShowRequestNotice(const std::string& text)
+{
+    QLabel* notice = weather::WeatherDlg2()->WDAlblReqFileInfo;
+    notice->setText(QString::fromStdString(text));
+    notice->show();
 }
 
 std::optional<std::string> WeatherOverlayForDownloadOfWindow::LoadedWeatherFile() const

@@ -1,7 +1,7 @@
 #pragma once
 // What the weather download manager needs of the program: the weather window's request file
-// fields (the download sheets that show the saved request's notice are not built, so no notice
-// is shown), and the forecast the weather overlay shows, which the deletes spare.
+// fields and the notice of a saved request file on its sheet of the running request, and the
+// forecast the weather overlay shows, which the deletes spare.
 
 #include <optional>
 #include <string>
@@ -18,8 +18,8 @@ public:
     std::string RequestFolder() const override;
     std::string RequestFileName() const override;
     void SetRequestFile(const std::string& folder, const std::string& fileName) override;
-    bool RequestNoticeHidden() const override { return false; }
-    void ShowRequestNotice(const std::string&) override {}
+    bool RequestNoticeHidden() const override;
+    void ShowRequestNotice(const std::string& text) override;
 };
 
 class WeatherOverlayForDownloadOfWindow final : public weatherdownload::WeatherOverlayForDownload {

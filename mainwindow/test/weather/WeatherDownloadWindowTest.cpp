@@ -1,7 +1,8 @@
 // The weather window's download sheets through the program's start-up on the NOAA chart,
 // against the stand-in data centre over its web service: the subscription asked for, taken over
 // and shown as text; a forecast request composed for the chart window's area with its estimate, sent,
-// polled to its end and loaded on the load thread; the selections offered again; a request
+// polled to its end and loaded on the load thread, drawn on the chart, with the engine the
+// splash detects and with the one a program gets that cannot read it; the selections offered again; a request
 // cancelled, or left pending and continued; by e-mail after the connection sheet switched to it, the request file saved in a
 // chosen folder and the reply file taken. The sheets grabbed by day and at night.
 
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
@@ -38,6 +41,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/StringGrid.h"
+#include "viewinggroups/ComponentVersions.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/DownloadArea.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -51,6 +55,9 @@ namespace fs = std::filesystem;
 
 constexpr double kLatDeg = 38.9, kLonDeg = -76.4, kCourseDeg = 180;
 constexpr double kWeatherScale = 2000000;  // weather data is requested above 1:500 000
+
+// Wind arrows shown, as the weather window leaves them in Weather.ini.
+const char* const kWindArrowsIni = "[Weather Params]\r\nNumParams=1\r\nClass0=4\r\nMetrics0=1\r\nPointSymbol0=2\r\nUnits0=32\r\nActive0=1\r\n";
 
 class WeatherDownloadWindowTest : public test::NoaaImportedChartTest {
 protected:
@@ -107,13 +114,32 @@ protected:
     test::WxCentreProcess centre;
 };
 
-TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndLoadIt)
+// The chart engine the program runs with decides how a download is stored: 5.10, which the
+// splash detects at every normal start, stores it as one folder of one file per model; 4.02,
+// the version of a program that cannot read its engine's, as single forecast files in the
+// weather folder. Both must load.
+struct EngineAtStart {
+    test::Splash splash;
+    int32_t version;
+    const char* pictureSuffix;
+};
+
+class WeatherDownloadAtEngine : public WeatherDownloadWindowTest, public ::testing::WithParamInterface<EngineAtStart> {
+protected:
+    void Review(QWidget& window, const std::string& name) { test::ReviewDayAndNight(window, name + GetParam().pictureSuffix); }
+    bool MainViewDrawn()
+    {
+        return Pass([&] { return form->MainView->ShowsGeometry(1) && form->MainView->IsSceneCurrent(1); });
+    }
+};
+
+TEST_P(WeatherDownloadAtEngine, TheSheetsAskForTheSubscriptionAndAForecastAndLoadIt)
 {
     centre.Start(home());
-    // Without the splash, at chart engine 402: from 500 on, a download is stored as a folder of
-    // forecast files, which the weather layer cannot load yet.
-    splash = test::Splash::Suppressed;
+    home().write("Weather.ini", kWindArrowsIni);
+    splash = GetParam().splash;
     if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    ASSERT_EQ(viewinggroups::CMapEngineVersion, GetParam().version);
     weather::TWeatherDlg2 window;  // made after the main window, as the program does
     weather::WeatherManager2& manager = *form->WeatherManager;
     weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
@@ -138,7 +164,7 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
     EXPECT_EQ(window.WDAlblCaption->text(), "Subscription request sent to server, waiting for response...");
     EXPECT_FALSE(window.WDAbtnLoadContinue->isEnabled());
-    test::ReviewDayAndNight(window, "weather-download-active");
+    Review(window, "weather-download-active");
     ASSERT_TRUE(Pass([&] { return window.PageControlData->currentWidget() == window.TabDataReqComplete; }));
     EXPECT_EQ(window.WDRClblFilesCaption->text(), "The subscription data was successfully downloaded.");
     EXPECT_FALSE(window.WDRCbtnLoadReturn->isVisibleTo(&window));
@@ -161,7 +187,7 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
         "GFS\nGlobal wind and pressure, 1 degree\nArea:\nForecast period up to 5 days with 3 hours resolution\n"
         "Available Parameters:\n    - Wind  (Wind at 10 m)\n    - Pressure  (Pressure at mean sea level)\n\nWAM\n"))
         << window.WDSSmemSub->toPlainText().toStdString();
-    test::ReviewDayAndNight(window, "weather-download-subscription");
+    Review(window, "weather-download-subscription");
     window.WDSSbtnBack->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
     ChooseModel(window, "GFS");
@@ -208,13 +234,15 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_TRUE(window.WDSbtnStart->isEnabled());
     window.WDScmbPeriod->setCurrentIndex(0);  // 1 day
     window.WDScmbTimeStep->setCurrentIndex(1);  // 6 hours
-    test::ReviewDayAndNight(window, "weather-download-setup");
+    Review(window, "weather-download-setup");
 
     // Sent, polled to its end and listed; the selections kept for the next request.
     window.WDSbtnStart->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
     EXPECT_EQ(window.WDAlblCaption->text(), "Weather forecast request sent to server, waiting for response...");
     EXPECT_FALSE(form->ShowWeatherRequestArea) << "the marks go when the request starts";
+    window.DLTimerTimer();  // the first poll: the activity spiral turns while the answer is awaited
+    Review(window, "weather-download-polling");
     weatherdownload::WeatherRequest kept;
     ASSERT_TRUE(kept.LoadFromFile(home() / "Weather/DCAM/PrevRequest.xml"));
     ASSERT_EQ(kept.Products.size(), 1u);
@@ -229,15 +257,38 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_TRUE(window.WDRClblFile1->text().endsWith(", 1 day)")) << window.WDRClblFile1->text().toStdString();
     EXPECT_FALSE(window.WDRClblFile2->isVisibleTo(&window));
     EXPECT_EQ(window.WDAprbProgress->value(), 100);
-    test::ReviewDayAndNight(window, "weather-download-complete");
+    Review(window, "weather-download-complete");
+
+    // The newer engine's download is a folder holding the model's file.
+    const fs::path delivered = download.LatestDownloads[0].FileName;
+    EXPECT_EQ(fs::is_directory(delivered), GetParam().version >= 500) << delivered;
+    if (GetParam().version >= 500) {
+        EXPECT_TRUE(fs::is_regular_file(delivered / "GFS.grb2")) << delivered;
+    }
+    ASSERT_TRUE(MainViewDrawn());
+    const QImage withoutWeather = form->MainView->ShownImage();
 
     // "Load and Return": the Data mode left, the forecast loaded on its thread and shown.
     window.WDRCbtnLoadReturn->click();
     EXPECT_FALSE(window.sbtData->isChecked());
     EXPECT_EQ(window.StaticTextMessage->text(), "\n\n\nLoading weather data file...");
-    ASSERT_TRUE(Pass([&] { return manager.IsDataLoaded() && window.PageControlLeft->currentWidget() == window.TabSheetLeftMain; }));
+    ASSERT_TRUE(Pass([&] { return manager.IsDataLoaded() && window.PageControlLeft->currentWidget() == window.TabSheetLeftMain; }))
+        << window.StaticTextMessage->text().toStdString();
+    std::string loadError = "?";
+    manager.GetWeatherLoadError(&loadError);
+    EXPECT_EQ(loadError, "");
     EXPECT_EQ(manager.GetWeatherFileName(), download.LatestDownloads[0].FileName);
     EXPECT_TRUE(manager.IsOverlayShown());
+    // On the chart: the wind arrows over it.
+    ASSERT_TRUE(Pass([&] {
+        return form->MainView->IsSceneCurrent(1) && test::DifferingPixels(withoutWeather, form->MainView->ShownImage()) > 200;
+    })) << test::DifferingPixels(withoutWeather, form->MainView->ShownImage()) << " pixels differ";
+    form->RepaintChart();
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    std::filesystem::create_directories(test::ReviewFolder());
+    EXPECT_TRUE(form->grab().save(QString::fromStdString(
+        (test::ReviewFolder() / (std::string("weather-download-loaded") + GetParam().pictureSuffix + ".png")).string())));
 
     // Its details, as the forecast shown on the chart, with its area drawn.
     window.sbtData->click();
@@ -251,7 +302,7 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_FALSE(window.WDDlblCyclone->isVisibleTo(&window)) << "no cyclone file shown";
     EXPECT_TRUE(form->ShowWeatherRequestArea);
     EXPECT_NEAR(ce::geo::nrm2deg(form->WeatherRequestArea.north), ce::geo::nrm2deg(moved.north), 0.01);
-    test::ReviewDayAndNight(window, "weather-download-details");
+    Review(window, "weather-download-details");
     window.WDDbtnBack->click();
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
     EXPECT_FALSE(form->ShowWeatherRequestArea);
@@ -263,6 +314,32 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_EQ(window.WDScmbTimeStep->currentText(), "6 hours");
     EXPECT_EQ(Param(window.WDSclbParams, "Wind")->checkState(), Qt::Checked);
     EXPECT_EQ(Param(window.WDSclbParams, "Pressure")->checkState(), Qt::Unchecked);
+
+    // A PrevRequest.xml that cannot be read, or that names a model the subscription does not
+    // offer, offers nothing of it and is said in the log.
+    const fs::path previous = home() / "Weather/DCAM/PrevRequest.xml";
+    const std::string keptBytes = korvan::test::readFile(previous);
+    weatherdownload::WeatherRequest unknownModel;
+    ASSERT_TRUE(unknownModel.LoadFromFile(previous));
+    unknownModel.Products[0].Id = 99;
+    for (const bool readable : {false, true}) {
+        window.WDSbtnBack->click();
+        if (readable)
+            ASSERT_TRUE(unknownModel.SaveToFile(previous));
+        else
+            home().write("Weather/DCAM/PrevRequest.xml", "<WeatherRequest><Products><Product");
+        ::testing::internal::CaptureStderr();
+        window.WDLbtnDownload->click();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(window.WDScmbModel->currentIndex(), -1) << readable;
+        EXPECT_NE(log.find(readable ? "names model 99, which the subscription does not offer" : "PrevRequest.xml cannot be read"),
+                  std::string::npos)
+            << log;
+    }
+    window.WDSbtnBack->click();
+    home().write("Weather/DCAM/PrevRequest.xml", keptBytes);
+    window.WDLbtnDownload->click();
+    EXPECT_EQ(window.WDScmbModel->currentText(), "GFS");
 
     // A request left by closing the Data mode is pending when it opens again, and continues.
     window.WDSbtnStart->click();
@@ -294,6 +371,10 @@ TEST_F(WeatherDownloadWindowTest, TheSheetsAskForTheSubscriptionAndAForecastAndL
     EXPECT_FALSE(window.DLTimer->isActive());
     EXPECT_EQ(window.WDLsgrFiles->RowCount(), 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(, WeatherDownloadAtEngine,
+                         ::testing::Values(EngineAtStart{test::Splash::Shown, 510, ""}, EngineAtStart{test::Splash::Suppressed, 402, "-402"}),
+                         [](const auto& info) { return info.param.splash == test::Splash::Shown ? std::string("SplashShownEngine510") : std::string("Engine402"); });
 
 TEST_F(WeatherDownloadWindowTest, ARequestOutlivesADataCentreThatFailsItsPoll)
 {
@@ -437,6 +518,18 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     window.WDCrgpProxyType->button(2)->click();
     EXPECT_TRUE(window.WDCpnlHTTPManual->isVisibleTo(&window));
     EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
+    // A port outside 1-65535 is refused with the sheet's text; nothing is taken over.
+    for (const char* port : {"0", "-5", "70000"}) {
+        window.WDCledProxyPort->setText(port);
+        window.WDCbtnSave->click();
+        EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataConfig) << port;
+        EXPECT_EQ(window.StaticTextMessage->text(), "Proxy Port must be a number from 1 to 65535.") << port;
+        EXPECT_EQ(download.Config.HTTPProxyType, 0) << port;
+        EXPECT_EQ(download.Config.HTTPProxyPort, 3128) << port;
+        if (std::string(port) == "70000") test::ReviewDayAndNight(window, "weather-download-port-refused");
+        window.btnMessageOk->click();
+    }
+    window.WDCledProxyPort->setText("3128");
     window.WDCrgpProxyType->button(0)->click();
     window.WDCrgpProtocol->button(1)->click();
     EXPECT_FALSE(window.WDCpnlHTTP->isVisibleTo(&window));
@@ -470,6 +563,23 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     EXPECT_EQ(window.WDAbtnLoadContinue->text(), "Load Reply Files");
     EXPECT_FALSE(window.DLTimer->isActive()) << "the answer comes as reply files";
 
+    // Shown again later, the sheet of the pending request hides the notice; a request file the
+    // control saves while the sheet shows (the request sent anew) is named on it by the
+    // control's event.
+    window.sbtData->click();
+    window.sbtData->click();
+    ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive);
+    EXPECT_EQ(window.WDAlblCaption->text(), "Subscription request in progress, waiting for response file(s)...");
+    EXPECT_FALSE(window.WDAlblReqFileInfo->isVisibleTo(&window));
+    const std::string first = window.RequestFileName;
+    ASSERT_EQ(download.CancelRequest(), 0) << download.LastError;
+    fs::remove(outbox / first);
+    ASSERT_EQ(download.RequestSubscription(), 0) << download.LastError;
+    ASSERT_TRUE(fs::exists(outbox / window.RequestFileName)) << window.RequestFileName;
+    EXPECT_TRUE(window.WDAlblReqFileInfo->isVisibleTo(&window));
+    EXPECT_EQ(window.WDAlblReqFileInfo->text().toStdString(),
+              "Request file '" + window.RequestFileName + "' was saved to '" + window.RequestFolder + "'.");
+
     // The centre's answer brought back as a reply file beside a file of another kind.
     const fs::path inbox = home() / "inbox";
     fs::create_directories(inbox);
@@ -484,6 +594,7 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     ASSERT_TRUE(window.WDLRaxdDirectory->SetDirectory(inbox.string()));
     ASSERT_EQ(window.WDLRlsbFiles->count(), 1);
     EXPECT_EQ(window.WDLRlsbFiles->item(0)->text(), "reply.jwp");
+    test::ReviewDayAndNight(window, "weather-download-reply-files");
     window.WDLRbtnSelect->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqComplete) << window.StaticTextMessage->text().toStdString();
     EXPECT_EQ(window.WDRClblFilesCaption->text(), "The subscription data was successfully downloaded.");

@@ -17,6 +17,7 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -40,15 +41,6 @@ const char* const kWeatherIni =
     "Class1=1\r\nMetrics1=6\r\nPointSymbol1=1\r\nUnits1=1\r\nActive1=1\r\n"
     "Class2=15\r\nMetrics2=5\r\nActive2=1\r\n"
     "[Alarm Conditions]\r\nNumSets=1\r\nSet0=1;4,15,1,10.000000,32;\r\n";
-
-int differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); y += 2)
-        for (int x = 0; x < a.width(); x += 2) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-    return n;
-}
 
 class WeatherOverlayStartupTest : public test::NoaaImportedChartTest {
 protected:
@@ -89,7 +81,7 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
     manager->ShowOverlay();
     ASSERT_TRUE(Drawn());
     const QImage weather = form->MainView->ShownImage();
-    EXPECT_GT(differingPixels(chart, weather), chart.width() * chart.height() / 8) << "areas, isobars, arrows and the zone";
+    EXPECT_GT(test::DifferingPixels(chart, weather), chart.width() * chart.height() / 8) << "areas, isobars, arrows and the zone";
 
     std::filesystem::create_directories(test::ReviewFolder());
     for (const int scheme : {ce::kDayBright, ce::kNight}) {
@@ -108,7 +100,7 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
 
     manager->HideOverlay();
     ASSERT_TRUE(Drawn());
-    EXPECT_LT(differingPixels(chart, form->MainView->ShownImage()), chart.width() * chart.height() / 100)
+    EXPECT_LT(test::DifferingPixels(chart, form->MainView->ShownImage()), chart.width() * chart.height() / 100)
         << "the chart as it was";
 }
 

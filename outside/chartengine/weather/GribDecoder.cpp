@@ -3,9 +3,13 @@
 #include <eccodes.h>  // the Gaussian latitudes, a computation of its own
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -273,6 +277,24 @@ GribDecodeResult assemble(std::vector<RawMessage>& messages)
     return {S_OK, std::move(forecast), passedOver};
 }
 
+bool isGribFileOfFolder(const std::filesystem::directory_entry& entry)
+{
+    std::error_code ec;
+    if (!entry.is_regular_file(ec)) return false;
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == ".grb" || extension == ".grb2" || extension == ".grib" || extension == ".grib2") return true;
+    char head[4] = {};
+    std::ifstream in(entry.path(), std::ios::binary);
+    return in.read(head, sizeof head) && std::string_view(head, sizeof head) == "GRIB";
+}
+
+GribDecodeResult traced(const std::filesystem::path& file, GribDecodeResult r)
+{
+    if (!r.detail.empty()) korvan::win::Trace("decodeGribFile", file.string() + ": " + r.detail);
+    return r;
+}
+
 }  // namespace
 
 GribDecodeResult decodeGribFile(const std::filesystem::path& file)
@@ -280,13 +302,33 @@ GribDecodeResult decodeGribFile(const std::filesystem::path& file)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return {E_WEATHER_FILE_NOT_FOUND, nullptr, file.string()};
     GribDecoderProcess::Answer answer = GribDecoderProcess::instance().decode(file);
-    GribDecodeResult r;
-    if (answer.code != S_OK)
-        r = {answer.code, nullptr, answer.detail};
-    else
-        r = assemble(answer.messages);
-    if (!r.detail.empty()) korvan::win::Trace("decodeGribFile", file.string() + ": " + r.detail);
-    return r;
+    if (answer.code != S_OK) return traced(file, {answer.code, nullptr, answer.detail});
+    return traced(file, assemble(answer.messages));
+}
+
+GribDecodeResult decodeGribFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (isGribFileOfFolder(*it)) files.push_back(it->path());
+    if (ec) return traced(folder, {E_WEATHER_NO_ACCESS, nullptr, "cannot be listed: " + ec.message()});
+    if (files.empty()) return traced(folder, {E_WEATHER_FILE_NOT_FOUND, nullptr, "no GRIB file in the folder"});
+    std::sort(files.begin(), files.end());
+    std::vector<RawMessage> messages;
+    for (const std::filesystem::path& file : files) {
+        GribDecoderProcess::Answer answer = GribDecoderProcess::instance().decode(file);
+        if (answer.code != S_OK)
+            return traced(folder, {answer.code, nullptr, file.filename().string() + ": " + answer.detail});
+        std::move(answer.messages.begin(), answer.messages.end(), std::back_inserter(messages));
+    }
+    return traced(folder, assemble(messages));
+}
+
+GribDecodeResult decodeForecast(const std::filesystem::path& fileOrFolder)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(fileOrFolder, ec) ? decodeGribFolder(fileOrFolder) : decodeGribFile(fileOrFolder);
 }
 
 }  // namespace ce::weather

@@ -5,6 +5,12 @@
 // other parameters or on other grids are passed over (and traced). The whole file is refused
 // when it breaks off or a message cannot be decoded, when a message has more than
 // kMaxMessagePoints points, or when nothing in it can be shown; the caller keeps what it had.
+//
+// A forecast folder (the newer engines store a download as one folder of one file per model)
+// is one forecast: the messages of all its GRIB files together. Its GRIB files are the regular
+// files named .grb, .grb2, .grib or .grib2 (any case) or beginning with "GRIB"; other files
+// (the download's documents) are passed over. A folder without a GRIB file is not found; one
+// file refused refuses the folder.
 
 #include <filesystem>
 #include <memory>
@@ -21,5 +27,8 @@ struct GribDecodeResult {
 };
 
 GribDecodeResult decodeGribFile(const std::filesystem::path& file);
+GribDecodeResult decodeGribFolder(const std::filesystem::path& folder);
+// A forecast file or folder, by what the path is.
+GribDecodeResult decodeForecast(const std::filesystem::path& fileOrFolder);
 
 }  // namespace ce::weather

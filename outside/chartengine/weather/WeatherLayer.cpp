@@ -68,7 +68,7 @@ HRESULT WeatherLayer::loadForecast(const Variant& file)
 {
     const std::string* name = fileNameOf(file);
     if (!name) return E_INVALIDARG;
-    const GribDecodeResult r = decodeGribFile(*name);
+    const GribDecodeResult r = decodeForecast(*name);
     if (r.code != S_OK) {
         korvan::win::LogError("WeatherLayer", "forecast " + *name + " not loaded: " + r.detail);
         return r.code;

@@ -1,6 +1,6 @@
 // The mariner objects on a chart canvas: point symbols, circles, rectangles, position lines,
 // current lines and route index lines, probed pixel by pixel in the day and night colours; the
-// colour numbers, degenerate and off-screen geometry and the weather area limit.
+// colour numbers and degenerate and off-screen geometry.
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,10 @@ public:
         minute = time / 60 % 60;
         return true;
     }
-    void SetDownloadArea(const ce::GeoRect& area) override { downloadArea = area; }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals&) override {}
 
     MarinerObjectChoices choices;
-    ce::GeoRect downloadArea{};
 
 private:
     OverlayFrame& frame_;
@@ -314,21 +312,6 @@ TEST_P(MarinerObjects, ReviewPicture)
     std::filesystem::create_directories(review);
     EXPECT_TRUE(bitmap.save(QString::fromStdString(
         (review / (GetParam() == ce::kDayBright ? "mariner-objects-day.png" : "mariner-objects-night.png")).string())));
-}
-
-TEST(MarinerObjectArea, TheWeatherAreaKeepsItsAspectBelowTheLargestArea)
-{
-    const ce::GeoPoint first = ce::geo::toGeoPoint(10, 50);
-    const ce::GeoPoint corner = LimitAreaCorner(first, ce::geo::toGeoPoint(14, 53), 6.0);
-    EXPECT_NEAR(ce::geo::nrm2deg(corner.lon) - 10, 2.828, 0.01);
-    EXPECT_NEAR(ce::geo::nrm2deg(corner.lat) - 50, 2.121, 0.01);
-    // Towards the south-west, and across the 180th meridian.
-    const ce::GeoPoint sw = LimitAreaCorner(ce::geo::toGeoPoint(-178, 10), ce::geo::toGeoPoint(178, 7), 6.0);
-    EXPECT_NEAR(ce::geo::nrm2deg(sw.lon), 179.17, 0.01);
-    EXPECT_NEAR(ce::geo::nrm2deg(sw.lat), 7.879, 0.01);
-    // Small enough: the second corner as it is.
-    const ce::GeoPoint small = ce::geo::toGeoPoint(11, 51);
-    EXPECT_EQ(LimitAreaCorner(first, small, 6.0), small);
 }
 
 TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)

@@ -356,7 +356,6 @@ protected:
     const chartview::MapView* MainView() const override { return &harness.view; }
     MarinerObjectChoices ObjectChoices() const override { return choices; }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
-    void SetDownloadArea(const ce::GeoRect&) override {}
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals& totals) override { ++tracksDrawn, lastTotals = totals; }
     void PaintRoutes(QPainter&) override { ++routesPainted; }

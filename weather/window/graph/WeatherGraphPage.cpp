@@ -2,6 +2,8 @@
 // the series of the chart centre, the vessel, the chart cursor or a route, in the display units,
 // over the chosen days with the forecast's current time; Ctrl+S saves the graph as a picture.
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -16,11 +18,14 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/weathergraph/WeatherGraph.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/AtomicWrite.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "sentences/input/InputReading.h"
@@ -303,9 +308,20 @@ void TWeatherDlg2::SaveGraphPicture()
                            .toStdString();
     const std::optional<std::string> file = vcl::FileDialogService().Save(request);
     if (!file) return;
+    // Encoded first and written whole: a folder that cannot be written leaves no part of a file.
     const QImage picture = CMWGraph->grab().toImage();
-    if (picture.isNull() || !picture.save(QString::fromStdString(*file), "JPG"))
-        win::Trace("TWeatherDlg2::SaveGraphPicture", "the graph picture could not be written to " + *file);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    win::WriteResult written;
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPG"))
+        written.error = "the graph could not be made into a picture";
+    else
+        written = win::AtomicWriteFile(*file, std::string_view(jpeg.constData(), size_t(jpeg.size())));
+    if (!written) {
+        win::LogError("TWeatherDlg2::SaveGraphPicture", written.error);
+        vcl::ShowMessageBox("The weather graph picture could not be saved to '" + *file + "':\n" + written.error, request.title,
+                            vcl::MB_OK | vcl::MB_ICONERROR);
+    }
 }
 
 void TWeatherDlg2::FormKeyDown(int key, Qt::KeyboardModifiers shift)
