@@ -563,6 +563,9 @@ void TForm1::RtOkExecute(QObject* sender)
     }
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(*this); library && library->FinishShownOptions()) return;
     PaintOverlay(false);
+    // A route taken with the list's Select (which releases the edit tool) ends the pick as well:
+    // the next Select opens the list again.
+    if (s.ObjectSelectKind == kPickRoute) LeaveRoutePicking(*this);
     if (s.EditToolActive) {
         s.EditToolActive = false;
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
