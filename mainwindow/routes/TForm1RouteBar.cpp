@@ -591,6 +591,9 @@ void TForm1::RtOkExecute(QObject* sender)
             if (route.routeId == 0) route.routeId = kRouteNotStored;
             else ReloadFromStore(*this, route);
             route.state = kRouteSelected;
+            // The finished route's turns and legs, which its table, report and timing add up
+            // (a generated route was stored point by point, without them).
+            core::ComputeRouteGeometry();
             NoteRouteChanged(*this);
             StartRouteCheck();
         } else {
