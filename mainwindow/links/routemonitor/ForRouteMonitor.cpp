@@ -53,8 +53,6 @@ namespace {
 
 constexpr const char* kActiveRouteKey = "route_lib_active_route";
 constexpr const char* kStartupRouteStep = "route library start-up route";
-// The primary route's state once it is loaded for monitoring.
-constexpr int32_t kRouteLoaded = 1;
 // The track-control command that tells the autopilot the cross-track limit of the leg steered.
 constexpr int kXteLimitCommand = 5;
 // The ETA button at the final waypoint when the language file has no word for it.
@@ -427,9 +425,7 @@ bool RouteMonitoring::TakeLibraryRoute(const std::string& key)
         return false;
     }
     CopyCurrentLibraryRoute(library_);
-    core::PrimaryRoute.state = kRouteLoaded;
     loop::RequestRouteMonitoringStart();
-    loop::RequestFullRedraw();
     win::Trace("RouteMonitoring", "route " + path + " taken from the route library");
     return true;
 }

@@ -115,9 +115,8 @@ public:
     // The one way a library route becomes the primary route, at start-up and when the officer
     // chooses it in the object list: the library route under the key (a path of the library,
     // or one below its route folder) is selected and copied with its legs, the library key and
-    // no store id; the route is loaded for monitoring (its state 1) and monitored as the next
-    // pass of the main loop's rules (rt_activate) decide. False (logged) when the library does
-    // not hold it.
+    // no store id; the next pass of the main loop loads it for monitoring (its state 1) and
+    // monitors it as rt_activate decides. False (logged) when the library does not hold it.
     bool TakeLibraryRoute(const std::string& key);
 
     // Starts monitoring with the to-waypoint `lowestWaypointIndex` at the least (-1: any).

@@ -164,6 +164,7 @@ TEST_F(RouteChosenInTheListStartupTest, ALibraryRouteChosenIsTakenActivatedStopp
     ASSERT_FALSE(Monitor().RouteMonitoringOn);
 
     ASSERT_NO_FATAL_FAILURE(Choose(1, "West passage"));
+    form->iTimers1Timer1(nullptr);  // the next pass loads it for monitoring
     const core::R_typ& route = core::PrimaryRoute;
     ASSERT_EQ(route.count, 3) << "the chosen library route is the primary route";
     EXPECT_STREQ(route.name, "West passage");
@@ -187,6 +188,7 @@ TEST_F(RouteChosenInTheListStartupTest, ALibraryRouteChosenIsTakenActivatedStopp
     ASSERT_FALSE(Monitor().RouteMonitoringOn);
     Sail();
     ASSERT_NO_FATAL_FAILURE(Choose(1, "West passage"));
+    form->iTimers1Timer1(nullptr);
     ASSERT_EQ(route.count, 3);
     EXPECT_EQ(route.state, 1);
     ASSERT_NO_FATAL_FAILURE(Activate());
