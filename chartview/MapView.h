@@ -95,6 +95,9 @@ using MapViewLogCallback = std::function<void(int32_t code, int32_t value, class
 
 inline constexpr int32_t kLogTrace = 3;
 inline constexpr int32_t kLogNewScene = 1;
+// The main view draws the weather layer only at scales whose denominator is above this
+// (1:500 000 and smaller).
+inline constexpr double kWeatherScaleFloor = 499999;
 
 // Engine-object kinds of PutInterface (3, 4, 5, 8) and GetInterface (all).
 enum InterfaceKind : int32_t {
@@ -243,6 +246,11 @@ public:
     bool CanvasShowsCurrentScene() const;
 
     GeoPoint center() const { return init_.center; }
+    // The centre the view was last asked for. At a world-wide scale the view is held between
+    // the 85th parallels, which moves center() towards the equator; the asked centre is kept,
+    // so that the next change of scale or rotation goes back to it, and the charts are judged
+    // there.
+    GeoPoint askedCenter() const { return askedCenter_; }
     int32_t scale() const { return init_.scale; }
     double rotation() const { return rotation_; }
     uint32_t drawScaleLimit() const { return drawScaleLimit_; }
@@ -599,6 +607,8 @@ private:
     uint32_t drawScaleLimit_ = 0;
     bool extendedScaleLimit_ = false;
     GeoPoint scaleChangeCenter_{};
+    GeoPoint askedCenter_{};  // the centre asked for; see askedCenter()
+    GeoPoint heldCenter_{};   // the centre the last clamp of the view gave
     double ownShipDistance_ = 99999.0;
     double ownShipBearing_ = 0;
     double pixelsPerMetreH_ = 0;

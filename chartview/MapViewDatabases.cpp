@@ -27,7 +27,6 @@ constexpr uint32_t kProperty0Plain = 514;
 constexpr uint32_t kProperty0Mixed = 530;
 constexpr double kLevelReach = 2.5;
 constexpr uint32_t kNoChartScale = 0xFFFFFFFF;
-constexpr double kWeatherScaleFloor = 499999;
 
 }  // namespace
 

@@ -190,8 +190,13 @@ bool MapView::SetRotation(double degrees)
 
 void MapView::ApplyViewParameters()
 {
+    // The centre the last clamp gave stands for the centre asked before it, which is tried again
+    // (a new scale may hold it); any other centre is a new one asked for.
+    if (init_.center == heldCenter_) init_.center = askedCenter_;
+    else askedCenter_ = init_.center;
     ce::clampViewParameters(init_, limits_, client());
     scaleValue_ = init_.scale;
+    heldCenter_ = init_.center;
 }
 
 HRESULT MapView::SetPixelDensity(int32_t horizontal, int32_t vertical)

@@ -49,8 +49,10 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
         document->SetXmlns(std::string(kRtz10Namespace));
         document->SetVersion("1.0");
 
-        // routeName: "<number> <name> - <description>".
-        const int32_t number = route->routeId;
+        // routeName: "<number> <name> - <description>". A route outside the object store (from
+        // the route library, drawn without the store, received) carries a marker in place of a
+        // store number: it has no number.
+        const int32_t number = route->routeId == core::kRouteIdSkipsBearingTest ? 0 : route->routeId;
         const std::string name = win::LoadFixedText(route->name, sizeof route->name);
         const std::string description = win::LoadFixedText(route->name2, sizeof route->name2);
         std::string routeName;

@@ -210,7 +210,10 @@ TEST_F(RtzConvertTest, RecordToDocument)
         const char* routeName;
     };
     for (const NameCase& c : {NameCase{7, "Route id: 7", "", "7"}, NameCase{0, "id# 0", "", "Unnamed route"},
-                              NameCase{12, "", "Bravo", "12  - Bravo"}, NameCase{0, "", "", ""}}) {
+                              NameCase{12, "", "Bravo", "12  - Bravo"}, NameCase{0, "", "", ""},
+                              // A route of the route library (or drawn outside the store) has no
+                              // store number to put in front of its name.
+                              NameCase{core::kRouteIdSkipsBearingTest, "Chesapeake Bay", "", "Chesapeake Bay"}}) {
         route->routeId = c.number;
         win::StoreFixedText(route->name, sizeof route->name, c.name);
         win::StoreFixedText(route->name2, sizeof route->name2, c.description);

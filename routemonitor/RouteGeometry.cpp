@@ -70,9 +70,7 @@ void PrepareRouteLegs(core::R_typ& route)
         wp.turnStart = wp.turnEnd = wp.turnCentre = ce::GeoPoint{};
     }
     core::ActiveRoute = &route;
-    for (int i = 0; i < route.count; ++i) core::ComputeWaypointTurn(i);
-    core::UpdateRouteFlag(&route);
-    for (int i = 0; i < route.count; ++i) core::ComputeRouteLeg(i);
+    core::ComputeRouteGeometry();
 }
 
 }  // namespace korvan::routemonitor

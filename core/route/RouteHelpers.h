@@ -24,6 +24,9 @@ void UpdateRouteFlag(R_typ* route = nullptr);
 void ComputeWaypointTurn(int i);
 // legStraight and turnArc of waypoint i (0..499) of ActiveRoute.
 void ComputeRouteLeg(int i);
+// All three in that order over every waypoint of ActiveRoute: its turns, its turn-problem flag
+// and the lengths the route's table, report and timing add up.
+void ComputeRouteGeometry();
 
 // The slot of the waypoint with that number (and id, unless id is 0), or -1.
 int FindWaypoint(const int& number, const R_typ* route, const int32_t& id);

@@ -135,4 +135,13 @@ void ComputeRouteLeg(int i) {
     wp.turnArc = d * TurnRadiusHundredths(*route, i) * 0.000174533;
 }
 
+void ComputeRouteGeometry() {
+    R_typ* route = ActiveRoute;
+    if (!route) return;
+    const int count = std::clamp(route->count, 0, kRouteMaxWaypoints);
+    for (int i = 0; i < count; ++i) ComputeWaypointTurn(i);
+    UpdateRouteFlag(route);
+    for (int i = 0; i < count; ++i) ComputeRouteLeg(i);
+}
+
 }  // namespace korvan::core

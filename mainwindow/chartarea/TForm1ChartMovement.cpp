@@ -5,10 +5,10 @@
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/ownship/DrawnOwnShip.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/overview/OverviewPainter.h"
 #include "platform/vcl/Panel.h"
-#include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
 
@@ -39,9 +39,10 @@ void TForm1::PaintOverviewOverChart(QPainter& canvas)
     values.miniPanelHeight = MiniPanel != nullptr ? MiniPanel->height() : 0;
     values.dragBlocks = ChartDragKind > 0;
     values.ownDataReady = OwnShipToDraw();
-    const int inUse = PositionSensorInUse();
-    values.positionKnown = inUse >= 0;
-    if (inUse >= 0) values.ownPosition = sentences::PositionSensors[size_t(inUse)].position;
+    // A position from a sensor, or dead reckoning's: the fixing system is known.
+    const DrawnOwnShip drawn = OwnShipToDrawOf(*this);
+    values.positionKnown = drawn.known;
+    if (drawn.known) values.ownPosition = drawn.position;
     values.vectorEnd = frame.vectorEndGeo;
     values.followsMainChart = OverviewMode == 1;
     values.dangerZone = MiniBoxView->GetDangerZonePoints();

@@ -563,6 +563,9 @@ void TForm1::RtOkExecute(QObject* sender)
     }
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(*this); library && library->FinishShownOptions()) return;
     PaintOverlay(false);
+    // A route taken with the list's Select (which releases the edit tool) ends the pick as well:
+    // the next Select opens the list again.
+    if (s.ObjectSelectKind == kPickRoute) LeaveRoutePicking(*this);
     if (s.EditToolActive) {
         s.EditToolActive = false;
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
@@ -588,6 +591,9 @@ void TForm1::RtOkExecute(QObject* sender)
             if (route.routeId == 0) route.routeId = kRouteNotStored;
             else ReloadFromStore(*this, route);
             route.state = kRouteSelected;
+            // The finished route's turns and legs, which its table, report and timing add up
+            // (a generated route was stored point by point, without them).
+            core::ComputeRouteGeometry();
             NoteRouteChanged(*this);
             StartRouteCheck();
         } else {

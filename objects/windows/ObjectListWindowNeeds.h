@@ -33,6 +33,10 @@ public:
     virtual void SetEditToolState(int state) = 0;
     // The route library when it is enabled and the primary route is the active one; else null.
     virtual routefiles::MultiRouteLibrary* OfferedRouteLibrary() = 0;
+    // The library route under the key (its file) becomes the primary route, as the route the
+    // program starts with does: the library's current route with its legs, ready to be
+    // activated. False (logged) when the library does not hold it.
+    virtual bool TakeLibraryRoute(const std::string& libraryKey) = 0;
     virtual ce::GeoPoint ChartCentre() const = 0;
     // What a route load needs of the settings: defaults, safety contour, the Retour caption.
     virtual RouteLoadOptions RouteLoadChoices() const = 0;

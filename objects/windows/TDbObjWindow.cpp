@@ -46,6 +46,9 @@ constexpr int kListWidth = 656;
 constexpr int kName2Max = core::kRouteNameWidth - 1;  // 39 characters and the NUL
 constexpr int kSelectedNameLength = 30;
 constexpr int kIdTextLength = 9;
+// The route record's states the window sets: idle, and selected (loaded, ready to be activated).
+constexpr int32_t kRouteIdle = 0;
+constexpr int32_t kRouteSelected = 1;
 constexpr const char* kImportFilter = "Sorna LST file (*.lst)|*.lst|RTZ file (*.rtz; *.rtzp)|*.rtz;*.rtzp";
 
 bool EndsWithNoCase(const std::string& text, std::string_view ending)
@@ -576,11 +579,10 @@ void TDbObjWindow::btnSelectClick(bool retour)
 
     if (listIsLibrary) {
         main_.ReleaseRouteToolButtons();
-        routefiles::MultiRouteLibrary* library = main_.OfferedRouteLibrary();
-        if (entry && library && library->SelectRoute(entry->libraryKey) && library->Current.Loaded) {
-            core::PrimaryRoute = library->Current.Route;
-            core::ActiveRoute = &core::PrimaryRoute;
-        }
+        // A route without alternatives is taken as one with them: the library's selection
+        // answers only whether alternatives were found.
+        if (!entry || main_.OfferedRouteLibrary() == nullptr || !main_.TakeLibraryRoute(entry->libraryKey))
+            win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the route library");
     } else {
         const std::string caption = lbListObj->topLevelItem(row)->text(0).toStdString();
         const std::string name = Trimmed(caption.substr(0, kSelectedNameLength));
@@ -600,6 +602,8 @@ void TDbObjWindow::btnSelectClick(bool retour)
             RouteLoadOutcome outcome;
             if (!entry || entry->routeId == 0 || !store_.LoadStoredRoute(entry->routeId, route, options, outcome))
                 win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the store");
+            else if (route.state == kRouteIdle)
+                route.state = kRouteSelected;  // shown and ready to be activated, as a route picked on the chart
         } else if (Trimmed(idText).empty()) {
             main_.SetEditToolState(0);
         } else if (kind == kListTracks) {

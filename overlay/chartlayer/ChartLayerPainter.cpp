@@ -112,6 +112,23 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);
+    if (screenFixedDecorations && !choices.weatherScaleNotice.empty()) PaintWeatherScaleNotice(canvas, choices, font);
+}
+
+void ChartLayerPainter::PaintWeatherScaleNotice(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font)
+{
+    constexpr int kMargin = 4, kAboveFoot = 40;
+    const QString text = QString::fromStdString(choices.weatherScaleNotice);
+    const QFontMetrics metrics(font);
+    QRect box(0, 0, metrics.horizontalAdvance(text) + 2 * kMargin, metrics.height() + 2 * kMargin);
+    box.moveCenter(QPoint(choices.chartArea.center().x(), choices.chartArea.bottom() - kAboveFoot));
+    canvas.save();
+    canvas.setPen(QPen(ToQColor(choices.windowText), 1));
+    canvas.setBrush(ToQColor(choices.panelFace));
+    canvas.drawRect(box);
+    canvas.setFont(font);
+    canvas.drawText(box, Qt::AlignCenter, text);
+    canvas.restore();
 }
 
 std::optional<int> ChartLayerPainter::OwnTrackSlotAt(QPoint at, int reachPx) const

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -47,6 +48,9 @@ struct ChartLayerChoices {
     bool deadReckoningMark = false;
     int deadReckoningMarkX = 0;
     Colour deadReckoningMarkColour = 0x000000FF;
+    // The weather overlay is shown while the main view is at a scale the weather is not drawn
+    // at: the text that says so, centred at the foot of the chart area (empty: none).
+    std::string weatherScaleNotice;
 };
 
 class ProgramForChartLayer {
@@ -117,6 +121,7 @@ private:
     void PaintNorthArrow(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font);
     void PaintDeadReckoningMark(QPainter& canvas, const ChartLayerChoices& choices);
     void PaintDepthUnit(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font);
+    void PaintWeatherScaleNotice(QPainter& canvas, const ChartLayerChoices& choices, const QFont& font);
 
     const WindowForOverlay& window_;
     ProgramForChartLayer& program_;

@@ -10,6 +10,7 @@
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
@@ -38,6 +39,11 @@ constexpr int kImportedRouteTicks = 30;
 routefiles::MultiRouteLibrary* MainWindowForObjectListOfForm::OfferedRouteLibrary()
 {
     return library_.Enabled && core::ActiveRoute == &core::PrimaryRoute ? &library_ : nullptr;
+}
+
+bool MainWindowForObjectListOfForm::TakeLibraryRoute(const std::string& libraryKey)
+{
+    return form_.RouteMonitoringWork().TakeLibraryRoute(libraryKey);
 }
 
 // The listed routes' distances are taken from the main view's centre, as the position windows

@@ -31,6 +31,7 @@ public:
     int EditToolState() const override { return editToolState; }
     void SetEditToolState(int state) override { editToolState = state; }
     routefiles::MultiRouteLibrary* OfferedRouteLibrary() override;
+    bool TakeLibraryRoute(const std::string& libraryKey) override;
     ce::GeoPoint ChartCentre() const override;
     objects::RouteLoadOptions RouteLoadChoices() const override;
     uint32_t Now() const override;

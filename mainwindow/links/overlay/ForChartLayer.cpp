@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "chartmanager/Mapconfig.h"
+#include "chartview/MapView.h"
 #include "chartmanager/Noticemanager.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
@@ -18,10 +19,14 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/Panel.h"
 #include "overlay/OverlayPainter.h"
+#include "weather/WeatherManager2.h"
 
 namespace korvan::mainwindow {
 
 namespace {
+
+// Said as the weather download says why it cannot start at these scales.
+constexpr const char* kWeatherScaleNotice = "Zoom out to a minimum of 1:500 000 to show weather data";
 
 overlay::Colour ColourOf(const QColor& c) { return overlay::Colour(c.red() | (c.green() << 8) | (c.blue() << 16)); }
 
@@ -56,6 +61,11 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     const QPalette palette = QApplication::palette();
     c.panelFace = ColourOf(palette.color(QPalette::Button));
     c.windowText = ColourOf(palette.color(QPalette::WindowText));
+    // The weather layer is not drawn at large scales: the officer who shows it is told so.
+    const weather::WeatherManager2* weather = weather::WeatherManagerInstance;
+    if (weather != nullptr && weather->IsOverlayShown() && !weather->IsLoading() && form_.MainView != nullptr &&
+        form_.MainView->GetScale() <= chartview::kWeatherScaleFloor)
+        c.weatherScaleNotice = kWeatherScaleNotice;
     c.deadReckoningMark = form_.DeadReckoningMode;
     if (c.deadReckoningMark) {
         // Left of the dead-reckoning panel (or of the main panel), and of the second tool bar.

@@ -10,6 +10,7 @@
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/ownship/DrawnOwnShip.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/TForm1.h"
@@ -57,12 +58,12 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     const auto& timeouts = core::SensorTimeouts;
     overlay::OwnShipForOverlay own;
     const int inUse = form_.PositionSensorInUse();
-    if (inUse >= 0) {
-        const sentences::PositionSensor& sensor = sentences::PositionSensors[size_t(inUse)];
-        own.position = sensor.position;
+    // Without a sensor, a dead-reckoned own ship is drawn where it is reckoned to be.
+    if (const DrawnOwnShip drawn = OwnShipToDrawOf(form_); drawn.known) {
+        own.position = drawn.position;
         own.positionValid = true;
-        own.courseOverGround = sensor.courseOverGround;
-        own.speedOverGround = sensor.speedOverGround;
+        own.courseOverGround = drawn.courseOverGroundDeg;
+        own.speedOverGround = drawn.speedOverGroundKnots;
     }
     // The conning position is the position reference point, where the sensor positions are
     // reduced to.

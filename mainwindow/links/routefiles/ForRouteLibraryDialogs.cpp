@@ -93,12 +93,9 @@ void MainWindowForRouteLibraryDialogsOfForm::RecalculateRoute()
     // The route stays in use as it was: monitored, selected or edited.
     const int32_t state = primary.state;
     const uint8_t loadPending = primary.loadPending;
-    core::CopyRoute(&library_.Current.Route, &primary);
+    CopyCurrentLibraryRoute(library_);
     primary.state = state;
     primary.loadPending = loadPending;
-    primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
-    primary.alternatives = library_.Current.FullPath();
-    routemonitor::PrepareRouteLegs(primary);
     core::ClearWaypointMarkers();
     if (form_.WpDlg && !form_.WpDlg->isHidden()) form_.WpDlg->UpdateRoute(true);
     loop::RequestFullRedraw();

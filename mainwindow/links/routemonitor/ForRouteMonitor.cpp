@@ -409,23 +409,34 @@ void RouteMonitoring::DisconnectSettings(core::SettingsRegistry& registry)
 
 bool RouteMonitoring::TakeLibraryRouteAtStartup()
 {
-    if (!library_.Enabled || activeLibraryRoute_.empty()) return false;
-    std::string path = activeLibraryRoute_;
-    if (!library_.Files.contains(path)) path = library_.RootFolder + activeLibraryRoute_;
+    if (activeLibraryRoute_.empty()) return false;
+    return TakeLibraryRoute(activeLibraryRoute_);
+}
+
+bool RouteMonitoring::TakeLibraryRoute(const std::string& key)
+{
+    if (!library_.Enabled || key.empty()) return false;
+    std::string path = key;
+    if (!library_.Files.contains(path)) path = library_.RootFolder + key;
     // The selection answers false for a route without alternatives; it is taken all the same.
     library_.SelectRoute(path);
     if (!library_.Current.Loaded || library_.Current.FullPath() != path || library_.Current.Route.count < 2) {
-        win::LogError("RouteMonitoring", "the start-up route " + activeLibraryRoute_ + " is not in the route library");
+        win::LogError("RouteMonitoring", "the route " + key + " is not in the route library");
         return false;
     }
-    core::R_typ& primary = core::PrimaryRoute;
-    core::CopyRoute(&library_.Current.Route, &primary);
-    primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
-    primary.alternatives = path;                       // the library key
-    routemonitor::PrepareRouteLegs(primary);
+    CopyCurrentLibraryRoute(library_);
     loop::RequestRouteMonitoringStart();
-    win::Trace("RouteMonitoring", "start-up route " + path + " taken from the route library");
+    win::Trace("RouteMonitoring", "route " + path + " taken from the route library");
     return true;
+}
+
+void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library)
+{
+    core::R_typ& primary = core::PrimaryRoute;
+    core::CopyRoute(&library.Current.Route, &primary);
+    primary.routeId = core::kRouteIdSkipsBearingTest;  // not a stored route
+    primary.alternatives = library.Current.FullPath();  // the library key
+    routemonitor::PrepareRouteLegs(primary);
 }
 
 RouteMonitoring& TForm1::RouteMonitoringWork() { return root_->RouteMonitoringWork(); }

@@ -57,6 +57,11 @@ private:
     TForm1& form_;
 };
 
+// The route library's current route into the primary route: header, texts and waypoints, the
+// library key and no store id, its legs computed. The primary route's state is the library
+// route's own; callers keep or set it.
+void CopyCurrentLibraryRoute(const routefiles::MultiRouteLibrary& library);
+
 // The settings of a pass, from the program's settings.
 routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram();
 
@@ -107,6 +112,12 @@ public:
     // Makes the library route named by route_lib_active_route the primary route and asks the
     // main loop to start monitoring it. False (logged) when there is none to take.
     bool TakeLibraryRouteAtStartup();
+    // The one way a library route becomes the primary route, at start-up and when the officer
+    // chooses it in the object list: the library route under the key (a path of the library,
+    // or one below its route folder) is selected and copied with its legs, the library key and
+    // no store id; the next pass of the main loop loads it for monitoring (its state 1) and
+    // monitors it as rt_activate decides. False (logged) when the library does not hold it.
+    bool TakeLibraryRoute(const std::string& key);
 
     // Starts monitoring with the to-waypoint `lowestWaypointIndex` at the least (-1: any).
     void StartMonitoringFrom(int32_t lowestWaypointIndex);

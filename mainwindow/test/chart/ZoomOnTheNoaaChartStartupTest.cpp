@@ -111,6 +111,30 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheZoomButtonsStepToTheLargestScaleAndBack
     }
 }
 
+// The last step out, to 1:100 000 000, holds the view between the 85th parallels, nearer the
+// equator; the officer's centre is kept: the band buttons still offer the chart there without
+// Auto, and the next step in comes back to it.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheLastStepOutKeepsTheOfficersCentre)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->AutoBtn->setChecked(false);
+    const ce::GeoPoint centre = ce::geo::toGeoPoint(kLonDeg, kLatDeg);
+    form->MainView->SetCenter(centre);
+    form->Scales.ScaleStep = chartmanager::kLastScaleStep - 1;
+    form->SetScaleStep(false);
+    ASSERT_EQ(form->MainView->center(), centre) << "1:40 000 000 shows the centre as asked";
+    ASSERT_TRUE(PressAndWaitForTheScene(form->ZoomOutBtn));
+    ASSERT_EQ(form->Scales.ScaleStep, chartmanager::kLastScaleStep);
+    EXPECT_LT(ce::geo::nrm2deg(form->MainView->center().lat), kLatDeg) << "held inside the world";
+    EXPECT_EQ(form->MainView->askedCenter(), centre);
+    form->UpdateScaleButtons();
+    const auto& levels = form->Scales.LevelAvailable;
+    EXPECT_TRUE(std::any_of(levels.begin(), levels.end(), [](bool available) { return available; }))
+        << "the bands of the chart at the officer's centre";
+    ASSERT_TRUE(PressAndWaitForTheScene(form->ZoomInBtn));
+    EXPECT_EQ(form->MainView->center(), centre) << "back where the officer was";
+}
+
 // The band buttons judge the chart when the main loop serves a drawing of the view (the view
 // change that also takes the new scale index): once that has happened at 1:15000, the band is one
 // of the cell's, at or below the Crossing band's step 13, so lights can be pinned there.

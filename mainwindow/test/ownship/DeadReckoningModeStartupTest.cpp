@@ -16,6 +16,7 @@
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/links/overlay/ForTargetPainting.h"
@@ -51,10 +52,24 @@ protected:
                 if (image.valid(x + dx, y) && image.pixelColor(x + dx, y) == mark) ++n;
         return n;
     }
-    static void Save(TForm1& form, const char* name)
+    static void Save(TForm1& form, const char* name) { Save(form, name, form.OverlayPainter_->ChartImage()); }
+    static void Save(TForm1&, const char* name, const QImage& image)
     {
         std::filesystem::create_directories(test::ReviewFolder());
-        EXPECT_TRUE(form.OverlayPainter_->ChartImage().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+        EXPECT_TRUE(image.save(QString::fromStdString((test::ReviewFolder() / name).string())));
+    }
+    // Pixels of own ship's colour within 20 pixels of the position on the overlay just painted.
+    static int OwnShipPixels(TForm1& form, const ce::GeoPoint& at)
+    {
+        const QImage& image = form.OverlayPainter_->OverlayImage();
+        const QColor ship = overlay::ToQColor(form.OverlayPainter_->Frame().palette.SHIPS);
+        QPoint p;
+        if (!form.MapBoxView->GeoToScreen(at, p)) return 0;
+        int n = 0;
+        for (int dy = -20; dy <= 20; ++dy)
+            for (int dx = -20; dx <= 20; ++dx)
+                n += image.valid(p.x() + dx, p.y() + dy) && image.pixelColor(p.x() + dx, p.y() + dy) == ship;
+        return n;
     }
 };
 
@@ -163,6 +178,29 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
     EXPECT_FLOAT_EQ(dr.speed, 10.0f);
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+
+    // Own ship is drawn where it is reckoned to be, on the chart and on the overview.
+    const ce::GeoPoint reckoned = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
+    ASSERT_NE(form->MapBoxView, nullptr);
+    ASSERT_NE(form->MiniBoxView, nullptr);
+    form->MapBoxView->SetCenter(reckoned);
+    form->MiniBoxView->SetCenter(reckoned);
+    form->OverviewOwnShipPoint = QPoint(-1000, -1000);
+    form->PaintOverlay(true);
+    EXPECT_GT(OwnShipPixels(*form, reckoned), 10) << "own ship's circles on the chart";
+    const QImage overview = form->MiniBox->grab().toImage();  // the overview paints own ship over its chart
+    QPoint onOverview;
+    ASSERT_TRUE(form->MiniBoxView->GeoToScreen(reckoned, onOverview));
+    EXPECT_EQ(form->OverviewOwnShipPoint, onOverview) << "own ship on the overview";
+    Save(*form, "dead-reckoning-own-ship-day.png", form->OverlayPainter_->OverlayImage());
+    Save(*form, "dead-reckoning-overview-day.png", overview);
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    emit form->Daylight->activated(core::kSchemeNight);
+    form->PaintOverlay(true);
+    EXPECT_GT(OwnShipPixels(*form, reckoned), 10) << "at night";
+    Save(*form, "dead-reckoning-own-ship-night.png", form->OverlayPainter_->OverlayImage());
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form->Daylight->activated(core::kSchemeDay);
 
     // The next fix ends it.
     core::NetworkChannelTexts[0].text = rmc;

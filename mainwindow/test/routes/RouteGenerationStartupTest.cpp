@@ -165,6 +165,20 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     // waypoint and two more.
     ASSERT_NE(form->WpDlg, nullptr);
     EXPECT_EQ(form->WpDlg->Grid->RowCount(), route.count + 2);
+    // Its legs are measured: they run some 21 NM south across the bay, leg by leg as the
+    // engine gave them, and the table's ETAs follow them.
+    double length = 0;
+    for (int i = 0; i + 1 < route.count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(route.waypoints[i].legDistance, 0.0);
+        EXPECT_GE(route.waypoints[i].legCourse, 0.0);
+        length += route.waypoints[i].legDistance;
+    }
+    EXPECT_GT(length, 20.0);
+    EXPECT_LT(length, 40.0);
+    form->WpDlg->Table().UpdateRoute(true);
+    EXPECT_NEAR(form->WpDlg->Table().totalDist, length, 0.1);
+    EXPECT_GT(form->WpDlg->Table().totalTime, 0.0f) << "the last ETA lies after the first";
     objects::IdRecord header{};
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_EQ(objects->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);

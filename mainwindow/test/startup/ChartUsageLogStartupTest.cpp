@@ -2,6 +2,7 @@
 // writes the cell at the chart position into the usage ring, the Log page's "12 hr ENC" lists
 // it, and saving that report archives the ring for the hour.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
@@ -62,12 +63,16 @@ TEST_F(ChartUsageLogStartupTest, TheMinutesCellIsLoggedListedAndArchived)
     ASSERT_TRUE(text->isVisible());
     EXPECT_TRUE(text->EncLogMode);
     EXPECT_EQ(text->HeaderLines, 3);
+    // The minute's record, the newest-marker line after it; the minutes without a record are
+    // lines of their spans.
     const QStringList lines = text->Memo->toPlainText().split('\n');
-    ASSERT_EQ(lines.size(), 3 + reports::kEncUsageSlots);
+    ASSERT_GT(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("ENC 12 hr.log ")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[3 + s].startsWith(QString::asprintf("%02d:%02d %6d  US4MD81M  X", now.tm_hour, now.tm_min, cell.dataType)))
-        << lines[3 + s].toStdString();
-    EXPECT_EQ(lines[3 + (s + 1) % reports::kEncUsageSlots], QString(57, '-'));
+    const QString record = QString::asprintf("%02d:%02d %6d  US4MD81M  X", now.tm_hour, now.tm_min, cell.dataType);
+    const auto at = std::find_if(lines.begin() + 3, lines.end(), [&](const QString& line) { return line.startsWith(record); });
+    ASSERT_NE(at, lines.end()) << lines.join('\n').toStdString();
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(*(at + 1), QString(57, '-'));
 
     // Saving the report stores the ring of this hour, read-only.
     vcl::RecordingFileDialogs dialogs;

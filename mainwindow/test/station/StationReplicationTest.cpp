@@ -132,12 +132,17 @@ TEST_F(StationReplicationTest, AChangedRouteReachesThePartnerStationAndComesBack
     ASSERT_EQ(form.FtpServer1->ListeningPort(), ftpPort);
 
     // The other station's FTP server, once up, refuses what would leave its Data folder.
+    // One connection of this address waits for its login at a time: a refused one goes before the
+    // next try, and the greeted one is kept (the wait asks once more after it is done).
     std::unique_ptr<net::test::FtpPeer> peer;
+    bool greeted = false;
     ASSERT_TRUE(WaitFor(
         [&] {
-            peer.reset();  // one connection of this address waits for its login at a time
+            if (greeted) return true;
+            peer.reset();
             peer = std::make_unique<net::test::FtpPeer>(ftpPort, kOtherStation);
-            return peer->greeting.rfind("220", 0) == 0;
+            greeted = peer->greeting.rfind("220", 0) == 0;
+            return greeted;
         },
         30000));
     peer->LogIn("station", "s3cret");

@@ -4,6 +4,7 @@
 // isobars, pressure areas and the alarm zone of the operator's conditions, by day and at night;
 // and the box the start-up shows when the weather component is not there.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -17,11 +18,16 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/links/overlay/ForChartLayer.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
 #include "weather/TGribLoadThread.h"
@@ -32,6 +38,7 @@ namespace {
 
 constexpr double kLatDeg = 38.9, kLonDeg = -76.4, kCourseDeg = 180;
 constexpr double kWeatherScale = 2000000;  // the main view shows the weather above 1:499 999
+constexpr double kLargeScale = 300000;
 
 // The layer settings and alarm conditions the weather window leaves in Weather.ini: feathered
 // wind arrows, pressure areas and isobars, the alarm zone where the wind is above 10 kn.
@@ -44,6 +51,34 @@ const char* const kWeatherIni =
 
 class WeatherOverlayStartupTest : public test::NoaaImportedChartTest {
 protected:
+    // The window by day and at night, kept in the review folder as <prefix>day.png and
+    // <prefix>night.png, each chart image handed to `look`; the day scheme again afterwards.
+    template <typename Look>
+    void KeepInBothSchemes(const std::string& prefix, Look look)
+    {
+        for (const int scheme : {ce::kDayBright, ce::kNight}) {
+            ASSERT_TRUE(form->ChartManager->SetColourScheme(scheme, 1));
+            test::SetWindowScheme(scheme == ce::kNight ? core::kSchemeNight : core::kSchemeDay);
+            ASSERT_TRUE(Drawn());
+            // The chart box takes the view's new picture and paints its overlay over it.
+            form->RepaintChart();
+            form->PaintOverlay(false);
+            QCoreApplication::processEvents();
+            look(form->OverlayPainter_->ChartImage());
+            const std::string name = prefix + (scheme == ce::kNight ? "night.png" : "day.png");
+            EXPECT_TRUE(form->grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
+        }
+        ASSERT_TRUE(form->ChartManager->SetColourScheme(ce::kDayBright, 1));
+        test::SetWindowScheme(core::kSchemeDay);
+    }
+    // The notice the chart layer writes at the foot of the chart.
+    std::string NoticeOnTheChart()
+    {
+        const MainWindowForOverlay forOverlay(*form);
+        MainWindowForTargetPainting forTargets(*form, forOverlay);
+        const overlay::TargetsLayer targets(forTargets);
+        return MainWindowForChartLayer(*form, targets).LayerChoices().weatherScaleNotice;
+    }
     // Main loop passes until the main view shows a scene of its present geometry and contents.
     bool Drawn()
     {
@@ -84,21 +119,26 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
     EXPECT_GT(test::DifferingPixels(chart, weather), chart.width() * chart.height() / 8) << "areas, isobars, arrows and the zone";
 
     std::filesystem::create_directories(test::ReviewFolder());
-    for (const int scheme : {ce::kDayBright, ce::kNight}) {
-        ASSERT_TRUE(form->ChartManager->SetColourScheme(scheme, 1));
-        test::SetWindowScheme(scheme == ce::kNight ? core::kSchemeNight : core::kSchemeDay);
-        ASSERT_TRUE(Drawn());
-        // The chart box takes the view's new picture and paints its overlay over it.
-        form->RepaintChart();
-        form->PaintOverlay(false);
-        QCoreApplication::processEvents();
-        const std::string name = std::string("weather-overlay-") + (scheme == ce::kNight ? "night.png" : "day.png");
-        EXPECT_TRUE(form->grab().save(QString::fromStdString((test::ReviewFolder() / name).string())));
-    }
-    ASSERT_TRUE(form->ChartManager->SetColourScheme(ce::kDayBright, 1));
-    test::SetWindowScheme(core::kSchemeDay);
+    KeepInBothSchemes("weather-overlay-", [](const QImage&) {});
+    EXPECT_TRUE(NoticeOnTheChart().empty()) << "the weather is drawn at 1:2 000 000";
+
+    // At 1:300 000 the view draws no weather: the officer is told why, at the foot of the chart.
+    form->MainView->SetScale(kLargeScale, 0);
+    ASSERT_TRUE(Drawn());
+    EXPECT_EQ(NoticeOnTheChart(), "Zoom out to a minimum of 1:500 000 to show weather data");
+    KeepInBothSchemes("weather-scale-notice-", [&](const QImage& image) {
+        const QRect area = form->MapBox->rect();
+        const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
+        int faced = 0;
+        for (int x = area.center().x() - 100; x <= area.center().x() + 100; ++x)
+            faced += image.valid(x, area.bottom() - 40) && image.pixel(x, area.bottom() - 40) == face;
+        EXPECT_GT(faced, 20) << "the notice's box";
+    });
 
     manager->HideOverlay();
+    ASSERT_TRUE(Drawn());
+    EXPECT_TRUE(NoticeOnTheChart().empty()) << "no weather shown, nothing to say";
+    form->MainView->SetScale(kWeatherScale, 0);
     ASSERT_TRUE(Drawn());
     EXPECT_LT(test::DifferingPixels(chart, form->MainView->ShownImage()), chart.width() * chart.height() / 100)
         << "the chart as it was";

@@ -37,6 +37,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     int EditToolState() const override { return editTool; }
     void SetEditToolState(int s) override { editTool = s; }
     routefiles::MultiRouteLibrary* OfferedRouteLibrary() override { return nullptr; }
+    bool TakeLibraryRoute(const std::string&) override { return false; }
     ce::GeoPoint ChartCentre() const override { return centre; }
     RouteLoadOptions RouteLoadChoices() const override
     {

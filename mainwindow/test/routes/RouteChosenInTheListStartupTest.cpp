@@ -1,0 +1,229 @@
+// The route the officer chooses in the route bar's Select list, on the started window: a route
+// of the route library (one without alternatives, as most are) is taken as the route the program
+// starts with is, drawn, activated, monitored, stopped and chosen and activated once more; a
+// route imported into the store and picked from the store's list is drawn and can be activated
+// and indexed.
+
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "chartview/MapView.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/test/DemoRoute.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayPainter.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "routemonitor/RouteMonitor.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+// A second library route, some miles west of the demo route: two legs north.
+constexpr const char* kWestRoute =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<route version=\"1.0\" xmlns=\"http://www.cirm.org/RTZ/1/0\">\n"
+    "<routeInfo routeName=\"West passage\"/>\n<waypoints>\n"
+    "<defaultWaypoint radius=\"0.5\"><leg portsideXTD=\"0.1\" starboardXTD=\"0.1\" planSpeedMax=\"10\"/></defaultWaypoint>\n"
+    "<waypoint id=\"1\"><position lat=\"45.0\" lon=\"9.9\"/></waypoint>\n"
+    "<waypoint id=\"2\"><position lat=\"45.1\" lon=\"9.9\"/></waypoint>\n"
+    "<waypoint id=\"3\"><position lat=\"45.2\" lon=\"9.9\"/></waypoint>\n"
+    "</waypoints></route>\n";
+
+class RouteChosenInTheListStartupTest : public StartedWindowTest {
+protected:
+    ~RouteChosenInTheListStartupTest() override
+    {
+        if (form) form->MapBoxView = nullptr;
+        form.reset();
+        core::PrimaryRoute = core::R_typ{};
+        core::SecondaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::RouteMonitoringActive = false;
+    }
+
+    // The demo route and the west passage in the route library, no alternatives folder; the
+    // program starts with the demo route, loaded and not monitored (rt_activate off).
+    void StartUp()
+    {
+        sentences::ResetDecoder();
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        PositionFromRmcOnChannelOne(block);
+        block.rt_activate = 0;
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        home().write("Routes/demo.rtz", kDemoRoute);
+        home().write("Routes/west.rtz", kWestRoute);
+        home().write("Brisline.ini", "[MenuSetup]\nrt_activate=0\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                                         LibraryFolder() + "\nroute_lib_active_route=demo.rtz\n");
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+        ASSERT_NE(form->MarinerObjectStore(), nullptr);
+        ASSERT_TRUE(form->MarinerObjectStore()->open);
+    }
+    std::string LibraryFolder() { return (home().path() / "Routes").string() + "/"; }
+
+    // Main loop passes with own ship at 45 N 10 E heading north, then the one-second pass that
+    // sets the route bar's buttons.
+    void Sail(int passes = 25)
+    {
+        const std::string rmc = Rmc(45.0, 10.0, 0.0);
+        for (int pass = 0; pass < passes; ++pass) {
+            core::NetworkChannelTexts[0].text = rmc;
+            form->iTimers1Timer1(nullptr);
+        }
+        form->iTimers1Timer3(nullptr);
+    }
+    QToolButton* RouteButton(const char* name) const { return form->RouteBar->findChild<QToolButton*>(name); }
+    const routemonitor::RouteMonitorState& Monitor() { return form->RouteMonitoringWork().Monitor().State(); }
+
+    // Route, Select, the tab (0 the store, 1 the route library), the row whose caption holds
+    // `name`, Select and OK.
+    void Choose(int tab, const std::string& name)
+    {
+        if (form->RouteBar->isHidden()) PressShown(form->RouteBtn);
+        PressShown(RouteButton("btnPickRt"));
+        objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+        ASSERT_TRUE(list != nullptr && list->isVisible()) << "Select opens the list of routes";
+        list->TabControlMain->setCurrentIndex(tab);
+        form->iTimers1Timer1(nullptr);  // the chart update collects the routes of the tab
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < list->lbListObj->topLevelItemCount(); ++i)
+            if (list->lbListObj->topLevelItem(i)->text(0).toStdString().find(name) != std::string::npos)
+                row = list->lbListObj->topLevelItem(i);
+        ASSERT_NE(row, nullptr) << name << " is listed";
+        list->lbListObj->setCurrentItem(row);
+        ASSERT_TRUE(list->btnSelect->isEnabled());
+        QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+        QTest::mouseClick(list->btnOK, Qt::LeftButton);
+        EXPECT_FALSE(list->isVisible());
+    }
+
+    // Pixels of the route colour within 3 pixels of the middle of the first leg.
+    int RoutePixels()
+    {
+        const core::WP_typ& a = core::PrimaryRoute.waypoints[0];
+        const core::WP_typ& b = core::PrimaryRoute.waypoints[1];
+        const ce::GeoPoint middle{a.lon + (b.lon - a.lon) / 2, a.lat + (b.lat - a.lat) / 2};
+        form->MapBoxView->SetScale(50000, 0);
+        form->MapBoxView->SetCenter(middle);
+        Sail(3);  // the main loop follows the view's change
+        form->PaintOverlay(true);
+        const QImage image = form->OverlayPainter_->OverlayImage();
+        const QColor route = overlay::ToQColor(form->OverlayPainter_->Frame().palette.PLRTE);
+        QPoint p;
+        if (!form->MapBoxView->GeoToScreen(middle, p)) return 0;
+        int count = 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx)
+                count += image.valid(p.x() + dx, p.y() + dy) && image.pixelColor(p.x() + dx, p.y() + dy) == route;
+        return count;
+    }
+
+    // The route bar shown (Route, when OK closed it) with its buttons as the route allows.
+    void ShowRouteBar()
+    {
+        if (form->RouteBar->isHidden()) PressShown(form->RouteBtn);
+        Sail(3);  // the tool-bar rules follow the route's state
+    }
+    // Activate on the route bar (Route first, when OK closed the bar), and the passes of the
+    // main loop that start monitoring.
+    void Activate()
+    {
+        ShowRouteBar();
+        QToolButton* activate = RouteButton("btnActivate");
+        ASSERT_TRUE(activate != nullptr && activate->isVisible());
+        ASSERT_TRUE(activate->isEnabled()) << "Activate for the chosen route";
+        QTest::mouseClick(activate, Qt::LeftButton);
+        Sail(30);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(RouteChosenInTheListStartupTest, ALibraryRouteChosenIsTakenActivatedStoppedAndChosenAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    ASSERT_EQ(core::PrimaryRoute.count, 3) << "the start-up route";
+    Sail();
+    ASSERT_FALSE(Monitor().RouteMonitoringOn);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(1, "West passage"));
+    form->iTimers1Timer1(nullptr);  // the next pass loads it for monitoring
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3) << "the chosen library route is the primary route";
+    EXPECT_STREQ(route.name, "West passage");
+    EXPECT_EQ(route.alternatives, LibraryFolder() + "west.rtz") << "its library key";
+    EXPECT_EQ(route.routeId, core::kRouteIdSkipsBearingTest);
+    EXPECT_EQ(route.state, 1) << "loaded for monitoring";
+    EXPECT_NEAR(route.waypoints[0].legDistance, 6.0, 0.1) << "its legs are computed";
+    EXPECT_GT(RoutePixels(), 0) << "drawn";
+    Sail();
+    KeepDayAndNight(*form, "route-chosen-in-the-library");
+
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    ASSERT_TRUE(Monitor().RouteMonitoringOn);
+    EXPECT_EQ(route.alternatives, LibraryFolder() + "west.rtz");
+
+    // Stopped, then the same route chosen again and activated once more.
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    boxes.Answer(vcl::IDYES);
+    ASSERT_TRUE(StopRouteMonitoringAsked(*form));
+    ASSERT_FALSE(Monitor().RouteMonitoringOn);
+    Sail();
+    ASSERT_NO_FATAL_FAILURE(Choose(1, "West passage"));
+    form->iTimers1Timer1(nullptr);
+    ASSERT_EQ(route.count, 3);
+    EXPECT_EQ(route.state, 1);
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    EXPECT_TRUE(Monitor().RouteMonitoringOn) << "a route can be activated again after monitoring stopped";
+    EXPECT_TRUE(boxes.Calls().size() <= 1u) << "no question while nothing is monitored";
+}
+
+TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAndCanBeActivatedAndIndexed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    core::PrimaryRoute = core::R_typ{};
+    const std::filesystem::path file = home().path() / "Data" / "west.rtz";
+    home().write("Data/west.rtz", kWestRoute);
+    ASSERT_TRUE(list->ImportRtzFile(file)) << "the route is imported into the store";
+    core::PrimaryRoute = core::R_typ{};
+    Sail();
+
+    ASSERT_NO_FATAL_FAILURE(Choose(0, "West passage"));
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3);
+    EXPECT_NE(route.routeId, 0);
+    EXPECT_NE(route.routeId, core::kRouteIdSkipsBearingTest);
+    EXPECT_EQ(route.state, 1) << "shown and ready to be activated";
+    EXPECT_GT(RoutePixels(), 0) << "drawn";
+    ShowRouteBar();
+    for (const char* name : {"btnActivate", "btnRtIndex", "btnChangeRt", "btnCopyRt", "btnPrintRt"}) {
+        ASSERT_NE(RouteButton(name), nullptr) << name;
+        EXPECT_TRUE(RouteButton(name)->isEnabled()) << name;
+    }
+    ASSERT_NO_FATAL_FAILURE(Activate());
+    EXPECT_TRUE(Monitor().RouteMonitoringOn);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
