@@ -341,26 +341,27 @@ TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatab
     window.show();
     window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
     chartloading::TabChartCM93v3& page = *window.ChartCM93v3;
-    // Start on the medium; the job's processing list when it has ended.
-    const auto start = [&](const char* medium, const char* found) {
+    // Start on the medium; the job waited for by the outcome its processing list ends with (a new
+    // job may take the address of the one before, and the page says "Finished" of that one
+    // until the new one's start reaches it).
+    const auto start = [&](const char* medium, const char* found, const char* outcome) {
         EXPECT_TRUE(window.DirListCD->SetDirectory((home / medium).string()));
         EXPECT_EQ(window.PageControlChartRight->currentWidget(), &page);
         EXPECT_EQ(page.FoundText->text().toStdString(), found);
-        const chartloading::CM93LoadThread* before = window.DatabaseJob();
         page.btnDBExecute->click();
-        EXPECT_TRUE(net::test::WaitUntil([&] { return window.DatabaseJob() != before && !window.DatabaseJob()->Running(); }, 120000));
-        EXPECT_TRUE(net::test::WaitUntil([&] { return window.LabelProcessing->text() == "Finished"; }, 10000));
-        const std::string lines = window.MemoProcessing->toPlainText().toStdString();
+        EXPECT_TRUE(net::test::WaitUntil(
+            [&] {
+                return window.DatabaseJob() && !window.DatabaseJob()->Running() &&
+                       window.LabelProcessing->text() == "Finished" && window.MemoProcessing->toPlainText().contains(outcome);
+            },
+            120000))
+            << window.MemoProcessing->toPlainText().toStdString();
         window.ButtonProcessingStop->click();
-        return lines;
     };
-    EXPECT_NE(start("media/e1", "This Database has not been installed yet.").find("The chart database has been successfully installed."),
-              std::string::npos);
-    EXPECT_NE(start("media/e2", "This Database is a newer edition of an installed DB.").find("The chart database has been successfully updated."),
-              std::string::npos);
-    EXPECT_NE(start("media/e3", "This Database is a newer edition of an installed DB.")
-                  .find("Signature check of the chart database failed, and it can not be loaded."),
-              std::string::npos);
+    start("media/e1", "This Database has not been installed yet.", "The chart database has been successfully installed.");
+    start("media/e2", "This Database is a newer edition of an installed DB.", "The chart database has been successfully updated.");
+    start("media/e3", "This Database is a newer edition of an installed DB.",
+          "Signature check of the chart database failed, and it can not be loaded.");
 
     // An older medium: outside service mode the chart loader offers nothing for it.
     ASSERT_TRUE(window.DirListCD->SetDirectory((home / "media/e1").string()));

@@ -69,10 +69,11 @@ TEST_F(ChartUsageLogStartupTest, TheMinutesCellIsLoggedListedAndArchived)
     ASSERT_GT(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("ENC 12 hr.log ")) << lines[0].toStdString();
     const QString record = QString::asprintf("%02d:%02d %6d  US4MD81M  X", now.tm_hour, now.tm_min, cell.dataType);
-    const auto at = std::find_if(lines.begin() + 3, lines.end(), [&](const QString& line) { return line.startsWith(record); });
-    ASSERT_NE(at, lines.end()) << lines.join('\n').toStdString();
-    ASSERT_NE(at + 1, lines.end());
-    EXPECT_EQ(*(at + 1), QString(57, '-'));
+    const auto recorded =
+        std::find_if(lines.begin() + 3, lines.end(), [&](const QString& line) { return line.startsWith(record); });
+    ASSERT_NE(recorded, lines.end()) << lines.join('\n').toStdString();
+    ASSERT_NE(recorded + 1, lines.end());
+    EXPECT_EQ(*(recorded + 1), QString(57, '-'));
 
     // Saving the report stores the ring of this hour, read-only.
     vcl::RecordingFileDialogs dialogs;
