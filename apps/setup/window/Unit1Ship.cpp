@@ -223,16 +223,18 @@ void TForm1::BindShipDataPage()
         ApplyDepthChange(ChangeTransducer(v, KeyQuiet(false)), allow, edTransducer, v, true);
     };
     // A box left after typing shows the value kept, which a refused entry did not change.
-    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, const auto& stored) {
+    // `stored` reads the kept value: the settings block is packed, so its fields are read by
+    // value, never bound by reference.
+    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, auto stored) {
         connect(box, &QLineEdit::textEdited, this, [this, box, ud, wholeMetres] { DepthBoxKeyUp(box, ud, wholeMetres); });
-        connect(box, &QLineEdit::editingFinished, this, [box, wholeMetres, &stored] {
-            box->setText(wholeMetres ? QString::number(stored) : Q(DecimetreText(stored)));
+        connect(box, &QLineEdit::editingFinished, this, [box, wholeMetres, stored] {
+            box->setText(wholeMetres ? QString::number(stored()) : Q(DecimetreText(stored())));
         });
     };
-    typed(edDepthMin, udDepthMin, false, B.draught_min);
-    typed(edDepthMax, udDepthMax, false, B.draught_max);
-    typed(edSafeDepth, udSafeDepth, true, B.safe_depth);
-    typed(edTransducer, udTransducer, false, B.boat_transducer);
+    typed(edDepthMin, udDepthMin, false, [] { return B.draught_min; });
+    typed(edDepthMax, udDepthMax, false, [] { return B.draught_max; });
+    typed(edSafeDepth, udSafeDepth, true, [] { return B.safe_depth; });
+    typed(edTransducer, udTransducer, false, [] { return B.boat_transducer; });
 
     connect(cbMenu, &QComboBox::activated, this, [this](int i) {
         B.menu_toolbar = static_cast<int16_t>(i);
