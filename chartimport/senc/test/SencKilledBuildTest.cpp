@@ -49,6 +49,16 @@ std::vector<std::string> HiddenIn(const fs::path& folder)
 
 class SencKilledBuilds : public SencFixture {
 protected:
+    // The builds run in forked copies of this process, which carry on with threads of their
+    // own: the sanitizers' runtime is not made for that, and a copy can hang on a lock another
+    // thread held at the fork. These tests run in the optimised build.
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "builds in forked processes are not run under the sanitizers";
+#endif
+        SencFixture::SetUp();
+    }
     fs::path Database(const std::string& name = "S63-PRIMAR") const { return Geodatabase() / name; }
     fs::path EncStorage() const { return Home() / "enc_storage"; }
 
