@@ -42,6 +42,14 @@ protected:
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &event);
     }
+
+    // The window started and drawn once: the first drawing's bookkeeping has judged the scale
+    // bands (this window has no charts, so none is offered) and shown the displayed scale.
+    void StartDrawn(TForm1& form)
+    {
+        StartShown(form, true);
+        ASSERT_TRUE(WaitFor([&] { return form.CurrentScale > 0; }, 30000)) << "the first drawing comes";
+    }
 };
 
 TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
@@ -61,16 +69,20 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     QTest::keyClick(focused, Qt::Key_F1);
     EXPECT_TRUE(form.F1Panel->isHidden());
 
-    // Scale bands by letter, once the first drawing's bookkeeping has enabled their buttons.
-    ASSERT_TRUE(WaitFor([&] { return form.Bbtn->isEnabled() && form.Dbtn->isEnabled(); }, 30000));
+    // Once drawn, a band without charts is not offered: its letter chooses nothing (the letters
+    // of bands with charts are the chart-store test's below).
+    ASSERT_TRUE(WaitFor([&] { return form.CurrentScale > 0; }, 30000)) << "the first drawing comes";
+    EXPECT_FALSE(form.Bbtn->isEnabled());
+    const int32_t startStep = form.Scales.ScaleStep;
+    const double startScale = form.MainView->GetScale();
     QTest::keyClick(&form, Qt::Key_B);
-    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandOverview);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 1000000);
-    QTest::keyClick(&form, Qt::Key_D);
-    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandCoastal);
+    EXPECT_NE(form.Scales.BandLevel, chartmanager::kBandOverview);
+    EXPECT_EQ(form.Scales.ScaleStep, startStep);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), startScale);
     // Page Down zooms in one step.
     QTest::keyClick(&form, Qt::Key_PageDown);
-    EXPECT_EQ(form.Scales.ScaleStep, 9);
+    EXPECT_EQ(form.Scales.ScaleStep, startStep - 1);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), chartmanager::FixedScales[size_t(startStep - 1)]);
 
     // "0" toggles the AIS targets on both tool bars.
     const bool aisBefore = form.AisBtn->isChecked();
@@ -130,9 +142,8 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
 TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
 {
     TForm1 form;
-    StartShown(form, true);
-    ASSERT_TRUE(WaitFor([&] { return form.Dbtn->isEnabled(); }, 30000)) << "the first drawing enables the band buttons";
-    form.Dbtn->click();
+    StartDrawn(form);
+    const int32_t step = form.Scales.ScaleStep;
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     form.edDraught->setFocus();
@@ -140,11 +151,10 @@ TEST_F(KeyboardStartupTest, AKeyInAnEditThatKeepsItsKeysReachesTheEditAlone)
     form.edDraught->clear();
     QTest::keyClicks(form.edDraught, "7");
     EXPECT_TRUE(form.edDraught->text().startsWith("7")) << form.edDraught->text().toStdString();
-    EXPECT_EQ(form.Scales.ScaleStep, 10);  // "7" did not toggle the radar, nor did anything zoom
-    QTest::keyClick(form.edDraught, Qt::Key_B);
-    // B did not choose the overview band (the bookkeeping of a drawing may judge the band anew).
-    EXPECT_NE(form.Scales.BandLevel, chartmanager::kBandOverview);
-    EXPECT_NE(form.MainView->GetScale(), 1000000);
+    EXPECT_EQ(form.Scales.ScaleStep, step);  // "7" did not toggle the radar, nor did anything zoom
+    // Page Down stays in the edit too.
+    QTest::keyClick(form.edDraught, Qt::Key_PageDown);
+    EXPECT_EQ(form.Scales.ScaleStep, step);
 }
 
 TEST_F(KeyboardStartupTest, NoKeyActsBeforeStartupIsComplete)
@@ -169,8 +179,8 @@ TEST_F(KeyboardStartupTest, NoKeyActsBeforeStartupIsComplete)
 TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
 {
     TForm1 form;
-    StartShown(form, true);
-    form.Dbtn->click();   // step 10, 1:100000
+    StartDrawn(form);
+    ASSERT_EQ(form.Scales.ScaleStep, 10);   // a first start's step, 1:100000
     form.AutoBtn->setChecked(false);
     Wheel(form.MapBox, 120);
     EXPECT_EQ(form.Scales.ScaleStep, 10);   // wheel_zoom off
@@ -189,12 +199,13 @@ TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
 TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirEntries)
 {
     TForm1 form;
-    StartShown(form, true);
+    StartDrawn(form);
     // A key the chart object inspector hands on, without a sender.
-    int key = Qt::Key_E;
+    const int32_t step = form.Scales.ScaleStep;
+    int key = Qt::Key_PageDown;
     form.MainFormKeyDown(key, Qt::NoModifier);
     EXPECT_EQ(key, 0);
-    EXPECT_EQ(form.Scales.BandLevel, chartmanager::kBandApproach);
+    EXPECT_EQ(form.Scales.ScaleStep, step - 1);
 
     // Keypad requests: known ones wait for the TimeZero link, unknown ones are dropped.
     for (uint32_t request : {0u, 10u, 11u, 0xFFFFFFFFu})
@@ -225,12 +236,12 @@ TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
 TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt)
 {
     TForm1 form;
-    StartShown(form, true);
+    StartDrawn(form);
     form.AutoBtn->setChecked(false);
-    form.Dbtn->click();                       // the coastal band, at its own scale
-    QTest::keyClick(&form, Qt::Key_PageUp);   // one step smaller than the band's scale
+    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 10
+    QTest::keyClick(&form, Qt::Key_PageUp);    // and back out to it
     const QString shown = form.ZoomPanel->Caption();
-    EXPECT_EQ(shown, QStringLiteral("1:150000"));
+    EXPECT_EQ(shown, QStringLiteral("1:100000"));
 
     const auto moveOver = [](QWidget* widget) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
