@@ -6,7 +6,8 @@
 // response of any length with performance, weather and dynamics at every waypoint.
 //
 // FullResponse: four waypoints at 10° N, 1° E to 4° E, ten hours apart from
-// 2024-03-05T00:00:00, speed 6 kn, wind 30, 30, 50, 50 kn, total waves 2, 2, 2, 9 m.
+// 2024-03-05T00:00:00, speed 6 kn, wind 30, 30, 50, 50 kn, total waves 2, 2, 2, 9 m, a stop of
+// two hours at the second waypoint.
 
 #include <cstdio>
 #include <string>
@@ -118,6 +119,7 @@ inline std::string FullResponse()
         w[i].windSpeed = wind[i];
         w[i].waves = waves[i];
         w[i].dynamics = i == 0;
+        w[i].stoppage = i == 1 ? 2 : 0;
         waypoints += PerformanceWaypointXml(w[i], i + 1);
     }
     return ResponseXml("REQ-FULL", "OptimizeRoute", "<RouteId>Full route (optimized)</RouteId>", waypoints,
