@@ -205,7 +205,9 @@ TEST(SWRoutingBinding, BrokenDocumentsReportTheirFirstError)
                "<RouteSpeedSetting>1.0</RouteSpeedSetting><Waypoints>" + waypoints + "</Waypoints></route></Request>";
     };
     const std::vector<BrokenCase> cases = {
-        {"truncated", response.substr(0, response.size() / 2), "Unexpected end of file"},
+        {"truncated", response.substr(0, response.find("</responseID>")), "Unexpected end of file"},
+        {"truncated in a permutation", response.substr(0, response.find("<SwellMeanPeriod>") + 5),
+         "Missing mandatory element in permutation: <SwellMeanPeriod [0]"},
         {"empty", "", "Unexpected end of file"},
         {"no root", "text", "Other character expected (197)"},
         {"root after Re", "<Rex>", "Other character expected (188)"},
