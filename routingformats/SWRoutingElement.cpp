@@ -41,6 +41,10 @@ T& Field(SWRoutingElement& element, const MemberDescription& member)
 
 bool NonZero(double value) { return value < 0 || value > 0; }
 
+// More items than any list of the service holds (a route of many thousand waypoints, an advice
+// table of many thousand values) end the read rather than the memory.
+constexpr size_t kMaxListItems = 100000;
+
 }  // namespace
 
 SWRoutingElement::SWRoutingElement(const ElementDescription& description)
@@ -211,6 +215,10 @@ void SWRoutingElement::ReadList(xmlBContext& context, size_t slot)
     for (;;) {
         if (context.SkipSpace()) return;
         if (!context.MatchTag(itemOpen)) break;
+        if (ChildCount(slot) == kMaxListItems) {
+            context.SetError("Too many elements in list: " + std::string(itemOpen));
+            return;
+        }
         SWRoutingElement* item = ReadElement(*member.element, context, itemClose);
         if (!item) return;
         AddChild(slot, item);

@@ -14,6 +14,8 @@
 // number), an enumeration or three-state boolean when its code is 0, a plain boolean when it is
 // false. A few numbers carry an is-set flag (Has<Element>), set by the ">" of the element's
 // start tag.
+//
+// A list holds at most 100000 items: one more ends the read with "Too many elements in list".
 
 #include <cstdint>
 #include <memory>

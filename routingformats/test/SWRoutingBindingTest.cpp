@@ -281,12 +281,16 @@ TEST(SWRoutingBinding, RootReadersTellTheirRoot)
 
 TEST(SWRoutingBinding, HugeElementCountsReadInOnePass)
 {
-    // A hundred thousand advice values in one array: read and freed without recursion.
+    // A hundred thousand advice values in one array: read and freed without recursion; one more
+    // is refused.
     std::string values;
     for (int i = 0; i < 100000; ++i) values += "<double>1.0</double>";
-    const std::string document = Replaced(FullResponse(), "<double>1.5</double>", values);
+    const std::string document = Replaced(FullResponse(), "<double>1.5</double><double>2.5</double>", values);
     const auto read = ReadAny(document);
     ASSERT_TRUE(read);
+    std::string error;
+    EXPECT_FALSE(ReadAny(Replaced(FullResponse(), "<double>1.5</double>", values), &error));
+    EXPECT_EQ(error.rfind("Too many elements in list: <double", 0), 0u) << error.substr(0, 80);
     // One element missing its end at the very end: nothing half read is left.
     EXPECT_FALSE(ReadAny(document.substr(0, document.size() - 3)));
 }

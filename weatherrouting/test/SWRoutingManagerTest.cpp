@@ -114,6 +114,7 @@ TEST_F(RoutingResultsTest, ColouringFollowsTheLimits)
         {40, {kWithinLimits, kWithinLimits, kOverLimit, kOverLimit}, 10 + 4.995},  // over 39.99
         {60, {kWithinLimits, kWithinLimits, kWithinLimits}, 0},
         {50, {kWithinLimits, kWithinLimits, kOverLimit, kOverLimit}, 10 + 9.995},  // 50 is over 49.99
+        {50.01, {kWithinLimits, kWithinLimits, kWithinLimits}, 0},                 // 50 is not over 50.0
         {30, {kOverLimit, kOverLimit, kOverLimit}, 0},                             // the whole leg over
     };
     for (const ColouringCase& c : cases) {
