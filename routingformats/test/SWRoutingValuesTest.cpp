@@ -45,6 +45,19 @@ TEST(SWRoutingValues, BooleanWords)
               "</status><ticketID></ticketID></Response>");
 }
 
+// The code an enumeration document holds.
+int32_t CodeOf(const SWRoutingElement& element)
+{
+    if (auto* e = dynamic_cast<const LegTypeEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const WaypointTypeEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const CalculationStatusEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const OptimizerAccuracyEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const OptimizerGeographicSpreadEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const OptimizerPriorityEnum*>(&element)) return e->value;
+    if (auto* e = dynamic_cast<const RequestTypeEnum*>(&element)) return e->value;
+    return -1;
+}
+
 TEST(SWRoutingValues, EnumerationWords)
 {
     struct Case {
@@ -78,8 +91,7 @@ TEST(SWRoutingValues, EnumerationWords)
             continue;
         }
         ASSERT_TRUE(read) << c.document << ": " << error;
-        // Every enumeration class keeps its code in its one field "value".
-        EXPECT_EQ(static_cast<LegTypeEnum*>(read.get())->value, c.code) << c.document;
+        EXPECT_EQ(CodeOf(*read), c.code) << c.document;
         const std::string printed = Printed(*read);
         EXPECT_EQ(FirstError(printed), "(read)");
     }
