@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/StringGrid.h"
 #include "weatherrouting/test/RoutingResultsFixture.h"
 
 namespace korvan::weatherrouting::test {
@@ -242,12 +243,23 @@ TEST_F(RoutingResultsTest, ZeroAndOneWaypointAndTheDateLine)
     std::vector<std::vector<weather::s_TimeSeriesPoint>> series;
     EXPECT_TRUE(manager.BuildTimeSeries(&attributes, &series, true));
     for (const auto& s : series) EXPECT_TRUE(s.empty());
+    std::vector<std::string> labels, route1, route2;
+    std::vector<int32_t> markers;
+    EXPECT_FALSE(manager.FillComparisonTable(labels, route1, route2, markers)) << "no duration: no rates";
+    vcl::StringGrid grid;
+    manager.FillWaypointTable(&grid);
+    EXPECT_EQ(grid.RowCount(), 2);
+    for (int c = 0; c < grid.ColCount(); ++c) EXPECT_FALSE(grid.Cells(c, 1).contains("nan")) << c;
 
     ASSERT_TRUE(manager.LoadResponseFile(home / "Routing/ACROSS.rsp", 1)) << manager.GetLastError();
     ASSERT_EQ(manager.GetRoutePoints(1)->size(), 1u);
     ce::GeoPoint at{};
     ASSERT_TRUE(manager.GetPositionAtTime(1, &at, kMarch5));
     EXPECT_EQ(at.lon, deg2nrm(179.5));
+    manager.FillWaypointTable(&grid);
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        for (int c = 0; c < grid.ColCount(); ++c) EXPECT_FALSE(grid.Cells(c, r).contains("nan")) << c;
+    }
     ASSERT_TRUE(manager.BuildTimeSeries(&attributes, &series, true));
     for (const auto& s : series) {
         for (const auto& p : s) EXPECT_FALSE(std::isnan(p.Value));
