@@ -1,5 +1,7 @@
 #include "xmlbinding/xmlBBase.h"
 
+#include <cstdio>
+
 #include "xmlbinding/xmlBBuffer.h"
 
 namespace korvan::xmlb {
@@ -46,6 +48,11 @@ void xmlBBase::ClearLinks(xmlBBase& target)
     target.Unlink();
     target.nextInChain_ = nullptr;
     target.firstChild_ = nullptr;
+}
+
+void xmlBBase::WarnCannotAllocate(std::string_view className)
+{
+    std::printf("Warning!!! Cannot allocate an instance of %.*s\n", static_cast<int>(className.size()), className.data());
 }
 
 void xmlBPrintChain(const xmlBBase* element, xmlBBuffer& buffer, std::string_view tag,

@@ -43,6 +43,9 @@ protected:
     explicit xmlBBase(int32_t typeCode) : typeCode_(typeCode) {}
     // The base step of every DeepClone: clears the target's four links.
     static void ClearLinks(xmlBBase& target);
+    // What a DeepClone that could get no element writes to the standard output:
+    // "Warning!!! Cannot allocate an instance of <className>" and a line feed.
+    static void WarnCannotAllocate(std::string_view className);
 
 private:
     void Unlink();

@@ -129,24 +129,46 @@ int xmlBContext::MatchRequiredTag(std::string_view tag)
     return 1;
 }
 
+int xmlBContext::OpenContent(bool emptyAllowed)
+{
+    if (emptyAllowed && Current() == '/') {
+        Advance();
+        if (Current() == '>') Advance();
+        else SetErrorF("Char expected: %c\n", '>');
+        return 0;
+    }
+    if (Current() != '>') {
+        SetErrorF("Char expected: %c\n", '>');
+        return 0;
+    }
+    Advance();
+    return 1;
+}
+
+int xmlBContext::SkipAttribute()
+{
+    SkipTo('=');
+    if (errorFlag_) return errorFlag_;
+    Advance();
+    if (SkipSpace()) return errorFlag_;
+    char quote = Current();
+    if (quote == '"' || quote == '\'') {
+        Advance();
+    } else {
+        SetError("Quote expected");
+        quote = ' ';
+    }
+    SkipTo(quote);
+    if (Current() == quote) Advance();
+    else SetErrorF("Char expected: %c\n", quote);
+    return errorFlag_;
+}
+
 int xmlBContext::SkipAttributes()
 {
     auto letterOrDigit = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c); };
     while (!errorFlag_ && letterOrDigit(Current())) {
-        SkipTo('=');
-        if (errorFlag_) break;
-        Advance();
-        if (SkipSpace()) break;
-        char quote = Current();
-        if (quote == '"' || quote == '\'') {
-            Advance();
-        } else {
-            SetError("Quote expected");
-            quote = ' ';
-        }
-        SkipTo(quote);
-        if (Current() == quote) Advance();
-        else SetErrorF("Char expected: %c\n", quote);
+        if (SkipAttribute()) break;
         SkipSpace();
     }
     return errorFlag_;

@@ -80,6 +80,11 @@ public:
     // expected" otherwise, and a blank closes it), the closing quote ("Char expected: %c\n"
     // otherwise) and the white space after it. Returns the error flag.
     int SkipAttributes();
+    // Behind a start tag's attributes: ">", or "/>" when `emptyAllowed` ("Char expected: %c\n"
+    // with ">" otherwise). 1 when content follows; 0 for "/>" and after an error.
+    int OpenContent(bool emptyAllowed);
+    // One attribute of those: up to "=", then its quoted value (not the white space after it).
+    int SkipAttribute();
     // Optional sign and decimal digits; no digits give 0 without an error. Saturates at the
     // 32-bit range.
     int32_t ReadInt();

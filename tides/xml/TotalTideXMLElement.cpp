@@ -29,18 +29,7 @@ std::string EndOf(std::string_view name)
 bool ReadStartTagRest(xmlBContext& context, bool emptyAllowed)
 {
     if (context.SkipSpace() || context.SkipAttributes() || context.SkipSpace()) return false;
-    if (emptyAllowed && context.Current() == '/') {
-        context.Advance();
-        if (context.Current() == '>') context.Advance();
-        else context.SetErrorF("Char expected: %c\n", '>');
-        return false;
-    }
-    if (context.Current() != '>') {
-        context.SetErrorF("Char expected: %c\n", '>');
-        return false;
-    }
-    context.Advance();
-    return true;
+    return context.OpenContent(emptyAllowed) != 0;
 }
 
 void ReadEndTag(xmlBContext& context, std::string_view name)

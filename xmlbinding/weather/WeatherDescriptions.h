@@ -4,18 +4,15 @@
 
 #include "xmlbinding/weather/WeatherElement.h"
 #include "xmlbinding/weather/WeatherxmlAcceptor.h"
+#include "xmlbinding/xmlBMember.h"
 
 namespace korvan::xmlb::weather::descriptions {
-
-template <class C, class T>
-C MemberClass(T C::*);
 
 // The member M of the element, which must be of M's class.
 template <auto M>
 auto* Member(WeatherElement& element)
 {
-    using C = decltype(MemberClass(M));
-    return &(static_cast<C&>(element).*M);
+    return MemberOf<M>(element);
 }
 
 template <auto M>

@@ -167,17 +167,7 @@ int WeatherElement::Parse(xmlBContext& context, std::string_view, int)
 {
     if (!ReadAttributes(context)) return context.ErrorFlag();
     if (context.SkipSpace()) return context.ErrorFlag();
-    if (description_.emptyAllowed && context.Current() == '/') {
-        context.Advance();
-        if (context.Current() == '>') context.Advance();
-        else context.SetErrorF("Char expected: %c\n", '>');
-        return context.ErrorFlag();
-    }
-    if (context.Current() != '>') {
-        context.SetErrorF("Char expected: %c\n", '>');
-        return context.ErrorFlag();
-    }
-    context.Advance();
+    if (!context.OpenContent(description_.emptyAllowed)) return context.ErrorFlag();
     ParseContent(context);
     if (context.HasError() || context.SkipSpace()) return context.ErrorFlag();
     const std::string end = EndTagOf(description_.name);
@@ -301,8 +291,7 @@ xmlBBase* WeatherElement::DeepClone(xmlBBase* target) const
 {
     WeatherElement* copy = target ? static_cast<WeatherElement*>(target) : description_.create();
     if (!copy) {
-        std::printf("Warning!!! Cannot allocate an instance of %.*s\n",
-                    static_cast<int>(description_.className.size()), description_.className.data());
+        WarnCannotAllocate(description_.className);
         return nullptr;
     }
     ClearLinks(*copy);

@@ -12,34 +12,6 @@
 namespace korvan::objects::test {
 namespace {
 
-struct FakeCopyProgram final : ProgramForUserDataCopy {
-    explicit FakeCopyProgram(FakeUserDataProgram& base) : base(base) {}
-    uint32_t Now() const override { return base.Now(); }
-    bool ReplicationActive() const override { return false; }
-    bool ThirdUnit() const override { return false; }
-    void SetReplicationCountdown(int ticks) override { base.countdown = ticks; }
-    ReplaceAnswer AskReplace(const IdRecord& a, const IdRecord& b) override { return base.AskReplace(a, b); }
-    std::filesystem::path ProgramFolder() const override { return base.folder; }
-    bool ConfirmOverwrite(const std::filesystem::path&) override { return overwrite; }
-    void SendToPartner(std::string_view s) override { sent.emplace_back(s); }
-    void SetCopyResultCode(CopyResultCode c) override { code = c; }
-    void ShowCopyMessage(std::string_view text, std::string_view caption) override {
-        shown.push_back(std::string(caption) + "|" + std::string(text));
-    }
-    bool PartnerStationSet() const override { return partnerSet; }
-    bool OpenTransferFtpToPartner() override {
-        ++uploads;
-        return true;
-    }
-    FakeUserDataProgram& base;
-    bool partnerSet = true;
-    int uploads = 0;
-    bool overwrite = true;
-    std::vector<std::string> sent;
-    CopyResultCode code = CopyResultCode::kNone;
-    std::vector<std::string> shown;
-};
-
 class UserDataCopyTest : public UserDataTest {
 protected:
     void SetUp() override {

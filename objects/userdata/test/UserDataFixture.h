@@ -7,6 +7,7 @@
 
 #include "objects/lst/ActiveRouteFiles.h"
 #include "objects/test/StoreFixture.h"
+#include "objects/userdata/UserDataCopy.h"
 #include "objects/userdata/UserDataStore.h"
 
 namespace korvan::objects::test {
@@ -36,6 +37,35 @@ struct FakeUserDataProgram final : ProgramForUserDataStore, ProgramForRouteFiles
     ReplaceAnswer answer = ReplaceAnswer::kNo;
     int ftpOpened = 0;
     bool snapshotPresent = false;
+};
+
+// The copy's program side, recorded.
+struct FakeCopyProgram final : ProgramForUserDataCopy {
+    explicit FakeCopyProgram(FakeUserDataProgram& base) : base(base) {}
+    uint32_t Now() const override { return base.Now(); }
+    bool ReplicationActive() const override { return false; }
+    bool ThirdUnit() const override { return false; }
+    void SetReplicationCountdown(int ticks) override { base.countdown = ticks; }
+    ReplaceAnswer AskReplace(const IdRecord& a, const IdRecord& b) override { return base.AskReplace(a, b); }
+    std::filesystem::path ProgramFolder() const override { return base.folder; }
+    bool ConfirmOverwrite(const std::filesystem::path&) override { return overwrite; }
+    void SendToPartner(std::string_view s) override { sent.emplace_back(s); }
+    void SetCopyResultCode(CopyResultCode c) override { code = c; }
+    void ShowCopyMessage(std::string_view text, std::string_view caption) override {
+        shown.push_back(std::string(caption) + "|" + std::string(text));
+    }
+    bool PartnerStationSet() const override { return partnerSet; }
+    bool OpenTransferFtpToPartner() override {
+        ++uploads;
+        return true;
+    }
+    FakeUserDataProgram& base;
+    bool partnerSet = true;
+    int uploads = 0;
+    bool overwrite = true;
+    std::vector<std::string> sent;
+    CopyResultCode code = CopyResultCode::kNone;
+    std::vector<std::string> shown;
 };
 
 class UserDataTest : public StoreTest {
