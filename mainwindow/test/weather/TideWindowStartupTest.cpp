@@ -247,8 +247,12 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     window->StationData.SelectedInterval.WaypointIndex = 1;  // as route monitoring gives it
     form->iTimers1Timer4(nullptr);
     ASSERT_TRUE(form->pnTTWin->isVisible());
-    const auto* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
+    QLabel* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
     ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The ETA time base switched on the check panel refills the shown panel.
+    caption->setText("stale");
+    form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
     form->pnTTWin->grab().save(QString::fromStdString(
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
