@@ -1,7 +1,8 @@
 // The tide window in the started main window on the NOAA chart with a station file of its own:
 // the Chart page's Tide button opens it on the tide station nearest the chart's centre and closes
 // it; a station clicked on the chart is selected, a stream station shows its pages; each page by
-// day, dusk and night into the review folder.
+// day, dusk and night into the review folder. A changed view asks for the stations of its area;
+// the ETA list and the check panel's time base refill the Safe page and the waypoint tide panel.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/Panel.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -38,6 +41,9 @@
 #include "platform/win/IniFile.h"
 #include "tides/TTManager.h"
 #include "tides/TTTimeBase.h"
+#include "navtools/etalist/Dlgeta.h"
+#include "platform/vcl/StringGrid.h"
+#include "routemonitor/RouteMonitor.h"
 #include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
@@ -263,6 +269,64 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     EXPECT_FALSE(window->StationData.SelectedInterval.Selected);
     EXPECT_FALSE(form->pnTTWin->isVisible());
     core::PrimaryRoute.count = 0;
+}
+
+// A changed chart view asks the tide manager for the stations of its area at once, not only at
+// the next 100 ms pass; their data follow.
+TEST_F(TideWindowStartupTest, AChangedViewAsksForTheTideStationsOfItsArea)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    tides::TTManager& tides = *form->TideManager;
+    tides.SetMapDataActive(true);
+    ASSERT_TRUE(tides.IsMapDataActive());
+    ASSERT_EQ(tides.LastScale, 0) << "no area asked for yet";
+    form->ChartViewChanged();
+    EXPECT_EQ(tides.LastScale, form->CurrentScale) << "the view's area asked for";
+    EXPECT_NE(tides.LastNorth, tides.LastSouth);
+    QElapsedTimer clock;
+    clock.start();
+    while (tides.MapTideData.empty() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(tides.MapTideData.empty()) << "the stations around the chart centre";
+    tides.SetMapDataActive(false);
+}
+
+// The officer's choice of a waypoint in the ETA list, while the tide window shows its Safe page,
+// fills the page again for the new waypoint's ETA. Route 1 stands as route monitoring leaves it.
+TEST_F(TideWindowStartupTest, AWaypointChosenInTheEtaListRefillsTheSafePage)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    TideButton()->click();
+    TTotalTideWin* window = tides::windows::TotalTideWin();
+    ASSERT_TRUE(window && window->isVisible());
+    window->rbSafe->click();
+    window->SetMinSafeTide(1.2);
+    const int intervals = window->StationData.GetSafeIntervalCount();
+    ASSERT_GE(intervals, 2);
+    ASSERT_EQ(window->sgTideWins->rowCount(), intervals);
+
+    core::PrimaryRoute.count = 3;
+    core::PrimaryRoute.state = 1;
+    routemonitor::RouteMonitorState& monitoring = form->RouteMonitoringWork().Monitor().MutableState();
+    monitoring.RouteMonitoringOn = true;
+    navtools::TEtaList* list = EtaListOf(*form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    list->Update();
+    ASSERT_GE(list->EtaGrid->RowCount(), 3) << "a row for each waypoint ahead";
+    window->sgTideWins->setRowCount(0);  // as the page stood before the choice
+    bool select = true;
+    list->EtaGridSelectCell(0, list->EtaGrid->RowCount() - 1, select);
+    EXPECT_GE(monitoring.EtaWaypoint, 0) << "the waypoint is chosen";
+    EXPECT_EQ(window->sgTideWins->rowCount(), intervals) << "the Safe page is filled again";
+
+    list->hide();
+    monitoring.RouteMonitoringOn = false;
+    monitoring.EtaWaypoint = -1;
+    core::PrimaryRoute = core::R_typ{};
 }
 
 TEST(WaypointTideWindow, NeededSpeedsAndTheEtaBetweenTheWindowsEnds)
