@@ -90,6 +90,26 @@ protected:
 
     QToolButton* TideButton() const { return form->findChild<QToolButton*>("btnTide"); }
 
+    // The window opened by the Tide button on the station nearest the chart centre, on its Safe
+    // page with a minimum safe tide of 1.2 m: Fixture Landing runs between 0.4 and 1.6 m, safe
+    // twice a day. False without the shared data; `window` stays null when it did not open so.
+    bool OpenOnTheSafePage(TTotalTideWin*& window)
+    {
+        if (!WriteStationsAtTheChart()) return false;
+        EXPECT_TRUE(StartOnTheNoaaCell());
+        EXPECT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+        TideButton()->click();
+        TTotalTideWin* shown = tides::windows::TotalTideWin();
+        if (shown == nullptr || !shown->isVisible()) return true;
+        shown->rbSafe->click();
+        shown->cbTideMinSafe2->click();
+        shown->EditTideMinSafe2->setText("1.2");
+        shown->SetMinSafeTide(1.2);
+        EXPECT_GE(shown->StationData.GetSafeIntervalCount(), 2);
+        if (shown->StationData.GetSafeIntervalCount() >= 2) window = shown;
+        return true;
+    }
+
     // 100 ms passes until the stream station is placed on the chart box (at most 20 s).
     std::optional<QPoint> PlacedStream()
     {
@@ -234,18 +254,9 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
 
 TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)
 {
-    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    ASSERT_TRUE(StartOnTheNoaaCell());
-    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
-    TideButton()->click();
-    TTotalTideWin* window = tides::windows::TotalTideWin();
-    ASSERT_TRUE(window && window->isVisible());
-    // Fixture Landing runs between 0.4 and 1.6 m: safe above 1.2 m twice a day.
-    window->rbSafe->click();
-    window->cbTideMinSafe2->click();
-    window->EditTideMinSafe2->setText("1.2");
-    window->SetMinSafeTide(1.2);
-    ASSERT_GE(window->StationData.GetSafeIntervalCount(), 2);
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
     core::PrimaryRoute.count = 3;
     core::PrimaryRoute.state = 0;
     window->SelectSafeWindow(0);
@@ -296,16 +307,10 @@ TEST_F(TideWindowStartupTest, AChangedViewAsksForTheTideStationsOfItsArea)
 // fills the page again for the new waypoint's ETA. Route 1 stands as route monitoring leaves it.
 TEST_F(TideWindowStartupTest, AWaypointChosenInTheEtaListRefillsTheSafePage)
 {
-    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    ASSERT_TRUE(StartOnTheNoaaCell());
-    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
-    TideButton()->click();
-    TTotalTideWin* window = tides::windows::TotalTideWin();
-    ASSERT_TRUE(window && window->isVisible());
-    window->rbSafe->click();
-    window->SetMinSafeTide(1.2);
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
     const int intervals = window->StationData.GetSafeIntervalCount();
-    ASSERT_GE(intervals, 2);
     ASSERT_EQ(window->sgTideWins->rowCount(), intervals);
 
     core::PrimaryRoute.count = 3;
