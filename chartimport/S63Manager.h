@@ -221,9 +221,10 @@ public:
     // sets and their history), their .C00 and .LLL files and registered updates, then saves
     // the catalogue and, with `finalize`, finalizes the database. 0 (also when the database has
     // no catalogue); kInvalidArgument for an empty name or list; kGeoDatabaseInitError when the
-    // database cannot be opened; kEngineInitError when its catalogue cannot be opened or saved;
-    // kFilesystemError when a file of a cell cannot be deleted (the others still are);
-    // kExceptionOccurred.
+    // database cannot be opened; kEngineInitError when the engine's catalogue manager cannot be
+    // made; kCriticalError when the catalogue cannot be opened, an entry removed, the catalogue
+    // saved or the database finalized; kFilesystemError when a file of a cell cannot be deleted
+    // (the others still are); kExceptionOccurred.
     int32_t DeleteCellFiles(const std::string& database, const std::vector<std::string>& cells, bool finalize) const;
 
     // ---- Source detection (file tests only; an empty path answers false) ----

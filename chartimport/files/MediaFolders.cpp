@@ -33,7 +33,15 @@ std::string WindowsForm(const fs::path& path)
     return text;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// Whether `part` occurs in `text`, letters compared without regard to case: a medium mounted on
+// Linux may show its names in lower case.
+bool Contains(std::string_view text, std::string_view part)
+{
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [](char a, char b) { return LowerAscii(a) == LowerAscii(b); }) != text.end();
+}
 
 int32_t Empty(const fs::path& folder)
 {

@@ -176,5 +176,18 @@ TEST(MediaFolders, AMediumIsCopiedWithoutItsSkippedFoldersAndLinks)
     EXPECT_EQ(CopyMediaFolder("", home / "copy2"), kCriticalError);
 }
 
+TEST(MediaFolders, AMediumShownInLowerCaseLeavesOutTheSameFolders)
+{
+    korvan::test::TempProgramFolder home;
+    for (const char* file : {"m/enc_root/catalog.031", "m/info/adp/adp.dat", "m/info/senc/senc.dat",
+                             "m/info/navtor/setup/setup.exe", "m/info/navtor/internaldb/navsync.db3",
+                             "m/info/navtor/internaldb/other.db3", "m/$recycle.bin/old", "m/info/enp/e.dat"})
+        home.write(file, file);
+    ASSERT_EQ(CopyMediaFolder(home / "m", home / "copy"), kSuccess);
+    EXPECT_EQ(Tree(home / "copy"),
+              (std::vector<std::string>{"enc_root/", "enc_root/catalog.031", "info/", "info/navtor/",
+                                        "info/navtor/internaldb/", "info/navtor/internaldb/navsync.db3"}));
+}
+
 }  // namespace
 }  // namespace korvan::chartimport

@@ -3,10 +3,15 @@
 // whose files it is about to replace, and to attach it again afterwards; and it asks for the
 // chart windows whose contents would go stale to be hidden.
 
+#include <QWidget>
+
 #include <exception>
 
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "objects/windows/TQueryDlg.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/SupplementaryLayers.h"
@@ -26,6 +31,12 @@ namespace {
 constexpr char kAioName[] = "AIO";
 // The databases that carry the overlay, in the order their stored choice is looked at.
 constexpr std::array<const char*, 2> kAioDatabases{"CAES", "(S63-GB)"};
+
+// Hides `window` when it exists and is shown.
+void HideIfShown(QWidget* window)
+{
+    if (window != nullptr && window->isVisible()) window->hide();
+}
 
 }  // namespace
 
@@ -96,13 +107,14 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
 void TForm1::HideChartWindows(int32_t alsoChartLoading)
 {
     try {
-        if (alsoChartLoading != 0) ChartNotBuilt.Note("the chart loading window");
+        if (alsoChartLoading != 0) HideIfShown(CompositionRoot::ChartLoadingWindowOf(*this));
         if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
         if (ChartLibraryWindow* library = ChartLibraryOf(*this)) library->Hide();
         if (root_) root_->ChartLegends().HideLegend();  // Legend, INT-1 and viewing groups windows
         if (tides::windows::TTideWin* tide = tides::windows::TideWin(); tide != nullptr && tide->isVisible()) tide->hide();
-        // The overlay inspector, supplementary data, query and chart report
-        // windows are not part of the program yet: none of them can be open.
+        HideIfShown(findChild<objects::TQueryDlg*>("QueryDlg"));
+        if (ReportWindow* report = ReportWindowOf(*this)) HideIfShown(report->dialog.get());
+        // The AIO inspector and the chart layer windows' supplementary data window are not built.
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());
     }

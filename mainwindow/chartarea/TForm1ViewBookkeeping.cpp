@@ -7,7 +7,6 @@
 #include "chartmanager/Chartlegend.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 
 #include <QToolButton>
 
@@ -98,8 +97,7 @@ void TForm1::ChartViewChanged()
 
     ObjectDrawingArea = loop::WidenedObjectArea(ViewExtent);
     if (view.GetViewRect(extent)) FollowChartWithWeatherRequestArea(*this, extent);
-    static NotBuiltYet notBuilt("ChartViewChanged");
-    notBuilt.Note("the tide window's area");
+    UpdateTideMapData();  // the tide and stream stations of the new area
 
     // Every target moves to its point on the changed view.
     const sentences::TargetLinks& targets = sentences::ConnectedTargetLinks();

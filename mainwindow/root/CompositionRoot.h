@@ -29,8 +29,7 @@
 //                               object inspector and the update panel windows.
 //   3b. ConnectForWeatherDownload (StageWeatherDownload.cpp) right after the weather download
 //                               manager is made at "Loading Weather", before its Init: the
-//                               weather window and the weather overlay's loaded forecast (both
-//                               not built yet, connected as absent).
+//                               weather window and the weather overlay's loaded forecast.
 //   4. ConnectForSettings       (StageSettings.cpp) the settings stage, before the output
 //                               threads start: the start values of the sensor time-outs, what
 //                               the output threads need (the alert manager's queues, the TCP

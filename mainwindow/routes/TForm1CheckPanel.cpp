@@ -13,6 +13,8 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/replay/ForReplay.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/sidepanel/SetupPanels.h"
@@ -94,8 +96,10 @@ void TForm1::txWpEtaClick(bool cycle)
             list->EtaTimeBase = navtools::Next(list->EtaTimeBase);
             RefreshEtaListWhenShown(*this);
         }
-        // The waypoint tide window, which would follow too, is not built.
         if (ChkWp != nullptr && !pnChkWp->isHidden()) ChkWp->Update(-1, -1);
+        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(*this); tide != nullptr && pnTTWin != nullptr &&
+                                                                             !pnTTWin->isHidden())
+            tide->UpdateWaypointTideWindow();
     }
     if (ChkWp != nullptr)
         ChkWp->txWpEta->setText(

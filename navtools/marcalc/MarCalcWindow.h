@@ -68,6 +68,8 @@ public:
     // ---- Lines of position ----
     // The bearing tool buttons released and enabled, and the tool following them (off).
     virtual void ReleaseBearingTool() = 0;
+    // The bearing list window, when shown, is hidden: the LOP page takes the chart's bearing clicks.
+    virtual void HideBearingList() = 0;
     // The bearing tool's entry closed: its cross edit cleared, the cross, ETA and CPA panels
     // hidden, and with `hints` the bearing hint panel too.
     virtual void CloseBearingEntry(bool hints) = 0;

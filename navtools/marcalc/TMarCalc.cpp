@@ -527,6 +527,7 @@ void TMarCalc::FormShow()
     btnClearLopClick(nullptr);
     ckAutoDr->setChecked(false);
     ckAutoDr->setEnabled(false);
+    if (LopPageActive()) window_.HideBearingList();
     btnReAnchor->setChecked(false);
     btnReAnchor2->setChecked(false);
     window_.CalculationWindowShown();
@@ -548,7 +549,7 @@ void TMarCalc::FormHide()
 
 void TMarCalc::PageControl1Change()
 {
-    // The bearing list window, which would give way to the LOP page here, is not part of the program yet.
+    if (LopPageActive()) window_.HideBearingList();
 }
 
 void TMarCalc::btnMiniClick()

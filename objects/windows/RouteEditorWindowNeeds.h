@@ -18,6 +18,8 @@ public:
     virtual bool RouteEditButtonDown() const = 0;
     // The waypoint-table button goes up (the window hid).
     virtual void WaypointTableButtonUp() = 0;
+    // The window was shown or hidden: the alert list moves above it or back down.
+    virtual void WaypointWindowShownOrHidden() = 0;
     // The chart panel in screen coordinates: the window docks along its bottom.
     virtual QRect ChartPanelRect() const = 0;
     // Centre of the main chart view.

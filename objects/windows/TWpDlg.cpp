@@ -285,6 +285,7 @@ void TWpDlg::FormShow(QObject*) {
     for (QWidget* w : std::initializer_list<QWidget*>{gbDefault, edEta, udEta}) w->setEnabled(open);
     ApplyColourScheme();
     shown = true;
+    main_.WaypointWindowShownOrHidden();
 }
 
 void TWpDlg::FormHide(QObject*) {
@@ -306,6 +307,7 @@ void TWpDlg::FormHide(QObject*) {
     Grid->FocusCell(kColEta, 1);
     WpEditFocus = kEditFocusNone;
     main_.WaypointTableButtonUp();
+    main_.WaypointWindowShownOrHidden();
 }
 
 // ---- defaults and zone

@@ -60,6 +60,8 @@ public:
     bool SetMinSafeTide(double metres);
     void SetGraphDays(int days);
     void ClearSelectedSafeWindow();
+    // While the window shows its Safe page, the page is filled again (the route's ETAs moved).
+    void RefreshSafePage();
     // The safe interval at a row of the Safe page becomes the route's tide window, or the
     // selected one is dropped.
     void SelectSafeWindow(int row);

@@ -28,6 +28,9 @@ namespace korvan::tides::windows {
 
 namespace {
 
+// The station search starts from this many characters in the search field.
+constexpr qsizetype kMinSearchCharacters = 3;
+
 // A row of texts; with a background of its own (else the table's, which follows the scheme).
 void SetRow(QTableWidget* table, int row, const std::vector<std::string>& cells, const QColor& background = QColor())
 {
@@ -258,8 +261,11 @@ void TTotalTideWin::UpdateLevelsPage()
         header << QString::fromStdString(!spring.empty() && !moon.empty() ? spring + ", " + moon : spring + moon);
     LabelLevelsHeader->setText(header.join('\n'));
     MemoNotes->setPlainText(QString::fromStdString(s.Note));
-    TableLevels->setVisible(IsTideStation());
-    if (!IsTideStation()) return;
+    MemoNotes->setVisible(!s.Note.empty());
+    if (!IsTideStation()) {
+        TableLevels->hide();
+        return;
+    }
     const TTStationTide& t = StationData.TideStation;
     const bool springsAndNeapsHigh = t.HighestHighWater != kAbsentLevel && t.LowestHighWater != kAbsentLevel;
     const bool springsAndNeapsLow = t.HighestLowWater != kAbsentLevel && t.LowestLowWater != kAbsentLevel;
@@ -282,19 +288,25 @@ void TTotalTideWin::UpdateLevelsPage()
         TableLevels->setRowCount(row + 1);
         SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
     }
+    // Without a known level the table is not shown, not even its header.
+    TableLevels->setVisible(TableLevels->rowCount() > 0);
     FitColumns(TableLevels);
 }
 
 void TTotalTideWin::OnSearchTyped()
 {
+    if (EditSearch->text().size() < kMinSearchCharacters) return;
     const std::string text = EditSearch->text().trimmed().toStdString();
     if (text.empty()) return;
     const std::string number = manager_.GetFirstStationSearch(text);
-    if (number.empty() || number == StationData.SelectedStationNumber) return;
+    if (number.empty()) return;  // nothing found: the text stays for another try
     const std::string typed = EditSearch->text().toStdString();
-    if (!SelectStation(number)) return;
-    EditSearch->setText(QString::fromStdString(typed));
+    // The station found is brought into the chart view whether or not its selection succeeded
+    // (a failure keeps the station selected before) and also when it is the one shown already.
+    const bool selected = SelectStation(number);
+    if (selected) EditSearch->setText(QString::fromStdString(typed));
     needs_.ShowStationOnChart(StationData.Station.Position);
+    if (!selected) return;
     if (page_ != Page::Levels) ShowPage(Page::Levels);
     UpdateDisplay();
 }
@@ -394,13 +406,18 @@ void TTotalTideWin::SelectSafeWindow(int row)
     UpdateSafeWindows();
 }
 
+void TTotalTideWin::RefreshSafePage()
+{
+    if (isVisible() && page_ == Page::Safe) UpdateSafeWindows();
+}
+
 void TTotalTideWin::ClearSelectedSafeWindow()
 {
     if (StationData.SelectedInterval.Selected) {
         StationData.SelectedInterval = TTSafeInterval();
         needs_.WaypointTideWindowChanged();
     }
-    if (isVisible() && page_ == Page::Safe) UpdateSafeWindows();
+    RefreshSafePage();
 }
 
 }  // namespace korvan::tides::windows

@@ -10,6 +10,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/input/InputReading.h"
 #include "targets/TArpaDlg.h"
@@ -39,6 +40,8 @@ int AlertListForMainWindow::ChartPanelHeight() const
 }
 
 int AlertListForMainWindow::MainWindowHeight() const { return form_.height(); }
+
+std::optional<int> AlertListForMainWindow::WaypointWindowHeight() const { return WaypointWindowHeightOf(form_); }
 
 bool AlertListForMainWindow::RadarOverlayOn() const { return form_.RadarBtn && form_.RadarBtn->isChecked(); }
 

@@ -28,8 +28,7 @@ public:
     // The window's side.
     int ChartPanelHeight() const override;
     int MainWindowHeight() const override;
-    // The program has no waypoint window yet: never shown.
-    std::optional<int> WaypointWindowHeight() const override { return std::nullopt; }
+    std::optional<int> WaypointWindowHeight() const override;
     bool RadarOverlayOn() const override;
     int ColourScheme() const override;
     void ReleaseAlertButton() override;

@@ -13,6 +13,7 @@
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/chartmanager/ForDangerHighlight.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
@@ -88,6 +89,8 @@ bool AntiGroundingForMainWindow::RadarOverlayOn() const { return form_.RadarBtn 
 bool AntiGroundingForMainWindow::CourseDeviationPanelVisible() const { return form_.WpPanel && form_.WpPanel->isVisible(); }
 
 int AntiGroundingForMainWindow::MainWindowHeight() const { return form_.height(); }
+
+std::optional<int> AntiGroundingForMainWindow::WaypointWindowHeight() const { return WaypointWindowHeightOf(form_); }
 
 bool AntiGroundingForMainWindow::AlertListVisible() const { return form_.AlarmList && form_.AlarmList->isVisible(); }
 

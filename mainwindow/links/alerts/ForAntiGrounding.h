@@ -35,13 +35,13 @@ public:
     void SetDangerHighlight(int32_t flags) override;
     void SetDangerHighlightOptions(bool routeResults, bool ownShipDangers) override;
     void ShowMessagePanel(const std::string& line1, const std::string& line2) override;
-    // The route editor is not part of the program yet: its turn-mark flag reads off.
-    bool TurnMarkAtLegIndex() const override { return false; }
+    // A turn found at leg index i marks waypoint i, where the route check places its turn zones:
+    // so for every route loaded from the store, imported or made by the search patterns.
+    bool TurnMarkAtLegIndex() const override { return true; }
     bool RadarOverlayOn() const override;
     bool CourseDeviationPanelVisible() const override;
     int MainWindowHeight() const override;
-    // The program has no waypoint window yet: never shown.
-    std::optional<int> WaypointWindowHeight() const override { return std::nullopt; }
+    std::optional<int> WaypointWindowHeight() const override;
     bool AlertListVisible() const override;
     void HideAlertList() override;
     void HideLegendAndForgetChartQuery() override;

@@ -1,13 +1,18 @@
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
 
 #include <fstream>
 
 #include "alerts/windows/TAlarmList.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
 
@@ -64,9 +69,22 @@ bool WindowForBlinkTimer::KeypadEnabled() const { return core::IniGlobals.enable
 
 void WindowForBlinkTimer::BlinkKeypadLamp() { blinker_.Blink(); }
 
-// The harbour-mode panel keeps the fixed yellow and black it was made with in every colour
-// scheme: the refresh has nothing to change.
-void WindowForBlinkTimer::RefreshHarbourPanelColours() {}
+// While "Standby Mode" is ticked the harbour-mode panel and its lines take the status panel
+// colours of the colour scheme in force.
+void WindowForBlinkTimer::RefreshHarbourPanelColours()
+{
+    vcl::Panel* panel = form_.AlarmOffPanel;
+    if (panel == nullptr || form_.ckNoAlarm == nullptr || !form_.ckNoAlarm->isChecked()) return;
+    const core::DerivedColours& colours = core::CurrentColours();
+    const QColor face = core::ToQColor(colours.StatusPanelFace), text = core::ToQColor(colours.StatusPanelText);
+    panel->SetColor(face);
+    panel->SetFontColor(text);
+    for (QLabel* line : panel->findChildren<QLabel*>()) {
+        QPalette lineColours = line->palette();
+        lineColours.setColor(QPalette::WindowText, text);
+        line->setPalette(lineColours);
+    }
+}
 
 bool WindowForBlinkTimer::DistanceFromLog() const { return core::IniGlobals.dist_from_vlw; }
 

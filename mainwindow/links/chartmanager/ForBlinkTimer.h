@@ -1,9 +1,9 @@
 #pragma once
 // What the 200 ms blink timer drives in the program: the chart lights' rhythm counters, the
 // alert indicator, the keypad's alert lamp (the keyboard's Scroll Lock light) and the distance
-// run from the speed over ground in use, and the alert list window's blink phase. The
-// harbour-mode panel's colours are fixed. The alert manager holds no blink, so the cycle always
-// restarts.
+// run from the speed over ground in use, the alert list window's blink phase and, every two
+// seconds in standby mode, the harbour-mode panel's colours. The alert manager holds no blink,
+// so the cycle always restarts.
 
 #include <filesystem>
 #include <optional>

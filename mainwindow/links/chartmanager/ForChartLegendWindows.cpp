@@ -2,8 +2,10 @@
 
 #include <QToolButton>
 
+#include "chartloading/window/TCIMainWin.h"
 #include "chartview/MapView.h"
 #include "core/startup/Splash.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 
 namespace korvan::mainwindow {
@@ -61,8 +63,10 @@ void ChartLegendWindows::btnLegendClick()
 
 void ChartLegendWindows::btnChartMoreClick()
 {
-    // The chart loading window, which would keep the button up while it is shown, is not built.
-    if (core::CurrentChartEngineVersion() < kFirstEngineWithViewGroups) {
+    // While the chart loading window shows, the button does not open the window.
+    const chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_);
+    const bool loadingShown = loading != nullptr && loading->isVisible();
+    if (core::CurrentChartEngineVersion() < kFirstEngineWithViewGroups || (loadingShown && !viewGroups->isVisible())) {
         btnChartMore->setChecked(false);
         return;
     }

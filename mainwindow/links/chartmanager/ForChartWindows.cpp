@@ -3,11 +3,16 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
+#include "alerts/windows/TAlarmDlg.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -57,11 +62,20 @@ chartmanager::MapManager* WindowForChartWindows::ChartManager() { return form_.C
 
 QRect WindowForChartWindows::MapPanelRect() const { return form_.MapPanel->geometry(); }
 
+bool WindowForChartWindows::AlarmDlgVisible() const { return form_.AlarmDlg != nullptr && form_.AlarmDlg->isVisible(); }
+
+void WindowForChartWindows::ShowAlarmResultAgain()
+{
+    if (form_.AlarmDlg != nullptr) form_.AlarmDlg->ShowResult(std::max(form_.AlarmDlg->Grid->Row(), 1), false);
+}
+
 void WindowForChartWindows::ClearPendingUpdateNotice()
 {
-    form_.ChartNotBuilt.Note("the chart loading monitor's pending-update notices");
     bool notice = false, secondNotice = false;
     if (form_.ChartManager) form_.ChartManager->ClearUpdateNotice(false, notice, secondNotice);
+    // The chart update monitor's finding is answered by the applied updates: it is not offered.
+    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_);
+    if (loading != nullptr && loading->HasPendingUpdateNotice()) loading->TakeUpdateNotice();
 }
 
 void WindowForChartWindows::ShowErrorBox(const std::string& section, int32_t entry, int32_t icon)

@@ -1,15 +1,12 @@
 #pragma once
 // What the chart object inspector, the chart engine update panel, the chart legend and the INT-1
 // dictionary windows need of the main window, and where the zones of confidence table stands.
-// Not built yet, and so answered as a window without them: the manual-update window (no
-// height), the anti-grounding alerts window (never visible) and the chart loading monitor's
-// pending-update notices.
+// The manual-update window of the manual chart updates is not built: it has no height.
 
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/Unitint1.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "navtools/Dlgzoc.h"
 
 namespace korvan::mainwindow {
@@ -49,8 +46,9 @@ public:
     void ShowLegendFromInspector() override;
     void RefreshLegend() override;
     void HideLegend() override;
-    bool AlarmDlgVisible() const override { return false; }
-    void ShowAlarmResultAgain() override {}
+    bool AlarmDlgVisible() const override;
+    // The anti-grounding alerts window shows its current result again (at least its first row).
+    void ShowAlarmResultAgain() override;
     // chartmanager::MainWindowForChartUpdate
     chartmanager::MapManager* ChartManager() override;
     QRect MapPanelRect() const override;
@@ -77,7 +75,6 @@ public:
 private:
     TForm1& form_;
     ChartLegendWindows& legends_;
-    NotBuiltYet notBuilt_{"ChartWindows"};
 };
 
 }  // namespace korvan::mainwindow

@@ -3,10 +3,9 @@
 // the display parameters come from, the display category buttons, the chart settings panel, the
 // "Auto danger display" box, the alert manager for "Refer to paper charts", the delayed
 // application that a configuration change asks for, and the viewing groups window with its
-// "More" button. Parts of the window not built yet answer
-// as a window without them: no route date range, no standby safety contour, no chart-data
-// indication (the legend's ENC flags are not read yet). The route deviation panel and the
-// anti-grounding alerts window are read as the highlight indications read them.
+// "More" button. The routes' date range comes from the route editor's table; the route
+// deviation panel and the anti-grounding alerts window are read as the highlight indications
+// read them.
 
 #include "chartmanager/ChartSettingsPanel.h"
 #include "chartmanager/DisplaySettingsApply.h"

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/clicks/ChartClickState.h"
 #include "chartmanager/clicks/ChartClicks.h"
@@ -67,6 +69,16 @@ template <class Window>
 void HideProgramWindow()
 {
     if (Window* window = ProgramWindow<Window>(); window != nullptr && window->isVisible()) window->hide();
+}
+
+// The shown chart loading window: a job running on its processing page is stopped as its Stop
+// button stops it; the window on any other page is hidden; a finished job's page stays.
+void CloseChartLoadingWindow(TForm1& form)
+{
+    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form);
+    if (loading == nullptr || !loading->isVisible()) return;
+    if (loading->PageControlMain->currentWidget() != loading->TabProcessing) loading->hide();
+    else if (loading->ButtonProcessingStop->isEnabled()) loading->ButtonProcessingStopClick();
 }
 
 using chartmanager::UserValue;
@@ -491,6 +503,7 @@ void MainWindowForUserSettings::RunDefaultStep(chartmanager::DefaultStep step)
     case DefaultStep::ClearSelectedTarget: ClearSelectedTarget(); break;
     case DefaultStep::ClosePickTools: ClosePickTools(); break;
     case DefaultStep::CloseChartInstallation:
+        CloseChartLoadingWindow(form_);
         HideProgramWindow<chartmanager::TCm93Update>();
         break;
     case DefaultStep::ChoosePositionSource: {

@@ -14,6 +14,8 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
@@ -145,12 +147,13 @@ void MainWindowForEtaListOfForm::SelectWaypoint(int32_t waypoint)
     state.EtaWaypoint = waypoint;
     state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
     loop::RequestOverlayRepaint();
-    objects::TWpDlg* editor = form_.WpDlg.get();
-    if (!Shown(editor) || editor->Grid == nullptr) return;
-    vcl::StringGrid& grid = *editor->Grid;
-    grid.FocusCell(grid.Col(), waypoint + 1);
-    const int visible = grid.VisibleRowCount();
-    if (grid.RowCount() - grid.FixedRows() > visible) grid.SetTopRow(std::max(waypoint + 1 - visible + 1, 1));
+    if (objects::TWpDlg* editor = form_.WpDlg.get(); Shown(editor) && editor->Grid != nullptr) {
+        vcl::StringGrid& grid = *editor->Grid;
+        grid.FocusCell(grid.Col(), waypoint + 1);
+        const int visible = grid.VisibleRowCount();
+        if (grid.RowCount() - grid.FixedRows() > visible) grid.SetTopRow(std::max(waypoint + 1 - visible + 1, 1));
+    }
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) tide->RefreshSafePage();
 }
 
 void MainWindowForEtaListOfForm::PickCheckWaypoint(int32_t waypoint)
@@ -159,6 +162,7 @@ void MainWindowForEtaListOfForm::PickCheckWaypoint(int32_t waypoint)
     const int32_t next = chartClicks_->MonitorNextWaypoint();
     chartClicks_->SetCheckRange(chartmanager::clicks::PickCheckRangeEnd(chartClicks_->CheckRange(), waypoint, next,
                                                                         chartClicks_->MonitorToWaypoint()));
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) tide->RefreshSafePage();
 }
 
 // The check panel's arrival times and its ETA label follow the new time base.

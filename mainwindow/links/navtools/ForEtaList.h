@@ -4,9 +4,8 @@
 // window itself, made hidden with the main window, with its three modes kept in [Options]
 // (eta_cur_tz_selection, eta_cur_wp_selection, eta_cur_val_selection); and the route monitor
 // panel's two buttons: "wp" (btnWpEta) shows and hides the list, the speed basis button
-// (btnWpSpd) switches the ETAs between planned speeds and the speed over ground.
-//
-// The waypoint tide window is not built: the refreshes that follow it are left out.
+// (btnWpSpd) switches the ETAs between planned speeds and the speed over ground. A waypoint
+// chosen or check waypoints picked in the list refill the tide window's Safe page while it shows.
 
 #include <QObject>
 

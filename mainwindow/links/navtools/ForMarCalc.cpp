@@ -10,6 +10,7 @@
 #include "core/state/GlobalState.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/navtools/BearingControls.h"
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/sidepanel/LogPage.h"
@@ -19,6 +20,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/LopGeometry.h"
 #include "navtools/marcalc/LopTable.h"
 #include "overlay/OverlayPainter.h"
@@ -234,6 +236,12 @@ void MarCalcOfWindow::LogsMayHaveChanged()
 }
 
 // ---- Lines of position ----
+
+void MarCalcOfWindow::HideBearingList()
+{
+    if (navtools::brglist::TBrgList* bearings = BearingListOf(form_); bearings != nullptr && bearings->isVisible())
+        bearings->hide();
+}
 
 void MarCalcOfWindow::ReleaseBearingTool()
 {

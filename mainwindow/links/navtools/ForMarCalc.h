@@ -71,6 +71,7 @@ public:
     std::optional<ce::GeoPoint> LastSensorPosition() const override;
     void LogsMayHaveChanged() override;
     void ReleaseBearingTool() override;
+    void HideBearingList() override;
     void CloseBearingEntry(bool hints) override;
     void RequestChartRepaint() override;
     std::optional<QPoint> GeoToScreen(const ce::GeoPoint& at) const override;

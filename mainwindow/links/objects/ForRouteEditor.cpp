@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QToolButton>
 
+#include "alerts/windows/TAlarmList.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -28,6 +29,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "objects/routes/RouteTable.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routemonitor/RouteMonitor.h"
@@ -124,6 +126,17 @@ bool MainWindowForRouteEditorOfWindow::RouteEditButtonDown() const
 void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp()
 {
     if (form_.btnCalcRt != nullptr) form_.btnCalcRt->setChecked(false);
+}
+
+void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
+{
+    if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
+}
+
+std::optional<int> WaypointWindowHeightOf(const TForm1& form)
+{
+    if (form.WpDlg == nullptr || !form.WpDlg->isVisible()) return std::nullopt;
+    return form.WpDlg->height();
 }
 
 QRect MainWindowForRouteEditorOfWindow::ChartPanelRect() const {

@@ -6,6 +6,8 @@
 // insert and delete. The editor's " Edit wayp." box starts and finishes route editing as the
 // route bar's buttons do.
 
+#include <optional>
+
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ftp/ReplicationCountdowns.h"
 #include "objects/routes/RouteEditorNeeds.h"
@@ -23,6 +25,9 @@ struct MarinerObjects;
 
 // The centre of the main chart view's area.
 ce::GeoPoint ChartViewCentre();
+
+// The waypoint window's height in pixels while it is shown; none while it is hidden.
+std::optional<int> WaypointWindowHeightOf(const TForm1& form);
 
 class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
 public:
@@ -62,6 +67,7 @@ public:
     explicit MainWindowForRouteEditorOfWindow(TForm1& form) : form_(form) {}
     bool RouteEditButtonDown() const override;
     void WaypointTableButtonUp() override;
+    void WaypointWindowShownOrHidden() override;
     QRect ChartPanelRect() const override;
     ce::GeoPoint ChartCentre() const override;
     void SetRouteRefreshRequest(int request) override;

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "platform/win/Paths.h"
 
@@ -45,6 +47,12 @@ bool MainWindowForReportsOfForm::SaveRouteFromTextWindow()
     if (text == nullptr) return false;
     text->OKBtnClick();
     return text->LastRouteType == objects::kRouteFilePdf;
+}
+
+bool MainWindowForReportsOfForm::ChartLoadingVisible() const
+{
+    const chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(form_);
+    return loading != nullptr && loading->isVisible();
 }
 
 bool MainWindowForReportsOfForm::HasChartManager() const { return form_.ChartManager != nullptr; }

@@ -26,7 +26,7 @@ public:
     void HideTextWindow() override;
     bool TextWindowInRouteMode() const override;
     bool SaveRouteFromTextWindow() override;
-    bool ChartLoadingVisible() const override { return false; }  // the chart loading window is not made
+    bool ChartLoadingVisible() const override;
     bool HasChartManager() const override;
     std::vector<std::string> DatabaseNames() const override;
     bool HasDatabase(const std::string& name) const override;

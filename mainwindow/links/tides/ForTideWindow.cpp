@@ -213,6 +213,11 @@ void TideWindowOfWindow::ClearSelectedSafeWindow()
     if (window_) window_->ClearSelectedSafeWindow();
 }
 
+void TideWindowOfWindow::RefreshSafePage()
+{
+    if (window_) window_->RefreshSafePage();
+}
+
 double TideWindowOfWindow::ProgramUtcNow() const { return core::NowWithOffset(); }
 
 void TideWindowOfWindow::TideWindowShown(bool shown)

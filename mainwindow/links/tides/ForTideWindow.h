@@ -62,6 +62,8 @@ public:
     void EveryTenSeconds();
     // Route monitoring stopped, the display reset or a route is drawn: no route tide window.
     void ClearSelectedSafeWindow();
+    // The tide window's Safe page, while it shows, follows the route's ETAs again.
+    void RefreshSafePage();
     tides::windows::TTotalTideWin* Window() const { return window_.get(); }
     // The waypoint tide-window panel from the selected safe tide window (UpdateWaypointTideWindow).
     void UpdateWaypointTideWindow();

@@ -27,6 +27,8 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Setupdate.h"
+#include "chartmanager/UpdatesPanelControl.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/chartarea/ChartUpdateOffer.h"
@@ -145,6 +147,24 @@ TEST_F(ChartUpdateMonitorStartupTest, ANewVolumesFindingIsOfferedAndLoadedThere)
     EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Close"; }, 120000))
         << window.MemoProcessing->toPlainText().toStdString();
     EXPECT_TRUE(window.MemoProcessing->toPlainText().contains("Cell files successfully loaded"));
+}
+
+// Updates applied through the chart engine's update panel answer the monitor's finding: it is
+// not offered afterwards.
+TEST_F(ChartUpdateMonitorStartupTest, UpdatesAppliedInTheEnginePanelDropThePendingFinding)
+{
+    const fs::path medium = WriteSignedMedium("stick");
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    InstallOneCell();
+    core::IniGlobals.latest_chart_load_path = medium.string();
+    core::IniGlobals.latest_aio_load_path.clear();
+    NewVolume();
+    ASSERT_TRUE(net::test::WaitUntil([&] { return Window().HasPendingUpdateNotice(); }, 60000));
+    ASSERT_NE(form->Cm93Update, nullptr);
+    form->Cm93Update->UpdatesPanelAX1Notify(chartmanager::kNotifyUpdated, {});
+    EXPECT_FALSE(Window().HasPendingUpdateNotice());
+    form->iTimers1Timer4(nullptr);
+    EXPECT_FALSE(form->IsMessagePanelShown() && form->MessagePanelKind == 3) << "nothing left to offer";
 }
 
 TEST_F(ChartUpdateMonitorStartupTest, ALoadDuringARunKeepsItsOwnAnalysis)

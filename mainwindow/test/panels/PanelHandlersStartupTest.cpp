@@ -1,4 +1,5 @@
-// Small handlers of the started main window: a click on the standby panel leaves standby, no
+// Small handlers of the started main window: a click on the standby panel leaves standby and the
+// panel takes the scheme's colours, no
 // control of a shown panel is left hidden by mistake, the cursor read-out switches between arrival and closest approach, the service panel's memo is
 // shown, emptied and saved, the alert list's marker goes with a full redraw, the keypad's
 // transparency knob steps the radar overlay's slider, and a received bearing is painted at once.
@@ -19,11 +20,14 @@
 #include <sstream>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
@@ -55,6 +59,31 @@ TEST_F(PanelHandlersTest, AClickOnTheStandbyPanelLeavesStandby)
     // Out of standby a click changes nothing.
     form.AlarmOffPanelClick(form.AlarmOffPanel);
     EXPECT_FALSE(form.ckNoAlarm->isChecked());
+}
+
+// In standby the harbour-mode panel takes the status panel colours of the scheme in force, once
+// in every cycle of the blink timer.
+TEST_F(PanelHandlersTest, TheHarbourModePanelTakesTheSchemesColours)
+{
+    Start();
+    TForm1& form = *window;
+    form.ckNoAlarm->setChecked(true);
+    ASSERT_TRUE(form.AlarmOffPanel->isVisible());
+    test::SetWindowScheme(core::kSchemeNight);
+    const QColor face = core::ToQColor(core::CurrentColours().StatusPanelFace);
+    const QColor text = core::ToQColor(core::CurrentColours().StatusPanelText);
+    ASSERT_NE(face, QColor(Qt::yellow)) << "the night face differs from the panel's first yellow";
+    constexpr int kBlinkCycleTicks = 12;  // 2.4 s
+    for (int tick = 0; tick < kBlinkCycleTicks; ++tick) form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.AlarmOffPanel->Color(), face);
+    for (const QLabel* line : form.AlarmOffPanel->findChildren<QLabel*>())
+        EXPECT_EQ(line->palette().color(QPalette::WindowText), text) << line->text().toStdString();
+    test::KeepGrab(*form.AlarmOffPanel, "HarbourModePanel-night.png");
+    test::SetWindowScheme(core::kSchemeDay);
+    for (int tick = 0; tick < kBlinkCycleTicks; ++tick) form.iThreadTimers1Timer2(nullptr);
+    EXPECT_EQ(form.AlarmOffPanel->Color(), core::ToQColor(core::CurrentColours().StatusPanelFace));
+    test::KeepGrab(*form.AlarmOffPanel, "HarbourModePanel-day.png");
+    form.ckNoAlarm->setChecked(false);
 }
 
 // Controls made while the window is already shown stay hidden unless shown themselves: after

@@ -1,7 +1,8 @@
 // The tide window in the started main window on the NOAA chart with a station file of its own:
 // the Chart page's Tide button opens it on the tide station nearest the chart's centre and closes
 // it; a station clicked on the chart is selected, a stream station shows its pages; each page by
-// day, dusk and night into the review folder.
+// day, dusk and night into the review folder. A changed view asks for the stations of its area;
+// the ETA list and the check panel's time base refill the Safe page and the waypoint tide panel.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/Panel.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -38,6 +41,9 @@
 #include "platform/win/IniFile.h"
 #include "tides/TTManager.h"
 #include "tides/TTTimeBase.h"
+#include "navtools/etalist/Dlgeta.h"
+#include "platform/vcl/StringGrid.h"
+#include "routemonitor/RouteMonitor.h"
 #include "tides/windows/TTotalTideWin.h"
 
 namespace korvan::mainwindow {
@@ -83,6 +89,26 @@ protected:
     }
 
     QToolButton* TideButton() const { return form->findChild<QToolButton*>("btnTide"); }
+
+    // The window opened by the Tide button on the station nearest the chart centre, on its Safe
+    // page with a minimum safe tide of 1.2 m: Fixture Landing runs between 0.4 and 1.6 m, safe
+    // twice a day. False without the shared data; `window` stays null when it did not open so.
+    bool OpenOnTheSafePage(TTotalTideWin*& window)
+    {
+        if (!WriteStationsAtTheChart()) return false;
+        EXPECT_TRUE(StartOnTheNoaaCell());
+        EXPECT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+        TideButton()->click();
+        TTotalTideWin* shown = tides::windows::TotalTideWin();
+        if (shown == nullptr || !shown->isVisible()) return true;
+        shown->rbSafe->click();
+        shown->cbTideMinSafe2->click();
+        shown->EditTideMinSafe2->setText("1.2");
+        shown->SetMinSafeTide(1.2);
+        EXPECT_GE(shown->StationData.GetSafeIntervalCount(), 2);
+        if (shown->StationData.GetSafeIntervalCount() >= 2) window = shown;
+        return true;
+    }
 
     // 100 ms passes until the stream station is placed on the chart box (at most 20 s).
     std::optional<QPoint> PlacedStream()
@@ -228,18 +254,9 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
 
 TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDisplayResetClearsIt)
 {
-    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
-    ASSERT_TRUE(StartOnTheNoaaCell());
-    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
-    TideButton()->click();
-    TTotalTideWin* window = tides::windows::TotalTideWin();
-    ASSERT_TRUE(window && window->isVisible());
-    // Fixture Landing runs between 0.4 and 1.6 m: safe above 1.2 m twice a day.
-    window->rbSafe->click();
-    window->cbTideMinSafe2->click();
-    window->EditTideMinSafe2->setText("1.2");
-    window->SetMinSafeTide(1.2);
-    ASSERT_GE(window->StationData.GetSafeIntervalCount(), 2);
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
     core::PrimaryRoute.count = 3;
     core::PrimaryRoute.state = 0;
     window->SelectSafeWindow(0);
@@ -247,8 +264,12 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     window->StationData.SelectedInterval.WaypointIndex = 1;  // as route monitoring gives it
     form->iTimers1Timer4(nullptr);
     ASSERT_TRUE(form->pnTTWin->isVisible());
-    const auto* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
+    QLabel* caption = form->pnTTWin->findChildren<QLabel*>().value(0);
     ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The ETA time base switched on the check panel refills the shown panel.
+    caption->setText("stale");
+    form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
     form->pnTTWin->grab().save(QString::fromStdString(
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
@@ -259,6 +280,58 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     EXPECT_FALSE(window->StationData.SelectedInterval.Selected);
     EXPECT_FALSE(form->pnTTWin->isVisible());
     core::PrimaryRoute.count = 0;
+}
+
+// A changed chart view asks the tide manager for the stations of its area at once, not only at
+// the next 100 ms pass; their data follow.
+TEST_F(TideWindowStartupTest, AChangedViewAsksForTheTideStationsOfItsArea)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    tides::TTManager& tides = *form->TideManager;
+    tides.SetMapDataActive(true);
+    ASSERT_TRUE(tides.IsMapDataActive());
+    ASSERT_EQ(tides.LastScale, 0) << "no area asked for yet";
+    form->ChartViewChanged();
+    EXPECT_EQ(tides.LastScale, form->CurrentScale) << "the view's area asked for";
+    EXPECT_NE(tides.LastNorth, tides.LastSouth);
+    QElapsedTimer clock;
+    clock.start();
+    while (tides.MapTideData.empty() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(tides.MapTideData.empty()) << "the stations around the chart centre";
+    tides.SetMapDataActive(false);
+}
+
+// The officer's choice of a waypoint in the ETA list, while the tide window shows its Safe page,
+// fills the page again for the new waypoint's ETA. Route 1 stands as route monitoring leaves it.
+TEST_F(TideWindowStartupTest, AWaypointChosenInTheEtaListRefillsTheSafePage)
+{
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
+    const int intervals = window->StationData.GetSafeIntervalCount();
+    ASSERT_EQ(window->sgTideWins->rowCount(), intervals);
+
+    core::PrimaryRoute.count = 3;
+    core::PrimaryRoute.state = 1;
+    routemonitor::RouteMonitorState& monitoring = form->RouteMonitoringWork().Monitor().MutableState();
+    monitoring.RouteMonitoringOn = true;
+    navtools::TEtaList* list = EtaListOf(*form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    list->Update();
+    ASSERT_GE(list->EtaGrid->RowCount(), 3) << "a row for each waypoint ahead";
+    window->sgTideWins->setRowCount(0);  // as the page stood before the choice
+    bool select = true;
+    list->EtaGridSelectCell(0, list->EtaGrid->RowCount() - 1, select);
+    EXPECT_GE(monitoring.EtaWaypoint, 0) << "the waypoint is chosen";
+    EXPECT_EQ(window->sgTideWins->rowCount(), intervals) << "the Safe page is filled again";
+
+    list->hide();
+    monitoring.RouteMonitoringOn = false;
+    monitoring.EtaWaypoint = -1;
+    core::PrimaryRoute = core::R_typ{};
 }
 
 TEST(WaypointTideWindow, NeededSpeedsAndTheEtaBetweenTheWindowsEnds)

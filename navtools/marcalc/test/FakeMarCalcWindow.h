@@ -57,7 +57,7 @@ struct FakeMarCalcWindow final : MarCalcWindow {
 
     // Lines of position: a plane chart of 1000 pixels a degree, own ship at pixel (500, 500).
     static constexpr double kPxPerDeg = 1000.0;
-    int bearingReleases = 0, entryClosed = 0, repaints = 0;
+    int bearingReleases = 0, bearingListHidden = 0, entryClosed = 0, repaints = 0;
     QPoint cursor;
     double course = 30.0, halfScreenNm = 2.0;
     RadarPoint radar;
@@ -65,6 +65,7 @@ struct FakeMarCalcWindow final : MarCalcWindow {
     bool storeRefuses = false;
 
     void ReleaseBearingTool() override { ++bearingReleases; }
+    void HideBearingList() override { ++bearingListHidden; }
     void CloseBearingEntry(bool) override { ++entryClosed; }
     void RequestChartRepaint() override { ++repaints; }
     std::optional<QPoint> GeoToScreen(const ce::GeoPoint& at) const override

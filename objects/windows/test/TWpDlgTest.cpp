@@ -27,6 +27,7 @@ namespace {
 struct FakeMainWindow final : MainWindowForRouteEditor {
     bool RouteEditButtonDown() const override { return editButton; }
     void WaypointTableButtonUp() override { ++buttonUps; }
+    void WaypointWindowShownOrHidden() override {}
     QRect ChartPanelRect() const override { return {0, 0, 1200, 900}; }
     ce::GeoPoint ChartCentre() const override { return {}; }
     void SetRouteRefreshRequest(int r) override { refresh = r; }

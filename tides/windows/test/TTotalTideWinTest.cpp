@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -295,6 +296,67 @@ TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
     w.EditSearch->setText("Nowhere at all");
     QTest::keyClick(w.EditSearch, Qt::Key_Return);
     EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
+}
+
+TEST_F(TTotalTideWinTest, TheSearchNeedsThreeCharactersAndCentresAlsoTheStationShownAlready)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.rbLevels->click();
+    const size_t searches = journal_.CallsOf("FindStations").size();
+    for (const char* tooShort : {"G", "Ga", "  "}) {
+        w.EditSearch->setText(tooShort);
+        QTest::keyClick(w.EditSearch, Qt::Key_Return);
+        EXPECT_EQ(w.StationData.Station.Name, "Alpha Harbour") << tooShort;
+    }
+    EXPECT_TRUE(main_.shownOnChart.empty());
+    EXPECT_EQ(journal_.CallsOf("FindStations").size(), searches) << "no search asked of the server";
+
+    // The station in the window found again: it is brought into the chart view all the same.
+    w.EditSearch->setText("Alpha");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    EXPECT_EQ(w.StationData.Station.Name, "Alpha Harbour");
+    ASSERT_EQ(main_.shownOnChart.size(), 1u);
+    EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
+
+    // Found, but its selection fails: the chart still goes to the station the window keeps.
+    journal_.answer = [](const std::string& operation) -> std::optional<std::string> {
+        if (operation == "GetPredictions") return std::string("<broken");
+        return std::nullopt;
+    };
+    w.EditSearch->setText("Gam");
+    QTest::keyClick(w.EditSearch, Qt::Key_Return);
+    journal_.answer = nullptr;
+    EXPECT_EQ(main_.shownOnChart.size(), 2u);
+}
+
+TEST_F(TTotalTideWinTest, TheLevelsPageHidesTheNotesAndTheLevelsAStationLacks)
+{
+    TTotalTideWin& w = Window();
+    // Alpha Harbour as a server that knows no level of it and gives a note.
+    journal_.answer = [](const std::string& operation) -> std::optional<std::string> {
+        if (operation != "GetStationDetails") return std::nullopt;
+        return std::string("<Stations><Station><StationNumber>0</StationNumber><Name>Alpha Harbour</Name>"
+                           "<Position>50.500000,-1.250000</Position><Type>Standard port</Type><Country>Fixture</Country>"
+                           "<TimeZone>0</TimeZone><Note>Levels not surveyed.</Note><Port><HeightAvailable>true"
+                           "</HeightAvailable></Port><MinimumDisplayScale>500000</MinimumDisplayScale>"
+                           "</Station></Stations>");
+    };
+    ASSERT_TRUE(w.SelectStation("0")) << w.LastError;
+    w.rbLevels->click();
+    EXPECT_FALSE(Shown(w.TableLevels)) << "no level known: no table, not even its header";
+    EXPECT_TRUE(Shown(w.MemoNotes));
+    EXPECT_EQ(w.MemoNotes->toPlainText(), "Levels not surveyed.");
+
+    // The fixture server's own answer: levels, and no notes.
+    journal_.answer = nullptr;
+    window_.reset();
+    TTotalTideWin& again = Window();
+    ASSERT_TRUE(again.SelectStation("0")) << again.LastError;
+    again.rbLevels->click();
+    EXPECT_TRUE(Shown(again.TableLevels));
+    EXPECT_GT(again.TableLevels->rowCount(), 0);
+    EXPECT_FALSE(Shown(again.MemoNotes)) << "an empty notes box is not shown";
 }
 
 TEST_F(TTotalTideWinTest, NewColoursReachTheTablesAtOnce)

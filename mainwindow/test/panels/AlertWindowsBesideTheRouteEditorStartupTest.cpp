@@ -1,0 +1,118 @@
+// The alert list and the anti-grounding window beside the windows they share the chart with,
+// through the program's start-up: the alert list is never taller than the chart panel leaves
+// above the shown route editor and follows it when it opens and closes; the chart object
+// inspector's "Value descriptions" shows the anti-grounding window's result again; a turn finding
+// marks the waypoint of its turn zone.
+
+#include <gtest/gtest.h>
+
+#include <QToolButton>
+
+#include "alerts/AlarmManager.h"
+#include "alerts/windows/AntiGroundingResults.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartview/DangerRecords.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/Panel.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int kOneRowListHeight = 218;  // the list's height for up to six rows
+constexpr int kDepthArea = 42;          // DEPARE
+
+class AlertWindowsBesideTheRouteEditorTest : public test::StartedWindowTest {
+protected:
+    TForm1 form;
+};
+
+TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAlertListFitsAboveTheShownRouteEditor)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmList, nullptr);
+    ASSERT_NE(form.WpDlg, nullptr);
+    alerts::TheAlarmManager->RaiseAlert(1267, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    form.AlarmList->show();
+    form.AlarmList->UpdateList();
+    ASSERT_EQ(form.AlarmList->height(), kOneRowListHeight);
+
+    // A route editor taller than the chart panel leaves room for the list above it.
+    const int chartPanel = form.MapPanel->height();
+    const int editorHeight = chartPanel - kOneRowListHeight + 60;
+    form.WpDlg->resize(form.WpDlg->width(), editorHeight);
+    form.WpDlg->show();
+    ASSERT_EQ(form.WpDlg->height(), editorHeight);
+    EXPECT_EQ(form.AlarmList->height(), chartPanel - editorHeight) << "limited to what the editor leaves";
+    const QRect editor = form.WpDlg->frameGeometry();
+    EXPECT_LE(form.AlarmList->frameGeometry().bottom(), editor.top()) << "above the editor";
+    test::KeepDayAndNight(*form.AlarmList, "AlertListAboveTheRouteEditor");
+    test::KeepDayAndNight(*form.WpDlg, "RouteEditorBelowTheAlertList");
+
+    form.WpDlg->hide();
+    EXPECT_EQ(form.AlarmList->height(), kOneRowListHeight) << "the editor gone, the list takes its height back";
+    form.AlarmList->hide();
+}
+
+TEST_F(AlertWindowsBesideTheRouteEditorTest, ValueDescriptionsShowTheAntiGroundingResultAgain)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    ASSERT_NE(form.CM93Inspector, nullptr);
+    chartview::TDangerObject caution;
+    caution.objectId.bytes[0] = 0x11;
+    caution.databaseName = "Default";
+    caution.classCode = kDepthArea;
+    caution.area = 1;
+    form.AlarmDlg->ownShipList2 = {caution};  // the own-ship check's caution objects
+
+    form.AlarmDlg->mode = 0;
+    form.AlarmDlg->show();
+    ASSERT_TRUE(form.CM93Inspector->isVisible()) << "the window shows its first result in the inspector";
+    const QString caption = form.CM93Inspector->windowTitle();
+    EXPECT_TRUE(caption.startsWith("Anti grounding check, ")) << caption.toStdString();
+
+    form.CM93Inspector->setWindowTitle("another object");
+    form.CM93Inspector->sbValDescript->click();
+    EXPECT_EQ(form.CM93Inspector->windowTitle(), caption) << "the result is shown again in the new format";
+    test::KeepDayAndNight(*form.CM93Inspector, "InspectorWithValueDescriptions");
+
+    form.AlarmDlg->hide();
+    form.CM93Inspector->setWindowTitle("another object");
+    form.CM93Inspector->sbValDescript->click();
+    EXPECT_EQ(form.CM93Inspector->windowTitle(), "another object") << "no anti-grounding window: not its result";
+    form.CM93Inspector->hide();
+}
+
+// A finding in the turn zone of leg 2 belongs to waypoint 2, where the route check places that
+// turn zone.
+TEST_F(AlertWindowsBesideTheRouteEditorTest, ARouteTurnFindingMarksTheWaypointOfItsTurnZone)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    const core::R_typ saved = core::PrimaryRoute;
+    core::PrimaryRoute.count = 4;
+    core::PrimaryRoute.routeId = 1;
+    chartview::TDangerObject turn;
+    turn.objectId.bytes[0] = 0x33;
+    turn.databaseName = "Default";
+    turn.classCode = kDepthArea;
+    turn.legIndex = 2;
+    turn.partNumber = 0;
+    turn.turnArea = 1;
+    form.AlarmDlg->route1Dangers = {turn};
+    form.AlarmDlg->mode = 1;
+    form.AlarmDlg->BuildResults(false);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[2].checkBits, alerts::kMarkDangerTurn);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].checkBits, 0) << "not the waypoint before";
+    form.AlarmDlg->route1Dangers.clear();
+    core::PrimaryRoute = saved;
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
