@@ -142,17 +142,20 @@ void TWeatherDlg2::DLTimerTimer()
             const int32_t state = subscription ? download->SubRequest.State : download->DataResponse.State;
             const std::string& error = subscription ? download->SubRequest.Error : download->DataResponse.Error;
             const bool email = SendsRequestFiles(*download);
-            WDAprbProgress->setValue(std::clamp(percentage, 0, 100));
+            // A progress bar repaints itself at once when its value changes: not for the poll
+            // that ends the request, whose sheet gives way to the completion sheet.
+            const bool awaitsMoreReplyFiles = state == kResponseReceived && email && percentage < kPollingPercentage;
+            if (keepPolling || awaitsMoreReplyFiles) WDAprbProgress->setValue(std::clamp(percentage, 0, 100));
             if (state == kResponseArriving)
                 WDAlblCaption->setText(email ? "Response file(s) loaded, wating for more..." : "Response received from server, downloading...");
             if (!error.empty()) ShowMessagePage(error);
-            if (state == kResponseReceived && email && percentage < kPollingPercentage) {
+            if (awaitsMoreReplyFiles) {
                 if (PageControlData->currentWidget() == TabDataReqActive && !WDAldsTimerActive->isHidden()) WDAldsTimerActive->hide();
                 return;
             }
             if (!keepPolling) {
+                ShowDownloadComplete();  // filled before it is shown: laid out once
                 PageControlData->setCurrentWidget(TabDataReqComplete);
-                ShowDownloadComplete();
             }
         }
         if (keepPolling) DLTimer->start();
