@@ -115,6 +115,53 @@ TEST_F(GraphValuesTest, RouteSeriesOfEveryLoadedAttributeWithRelativeDirections)
     EXPECT_EQ(series[0][0].Value, kLargest) << "off the grid: no value";
 }
 
+// Route points the forecast cannot answer: a time after the period's end, a time or a course
+// that is no number (and one too large to wrap by steps). They get no value and no verdict,
+// never a value of another time, a NaN or a hang, and the other points keep theirs.
+TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
+{
+    const double u = -10 * std::sin(10 * M_PI / 180), v = -10 * std::cos(10 * M_PI / 180);
+    Load({{"10u", u, 0}, {"10v", v, 0}, {"10u", u, 3}, {"10v", v, 3}});
+    test::AlarmWhenWindAbove(m, 15);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        core::TWRoutePoint point;
+        bool direction;  // the relative direction is known
+        bool speed;      // the speed is known
+    };
+    core::TWRoutePoint late = Point(5, 50, 30, 0), timeless = Point(5, 50, 0, 0), courseless = Point(5, 50, 0, nan),
+                       wild = Point(5, 50, 0, 1e300);
+    timeless.time = nan;
+    const Case cases[] = {
+        {"within the forecast", Point(5, 50, 0, 350), true, true},
+        {"after the period's end", late, false, false},
+        {"a time that is no number", timeless, false, false},
+        {"a course that is no number", courseless, false, true},
+        {"a course far beyond a turn", wild, true, true},
+    };
+    std::vector<core::TWRoutePoint> route;
+    for (const Case& c : cases) route.push_back(c.point);
+    std::vector<TWAttribute> attributes;
+    std::vector<std::vector<s_TimeSeriesPoint>> series;
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, true), win::S_OK);
+    ASSERT_EQ(series.size(), 2u);
+    ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const double direction = series[0][i].Value, speed = series[1][i].Value;
+        if (cases[i].direction) {
+            EXPECT_GE(direction, 0);
+            EXPECT_LT(direction, 360);
+        } else {
+            EXPECT_EQ(direction, kLargest);
+        }
+        if (cases[i].speed) EXPECT_NEAR(speed, 10, 1e-3);
+        else EXPECT_EQ(speed, kLargest);
+        EXPECT_EQ(route[i].alarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
+    }
+}
+
 TEST_F(GraphValuesTest, DisplayUnitsOfValues)
 {
     double v = 300;
