@@ -162,6 +162,31 @@ TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
     }
 }
 
+// A forecast of an area across the 180th meridian, as one is delivered for a request from
+// 170E to 160W (the grid's longitudes run on past 180): answered on both sides of it.
+TEST_F(GraphValuesTest, AForecastAcrossThe180thMeridianIsAnsweredOnBothSides)
+{
+    std::vector<ce::weather::test::GribMessage> messages;
+    for (const auto& [name, value] : {std::pair{"10u", 0.0}, std::pair{"10v", -10.0}})
+        messages.push_back({"regular_ll_sfc_grib2", {}, {{"shortName", name}}, {{"bitsPerValue", 24}},
+                            {{"longitudeOfFirstGridPointInDegrees", 170.0}, {"longitudeOfLastGridPointInDegrees", 200.0}},
+                            [v = value](double, double) { return v; }});
+    ASSERT_TRUE(ce::weather::test::writeGrib(home / "pacific.grb", messages));
+    ASSERT_EQ(m.LoadWeatherFile((home / "pacific.grb").string()), win::S_OK);
+    std::vector<core::TWRoutePoint> route{Point(175, 30, 0, 0), Point(-175, 30, 0, 0), Point(-165, 30, 0, 0), Point(10, 30, 0, 0),
+                                          Point(-150, 30, 0, 0)};
+    std::vector<TWAttribute> attributes;
+    std::vector<std::vector<s_TimeSeriesPoint>> series;
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, false), win::S_OK);
+    ASSERT_EQ(series.size(), 2u);
+    const std::vector<s_TimeSeriesPoint>& speed = series[1];
+    EXPECT_NEAR(speed[0].Value, 10, 1e-3) << "175E";
+    EXPECT_NEAR(speed[1].Value, 10, 1e-3) << "175W";
+    EXPECT_NEAR(speed[2].Value, 10, 1e-3) << "165W";
+    EXPECT_EQ(speed[3].Value, kLargest) << "10E lies outside";
+    EXPECT_EQ(speed[4].Value, kLargest) << "150W lies outside";
+}
+
 TEST_F(GraphValuesTest, DisplayUnitsOfValues)
 {
     double v = 300;
