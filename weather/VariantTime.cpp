@@ -1,8 +1,13 @@
 #include "weather/VariantTime.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "platform/win/Com.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::weather {
 
@@ -33,5 +38,24 @@ double wholeSeconds(double days)
 
 double VariantTimeToDateTime(double oleDate) { return wholeSeconds(oleDate); }
 double DateTimeToVariantTime(double dateTime) { return wholeSeconds(dateTime); }
+
+double RoutePointVariantTime(double dateTime)
+{
+    try {
+        return DateTimeToVariantTime(dateTime);
+    } catch (const std::range_error&) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+void LogPointsWithoutTime(std::string_view operation, const std::vector<core::TWRoutePoint>& points)
+{
+    const auto left = std::count_if(points.begin(), points.end(), [](const core::TWRoutePoint& p) {
+        return std::isnan(RoutePointVariantTime(p.time));
+    });
+    if (left > 0)
+        win::LogError(operation, std::to_string(left) + " of " + std::to_string(points.size()) +
+                                     " route points have no calendar time and are left without weather");
+}
 
 }  // namespace korvan::weather

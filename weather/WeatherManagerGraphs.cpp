@@ -37,11 +37,11 @@ int32_t BaseUnit(int32_t weatherClass)
     }
 }
 
+// v brought into 0..360; a v that is no number stays so.
 double Wrap360(double v)
 {
-    while (v >= 360) v -= 360;
-    while (v < 0) v += 360;
-    return v;
+    v = std::fmod(v, 360.0);
+    return v < 0 ? v + 360 : v;
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ HRESULT WeatherManager2::GetRouteTimeSeries(const std::vector<core::TWRoutePoint
             std::vector<WeatherValueRequest> requests;
             requests.reserve(points->size());
             for (const core::TWRoutePoint& p : *points)
-                requests.push_back({a.Class, a.Attribute, -1, DateTimeToVariantTime(p.time), ce::geo::nrm2deg(p.lon),
+                requests.push_back({a.Class, a.Attribute, -1, RoutePointVariantTime(p.time), ce::geo::nrm2deg(p.lon),
                                     ce::geo::nrm2deg(p.lat), 0, win::Variant(0.0)});
             if (const HRESULT hr = properties->GetValues(requests); hr < 0) return hr;
             for (size_t j = 0; j < requests.size(); ++j) {
@@ -167,9 +167,11 @@ HRESULT WeatherManager2::GetRouteTimeSeries(const std::vector<core::TWRoutePoint
                 double value = *v;
                 if (relative && (a.Attribute == kAttrDirection || a.Attribute == kAttrWaveDirection))
                     value = Wrap360(value - (*points)[j].course);
-                (*series)[h].push_back({requests[j].Time, value});
+                // A point whose course is no number has no relative direction.
+                (*series)[h].push_back({requests[j].Time, std::isfinite(value) ? value : kLargest});
             }
         }
+        LogPointsWithoutTime("WeatherManager2::GetRouteTimeSeries", *points);
         return win::S_OK;
     } catch (const std::exception&) {
         return win::E_UNEXPECTED;

@@ -37,7 +37,7 @@ HRESULT WeatherManager2::AnalyzeRoute(std::vector<core::TWRoutePoint>* points)
         std::vector<uint8_t> records(n * size);
         for (size_t i = 0; i < n; ++i) {
             const core::TWRoutePoint& p = (*points)[i];
-            const ce::weather::RouteAnalysisPoint record{DateTimeToVariantTime(p.time), ce::geo::nrm2deg(p.lat),
+            const ce::weather::RouteAnalysisPoint record{RoutePointVariantTime(p.time), ce::geo::nrm2deg(p.lat),
                                                          ce::geo::nrm2deg(p.lon), p.speed, p.course, 0};
             std::memcpy(records.data() + i * size, &record, size);
         }
@@ -49,6 +49,7 @@ HRESULT WeatherManager2::AnalyzeRoute(std::vector<core::TWRoutePoint>* points)
             std::memcpy(&record, records.data() + i * size, size);
             (*points)[i].alarmResult = record.Result;
         }
+        LogPointsWithoutTime("WeatherManager2::AnalyzeRoute", *points);
         return hr;
     } catch (const std::exception&) {
         return win::E_UNEXPECTED;

@@ -72,7 +72,7 @@ void RouteTable::Commit() {
                 band.lon = band.lat = 0;
                 UpdateGridRow(route.count);
             }
-            RecomputeGeometry(route);
+            core::ComputeRouteGeometry();  // of ActiveRoute, the route edited
             program_.RouteChanged();
         }
     }
@@ -169,13 +169,6 @@ void RouteTable::CommitEta(const R_typ& route) {
         boxSpeed = int16_t(std::ceil(needed * 10 - 1e-9));
         core::ActiveRoute->defaultSpeed = boxSpeed;
     }
-}
-
-void RouteTable::RecomputeGeometry(R_typ& route) {
-    const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
-    for (int i = 0; i < count; ++i) core::ComputeWaypointTurn(i);
-    core::UpdateRouteFlag(&route);
-    for (int i = 0; i < count; ++i) core::ComputeRouteLeg(i);
 }
 
 void RouteTable::WriteStore(R_typ& route, int w, int number) {

@@ -68,7 +68,7 @@ bool RouteTable::DeleteWaypoint(int slot) {
 
 void RouteTable::Reshaped(core::R_typ& route) {
     for (int i = 0; i + 1 < route.count; ++i) ComputeLegDistCourse(route, i);
-    RecomputeGeometry(route);
+    core::ComputeRouteGeometry();  // of ActiveRoute, the route edited
     ReadMarks();  // the store's numbering moved under them
     UpdateRoute(true);
 }

@@ -159,7 +159,6 @@ private:
     void CommitEta(const core::R_typ& route);
     void WriteStore(core::R_typ& route, int w, int number);
     void WriteRemarks(const core::R_typ& route, int number);
-    void RecomputeGeometry(core::R_typ& route);
     // Every leg, turn and the grid after the waypoint table changed.
     void Reshaped(core::R_typ& route);
     int Locate(const core::R_typ& route, int64_t s, ce::GeoPoint& at, int& leg, double& runNm) const;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QUuid>
 
+#include <chrono>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -64,7 +65,7 @@ void Enter() { win::GetErrorInfo(); }
 
 DcamControl::DcamControl(DataCentre centre) : centre_(std::move(centre)) {}
 
-DcamControl::~DcamControl() = default;
+DcamControl::~DcamControl() { AwaitTakeOver(); }
 
 HRESULT DcamControl::Ready() const
 {
@@ -127,7 +128,10 @@ HRESULT DcamControl::Initialize(const BStr& systemId, const BStr& dcamFolder, co
     }
     sendFolder_ = AskFolder(DcamEvent::SendFolder, dcamFolder_ / "Send");
     receivedFolder_ = AskFolder(DcamEvent::ReceivedFolder, dcamFolder_ / "Received");
+    AwaitTakeOver();
     web_ = std::make_unique<WebServiceLink>();
+    // A reply is taken over as it comes, off this thread, and collected by the next poll.
+    QObject::connect(web_.get(), &WebServiceLink::OutcomeReady, web_.get(), [this] { StartTakeOver(); });
     transfer_ = PendingTransfer::Load(dcamFolder_);
     sinceAnswer_.invalidate();
     initialized_ = true;
@@ -256,7 +260,7 @@ HRESULT DcamControl::SaveRequestFile()
 
 void DcamControl::QueryWebService()
 {
-    if (web_->InFlight()) return;
+    if (web_->InFlight() || takeOver_.valid()) return;
     if (transfer_->submitted) web_->Query(MakeCall());
     else SendOverWebService();
 }
@@ -270,27 +274,44 @@ HRESULT DcamControl::TakeReplyFile(const fs::path& replyFile, bool removeAfter)
     return hr;
 }
 
-HRESULT DcamControl::Collect()
+void DcamControl::StartTakeOver()
+{
+    if (takeOver_.valid() || !transfer_ || !web_ || !web_->HoldsReply()) return;
+    auto outcome = web_->TakeOutcome();
+    sinceAnswer_.start();
+    ReplyTakeOverJob job{std::move(outcome->reply), receivedFolder_ / (transfer_->id + ".reply.zip"), Staging(), std::nullopt,
+                         dcamFolder_};
+    if (outcome->submit && !transfer_->submitted) {
+        job.save = *transfer_;
+        job.save->submitted = true;
+    }
+    takeOver_ = StartReplyTakeOver(std::move(job));
+}
+
+void DcamControl::AwaitTakeOver()
+{
+    if (takeOver_.valid()) takeOver_.wait();
+    takeOver_ = {};
+}
+
+HRESULT DcamControl::Collect(bool waitForTakeOver)
 {
     switch (static_cast<Transport>(transfer_->protocolType)) {
     case Transport::WebService: {
+        StartTakeOver();
+        if (takeOver_.valid()) {
+            if (!waitForTakeOver && takeOver_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+            const ReplyTakeOverOutcome taken = takeOver_.get();
+            if (taken.hr != S_OK) return Fail(taken.hr, taken.error);
+            if (taken.submitted) transfer_->submitted = true;
+            Raise(DcamEvent::ResponseArrived, {});
+            break;
+        }
+        // What is left in the link is a failure: a reply is always taken over.
         auto outcome = web_->TakeOutcome();
         if (!outcome) break;
         sinceAnswer_.start();
-        if (outcome->hr != S_OK) return Fail(outcome->hr, outcome->error);
-        const fs::path replyFile = receivedFolder_ / (transfer_->id + ".reply.zip");
-        std::error_code ec;
-        fs::create_directories(receivedFolder_, ec);
-        const std::string bytes(outcome->reply.constData(), static_cast<size_t>(outcome->reply.size()));
-        if (const auto written = win::AtomicWriteFile(replyFile, bytes); !written)
-            return Fail(DCAM_E_WRITE_FAULT, "The reply cannot be kept: " + written.error);
-        const HRESULT hr = TakeReplyFile(replyFile, true);
-        if (hr == S_OK && outcome->submit && !transfer_->submitted) {
-            transfer_->submitted = true;
-            std::string ignored;
-            transfer_->Save(dcamFolder_, ignored);
-        }
-        return hr;
+        return Fail(outcome->hr, outcome->error);
     }
     case Transport::SharedFolders: {
         const fs::path replyFile = ReceiveFolder() / (transfer_->id + ".reply.zip");
@@ -336,7 +357,7 @@ HRESULT DcamControl::GetResponse(BStr& response, const BStr& folder)
         if (!DeliverStagedFile(held, kAccompanyingSubscription, target, error)) return Fail(DCAM_E_WRITE_FAULT, error);
         return S_OK;
     }
-    if (const HRESULT hr = Collect(); hr != S_OK) return hr;
+    if (const HRESULT hr = Collect(true); hr != S_OK) return hr;
     const QString status = StagedStatus(Staging());
     if (status.isEmpty()) return Fail(win::E_UNEXPECTED, "No response to the pending request has arrived yet.");
     const bool holdSubscription = transfer_->kind == RequestKind::Data && !Generation2();
@@ -374,6 +395,7 @@ HRESULT DcamControl::ContinueTransfer()
 void DcamControl::DropTransfer()
 {
     if (web_) web_->Abort();
+    AwaitTakeOver();
     if (!transfer_) return;
     std::error_code ec;
     fs::remove_all(Staging(), ec);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "outside/dcam/DataCentre.h"
 #include "outside/dcam/DcamConfiguration.h"
 #include "outside/dcam/PendingTransfer.h"
+#include "outside/dcam/ReplyTakeOver.h"
 
 namespace korvan::dcam {
 
@@ -55,8 +57,13 @@ private:
     HRESULT SendToSharedFolder();
     HRESULT SaveRequestFile();
     // Takes what has come in for the pending request: the web service's answer, a reply file
-    // in the receive folder.
-    HRESULT Collect();
+    // in the receive folder. A web service reply still being taken over is waited for only
+    // when `waitForTakeOver`; otherwise it is collected at a later call.
+    HRESULT Collect(bool waitForTakeOver = false);
+    // Starts taking over the web service's reply, when one has come and none is being taken.
+    void StartTakeOver();
+    // Waits for a take-over in progress and forgets it.
+    void AwaitTakeOver();
     void QueryWebService();
     struct WebServiceCall MakeCall() const;
     HRESULT TakeReplyFile(const std::filesystem::path& replyFile, bool removeAfter);
@@ -75,6 +82,7 @@ private:
     uint32_t nextCookie_ = 1;
     std::optional<PendingTransfer> transfer_;
     std::unique_ptr<WebServiceLink> web_;
+    std::future<ReplyTakeOverOutcome> takeOver_;
     QElapsedTimer sinceAnswer_;
 };
 

@@ -121,6 +121,7 @@ void WebServiceLink::End(HRESULT hr, std::string error)
     body_.clear();
     Abort();
     outcome_ = std::move(outcome);
+    emit OutcomeReady();
 }
 
 }  // namespace korvan::dcam

@@ -54,6 +54,12 @@ public:
     void Abort();
     // The outcome of the last exchange once it has ended; taking it clears it.
     std::optional<WebServiceOutcome> TakeOutcome();
+    // The last exchange ended with a reply file, not yet taken.
+    bool HoldsReply() const { return outcome_ && outcome_->hr == win::S_OK; }
+
+signals:
+    // An exchange has ended: its outcome can be taken.
+    void OutcomeReady();
 
 private:
     void Start(const WebServiceCall& call, bool submit, const QByteArray* body);

@@ -115,6 +115,78 @@ TEST_F(GraphValuesTest, RouteSeriesOfEveryLoadedAttributeWithRelativeDirections)
     EXPECT_EQ(series[0][0].Value, kLargest) << "off the grid: no value";
 }
 
+// Route points the forecast cannot answer: a time after the period's end, a time or a course
+// that is no number (and one too large to wrap by steps). They get no value and no verdict,
+// never a value of another time, a NaN or a hang, and the other points keep theirs.
+TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
+{
+    const double u = -10 * std::sin(10 * M_PI / 180), v = -10 * std::cos(10 * M_PI / 180);
+    Load({{"10u", u, 0}, {"10v", v, 0}, {"10u", u, 3}, {"10v", v, 3}});
+    test::AlarmWhenWindAbove(m, 15);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        core::TWRoutePoint point;
+        bool direction;  // the relative direction is known
+        bool speed;      // the speed is known
+    };
+    core::TWRoutePoint late = Point(5, 50, 30, 0), timeless = Point(5, 50, 0, 0), courseless = Point(5, 50, 0, nan),
+                       wild = Point(5, 50, 0, 1e300);
+    timeless.time = nan;
+    const Case cases[] = {
+        {"within the forecast", Point(5, 50, 0, 350), true, true},
+        {"after the period's end", late, false, false},
+        {"a time that is no number", timeless, false, false},
+        {"a course that is no number", courseless, false, true},
+        {"a course far beyond a turn", wild, true, true},
+    };
+    std::vector<core::TWRoutePoint> route;
+    for (const Case& c : cases) route.push_back(c.point);
+    std::vector<TWAttribute> attributes;
+    std::vector<std::vector<s_TimeSeriesPoint>> series;
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, true), win::S_OK);
+    ASSERT_EQ(series.size(), 2u);
+    ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const double direction = series[0][i].Value, speed = series[1][i].Value;
+        if (cases[i].direction) {
+            EXPECT_GE(direction, 0);
+            EXPECT_LT(direction, 360);
+        } else {
+            EXPECT_EQ(direction, kLargest);
+        }
+        if (cases[i].speed) EXPECT_NEAR(speed, 10, 1e-3);
+        else EXPECT_EQ(speed, kLargest);
+        EXPECT_EQ(route[i].alarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
+    }
+}
+
+// A forecast of an area across the 180th meridian, as one is delivered for a request from
+// 170E to 160W (the grid's longitudes run on past 180): answered on both sides of it.
+TEST_F(GraphValuesTest, AForecastAcrossThe180thMeridianIsAnsweredOnBothSides)
+{
+    std::vector<ce::weather::test::GribMessage> messages;
+    for (const auto& [name, value] : {std::pair{"10u", 0.0}, std::pair{"10v", -10.0}})
+        messages.push_back({"regular_ll_sfc_grib2", {}, {{"shortName", name}}, {{"bitsPerValue", 24}},
+                            {{"longitudeOfFirstGridPointInDegrees", 170.0}, {"longitudeOfLastGridPointInDegrees", 200.0}},
+                            [v = value](double, double) { return v; }});
+    ASSERT_TRUE(ce::weather::test::writeGrib(home / "pacific.grb", messages));
+    ASSERT_EQ(m.LoadWeatherFile((home / "pacific.grb").string()), win::S_OK);
+    std::vector<core::TWRoutePoint> route{Point(175, 30, 0, 0), Point(-175, 30, 0, 0), Point(-165, 30, 0, 0), Point(10, 30, 0, 0),
+                                          Point(-150, 30, 0, 0)};
+    std::vector<TWAttribute> attributes;
+    std::vector<std::vector<s_TimeSeriesPoint>> series;
+    ASSERT_EQ(m.GetRouteTimeSeries(&route, &attributes, &series, false), win::S_OK);
+    ASSERT_EQ(series.size(), 2u);
+    const std::vector<s_TimeSeriesPoint>& speed = series[1];
+    EXPECT_NEAR(speed[0].Value, 10, 1e-3) << "175E";
+    EXPECT_NEAR(speed[1].Value, 10, 1e-3) << "175W";
+    EXPECT_NEAR(speed[2].Value, 10, 1e-3) << "165W";
+    EXPECT_EQ(speed[3].Value, kLargest) << "10E lies outside";
+    EXPECT_EQ(speed[4].Value, kLargest) << "150W lies outside";
+}
+
 TEST_F(GraphValuesTest, DisplayUnitsOfValues)
 {
     double v = 300;

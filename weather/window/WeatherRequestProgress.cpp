@@ -142,17 +142,22 @@ void TWeatherDlg2::DLTimerTimer()
             const int32_t state = subscription ? download->SubRequest.State : download->DataResponse.State;
             const std::string& error = subscription ? download->SubRequest.Error : download->DataResponse.Error;
             const bool email = SendsRequestFiles(*download);
-            WDAprbProgress->setValue(std::clamp(percentage, 0, 100));
+            // A progress bar repaints itself at once when its value changes: for the poll that
+            // ends the request, it is set once its sheet has given way to the completion sheet.
+            const bool awaitsMoreReplyFiles = state == kResponseReceived && email && percentage < kPollingPercentage;
+            const bool ends = !keepPolling && !awaitsMoreReplyFiles;
+            if (!ends) WDAprbProgress->setValue(std::clamp(percentage, 0, 100));
             if (state == kResponseArriving)
                 WDAlblCaption->setText(email ? "Response file(s) loaded, wating for more..." : "Response received from server, downloading...");
             if (!error.empty()) ShowMessagePage(error);
-            if (state == kResponseReceived && email && percentage < kPollingPercentage) {
+            if (awaitsMoreReplyFiles) {
                 if (PageControlData->currentWidget() == TabDataReqActive && !WDAldsTimerActive->isHidden()) WDAldsTimerActive->hide();
                 return;
             }
             if (!keepPolling) {
+                ShowDownloadComplete();  // filled before it is shown: laid out once
                 PageControlData->setCurrentWidget(TabDataReqComplete);
-                ShowDownloadComplete();
+                WDAprbProgress->setValue(std::clamp(percentage, 0, 100));
             }
         }
         if (keepPolling) DLTimer->start();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "chartimport/files/FileCrc32.h"
 
@@ -15,10 +16,26 @@ namespace korvan::chartloader::test {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The test authority's folder for the life of the test program: removed as the program ends,
+// by the process that made it (not by a forked copy that ends first).
+struct AuthorityFolder {
+    const pid_t owner = ::getpid();
+    const fs::path path = fs::temp_directory_path() / ("chartivo-authority-" + std::to_string(owner));
+    ~AuthorityFolder()
+    {
+        std::error_code ec;
+        if (::getpid() == owner) fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
 const s63gen::TestAuthority& TestAuthority()
 {
-    static const fs::path folder = fs::temp_directory_path() / ("chartivo-authority-" + std::to_string(::getpid()));
-    static const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(folder);
+    static const AuthorityFolder folder;
+    static const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(folder.path);
     return authority;
 }
 

@@ -15,7 +15,11 @@
 
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -29,6 +33,8 @@
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/IniFile.h"
+#include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/RouteMonitor.h"
 
 namespace korvan::mainwindow::test {
@@ -66,6 +72,7 @@ protected:
         core::SetSettingsBlockDefaults(block);
         PositionFromRmcOnChannelOne(block);
         block.rt_activate = 0;
+        block.mmsi = 211000001;  // a configured ship: its settings are saved
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Routes/demo.rtz", kDemoRoute);
         home().write("Routes/west.rtz", kWestRoute);
@@ -194,6 +201,18 @@ TEST_F(RouteChosenInTheListStartupTest, ALibraryRouteChosenIsTakenActivatedStopp
     ASSERT_NO_FATAL_FAILURE(Activate());
     EXPECT_TRUE(Monitor().RouteMonitoringOn) << "a route can be activated again after monitoring stopped";
     EXPECT_TRUE(boxes.Calls().size() <= 1u) << "no question while nothing is monitored";
+
+    // The settings the program saves name the chosen route, and the next start takes it.
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+    EXPECT_EQ(win::IniFile(home().path() / "Brisline.ini").ReadString(routefiles::kRouteLibSection, "route_lib_active_route", ""),
+              LibraryFolder() + "west.rtz");
+    form.reset();
+    core::PrimaryRoute = core::R_typ{};
+    core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    EXPECT_STREQ(core::PrimaryRoute.name, "West passage") << "the route chosen last is the start-up route";
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
 }
 
 TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAndCanBeActivatedAndIndexed)

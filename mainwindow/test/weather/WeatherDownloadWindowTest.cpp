@@ -404,6 +404,17 @@ TEST_F(WeatherDownloadWindowTest, ARequestOutlivesADataCentreThatFailsItsPoll)
     window.sbtData->click();
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << "it stays in view";
     EXPECT_TRUE(window.WDAbtnLoadContinue->isEnabled());
+
+    // Cancelled while the data centre is still down: cancelling needs nothing of it, so the
+    // request goes and the stored forecasts are shown, with nothing left to continue.
+    window.WDAbtnCancel->click();
+    EXPECT_FALSE(download.RequestPending);
+    EXPECT_FALSE(window.DLTimer->isActive());
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+    EXPECT_FALSE(std::filesystem::exists(home().path() / "Weather" / "DCAM" / "Transfer.ini"));
+    window.sbtData->click();
+    window.sbtData->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad) << "no request comes back";
 }
 
 TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorners)

@@ -2,6 +2,9 @@
 
 #include <GeographicLib/Rhumb.hpp>
 
+#include <cmath>
+#include <limits>
+
 #include "objects/routes/test/RouteFixture.h"
 
 namespace korvan::objects::test {
@@ -97,6 +100,38 @@ TEST_F(RouteTimingTest, SamplesEveryQuarterHourFromThePlannedDeparture) {
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(table.GetRoutePoints(points, 1, At(-7200), At(-3600)), 1);
     EXPECT_TRUE(points.empty());
+}
+
+// Routes and windows the weather sampling must take as they come: a route of one waypoint, a
+// departure after the window's end or one that is no number give at most the waypoint itself,
+// with finite values, or nothing, and never loop.
+TEST_F(RouteTimingTest, SamplingARouteOfOneWaypointOrADepartureOutsideTheWindow) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<double, double>> waypoints;
+        double departureFromNow;  // seconds
+        size_t most;              // points at most
+    };
+    const Case cases[] = {
+        {"one waypoint", {{0, 0}}, 0, 1},
+        {"departing after the window", {{0, 0}, {0, 1}}, 20 * kDay, 0},
+        {"a departure that is no number", {{0, 0}, {0, 1}}, nan, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeRoute(core::PrimaryRoute, c.waypoints);
+        table.departuresSet = true;
+        table.departure1 = program.NowDays() + c.departureFromNow / kDay;
+        std::vector<TWRoutePoint> points{TWRoutePoint{}};
+        EXPECT_GE(table.GetRoutePoints(points, 1, At(0), At(10 * 86400)), 0);
+        EXPECT_LE(points.size(), c.most);
+        for (const TWRoutePoint& p : points) {
+            EXPECT_TRUE(std::isfinite(p.time) && std::isfinite(p.speed) && std::isfinite(p.course));
+            EXPECT_EQ(p.lat, core::PrimaryRoute.waypoints[0].lat);
+            EXPECT_EQ(p.speed, 0.0) << "stopped at its only waypoint";
+        }
+    }
 }
 
 }  // namespace

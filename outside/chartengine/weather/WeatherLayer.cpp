@@ -141,6 +141,8 @@ HRESULT WeatherLayer::GetLayerProperty(int32_t layer, int32_t property, Variant&
 void WeatherLayer::answer(const LayerData& d, double offset, WeatherValueRequest& r) const
 {
     r.Result = Variant();
+    // A time or a position that is no number is nowhere in the forecast: no value.
+    if (!std::isfinite(r.Time) || !std::isfinite(r.Latitude) || !std::isfinite(r.Longitude)) return;
     const double utc = r.Time - offset;
     if (r.Class != kCyclone) {
         if (const std::optional<double> v = d.value(r.Class, r.Attribute, r.Latitude, r.Longitude, utc)) r.Result = Variant(*v);
@@ -184,7 +186,7 @@ HRESULT WeatherLayer::GetValues(std::span<WeatherValueRequest> requests)
 bool WeatherLayer::CycloneNear(double lat, double lon, double time, double radiusNm)
 {
     const std::shared_ptr<const LayerData> d = data();
-    if (!d->cyclones()) return false;
+    if (!d->cyclones() || !std::isfinite(time) || !std::isfinite(lat) || !std::isfinite(lon)) return false;
     const double utc = time - timeOffsetDays();
     for (const Cyclone& c : d->cyclones()->cyclones)
         if (const std::optional<CyclonePosition> p = positionAt(c, utc); p && distanceNm(lat, lon, p->latDeg, p->lonDeg) <= radiusNm)

@@ -184,6 +184,37 @@ TEST_F(WebServiceFixture, ARequestIsPostedAndItsStatusAskedForUntilItIsComplete)
     EXPECT_EQ(readFile(home / "out" / "GFS.grb2"), "GRIB");
 }
 
+// A reply is kept and unpacked off the thread that polls, as soon as it comes; a request
+// cancelled meanwhile waits for that and leaves nothing of the reply behind.
+TEST_F(WebServiceFixture, ARequestCancelledWhileItsReplyIsTakenOverLeavesNothingOfIt)
+{
+    const QByteArray done = FileBytes(Reply("done.zip", Status(100), {{"GFS.grb2", std::string(8 << 20, 'G')}}));
+    web.answer = [&](int) { return HttpAnswer("200 OK", done); };
+    Use();
+    const fs::path received = weather / "Received";
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(control->SendRequest(ToBStr(kDataRequest)), win::S_OK);
+        BStr response;
+        EXPECT_EQ(control->PeekResponse(response), win::S_FALSE);
+        if (round == 0) {
+            // Cancelled as soon as the take-over has begun.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(received); }, 10000));
+            BStr cancel;
+            ASSERT_EQ(control->GetResponse(cancel, {}), win::S_OK);
+            EXPECT_TRUE(fs::is_empty(received)) << "no reply, staging or half-unpacked folder stays";
+            EXPECT_EQ(control->PeekResponse(response), win::E_UNEXPECTED) << "nothing pending";
+            continue;
+        }
+        // Taken over whole: the poll finds the complete status and the delivery its file.
+        ASSERT_EQ(PeekUntilAnswered(*control, response), win::S_OK);
+        EXPECT_EQ(FromBStr(response.substr(1)), Status(100));
+        BStr final = response;
+        ASSERT_EQ(control->GetResponse(final, ToBStr((home / "out").string())), win::S_OK);
+        EXPECT_EQ(fs::file_size(home / "out" / "GFS.grb2"), 8u << 20);
+        EXPECT_TRUE(fs::is_empty(received));
+    }
+}
+
 TEST_F(WebServiceFixture, BrokenAnswersAreFailuresWithTheirText)
 {
     const QByteArray good = FileBytes(Reply("good.zip", Status(100), {{"GFS.grb2", "GRIB"}}));
