@@ -4,6 +4,8 @@
 #include "core/state/RouteRecord.h"
 #include "core/window/CoreWindows.h"
 #include "mainwindow/links/core/ForChartSupport.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "sentences/decoder/DecodeSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -15,7 +17,8 @@ namespace {
 
 // The program-wide state a start finds, as a new process has it: no display settings loaded
 // (User 1 chosen), no chart engine or toolkit version found yet (the splash looks), no routes,
-// nothing known of own ship.
+// nothing known of own ship, no sentence half assembled, the main loop's requests, counters and
+// panels as a first pass finds them.
 void StartAsANewProgram()
 {
     using namespace viewinggroups;
@@ -28,6 +31,8 @@ void StartAsANewProgram()
     ActiveDisplaySetting = kSettingUser1;
     DisplaySettingsChanged = false;
     sentences::InitOwnShipSensors();
+    sentences::ResetDecoder();
+    loop::ResetMainLoopState();
 }
 
 core::CoreWindows& TheCoreWindows()

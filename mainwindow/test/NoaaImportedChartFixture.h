@@ -35,7 +35,6 @@ protected:
     // The start shows the splash, as the program's does, unless a test names another.
     Splash splash = Splash::Shown;
 
-    NoaaImportedChartTest() { sentences::ResetDecoder(); }
     ~NoaaImportedChartTest() override
     {
         form.reset();

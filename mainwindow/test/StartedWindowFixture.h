@@ -48,7 +48,6 @@ protected:
     // `released`, one more second releases the views for drawing.
     void StartShown(TForm1& form, bool released)
     {
-        loop::ResetMainLoopState();
         form.resize(1280, 1024);
         form.show();
         FirstTick(form);
@@ -58,7 +57,6 @@ protected:
     // A window started with RMC on network channel 1 as position and course 1.
     void StartWithRmcPosition(std::unique_ptr<TForm1>& form)
     {
-        sentences::ResetDecoder();
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         PositionFromRmcOnChannelOne(block);
