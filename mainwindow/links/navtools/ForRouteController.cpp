@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/NetworkSettings.h"
 #include "core/helpers/OverlayRepaint.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
@@ -20,6 +21,7 @@
 #include "navtools/acr/AcrRouteProgress.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/RouteControllerOutput.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -141,7 +143,26 @@ void RouteControllerOfWindow::PollAcrManager()
     m.SetOwnShipValues(OwnShipValues(sog));
 }
 
-void RouteControllerOfWindow::Tick() { manager_->Tick(); }
+void RouteControllerOfWindow::Tick()
+{
+    manager_->Tick();
+    SendRestoredRoute();
+}
+
+void RouteControllerOfWindow::RequestRouteSend()
+{
+    if (manager_->IsBrunvoll()) manager_->routeSendRequest = true;
+}
+
+void RouteControllerOfWindow::SendRestoredRoute()
+{
+    routeexchange::TRTZTransferDlg* transfer = routeexchange::RTZTransferDlg();
+    if (!manager_->routeSendRequest || !core::RtzTransferEnabled || transfer == nullptr || core::PrimaryRoute.count < 2)
+        return;
+    manager_->routeSendRequest = false;
+    if (core::ActiveRoute == &core::PrimaryRoute)
+        transfer->SendRoute(&core::PrimaryRoute, true, core::CurrentWaypointIndex + 1);
+}
 
 bool RouteControllerOfWindow::ckCEBLClick()
 {

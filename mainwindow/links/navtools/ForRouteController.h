@@ -40,8 +40,13 @@ public:
     void RouteControllerParse(const std::string& sentence);
     // The 100 ms poll: the monitored route's totals and the own-ship values of the sentences.
     void PollAcrManager();
-    // The one-second tick, after the staged start-up.
+    // The one-second tick, after the staged start-up; it also sends a route restored at
+    // start-up to the ACR (see RequestRouteSend).
     void Tick();
+    // A route was restored into monitoring at start-up: with the ACR it goes to the controller
+    // through the route transfer window, once route transfer is on, the window exists and the
+    // primary route holds it.
+    void RequestRouteSend();
     // ckCEBL's click; true when the ACR took it (in use with kind 4).
     bool ckCEBLClick();
 
@@ -61,6 +66,7 @@ public:
 private:
     // After the [Brunvoll] section was read: the check box, the panel and its state.
     void ApplyShowPath();
+    void SendRestoredRoute();
 
     TForm1& form_;
     core::SettingsRegistry& registry_;

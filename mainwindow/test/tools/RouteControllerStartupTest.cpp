@@ -3,7 +3,8 @@
 // mode, ETA and route check notice follow the controller's sentences and their ages; its
 // sentences from another port go nowhere. For the NCS kind the periodic output's
 // route-controller sentence is the $PNAX of the poll. The panel is grabbed in its three states
-// by day and at night.
+// by day and at night; the route transfer window gives the ACR the CRC of the primary route file
+// it sends.
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,31 @@
 #include <QLabel>
 #include <QTest>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "core/settings/SaveSettings.h"
+#include "core/state/RouteRecord.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
+#include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
+#include "targets/Crc16.h"
+#include "tests/TestSupport.h"
+#include "outside/chartengine/geo/Units.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -130,6 +139,69 @@ TEST_F(RouteControllerStartup, BrunvollStatusAndRouteCheckDriveThePanel)
     const win::IniFile ini(home() / "Brisline.ini");
     EXPECT_TRUE(ini.ValueExists("Brunvoll", "show_brunvoll_path"));
     EXPECT_FALSE(ini.ReadBool("Brunvoll", "show_brunvoll_path", true));
+}
+
+// The route transfer window's sending of the primary route gives the ACR the CRC of the file it
+// wrote, and a report of that CRC raises no notice; sending another route leaves it.
+TEST_F(RouteControllerStartup, SentPrimaryRouteFileGivesTheAcrItsCrc)
+{
+    home().write("Network.ini", "[RTZ]\nrtz_transfer_enabled=1\n");
+    Start(kBrunvollKind, "");
+    routeexchange::TRTZTransferDlg transfer;  // made after the main window, as the program does
+    navtools::BrunvollData& acr = controller->Manager().brunvoll;
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 31;
+    route.count = 3;
+    std::strcpy(route.name, "Fjord");
+    for (int i = 0; i < route.count; ++i) {
+        route.waypoints[i].lat = ce::geo::latDeg2nrm(60.0 + i * 0.05);
+        route.waypoints[i].lon = ce::geo::deg2nrm(5.0);
+    }
+    ASSERT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    ASSERT_TRUE(transfer.SendRoute(&route, true, 1));
+    const std::string bytes = korvan::test::readFile(transfer.SendQueue.back().FileName);
+    ASSERT_FALSE(bytes.empty());
+    const uint16_t crc = targets::Crc16Finish(
+        targets::Crc16Ccitt(targets::kCrc16Start, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(acr.sentRouteCrc, crc);
+
+    // The ACR reports that route: no notice.
+    char report[40];
+    std::snprintf(report, sizeof report, "$PBRVRT,A,route,%04X", crc);
+    Feed(report);
+    for (int s = 0; s < 12; ++s) {
+        form->iTimers1Timer3(nullptr);
+        Feed(report);
+    }
+    EXPECT_FALSE(AlertShown());
+
+    core::SecondaryRoute = route;
+    core::ActiveRoute = &core::SecondaryRoute;
+    acr.sentRouteCrc = 0x1234;
+    EXPECT_TRUE(transfer.SendRoute(&core::SecondaryRoute, false, 0));
+    core::ActiveRoute = &core::PrimaryRoute;
+    EXPECT_EQ(acr.sentRouteCrc, 0x1234);
+    core::StartRoutesAnew();
+}
+
+// A library route restored into monitoring at start-up goes to the ACR through the route
+// transfer window on the next second, once.
+TEST_F(RouteControllerStartup, RouteRestoredAtStartupIsSentToTheAcr)
+{
+    home().write("Network.ini", "[RTZ]\nrtz_transfer_enabled=1\n");
+    home().write("Routes/demo.rtz", test::kDemoRoute);
+    const std::string library = "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                                (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n";
+    routeexchange::TRTZTransferDlg transfer;
+    Start(kBrunvollKind, library);
+    ASSERT_GE(core::PrimaryRoute.count, 2);
+    form->iTimers1Timer3(nullptr);
+    ASSERT_EQ(transfer.SendQueue.size() + transfer.SentRoutes.size(), 1u);
+    EXPECT_FALSE(controller->Manager().routeSendRequest);
+    EXPECT_NE(controller->Manager().brunvoll.sentRouteCrc, 0);
+    form->iTimers1Timer3(nullptr);
+    EXPECT_EQ(transfer.SendQueue.size() + transfer.SentRoutes.size(), 1u) << "sent once";
+    core::StartRoutesAnew();
 }
 
 TEST_F(RouteControllerStartup, NcsKindSendsPnaxAndIgnoresBrunvollSentences)
