@@ -61,7 +61,7 @@ void PaintTurnArc(QPainter& canvas, const BrunvollWP& wp, QPoint start, QPoint e
     const auto sample = [&](double bearingDeg) {
         ce::GeoPoint p{};
         QPoint screen;
-        if (ce::geo::RL_DirPosComputation(wp.turnCentre, p, ce::geo::deg2rad(Normalised360(bearingDeg)), radiusNm) == 0 &&
+        if (ce::geo::RL_DirPosShort(wp.turnCentre, p, ce::geo::deg2rad(Normalised360(bearingDeg)), radiusNm) == 0 &&
             chart.GeoToScreen(p, screen))
             buffer[std::size_t(n++)] = screen;
     };
