@@ -3,7 +3,8 @@
 // COM2 and a TriNav system on COM3, both pseudo-terminals of the equipment simulator playing
 // its scenario (tools/equipsim/scenarios/acr-trinav.scn). The ACR's mode and ETA reach the
 // panel, both reported routes and the TriNav lines appear on the chart; with the NCS kind the
-// program's $PNAX arrives on the simulator's line.
+// program's $PNAX arrives on the simulator's line, and with the Schottel kind the monitored
+// route as WPL and RTE with $PFEC.
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,13 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/test/ChartProbes.h"
+#include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -39,6 +42,7 @@
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
+#include "sentences/autopilot/RouteControllerOutput.h"
 #include "sentences/decoder/DecodeSentences.h"
 
 namespace korvan::mainwindow {
@@ -50,11 +54,12 @@ constexpr int kCom2 = 2, kCom3 = 3;  // input channel + 1
 
 class EquipmentSimulatorStartup : public test::StartedWindowTest {
 protected:
-    void Start(uint8_t kind)
+    // `ini`: more of Brisline.ini.
+    void Start(uint8_t kind, const std::string& ini = "")
     {
         const std::filesystem::path acr = home().path() / "acr.pty", trinav = home().path() / "trinav.pty";
         home().write("Platform.ini", "[Serial]\nCOM2=" + acr.string() + "\nCOM3=" + trinav.string() + "\n");
-        home().write("Brisline.ini", "[Brunvoll]\nshow_brunvoll_path=1\n[Options]\nnew_trinav_format=1\n");
+        home().write("Brisline.ini", "[Brunvoll]\nshow_brunvoll_path=1\n[Options]\nnew_trinav_format=1\n" + ini);
         simulator.setProgram(QStringLiteral(EQUIPSIM_PROGRAM));
         simulator.setArguments({"--scenario", QStringLiteral(EQUIPSIM_SCENARIO), "--port",
                                 QString::fromStdString("acr=" + acr.string()), "--port",
@@ -70,6 +75,7 @@ protected:
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         test::PositionFromRmcOnChannelOne(block);  // own ship, whose data the TriNav layer waits for
+        block.rt_activate = 1;
         block.sensor_port[kRouteControllerSlot - 1] = kCom2;
         block.sensor_id[kRouteControllerSlot - 1] = kind;
         block.sensor_port[kTriNavSlot - 1] = kCom3;
@@ -83,15 +89,15 @@ protected:
         controller = RouteControllerOf(*form);
         ASSERT_NE(controller, nullptr);
     }
-    // 100 ms passes with own ship off the routes until `done`, and a one-second pass each second
-    // of real time, as the simulator's clock runs.
-    bool Run(const std::function<bool()>& done)
+    // 100 ms passes with own ship at `latDeg`, `lonDeg` until `done`, and a one-second pass each
+    // second of real time, as the simulator's clock runs.
+    bool Run(const std::function<bool()>& done, double latDeg = 60.04, double lonDeg = 5.3)
     {
         QElapsedTimer clock;
         clock.start();
         qint64 seconds = 0;
         return WaitFor([&] {
-            core::NetworkChannelTexts[0].text = test::Rmc(60.04, 5.3, 0.0);
+            core::NetworkChannelTexts[0].text = test::Rmc(latDeg, lonDeg, 0.0);
             form->iTimers1Timer1(nullptr);
             if (clock.elapsed() / 1000 > seconds) {
                 seconds = clock.elapsed() / 1000;
@@ -116,6 +122,8 @@ protected:
     ~EquipmentSimulatorStartup() override
     {
         form.reset();
+        core::StartRoutesAnew();
+        core::RouteMonitoringActive = false;
         simulator.terminate();
         simulator.waitForFinished(5000);
     }
@@ -178,6 +186,26 @@ TEST_F(EquipmentSimulatorStartup, NcsKindSendsPnaxOnTheControllersLine)
     const std::string expected = "$PNAX," + core::IniGlobals.ncs_ecdis_id.substr(0, 1) + ",V,V,,,,,,*";
     EXPECT_TRUE(Run([&] { return SimulatorLog().find(" acr " + expected) != std::string::npos; })) << SimulatorLog();
     EXPECT_EQ(SimulatorLog().find(" trinav "), std::string::npos) << "nothing for the TriNav line";
+}
+
+// The Schottel kind with a monitored library route: the route as WPL and RTE at once and then
+// every 30 s, and $PFEC with the route's length on every output cycle.
+TEST_F(EquipmentSimulatorStartup, SchottelKindGetsTheMonitoredRouteAndPfec)
+{
+    home().write("Routes/demo.rtz", test::kDemoRoute);
+    Start('9', "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                   (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
+    EXPECT_EQ(controller->Manager().Kind(), navtools::RouteControllerKind::Schottel);
+    // Own ship on the first leg of the demo route.
+    ASSERT_TRUE(Run([&] {
+        const std::string log = SimulatorLog();
+        return log.find(" acr $EIWPL,") != std::string::npos && log.find(",N,A*") != std::string::npos;
+    }, 45.0666667, 10.0)) << SimulatorLog();
+    const std::string log = SimulatorLog();
+    EXPECT_NE(log.find(" acr $EIWPL,4500.000,N,01000.000,E,1*"), std::string::npos) << log;
+    EXPECT_NE(log.find(" acr $EIRTE,1,1,c,Rt,1,2,3"), std::string::npos) << log;
+    EXPECT_NE(log.find(" acr $PFEC,"), std::string::npos);
+    EXPECT_GT(sentences::RouteControllerSendCountdown.load(), 25) << "the route goes again in 30 s";
 }
 
 }  // namespace
