@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 
+#include "chartview/DaylightMode.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -174,8 +175,17 @@ TEST_F(EquipmentSimulatorStartup, AcrPanelRoutesAndTriNavLinesOnTheChart)
     EXPECT_TRUE(test::ProbeNear(overlay, Screen(60.015, 5.15), 2, route)) << "route P's first leg";
     EXPECT_TRUE(test::ProbeNear(overlay, Screen(60.05, 5.40), 2, yellow)) << "the line Fairway";
     EXPECT_TRUE(test::ProbeNear(overlay, Screen(60.035, 5.45), 2, yellow)) << "the line Anchorage";
-    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         EXPECT_TRUE(overlay.save(QString(keep) + "/chart-acr-routes-trinav-day.png"));
+        // At night: the window colours and the overlay's palette of the night scheme.
+        test::SetWindowScheme(core::kSchemeNight);
+        overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+        frame.palette = overlay::PaletteOfScheme(chartview::ChartSchemeOfDaylightMode(core::kSchemeNight));
+        form->PaintOverlay(false);
+        EXPECT_TRUE(form->OverlayPainter_->OverlayImage().save(QString(keep) + "/chart-acr-routes-trinav-night.png"));
+        frame.palette = overlay::PaletteOfScheme(chartview::ChartSchemeOfDaylightMode(core::kSchemeDay));
+        test::SetWindowScheme(core::kSchemeDay);
+    }
 }
 
 TEST_F(EquipmentSimulatorStartup, NcsKindSendsPnaxOnTheControllersLine)
