@@ -11,6 +11,7 @@
 #include <ctime>
 #include <thread>
 
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "alerts/AlarmManager.h"
 #include "alerts/AlertSentenceInput.h"
@@ -178,6 +179,14 @@ void TForm1::PublishOutputTick()
         autopilot.emri.lastHeadingDeg = emri->pessa.numbers[1];
         autopilot.emri.statusFreshness = emri->pessdFreshness;
         autopilot.emri.modeLetters = emri->pessd.modeLetters;
+    }
+    if (const RouteControllerOfWindow* controller = RouteControllerOf(*this)) {
+        const navtools::ACRManager& acr = controller->Manager();
+        const navtools::AcrRouteProgress progress = acr.RouteProgress();
+        autopilot.routeControllerInUse = acr.InUse();
+        autopilot.routeControllerType = int(acr.Kind());
+        autopilot.routePresent = progress.routePresent;
+        autopilot.routeMonitored = progress.routeMonitoringOn;
     }
     sentences::PublishAutopilotState(autopilot);
 }

@@ -11,6 +11,7 @@
 
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsRegistry.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/sidepanel/SetupPanels.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -133,8 +134,8 @@ void UnregisterCurvedEblSettings(core::SettingsRegistry& registry) { registry.se
 
 void TForm1::ckCEBLClick(QObject*)
 {
-    // The ACR route controller, whose panel this box would show instead, is not part of the
-    // program: the box always serves the curved EBL.
+    // With the Brunvoll ACR the box shows its path and panel instead.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(*this); controller && controller->ckCEBLClick()) return;
     CeblManager.show = ckCEBL->isChecked();
     if (CEBLPanel->isVisible() == CeblManager.show) return;
     CEBLPanel->setVisible(CeblManager.show);

@@ -351,7 +351,6 @@ private:
     // Route transfer between chart stations: the window's needs of the main window; no route
     // controller is built.
     std::unique_ptr<RouteTransferOfWindow> routeTransferOfWindow_;
-    NoRouteController noRouteController_;
     // The sentence decoder's point sets and the route position markers on the overlay.
     MainWindowForSensorPoints windowForSensorPoints_{form_};
     overlay::SensorPointGridLayer sensorPointGrid_{windowForSensorPoints_};

@@ -9,7 +9,9 @@
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
+#include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/TForm1.h"
 #include "navtools/brglist/TBrgList.h"
 #include "platform/win/Paths.h"
@@ -62,8 +64,13 @@ void ProgramLinks::ConnectForMainWindow()
     if (navStationOfWindow_->sbNavStation == nullptr) missing.push_back("main window: NavStation button");
     // Route transfer between chart stations: the route transfer window (made with the other
     // windows) finds the main window and the route controller through these.
+    // The route controller, started by the settings load, with its [Brunvoll] section, its
+    // status sentence for the periodic output and the ACR's panel; the Brunvoll ACR takes the
+    // checksum of each primary route file sent.
+    auto* routeController = new RouteControllerOfWindow(form_, ProgramSettings().Registry());
+    if (form_.BVPanel == nullptr) missing.push_back("main window: route controller panel");
     routeTransferOfWindow_ = std::make_unique<RouteTransferOfWindow>(form_, ProgramSettings().Registry());
-    routeexchange::ConnectRouteTransfer({.window = routeTransferOfWindow_.get(), .routeController = &noRouteController_});
+    routeexchange::ConnectRouteTransfer({.window = routeTransferOfWindow_.get(), .routeController = routeController});
     for (std::string_view name : routeexchange::RouteTransferConnections().Missing()) missing.push_back(name);
     if (form_.sbRTZTransfer == nullptr) missing.push_back("main window: route transfer button");
     // Window procedure
@@ -104,8 +111,11 @@ void ProgramLinks::ConnectForMainWindow()
     // The bearing list, hidden until a bearing is added; start-up reads its bearing file.
     new BearingListOfWindow(form_);
     if (BearingListOf(form_) == nullptr || !BearingListOf(form_)->Connected()) missing.push_back("main window: bearing list");
-    // The GNSS interference monitor with its panel, log window and [Options] keys.
-    const auto* gnssMonitor = new GnssMonitorOfWindow(form_, ProgramSettings().Registry());
+    // The GNSS interference monitor with its panel, log window and [Options] keys; the
+    // sentence layer's equipment side, which hands the route controller its sentences.
+    // The TriNav line objects, which the overlay draws.
+    auto* triNav = new TriNavOfWindow(form_);
+    const auto* gnssMonitor = new GnssMonitorOfWindow(form_, ProgramSettings().Registry(), *routeController, *triNav);
     if (!gnssMonitor->PanelExists()) missing.push_back("main window: GNSS monitor panel");
     RequireConnected("main window", missing);
 }

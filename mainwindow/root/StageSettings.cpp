@@ -10,6 +10,8 @@
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/TAlertTestWin.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
+#include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/messages/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/navtools/BearingControls.h"
@@ -144,6 +146,11 @@ void ProgramLinks::ConnectForSettings()
     // keeps the cursor position the dragged point follows.
     rendezvous_ = std::make_unique<RendezvousOfWindow>(form_);
     overlayLayers_.Set(overlay::OverlayLayer::Rendezvous, *rendezvous_);
+    // The routes the route controller reports.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(form_))
+        overlayLayers_.Set(overlay::OverlayLayer::RouteController, *controller);
+    // The TriNav line objects.
+    if (TriNavOfWindow* triNav = TriNavOf(form_)) overlayLayers_.Set(overlay::OverlayLayer::TriNav, *triNav);
     // Chart clicks: the chart box's and the overview's mouse through the click dispatcher.
     MakeDangerHighlight();
     windowForChartClicks_ = std::make_unique<WindowForChartClicks>(form_, windowForOverlay_, *cursorPanels_, *noticeRemedies_,
@@ -220,6 +227,8 @@ void ProgramLinks::ConnectForSettings()
     std::vector<std::string_view> missing;
     if (!sentences::OutputLinksConnected()) missing.push_back("sentences: output links");
     if (!form_.OverlayPainter_) missing.push_back("overlay: painter");
+    if (RouteControllerOf(form_) == nullptr) missing.push_back("overlay: route controller's routes");
+    if (TriNavOf(form_) == nullptr) missing.push_back("overlay: TriNav line objects");
     if (!overlayLayers_.ChartImageSet()) missing.push_back("overlay: chart-image layer");
     if (!form_.MainLoopWork().chartViews.LightsConnected()) missing.push_back("main loop: chart lights");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");

@@ -2,6 +2,7 @@
 // share: the tick's values published and the periodic output thread woken.
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
@@ -66,6 +67,8 @@ void TForm1::iTimers1Timer1(QObject*)
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     keys_->PollTimeZeroKeys();
+    // The route controller's totals and own-ship values, before the output takes its copy.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->PollAcrManager();
     PublishOutputTick();
     TargetWindowTenthSecond();
     sentences::SignalComOut();

@@ -36,6 +36,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForEditingFeedback.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
 #include "navtools/emri/EmriManager.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -221,6 +222,8 @@ void TForm1::OnceASecond()
     // emergency position lives.
     if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();
     if (GnssMonitorOfWindow* monitor = GnssMonitorOf(*this)) monitor->Tick();
+    // The route controller: the ACR's ages and panel, the Schottel route's resend countdown.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->Tick();
     // 12. Target ageing.
     sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     // 13. Track-control requests and the wheel-over entry.

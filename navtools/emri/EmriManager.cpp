@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "sentences/validation/FieldValidators.h"
-#include "sentences/validation/StrTok.h"
+#include "sentences/validation/EquipmentSentence.h"
 
 namespace korvan::navtools {
 namespace {
 
-constexpr std::size_t kMinLength = 10;
-constexpr std::size_t kMaxLength = 77;
 constexpr std::size_t kPessaDataFields = 10;
 constexpr std::size_t kPessdDataFields = 16;
 constexpr int32_t kMaskedBits = 0x8FDD;
@@ -18,21 +16,6 @@ constexpr double kMinRadiusNm = 0.1;
 constexpr double kRadiusLimitNm = 9.991;  // excluded
 
 EmriManager* theManager = nullptr;
-
-// The fields of a sentence that passes the length and text checks, the address first; empty
-// when it does not.
-std::vector<std::string> Fields(std::string_view sentence)
-{
-    if (sentence.size() < kMinLength || sentence.size() > kMaxLength) return {};
-    std::string text(sentence);
-    if (sentences::IsBadTextField(text.c_str(), 1, int(text.size()))) return {};
-    std::vector<std::string> fields;
-    sentences::CStrTok tok;
-    tok.keepEmpty = true;
-    for (const char* f = tok.FirstToken(text.data(), ","); f != nullptr; f = tok.NextToken(","))
-        fields.emplace_back(f);
-    return fields;
-}
 
 // Reads data fields in order; the first invalid one makes `ok` false and the rest are skipped.
 class FieldReader {
@@ -88,11 +71,7 @@ public:
     }
 
 private:
-    const std::string& Field(std::size_t i) const
-    {
-        static const std::string kNone;
-        return i < fields_.size() ? fields_[i] : kNone;
-    }
+    const std::string& Field(std::size_t i) const { return sentences::FieldOrEmpty(fields_, i); }
     const std::vector<std::string>& fields_;
 };
 
@@ -106,7 +85,7 @@ EmriStatusWord EmriStatusWord::Of(int32_t word)
 bool EmriManager::ParsePESSA(std::string_view sentence)
 {
     if (!enabled) return false;
-    const std::vector<std::string> fields = Fields(sentence);
+    const std::vector<std::string> fields = sentences::EquipmentSentenceFields(sentence);
     if (fields.size() < kPessaDataFields + 1) return false;
     FieldReader r(fields);
     EmriPessa next;
@@ -134,7 +113,7 @@ bool EmriManager::ParsePESSA(std::string_view sentence)
 bool EmriManager::ParsePESSD(std::string_view sentence)
 {
     if (!enabled) return false;
-    const std::vector<std::string> fields = Fields(sentence);
+    const std::vector<std::string> fields = sentences::EquipmentSentenceFields(sentence);
     if (fields.size() < kPessdDataFields + 1) return false;
     FieldReader r(fields);
     EmriPessd next;

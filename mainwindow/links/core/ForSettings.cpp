@@ -3,6 +3,7 @@
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
+#include "navtools/acr/ACRManager.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "navtools/brglist/TBrgList.h"
 #include "platform/win/Paths.h"
@@ -44,6 +45,16 @@ std::optional<std::vector<std::pair<std::string, bool>>> ProgramSettingsRecord::
 {
     if (chartSetList_ == nullptr) return std::nullopt;
     return chartSetList_->ChartSetRows();
+}
+
+void ProgramSettingsRecord::StartRouteController(int kind) const
+{
+    if (routeController_ != nullptr) routeController_->SetConnection(true, kind);
+}
+
+bool ProgramSettingsRecord::RouteControllerIsBrunvoll() const
+{
+    return routeController_ != nullptr && routeController_->IsBrunvoll();
 }
 
 }  // namespace korvan::mainwindow

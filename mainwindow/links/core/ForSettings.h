@@ -6,13 +6,17 @@
 // system colours saved at start go back on the way out; the chart database list is the main
 // window's while the managers stage has connected it; the display configurations are the five
 // viewing-group trees and chart display configurations; the bearing list writes its bearing
-// file. The route controller interfaces are not built yet: their needs have nothing to do.
+// file; the route controller is started with its kind, and with the Brunvoll ACR its
+// [Brunvoll] section is read and written in place of [CEBL].
 
 #include "core/settings/ProgramForSettings.h"
 #include "core/settings/SettingsRegistry.h"
 
 namespace korvan::core {
 class MainWindowForCore;
+}
+namespace korvan::navtools {
+class ACRManager;
 }
 
 namespace korvan::mainwindow {
@@ -26,8 +30,10 @@ public:
     const core::ExternalSetting* Find(std::string_view section, std::string_view key) const override;
     const core::SectionHandler* Section(std::string_view name) const override;
     void Show(const core::OperatorMessage& message) const override;
-    void StartRouteController(int) const override {}
-    bool RouteControllerIsBrunvoll() const override { return false; }
+    // The route controller the settings load starts; null: none (the settings read [CEBL]).
+    void SetRouteController(navtools::ACRManager* manager) { routeController_ = manager; }
+    void StartRouteController(int kind) const override;
+    bool RouteControllerIsBrunvoll() const override;
     void RunAfterMainIni() const override;
     std::optional<std::vector<std::pair<std::string, bool>>> ChartDbList() const override;
     void SaveBearings() const override;
@@ -39,6 +45,7 @@ public:
 private:
     core::SettingsRegistry registry_;
     const core::MainWindowForCore* chartSetList_ = nullptr;
+    navtools::ACRManager* routeController_ = nullptr;
 };
 
 }  // namespace korvan::mainwindow

@@ -12,6 +12,8 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsRegistry.h"
 #include "mainwindow/frame/SettingBindings.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
+#include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/TForm1.h"
 #include "navtools/secsync/SecSyncPanelControls.h"
 #include "navtools/secsync/TMSecSyncLogDlg.h"
@@ -40,11 +42,14 @@ navtools::SecSyncPanelColours SchemeColours()
 
 }  // namespace
 
-GnssMonitorOfWindow::GnssMonitorOfWindow(TForm1& form, core::SettingsRegistry& registry)
+GnssMonitorOfWindow::GnssMonitorOfWindow(TForm1& form, core::SettingsRegistry& registry,
+                                         RouteControllerOfWindow& routeController, TriNavOfWindow& triNav)
     : QObject(&form),
       form_(form),
       registry_(registry),
-      manager_(std::make_unique<navtools::MSecureSyncManager>(win::ProgramFolder() / "Log"))
+      manager_(std::make_unique<navtools::MSecureSyncManager>(win::ProgramFolder() / "Log")),
+      routeController_(routeController),
+      triNav_(triNav)
 {
     setObjectName(kObjectName);
     navtools::MSecureSyncManager& m = *manager_;
@@ -129,6 +134,12 @@ void GnssMonitorOfWindow::EventsChanged()
     if (panel_ != nullptr) panel_->EnableLog(SchemeColours());
     if (logWindow_->isVisible()) logWindow_->Update();
 }
+
+bool GnssMonitorOfWindow::RouteControllerIsType4() const { return routeController_.Manager().IsBrunvoll(); }
+
+void GnssMonitorOfWindow::RouteControllerParse(const std::string& raw) { routeController_.RouteControllerParse(raw); }
+
+void GnssMonitorOfWindow::TriNavUpdateItem(const sentences::TriNavItem& item) { triNav_.UpdateItem(item); }
 
 double GnssMonitorOfWindow::ProgramUtcNow() const { return core::NowWithOffset(); }
 

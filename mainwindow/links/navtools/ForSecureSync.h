@@ -4,8 +4,9 @@
 // window, the [Options] keys it holds (enable_msecuresync, enable_msecuresync_pos,
 // msecuresync_m_from_bow, msecuresync_m_to_stbd), the GPS label's click that pins the panel
 // while the monitor is in use, and the sentence layer's equipment side for $PGIST and the
-// monitor's GLL. The route controller and the TriNav manager are not built: their sentences
-// keep going nowhere (NoEquipmentManagers).
+// monitor's GLL; the route controller's $PBRV.. go to the route controller and the TriNav
+// vertices of the newer layout to the TriNav objects. The older layout's TriNav lines are kept
+// by no one (NoEquipmentManagers).
 
 #include <QObject>
 
@@ -28,13 +29,16 @@ class TMSecSyncLogDlg;
 namespace korvan::mainwindow {
 
 class TForm1;
+class RouteControllerOfWindow;
+class TriNavOfWindow;
 
 class GnssMonitorOfWindow final : public QObject,
                                   public navtools::WindowForSecureSync,
                                   public sentences::EquipmentForSentences {
     Q_OBJECT
 public:
-    GnssMonitorOfWindow(TForm1& form, core::SettingsRegistry& registry);
+    GnssMonitorOfWindow(TForm1& form, core::SettingsRegistry& registry, RouteControllerOfWindow& routeController,
+                        TriNavOfWindow& triNav);
     ~GnssMonitorOfWindow() override;
 
     navtools::MSecureSyncManager& Manager() { return *manager_; }
@@ -60,15 +64,15 @@ public:
     double ProgramUtcNow() const override;
 
     // EquipmentForSentences
-    bool RouteControllerIsType4() const override { return rest_.RouteControllerIsType4(); }
+    bool RouteControllerIsType4() const override;
     bool SecureSyncEnabled() const override { return manager_->Enabled; }
     bool EmergencyPositionEnabled() const override { return manager_->EmergencyPositionAllowed; }
     bool EmergencyPositionOn() const override { return manager_->UseEmergencyPosition(); }
     void ReceiveEmergencyPosition(ce::GeoPoint position, bool unchanged) override;
     void SetEmergencyPositionQuality(int quality) override;
     void SecureSyncUpdateStatus(char position, char interference, char jamming, char spoofing) override;
-    void RouteControllerParse(const std::string& raw) override { rest_.RouteControllerParse(raw); }
-    void TriNavUpdateItem(const sentences::TriNavItem& item) override { rest_.TriNavUpdateItem(item); }
+    void RouteControllerParse(const std::string& raw) override;
+    void TriNavUpdateItem(const sentences::TriNavItem& item) override;
     void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) override { rest_.StoreTriNavLine(from, to); }
 
 protected:
@@ -80,6 +84,8 @@ private:
     std::unique_ptr<navtools::MSecureSyncManager> manager_;
     navtools::SecSyncPanelControls* panel_ = nullptr;
     std::unique_ptr<navtools::TMSecSyncLogDlg> logWindow_;
+    RouteControllerOfWindow& routeController_;
+    TriNavOfWindow& triNav_;
     NoEquipmentManagers rest_;
     int colourListener_ = -1;
 };

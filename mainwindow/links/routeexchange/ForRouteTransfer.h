@@ -39,13 +39,6 @@ private:
     core::SettingsRegistry& registry_;
 };
 
-// No route controller is built: none takes the checksum of a route file.
-class NoRouteController final : public routeexchange::RouteControllerForRouteTransfer {
-public:
-    bool TakesRouteFileChecksum() const override { return false; }
-    void SetRouteFileChecksum(const std::filesystem::path&) override {}
-};
-
 // Route monitoring has started on the primary route: while the link to the other station is up
 // the route goes to it as the monitored route from the current waypoint on.
 void SendMonitoredRoute();

@@ -19,6 +19,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "navtools/docking/TDockingForm.h"
 #include "core/helpers/Formatting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -409,8 +410,10 @@ void RouteMonitoring::DisconnectSettings(core::SettingsRegistry& registry)
 
 bool RouteMonitoring::TakeLibraryRouteAtStartup()
 {
-    if (activeLibraryRoute_.empty()) return false;
-    return TakeLibraryRoute(activeLibraryRoute_);
+    if (activeLibraryRoute_.empty() || !TakeLibraryRoute(activeLibraryRoute_)) return false;
+    // The route restored into monitoring goes to the Brunvoll ACR too.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(form_)) controller->RequestRouteSend();
+    return true;
 }
 
 bool RouteMonitoring::TakeLibraryRoute(const std::string& key)

@@ -1,0 +1,57 @@
+#include "mainwindow/links/navtools/ForTriNav.h"
+
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/OverlayChartOfCanvas.h"
+#include "sentences/equipment/EquipmentSentences.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr const char* kObjectName = "TriNavOfWindow";
+
+double AsFloat(double value) { return double(static_cast<float>(value)); }
+
+}  // namespace
+
+TriNavOfWindow::TriNavOfWindow(TForm1& form) : QObject(&form), form_(form) { setObjectName(kObjectName); }
+
+TriNavOfWindow* TriNavOf(TForm1& form)
+{
+    return form.findChild<TriNavOfWindow*>(QString::fromLatin1(kObjectName), Qt::FindDirectChildrenOnly);
+}
+
+void TriNavOfWindow::UpdateItem(const sentences::TriNavItem& item)
+{
+    const bool path = item.kind != 0;
+    manager_.UpdateItem({.path = path,
+                         .markLetter = path ? item.typeLetter : 'X',
+                         .name = path ? std::string() : item.name,
+                         .number = path ? 1 : item.itemNumber,
+                         .index = item.vertexIndex,
+                         .count = item.vertexCount,
+                         .segmentLetter = item.letter,
+                         .latitude = AsFloat(item.values[0]),
+                         .longitude = AsFloat(item.values[1]),
+                         .arcSense = AsFloat(item.values[2]),
+                         .centreLatitude = AsFloat(item.values[3]),
+                         .centreLongitude = AsFloat(item.values[4])});
+}
+
+void TriNavOfWindow::Paint(overlay::OverlayCanvas& on, bool)
+{
+    const bool standard = form_.rbStd != nullptr && form_.rbStd->isChecked();
+    const bool ownSymbols = form_.SymbolBtn != nullptr && form_.SymbolBtn->isChecked();
+    if (!core::IniGlobals.new_trinav_format || standard || !ownSymbols) return;
+    const core::SampleColours& samples = core::CurrentColours().samples;
+    const OverlayChartOfCanvas chart(on);
+    manager_.Paint(&on.canvas, chart,
+                   {core::ToQColor(samples.yellow), core::ToQColor(samples.blue), core::ToQColor(samples.green)});
+}
+
+}  // namespace korvan::mainwindow
