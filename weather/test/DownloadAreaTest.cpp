@@ -45,6 +45,10 @@ TEST(DownloadArea, TheChartWindowIsCutToTheModelsCoverage)
     const std::optional<ce::GeoRect> pacific = AreaWithinCoverage(Degrees(170, 10, -170, 20), CoverageRect(80, -80, -180, 180));
     ASSERT_TRUE(pacific);
     EXPECT_NEAR(GeoRectAreaSqDeg(*pacific), 200.0, 0.01) << "across the date line within a world-wide model";
+    // An area of no width or no height, or one that only touches the coverage's edge, is no area.
+    EXPECT_FALSE(AreaWithinCoverage(Degrees(5, 40, 5, 50), coverage)) << "no width";
+    EXPECT_FALSE(AreaWithinCoverage(Degrees(-5, 45, 5, 45), coverage)) << "no height";
+    EXPECT_FALSE(AreaWithinCoverage(Degrees(20, 40, 30, 50), coverage)) << "touching the east edge";
 }
 
 ce::GeoPoint At(double lon, double lat) { return {deg2nrm(lon), deg2nrm(lat)}; }

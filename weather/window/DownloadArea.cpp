@@ -33,6 +33,8 @@ double GeoRectAreaSqDeg(const ce::GeoRect& area)
     return width * (ce::geo::nrm2deg(area.north) - ce::geo::nrm2deg(area.south));
 }
 
+bool HasSize(const ce::GeoRect& area) { return area.west != area.east && area.south < area.north; }
+
 std::optional<ce::GeoRect> AreaWithinCoverage(const ce::GeoRect& chart, const ce::GeoRect& coverage)
 {
     ce::geo::GeoCover cover(chart);
@@ -40,7 +42,7 @@ std::optional<ce::GeoRect> AreaWithinCoverage(const ce::GeoRect& chart, const ce
     if (cover.empty()) return std::nullopt;
     ce::GeoRect out{};
     const uint32_t flags = cover.calc(out);
-    if (!(flags & ce::geo::kCoverHasRect)) return std::nullopt;
+    if (!(flags & ce::geo::kCoverHasRect) || !HasSize(out)) return std::nullopt;
     return out;
 }
 

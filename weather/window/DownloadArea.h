@@ -28,7 +28,12 @@ ce::GeoRect CoverageRect(double northDeg, double southDeg, double westDeg, doubl
 // Width times height in degrees; a rectangle across 180° is measured along its eastward extent.
 double GeoRectAreaSqDeg(const ce::GeoRect& area);
 
-// The bounding rectangle of the part of `chart` within `coverage`; none when they do not meet.
+// True when the rectangle has width and height: an area of no size (all zero, a click without a
+// drag, an edge only) asks for nothing.
+bool HasSize(const ce::GeoRect& area);
+
+// The bounding rectangle of the part of `chart` within `coverage`; none when they do not meet
+// in an area of some size.
 std::optional<ce::GeoRect> AreaWithinCoverage(const ce::GeoRect& chart, const ce::GeoRect& coverage);
 
 // The rectangle of two corners clicked on the chart: south the smaller and north the larger

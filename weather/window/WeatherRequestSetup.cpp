@@ -414,7 +414,7 @@ void TWeatherDlg2::WDSbtnStartClick()
             ShowMessagePage("Invalid values selected for model, period or timestep!");
             return;
         }
-        if (!subscription && *model != kCycloneModel && AreaRect == ce::GeoRect{}) {
+        if (!subscription && *model != kCycloneModel && !HasSize(AreaRect)) {
             ShowMessagePage("No area is selected for download!");
             return;
         }

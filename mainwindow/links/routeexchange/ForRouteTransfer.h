@@ -4,7 +4,8 @@
 // route transfer is on), what the route transfer window needs of the main window (where it
 // stands, its button, route monitoring, the import into the route library and the activation
 // the import asks for), the monitored route sent when monitoring starts and a changed active
-// route sent as an alternate route, and the route controller, which is not built.
+// route sent as an alternate route (the route controller, which takes the sent route file's
+// checksum, is connected beside it in mainwindow/links/navtools/ForRouteController).
 
 #include <filesystem>
 

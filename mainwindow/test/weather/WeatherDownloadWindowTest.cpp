@@ -236,6 +236,19 @@ TEST_P(WeatherDownloadAtEngine, TheSheetsAskForTheSubscriptionAndAForecastAndLoa
     window.WDScmbTimeStep->setCurrentIndex(1);  // 6 hours
     Review(window, "weather-download-setup");
 
+    // An area of no size chosen on the map (a click without a drag) asks for nothing; the chart
+    // window's area comes back with the selection given up.
+    window.AreaFromMap = true;
+    window.SetDownloadArea({moved.west, moved.south, moved.west, moved.north});
+    window.WDSbtnStart->click();
+    EXPECT_EQ(window.StaticTextMessage->text(), "No area is selected for download!");
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
+    EXPECT_FALSE(download.RequestPending);
+    window.btnMessageOk->click();
+    window.EndMapAreaSelection(false);
+    window.UpdateDownloadArea(moved);
+    ASSERT_EQ(window.AreaRect, moved);
+
     // Sent, polled to its end and listed; the selections kept for the next request.
     window.WDSbtnStart->click();
     ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataReqActive) << window.StaticTextMessage->text().toStdString();
