@@ -18,6 +18,7 @@
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/weather/ForWeather.h"
 #include "mainwindow/links/weather/ForWeatherWindow.h"
+#include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -273,6 +274,7 @@ private:
     // The weather window's main window and its overlay layer.
     WeatherWindowOfMainWindow weatherWindow_{form_};
     overlay::WeatherValuesLayer weatherValues_{weatherWindow_};
+    RoutingWindowOfMainWindow routingWindow_{form_};
     // Route generation: our engine with its data in the program folder's "CRoutes", or none
     // (Platform.ini [Outside] croutes=off).
     croutes::NoRouteEngineInstall noRouteEngine_;

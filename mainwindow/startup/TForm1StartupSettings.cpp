@@ -28,6 +28,7 @@
 #include "platform/win/Process.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/TargetConnector.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -100,6 +101,9 @@ void TForm1::ApplyToolBarSettings()
     hidePair(Arpa1Btn, Arpa1Btn2, !configured(kSlotRadarTargets1) && !configured(kSlotRadarCursor1));
     hidePair(Arpa2Btn, Arpa2Btn2, !configured(kSlotRadarTargets2) && !configured(kSlotRadarCursor2));
     hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
+    // Routing is offered only where SWRouting.ini enables it (the window is made before this).
+    const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    hidePair(btnSWRouting, btnSWRouting2, !(routing && routing->IsRoutingEnabled()));
     AdaptToScreenSize();
 
     // The state saved at the last exit; shown without running the buttons' handlers.

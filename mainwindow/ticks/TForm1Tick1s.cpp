@@ -232,6 +232,7 @@ void TForm1::OnceASecond()
     CountDownMessagePanel();
     // 15. Edit field refresh.
     RefreshEditFields();
+    RefreshRoutingButton();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".

@@ -1,0 +1,48 @@
+#pragma once
+// What the weather routing window needs of the main window: its message panel, its routing
+// tool button, the weather window beside it, the panel layout, the current route and the
+// route-position markers of the chart. Connected once by the composition root.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvan::weatherrouting {
+
+// Kinds of message panel texts the routing window shows.
+enum class RoutingMessageKind : int { Notice = 0, RouteQuestion = 2 };
+
+class MainWindowForRoutingWindow {
+public:
+    virtual ~MainWindowForRoutingWindow() = default;
+    // The main window's message panel: two lines, the first button (never empty), the second
+    // (empty: none), the kind its first button acts on and a countdown in seconds.
+    virtual void ShowMessagePanel(const std::string& line1, const std::string& line2, const std::string& button1,
+                                  const std::string& button2, RoutingMessageKind kind, int countdownSeconds) = 0;
+    virtual bool MessagePanelShown() const = 0;
+    // The routing tool button shown pressed or released (no click runs).
+    virtual void SetRoutingButtonDown(bool down) = 0;
+    // The weather window shows: it is closed with its button released.
+    virtual void CloseWeatherWindow() = 0;
+    // The main window places its panels and docked windows again, this window among them.
+    virtual void LayoutPanels() = 0;
+    // Both route-position markers cleared, and the chart drawn again.
+    virtual void ClearRoutePositionMarkers() = 0;
+};
+
+struct RoutingWindowNeeds {
+    MainWindowForRoutingWindow* mainWindow = nullptr;
+
+    std::vector<std::string_view> Missing() const
+    {
+        std::vector<std::string_view> missing;
+        if (!mainWindow) missing.push_back("weather routing window: main window");
+        return missing;
+    }
+};
+
+// From the composition root only.
+void ConnectRoutingWindow(const RoutingWindowNeeds& needs);
+const RoutingWindowNeeds& RoutingWindowConnections();
+
+}  // namespace korvan::weatherrouting
