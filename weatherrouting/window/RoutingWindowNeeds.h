@@ -3,11 +3,20 @@
 // tool button, the weather window beside it, the panel layout, the current route and the
 // route-position markers of the chart. Connected once by the composition root.
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvan::weatherrouting {
+
+// A route the object store keeps: its object-store number and name.
+struct StoredRoute {
+    int32_t number = 0;
+    std::string name;
+};
 
 // Kinds of message panel texts the routing window shows.
 enum class RoutingMessageKind : int { Notice = 0, RouteQuestion = 2 };
@@ -28,6 +37,12 @@ public:
     virtual void LayoutPanels() = 0;
     // Both route-position markers cleared, and the chart drawn again.
     virtual void ClearRoutePositionMarkers() = 0;
+    // An LST route file imported into the object store, whole or not at all, without a message
+    // of the importer's own; the first route stored, none when no route was stored.
+    virtual std::optional<StoredRoute> ImportRouteFile(const std::filesystem::path& lstFile) = 0;
+    // The stored route becomes route 1 (slot 1) or route 2 (slot 2), the route the tools work
+    // on, with its route button pressed; its waypoints come from the store.
+    virtual void UseStoredRoute(int slot, const StoredRoute& route) = 0;
 };
 
 struct RoutingWindowNeeds {

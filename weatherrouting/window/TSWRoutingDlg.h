@@ -79,6 +79,17 @@ public:
     // The id of the next request; a test names it, else a new one is made.
     std::function<std::string()> NextRequestId;
 
+    // ---- Collection of the answers and their import ----
+    static constexpr int kQuestionSeconds = 300;
+    // Every 10 s: an answered pair of the exchange folder moved into Routing, turned into an
+    // LST route, imported and offered as primary or secondary route.
+    void PollNavboxDir();
+    bool IsImportingRoute() const { return ImportingRoute; }
+    void SetImportedRoute(int number, const std::string& name);
+    // The operator's "Yes" to the question: the imported route becomes the primary or the
+    // secondary route, whichever is still free.
+    void ActivateImportedRoute();
+
     // ---- Table page ----
     static constexpr int kDisplayPageHeight = 332;
     static constexpr int kSummaryMinWidth = 231;

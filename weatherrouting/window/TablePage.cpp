@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -125,6 +126,7 @@ void TSWRoutingDlg::FillRouteSummary()
         sgRouteSum->SetColWidths(1, scrollBar + widest[1] + 8);
     }
     sgRouteSum->setUpdatesEnabled(true);
+    sgRouteSum->horizontalScrollBar()->setValue(0);  // the labels in sight
     sgRouteSum->viewport()->update();
 }
 

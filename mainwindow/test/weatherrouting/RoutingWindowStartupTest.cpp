@@ -50,6 +50,14 @@ protected:
         home().write("Routing/REQ-FULL.prc", FullRequest());
         return home().write("Routing/REQ-FULL.rsp", FullResponse());
     }
+    // The fixture answer under a request id of its own.
+    static std::string ResponseFor(const std::string& id)
+    {
+        std::string text = FullResponse();
+        for (size_t at = text.find("REQ-FULL"); at != std::string::npos; at = text.find("REQ-FULL", at + id.size()))
+            text.replace(at, 8, id);
+        return text;
+    }
     bool ButtonShown() const { return !form.btnSWRouting->isHidden(); }
     // The current route: three waypoints in the Chesapeake Bay.
     static void SetCurrentRoute(const char* name, int waypoints)
@@ -212,6 +220,57 @@ TEST_F(RoutingWindowStartupTest, DemoModeCopiesTheCannedAnswerOfADemonstrationRo
     window.cmbReqPriority->setCurrentIndex(int(weatherrouting::RoutingGoal::LowestTotalCost));
     window.btnReqSend->click();
     EXPECT_EQ(Files(exchange).size(), 3u);
+}
+
+TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRoute)
+{
+    EnableRouting();
+    const std::string id = "5d1c0b4a-1111-4222-8333-944455556666";
+    home().write("exchange/" + id + ".prc", FullRequest());
+    home().write("exchange/" + id + ".rsp", ResponseFor(id));
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
+
+    // One poll: moved, converted, imported, and the question asked.
+    form.iTimers1Timer4(nullptr);
+    EXPECT_TRUE(fs::exists(home() / "Routing" / (id + ".rsp")));
+    EXPECT_FALSE(fs::exists(home() / "Routing" / (id + ".lst")));
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Route 'Full route (optimized)'");
+    EXPECT_EQ(form.PanelMessageLine2->text(), "received from SeaWare. Select this route as primary now?");
+    EXPECT_EQ(form.MessagePanelCountdown, 300);
+    ASSERT_NE(window.ImportedRouteNumber, 0);
+
+    // "Yes": the stored route is route 1; its result is loaded into slot 1 within a second.
+    form.PanelMessageButton1->click();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(core::PrimaryRoute.routeId, window.ImportedRouteNumber);
+    EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    EXPECT_TRUE(form.btnR1->isChecked());
+    EXPECT_TRUE(form.RouteBtn->isChecked());
+    form.iTimers1Timer3(nullptr);
+    ASSERT_TRUE(window.Manager()->HasRouteData(1)) << "the route's {SW} id names its response";
+    form.btnSWRouting->click();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
+    EXPECT_EQ(window.sgRouteSum->Cells(1, 1).toStdString(), "Full route");
+
+    // The next answer finds route 1 in use: it is offered as route 2.
+    window.hide();
+    const std::string second = "5d1c0b4a-1111-4222-8333-944455557777";
+    home().write("exchange/" + second + ".prc", FullRequest());
+    home().write("exchange/" + second + ".rsp", ResponseFor(second));
+    form.iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.PanelMessageLine2->text(), "received from SeaWare. Select this route as secondary now?");
+    form.PanelMessageButton1->click();
+    EXPECT_NE(core::SecondaryRoute.routeId, 0);
+    EXPECT_EQ(window.SelectedSlot, 2);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(window.Manager()->HasRouteData(2));
+    form.btnSWRouting->click();
+    EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
+    test::ReviewDayAndNight(window, "routing-comparison");
 }
 
 }  // namespace
