@@ -36,7 +36,7 @@ namespace {
 constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
-constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
+constexpr int kToolButtons = 31;  // buttons that share the tool bar's length
 constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;

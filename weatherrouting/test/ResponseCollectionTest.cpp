@@ -40,6 +40,7 @@ public:
     void SetRoutingButtonDown(bool) override {}
     void CloseWeatherWindow() override {}
     void LayoutPanels() override {}
+    void RequestChartRedraw() override {}
     void ClearRoutePositionMarkers() override {}
     std::optional<StoredRoute> ImportRouteFile(const fs::path& lstFile) override
     {

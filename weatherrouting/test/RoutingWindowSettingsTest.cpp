@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -124,6 +125,10 @@ TEST_F(RoutingWindowSettingsTest, ReadAtConstructionAndWrittenBackAtHide)
         EXPECT_EQ(window.edtReqSpeedMin->text(), "15.0 kn");
         EXPECT_EQ(window.edtReqDayCosts->text(), "25000");
         EXPECT_DOUBLE_EQ(window.Manager()->GetWindLimit(), 35.5);
+        EXPECT_EQ(window.udWindAlarm->Position(), 35) << "rounded down";
+        EXPECT_EQ(window.edWindAlarm->text(), "36 kn") << "the shown value rounds";
+        EXPECT_EQ(window.udWaveAlarm->Position(), 12);
+        EXPECT_EQ(window.edWaveAlarm->text(), "6.0 m");
         EXPECT_EQ(window.Manager()->GetRelativeDirectionMode(), 2);
 
         window.edtReqDraught->setText("9.5");
@@ -144,6 +149,34 @@ TEST_F(RoutingWindowSettingsTest, ReadAtConstructionAndWrittenBackAtHide)
     EXPECT_EQ(ini.ReadString("OptSettings", "GeoSpread", ""), "2");
     EXPECT_EQ(ini.ReadString("Limits", "WindLimitKn", ""), "35.5");
     EXPECT_EQ(ini.ReadString("Limits", "WaveLimitM", ""), "6");
+}
+
+TEST_F(RoutingWindowSettingsTest, TheLimitsOfTheTablePage)
+{
+    TSWRoutingDlg window;
+    SWRoutingManager& manager = *window.Manager();
+    window.sbTableLimits->click();
+    EXPECT_EQ(window.PanelRtSumBottom->height(), TSWRoutingDlg::kBottomPanelWithLimits);
+    EXPECT_EQ(window.edWindAlarm->text(), "40 kn");
+    EXPECT_EQ(window.edWaveAlarm->text(), "8.0 m");
+    EXPECT_EQ(window.udWaveAlarm->Position(), 16);
+    window.udWaveAlarm->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(window.edWaveAlarm->text(), "8.5 m");
+    EXPECT_DOUBLE_EQ(manager.GetWaveLimit(), 8.5);
+    // To 0: no limit (99); from 0 down it wraps to 80.
+    window.udWindAlarm->SetPosition(1);
+    window.udWindAlarm->Step(vcl::UpDownButton::Prev);
+    EXPECT_DOUBLE_EQ(manager.GetWindLimit(), 99.0);
+    EXPECT_EQ(window.edWindAlarm->text(), "0 kn");
+    window.udWindAlarm->Step(vcl::UpDownButton::Prev);
+    EXPECT_EQ(window.udWindAlarm->Position(), 80);
+    window.udWindAlarm->SetPosition(0);
+    window.udWindAlarm->Step(vcl::UpDownButton::Next);
+    window.udWindAlarm->Step(vcl::UpDownButton::Prev);
+    window.sbTableLimits->click();
+    EXPECT_EQ(window.PanelRtSumBottom->height(), TSWRoutingDlg::kBottomPanelHeight);
+    window.sbTableLimits->click();
+    EXPECT_EQ(window.edWindAlarm->text(), "99 kn") << "shown again from the manager";
 }
 
 }  // namespace

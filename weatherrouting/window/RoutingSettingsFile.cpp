@@ -116,6 +116,7 @@ void TSWRoutingDlg::LoadRoutingSettings()
         manager->SetRelativeDirectionMode(ini.ReadInteger("Settings", "RelativeDirectionMode", 0));
         manager->SetWindLimit(ReadLocalFloat(ini, "Limits", "WindLimitKn", 40.0));
         manager->SetWaveLimit(ReadLocalFloat(ini, "Limits", "WaveLimitM", 8.0));
+        ShowLimits();
     }
 }
 

@@ -35,6 +35,8 @@ public:
     virtual void CloseWeatherWindow() = 0;
     // The main window places its panels and docked windows again, this window among them.
     virtual void LayoutPanels() = 0;
+    // The chart drawn again (the route colouring follows the limits).
+    virtual void RequestChartRedraw() = 0;
     // Both route-position markers cleared, and the chart drawn again.
     virtual void ClearRoutePositionMarkers() = 0;
     // An LST route file imported into the object store, whole or not at all, without a message

@@ -96,6 +96,20 @@ public:
     void ShowTable();
     void FillRouteSummary();
     void FillRouteTable();
+    void sgRouteSumDrawCell(class QPainter& canvas, int col, int row, const QRect& rect);
+    void sgRouteTabDrawCell(class QPainter& canvas, int col, int row, const QRect& rect, bool selected);
+    void btnTabSaveClick();
+
+    // ---- Wind and wave limits (table page) ----
+    static constexpr int kBottomPanelHeight = 33, kBottomPanelWithLimits = 66;
+    void sbLimitsClick();
+    void udWindAlarmClick();
+    void udWaveAlarmClick();
+    // The limit controls from the manager's limits.
+    void ShowLimits();
+    // Both tables as semicolon-separated text: the route table, two empty lines, the summary
+    // of the route shown. False unless the table page shows a filled route table.
+    bool SaveRoutingData(const std::filesystem::path& file) const;
 
     // ---- Pages and request controls ----
     QStackedWidget* PageControlMain = nullptr;
@@ -141,6 +155,13 @@ public:
     QWidget* PanelRouteSummary = nullptr;
     vcl::StringGrid* sgRouteSum = nullptr;
     vcl::StringGrid* sgRouteTab = nullptr;
+    QPushButton* btnTabSave = nullptr;
+    QWidget* PanelRtSumBottom = nullptr;
+    class QToolButton* sbTableLimits = nullptr;
+    QLineEdit* edWindAlarm = nullptr;
+    vcl::UpDown* udWindAlarm = nullptr;
+    QLineEdit* edWaveAlarm = nullptr;
+    vcl::UpDown* udWaveAlarm = nullptr;
 
     // ---- State ----
     int SelectedSlot = 1;
@@ -160,6 +181,7 @@ protected:
 private:
     void BuildRequestPage();
     void BuildTablePage();
+    void BuildLimitFields(class QVBoxLayout& rows);
     MainWindowForRoutingWindow* MainWindow() const;
     void ShowPage(QWidget* page);
     void ShowSelectedSlotOrHide(int slot);

@@ -2,7 +2,10 @@
 // and the route table of the selected slot, one row per route point.
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
@@ -59,9 +62,37 @@ void TSWRoutingDlg::BuildTablePage()
     summary->setContentsMargins(0, 0, 0, 0);
     sgRouteSum = TableGrid(PanelRouteSummary, "sgRouteSum");
     summary->addWidget(sgRouteSum);
+    auto* bottom = PanelRtSumBottom = new QWidget(PanelRouteSummary);
+    bottom->setObjectName("PanelRtSumBottom");
+    bottom->setFixedHeight(kBottomPanelHeight);
+    auto* rows = new QVBoxLayout(bottom);
+    rows->setContentsMargins(2, 2, 2, 2);
+    BuildLimitFields(*rows);
+    auto* buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
+    sbTableLimits = new QToolButton(bottom);
+    sbTableLimits->setObjectName("sbTableLimits");
+    sbTableLimits->setText("Limits");
+    sbTableLimits->setCheckable(true);
+    buttons->addWidget(sbTableLimits);
+    buttons->addStretch(1);
+    btnTabSave = new QPushButton("Save...", bottom);
+    btnTabSave->setObjectName("btnTabSave");
+    buttons->addWidget(btnTabSave);
+    connect(sbTableLimits, &QToolButton::clicked, this, [this] { sbLimitsClick(); });
+    summary->addWidget(bottom);
+    connect(btnTabSave, &QPushButton::clicked, this, [this] { btnTabSaveClick(); });
+    sgRouteSum->DefaultDrawing = false;
+    sgRouteSum->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState) {
+        sgRouteSumDrawCell(canvas, col, row, rect);
+    };
     sgRouteTab = TableGrid(splitter, "sgRouteTab");
     sgRouteTab->setMinimumWidth(90);
     sgRouteTab->horizontalHeader()->setSectionsMovable(true);
+    sgRouteTab->DefaultDrawing = false;
+    sgRouteTab->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+        sgRouteTabDrawCell(canvas, col, row, rect, state.selected || state.focused);
+    };
     splitter->addWidget(PanelRouteSummary);
     splitter->addWidget(sgRouteTab);
     splitter->setStretchFactor(1, 1);

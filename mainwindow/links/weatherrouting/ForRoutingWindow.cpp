@@ -56,6 +56,8 @@ void RoutingWindowOfMainWindow::CloseWeatherWindow()
 
 void RoutingWindowOfMainWindow::LayoutPanels() { form_.LayoutPanels(); }
 
+void RoutingWindowOfMainWindow::RequestChartRedraw() { loop::RequestFullRedraw(); }
+
 void RoutingWindowOfMainWindow::ClearRoutePositionMarkers()
 {
     if (form_.WpDlg) form_.WpDlg->Table().RoutePositionAtTime(0, 0);

@@ -28,6 +28,7 @@ public:
     void SetRoutingButtonDown(bool down) override;
     void CloseWeatherWindow() override;
     void LayoutPanels() override;
+    void RequestChartRedraw() override;
     void ClearRoutePositionMarkers() override;
     std::optional<weatherrouting::StoredRoute> ImportRouteFile(const std::filesystem::path& lstFile) override;
     void UseStoredRoute(int slot, const weatherrouting::StoredRoute& route) override;

@@ -23,6 +23,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/IniFile.h"
 #include "routingformats/test/SWRoutingFixtures.h"
@@ -271,6 +272,18 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     form.btnSWRouting->click();
     EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
     test::ReviewDayAndNight(window, "routing-comparison");
+
+    // "Save...": both tables as semicolon-separated text, the summary of the route shown.
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs(dialogs);
+    dialogs.Answer((home() / "tables.csv").string());
+    window.btnTabSave->click();
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Routing data has been saved successfully.");
+    const std::string saved = korvan::test::readFile(home() / "tables.csv");
+    EXPECT_EQ(saved.rfind("WP;ETA;Speed (kn);", 0), 0u) << saved;
+    EXPECT_NE(saved.find("\r\n1;5/Mar 00:00;6,0;"), std::string::npos) << "numbers with commas";
+    EXPECT_NE(saved.find("\r\n\r\n\r\n;Route 2 (Optimized);\r\nRoute name;Full route;\r\n"), std::string::npos) << "the summary of the route shown, slot 2";
+    EXPECT_NE(saved.find("\r\nArrival;Wednesday. 6 March 2024 06:00;"), std::string::npos) << "dates keep their points";
 }
 
 }  // namespace
