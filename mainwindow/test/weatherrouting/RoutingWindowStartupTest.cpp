@@ -27,6 +27,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/IniFile.h"
 #include "routingformats/test/SWRoutingFixtures.h"
+#include "weather/window/TWeatherDlg2.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 #include "xmlbinding/xmlTextFile.h"
@@ -158,6 +159,25 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_TRUE(manager.HasRouteData(2));
     EXPECT_FALSE(manager.HasRouteData(1));
     EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
+}
+
+TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
+{
+    EnableRouting();
+    StartShown(form, true);
+    weather::TWeatherDlg2 weatherWindow;
+    weatherrouting::TSWRoutingDlg window;
+    form.WeatherBtn->click();
+    ASSERT_TRUE(weatherWindow.isVisible());
+    form.btnSWRouting->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(weatherWindow.isVisible());
+    EXPECT_FALSE(form.WeatherBtn->isChecked());
+    EXPECT_FALSE(form.WeatherBtn2->isChecked());
+    EXPECT_TRUE(form.btnSWRouting2->isChecked()) << "the twin in step";
+    window.btnReqCancel->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
 }
 
 TEST_F(RoutingWindowStartupTest, SendRequestWritesTheRequestOfTheCurrentRoute)
