@@ -20,6 +20,8 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/overlay/ForEditingLayers.h"
+#include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
@@ -140,6 +142,9 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(window.sgRouteTab->Cells(0, 0), "WP");
     EXPECT_EQ(window.sgRouteTab->RowCount(), 5) << "the header and four route points";
     test::ReviewDayAndNight(window, "routing-table");
+    window.hide();
+    EXPECT_FALSE(MainWindowForRoutePainting(form).Choices().weatherRoutingShown) << "only while the window shows";
+    form.btnSWRouting->click();
 
     // Route 2 has no result: the window hides, slot 2 stays selected.
     form.btnR2->click();
@@ -292,6 +297,17 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     form.btnSWRouting->click();
     EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
     test::ReviewDayAndNight(window, "routing-comparison");
+
+    // While the window shows, the overlay colours route 1 by slot 1's points, and the marker of
+    // the route the window does not show (route 1: slot 2 is selected) takes the other symbol.
+    const MainWindowForRoutePainting painting(form);
+    EXPECT_TRUE(painting.Choices().weatherRoutingShown);
+    EXPECT_EQ(painting.WeatherWindowRoute(true), window.Manager()->GetRoutePoints(1));
+    ASSERT_NE(painting.WeatherWindowRoute(true), nullptr);
+    EXPECT_FALSE(painting.WeatherWindowRoute(true)->empty());
+    const MainWindowForRoutePositionMarkers markers(form);
+    EXPECT_TRUE(markers.Marker(overlay::MarkedRoute::Primary).weatherRoutingOnOther);
+    EXPECT_FALSE(markers.Marker(overlay::MarkedRoute::Secondary).weatherRoutingOnOther);
 
     // "Save...": both tables as semicolon-separated text, the summary of the route shown.
     vcl::RecordingFileDialogs dialogs;
