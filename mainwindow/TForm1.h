@@ -1169,6 +1169,11 @@ public:
     void SymbolExecute(QObject* sender);
     void CalcBtnClick(QObject* sender);
     void NavtexBtnClick(QObject* sender);
+    // The weather routing window: opened on its table page when the selected route slot holds
+    // routing data, else on its request page; closed when it shows.
+    void btnSWRoutingClick(QObject* sender);
+    // Once a second: the routing button shows while routing is enabled.
+    void RefreshRoutingButton();
     // The query tool goes off with its windows; true when it was on.
     bool SwitchQueryToolOff();
     // The data tab left on its delete function goes back to copying in from a file.

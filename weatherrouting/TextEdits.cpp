@@ -1,5 +1,6 @@
 #include "weatherrouting/TextEdits.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace korvan::weatherrouting {
@@ -14,6 +15,13 @@ void RemoveEveryIgnoringCase(std::string& text, std::string_view lowerWord)
         if (same) text.erase(at, lowerWord.size());
         else ++at;
     }
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view word)
+{
+    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
 }  // namespace korvan::weatherrouting

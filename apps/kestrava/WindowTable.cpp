@@ -13,6 +13,7 @@
 #include "targets/TSimDlg.h"
 #include "tides/windows/TTideWin.h"
 #include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::kestrava {
 
@@ -66,7 +67,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TAisListDlg", {}},
         {"TPiracyInfo", {}},
         {"TBrgList", {}},
-        {"TSWRoutingDlg", {}},
+        {"TSWRoutingDlg", Make<weatherrouting::TSWRoutingDlg>()},
         {"TFormMU", {}},
         {"TUpdateMsgDlg", {}},
         {"TFormCCNewDBName", Make<chartloading::TFormCCNewDBName>()},

@@ -20,6 +20,8 @@
 #include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
+#include "weatherrouting/window/RoutingWindowNeeds.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -306,6 +308,12 @@ void TForm1::MessagePanelTimeout()
 void TForm1::PanelMessageButton1Click(QObject*)
 {
     HideMessagePanel();
+    // The routing window's question whether a received route is to be used.
+    constexpr int kRoutingQuestion = static_cast<int>(weatherrouting::RoutingMessageKind::RouteQuestion);
+    if (MessagePanelKind == kRoutingQuestion) {
+        if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) routing->ActivateImportedRoute();
+        return;
+    }
     constexpr int kChartLoadOffer = 3;
     if (MessagePanelKind != kChartLoadOffer) return;
     // The chart loading window opens on the notice's folders and loads unattended.

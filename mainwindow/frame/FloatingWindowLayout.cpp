@@ -26,6 +26,7 @@
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TArpaDlg.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -143,6 +144,17 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
                                 ProgramWindow<routeexchange::TCRoutesDlg>()};
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
+    // The routing window: its request page like the other dialogs, its display pages at the
+    // right side as wide as the inspector windows.
+    if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) {
+        if (routing->IsRequestPageActive()) {
+            MoveTo(form, *routing, QPoint(edges.left, edges.top));
+        } else {
+            if (const QWidget* inspector = ProgramWindow<chartmanager::TCM93Inspector>())
+                SetFrameWidth(*routing, inspector->frameGeometry().width());
+            MoveTo(form, *routing, QPoint(edges.right - InForm(form, *routing).width(), InForm(form, *routing).y()));
+        }
+    }
     QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),
                                      ProgramWindow<navtools::brglist::TBrgList>(),
                                      ProgramWindow<navtools::TMSecSyncLogDlg>(), ProgramWindow<navtools::TAisListDlg>(),

@@ -81,7 +81,7 @@ void TForm1::AdaptToScreenSize()
 
 void TForm1::FitToScreen()
 {
-    // ToolButtonCount is the settings stage's: 30 less the button pairs it hid.
+    // ToolButtonCount is the settings stage's: 31 less the button pairs it hid.
     setGeometry(0, 0, ScreenW(), ScreenH());
     AdaptToScreenSize();
     PlaceToolBars();

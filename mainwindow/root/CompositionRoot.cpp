@@ -23,6 +23,10 @@ ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
 
 TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }
+RoutingWindowOfMainWindow* CompositionRoot::RoutingWindowOf(TForm1& form)
+{
+    return form.root_ ? &form.root_->links_->RoutingWindow() : nullptr;
+}
 SarWindow* CompositionRoot::SarWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->sarWindow_.get() : nullptr; }
 ChartImportOfProgram* CompositionRoot::ChartImportOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartImport_ : nullptr; }
 ChartLoadingOfProgram* CompositionRoot::ChartLoadingOf(TForm1& form) { return form.root_ ? &form.root_->links_->chartLoading_ : nullptr; }

@@ -82,6 +82,7 @@ struct PositionListWindow;
 struct QueryWindow;
 class ChartLegendWindows;
 class TideWindowOfWindow;
+class RoutingWindowOfMainWindow;
 class AisTargetList;
 class MainWindowForUserSettings;
 struct ChartMarks;
@@ -121,6 +122,8 @@ public:
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
     // The tide windows' link of a started window (null before the settings stage).
     static TideWindowOfWindow* TideWindowOf(TForm1& form);
+    // The weather routing window's side of the main window.
+    static RoutingWindowOfMainWindow* RoutingWindowOf(TForm1& form);
     // The search-and-rescue window; null before the root made it.
     static SarWindow* SarWindowOf(TForm1& form);
     // The chart import engines with their chart jobs (load, finalize, delete); null without the

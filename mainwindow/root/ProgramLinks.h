@@ -18,6 +18,7 @@
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/weather/ForWeather.h"
 #include "mainwindow/links/weather/ForWeatherWindow.h"
+#include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 #include "mainwindow/links/overlay/ForChartLayer.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
@@ -148,6 +149,7 @@ public:
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
     tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
     TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
+    RoutingWindowOfMainWindow& RoutingWindow() { return routingWindow_; }
     void MakeTideWindow();
     // The chart import's error report window (the program's, else one of the root's own) for
     // the importer's questions; made with the managers stage.
@@ -273,6 +275,7 @@ private:
     // The weather window's main window and its overlay layer.
     WeatherWindowOfMainWindow weatherWindow_{form_};
     overlay::WeatherValuesLayer weatherValues_{weatherWindow_};
+    RoutingWindowOfMainWindow routingWindow_{form_, userData_};
     // Route generation: our engine with its data in the program folder's "CRoutes", or none
     // (Platform.ini [Outside] croutes=off).
     croutes::NoRouteEngineInstall noRouteEngine_;

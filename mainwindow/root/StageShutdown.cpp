@@ -11,6 +11,7 @@
 #include "mainwindow/TForm1.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/targets/TargetTableLinkImpl.h"
+#include "weatherrouting/window/RoutingWindowNeeds.h"
 
 namespace korvan::mainwindow {
 
@@ -23,6 +24,8 @@ void ProgramLinks::DisconnectOutput()
 
 void ProgramLinks::DisconnectManagers()
 {
+    // The routing window outlives the main window's links.
+    if (weatherrouting::RoutingWindowConnections().mainWindow == &routingWindow_) weatherrouting::ConnectRoutingWindow({});
     form_.ConnectScales(nullptr, nullptr);
     // Chart manager links
     form_.ConnectDisplaySettings(nullptr);

@@ -19,6 +19,10 @@ void ProgramLinks::ConnectForWeatherDownload()
     weather::ConnectWeatherWindow({.mainWindow = &weatherWindow_});
     for (std::string_view name : weather::WeatherWindowConnections().Missing()) missing.push_back(name);
     overlayLayers_.Set(overlay::OverlayLayer::WeatherValues, weatherValues_);
+    // The weather routing window (made with the program's windows) reaches the main window's
+    // message panel, routing button and layout through this.
+    weatherrouting::ConnectRoutingWindow({.mainWindow = &routingWindow_});
+    for (std::string_view name : weatherrouting::RoutingWindowConnections().Missing()) missing.push_back(name);
     RequireConnected("weather download", missing);
 }
 

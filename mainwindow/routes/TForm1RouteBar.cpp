@@ -46,6 +46,8 @@
 #include "sentences/autopilot/TrackLossFlags.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "tides/windows/TTotalTideWin.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -300,8 +302,17 @@ void ChooseRoute(TForm1& form, int choice)
 
 }  // namespace
 
-void TForm1::Rt1Execute(QObject*) { ChooseRoute(*this, kRouteChoiceRoute1); }
-void TForm1::Rt2Execute(QObject*) { ChooseRoute(*this, kRouteChoiceRoute2); }
+void TForm1::Rt1Execute(QObject*)
+{
+    ChooseRoute(*this, kRouteChoiceRoute1);
+    if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(1);
+}
+
+void TForm1::Rt2Execute(QObject*)
+{
+    ChooseRoute(*this, kRouteChoiceRoute2);
+    if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(2);
+}
 
 void TForm1::RtSwapExecute(QObject*)
 {
@@ -328,6 +339,8 @@ void TForm1::RtSwapExecute(QObject*)
     if (root_ && root_->UserSettings()) root_->UserSettings()->RefreshDangerHighlight();
     PaintOverlay(false);
     monitoring.Monitor().MutableState().RouteMonitoringOn = false;
+    // The routing window's slots go with their routes.
+    if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) routing->SwapRoutes();
     // The new primary route is loaded for monitoring (its own rules decide whether it runs).
     if (core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
     PaintOverlay(false);

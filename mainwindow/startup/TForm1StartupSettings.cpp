@@ -28,6 +28,7 @@
 #include "platform/win/Process.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/TargetConnector.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -35,7 +36,7 @@ namespace {
 constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
-constexpr int kToolButtons = 30;  // buttons that share the tool bar's length
+constexpr int kToolButtons = 31;  // buttons that share the tool bar's length
 constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
@@ -100,6 +101,9 @@ void TForm1::ApplyToolBarSettings()
     hidePair(Arpa1Btn, Arpa1Btn2, !configured(kSlotRadarTargets1) && !configured(kSlotRadarCursor1));
     hidePair(Arpa2Btn, Arpa2Btn2, !configured(kSlotRadarTargets2) && !configured(kSlotRadarCursor2));
     hidePair(NavtexBtn, NavtexBtn2, b.show_navtex == 0);
+    // Routing is offered only where SWRouting.ini enables it (the window is made before this).
+    const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    hidePair(btnSWRouting, btnSWRouting2, !(routing && routing->IsRoutingEnabled()));
     AdaptToScreenSize();
 
     // The state saved at the last exit; shown without running the buttons' handlers.

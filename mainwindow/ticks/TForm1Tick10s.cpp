@@ -40,6 +40,9 @@
 #include "sentences/monitor/KeypadOutput.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/output/OutputRequests.h"
+#include "core/startup/Splash.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -118,6 +121,10 @@ void TForm1::iTimers1Timer4(QObject*)
     }
 
     ShowChartUpdateNotice();
+    // The weather routing service's answers, once the splash has gone.
+    if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+        routing && weatherrouting::SWRoutingManagerInstance && !(core::frmSplash && core::frmSplash->isVisible()))
+        routing->PollNavboxDir();
     RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
     RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 

@@ -28,6 +28,7 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
+#include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 #include "mainwindow/links/replay/ForReplay.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForReports.h"
@@ -235,6 +236,8 @@ void TForm1::OnceASecond()
     CountDownMessagePanel();
     // 15. Edit field refresh.
     RefreshEditFields();
+    RefreshRoutingButton();
+    if (RoutingWindowOfMainWindow* routing = CompositionRoot::RoutingWindowOf(*this)) routing->FollowRoutes();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".

@@ -17,6 +17,7 @@
 #include "overlay/targets/ProgramForTargetPainting.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -36,6 +37,8 @@ overlay::RoutePositionMarker MainWindowForRoutePositionMarkers::Marker(overlay::
     marker.shown = primary ? table.PlannedPos1Valid : table.PlannedPos2Valid;
     marker.position = primary ? table.PlannedPos1 : table.PlannedPos2;
     marker.routeStored = (primary ? core::PrimaryRoute : core::SecondaryRoute).routeId != 0;
+    const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    marker.weatherRoutingOnOther = routing && routing->isVisible() && routing->SelectedSlot != (primary ? 1 : 2);
     return marker;
 }
 

@@ -32,8 +32,8 @@ private:
     const TForm1& form_;
 };
 
-// The planned positions the route timing query leaves in the route editor's table. The weather
-// routing window is not built, so no marker shows the other route's symbol.
+// The planned positions the route timing query leaves in the route editor's table. While the
+// weather routing window shows, the marker of the route it does not show takes the other symbol.
 class MainWindowForRoutePositionMarkers final : public overlay::ProgramForRoutePositionMarkers {
 public:
     explicit MainWindowForRoutePositionMarkers(TForm1& form) : form_(form) {}

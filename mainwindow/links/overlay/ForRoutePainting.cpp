@@ -9,6 +9,8 @@
 #include "overlay/OverlayPainter.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -19,6 +21,16 @@ const overlay::OverlayFrame& MainWindowForRoutePainting::Frame() const
 
 const chartview::MapView* MainWindowForRoutePainting::MainView() const { return form_.MapBoxView; }
 
+namespace {
+
+bool RoutingColouringShown()
+{
+    const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    return routing && routing->IsRoutingEnabled() && routing->isVisible();
+}
+
+}  // namespace
+
 overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
 {
     overlay::RoutePaintingChoices c;
@@ -28,14 +40,18 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
     c.showLanes = form_.WpDlg == nullptr || form_.WpDlg->ckShowLanes->isChecked();  // the editor's "Lane" box
     c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
     c.weatherWindowShown = weather::WeatherDlg2() && weather::WeatherDlg2()->isVisible();
+    c.weatherRoutingShown = RoutingColouringShown();
     return c;
 }
 
 const std::vector<core::TWRoutePoint>* MainWindowForRoutePainting::WeatherWindowRoute(bool primary) const
 {
     const weather::TWeatherDlg2* window = weather::WeatherDlg2();
-    if (!window || !window->isVisible()) return nullptr;
-    return primary ? &window->Route1WeatherPoints : &window->Route2WeatherPoints;
+    if (window && window->isVisible()) return primary ? &window->Route1WeatherPoints : &window->Route2WeatherPoints;
+    // The routing window colours the primary route by its slot 1.
+    if (primary && RoutingColouringShown() && weatherrouting::SWRoutingManagerInstance)
+        return weatherrouting::SWRoutingManagerInstance->GetRoutePoints(1);
+    return nullptr;
 }
 
 overlay::RouteMonitoringForPainting MainWindowForRoutePainting::Monitoring() const

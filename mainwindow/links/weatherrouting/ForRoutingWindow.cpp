@@ -1,0 +1,118 @@
+#include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
+
+#include <QSignalBlocker>
+
+#include <cstdio>
+#include <QToolButton>
+
+#include <cstring>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/links/objects/ForUserData.h"
+#include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
+#include "objects/list/ObjectTexts.h"
+#include "platform/win/Paths.h"
+#include "weatherrouting/RoutingResultFiles.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
+#include "weather/window/TWeatherDlg2.h"
+
+namespace korvan::mainwindow {
+
+void RoutingWindowOfMainWindow::ShowMessagePanel(const std::string& line1, const std::string& line2,
+                                                 const std::string& button1, const std::string& button2,
+                                                 weatherrouting::RoutingMessageKind kind, int countdownSeconds)
+{
+    form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString::fromStdString(button1),
+                           QString::fromStdString(button2), 0, false, countdownSeconds, static_cast<int>(kind));
+}
+
+bool RoutingWindowOfMainWindow::MessagePanelShown() const { return form_.IsMessagePanelShown(); }
+
+void RoutingWindowOfMainWindow::SetRoutingButtonDown(bool down)
+{
+    for (QToolButton* button : {form_.btnSWRouting, form_.btnSWRouting2}) {
+        if (!button) continue;
+        const QSignalBlocker quiet(button);
+        button->setChecked(down);
+    }
+}
+
+void RoutingWindowOfMainWindow::CloseWeatherWindow()
+{
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    if (!window || !window->isVisible()) return;
+    for (QToolButton* button : {form_.WeatherBtn, form_.WeatherBtn2}) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(false);
+    }
+    form_.WeatherExecute(nullptr);
+}
+
+void RoutingWindowOfMainWindow::LayoutPanels() { form_.LayoutPanels(); }
+
+void RoutingWindowOfMainWindow::RequestChartRedraw() { loop::RequestFullRedraw(); }
+
+void RoutingWindowOfMainWindow::ClearRoutePositionMarkers()
+{
+    if (form_.WpDlg) form_.WpDlg->Table().RoutePositionAtTime(0, 0);
+    loop::RequestFullRedraw();
+}
+
+std::optional<weatherrouting::StoredRoute> RoutingWindowOfMainWindow::ImportRouteFile(const std::filesystem::path& lstFile)
+{
+    if (!userData_) return std::nullopt;
+    objects::CopySelection selection;
+    selection.kinds.routes = true;
+    userData_->data.BeginRun();
+    const objects::CopyOutcome outcome = userData_->copy.Import(lstFile, selection, true, {});
+    if (!outcome.ok || outcome.firstRouteId == 0) return std::nullopt;
+    objects::IdRecord header;
+    if (userData_->data.Store().ReadHeader(objects::kKindRoute, outcome.firstRouteId, header) != 0) return std::nullopt;
+    return weatherrouting::StoredRoute{outcome.firstRouteId, std::string(header.text, strnlen(header.text, sizeof header.text))};
+}
+
+void RoutingWindowOfMainWindow::UseStoredRoute(int slot, const weatherrouting::StoredRoute& stored)
+{
+    if (slot == 2) form_.Rt2Execute(nullptr);
+    else form_.Rt1Execute(nullptr);
+    core::R_typ& route = slot == 2 ? core::SecondaryRoute : core::PrimaryRoute;
+    ClearWaypoints(route);
+    for (QToolButton* button : {form_.RouteBtn, form_.RouteBtn2}) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    }
+    route.routeId = stored.number;
+    std::snprintf(route.name, sizeof route.name, "%s", stored.name.c_str());
+    route.state = 0;
+    if (!ReloadFromStore(form_, route)) route.loadPending = 1;
+    if (form_.RouteBar) form_.RouteBar->show();
+    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
+    form_.LayoutPanels();
+    loop::RequestFullRedraw();
+}
+
+void RoutingWindowOfMainWindow::FollowRoutes()
+{
+    weatherrouting::SWRoutingManager* manager = weatherrouting::SWRoutingManagerInstance;
+    if (!manager || !userData_) return;
+    const core::R_typ* routes[2] = {&core::PrimaryRoute, &core::SecondaryRoute};
+    for (int slot = 1; slot <= 2; ++slot) {
+        const core::R_typ& route = *routes[slot - 1];
+        if (route.loadPending != 0 || followedRoute_[slot - 1] == route.routeId) continue;
+        followedRoute_[slot - 1] = route.routeId;
+        objects::ObjectTexts texts;
+        std::optional<std::filesystem::path> response;
+        if (route.routeId != 0 && objects::ReadObjectTexts(userData_->data.Store(), route.routeId, texts))
+            response = weatherrouting::RoutingResultFile(win::ProgramPath("Routing"), texts.routingName, ".rsp");
+        // A result that does not load leaves its slot without routing data.
+        manager->LoadResponseFile(response.value_or(std::filesystem::path()), slot);
+    }
+}
+
+}  // namespace korvan::mainwindow

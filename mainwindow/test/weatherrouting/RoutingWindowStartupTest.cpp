@@ -1,0 +1,326 @@
+// The weather routing window through the program's start-up: the routing button shows only
+// while SWRouting.ini enables routing; it opens the request page, or the table page once the
+// selected route slot holds a routing result, and closes the window; the route 1, route 2 and
+// swap buttons choose the slot shown; every hide writes the settings back; the pages grabbed by
+// day and at night.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+#include <string>
+
+#include "core/state/RouteRecord.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/links/overlay/ForEditingLayers.h"
+#include "mainwindow/links/overlay/ForRoutePainting.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/StringGrid.h"
+#include "platform/win/IniFile.h"
+#include "routingformats/test/SWRoutingFixtures.h"
+#include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
+#include "xmlbinding/xmlTextFile.h"
+#include "tests/TestSupport.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace routingformats::SWRouting::test;
+
+class RoutingWindowStartupTest : public test::StartedWindowTest {
+protected:
+    void EnableRouting()
+    {
+        home().write("SWRouting.ini", "[Settings]\r\nEnabled=1\r\nNavboxDir=" + (home() / "exchange").string() +
+                                          "\r\n[LoadingConditions]\r\nMeanDraught=10.25\r\n");
+    }
+    // The fixture result "REQ-FULL" in the program's Routing folder.
+    fs::path StoreResult()
+    {
+        home().write("Routing/REQ-FULL.prc", FullRequest());
+        return home().write("Routing/REQ-FULL.rsp", FullResponse());
+    }
+    // The fixture answer under a request id of its own.
+    static std::string ResponseFor(const std::string& id)
+    {
+        std::string text = FullResponse();
+        for (size_t at = text.find("REQ-FULL"); at != std::string::npos; at = text.find("REQ-FULL", at + id.size()))
+            text.replace(at, 8, id);
+        return text;
+    }
+    bool ButtonShown() const { return !form.btnSWRouting->isHidden(); }
+    // The current route: three waypoints in the Chesapeake Bay.
+    static void SetCurrentRoute(const char* name, int waypoints)
+    {
+        core::R_typ& route = *core::ActiveRoute;
+        route.routeId = 7;
+        route.count = waypoints;
+        route.defaultSpeed = 120;
+        std::snprintf(route.name, sizeof route.name, "%s", name);
+        for (int i = 0; i < waypoints; ++i) {
+            route.waypoints[i].lat = ce::geo::deg2nrm(38.9 - 0.1 * i);
+            route.waypoints[i].lon = ce::geo::deg2nrm(-76.4);
+            route.waypoints[i].legDistance = 6;
+            route.waypoints[i].legCourse = 180;
+        }
+    }
+    std::vector<fs::path> Files(const fs::path& folder) const
+    {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    TForm1 form;
+};
+
+TEST_F(RoutingWindowStartupTest, WithoutTheSettingsFileRoutingIsNotOffered)
+{
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;  // made after the main window, as the program does
+    form.iTimers1Timer3(nullptr);
+    EXPECT_FALSE(ButtonShown());
+    EXPECT_TRUE(window.DemoMode);
+    EXPECT_TRUE(fs::is_directory(home() / "Routing Navbox Directory")) << "the demo exchange folder, made on first start";
+    form.btnSWRouting->click();  // the button may still be pressed by a key: the window opens
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
+    EXPECT_FALSE(fs::exists(home() / "SWRouting.ini")) << "the program never makes the file";
+}
+
+TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtonsChooseTheSlot)
+{
+    EnableRouting();
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    ASSERT_EQ(weatherrouting::SWRoutingDlg(), &window);
+    EXPECT_FALSE(window.DemoMode);
+    EXPECT_EQ(window.NavboxDir, home() / "exchange");
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(ButtonShown()) << "shown once a second while routing is enabled";
+
+    // No routing result yet: the request page.
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.IsRequestPageActive());
+    EXPECT_EQ(window.size(), QSize(337, 430));
+    EXPECT_TRUE(form.btnSWRouting->isChecked());
+    EXPECT_EQ(window.edtReqDraught->text(), "10.25");
+    test::ReviewDayAndNight(window, "routing-request");
+    window.edtReqDraught->setText("9.5");
+    form.btnSWRouting->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
+    EXPECT_EQ(win::IniFile(home() / "SWRouting.ini").ReadString("LoadingConditions", "MeanDraught", ""), "9.5")
+        << "written back at the hide";
+
+    // A result in slot 1: the table page.
+    weatherrouting::SWRoutingManager& manager = *window.Manager();
+    ASSERT_TRUE(manager.LoadResponseFile(StoreResult(), 1)) << manager.GetLastError();
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
+    EXPECT_EQ(window.height(), weatherrouting::TSWRoutingDlg::kDisplayPageHeight);
+    EXPECT_GT(window.sgRouteSum->RowCount(), 1);
+    EXPECT_EQ(window.sgRouteSum->ColCount(), 2) << "one route: no comparison column";
+    EXPECT_EQ(window.sgRouteTab->Cells(0, 0), "WP");
+    EXPECT_EQ(window.sgRouteTab->RowCount(), 5) << "the header and four route points";
+    test::ReviewDayAndNight(window, "routing-table");
+    window.hide();
+    EXPECT_FALSE(MainWindowForRoutePainting(form).Choices().weatherRoutingShown) << "only while the window shows";
+    form.btnSWRouting->click();
+
+    // Route 2 has no result: the window hides, slot 2 stays selected.
+    form.btnR2->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.SelectedSlot, 2);
+    EXPECT_EQ(manager.GetSelectedSlot(), 2);
+    // Hidden, route 1 only selects.
+    form.btnR1->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.SelectedSlot, 1);
+
+    // The swap takes the result to slot 2; shown on slot 1 the window hides.
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.isVisible());
+    form.RtSwapExecute(form.btnRx);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(manager.HasRouteData(2));
+    EXPECT_FALSE(manager.HasRouteData(1));
+    EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
+}
+
+TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
+{
+    EnableRouting();
+    StartShown(form, true);
+    weather::TWeatherDlg2 weatherWindow;
+    weatherrouting::TSWRoutingDlg window;
+    form.WeatherBtn->click();
+    ASSERT_TRUE(weatherWindow.isVisible());
+    form.btnSWRouting->click();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(weatherWindow.isVisible());
+    EXPECT_FALSE(form.WeatherBtn->isChecked());
+    EXPECT_FALSE(form.WeatherBtn2->isChecked());
+    EXPECT_TRUE(form.btnSWRouting2->isChecked()) << "the twin in step";
+    window.btnReqCancel->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
+}
+
+TEST_F(RoutingWindowStartupTest, SendRequestWritesTheRequestOfTheCurrentRoute)
+{
+    EnableRouting();
+    fs::create_directories(home() / "exchange");
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
+    window.NextRequestId = [] { return std::string("6a1b2c3d-0000-4000-8000-00000000abcd"); };
+
+    // One waypoint: no file, the failure notice.
+    SetCurrentRoute("Bay run", 1);
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.IsRequestPageActive());
+    EXPECT_EQ(window.edtReqRtName->text(), "Bay run");
+    window.btnReqSend->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(Files(home() / "exchange").empty());
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Request was not saved successfully");
+    form.PanelMessageButton1->click();
+
+    SetCurrentRoute("Bay run", 3);
+    form.btnSWRouting->click();
+    window.cmbReqPriority->setCurrentIndex(int(weatherrouting::RoutingGoal::ShortestSailingTime));
+    window.btnReqSend->click();
+    EXPECT_FALSE(window.isVisible()) << "hidden after sending";
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Request has been created and sent to SeaWare.");
+    EXPECT_EQ(form.PanelMessageLine2->text(), "You will receive the response in a few minutes.");
+    EXPECT_EQ(form.MessagePanelCountdown, 60);
+    ASSERT_EQ(Files(home() / "exchange"), std::vector<fs::path>{"6a1b2c3d-0000-4000-8000-00000000abcd.req"});
+    std::string text;
+    ASSERT_TRUE(xmlb::LoadTextFile(home() / "exchange/6a1b2c3d-0000-4000-8000-00000000abcd.req", text));
+    EXPECT_NE(text.find("<requestID>6a1b2c3d-0000-4000-8000-00000000abcd</requestID>"), std::string::npos);
+    EXPECT_NE(text.find("<RouteId>Bay run</RouteId>"), std::string::npos);
+    EXPECT_NE(text.find("<Priority>ShortestSailingTime</Priority>"), std::string::npos);
+    EXPECT_NE(text.find("<MeanDraught>10.25</MeanDraught>"), std::string::npos) << text;
+    const std::string bytes = korvan::test::readFile(home() / "exchange/6a1b2c3d-0000-4000-8000-00000000abcd.req");
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE")) << "UTF-16 with its mark";
+}
+
+TEST_F(RoutingWindowStartupTest, DemoModeCopiesTheCannedAnswerOfADemonstrationRoute)
+{
+    home().write("SWRouting.ini", "[Settings]\r\nEnabled=1\r\n");
+    const std::string canned = "f41ec8c2-b982-4577-a872-1a89989773c0";
+    home().write("Routing Demo/" + canned + ".prc", FullRequest());
+    home().write("Routing Demo/" + canned + ".rsp", FullResponse());
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    ASSERT_TRUE(window.DemoMode);
+    const fs::path exchange = home() / "Routing Navbox Directory";
+    SetCurrentRoute("Case1 EU-US test", 3);
+    form.btnSWRouting->click();
+    window.btnReqSend->click();
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Request has been created and sent to SeaWare.");
+    EXPECT_EQ(Files(exchange), (std::vector<fs::path>{canned + ".prc", canned + ".rsp"})) << "no request file";
+    form.PanelMessageButton1->click();
+
+    // Another goal for that route: a request like any other.
+    form.btnSWRouting->click();
+    window.cmbReqPriority->setCurrentIndex(int(weatherrouting::RoutingGoal::LowestTotalCost));
+    window.btnReqSend->click();
+    EXPECT_EQ(Files(exchange).size(), 3u);
+}
+
+TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRoute)
+{
+    EnableRouting();
+    const std::string id = "5d1c0b4a-1111-4222-8333-944455556666";
+    home().write("exchange/" + id + ".prc", FullRequest());
+    home().write("exchange/" + id + ".rsp", ResponseFor(id));
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
+
+    // One poll: moved, converted, imported, and the question asked.
+    form.iTimers1Timer4(nullptr);
+    EXPECT_TRUE(fs::exists(home() / "Routing" / (id + ".rsp")));
+    EXPECT_FALSE(fs::exists(home() / "Routing" / (id + ".lst")));
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Route 'Full route (optimized)'");
+    EXPECT_EQ(form.PanelMessageLine2->text(), "received from SeaWare. Select this route as primary now?");
+    EXPECT_EQ(form.MessagePanelCountdown, 300);
+    ASSERT_NE(window.ImportedRouteNumber, 0);
+
+    // "Yes": the stored route is route 1; its result is loaded into slot 1 within a second.
+    form.PanelMessageButton1->click();
+    EXPECT_FALSE(form.IsMessagePanelShown());
+    EXPECT_EQ(core::PrimaryRoute.routeId, window.ImportedRouteNumber);
+    EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+    EXPECT_TRUE(form.btnR1->isChecked());
+    EXPECT_TRUE(form.RouteBtn->isChecked());
+    form.iTimers1Timer3(nullptr);
+    ASSERT_TRUE(window.Manager()->HasRouteData(1)) << "the route's {SW} id names its response";
+    form.btnSWRouting->click();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
+    EXPECT_EQ(window.sgRouteSum->Cells(1, 1).toStdString(), "Full route");
+
+    // The next answer finds route 1 in use: it is offered as route 2.
+    window.hide();
+    const std::string second = "5d1c0b4a-1111-4222-8333-944455557777";
+    home().write("exchange/" + second + ".prc", FullRequest());
+    home().write("exchange/" + second + ".rsp", ResponseFor(second));
+    form.iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.PanelMessageLine2->text(), "received from SeaWare. Select this route as secondary now?");
+    form.PanelMessageButton1->click();
+    EXPECT_NE(core::SecondaryRoute.routeId, 0);
+    EXPECT_EQ(window.SelectedSlot, 2);
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(window.Manager()->HasRouteData(2));
+    form.btnSWRouting->click();
+    EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
+    test::ReviewDayAndNight(window, "routing-comparison");
+
+    // While the window shows, the overlay colours route 1 by slot 1's points, and the marker of
+    // the route the window does not show (route 1: slot 2 is selected) takes the other symbol.
+    const MainWindowForRoutePainting painting(form);
+    EXPECT_TRUE(painting.Choices().weatherRoutingShown);
+    EXPECT_EQ(painting.WeatherWindowRoute(true), window.Manager()->GetRoutePoints(1));
+    ASSERT_NE(painting.WeatherWindowRoute(true), nullptr);
+    EXPECT_FALSE(painting.WeatherWindowRoute(true)->empty());
+    const MainWindowForRoutePositionMarkers markers(form);
+    EXPECT_TRUE(markers.Marker(overlay::MarkedRoute::Primary).weatherRoutingOnOther);
+    EXPECT_FALSE(markers.Marker(overlay::MarkedRoute::Secondary).weatherRoutingOnOther);
+
+    // "Save...": both tables as semicolon-separated text, the summary of the route shown.
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs(dialogs);
+    dialogs.Answer((home() / "tables.csv").string());
+    window.btnTabSave->click();
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Routing data has been saved successfully.");
+    const std::string saved = korvan::test::readFile(home() / "tables.csv");
+    EXPECT_EQ(saved.rfind("WP;ETA;Speed (kn);", 0), 0u) << saved;
+    EXPECT_NE(saved.find("\r\n1;5/Mar 00:00;6,0;"), std::string::npos) << "numbers with commas";
+    EXPECT_NE(saved.find("\r\n\r\n\r\n;Route 2 (Optimized);\r\nRoute name;Full route;\r\n"), std::string::npos) << "the summary of the route shown, slot 2";
+    EXPECT_NE(saved.find("\r\nArrival;Wednesday. 6 March 2024 06:00;"), std::string::npos) << "dates keep their points";
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

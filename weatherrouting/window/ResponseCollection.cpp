@@ -1,0 +1,141 @@
+// The answers of the routing service: every 10 s one answered pair (<id>.prc and <id>.rsp) of
+// the exchange folder is moved into the program folder's Routing folder, turned into an LST
+// route, imported into the object store and offered as primary or secondary route.
+
+#include <exception>
+#include <system_error>
+#include <vector>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/state/RouteRecord.h"
+#include "platform/win/Paths.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/RoutingWindowNeeds.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
+
+namespace korvan::weatherrouting {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Removes `file` when it is there; false when it stays.
+bool RemoveOld(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::exists(file, error)) return true;
+    return fs::remove(file, error) && !error;
+}
+
+bool Move(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (!error) return true;
+    // Another file system: copied, then the original removed.
+    if (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, error)) return false;
+    fs::remove(from, error);
+    return !error;
+}
+
+void RemoveAll(std::initializer_list<fs::path> files)
+{
+    std::error_code error;
+    for (const fs::path& f : files) fs::remove(f, error);
+}
+
+// The answered requests: <name>.prc files with their <name>.rsp beside them, in the order the
+// folder lists them.
+std::vector<fs::path> AnsweredRequests(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& file = it->path();
+        if (file.extension() != ".prc") continue;
+        fs::path response = file;
+        response.replace_extension(".rsp");
+        std::error_code missing;
+        if (fs::is_regular_file(response, missing)) found.push_back(file);
+    }
+    return found;
+}
+
+}  // namespace
+
+void TSWRoutingDlg::SetImportedRoute(int number, const std::string& name)
+{
+    ImportedRouteNumber = number;
+    ImportedRouteName = name;
+}
+
+void TSWRoutingDlg::PollNavboxDir()
+{
+    MainWindowForRoutingWindow* main = MainWindow();
+    std::error_code error;
+    if (!RoutingEnabled || !Manager() || !main || NavboxDir.empty() || !fs::is_directory(NavboxDir, error) ||
+        main->MessagePanelShown())
+        return;
+    const auto notice = [this](const std::string& text) { ShowNotice(text, "", kNoticeSeconds); };
+    try {
+        const fs::path routing = win::ResolveNoCase(win::ProgramFolder(), "Routing");
+        for (const fs::path& request : AnsweredRequests(NavboxDir)) {
+            fs::path response = request;
+            response.replace_extension(".rsp");
+            const fs::path movedRequest = routing / request.filename();
+            const fs::path movedResponse = routing / response.filename();
+            if (!RemoveOld(movedRequest)) return notice("Error when removing old request file.");
+            if (!RemoveOld(movedResponse)) return notice("Error when removing old response file.");
+            if (!Move(request, movedRequest)) return notice("Error when moving request file from navbox.");
+            if (!Move(response, movedResponse)) return notice("Error when moving response file from navbox.");
+            const core::SettingsBlock_typ& settings = core::SettingsBlock;
+            if (!Manager()->ConvertResponseToLst(movedResponse, settings.wp_index_std, settings.wp_spd_std,
+                                                 settings.wp_turn_std)) {
+                RemoveAll({movedResponse, movedRequest});
+                return notice(Manager()->GetLastError());
+            }
+            fs::path lst = movedResponse;
+            lst.replace_extension(".lst");
+            if (!fs::is_regular_file(lst, error)) {
+                RemoveAll({movedResponse, movedRequest});
+                return notice("Could not find the generated LST file");
+            }
+            ImportingRoute = true;
+            const std::optional<StoredRoute> stored = main->ImportRouteFile(lst);
+            ImportingRoute = false;
+            if (!stored) {
+                RemoveAll({movedResponse, movedRequest, lst});
+                return notice("Failed to import the generated LST file");
+            }
+            SetImportedRoute(stored->number, stored->name);
+            RemoveAll({lst});
+            if (ImportedRouteName.empty()) continue;
+            const std::string line1 = "Route '" + ImportedRouteName + "'";
+            if (core::PrimaryRoute.routeId == 0)
+                main->ShowMessagePanel(line1, "received from SeaWare. Select this route as primary now?", "Yes", "No",
+                                       RoutingMessageKind::RouteQuestion, kQuestionSeconds);
+            else if (core::SecondaryRoute.routeId != 0)
+                main->ShowMessagePanel(line1, "received from SeaWare.", "OK", "", RoutingMessageKind::Notice,
+                                       kNoticeSeconds);
+            else
+                main->ShowMessagePanel(line1, "received from SeaWare. Select this route as secondary now?", "Yes", "No",
+                                       RoutingMessageKind::RouteQuestion, kQuestionSeconds);
+            return;  // one route offered per poll
+        }
+    } catch (const std::exception&) {
+        // An unexpected failure ends the poll; the next one starts again from the listing.
+    }
+    ImportingRoute = false;
+}
+
+void TSWRoutingDlg::ActivateImportedRoute()
+{
+    MainWindowForRoutingWindow* main = MainWindow();
+    if (!Manager() || ImportedRouteNumber == 0 || !main) return;
+    const int slot = core::PrimaryRoute.routeId == 0 ? 1 : core::SecondaryRoute.routeId == 0 ? 2 : 0;
+    if (slot == 0) return;  // both are in use by now
+    main->UseStoredRoute(slot, StoredRoute{ImportedRouteNumber, ImportedRouteName});
+    SelectRoute(slot);
+}
+
+}  // namespace korvan::weatherrouting

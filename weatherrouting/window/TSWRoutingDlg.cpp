@@ -1,0 +1,147 @@
+// The routing window's frame: construction with the routing manager, the settings and the
+// exchange folder; showing and hiding; the route slot the main window's buttons choose; the
+// notices of the message panel.
+
+#include "weatherrouting/window/TSWRoutingDlg.h"
+
+#include <QHideEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <system_error>
+
+#include "core/frame/FrameDecorator.h"
+#include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/ExchangeFolder.h"
+#include "weatherrouting/window/RoutingWindowNeeds.h"
+
+namespace korvan::weatherrouting {
+
+namespace {
+
+TSWRoutingDlg* g_window = nullptr;
+RoutingWindowNeeds g_needs;
+
+}  // namespace
+
+void ConnectRoutingWindow(const RoutingWindowNeeds& needs) { g_needs = needs; }
+const RoutingWindowNeeds& RoutingWindowConnections() { return g_needs; }
+
+TSWRoutingDlg* SWRoutingDlg() { return g_window; }
+
+TSWRoutingDlg::TSWRoutingDlg(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("SWRoutingDlg");
+    setWindowTitle("SeaWare Routing");
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    PageControlMain = new QStackedWidget(this);
+    PageControlMain->setObjectName("PageControlMain");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControlMain);
+    BuildTablePage();
+    BuildRequestPage();
+
+    if (SWRoutingManagerInstance == nullptr) {
+        manager_ = std::make_unique<SWRoutingManager>();
+        SWRoutingManagerInstance = manager_.get();
+    }
+    LoadRoutingSettings();
+    std::error_code error;
+    std::filesystem::create_directories(win::ResolveNoCase(win::ProgramFolder(), "Routing"), error);
+    const ExchangeFolder exchange =
+        ChooseExchangeFolder(NavboxDirSetting, win::ProgramFolder(), win::LoadPlatformSettings().drives);
+    NavboxDir = exchange.folder;
+    DemoMode = exchange.demoMode;
+
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    g_window = this;
+}
+
+TSWRoutingDlg::~TSWRoutingDlg()
+{
+    if (g_window == this) g_window = nullptr;
+    if (manager_ && SWRoutingManagerInstance == manager_.get()) SWRoutingManagerInstance = nullptr;
+}
+
+MainWindowForRoutingWindow* TSWRoutingDlg::MainWindow() const { return g_needs.mainWindow; }
+SWRoutingManager* TSWRoutingDlg::Manager() const { return SWRoutingManagerInstance; }
+
+void TSWRoutingDlg::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TSWRoutingDlg::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) FormHide();
+}
+
+void TSWRoutingDlg::FormShow()
+{
+    // The routing window and the weather window do not show together.
+    MainWindowForRoutingWindow* main = MainWindow();
+    if (!main) return;
+    main->CloseWeatherWindow();
+    main->SetRoutingButtonDown(true);
+}
+
+void TSWRoutingDlg::FormHide()
+{
+    if (MainWindowForRoutingWindow* main = MainWindow()) {
+        main->ClearRoutePositionMarkers();
+        main->SetRoutingButtonDown(false);
+    }
+    SaveRoutingSettings();
+}
+
+void TSWRoutingDlg::ShowPage(QWidget* page)
+{
+    // Only the page shown counts for the window's smallest size: each page sets its own.
+    for (int i = 0; i < PageControlMain->count(); ++i) {
+        QWidget* each = PageControlMain->widget(i);
+        each->setSizePolicy(each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    PageControlMain->setCurrentWidget(page);
+    PageControlMain->adjustSize();
+}
+
+bool TSWRoutingDlg::IsRequestPageActive() const { return PageControlMain->currentWidget() == TabSheetRequest; }
+
+void TSWRoutingDlg::ShowSelectedSlotOrHide(int slot)
+{
+    if (isVisible() && Manager()->HasRouteData(slot)) ShowTable();
+    else hide();
+}
+
+void TSWRoutingDlg::SelectRoute(int slot)
+{
+    SWRoutingManager* manager = Manager();
+    if (!manager) return;
+    manager->SelectRouteSlot(slot);
+    ShowSelectedSlotOrHide(slot);
+    SelectedSlot = manager->GetSelectedSlot();
+}
+
+void TSWRoutingDlg::SwapRoutes()
+{
+    SWRoutingManager* manager = Manager();
+    if (!manager) return;
+    manager->SwapRouteSlots();
+    ShowSelectedSlotOrHide(SelectedSlot);
+}
+
+void TSWRoutingDlg::ShowNotice(const std::string& line1, const std::string& line2, int seconds) const
+{
+    if (MainWindowForRoutingWindow* main = MainWindow())
+        main->ShowMessagePanel(line1, line2, "OK", "", RoutingMessageKind::Notice, seconds);
+}
+
+}  // namespace korvan::weatherrouting

@@ -1,0 +1,174 @@
+// The table page: the route summary, comparing both route slots when both hold routing data,
+// and the route table of the selected slot, one row per route point.
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/StringGrid.h"
+#include "weatherrouting/SWRoutingManager.h"
+#include "weatherrouting/window/RoutingWindowNeeds.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
+
+namespace korvan::weatherrouting {
+
+namespace {
+
+// Object words of the summary cells.
+constexpr uint32_t kBetterValueMark = 2, kHeadingMark = 5;
+
+vcl::StringGrid* TableGrid(QWidget* parent, const char* name)
+{
+    auto* grid = new vcl::StringGrid(parent);
+    grid->setObjectName(name);
+    grid->SetFixedRows(1);
+    grid->SetFixedCols(1);
+    grid->SetDefaultRowHeight(26);
+    grid->SetGridLines(true);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    return grid;
+}
+
+}  // namespace
+
+void TSWRoutingDlg::BuildTablePage()
+{
+    TabSheetTable = new QWidget;
+    TabSheetTable->setObjectName("TabSheetTable");
+    PageControlMain->addWidget(TabSheetTable);
+    auto* page = new QVBoxLayout(TabSheetTable);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = SplitterTable = new QSplitter(Qt::Horizontal, TabSheetTable);
+    splitter->setObjectName("SplitterTable");
+    splitter->setHandleWidth(3);
+    splitter->setOpaqueResize(false);
+    page->addWidget(splitter);
+    PanelRouteSummary = new QWidget(splitter);
+    PanelRouteSummary->setObjectName("PanelRouteSummary");
+    PanelRouteSummary->setMinimumWidth(90);
+    auto* summary = new QVBoxLayout(PanelRouteSummary);
+    summary->setContentsMargins(0, 0, 0, 0);
+    sgRouteSum = TableGrid(PanelRouteSummary, "sgRouteSum");
+    summary->addWidget(sgRouteSum);
+    auto* bottom = PanelRtSumBottom = new QWidget(PanelRouteSummary);
+    bottom->setObjectName("PanelRtSumBottom");
+    bottom->setFixedHeight(kBottomPanelHeight);
+    auto* rows = new QVBoxLayout(bottom);
+    rows->setContentsMargins(2, 2, 2, 2);
+    BuildLimitFields(*rows);
+    auto* buttons = new QHBoxLayout;
+    rows->addLayout(buttons);
+    sbTableLimits = new QToolButton(bottom);
+    sbTableLimits->setObjectName("sbTableLimits");
+    sbTableLimits->setText("Limits");
+    sbTableLimits->setCheckable(true);
+    buttons->addWidget(sbTableLimits);
+    buttons->addStretch(1);
+    btnTabSave = new QPushButton("Save...", bottom);
+    btnTabSave->setObjectName("btnTabSave");
+    buttons->addWidget(btnTabSave);
+    connect(sbTableLimits, &QToolButton::clicked, this, [this] { sbLimitsClick(); });
+    summary->addWidget(bottom);
+    connect(btnTabSave, &QPushButton::clicked, this, [this] { btnTabSaveClick(); });
+    sgRouteSum->DefaultDrawing = false;
+    sgRouteSum->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState) {
+        sgRouteSumDrawCell(canvas, col, row, rect);
+    };
+    sgRouteTab = TableGrid(splitter, "sgRouteTab");
+    sgRouteTab->setMinimumWidth(90);
+    sgRouteTab->horizontalHeader()->setSectionsMovable(true);
+    sgRouteTab->DefaultDrawing = false;
+    sgRouteTab->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+        sgRouteTabDrawCell(canvas, col, row, rect, state.selected || state.focused);
+    };
+    splitter->addWidget(PanelRouteSummary);
+    splitter->addWidget(sgRouteTab);
+    splitter->setStretchFactor(1, 1);
+}
+
+void TSWRoutingDlg::ShowTable()
+{
+    SWRoutingManager* manager = Manager();
+    if (!manager || !manager->HasRouteData(SelectedSlot)) return;
+    const bool toDisplayHeight = height() < kDisplayPageHeight || IsRequestPageActive();
+    ShowPage(TabSheetTable);
+    if (toDisplayHeight) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(width(), kDisplayPageHeight);
+    }
+    if (const QScreen* monitor = screen()) move(x(), monitor->geometry().height() - height());
+    if (MainWindowForRoutingWindow* main = RoutingWindowConnections().mainWindow) main->LayoutPanels();
+    FillRouteSummary();
+    FillRouteTable();
+    if (!isVisible()) show();
+}
+
+void TSWRoutingDlg::FillRouteSummary()
+{
+    SWRoutingManager* manager = Manager();
+    if (!manager || !manager->HasRouteData(SelectedSlot)) return;
+    std::vector<std::string> labels, route1, route2;
+    std::vector<int32_t> marks;
+    if (!manager->FillComparisonTable(labels, route1, route2, marks)) return;
+    sgRouteSum->setUpdatesEnabled(false);
+    const int columns = route2.empty() ? 2 : 3;
+    sgRouteSum->SetColCount(columns);
+    sgRouteSum->SetRowCount(static_cast<int>(labels.size()));
+    QFont font("Haettenschweiler", 15);
+    const QFontMetrics metrics(font);
+    int widest[3] = {20, 20, 20};
+    const auto cell = [](const std::vector<std::string>& list, size_t row) {
+        return row < list.size() ? QString::fromStdString(list[row]) : QString();
+    };
+    for (size_t row = 0; row < labels.size(); ++row) {
+        const int r = static_cast<int>(row);
+        const QString texts[3] = {cell(labels, row), cell(route1, row), cell(route2, row)};
+        for (int c = 0; c < columns; ++c) {
+            sgRouteSum->SetCells(c, r, texts[c]);
+            widest[c] = std::max(widest[c], metrics.horizontalAdvance(texts[c]));
+        }
+        const int32_t mark = row < marks.size() ? marks[row] : 0;
+        sgRouteSum->SetObjects(0, r, 0);
+        sgRouteSum->SetObjects(1, r, mark == -1 ? kHeadingMark : mark == 1 ? kBetterValueMark : 0);
+        if (columns == 3) sgRouteSum->SetObjects(2, r, mark == -1 ? kHeadingMark : mark == 2 ? kBetterValueMark : 0);
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int panel = columns == 2 ? scrollBar + widest[0] + widest[1] + 24 : scrollBar + widest[0] + widest[1] + widest[2] + 32;
+    const int summaryWidth = std::max(panel, kSummaryMinWidth);
+    SplitterTable->setSizes({summaryWidth, std::max(SplitterTable->width() - summaryWidth, 90)});
+    sgRouteSum->SetColWidths(0, widest[0] + 8);
+    if (columns == 3) {
+        sgRouteSum->SetColWidths(1, widest[1] + 8);
+        sgRouteSum->SetColWidths(2, scrollBar + widest[2] + 8);
+    } else {
+        sgRouteSum->SetColWidths(1, scrollBar + widest[1] + 8);
+    }
+    sgRouteSum->setUpdatesEnabled(true);
+    sgRouteSum->horizontalScrollBar()->setValue(0);  // the labels in sight
+    sgRouteSum->viewport()->update();
+}
+
+void TSWRoutingDlg::FillRouteTable()
+{
+    SWRoutingManager* manager = Manager();
+    if (!manager || !manager->HasRouteData(SelectedSlot)) return;
+    sgRouteTab->setUpdatesEnabled(false);
+    manager->FillWaypointTable(sgRouteTab);
+    sgRouteTab->setUpdatesEnabled(true);
+    sgRouteTab->viewport()->update();
+}
+
+}  // namespace korvan::weatherrouting
