@@ -112,7 +112,7 @@ TEST_F(SaveSettingsTest, SavedValuesReadBackTheSame)
     Configured();
     SettingsBlock.show_std[3] = 1;
     SettingsBlock.copy_after = 46000.5;
-    SettingsBlock.anchor_position = {ce::geo::deg2nrm(-3.25), ce::geo::deg2nrm(54.5)};
+    SetAnchorPosition(SettingsBlock, {ce::geo::deg2nrm(-3.25), ce::geo::deg2nrm(54.5)});
     SettingsBlock.wp_t_eta = -3;
     SettingsBlock.navtex_stations[199] = 1;
     IniGlobals.track_select_last_num_days = 14;

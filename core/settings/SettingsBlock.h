@@ -302,6 +302,15 @@ struct SettingsBlock_typ {
 
 #pragma pack(pop)
 
+// The block is packed, so its anchor position may lie unaligned: it is read and written field by
+// field, never through a reference.
+inline ce::GeoPoint AnchorPosition(const SettingsBlock_typ& b) { return {b.anchor_position.lon, b.anchor_position.lat}; }
+inline void SetAnchorPosition(SettingsBlock_typ& b, const ce::GeoPoint& p)
+{
+    b.anchor_position.lon = p.lon;
+    b.anchor_position.lat = p.lat;
+}
+
 constexpr std::size_t kSettingsBlockSize = 20028;
 static_assert(sizeof(SettingsBlock_typ) == kSettingsBlockSize);
 static_assert(offsetof(SettingsBlock_typ, OwnTrackRing) == 0);

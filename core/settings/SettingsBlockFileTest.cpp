@@ -57,7 +57,7 @@ TEST(SettingsBlockFile, FieldsLandAtTheirFileOffsets)
     b.mmsi = 0x0A0B0C0D;
     std::strcpy(b.tcp_adr[5], "10.1.2.3");  // the first other station's export address
     std::strcpy(b.tcp_adr[4], "10.9.9.9");  // the second other station's
-    b.anchor_position = {0x11223344, 0x01020304};
+    SetAnchorPosition(b, {0x11223344, 0x01020304});
     b.save_marker = kSaveMarker;
     b.OwnTrackRingExtra[719].windDirectionX10 = 0x5566;
     const std::string file = EncodeSettingsBlockFile(b);

@@ -67,7 +67,7 @@ AisListRow AisListRowOf(const Arpa_typ& t, int32_t slot)
     row.kind = t.Kind;
     row.mmsi = t.Dynamic.Mmsi;
     row.name = AisListDisplayName(t);
-    row.pos = t.Pos;
+    row.pos = {t.Pos.lon, t.Pos.lat};  // the record is packed: read field by field
     row.distanceNm = t.Distance;
     row.tcpaMin = t.Tcpa;
     row.cpaNm = t.Cpa;
@@ -137,7 +137,7 @@ void RefreshAisListRowsInPlace(std::vector<AisListRow>& rows)
     std::map<uint32_t, int32_t> slotOfMmsi;
     for (int32_t slot = 0; slot < sentences::kTargetSlots; ++slot) {
         const Arpa_typ& t = TargetTable[size_t(slot)];
-        if (t.Number != -1 && t.Kind == sentences::kKindAisVessel) slotOfMmsi[t.Dynamic.Mmsi] = slot;
+        if (t.Number != -1 && t.Kind == sentences::kKindAisVessel) slotOfMmsi[uint32_t{t.Dynamic.Mmsi}] = slot;  // read by value
     }
     for (AisListRow& row : rows) {
         const auto found = slotOfMmsi.find(row.mmsi);

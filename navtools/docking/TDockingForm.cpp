@@ -633,7 +633,7 @@ void TDockingForm::CheckAnchorWatch()
     if (CircleRadiusNm == 0.0) return;
     const sentences::OwnShipSensorState& s = sentences::OwnShipSensors;
     const DockingShipState ship = program_.Ship();
-    const ce::GeoPoint anchor = core::SettingsBlock.anchor_position;
+    const ce::GeoPoint anchor = core::AnchorPosition(core::SettingsBlock);
     const double swing = SwingDistanceNm(ship.ownPosition, s.heading, ship.hull, anchor);
     if (swing > CircleRadiusNm && !AnchorAlarm) {
         if (program_.AlertManagerExists() && core::SettingsBlock.anchor_mode == kAnchorWatchOn)
@@ -671,7 +671,7 @@ void TDockingForm::slModeChangeUser()
         iDrift->SetValue(0);
         btnClearClick();
     } else if (wasOff) {
-        b.anchor_position = program_.Ship().shipAnchorPoint;
+        core::SetAnchorPosition(b, program_.Ship().shipAnchorPoint);
     }
     plot_.SetOutside(b.anchor_mode == 0);
     btnMove->setEnabled(b.anchor_mode != 0);

@@ -64,6 +64,9 @@ TSWRoutingDlg::TSWRoutingDlg(QWidget* parent) : QWidget(parent)
 
 TSWRoutingDlg::~TSWRoutingDlg()
 {
+    // The request page's tabs that the chosen goal left out of the tab widget have no parent.
+    for (QWidget* tab : {TabSheetReqLoading, TabSheetReqOptimizer, TabSheetReqCosts})
+        if (tab != nullptr && tab->parent() == nullptr) delete tab;
     if (g_window == this) g_window = nullptr;
     if (manager_ && SWRoutingManagerInstance == manager_.get()) SWRoutingManagerInstance = nullptr;
 }

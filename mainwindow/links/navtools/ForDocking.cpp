@@ -195,7 +195,7 @@ bool DockingDisplay::ChartClickTakes(QPoint at)
         return true;
     }
     QPoint anchor;
-    if (form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(core::SettingsBlock.anchor_position, anchor)) return false;
+    if (form_.MapBoxView == nullptr || !form_.MapBoxView->GeoToScreen(core::AnchorPosition(core::SettingsBlock), anchor)) return false;
     if (std::abs(at.x() - anchor.x()) > kAnchorHitPx || std::abs(at.y() - anchor.y()) > kAnchorHitPx) return false;
     dialog_->AnchorBeingMoved = true;
     loop::RequestOverlayRepaint();
@@ -212,7 +212,7 @@ overlay::DockingForOverlay DockingDisplay::Docking() const
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     return {.anchorBeingMoved = dialog_->isVisible() && dialog_->MoveDown() && dialog_->AnchorBeingMoved,
             .anchorMode = b.anchor_mode,
-            .anchor = b.anchor_position,
+            .anchor = core::AnchorPosition(b),
             .radiusNm = dialog_->CircleRadiusNm,
             .alarm = dialog_->AnchorAlarm,
             .ownPositionValid = window_.Ship().positionValid};
@@ -220,7 +220,7 @@ overlay::DockingForOverlay DockingDisplay::Docking() const
 
 void DockingDisplay::CheckAnchorWatch() { dialog_->CheckAnchorWatch(); }
 
-void DockingDisplay::MoveAnchorTo(const ce::GeoPoint& position) { core::SettingsBlock.anchor_position = position; }
+void DockingDisplay::MoveAnchorTo(const ce::GeoPoint& position) { core::SetAnchorPosition(core::SettingsBlock, position); }
 
 DockingDisplay* DockingOf(const TForm1& form)
 {

@@ -61,7 +61,7 @@ void ChartImageWithMarks::PaintChartMarks(QPainter& chartImage)
     const DockingDisplay* docking = DockingOf(form_);
     const overlay::AnchorGuardState guard{.anchorUp = block.anchor_up != 0,
                                           .mode = block.anchor_mode,
-                                          .position = block.anchor_position,
+                                          .position = core::AnchorPosition(block),
                                           .rangeTensOfMetres = block.anchor_range,
                                           .alarmActive = docking != nullptr && docking->Form().AnchorAlarm,
                                           .beingMoved = docking != nullptr && docking->Docking().anchorBeingMoved};

@@ -75,7 +75,7 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     block.anchor_mode = 2;  // the watch on, its anchor where own ship lies, a 300 m circle
     block.anchor_up = 0;
     block.anchor_range = 30;
-    block.anchor_position = ce::geo::toGeoPoint(10.25, 54.5);
+    core::SetAnchorPosition(block, ce::geo::toGeoPoint(10.25, 54.5));
     ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
     auto form = std::make_unique<TForm1>();
     StartShown(*form, true);
@@ -209,7 +209,7 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     ASSERT_TRUE(harness->view.GeoToScreen(anchorGeo, anchor));
     core::SettingsBlock.anchor_up = 0;
     core::SettingsBlock.anchor_mode = 2;
-    core::SettingsBlock.anchor_position = anchorGeo;
+    core::SetAnchorPosition(core::SettingsBlock, anchorGeo);
     docking->Form().SetRangeSliderPosition(30);
     form->PaintOverlay(false);  // measures the view's pixels per nautical mile
 
@@ -250,7 +250,7 @@ TEST_F(DockingOverlayStartup, AnchorWatchDrawsTheSwingCircleAndRaisesItsAlert)
     frame.cursorGeo = movedGeo;
     frame.palette.UINFB = kProbe;  // the planning circle
     form->PaintOverlay(false);
-    EXPECT_EQ(core::SettingsBlock.anchor_position, movedGeo);
+    EXPECT_EQ(core::AnchorPosition(core::SettingsBlock), movedGeo);
     EXPECT_TRUE(test::ProbeNear(form->OverlayPainter_->OverlayImage(), moved + QPoint(r, 0), 2, kProbe))
         << "the planning circle around the cursor";
     form->MapBoxClick(form->MapBox, 0, moved.x(), moved.y());

@@ -79,7 +79,7 @@ TEST_F(OverlayToolsStartupTest, ToolsAndMarksAreDrawnOnTheChartInDayAndNight)
     ASSERT_TRUE(view.view.GeoToScreen(anchorGeo, anchor));
     core::SettingsBlock.anchor_up = 0;
     core::SettingsBlock.anchor_mode = 2;
-    core::SettingsBlock.anchor_position = anchorGeo;
+    core::SetAnchorPosition(core::SettingsBlock, anchorGeo);
     core::SettingsBlock.anchor_range = 30;
     // A first pass measures the view's pixels per nautical mile.
     form->PaintOverlay(false);

@@ -78,7 +78,7 @@ protected:
         sentences::InitOwnShipSensors();
         core::SettingsBlock.anchor_mode = 2;
         core::SettingsBlock.anchor_up = 0;
-        core::SettingsBlock.anchor_position = kAnchor;
+        core::SetAnchorPosition(core::SettingsBlock, kAnchor);
         core::SettingsBlock.boat_length = 100;
         // A hull of five points 40 m round the own position.
         for (size_t i = 0; i < 5; ++i) {
@@ -155,16 +155,16 @@ TEST_F(DockingForm, SwitchingTheWatchOnTakesTheAnchorPointOnlyFromOff)
     form.slModeChangeUser();
     EXPECT_EQ(core::SettingsBlock.anchor_mode, 2);
     EXPECT_EQ(core::SettingsBlock.anchor_up, 0);
-    EXPECT_EQ(core::SettingsBlock.anchor_position, main.ship.shipAnchorPoint);
+    EXPECT_EQ(core::AnchorPosition(core::SettingsBlock), main.ship.shipAnchorPoint);
     EXPECT_TRUE(form.btnMove->isEnabled());
 
-    const ce::GeoPoint dropped = core::SettingsBlock.anchor_position;
+    const ce::GeoPoint dropped = core::AnchorPosition(core::SettingsBlock);
     ShipAt(80, 0);
     form.slModeChangeUser();  // on again while on
-    EXPECT_EQ(core::SettingsBlock.anchor_position, dropped);
+    EXPECT_EQ(core::AnchorPosition(core::SettingsBlock), dropped);
 
     ShipAt(500);
-    core::SettingsBlock.anchor_position = kAnchor;
+    core::SetAnchorPosition(core::SettingsBlock, kAnchor);
     form.CheckAnchorWatch();
     ASSERT_TRUE(form.AnchorAlarm);
     form.slMode->setChecked(false);
