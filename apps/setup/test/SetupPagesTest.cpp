@@ -168,6 +168,7 @@ TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)
     EXPECT_FALSE(form->btnStartGeoDBAdmin->isEnabled());
     EXPECT_TRUE(form->lbChartToolMissing->isVisible());
     EXPECT_TRUE(form->lbChartToolMissing->text().startsWith("Not available: ")) << form->lbChartToolMissing->text().toStdString();
+    EXPECT_LE(form->lbChartToolMissing->sizeHint().width(), form->lbChartToolMissing->width()) << "said in full";
     // Started all the same, it fails as it should.
     boxes.Answer(vcl::IDYES);
     form->btnStartGeoDBAdminClick();

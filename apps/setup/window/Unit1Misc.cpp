@@ -115,7 +115,7 @@ std::string TForm1::ChartToolMissing() const
     if (!ChartManagerPath().empty()) return {};
     std::error_code ec;
     if (std::filesystem::is_regular_file(win::ResolveNoCase(engine, "System/GDBAdmin.exe"), ec)) return {};
-    return "Not available: the chart engine has no GeoDatabase Administrator.";
+    return "Not available: no GeoDatabase Administrator is installed.";
 }
 
 void TForm1::btnStartGeoDBAdminClick()
