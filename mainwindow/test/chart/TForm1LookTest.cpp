@@ -44,7 +44,7 @@ protected:
 TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
 {
     TForm1 form;
-    EXPECT_EQ(form.ImageList1.Count(), 30);
+    EXPECT_EQ(form.ImageList1.Count(), 31);  // the weather routing button's with the others
     for (const auto& item : form::MainToolItems()) {
         if (item.first == nullptr) continue;
         EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;
