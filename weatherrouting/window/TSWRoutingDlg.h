@@ -22,9 +22,12 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
 class QTabWidget;
 class QTimeEdit;
+class QToolButton;
+class QVBoxLayout;
 
 namespace korvan::vcl {
 class StringGrid;
@@ -151,13 +154,13 @@ public:
     QPushButton* btnReqCancel = nullptr;
 
     // ---- Table page controls ----
-    class QSplitter* SplitterTable = nullptr;
+    QSplitter* SplitterTable = nullptr;
     QWidget* PanelRouteSummary = nullptr;
     vcl::StringGrid* sgRouteSum = nullptr;
     vcl::StringGrid* sgRouteTab = nullptr;
     QPushButton* btnTabSave = nullptr;
     QWidget* PanelRtSumBottom = nullptr;
-    class QToolButton* sbTableLimits = nullptr;
+    QToolButton* sbTableLimits = nullptr;
     QLineEdit* edWindAlarm = nullptr;
     vcl::UpDown* udWindAlarm = nullptr;
     QLineEdit* edWaveAlarm = nullptr;
@@ -181,7 +184,7 @@ protected:
 private:
     void BuildRequestPage();
     void BuildTablePage();
-    void BuildLimitFields(class QVBoxLayout& rows);
+    void BuildLimitFields(QVBoxLayout& rows);
     MainWindowForRoutingWindow* MainWindow() const;
     void ShowPage(QWidget* page);
     void ShowSelectedSlotOrHide(int slot);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <chrono>
