@@ -1,7 +1,8 @@
 // The route controller and TriNav link on the paths that run every sentence, every output
 // cycle and every overlay frame: validating one $PBRVDW waypoint (limit 2 us) and one TriNav
 // vertex (2 us), composing $PNAX, $PKME and $PFEC (5 us each), drawing two reported
-// 50-waypoint routes with turns together with 100 TriNav lines of 20 vertices (2 ms per frame),
+// 50-waypoint routes with turns together with 100 TriNav lines of 20 vertices (2 ms per frame;
+// beside it the same frame stroked by Qt's raster engine),
 // and an hour of a controller repeating both its routes every second, whose heap footprint must
 // not grow. There is no recording of such equipment among the shared data: the sentences are
 // made as the controller sends them. Each run reports the machine's load average.
@@ -137,18 +138,23 @@ void BM_OverlayFrame(benchmark::State& state)
                                .longitude = 5.0 + line * 0.002, .arcSense = 1.0, .centreLatitude = 60.0 + v * 0.02 - 0.01,
                                .centreLongitude = 5.0 + line * 0.002});
     PlainChart chart;
-    QImage image(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+    // The overlay bitmap as the overlay pass has it.
+    QImage image(1280, 1024, QImage::Format_RGB32);
+    const int what = int(state.range(0));
     for (auto _ : state) {
         QPainter painter(&image);
-        if (state.range(0) != 2) acr.PaintRoutes(painter, QColor(Qt::blue), chart);
-        if (state.range(0) != 1) trinav.Paint(&painter, chart, {Qt::yellow, Qt::blue, Qt::green});
+        // A clip keeps the pixels from being written straight: the painter strokes them.
+        if (what == 3) painter.setClipRect(image.rect());
+        if (what != 2) acr.PaintRoutes(painter, QColor(Qt::blue), chart);
+        if (what != 1) trinav.Paint(&painter, chart, {Qt::yellow, Qt::blue, Qt::green});
     }
     state.counters["routes_shown"] = acr.brunvoll.Route(false).shown + acr.brunvoll.Route(true).shown;
     state.counters["trinav_lines"] = double(trinav.Lines.size());
     Loaded(state);
 }
-// 0: both, as a frame draws them; 1: the routes alone; 2: the TriNav lines alone.
-BENCHMARK(BM_OverlayFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2);
+// 0: both, as a frame draws them; 1: the routes alone; 2: the TriNav lines alone; 3: both
+// stroked by the painter, the raster engine's own drawing of the same lines, for comparison.
+BENCHMARK(BM_OverlayFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // An hour of both routes reported every second, with the one-second tick: the heap in use at
 // the end against after the first minute.

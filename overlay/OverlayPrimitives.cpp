@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "overlay/PlainImage.h"
+#include "overlay/PlainLines.h"
 #include "core/helpers/TextLayouts.h"
 #include "overlay/targets/PenCache.h"
 
@@ -59,29 +60,6 @@ constexpr std::array<DashPattern, 5> kDashPatterns{{{{}, 0},
                                                     {{1, 2}, 2},
                                                     {{4, 2, 1, 2}, 4},
                                                     {{4, 2, 1, 2, 1, 2}, 6}}};
-
-// The part of segment a-b within `bounds` as the range of its parameter (0 at a, 1 at b);
-// none when the segment misses the bounds.
-std::optional<std::pair<double, double>> ClipRange(const QRectF& bounds, QPointF a, QPointF b)
-{
-    const QPointF d = b - a;
-    double t0 = 0.0, t1 = 1.0;
-    const std::array<std::pair<double, double>, 4> sides{{{-d.x(), a.x() - bounds.left()},
-                                                          {d.x(), bounds.right() - a.x()},
-                                                          {-d.y(), a.y() - bounds.top()},
-                                                          {d.y(), bounds.bottom() - a.y()}}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return std::nullopt;
-    return std::pair{t0, t1};
-}
 
 // The raster engine cuts a line a pixel beyond its device's edges and starts the dash pattern
 // where it cuts: the range of a line's steps it keeps.

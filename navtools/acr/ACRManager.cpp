@@ -71,7 +71,7 @@ void ACRManager::PaintRoutes(QPainter& canvas, const QColor& colour, ChartForAcr
     if (!IsBrunvoll() || !showPath) return;
     canvas.save();
     try {
-        brunvoll.PaintRoutes(canvas, colour, chart, turnArcPoints_);
+        brunvoll.PaintRoutes(canvas, colour, chart, routeSegments_);
     } catch (const std::exception& e) {
         win::LogError("ACRManager::PaintRoutes", e.what());
     }

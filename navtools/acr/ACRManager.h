@@ -90,7 +90,7 @@ private:
     };
     Snapshot Copy() const;
 
-    TurnArcBuffer turnArcPoints_{};
+    RouteSegments routeSegments_;  // the reported routes' pixels, kept for their storage
     std::atomic<int32_t>& resendCountdown_;
     std::function<double()> nowWithOffset_;
     mutable std::mutex lock_;

@@ -154,17 +154,18 @@ void BrunvollData::Tick()
 }
 
 void BrunvollData::PaintRoutes(QPainter& canvas, const QColor& colour, ChartForAcrPaint& chart,
-                               TurnArcBuffer& buffer) const
+                               RouteSegments& segments) const
 {
     for (const BrunvollRoute* route : {&routeD_, &routeP_})
         if (route->shown && route->shownRecords.size() >= 2)
-            PaintRoute(canvas, colour, route->shownRecords, route == &routeP_, chart, buffer);
+            PaintRoute(canvas, colour, route->shownTrack, route == &routeP_, chart, segments);
 }
 
 void BrunvollData::Forget(BrunvollRoute& route)
 {
     route.shown = false;
     route.shownRecords.clear();
+    route.shownTrack.clear();
     if (window_ != nullptr) window_->RepaintWholeOverlay();
 }
 

@@ -10,6 +10,7 @@
 
 #include "navtools/acr/AcrNeeds.h"
 #include "navtools/acr/BrunvollPaint.h"
+#include "navtools/acr/BrunvollTrack.h"
 #include "navtools/acr/BrunvollWP.h"
 
 namespace korvan::navtools {
@@ -29,6 +30,7 @@ struct BrunvollRoute {
     bool headerShown = false;  // the last accepted header's field 4 was "A"
     // Shown route.
     BrunvollRecords shownRecords;
+    RouteTrack shownTrack;  // traced from shownRecords when they are published
     bool shown = false;
     int routeAge = -1;  // seconds; below 0: nothing published
 };
@@ -55,7 +57,7 @@ public:
     void UpdateStatusDisplay();
 
     // Route D, then route P, each while shown with two waypoints or more.
-    void PaintRoutes(QPainter& canvas, const QColor& colour, ChartForAcrPaint& chart, TurnArcBuffer& buffer) const;
+    void PaintRoutes(QPainter& canvas, const QColor& colour, ChartForAcrPaint& chart, RouteSegments& segments) const;
 
     const BrunvollRoute& Route(bool routeP) const { return routeP ? routeP_ : routeD_; }
 

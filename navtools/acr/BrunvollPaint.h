@@ -1,29 +1,26 @@
 #pragma once
-// Drawing of the routes the Brunvoll ACR reports: route D solid 3 pixels wide, route P dashed
-// 2 pixels wide, each leg straight, each computed turn as an arc sampled into a buffer of 362
-// screen points.
+// Drawing of the routes the Brunvoll ACR reports along their traced lines: route D solid 3
+// pixels wide, route P dashed 2 pixels wide (5 pixels on, 5 off, running on along the route),
+// each drawn in one go.
 
 #include <QColor>
-#include <QPoint>
+#include <QLineF>
 
-#include <array>
+#include <vector>
 
 #include "navtools/acr/AcrNeeds.h"
-#include "navtools/acr/BrunvollWP.h"
+#include "navtools/acr/BrunvollTrack.h"
 
 class QPainter;
 
 namespace korvan::navtools {
 
-inline constexpr int kTurnArcPoints = 362;
-using TurnArcBuffer = std::array<QPoint, kTurnArcPoints>;
+// The pixels of a route's lines, kept between frames for their storage.
+using RouteSegments = std::vector<QLineF>;
 
-// One route; nothing with fewer than two records. The painter's pen is restored afterwards.
-void PaintRoute(QPainter& canvas, const QColor& colour, const BrunvollRecords& records, bool routeP,
-                ChartForAcrPaint& chart, TurnArcBuffer& buffer);
-
-// The arc of `wp`'s turn from its start to its end screen point.
-void PaintTurnArc(QPainter& canvas, const BrunvollWP& wp, QPoint start, QPoint end, ChartForAcrPaint& chart,
-                  TurnArcBuffer& buffer);
+// One route; nothing with fewer than two points. Lines to waypoints and turn starts are drawn
+// whole and mark 6 pixels round both ends dirty; the canvas is left as it was.
+void PaintRoute(QPainter& canvas, const QColor& colour, const RouteTrack& track, bool routeP, ChartForAcrPaint& chart,
+                RouteSegments& segments);
 
 }  // namespace korvan::navtools

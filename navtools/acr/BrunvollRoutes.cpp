@@ -99,6 +99,7 @@ void BrunvollData::CheckComplete(BrunvollRoute& route)
     route.shown = route.headerShown;
     ComputeTurns(route.records);
     route.shownRecords = route.records;
+    TraceRoute(route.shownRecords, route.shownTrack);
     if (firstShown && window_ != nullptr) window_->RepaintOverlay();
 }
 

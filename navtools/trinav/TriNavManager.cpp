@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
+#include "overlay/PlainLines.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::navtools {
@@ -42,27 +44,41 @@ bool Visible(const TriNavLine& object, const ce::GeoRect& view)
     return false;
 }
 
-double AngleDeg(QPoint centre, QPoint p)
+double AngleRad(QPoint centre, QPoint p)
 {
-    // Qt's angles run counter-clockwise from three o'clock with y pointing down on screen.
-    return std::atan2(-(p.y() - centre.y()), p.x() - centre.x()) * 180.0 / std::numbers::pi;
+    // Counter-clockwise from three o'clock with y pointing down on screen.
+    return std::atan2(-double(p.y() - centre.y()), double(p.x() - centre.x()));
 }
 
-void DrawArc(QPainter& canvas, QPoint centre, int radius, QPoint from, QPoint to, bool clockwise)
+// The arc round `centre` of `radius` pixels from `from`'s angle to `to`'s, in the sense given,
+// as chords that lie within a quarter of a pixel of the circle.
+void AddArc(TriNavSegments& out, QPoint centre, int radius, QPoint from, QPoint to, bool clockwise)
 {
     if (radius <= 0) {
-        canvas.drawLine(from, to);
+        out.Add(from, to);
         return;
     }
-    const double start = AngleDeg(centre, from);
-    double span = AngleDeg(centre, to) - start;
+    constexpr double kTurn = 2.0 * std::numbers::pi;
+    constexpr double kSagPx = 0.25;
+    constexpr int kMostChords = 4096;
+    const double start = AngleRad(centre, from);
+    double span = AngleRad(centre, to) - start;
     if (clockwise) {
-        while (span > 0.0) span -= 360.0;
+        while (span > 0.0) span -= kTurn;
     } else {
-        while (span < 0.0) span += 360.0;
+        while (span < 0.0) span += kTurn;
     }
-    const QRect box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    canvas.drawArc(box, int(std::lround(start * 16.0)), int(std::lround(span * 16.0)));
+    const double r = radius;
+    const double chordAngle = 2.0 * std::acos(std::max(1.0 - kSagPx / r, -1.0));
+    const int chords = std::clamp(int(std::ceil(std::abs(span) / chordAngle)), 1, kMostChords);
+    const QPointF c(centre);
+    QPointF previous = c + QPointF(r * std::cos(start), -r * std::sin(start));
+    for (int k = 1; k <= chords; ++k) {
+        const double angle = start + span * k / chords;
+        const QPointF at = c + QPointF(r * std::cos(angle), -r * std::sin(angle));
+        out.Add(previous, at);
+        previous = at;
+    }
 }
 
 }  // namespace
@@ -105,44 +121,57 @@ void TriNavManager::UpdateItem(const TriNavVertex& v)
     object.Clear();
 }
 
+void TriNavSegments::Add(QPointF from, QPointF to)
+{
+    if (from != to) lines_.emplace_back(from, to);
+}
+
+void TriNavSegments::SetColour(const QColor& colour)
+{
+    if (colour == pen_.colour) return;
+    Draw();
+    pen_.colour = colour;
+}
+
+void TriNavSegments::Draw()
+{
+    overlay::DrawPlainLines(canvas_, pen_, lines_);
+    lines_.clear();
+}
+
 void TriNavManager::Paint(QPainter* canvas, const ChartForTriNav& chart, const TriNavColours& colours) const
 {
     if (canvas == nullptr) return;
-    const QPen saved = canvas->pen();
-    QPen pen = saved;
-    pen.setStyle(Qt::SolidLine);
-    pen.setWidth(kPenWidth);
-    canvas->setPen(pen);
+    // The canvas's own pen stays as it is; the segments take its ends.
+    TriNavSegments segments(*canvas, {.colour = colours.lines, .widthPx = kPenWidth, .cap = canvas->pen().capStyle()});
     try {
-        for (const auto& [number, line] : Lines) PaintLine(line, canvas, chart, colours.lines, colours.lines);
-        PaintLine(CurrentPath, canvas, chart, colours.path, colours.pathMark);
+        for (const auto& [number, line] : Lines) PaintLine(line, segments, chart, colours.lines, colours.lines);
+        PaintLine(CurrentPath, segments, chart, colours.path, colours.pathMark);
     } catch (const std::exception& e) {
-        win::LogError("TriNavManager::Paint", e.what());  // the painting ends; the pen is restored
+        win::LogError("TriNavManager::Paint", e.what());  // the painting ends
     }
-    canvas->setPen(saved);
+    segments.Draw();
 }
 
-void TriNavManager::PaintLine(const TriNavLine& object, QPainter* canvas, const ChartForTriNav& chart,
+void TriNavManager::PaintLine(const TriNavLine& object, TriNavSegments& canvas, const ChartForTriNav& chart,
                               const QColor& normal, const QColor& mark) const
 {
-    if (canvas == nullptr || !object.Complete() || object.Points.size() < 2) return;
+    if (!object.Complete() || object.Points.size() < 2) return;
     ce::GeoRect view{};
     if (!chart.GetViewRect(view) || !Visible(object, view)) return;
     QPoint previous;
     if (!chart.GeoToScreen(PositionOf(object.Points.front()), previous)) return;
-    QPen pen = canvas->pen();
     for (std::size_t i = 1; i < object.Points.size(); ++i) {
         const TriNavPoint& p = object.Points[i];
         QPoint at;
         if (!chart.GeoToScreen(PositionOf(p), at)) return;
-        pen.setColor(p.IsMarked ? mark : normal);
-        canvas->setPen(pen);
+        canvas.SetColour(p.IsMarked ? mark : normal);
         QPoint centre;
         if (p.IsArc && chart.GeoToScreen(PointOf(p.CentreLatitude, p.CentreLongitude), centre)) {
             const int radius = int(std::hypot(double(at.x() - centre.x()), double(at.y() - centre.y())));
-            DrawArc(*canvas, centre, radius, previous, at, p.ArcSense >= 0.0);
+            AddArc(canvas, centre, radius, previous, at, p.ArcSense >= 0.0);
         } else {
-            canvas->drawLine(previous, at);
+            canvas.Add(previous, at);
         }
         previous = at;
     }

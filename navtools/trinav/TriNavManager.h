@@ -5,7 +5,9 @@
 // straight or a circular arc. Nothing is kept between runs. Main thread only.
 
 #include <QColor>
+#include <QLineF>
 #include <QPoint>
+#include <QPointF>
 
 #include <cstdint>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/PlainLines.h"
 
 class QPainter;
 
@@ -68,13 +71,28 @@ struct TriNavColours {
     QColor pathMark;  // LineColourGreen: segments ending at a marked vertex
 };
 
+// The segments of one frame, drawn a run of one colour at a time in the order they came.
+class TriNavSegments {
+public:
+    TriNavSegments(QPainter& canvas, const overlay::PlainLinePen& pen) : canvas_(canvas), pen_(pen) {}
+    void SetColour(const QColor& colour);  // draws what has come in another colour first
+    void Add(QPointF from, QPointF to);
+    void Draw();
+
+private:
+    QPainter& canvas_;
+    overlay::PlainLinePen pen_;
+    std::vector<QLineF> lines_;
+};
+
 class TriNavManager {
 public:
     void UpdateItem(const TriNavVertex& vertex);
-    // Every complete line in ascending number, then the path, 2 pixels wide; the pen is
-    // restored.
+    // Every complete line in ascending number, then the path, solid 2 pixels wide with the
+    // canvas pen's ends; the canvas pen stays as it is.
     void Paint(QPainter* canvas, const ChartForTriNav& chart, const TriNavColours& colours) const;
-    void PaintLine(const TriNavLine& object, QPainter* canvas, const ChartForTriNav& chart, const QColor& normal,
+    // One object's segments, straight or arcs, when it is complete and crosses the view.
+    void PaintLine(const TriNavLine& object, TriNavSegments& canvas, const ChartForTriNav& chart, const QColor& normal,
                    const QColor& mark) const;
 
     TriNavLine PendingLine;

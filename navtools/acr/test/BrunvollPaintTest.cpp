@@ -56,6 +56,7 @@ protected:
         image.fill(Qt::white);
         QPainter p(&image);
         p.setPen(QPen(Qt::black, 1));
+        if (byPainter) p.setClipRect(image.rect());  // not written straight: stroked
         acr.PaintRoutes(p, QColor(Qt::blue), chart);
         EXPECT_EQ(p.pen().color(), QColor(Qt::black)) << "the pen is restored";
         EXPECT_EQ(p.pen().width(), 1);
@@ -72,6 +73,7 @@ protected:
     std::atomic<int32_t> countdown{-1};
     ACRManager acr{countdown, [] { return 0.0; }};
     PlainChart chart;
+    bool byPainter = false;
 };
 
 TEST_F(BrunvollPaint, BothRoutesWithTheirTurnsWhileThePathIsShown)
@@ -79,6 +81,9 @@ TEST_F(BrunvollPaint, BothRoutesWithTheirTurnsWhileThePathIsShown)
     Report("1852");
     EXPECT_EQ(BluePixels(Paint(), {0, 0, 400, 400}), 0) << "the path is not shown";
     acr.showPath = true;
+    for (const bool painter : {false, true}) {
+    SCOPED_TRACE(painter ? "stroked by the painter" : "written into the image");
+    byPainter = painter;
     const QImage image = Paint();
     // Route D's first leg at x = 50 (3 pixels wide), route P's at x = 125, dashed.
     const int solid = BluePixels(image, {48, 250, 5, 40});
@@ -95,6 +100,7 @@ TEST_F(BrunvollPaint, BothRoutesWithTheirTurnsWhileThePathIsShown)
     EXPECT_TRUE(chart.dirty.contains(QRect(300 - 6, 200 - 6, 12, 12)));
     EXPECT_TRUE(chart.dirty.contains(QRect(50 - 6, 300 - 6, 12, 12)));
     EXPECT_TRUE(chart.dirty.contains(QPoint(55, 205))) << "the arc's points";
+    }
 }
 
 TEST_F(BrunvollPaint, StraightWithoutRadiusAndNothingForOtherKinds)

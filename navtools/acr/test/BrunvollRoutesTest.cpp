@@ -7,6 +7,7 @@
 #include <string>
 
 #include "navtools/acr/BrunvollData.h"
+#include "navtools/acr/BrunvollTrack.h"
 #include "navtools/acr/test/RecordingAcrWindow.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
@@ -130,6 +131,12 @@ TEST(BrunvollRoutes, PublishedWhenCompleteAndForgottenElevenSecondsLater)
     ASSERT_EQ(r.shownRecords.size(), 3u);
     EXPECT_EQ(r.routeId, -1);  // the next sentence starts a new buffer
     EXPECT_NE(r.shownRecords[1].turnStart, (ce::GeoPoint{}));
+    // Traced for drawing: the first waypoint, the turn's start, its arc and end, the last.
+    ASSERT_GT(r.shownTrack.size(), 4u);
+    EXPECT_EQ(r.shownTrack.front().position, r.shownRecords[0].position);
+    EXPECT_EQ(r.shownTrack[1].position, r.shownRecords[1].turnStart);
+    EXPECT_EQ(r.shownTrack[r.shownTrack.size() - 2].position, r.shownRecords[1].turnEnd);
+    EXPECT_EQ(r.shownTrack.back().position, r.shownRecords[2].position);
     EXPECT_EQ(window.repaints, 1);
 
     for (int s = 0; s < 10; ++s) d.Tick();
@@ -140,6 +147,7 @@ TEST(BrunvollRoutes, PublishedWhenCompleteAndForgottenElevenSecondsLater)
     d.Tick();
     EXPECT_FALSE(r.shown);
     EXPECT_TRUE(r.shownRecords.empty());
+    EXPECT_TRUE(r.shownTrack.empty());
     EXPECT_EQ(window.wholeRepaints, 1);
 }
 
@@ -265,6 +273,59 @@ TEST(BrunvollTurns, AFailureLeavesTheRemainingTurnsUncomputed)
     BrunvollRecords none{At(60.0, 5.0, 1852.0)};
     ComputeTurns(none);
     EXPECT_EQ(none[0].turnCentre, (ce::GeoPoint{}));
+}
+
+// The points of a traced route that lie on turn arcs, and their distances from the centre.
+struct ArcOfTrack {
+    int points = 0;
+    double nearestNm = 1e9, farthestNm = 0.0;
+};
+ArcOfTrack ArcOf(const RouteTrack& track, const ce::GeoPoint& centre)
+{
+    ArcOfTrack arc;
+    for (std::size_t i = 0; i + 1 < track.size(); ++i) {  // the turn's end aside
+        if (!track[i].onArc || !track[i + 1].onArc) continue;
+        ++arc.points;
+        const double nm = DistanceNm(centre, track[i].position);
+        arc.nearestNm = std::min(arc.nearestNm, nm);
+        arc.farthestNm = std::max(arc.farthestNm, nm);
+    }
+    return arc;
+}
+
+TEST(BrunvollTrack, ATurnSampledEveryHalfDegreeAtItsRadius)
+{
+    BrunvollRecords r{At(59.5, 5.0), At(60.0, 5.0, 1852.0), At(60.0, 6.0)};
+    ComputeTurns(r);
+    RouteTrack track{{}, {}};  // what was there goes
+    TraceRoute(r, track);
+    // First waypoint, turn start, 181 samples from -90 to 0 degrees, turn end, last waypoint.
+    ASSERT_EQ(track.size(), 1u + 1u + 181u + 1u + 1u);
+    EXPECT_FALSE(track[1].onArc);
+    EXPECT_TRUE(track[track.size() - 2].onArc);
+    EXPECT_FALSE(track.back().onArc);
+    const ArcOfTrack arc = ArcOf(track, r[1].turnCentre);
+    EXPECT_EQ(arc.points, 181);
+    EXPECT_NEAR(arc.nearestNm, 1.0, 0.002);
+    EXPECT_NEAR(arc.farthestNm, 1.0, 0.002);
+
+    r[1].turnStart = {};  // a turn that was not computed is joined straight
+    TraceRoute(r, track);
+    ASSERT_EQ(track.size(), 3u);
+    EXPECT_EQ(track[1].position, r[1].position);
+}
+
+TEST(BrunvollTrack, AnArcHasAtMostItsBuffersPoints)
+{
+    BrunvollRecords r{At(59.5, 5.0), At(60.0, 5.0, 1852.0), At(60.0, 6.0)};
+    ComputeTurns(r);
+    r[1].startBearingDeg = 0.0;  // nearly a whole circle: 362 steps of 359/361 degrees
+    r[1].endBearingDeg = 359.0;
+    RouteTrack track;
+    TraceRoute(r, track);
+    int onArc = 0;
+    for (const TrackPoint& p : track) onArc += p.onArc;
+    EXPECT_EQ(1 + onArc, kTurnArcPoints) << "the start, 360 samples and the end";
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ protected:
         image.fill(Qt::white);
         QPainter p(&image);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        if (byPainter) p.setClipRect(image.rect());  // not written straight: stroked
         m.Paint(&p, chart, {Qt::yellow, Qt::blue, Qt::green});
         EXPECT_EQ(p.pen().style(), Qt::DotLine) << "the pen is restored";
         return image;
@@ -136,6 +137,7 @@ protected:
     }
     TriNavManager m;
     PlainChart chart;
+    bool byPainter = false;
 };
 
 TEST_F(TriNavPaint, LinesYellowPathBlueAndGreenAtMarks)
@@ -163,13 +165,21 @@ TEST_F(TriNavPaint, ArcsFollowTheirSense)
     arc.centreLongitude = 5.1;
     arc.arcSense = 1.0;
     m.UpdateItem(arc);
-    QImage image = Paint();
-    EXPECT_GT(Count(image, {190, 45, 20, 10}, Qt::blue), 5) << "clockwise: over the top";
-    EXPECT_EQ(Count(image, {190, 245, 20, 10}, Qt::blue), 0);
+    for (const bool painter : {false, true}) {
+        byPainter = painter;
+        const QImage image = Paint();
+        EXPECT_GT(Count(image, {190, 45, 20, 10}, Qt::blue), 5) << "clockwise: over the top";
+        EXPECT_EQ(Count(image, {190, 245, 20, 10}, Qt::blue), 0);
+        // On the circle of 100 pixels: nothing a pixel and more inside or beyond it.
+        EXPECT_GT(Count(image, {198, 48, 5, 5}, Qt::blue), 4);
+        EXPECT_EQ(Count(image, {195, 53, 10, 90}, Qt::blue), 0);
+        EXPECT_EQ(Count(image, {195, 40, 10, 6}, Qt::blue), 0);
+    }
+    byPainter = false;
     arc.arcSense = -1.0;
     m.UpdateItem(Path(1, 2, 60.15, 5.0));
     m.UpdateItem(arc);
-    image = Paint();
+    const QImage image = Paint();
     EXPECT_EQ(Count(image, {190, 45, 20, 10}, Qt::blue), 0);
     EXPECT_GT(Count(image, {190, 245, 20, 10}, Qt::blue), 5) << "counter-clockwise: underneath";
 }
