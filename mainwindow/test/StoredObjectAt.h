@@ -62,18 +62,20 @@ inline bool StoreObjectAt(TForm1& form, int16_t kind, int32_t id, const std::vec
     return StoreObjectAtPositions(form, kind, id, points, fill);
 }
 
-// The marks (kind 5) in the started main window's store, in id order.
-inline std::vector<objects::IdRecord> StoredMarks(TForm1& form)
+// The objects of `kind` in the started main window's store, in id order.
+inline std::vector<objects::IdRecord> StoredObjectsOfKind(TForm1& form, int16_t kind)
 {
     std::vector<objects::IdRecord> found;
     rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
     objects::IdRecord h;
-    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex,
-                                            objects::StoreKey::KindId(engine, objects::kKindSymbol, 0), rec::Bytes(h));
-         s == rec::kNoError && h.kind == objects::kKindSymbol; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
+    for (rec::Status s = engine.ReadAtLeast(objects::KindIdIndex, objects::StoreKey::KindId(engine, kind, 0), rec::Bytes(h));
+         s == rec::kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
         found.push_back(h);
     return found;
 }
+
+// The marks (kind 5).
+inline std::vector<objects::IdRecord> StoredMarks(TForm1& form) { return StoredObjectsOfKind(form, objects::kKindSymbol); }
 
 // A route stored at chart box pixels and loaded into the primary route as the selected route in
 // hand, named `name` (Windows-1252). False (with a test failure) when it could not be.

@@ -141,6 +141,8 @@ void GnssMonitorOfWindow::RouteControllerParse(const std::string& raw) { routeCo
 
 void GnssMonitorOfWindow::TriNavUpdateItem(const sentences::TriNavItem& item) { triNav_.UpdateItem(item); }
 
+void GnssMonitorOfWindow::StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) { triNav_.StoreLine(from, to); }
+
 double GnssMonitorOfWindow::ProgramUtcNow() const { return core::NowWithOffset(); }
 
 void GnssMonitorOfWindow::ReceiveEmergencyPosition(ce::GeoPoint position, bool unchanged)

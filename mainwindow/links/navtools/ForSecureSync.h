@@ -5,8 +5,7 @@
 // msecuresync_m_from_bow, msecuresync_m_to_stbd), the GPS label's click that pins the panel
 // while the monitor is in use, and the sentence layer's equipment side for $PGIST and the
 // monitor's GLL; the route controller's $PBRV.. go to the route controller and the TriNav
-// vertices of the newer layout to the TriNav objects. The older layout's TriNav lines are kept
-// by no one (NoEquipmentManagers).
+// vertices of the newer layout, and the lines of the older one, to the TriNav objects.
 
 #include <QObject>
 
@@ -73,7 +72,7 @@ public:
     void SecureSyncUpdateStatus(char position, char interference, char jamming, char spoofing) override;
     void RouteControllerParse(const std::string& raw) override;
     void TriNavUpdateItem(const sentences::TriNavItem& item) override;
-    void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) override { rest_.StoreTriNavLine(from, to); }
+    void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,7 +85,6 @@ private:
     std::unique_ptr<navtools::TMSecSyncLogDlg> logWindow_;
     RouteControllerOfWindow& routeController_;
     TriNavOfWindow& triNav_;
-    NoEquipmentManagers rest_;
     int colourListener_ = -1;
 };
 

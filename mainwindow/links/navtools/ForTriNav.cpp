@@ -8,12 +8,17 @@
 #include "core/settings/IniGlobals.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/navtools/OverlayChartOfCanvas.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "objects/StoreRecords.h"
+#include "overlay/objects/ObjectStoreWrites.h"
+#include "platform/win/Trace.h"
 #include "sentences/equipment/EquipmentSentences.h"
 
 namespace korvan::mainwindow {
 namespace {
 
 constexpr const char* kObjectName = "TriNavOfWindow";
+constexpr int kReceivedLineType = 4;  // the line type new lines take while a received one is stored
 
 double AsFloat(double value) { return double(static_cast<float>(value)); }
 
@@ -41,6 +46,26 @@ void TriNavOfWindow::UpdateItem(const sentences::TriNavItem& item)
                          .arcSense = AsFloat(item.values[2]),
                          .centreLatitude = AsFloat(item.values[3]),
                          .centreLongitude = AsFloat(item.values[4])});
+}
+
+void TriNavOfWindow::StoreLine(ce::GeoPoint from, ce::GeoPoint to)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) {
+        win::LogError("TriNavOfWindow::StoreLine", "a TriNav line arrived while the object store is closed");
+        return;
+    }
+    overlay::StoreDrawingState& drawing = objects->window.drawing;
+    const overlay::StoreDrawingState officers = drawing;
+    drawing.drawingColour = kReceivedLineType;
+    drawing.polygonTool = false;
+    drawing.drawingMode = 0;
+    drawing.pointNumber = 1;
+    if (objects->writes.StoreObjectPoint(from, objects::kKindLine, false)) {
+        drawing.pointNumber = 2;
+        objects->writes.StoreObjectPoint(to, objects::kKindLine, false);
+    }
+    drawing = officers;
 }
 
 void TriNavOfWindow::Paint(overlay::OverlayCanvas& on, bool)

@@ -2,11 +2,13 @@
 // The TriNav line objects in the main program: the manager made with the main window, fed by
 // the sentence layer's $PRTNS vertices of the newer layout, and drawn as the overlay's TriNav
 // layer while new_trinav_format is on, the "Own symbols" button is down and the display
-// category is not Standard.
+// category is not Standard. A line of the older layout becomes a line object of the mariner
+// object store.
 
 #include <QObject>
 
 #include "navtools/trinav/TriNavManager.h"
+#include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayLayerTable.h"
 
 namespace korvan::sentences {
@@ -25,6 +27,10 @@ public:
     navtools::TriNavManager& Manager() { return manager_; }
     // A vertex from the sentence decoder: its five numbers are taken as 32-bit floats.
     void UpdateItem(const sentences::TriNavItem& item);
+    // A line of the older layout: a new two-point line object of the store in the line type
+    // of received lines (4, yellow), stored as the line tool stores its points; what the
+    // officer is drawing stays as it was. Nothing while the store is closed.
+    void StoreLine(ce::GeoPoint from, ce::GeoPoint to);
     void Paint(overlay::OverlayCanvas& on, bool tick) override;
 
 private:
