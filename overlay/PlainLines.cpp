@@ -56,13 +56,17 @@ private:
 // Where a row's centre line lies between two parallel edges of a rectangle: x = at + perRow * y
 // plus `from` and `to`.
 struct Band {
+    // Edges within a millionth of the rows' direction are taken as along the rows: over the
+    // image's width they lie less than a hundredth of a pixel off, and the fixed point of
+    // their slope stays in range.
+    static constexpr double kAlongTheRows = 1e-6;
     double at = 0.0, perRow = 0.0, from = 0.0, to = 0.0;
     bool unbounded = true;  // the edges run along the rows: the row range holds them
-    // The band of points p with low <= (p - origin) . axis <= high.
+    // The band of points p with low <= (p - origin) . axis <= high; `axis` is a unit vector.
     static Band Of(QPointF origin, QPointF axis, double low, double high)
     {
         Band band;
-        if (axis.x() == 0.0) return band;
+        if (std::abs(axis.x()) < kAlongTheRows) return band;
         band.unbounded = false;
         band.perRow = -axis.y() / axis.x();
         band.at = origin.x() - origin.y() * band.perRow;

@@ -1,7 +1,7 @@
 // Wide lines written straight into the image: the pixels the raster engine strokes for the same
-// pen (within its rounding at the edges), dashes that run on from one segment to the next, the
-// far ends of lines that lie off the image, and the painter's own drawing where the image cannot
-// be written.
+// pen (within its rounding at the edges), lines a hair off level or upright, dashes that run on
+// from one segment to the next, the far ends of lines that lie off the image, and the painter's
+// own drawing where the image cannot be written.
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,15 @@ TEST(PlainLines, TheRasterEnginesPixelsForWidthsAndEnds)
         // The raster engine rounds to its fixed point: about one edge pixel in a hundred differs.
         EXPECT_LT(total.differing, total.painted / 50);
     }
+}
+
+TEST(PlainLines, LinesAHairOffLevelAndUpright)
+{
+    const PlainLinePen pen{.colour = Qt::blue, .widthPx = 3, .cap = Qt::FlatCap};
+    const std::vector<QLineF> lines{QLineF(20, 40, 180, 40.0 + 1e-9), QLineF(100, 20, 100.0 + 1e-12, 180)};
+    const Difference d = Compare(Written(pen, lines), Stroked(pen, lines));
+    EXPECT_GT(d.painted, 2 * 3 * 150);
+    EXPECT_LT(d.differing, d.painted / 50);
 }
 
 TEST(PlainLines, DashesRunOnAcrossSegmentsAndThroughTheImageEdge)
