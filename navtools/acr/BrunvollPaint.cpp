@@ -65,7 +65,8 @@ std::size_t PaintTurnArc(const RouteTrack& track, std::size_t first, QPoint& sta
     std::size_t i = first;
     for (; i < track.size() && track[i].onArc; ++i) {
         QPoint at;
-        if (!chart.GeoToScreen(track[i].position, at)) continue;
+        // Samples closer than a pixel fall on the pixel before: nothing to draw or mark.
+        if (!chart.GeoToScreen(track[i].position, at) || at == start) continue;
         if (Inside(area, start) || Inside(area, at)) frame.Line(start, at, kArcMargin);
         start = at;
     }
