@@ -42,6 +42,9 @@ public:
     void LayoutPanels() override {}
     void RequestChartRedraw() override {}
     void ClearRoutePositionMarkers() override {}
+    void MarkRoutePositions(const std::optional<ce::GeoPoint>&, const std::optional<ce::GeoPoint>&) override {}
+    bool ExternalVideoShown() const override { return false; }
+    void RestoreMonitorInput() override {}
     std::optional<StoredRoute> ImportRouteFile(const fs::path& lstFile) override
     {
         imported.push_back(lstFile);
