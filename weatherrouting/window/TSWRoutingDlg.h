@@ -96,8 +96,10 @@ public:
 
     // ---- Collection of the answers and their import ----
     static constexpr int kQuestionSeconds = 300;
+    static constexpr int kPollSeconds = 10;
     // Every 10 s: an answered pair of the exchange folder moved into Routing, turned into an
-    // LST route, imported and offered as primary or secondary route.
+    // LST route, imported and offered as primary or secondary route. A file without its
+    // closing tag that changed within the last 10 s is taken as still being written: left.
     void PollNavboxDir();
     bool IsImportingRoute() const { return ImportingRoute; }
     void SetImportedRoute(int number, const std::string& name);
