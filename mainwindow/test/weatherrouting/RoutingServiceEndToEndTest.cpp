@@ -191,5 +191,34 @@ TEST_F(RoutingServiceEndToEndTest, RequestsAnsweredByTheServiceBecomeRouteOneAnd
     window->hide();
 }
 
+TEST_F(RoutingServiceEndToEndTest, TheDemosCannedAnswerWithoutTheService)
+{
+    // The demo installation's files: routing on, no exchange folder named, the canned pairs.
+    const fs::path demo = fs::path(__FILE__).parent_path() / "../../../demo/home";
+    fs::copy_file(demo / "SWRouting.ini", home().path() / "SWRouting.ini");
+    fs::copy(demo / "Routing Demo", home().path() / "Routing Demo");
+    StartShown(form, true);
+    window = std::make_unique<TSWRoutingDlg>();
+    form.iTimers1Timer3(nullptr);
+    ASSERT_TRUE(window->DemoMode);
+    ASSERT_TRUE(window->IsRoutingEnabled());
+    SetCurrentRoute();
+    form.btnSWRouting->click();
+    window->edtReqRtName->setText("Case1 EU-US Bay");
+    window->btnReqSend->click();
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Request has been created and sent to SeaWare.");
+    form.PanelMessageButton1->click();
+    form.iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    EXPECT_EQ(form.PanelMessageLine1->text().toStdString(), "Route 'Case1 EU-US Bay (evaluated)'");
+    form.PanelMessageButton1->click();
+    form.iTimers1Timer3(nullptr);
+    ASSERT_TRUE(window->Manager()->HasRouteData(1));
+    form.btnSWRouting->click();
+    window->btnGraph->click();
+    EXPECT_EQ(window->TimeSeriesProvider->Series(4, 15).size(), 4u) << "the demo route's four legs";
+    window->hide();
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow
