@@ -107,7 +107,8 @@ void TSWRoutingDlg::BuildGraphPage()
     CMapWeatherGraph->setObjectName("CMapWeatherGraph");
     row->addWidget(CMapWeatherGraph, 1);
     CMapWeatherGraph->OnMouseAction = [this](double time) { CMapWeatherGraphMouseAction(time); };
-    TabSheetGraph->installEventFilter(this);
+    // The graph's own width decides the time axis: its resize, after the page's layout.
+    CMapWeatherGraph->installEventFilter(this);
 }
 
 QWidget* TSWRoutingDlg::BuildGraphLegendPanel()
@@ -189,7 +190,7 @@ QWidget* TSWRoutingDlg::BuildGraphLegendPanel()
 
 bool TSWRoutingDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == TabSheetGraph && event->type() == QEvent::Resize) TabSheetGraphResize();
+    if (watched == CMapWeatherGraph && event->type() == QEvent::Resize) TabSheetGraphResize();
     return QWidget::eventFilter(watched, event);
 }
 

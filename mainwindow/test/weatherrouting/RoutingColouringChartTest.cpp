@@ -73,11 +73,12 @@ TEST_F(RoutingColouringChartTest, TheGraphCursorMarksRouteOnesPositionOnTheChart
     home().write("SWRouting.ini", "[Settings]\r\nEnabled=1\r\n");
     window = std::make_unique<weatherrouting::TSWRoutingDlg>();
     const ce::GeoPoint centre = chartview::test::firstCellCentre(*db);
+    core::PrimaryRoute.routeId = 4711;
+    form->iTimers1Timer3(nullptr);  // route 1 followed: the ticks leave slot 1 as loaded below
     home().write("Routing/REQ-CHART.prc", FullRequest());
     ASSERT_TRUE(window->Manager()->LoadResponseFile(home().write("Routing/REQ-CHART.rsp", ResponseAcross(centre)), 1))
         << window->Manager()->GetLastError();
     ASSERT_FALSE(window->Manager()->GetRoutePoints(1)->empty());
-    core::PrimaryRoute.routeId = 4711;
     form->OwnShipDataReady = true;  // the route markers are drawn with own-ship data
     form->PaintOverlay(false);  // measures the view
 

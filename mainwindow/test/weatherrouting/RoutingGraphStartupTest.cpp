@@ -57,9 +57,12 @@ protected:
         home().write("SWRouting.ini", "[Settings]\r\nEnabled=1\r\nNavboxDir=" + (home() / "exchange").string() + "\r\n");
         StartShown(form, true);
         window = std::make_unique<TSWRoutingDlg>();
+        // Route 1 followed once (it has no result in the store), then its slot loaded by hand:
+        // the later ticks leave the slot as it is.
+        core::PrimaryRoute.routeId = 7;
+        form.iTimers1Timer3(nullptr);
         home().write("Routing/REQ-FULL.prc", FullRequest());
         ASSERT_TRUE(window->Manager()->LoadResponseFile(home().write("Routing/REQ-FULL.rsp", FullResponse()), 1));
-        core::PrimaryRoute.routeId = 7;
         form.btnSWRouting->click();
         ASSERT_EQ(window->PageControlMain->currentWidget(), window->TabSheetTable);
         window->btnGraph->click();
@@ -126,14 +129,10 @@ TEST_F(RoutingGraphStartupTest, TheGraphShowsTheRoutesWeatherInItsUnitsFromTheDe
     // Three days: the axis step follows the graph's width.
     window->WGudDays->SetPosition(3);
     EXPECT_EQ(Graph().GraphProperty(0), 3);
-    window->resize(1400, window->height());
-    QCoreApplication::processEvents();
-    ASSERT_GE(Graph().width(), 960);
-    EXPECT_EQ(Graph().GraphProperty(10), 2);
-    window->resize(800, window->height());
-    QCoreApplication::processEvents();
-    ASSERT_LT(Graph().width(), 710);
-    EXPECT_EQ(Graph().GraphProperty(10), 3);
+    Graph().resize(1000, Graph().height());
+    EXPECT_EQ(Graph().GraphProperty(10), 2) << "wide";
+    Graph().resize(700, Graph().height());
+    EXPECT_EQ(Graph().GraphProperty(10), 3) << "narrow";
 
     // The cursor at the last leg's start: values, the wind over its 40 kn limit, the title, and
     // route 1's position at that time on the chart.

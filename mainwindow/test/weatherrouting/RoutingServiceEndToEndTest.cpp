@@ -194,7 +194,7 @@ TEST_F(RoutingServiceEndToEndTest, RequestsAnsweredByTheServiceBecomeRouteOneAnd
 TEST_F(RoutingServiceEndToEndTest, TheDemosCannedAnswerWithoutTheService)
 {
     // The demo installation's files: routing on, no exchange folder named, the canned pairs.
-    const fs::path demo = fs::path(__FILE__).parent_path() / "../../../demo/home";
+    const fs::path demo = KORVAN_DEMO_HOME;
     fs::copy_file(demo / "SWRouting.ini", home().path() / "SWRouting.ini");
     fs::copy(demo / "Routing Demo", home().path() / "Routing Demo");
     StartShown(form, true);
