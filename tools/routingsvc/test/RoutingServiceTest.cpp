@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "routingformats/SWRoutingAcceptor.h"
@@ -128,6 +129,25 @@ TEST(RoutingServiceAnswer, AnOptimisingRequestGoesRoundADetour)
     std::string noDeparture = RequestText(weatherrouting::RoutingGoal::EvaluateRoute);
     noDeparture.replace(noDeparture.find("2024-03-05T06:00:00"), 19, "");
     EXPECT_FALSE(AnswerRequest(*ParsedRequest(noDeparture), *weather));
+}
+
+TEST(RoutingServiceWeather, AGribForecastGivesTheLegsWindAndPressure)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(gfs, "grib/gfs_10u_10v_prmsl_extract.grb");
+    korvan::test::TempProgramFolder home;
+    std::unique_ptr<LegWeatherSource> forecast = GribWeather(gfs);
+    SW::Weather w, field;
+    const LegPlace place{50, 0, weatherrouting::SWRoutingManager::ParseIsoDateTime("2011-10-11T00:00:00")};
+    forecast->WeatherAt(place, w);
+    BuiltInWeather()->WeatherAt(place, field);
+    EXPECT_GT(w.AirPressure, 950);
+    EXPECT_LT(w.AirPressure, 1050);
+    EXPECT_NE(w.AirPressure, field.AirPressure) << "the forecast's, not the field's";
+    EXPECT_GE(w.WindSpeed, 0);
+    EXPECT_LT(w.WindSpeed, 100);
+    EXPECT_EQ(w.HasWindSpeed, 1);
+    EXPECT_EQ(w.SwellHeight, field.SwellHeight) << "what the forecast lacks comes from the field";
+    EXPECT_THROW(GribWeather(home.path() / "missing.grb"), std::runtime_error);
 }
 
 class ExchangeServiceTest : public ::testing::Test {
