@@ -1,12 +1,14 @@
 // Route 1's routing result on the chart after the program's real start-up on the NOAA cell, by
-// day and by night: its colouring points over and within the limits, and the route position
-// marker that the graph's cursor puts at the route's position at the cursor's time, drawn on
-// the overlay at once and taken off when the window hides.
+// day and by night: its legs coloured in the chart image by the limits while the routing window
+// shows, and the route position marker that the graph's cursor puts at the route's position at
+// the cursor's time, drawn on the overlay at once and taken off when the window hides.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,7 @@ protected:
             w.lon = ce::geo::nrm2deg(p.lon);
             w.time = times[i];
             w.windSpeed = i == 1 ? 50 : 20;
+            w.speed = 0.4;  // 0.4 NM in the hour
             waypoints += PerformanceWaypointXml(w, i + 1);
         }
         return ResponseXml("REQ-CHART", "EvaluateRoute", "<RouteId>Chart run (evaluated)</RouteId>", waypoints,
@@ -90,8 +93,20 @@ TEST_F(RoutingColouringChartTest, TheGraphCursorMarksRouteOnesPositionOnTheChart
 
     for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
+        // The coloured legs go into the chart image under the overlay, only while the window shows.
+        window->hide();
+        form->RepaintChart();
+        const QImage plain = form->OverlayPainter_->ChartImage();
         window->ShowTable();
         ASSERT_TRUE(window->isVisible());
+        form->RepaintChart();
+        const QImage coloured = form->OverlayPainter_->ChartImage();
+        EXPECT_GT(Differing(plain, coloured), 100) << "scheme " << scheme << ": the coloured legs";
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(review);
+        coloured.save(QString::fromStdString(
+            (review / (scheme == core::kSchemeNight ? "chart-image-routing-night.png" : "chart-image-routing-day.png")).string()));
         window->ShowGraph();
         form->PaintOverlay(false);
         const QImage before = form->OverlayPainter_->OverlayImage();
