@@ -33,4 +33,11 @@ std::string DayMonthShortTime(double dateTime)
     return QLocale::c().toString(ToQDateTime(dateTime), "d/MMM hh:mm").toStdString();
 }
 
+std::string ShortDateShortTime(double dateTime)
+{
+    if (!std::isfinite(dateTime)) return {};
+    const QDateTime at = ToQDateTime(dateTime);
+    return QLocale::c().toString(at, "d/M/yy hh:mm").toStdString();
+}
+
 }  // namespace korvan::weatherrouting

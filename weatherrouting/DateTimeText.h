@@ -9,5 +9,7 @@ namespace korvan::weatherrouting {
 std::string LongDateShortTime(double dateTime);
 // "5/Mar 07:08": the day, the short month name and the short time.
 std::string DayMonthShortTime(double dateTime);
+// "5/3/24 07:08": the short date and the short time.
+std::string ShortDateShortTime(double dateTime);
 
 }  // namespace korvan::weatherrouting

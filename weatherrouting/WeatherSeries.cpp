@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::max();
 constexpr double kKnotsToMetresPerSecond = 0.5144;
+constexpr double kCelsiusToKelvin = 273.15;  // the graph's base unit of temperatures
 constexpr int32_t kAlarmZoneAttribute = 38;
 constexpr double kAlarmOn = 2.1, kAlarmOff = 1.1;
 constexpr double kStepHalfWidth = 0.001;  // days either side of a crossing
@@ -45,7 +46,7 @@ const SeriesRow kSeriesRows[] = {
     KORVAN_SERIES(kParamTotalWaves, 24, w.WindDir, HasWindDir, DirectionOpposite),
     KORVAN_SERIES(kParamTotalWaves, 25, w.TotalSignWaveHeight, HasTotalSignWaveHeight, Plain),
     KORVAN_SERIES(kParamTotalWaves, 28, w.WindWaveMeanPeriod, HasWindWaveMeanPeriod, Plain),
-    KORVAN_SERIES(kParamSeaTemp, 11, w.SeaSurfaceTemperature, HasSeaSurfaceTemperature, Plain),
+    KORVAN_SERIES(kParamSeaTemp, 11, w.SeaSurfaceTemperature + kCelsiusToKelvin, HasSeaSurfaceTemperature, Plain),
 };
 #undef KORVAN_SERIES
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -42,6 +44,9 @@ public:
     void LayoutPanels() override {}
     void RequestChartRedraw() override {}
     void ClearRoutePositionMarkers() override {}
+    void MarkRoutePositions(const std::optional<ce::GeoPoint>&, const std::optional<ce::GeoPoint>&) override {}
+    bool ExternalVideoShown() const override { return false; }
+    void RestoreMonitorInput() override {}
     std::optional<StoredRoute> ImportRouteFile(const fs::path& lstFile) override
     {
         imported.push_back(lstFile);
@@ -181,6 +186,9 @@ TEST_F(ResponseCollectionTest, AFailedPairIsDeletedWithItsNotice)
         main.shown = false;
         main.importResult = c.importStores ? std::optional<StoredRoute>(StoredRoute{31, "x"}) : std::nullopt;
         Answer(kId, true, true, c.response);
+        // Without its closing tag the response may still be written: it waits until it has not
+        // changed for a poll period.
+        fs::last_write_time(Exchange() / (std::string(kId) + ".rsp"), fs::file_time_type::clock::now() - std::chrono::seconds(11));
         window->PollNavboxDir();
         ASSERT_EQ(main.panels.size(), 1u);
         if (!c.notice.empty()) EXPECT_EQ(main.panels[0].line1, c.notice);
@@ -190,6 +198,22 @@ TEST_F(ResponseCollectionTest, AFailedPairIsDeletedWithItsNotice)
         EXPECT_TRUE(Names(Exchange()).empty());
         EXPECT_TRUE(Names(Routing()).empty()) << "not tried again";
     }
+}
+
+TEST_F(ResponseCollectionTest, AResponseStillBeingWrittenWaits)
+{
+    const std::string whole = FullResponse();
+    for (const size_t written : {size_t(0), whole.size() / 2, whole.size() - 3}) {
+        SCOPED_TRACE(written);
+        Answer(kId, true, true, whole.substr(0, written));
+        window->PollNavboxDir();
+        EXPECT_TRUE(main.panels.empty());
+        EXPECT_EQ(Names(Exchange()).size(), 2u) << "left where it is, not deleted";
+    }
+    Answer(kId, true, true, whole + "\r\n");
+    window->PollNavboxDir();
+    ASSERT_EQ(main.panels.size(), 1u);
+    EXPECT_EQ(main.panels[0].line1, "Route 'Full route (optimized)'");
 }
 
 TEST_F(ResponseCollectionTest, AnOlderPairOfTheSameIdIsReplaced)

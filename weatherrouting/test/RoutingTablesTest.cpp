@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -144,6 +145,10 @@ TEST_F(RoutingTablesTest, WeatherGraphSeriesWithTheAlarmSteps)
     EXPECT_DOUBLE_EQ(series[0][1].Value, 101300);
     EXPECT_NEAR(series[11][0].Value, 225 - 90, 1e-6) << "wind from 45, as a direction of travel, against 90";
     EXPECT_NEAR(series[12][0].Value, 30 * 0.5144, 1e-9);
+    const auto seaTemp = std::find(attributes.begin(), attributes.end(), weather::TWAttribute{kParamSeaTemp, 11, ""});
+    ASSERT_NE(seaTemp, attributes.end());
+    EXPECT_NEAR(series[size_t(seaTemp - attributes.begin())][0].Value, 24.5 + 273.15, 1e-9)
+        << "degrees Celsius to the graph's kelvin";
     // Alarm zone: within limits from the start, over from the crossing 4.995 h into the second
     // leg, over at the start of the last leg.
     const double crossing = kMarch5 + (10 + 4.995) * kHour;

@@ -1,6 +1,6 @@
-// The wind and wave limits of the table page: hidden until "Limits" is pressed; their
-// up-downs set the routing manager's limits, which colour the route table and the route on
-// the chart.
+// The wind and wave limits of both display pages, kept in step: hidden until "Limits" is
+// pressed; their up-downs set the routing manager's limits, which colour the route table, the
+// graph's alarm band and the route on the chart.
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <string>
 
 #include "platform/vcl/UpDown.h"
 #include "weatherrouting/SWRoutingManager.h"
@@ -42,57 +43,89 @@ QLineEdit* LimitField(QWidget* parent, const char* name, const char* text)
 
 }  // namespace
 
-void TSWRoutingDlg::BuildLimitFields(QVBoxLayout& rows)
+QWidget* TSWRoutingDlg::BuildLimitFields(QWidget& bottomPanel, QVBoxLayout& rows, QLineEdit*& windField,
+                                        vcl::UpDown*& windUpDown, QLineEdit*& waveField, vcl::UpDown*& waveUpDown,
+                                        const char* page)
 {
-    QWidget* panel = PanelRtSumBottom;
-    auto* fields = new QHBoxLayout;
+    // Above the buttons, in view only while the panel is high enough for both rows.
+    auto* panel = new QWidget(&bottomPanel);
+    panel->setObjectName(("Panel" + std::string(page) + "LimitFields").c_str());
+    panel->hide();
+    auto* fields = new QHBoxLayout(panel);
+    fields->setContentsMargins(0, 0, 0, 0);
     fields->addWidget(new QLabel("Wind ", panel));
-    edWindAlarm = LimitField(panel, "edWindAlarm", "40 kn");
-    udWindAlarm = LimitUpDown(panel, "udWindAlarm", 80, 40);
-    fields->addWidget(edWindAlarm);
-    fields->addWidget(udWindAlarm);
+    windField = LimitField(panel, ("ed" + std::string(page) + "WindAlarm").c_str(), "40 kn");
+    windUpDown = LimitUpDown(panel, ("ud" + std::string(page) + "WindAlarm").c_str(), 80, 40);
+    fields->addWidget(windField);
+    fields->addWidget(windUpDown);
     fields->addWidget(new QLabel("Waves", panel));
-    edWaveAlarm = LimitField(panel, "edWaveAlarm", "8 m");
-    udWaveAlarm = LimitUpDown(panel, "udWaveAlarm", 40, 16);
-    fields->addWidget(edWaveAlarm);
-    fields->addWidget(udWaveAlarm);
-    rows.addLayout(fields);
-    connect(udWindAlarm, &vcl::UpDown::Click, this, [this] { udWindAlarmClick(); });
-    connect(udWaveAlarm, &vcl::UpDown::Click, this, [this] { udWaveAlarmClick(); });
+    waveField = LimitField(panel, ("ed" + std::string(page) + "WaveAlarm").c_str(), "8 m");
+    waveUpDown = LimitUpDown(panel, ("ud" + std::string(page) + "WaveAlarm").c_str(), 40, 16);
+    fields->addWidget(waveField);
+    fields->addWidget(waveUpDown);
+    rows.addWidget(panel);
+    return panel;
 }
 
 void TSWRoutingDlg::ShowLimits()
 {
     const SWRoutingManager* manager = Manager();
     const double wind = manager ? manager->GetWindLimit() : 0, wave = manager ? manager->GetWaveLimit() : 0;
-    udWindAlarm->SetPosition(static_cast<int>(std::floor(wind)));
-    edWindAlarm->setText(QString::asprintf("%.0f kn", wind));
-    udWaveAlarm->SetPosition(static_cast<int>(std::floor(wave * 2)));
-    edWaveAlarm->setText(QString::asprintf("%.01f m", wave));
+    for (vcl::UpDown* upDown : {udWindAlarm, udGWindAlarm}) upDown->SetPosition(static_cast<int>(std::floor(wind)));
+    for (QLineEdit* field : {edWindAlarm, edGWindAlarm}) field->setText(QString::asprintf("%.0f kn", wind));
+    for (vcl::UpDown* upDown : {udWaveAlarm, udGWaveAlarm}) upDown->SetPosition(static_cast<int>(std::floor(wave * 2)));
+    for (QLineEdit* field : {edWaveAlarm, edGWaveAlarm}) field->setText(QString::asprintf("%.01f m", wave));
 }
 
-void TSWRoutingDlg::sbLimitsClick()
+void TSWRoutingDlg::sbLimitsClick(QToolButton* clicked)
 {
-    const bool down = sbTableLimits->isChecked();
+    const bool down = clicked->isChecked();
+    for (QToolButton* button : {sbTableLimits, sbGraphLimits}) button->setChecked(down);
     if (down) ShowLimits();
-    PanelRtSumBottom->setFixedHeight(down ? kBottomPanelWithLimits : kBottomPanelHeight);
+    for (QWidget* panel : {PanelRtSumBottom, PanelGraphLeftBottom})
+        panel->setFixedHeight(down ? kBottomPanelWithLimits : kBottomPanelHeight);
+    for (QWidget* fields : {tableLimitFields_, graphLimitFields_}) fields->setVisible(down);
+}
+
+void TSWRoutingDlg::ApplyWindLimit(int knots)
+{
+    for (vcl::UpDown* upDown : {udWindAlarm, udGWindAlarm}) upDown->SetPosition(knots);
+    for (QLineEdit* field : {edWindAlarm, edGWindAlarm}) field->setText(QString::asprintf("%d kn", knots));
+    if (SWRoutingManager* manager = Manager()) manager->SetWindLimit(knots == 0 ? kNoLimit : knots);
+}
+
+void TSWRoutingDlg::ApplyWaveLimit(int halfMetres)
+{
+    for (vcl::UpDown* upDown : {udWaveAlarm, udGWaveAlarm}) upDown->SetPosition(halfMetres);
+    for (QLineEdit* field : {edWaveAlarm, edGWaveAlarm}) field->setText(QString::asprintf("%.01f m", halfMetres * 0.5));
+    if (SWRoutingManager* manager = Manager()) manager->SetWaveLimit(halfMetres == 0 ? kNoLimit : halfMetres * 0.5);
 }
 
 void TSWRoutingDlg::udWindAlarmClick()
 {
-    const int knots = udWindAlarm->Position();
-    edWindAlarm->setText(QString::asprintf("%d kn", knots));
-    if (SWRoutingManager* manager = Manager()) manager->SetWindLimit(knots == 0 ? kNoLimit : knots);
+    ApplyWindLimit(udWindAlarm->Position());
     FillRouteTable();
     if (MainWindowForRoutingWindow* main = MainWindow()) main->RequestChartRedraw();
 }
 
 void TSWRoutingDlg::udWaveAlarmClick()
 {
-    const double metres = udWaveAlarm->Position() * 0.5;
-    edWaveAlarm->setText(QString::asprintf("%.01f m", metres));
-    if (SWRoutingManager* manager = Manager()) manager->SetWaveLimit(udWaveAlarm->Position() == 0 ? kNoLimit : metres);
+    ApplyWaveLimit(udWaveAlarm->Position());
     FillRouteTable();
+    if (MainWindowForRoutingWindow* main = MainWindow()) main->RequestChartRedraw();
+}
+
+void TSWRoutingDlg::udGWindAlarmClick()
+{
+    ApplyWindLimit(udGWindAlarm->Position());
+    LoadGraphData();
+    if (MainWindowForRoutingWindow* main = MainWindow()) main->RequestChartRedraw();
+}
+
+void TSWRoutingDlg::udGWaveAlarmClick()
+{
+    ApplyWaveLimit(udGWaveAlarm->Position());
+    LoadGraphData();
     if (MainWindowForRoutingWindow* main = MainWindow()) main->RequestChartRedraw();
 }
 

@@ -2,7 +2,13 @@
 // the exchange folder is moved into the program folder's Routing folder, turned into an LST
 // route, imported into the object store and offered as primary or secondary route.
 
+#include <algorithm>
+#include <chrono>
+#include <cctype>
 #include <exception>
+#include <fstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -44,8 +50,40 @@ void RemoveAll(std::initializer_list<fs::path> files)
     for (const fs::path& f : files) fs::remove(f, error);
 }
 
-// The answered requests: <name>.prc files with their <name>.rsp beside them, in the order the
-// folder lists them.
+// Whether a document file ends with the closing tag of its root (blanks, line ends and the NULs
+// of UTF-16 text after it aside): a file the service is still writing does not.
+bool EndsWithClosingTag(const fs::path& file, std::string_view root)
+{
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (!in || size <= 0) return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 256);
+    std::string bytes(size_t(tail), '\0');
+    in.seekg(size - tail);
+    in.read(bytes.data(), tail);
+    std::string text;
+    for (const char c : bytes)
+        if (c != '\0') text += c;
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    const std::string close = std::string(root) + ">";
+    if (text.size() < close.size() + 2 || text.compare(text.size() - close.size(), close.size(), close) != 0) return false;
+    const size_t open = text.rfind("</");
+    return open != std::string::npos && text.find('>', open) == text.size() - 1;
+}
+
+// A document that may still be written: without its closing tag and changed within the last
+// poll period. One that stays without its tag longer is taken, and fails as what it is.
+bool StillWritten(const fs::path& file, std::string_view root)
+{
+    if (EndsWithClosingTag(file, root)) return false;
+    std::error_code error;
+    const auto changed = fs::last_write_time(file, error);
+    return !error && fs::file_time_type::clock::now() - changed < std::chrono::seconds(TSWRoutingDlg::kPollSeconds);
+}
+
+// The answered requests: <name>.prc files with their <name>.rsp beside them, neither still
+// being written, in the order the folder lists them.
 std::vector<fs::path> AnsweredRequests(const fs::path& folder)
 {
     std::vector<fs::path> found;
@@ -56,7 +94,8 @@ std::vector<fs::path> AnsweredRequests(const fs::path& folder)
         fs::path response = file;
         response.replace_extension(".rsp");
         std::error_code missing;
-        if (fs::is_regular_file(response, missing)) found.push_back(file);
+        if (fs::is_regular_file(response, missing) && !StillWritten(file, "Request") && !StillWritten(response, "Response"))
+            found.push_back(file);
     }
     return found;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the weather routing window needs of the main window: its message panel, its routing
-// tool button, the weather window beside it, the panel layout, the current route and the
-// route-position markers of the chart. Connected once by the composition root.
+// tool button, the weather window beside it, the panel layout, the current route, the
+// route-position markers of the chart and the display monitor's video input. Connected once by the composition root.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "outside/chartengine/geo/GeoTypes.h"
 
 namespace korvan::weatherrouting {
 
@@ -39,6 +41,12 @@ public:
     virtual void RequestChartRedraw() = 0;
     // Both route-position markers cleared, and the chart drawn again.
     virtual void ClearRoutePositionMarkers() = 0;
+    // The route-position markers of route 1 and route 2 at these positions (none: not shown);
+    // the overlay painted at once when either shows.
+    virtual void MarkRoutePositions(const std::optional<ce::GeoPoint>& route1, const std::optional<ce::GeoPoint>& route2) = 0;
+    // The display monitor shows outside video: key presses go back to the monitor.
+    virtual bool ExternalVideoShown() const = 0;
+    virtual void RestoreMonitorInput() = 0;
     // An LST route file imported into the object store, whole or not at all, without a message
     // of the importer's own; the first route stored, none when no route was stored.
     virtual std::optional<StoredRoute> ImportRouteFile(const std::filesystem::path& lstFile) = 0;

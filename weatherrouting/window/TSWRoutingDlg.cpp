@@ -10,6 +10,8 @@
 
 #include <system_error>
 
+#include "outside/chartengine/weathergraph/TimeSeriesProviders.h"
+
 #include "core/frame/FrameDecorator.h"
 #include "platform/win/Paths.h"
 #include "platform/win/PlatformIni.h"
@@ -43,7 +45,9 @@ TSWRoutingDlg::TSWRoutingDlg(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControlMain);
     BuildTablePage();
+    BuildGraphPage();
     BuildRequestPage();
+    ShowPage(TabSheetRequest);  // as designed: the first display page takes the display height
 
     if (SWRoutingManagerInstance == nullptr) {
         manager_ = std::make_unique<SWRoutingManager>();
@@ -120,8 +124,9 @@ bool TSWRoutingDlg::IsRequestPageActive() const { return PageControlMain->curren
 
 void TSWRoutingDlg::ShowSelectedSlotOrHide(int slot)
 {
-    if (isVisible() && Manager()->HasRouteData(slot)) ShowTable();
-    else hide();
+    if (!isVisible() || !Manager()->HasRouteData(slot)) hide();
+    else if (PageControlMain->currentWidget() == TabSheetGraph) ShowGraph();
+    else ShowTable();
 }
 
 void TSWRoutingDlg::SelectRoute(int slot)
@@ -129,8 +134,9 @@ void TSWRoutingDlg::SelectRoute(int slot)
     SWRoutingManager* manager = Manager();
     if (!manager) return;
     manager->SelectRouteSlot(slot);
-    ShowSelectedSlotOrHide(slot);
+    // The page is refreshed for the slot now selected, not the one shown before.
     SelectedSlot = manager->GetSelectedSlot();
+    ShowSelectedSlotOrHide(slot);
 }
 
 void TSWRoutingDlg::SwapRoutes()

@@ -3,23 +3,28 @@
 // routing service. One instance, made hidden with the program's windows, lives until exit and
 // owns the routing manager with its two route slots (1 the primary route, 2 the secondary).
 // Its pages, switched by code alone: the request page, on which the current route is sent to
-// the service, and the table page with the routes' summary, comparison and route table. The
+// the service; the graph page with the weather along the selected route, its parameter grid
+// and the values under the graph's cursor; and the table page with the routes' summary,
+// comparison and route table. The
 // settings of SWRouting.ini (program folder) are read at construction and written back at each
 // hide, only when the file exists. Main thread only.
 
 #include <QWidget>
 
 #include <filesystem>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "weather/TWGraphParam.h"
 #include "weatherrouting/RoutingRequestBuilder.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QPainter;
 class QLineEdit;
 class QPushButton;
 class QSplitter;
@@ -29,9 +34,16 @@ class QTimeEdit;
 class QToolButton;
 class QVBoxLayout;
 
+namespace ce::weather {
+class ArrayProvider;
+class IWeatherGraph;
+class TCMapWeatherGraph;
+}  // namespace ce::weather
+
 namespace korvan::vcl {
 class StringGrid;
 class UpDown;
+struct GridDrawState;
 }  // namespace korvan::vcl
 
 namespace korvan::weatherrouting {
@@ -84,14 +96,50 @@ public:
 
     // ---- Collection of the answers and their import ----
     static constexpr int kQuestionSeconds = 300;
+    static constexpr int kPollSeconds = 10;
     // Every 10 s: an answered pair of the exchange folder moved into Routing, turned into an
-    // LST route, imported and offered as primary or secondary route.
+    // LST route, imported and offered as primary or secondary route. A file without its
+    // closing tag that changed within the last 10 s is taken as still being written: left.
     void PollNavboxDir();
     bool IsImportingRoute() const { return ImportingRoute; }
     void SetImportedRoute(int number, const std::string& name);
     // The operator's "Yes" to the question: the imported route becomes the primary or the
     // secondary route, whichever is still free.
     void ActivateImportedRoute();
+
+    // ---- Graph page ----
+    static constexpr int kGraphLegendWidth = 237;
+    static constexpr int kMinGraphDays = 1, kMaxGraphDays = 15;
+    void ShowGraph();
+    // The selected slot's weather series handed to the graph.
+    void LoadGraphData();
+    void ApplyGraphUnits();
+    void SetGraphStartTime();
+    // The days up-down from the loaded series' span (whole days, 1..15).
+    void FitGraphDays();
+    // Days on the time axis (0 as 1, above 15 as 15), with the axis step and date labels the
+    // graph's width allows.
+    void SetGraphDays(int days);
+    // What the graph control shows, as a JPEG file; false unless the graph page shows.
+    bool SaveGraphImage(const std::filesystem::path& file);
+    void btnGraphClick();
+    void btnTablesClick();
+    void WGedtDaysChange();
+    void TabSheetGraphResize();
+    void btnGraphSaveClick();
+    ce::weather::IWeatherGraph* GraphInterface() const;
+
+    // ---- Parameter grid and cursor read-out (graph page) ----
+    void BuildGraphParams();
+    void FillParamsGrid();
+    void ApplyGraphVisibility();
+    void sgParamsDrawCell(QPainter& canvas, int col, int row, const QRect& rect, const vcl::GridDrawState& state);
+    void sgParamsMouseDown(Qt::MouseButton button, int x, int y);
+    void sgParamsKeyPress(char16_t& key);
+    // The graph's cursor at an OLE date (ce::weather::kNoCursorTime: off the graph).
+    void CMapWeatherGraphMouseAction(double variantTime);
+    // Both routes' route-position markers at a date-time, from slots 1 and 2.
+    void MarkRoutesAtTime(double dateTime);
 
     // ---- Table page ----
     static constexpr int kDisplayPageHeight = 332;
@@ -102,12 +150,16 @@ public:
     void sgRouteSumDrawCell(class QPainter& canvas, int col, int row, const QRect& rect);
     void sgRouteTabDrawCell(class QPainter& canvas, int col, int row, const QRect& rect, bool selected);
     void btnTabSaveClick();
+    void sgRouteTabSelectCell(int col, int row);
 
-    // ---- Wind and wave limits (table page) ----
+    // ---- Wind and wave limits (both display pages) ----
     static constexpr int kBottomPanelHeight = 33, kBottomPanelWithLimits = 66;
-    void sbLimitsClick();
+    // Either "Limits" button: both take its state.
+    void sbLimitsClick(QToolButton* clicked);
     void udWindAlarmClick();
     void udWaveAlarmClick();
+    void udGWindAlarmClick();
+    void udGWaveAlarmClick();
     // The limit controls from the manager's limits.
     void ShowLimits();
     // Both tables as semicolon-separated text: the route table, two empty lines, the summary
@@ -166,7 +218,32 @@ public:
     QLineEdit* edWaveAlarm = nullptr;
     vcl::UpDown* udWaveAlarm = nullptr;
 
+    // ---- Graph page controls ----
+    QWidget* TabSheetGraph = nullptr;
+    QWidget* PanelGraphLegend = nullptr;
+    QLabel* lblGraphTitle = nullptr;
+    QLineEdit* WGedtDays = nullptr;
+    vcl::UpDown* WGudDays = nullptr;
+    vcl::StringGrid* sgParams = nullptr;
+    QWidget* PanelGraphLeftBottom = nullptr;
+    QPushButton* btnTables = nullptr;
+    QToolButton* sbGraphLimits = nullptr;
+    QPushButton* btnGraphSave = nullptr;
+    QLineEdit* edGWindAlarm = nullptr;
+    vcl::UpDown* udGWindAlarm = nullptr;
+    QLineEdit* edGWaveAlarm = nullptr;
+    vcl::UpDown* udGWaveAlarm = nullptr;
+    ce::weather::TCMapWeatherGraph* CMapWeatherGraph = nullptr;
+    QPushButton* btnGraph = nullptr;  // table page
+
     // ---- State ----
+    bool GraphReady = false;
+    bool RelDirShown = true;
+    bool PeriodsShown = false;
+    std::shared_ptr<ce::weather::ArrayProvider> TimeSeriesProvider;
+    std::vector<weather::TWGraphParam> GraphParams;
+    bool WindOverLimit = false, WaveOverLimit = false;
+    double CursorTime = 0;  // date-time under the graph's cursor
     int SelectedSlot = 1;
     std::string ImportedRouteName;
     int ImportedRouteNumber = 0;
@@ -178,17 +255,30 @@ public:
     bool UseContainers = false;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildRequestPage();
     void BuildTablePage();
-    void BuildLimitFields(QVBoxLayout& rows);
+    void BuildGraphPage();
+    QWidget* BuildGraphLegendPanel();
+    // The wind and wave fields with their up-downs, above the buttons of a bottom panel.
+    // The row that holds them, hidden.
+    QWidget* BuildLimitFields(QWidget& bottomPanel, QVBoxLayout& rows, QLineEdit*& windField, vcl::UpDown*& windUpDown,
+                              QLineEdit*& waveField, vcl::UpDown*& waveUpDown, const char* page);
+    void ApplyWindLimit(int knots);
+    void ApplyWaveLimit(int halfMetres);
+    // A display page in front, 332 pixels high when lower or coming from the request page,
+    // standing on the bottom edge of its monitor.
+    void ShowDisplayPage(QWidget* page);
     MainWindowForRoutingWindow* MainWindow() const;
     void ShowPage(QWidget* page);
     void ShowSelectedSlotOrHide(int slot);
 
+    QWidget* tableLimitFields_ = nullptr;
+    QWidget* graphLimitFields_ = nullptr;
     std::unique_ptr<SWRoutingManager> manager_;
 };
 

@@ -8,29 +8,29 @@
 #include <QStackedWidget>
 
 #include <algorithm>
-#include <fstream>
 
+#include "core/colours/ColourScheme.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/AtomicWrite.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/TextEdits.h"
+#include "weatherrouting/window/TableColours.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::weatherrouting {
 
 namespace {
 
-// Fill colours of the tables.
-const QColor kHeadingColour(210, 220, 240), kSelectedColour(255, 235, 180), kLimitColour(255, 180, 180),
-    kBetterColour(180, 255, 180), kPlainColour(255, 255, 255);
 constexpr uint32_t kOverLimitMark = 1, kBetterValueMark = 2, kHeadingMark = 5;
 
-// Each channel moved by `by`, modulo 256 as the colour words wrap.
+// Each channel moved by `by`, kept within 0..255 (dark night fills stay dark).
 QColor Shifted(const QColor& c, int by)
 {
-    return QColor((c.red() + by + 256) % 256, (c.green() + by + 256) % 256, (c.blue() + by + 256) % 256);
+    return QColor(std::clamp(c.red() + by, 0, 255), std::clamp(c.green() + by, 0, 255), std::clamp(c.blue() + by, 0, 255));
 }
 
 QString WithCommas(QString text) { return text.replace('.', ','); }
@@ -43,7 +43,8 @@ void TSWRoutingDlg::sgRouteSumDrawCell(QPainter& canvas, int col, int row, const
     const bool heading = row < sgRouteSum->FixedRows() || col < sgRouteSum->FixedCols() || mark == kHeadingMark;
     // The column of the route the window does not show is dimmed.
     const bool other = (SelectedSlot == 2 && sgRouteSum->ColCount() == 3 && col == 1) || (SelectedSlot == 1 && col == 2);
-    QColor fill = heading ? kHeadingColour : mark == kBetterValueMark ? kBetterColour : kPlainColour;
+    const TableColours colours = RoutingTableColours(core::CurrentColours());
+    QColor fill = heading ? colours.heading : mark == kBetterValueMark ? colours.better : colours.plain;
     if (other && !heading) fill = Shifted(fill, -23);
     canvas.fillRect(rect, fill);
     QColor text = sgRouteSum->palette().color(QPalette::Text);
@@ -57,10 +58,11 @@ void TSWRoutingDlg::sgRouteTabDrawCell(QPainter& canvas, int col, int row, const
 {
     const uint32_t mark = sgRouteTab->Objects(col, row);
     const bool fixed = row < sgRouteTab->FixedRows() || col < sgRouteTab->FixedCols();
-    const QColor fill = mark == 0 && fixed      ? kHeadingColour
-                        : mark == 0 && selected ? kSelectedColour
-                        : mark == kOverLimitMark ? kLimitColour
-                                                 : kPlainColour;
+    const TableColours colours = RoutingTableColours(core::CurrentColours());
+    const QColor fill = mark == 0 && fixed      ? colours.heading
+                        : mark == 0 && selected ? colours.selected
+                        : mark == kOverLimitMark ? colours.overLimit
+                                                 : colours.plain;
     canvas.fillRect(rect, fill);
     canvas.setPen(sgRouteTab->palette().color(QPalette::Text));
     canvas.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, sgRouteTab->Cells(col, row));
@@ -91,10 +93,10 @@ bool TSWRoutingDlg::SaveRoutingData(const std::filesystem::path& file) const
             line.replace(',', '.');
         text += line + "\r\n";
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    const std::string bytes = win::Utf8ToCp1252(text.toStdString());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // Written whole or not at all: a failed save keeps the file that was there.
+    const win::WriteResult written = win::AtomicWriteFile(file, win::Utf8ToCp1252(text.toStdString()));
+    if (!written) win::LogError("TSWRoutingDlg::SaveRoutingData", written.error);
+    return written.ok;
 }
 
 void TSWRoutingDlg::btnTabSaveClick()

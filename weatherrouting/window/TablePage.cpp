@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/vcl/StringGrid.h"
+#include "platform/vcl/UpDown.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/window/RoutingWindowNeeds.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
@@ -67,9 +68,15 @@ void TSWRoutingDlg::BuildTablePage()
     bottom->setFixedHeight(kBottomPanelHeight);
     auto* rows = new QVBoxLayout(bottom);
     rows->setContentsMargins(2, 2, 2, 2);
-    BuildLimitFields(*rows);
+    tableLimitFields_ = BuildLimitFields(*bottom, *rows, edWindAlarm, udWindAlarm, edWaveAlarm, udWaveAlarm, "");
+    connect(udWindAlarm, &vcl::UpDown::Click, this, [this] { udWindAlarmClick(); });
+    connect(udWaveAlarm, &vcl::UpDown::Click, this, [this] { udWaveAlarmClick(); });
     auto* buttons = new QHBoxLayout;
     rows->addLayout(buttons);
+    btnGraph = new QPushButton("Graph", bottom);
+    btnGraph->setObjectName("btnGraph");
+    buttons->addWidget(btnGraph);
+    connect(btnGraph, &QPushButton::clicked, this, [this] { btnGraphClick(); });
     sbTableLimits = new QToolButton(bottom);
     sbTableLimits->setObjectName("sbTableLimits");
     sbTableLimits->setText("Limits");
@@ -79,7 +86,7 @@ void TSWRoutingDlg::BuildTablePage()
     btnTabSave = new QPushButton("Save...", bottom);
     btnTabSave->setObjectName("btnTabSave");
     buttons->addWidget(btnTabSave);
-    connect(sbTableLimits, &QToolButton::clicked, this, [this] { sbLimitsClick(); });
+    connect(sbTableLimits, &QToolButton::clicked, this, [this] { sbLimitsClick(sbTableLimits); });
     summary->addWidget(bottom);
     connect(btnTabSave, &QPushButton::clicked, this, [this] { btnTabSaveClick(); });
     sgRouteSum->DefaultDrawing = false;
@@ -93,27 +100,45 @@ void TSWRoutingDlg::BuildTablePage()
     sgRouteTab->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
         sgRouteTabDrawCell(canvas, col, row, rect, state.selected || state.focused);
     };
+    sgRouteTab->OnSelectCell = [this](int col, int row, bool&) { sgRouteTabSelectCell(col, row); };
     splitter->addWidget(PanelRouteSummary);
     splitter->addWidget(sgRouteTab);
     splitter->setStretchFactor(1, 1);
+}
+
+void TSWRoutingDlg::ShowDisplayPage(QWidget* page)
+{
+    // The page does not size the window: it keeps its height unless lower than a display page's.
+    const int keptHeight = height() < kDisplayPageHeight || IsRequestPageActive() ? kDisplayPageHeight : height();
+    ShowPage(page);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width(), keptHeight);
+    if (const QScreen* monitor = screen()) move(x(), monitor->geometry().height() - height());
+    if (MainWindowForRoutingWindow* main = RoutingWindowConnections().mainWindow) {
+        main->LayoutPanels();
+        main->RequestChartRedraw();
+    }
 }
 
 void TSWRoutingDlg::ShowTable()
 {
     SWRoutingManager* manager = Manager();
     if (!manager || !manager->HasRouteData(SelectedSlot)) return;
-    const bool toDisplayHeight = height() < kDisplayPageHeight || IsRequestPageActive();
-    ShowPage(TabSheetTable);
-    if (toDisplayHeight) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(width(), kDisplayPageHeight);
-    }
-    if (const QScreen* monitor = screen()) move(x(), monitor->geometry().height() - height());
-    if (MainWindowForRoutingWindow* main = RoutingWindowConnections().mainWindow) main->LayoutPanels();
+    ShowDisplayPage(TabSheetTable);
     FillRouteSummary();
     FillRouteTable();
     if (!isVisible()) show();
+    if (const double time = manager->GetWaypointTime(sgRouteTab->Row() - 1); time >= 0) MarkRoutesAtTime(time);
+}
+
+void TSWRoutingDlg::btnTablesClick() { ShowTable(); }
+
+void TSWRoutingDlg::sgRouteTabSelectCell(int, int row)
+{
+    const SWRoutingManager* manager = Manager();
+    if (!manager || !isVisible() || PageControlMain->currentWidget() != TabSheetTable || sgRouteTab->RowCount() <= 1) return;
+    if (const double time = manager->GetWaypointTime(row - 1); time >= 0) MarkRoutesAtTime(time);
 }
 
 void TSWRoutingDlg::FillRouteSummary()

@@ -64,6 +64,22 @@ void RoutingWindowOfMainWindow::ClearRoutePositionMarkers()
     loop::RequestFullRedraw();
 }
 
+void RoutingWindowOfMainWindow::MarkRoutePositions(const std::optional<ce::GeoPoint>& route1,
+                                                   const std::optional<ce::GeoPoint>& route2)
+{
+    if (!form_.WpDlg) return;
+    objects::RouteTable& table = form_.WpDlg->Table();
+    table.PlannedPos1Valid = route1.has_value();
+    if (route1) table.PlannedPos1 = *route1;
+    table.PlannedPos2Valid = route2.has_value();
+    if (route2) table.PlannedPos2 = *route2;
+    if (route1 || route2) form_.PaintOverlay(true);
+}
+
+bool RoutingWindowOfMainWindow::ExternalVideoShown() const { return form_.ExternalVideoShown(); }
+
+void RoutingWindowOfMainWindow::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
+
 std::optional<weatherrouting::StoredRoute> RoutingWindowOfMainWindow::ImportRouteFile(const std::filesystem::path& lstFile)
 {
     if (!userData_) return std::nullopt;

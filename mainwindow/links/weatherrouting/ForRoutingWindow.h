@@ -30,6 +30,9 @@ public:
     void LayoutPanels() override;
     void RequestChartRedraw() override;
     void ClearRoutePositionMarkers() override;
+    void MarkRoutePositions(const std::optional<ce::GeoPoint>& route1, const std::optional<ce::GeoPoint>& route2) override;
+    bool ExternalVideoShown() const override;
+    void RestoreMonitorInput() override;
     std::optional<weatherrouting::StoredRoute> ImportRouteFile(const std::filesystem::path& lstFile) override;
     void UseStoredRoute(int slot, const weatherrouting::StoredRoute& route) override;
 

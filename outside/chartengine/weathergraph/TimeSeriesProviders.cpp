@@ -119,4 +119,18 @@ std::vector<GraphPoint> ArrayProvider::Series(int32_t weatherClass, int32_t attr
     return it == series_.end() ? std::vector<GraphPoint>{} : it->second;
 }
 
+HRESULT ArrayProvider::TimeExtent(double& firstTime, double& spanDays) const
+{
+    double first = kNoGraphValue, last = -kNoGraphValue;
+    for (const auto& [key, points] : series_)
+        if (!points.empty()) {
+            first = std::min(first, points.front().time);
+            last = std::max(last, points.back().time);
+        }
+    if (first > last) return korvan::win::E_FAIL;
+    firstTime = first;
+    spanDays = last - first;
+    return korvan::win::S_OK;
+}
+
 }  // namespace ce::weather

@@ -66,6 +66,9 @@ public:
     // E_INVALIDARG for a length that is no whole number of records.
     HRESULT AddTimeSeries(int32_t weatherClass, int32_t attribute, std::span<const uint8_t> packed);
     std::vector<GraphPoint> Series(int32_t weatherClass, int32_t attribute) override;
+    // The first time of all series (OLE date) and the days from it to the last; E_FAIL while
+    // the provider holds no point.
+    HRESULT TimeExtent(double& firstTime, double& spanDays) const;
 
 private:
     std::map<SeriesKey, std::vector<GraphPoint>> series_;

@@ -32,7 +32,7 @@ enum GraphProperty : int32_t {
 };
 enum SeriesProperty : int32_t { kSeriesShown = 0, kSeriesFormat = 1, kSeriesLineWidth = 4, kSeriesTop = 15 };
 
-constexpr int kMaxDays = 10;
+constexpr int kMaxDays = 15;
 constexpr int kAlarmBandHeight = 14;
 constexpr double kUnixEpochOle = 25569.0;
 

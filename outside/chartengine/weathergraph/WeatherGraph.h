@@ -5,7 +5,7 @@
 // that owns it chooses the series shown, their look, the days on the axis, the data provider and
 // the display units; moving the mouse over it reports the time under the cursor.
 //
-// Graph properties (set_GraphProperty): 0 day count (1-10), 10 time-axis step (labels every
+// Graph properties (set_GraphProperty): 0 day count (1-15), 10 time-axis step (labels every
 // 3 x step hours), 16 grid colour (ARGB), 21 day label format and
 // 28 cursor time format (strftime-like: %a %d %m %y %H %M), 29 true while the current time is
 // being changed (no repaint until it goes false). Others are kept and not used; the background

@@ -21,6 +21,14 @@ void SetGridCellCheckBox(vcl::StringGrid& grid, int col, int row, uint8_t checka
     SetGridCellChecked(grid, col, row, checked);
 }
 
+bool ToggleGridCellChecked(vcl::StringGrid& grid, int col, int row)
+{
+    const bool checked = !IsGridCellChecked(grid, col, row);
+    SetGridCellChecked(grid, col, row, checked ? 1 : 0);
+    grid.viewport()->update();
+    return checked;
+}
+
 bool GridCellAtPoint(const vcl::StringGrid& grid, int x, int y, int& col, int& row)
 {
     if (!grid.MouseToCell(QPoint(x, y), col, row)) return false;

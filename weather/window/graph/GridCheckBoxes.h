@@ -15,6 +15,8 @@ bool IsGridCellCheckable(const vcl::StringGrid& grid, int col, int row);
 bool IsGridCellChecked(const vcl::StringGrid& grid, int col, int row);
 void SetGridCellChecked(vcl::StringGrid& grid, int col, int row, uint8_t checked);
 void SetGridCellCheckBox(vcl::StringGrid& grid, int col, int row, uint8_t checkable, uint8_t checked);
+// The cell's tick turned over and the grid repainted; the new tick.
+bool ToggleGridCellChecked(vcl::StringGrid& grid, int col, int row);
 // The cell under a point of the grid's client area; true when the point lies inside that cell.
 bool GridCellAtPoint(const vcl::StringGrid& grid, int x, int y, int& col, int& row);
 

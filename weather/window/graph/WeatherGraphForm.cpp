@@ -2,9 +2,7 @@
 // count and the full-graph button above the parameter grid, the graph control on the right.
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -12,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "outside/chartengine/weathergraph/WeatherGraph.h"
+#include "platform/vcl/KeyPressFilter.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
 #include "weather/window/NamedControl.h"
@@ -25,26 +24,6 @@ constexpr int kGridRowHeight = 21;
 constexpr int kGridWidth = 80 + 50 + 88 + 17 + 4;
 constexpr int kMaxDays = 10;
 constexpr int kStartDays = 3;
-
-// The grid's key presses, as its OnKeyPress would hand them over.
-class KeyPressFilter final : public QObject {
-public:
-    KeyPressFilter(QObject* parent, std::function<void(char16_t&)> handler) : QObject(parent), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty()) return false;
-        char16_t key = text.at(0).unicode();
-        handler_(key);
-        return key == 0;
-    }
-
-private:
-    std::function<void(char16_t&)> handler_;
-};
 
 }  // namespace
 
@@ -115,7 +94,7 @@ void TWeatherDlg2::BindGraphEvents()
     CMWGraph->OnMouseAction = [this](double time) { CMWGraphMouseAction(time); };
     connect(sgParams, &vcl::StringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { sgParamsMouseDown(button, x, y); });
-    sgParams->installEventFilter(new KeyPressFilter(sgParams, [this](char16_t& key) { sgParamsKeyPress(key); }));
+    sgParams->installEventFilter(new vcl::KeyPressFilter(sgParams, [this](char16_t& key) { sgParamsKeyPress(key); }));
 }
 
 }  // namespace korvan::weather

@@ -5,9 +5,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 #include <cmath>
 
@@ -20,6 +17,7 @@
 #include "weather/window/TWeatherDlg2.h"
 #include "weather/window/WeatherWindowNeeds.h"
 #include "weather/window/graph/GridCheckBoxes.h"
+#include "weather/window/graph/ParamGridCells.h"
 
 namespace korvan::weather {
 
@@ -67,16 +65,6 @@ std::optional<QString> AlarmText(double v)
     if (v < 3) return QString("Alarm");
     if (v < 4) return QString("Cyclone!");
     return std::nullopt;
-}
-
-// The number format of a series; none when the graph has no text for it.
-std::optional<std::string> NumberFormat(IWeatherGraph& graph, int32_t cls, int32_t attribute)
-{
-    win::Variant format;
-    if (graph.get_TimeSeriesProperty(cls, attribute, 1, format) < 0) return std::nullopt;
-    const std::string* text = format.Get<std::string>();
-    if (!text || text->empty()) return std::nullopt;
-    return *text;
 }
 
 QString Formatted(const std::string& format, double v, const std::string& unit)
@@ -188,7 +176,7 @@ void TWeatherDlg2::CMWGraphMouseAction(double time)
             if (const std::optional<QString> text = AlarmText(v)) sgParams->SetCells(2, r, *text);
             continue;
         }
-        const std::optional<std::string> format = NumberFormat(*graph, p.Class1, p.Attribute1);
+        const std::optional<std::string> format = SeriesNumberFormat(*graph, p.Class1, p.Attribute1);
         if (!format) continue;
         QString t = Formatted(IsWaves(p.Class1) ? "%.1f %s" : *format + " %s", v, p.UnitName);
         if (periods && IsWaves(p.Class1)) {
@@ -243,7 +231,7 @@ void TWeatherDlg2::ShowChartCursorValues(const ce::GeoPoint& position)
             if (const std::optional<QString> text = AlarmText(p.Value1)) sgParams->SetCells(2, r, *text);
             continue;
         }
-        const std::optional<std::string> format = NumberFormat(*graph, p.Class1, p.Attribute1);
+        const std::optional<std::string> format = SeriesNumberFormat(*graph, p.Class1, p.Attribute1);
         if (!format) continue;
         QString t = Formatted((IsWaves(p.Class1) ? std::string("%.1f") : *format) + " %s", p.Value1, p.UnitName);
         if (periods && IsWaves(p.Class1) && p.Value3 <= kNoChartValue) t += "  " + Formatted(*format + " s", p.Value3);
@@ -273,48 +261,15 @@ void TWeatherDlg2::sgParamsDrawCell(QPainter& canvas, int col, int row, const QR
 
     if (col == 1 && param) {
         IWeatherGraph* graph = GraphInterface();
-        const QRect r = rect.adjusted(5, 2, -5, -2);
         const bool periods = !GraphParams.empty() && GraphParams.back().Shown && IsPseudo(GraphParams.back());
-        if (graph && row + 1 < int(GraphParams.size())) {
-            if (param->CurveCount == 1) {
-                QRect at = r;
-                if (param->Class1 == 6) at = r.adjusted(13, 4, -13, 2);
-                if (param->Class1 == 12) at = r.adjusted(9, 3, -9, -3);
-                graph->DrawLegend(param->Class1, param->Attribute1, at, canvas);
-            } else if (param->CurveCount >= 2) {
-                QRect a = r, b = r;
-                a.setLeft(r.left() + 15);
-                b.setRight(r.left() + 10);
-                if (param->CurveCount == 3 && periods) {
-                    const int m = a.bottom() - (a.bottom() - a.top()) / 2;
-                    graph->DrawLegend(param->Class1, param->Attribute1, QRect(QPoint(a.left(), a.top()), QPoint(a.right(), m)), canvas);
-                    graph->DrawLegend(param->Class3, param->Attribute3, QRect(QPoint(a.left(), m), QPoint(a.right(), a.bottom())), canvas);
-                } else {
-                    graph->DrawLegend(param->Class1, param->Attribute1, a, canvas);
-                }
-                graph->DrawLegend(param->Class2, param->Attribute2, b, canvas);
-            }
-        }
+        if (graph && row + 1 < int(GraphParams.size())) DrawRowLegends(*graph, canvas, *param, rect, periods);
     } else {
         int textLeft = rect.left() + 2;
-        if (IsGridCellCheckable(*sgParams, col, row)) {
-            const QStyle* style = sgParams->style();
-            const int w = style->pixelMetric(QStyle::PM_IndicatorWidth), h = style->pixelMetric(QStyle::PM_IndicatorHeight);
-            QStyleOptionButton box;
-            box.initFrom(sgParams);
-            box.rect = QRect(rect.left() + 2, rect.top() + rect.height() / 2 - h / 2 - 2, w, h);
-            box.state = QStyle::State_Enabled | (IsGridCellChecked(*sgParams, col, row) ? QStyle::State_On : QStyle::State_Off);
-            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &canvas, sgParams);
-            textLeft = box.rect.right() + 3;
-        }
+        if (IsGridCellCheckable(*sgParams, col, row))
+            textLeft = DrawCellCheckBox(*sgParams, canvas, rect, IsGridCellChecked(*sgParams, col, row));
         canvas.drawText(QRect(textLeft, rect.top(), rect.right() - textLeft, rect.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
-    if (state.focused) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(sgParams);
-        focus.rect = rect;
-        sgParams->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &canvas, sgParams);
-    }
+    if (state.focused) DrawCellFocus(*sgParams, canvas, rect);
     canvas.restore();
 }
 
@@ -323,9 +278,7 @@ void TWeatherDlg2::sgParamsMouseDown(Qt::MouseButton, int x, int y)
     sentences::RegisterOperatorActivity(0);
     int col = -1, row = -1;
     if (!GridCellAtPoint(*sgParams, x, y, col, row) || !IsGridCellCheckable(*sgParams, col, row)) return;
-    const bool checked = !IsGridCellChecked(*sgParams, col, row);
-    SetGridCellChecked(*sgParams, col, row, checked ? 1 : 0);
-    sgParams->viewport()->update();
+    const bool checked = ToggleGridCellChecked(*sgParams, col, row);
     if (row >= int(GraphParams.size())) return;
     TWGraphParam& p = GraphParams[row];
     p.Shown = checked;
@@ -347,9 +300,7 @@ void TWeatherDlg2::sgParamsKeyPress(char16_t& key)
     if (key != u' ') return;
     const int col = sgParams->Col(), row = sgParams->Row();
     if (!IsGridCellCheckable(*sgParams, col, row)) return;
-    const bool checked = !IsGridCellChecked(*sgParams, col, row);
-    SetGridCellChecked(*sgParams, col, row, checked ? 1 : 0);
-    sgParams->viewport()->update();
+    const bool checked = ToggleGridCellChecked(*sgParams, col, row);
     if (row >= int(GraphParams.size())) return;
     GraphParams[row].Shown = checked;
     ApplyCurveVisibility();
