@@ -28,14 +28,6 @@ int Field(std::string_view text, size_t at, size_t length)
     return std::atoi(field.c_str());
 }
 
-// Fixed notation with `decimals` decimals and a decimal point, whatever the locale.
-std::string Fixed(double value, int decimals)
-{
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
-}
-
 }  // namespace
 
 double ParseXmlDateTime(std::string_view text)
@@ -98,10 +90,19 @@ std::string FormatTimeText(double time, const TTStation* station, bool marked, b
     return out;
 }
 
-std::string FormatHeightText(double metres, bool marked) { return Fixed(metres, 1) + "m" + (marked ? "*" : ""); }
+std::string FormatFixed(double value, int decimals)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    std::string fixed(text, end);
+    if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
+    return fixed;
+}
 
-std::string FormatRateText(double knots) { return Fixed(knots, 1) + " kn"; }
+std::string FormatHeightText(double metres, bool marked) { return FormatFixed(metres, 1) + "m" + (marked ? "*" : ""); }
 
-std::string FormatDirectionText(double degrees) { return Fixed(std::round(degrees), 0) + "\u00B0"; }
+std::string FormatRateText(double knots) { return FormatFixed(knots, 1) + " kn"; }
+
+std::string FormatDirectionText(double degrees) { return FormatFixed(std::round(degrees), 0) + "\u00B0"; }
 
 }  // namespace korvan::tides

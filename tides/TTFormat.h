@@ -29,6 +29,9 @@ std::string FormatZoneText(const TTStation* station, bool own);
 // The display time "hh:nn", "*" when marked, then with `withZone` and a station a blank and
 // the zone text. "" for time 0.
 std::string FormatTimeText(double time, const TTStation* station, bool marked, bool withZone);
+// Fixed notation with `decimals` decimals and a decimal point, whatever the locale. A value that
+// rounds to zero is "0.0", never "-0.0".
+std::string FormatFixed(double value, int decimals);
 std::string FormatHeightText(double metres, bool marked);  // "4.5m", "0.3m*"
 std::string FormatRateText(double knots);                  // "1.9 kn"
 std::string FormatDirectionText(double degrees);           // "271°"

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <memory>
 #include <system_error>
 
+#include "outside/dcam/BookkeepingWork.h"
 #include "platform/win/Com.h"
 #include "weatherdownload/DownloadDates.h"
 #include "weatherdownload/WeatherDLManager.h"
@@ -27,7 +32,6 @@ constexpr size_t kShortestBaseName = 22;
 // How much earlier than the request's send time a generation 1 file may be stamped.
 constexpr double kStampTolerance = 0.00069444444;
 
-constexpr const char* kInfoFileFailed42 = "Failed to create .winfo file for downloaded model.";
 constexpr const char* kInfoFileFailed = "Failed to generate .winfo file xml data for downloaded model.";
 
 // One data file found in the weather folder.
@@ -118,12 +122,68 @@ void WeatherDLManager::RegisterInfo(const WeatherFileInfo& info)
 
 void WeatherDLManager::FinishInfos() { std::sort(InfoList.begin(), InfoList.end(), std::greater<>()); }
 
+void WeatherDLManager::QueueInfo(const WeatherFileInfo& info, const fs::path& file) { infoWrites_.push_back({info, file}); }
+
+void WeatherDLManager::PostInfoWrites(bool allOrNothing)
+{
+    infoWritesAllOrNothing_ = allOrNothing;
+    infoWritten_ = std::make_shared<size_t>(0);
+    // In order, up to the first that cannot be written.
+    infoWriting_ = dcam::Bookkeeping().Post([writes = infoWrites_, written = infoWritten_]() -> std::string {
+        try {
+            for (const InfoWrite& w : writes) {
+                std::error_code ec;
+                fs::create_directories(w.file.parent_path(), ec);
+                if (!SaveInfoFile(w.info, w.file)) return "cannot write " + w.file.string();
+                ++*written;
+            }
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    });
+}
+
+void WeatherDLManager::BeginInfos()
+{
+    AwaitInfoFiles();
+    infoWrites_.clear();
+}
+
+HRESULT WeatherDLManager::AwaitInfoFiles()
+{
+    if (!infoWriting_.valid()) return S_OK;
+    bool pollAgain = false;
+    return CollectInfoWrites(true, pollAgain);
+}
+
+HRESULT WeatherDLManager::CollectInfoWrites(bool wait, bool& pollAgain)
+{
+    if (!wait && infoWriting_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        pollAgain = true;
+        return kNothingToDo;
+    }
+    const std::string error = infoWriting_.get();
+    infoWriting_ = {};
+    const size_t written = *infoWritten_;
+    for (size_t i = 0; i < written; ++i) RegisterInfo(infoWrites_[i].info);
+    infoWrites_.clear();
+    FinishInfos();
+    pollAgain = false;
+    if (!error.empty() && (infoWritesAllOrNothing_ || written == 0)) {
+        LastError = "Error creating .winfo for downloaded weather files.";
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
 HRESULT WeatherDLManager::CreateInfoFromRequest42()
 {
     if (!Ready()) return NotReady();
+    BeginInfos();
     HRESULT result = E_FAIL;
     try {
-        bool listed = false, failed = false;
+        bool listed = false;
         int written = 0;
         for (const fs::directory_entry& candidate : NewDataFiles(WeatherFolder, InfoList, listed)) {
             const std::string base = BaseNameOf(candidate.path().filename().string());
@@ -140,18 +200,11 @@ HRESULT WeatherDLManager::CreateInfoFromRequest42()
             if (!match) continue;
             WeatherFileInfo info = InfoOf(*match, Subscription.Products.at(match->Id), DataResponse);
             info.FileName = candidate.path().string();
-            std::error_code ec;
-            fs::create_directory(InWeatherFolder("winfo"), ec);
-            if (!SaveInfoFile(info, InWeatherFolder("winfo/" + base + ".winfo"))) {
-                LastError = kInfoFileFailed42;
-                failed = true;
-                break;
-            }
-            RegisterInfo(info);
+            QueueInfo(info, InWeatherFolder("winfo/" + base + ".winfo"));
             ++written;
         }
-        if (written > 0 && !failed) {
-            FinishInfos();
+        if (written > 0) {
+            PostInfoWrites(true);
             result = S_OK;
         }
     } catch (...) {
@@ -164,6 +217,7 @@ HRESULT WeatherDLManager::CreateInfoFromRequest42()
 HRESULT WeatherDLManager::CreateInfoFromRequest45()
 {
     if (!Ready()) return NotReady();
+    BeginInfos();
     try {
         bool listed = false;
         std::vector<WeatherDataFile> files;
@@ -192,13 +246,7 @@ HRESULT WeatherDLManager::CreateInfoFromRequest45()
                 info.FileName = newest->FileName;
                 const fs::path infoFile = InWeatherFolder("winfo/" + newest->BaseName + ".winfo");
                 files.erase(std::next(newest).base());
-                std::error_code ec;
-                fs::create_directory(InWeatherFolder("winfo"), ec);
-                if (!SaveInfoFile(info, infoFile)) {
-                    LastError = kInfoFileFailed;
-                    break;
-                }
-                RegisterInfo(info);
+                QueueInfo(info, infoFile);
                 ++registered;
             } catch (...) {
                 LastError = kInfoFileFailed;
@@ -206,7 +254,7 @@ HRESULT WeatherDLManager::CreateInfoFromRequest45()
             }
         }
         if (registered == 0) return E_FAIL;
-        FinishInfos();
+        PostInfoWrites(false);
         return S_OK;
     } catch (...) {
         LastError = "Exception occurred in CreateInfoFromRequest45.";
@@ -217,6 +265,7 @@ HRESULT WeatherDLManager::CreateInfoFromRequest45()
 HRESULT WeatherDLManager::CreateInfoFromRequest50()
 {
     if (!Ready()) return NotReady();
+    BeginInfos();
     try {
         WeatherFileInfo info;
         const fs::path folder = InWeatherFolder("WeatherGeoDBs/" + DataRequest.Id);
@@ -241,13 +290,8 @@ HRESULT WeatherDLManager::CreateInfoFromRequest50()
             info.Objects.insert(info.Objects.end(), found.Objects.begin(), found.Objects.end());
         }
         try {
-            fs::create_directory(InWeatherFolder("winfo"), ec);
-            if (!SaveInfoFile(info, InWeatherFolder("winfo/" + DataRequest.Id + ".winfo"))) {
-                LastError = kInfoFileFailed;
-                return E_FAIL;
-            }
-            RegisterInfo(info);
-            FinishInfos();
+            QueueInfo(info, InWeatherFolder("winfo/" + DataRequest.Id + ".winfo"));
+            PostInfoWrites(true);
             return S_OK;
         } catch (...) {
             LastError = kInfoFileFailed;

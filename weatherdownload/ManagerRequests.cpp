@@ -122,7 +122,9 @@ HRESULT WeatherDLManager::ContinueRequest(const std::string& replyFile)
         }
         if (const HRESULT hr = Control->ImportResponseFile(dcam::ToBStr(replyFile)); ControlFailed(hr)) return hr;
         bool pollAgain = true;
-        const HRESULT result = TimerMethod(pollAgain);
+        HRESULT result = TimerMethod(pollAgain);
+        // The officer's import ends here: its info files are waited for.
+        if (infoWriting_.valid()) result = CollectInfoWrites(true, pollAgain);
         if (!pollAgain) SubRequestPending = RequestPending = false;
         return result;
     } catch (...) {
@@ -136,6 +138,12 @@ HRESULT WeatherDLManager::CancelRequest()
     if (!Ready()) return NotReady();
     try {
         if (!RequestPending) return kNothingToDo;
+        if (infoWriting_.valid()) {
+            // The download was complete: its forecasts are kept.
+            const HRESULT written = AwaitInfoFiles();
+            SubRequestPending = RequestPending = false;
+            return written;
+        }
         std::string text;
         if (SubRequestPending) {
             if (!SubRequest.SaveToText(text)) {

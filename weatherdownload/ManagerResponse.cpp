@@ -16,6 +16,8 @@ HRESULT WeatherDLManager::TimerMethod(bool& pollAgain)
 {
     if (!Ready()) return NotReady();
     try {
+        // A completed download whose info files are still being written.
+        if (infoWriting_.valid()) return CollectInfoWrites(false, pollAgain);
         if (!RequestPending) {
             pollAgain = false;
             return S_OK;
@@ -101,7 +103,7 @@ HRESULT WeatherDLManager::ProcessDataStatus(const dcam::BStr& peeked, bool& poll
         LastError = "Error creating .winfo for downloaded weather files.";
         return created;
     }
-    return S_OK;
+    return CollectInfoWrites(false, pollAgain);
 }
 
 void WeatherDLManager::GetAccompanyingSubscription(const fs::path& target)

@@ -101,6 +101,11 @@ void WeatherDLManager::Close()
 {
     if (!Initialised) return;
     try {
+        if (infoWriting_.valid()) {
+            // A completed download: its info files are waited for, and nothing is taken up again.
+            AwaitInfoFiles();
+            SubRequestPending = RequestPending = false;
+        }
         InfoList.clear();
         // A request that cannot be stored is not taken up at the next start: the log says so.
         if (SubRequestPending) {

@@ -20,7 +20,9 @@
 // on the main thread, the control's events included.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -82,10 +84,15 @@ public:
     // One poll of the pending request; `pollAgain` says whether the caller polls again.
     HRESULT TimerMethod(bool& pollAgain);
 
-    // Info files of a completed data download, one per delivery generation of the engine.
+    // Info files of a completed data download, one per delivery generation of the engine. The
+    // files are written off this thread, in order with the rest of the download's bookkeeping;
+    // the forecasts are registered, and a file that could not be written is reported, by the
+    // poll that finds them written, or by AwaitInfoFiles.
     HRESULT CreateInfoFromRequest42();
     HRESULT CreateInfoFromRequest45();
     HRESULT CreateInfoFromRequest50();
+    // Waits for the info files being written; S_OK when none are.
+    HRESULT AwaitInfoFiles();
 
     // Deleting stored forecasts, sparing the one the weather overlay has loaded (engine 500+).
     HRESULT DeleteWeatherFile(const uint32_t& index);
@@ -139,6 +146,24 @@ private:
     bool DeleteData(const WeatherFileInfo& entry, bool& dataFolder, bool& folderFailed);
     void RegisterInfo(const WeatherFileInfo& info);
     void FinishInfos();
+    // The info files of a completed download are written off the main thread (the download's
+    // bookkeeping queue) and the forecasts registered once they are: the poll that completes
+    // the request is the one that finds them written. `allOrNothing`: one file that cannot be
+    // written fails the download, else only when none can be.
+    void BeginInfos();  // the files of a description before are written first
+    void QueueInfo(const WeatherFileInfo& info, const std::filesystem::path& file);
+    void PostInfoWrites(bool allOrNothing);
+    // Without `wait`, kNothingToDo and pollAgain while the files are still being written.
+    HRESULT CollectInfoWrites(bool wait, bool& pollAgain);
+
+    struct InfoWrite {
+        WeatherFileInfo info;
+        std::filesystem::path file;
+    };
+    std::vector<InfoWrite> infoWrites_;
+    bool infoWritesAllOrNothing_ = true;
+    std::shared_ptr<size_t> infoWritten_;        // how many the job wrote
+    std::shared_future<std::string> infoWriting_;  // the job: empty, or why a file was not written
 
     WeatherDownloadNeeds needs_;
 };

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "outside/dcam/BookkeepingWork.h"
 #include "outside/dcam/DcamCodes.h"
 #include "outside/dcam/ReplyFile.h"
 #include "outside/dcam/WebServiceLink.h"
@@ -65,7 +66,11 @@ void Enter() { win::GetErrorInfo(); }
 
 DcamControl::DcamControl(DataCentre centre) : centre_(std::move(centre)) {}
 
-DcamControl::~DcamControl() { AwaitTakeOver(); }
+DcamControl::~DcamControl()
+{
+    AwaitTakeOver();
+    Bookkeeping().Drain();
+}
 
 HRESULT DcamControl::Ready() const
 {
@@ -132,6 +137,7 @@ HRESULT DcamControl::Initialize(const BStr& systemId, const BStr& dcamFolder, co
     web_ = std::make_unique<WebServiceLink>();
     // A reply is taken over as it comes, off this thread, and collected by the next poll.
     QObject::connect(web_.get(), &WebServiceLink::OutcomeReady, web_.get(), [this] { StartTakeOver(); });
+    Bookkeeping().Drain();  // a transfer let go before is removed first
     transfer_ = PendingTransfer::Load(dcamFolder_);
     sinceAnswer_.invalidate();
     initialized_ = true;
@@ -183,6 +189,7 @@ HRESULT DcamControl::SendRequest(const BStr& request)
     case Transport::RequestFiles: hr = SaveRequestFile(); break;
     }
     std::string error;
+    Bookkeeping().Drain();  // the files of the transfer let go above are removed before these are written
     if (hr == S_OK && !transfer_->Save(dcamFolder_, error)) hr = Fail(DCAM_E_WRITE_FAULT, "The request cannot be kept: " + error);
     if (hr != S_OK) {
         const auto info = win::GetErrorInfo();
@@ -397,9 +404,14 @@ void DcamControl::DropTransfer()
     if (web_) web_->Abort();
     AwaitTakeOver();
     if (!transfer_) return;
-    std::error_code ec;
-    fs::remove_all(Staging(), ec);
-    PendingTransfer::Forget(dcamFolder_);
+    // The staging folder and the transfer's files go off this thread, in order with the other
+    // bookkeeping of the download.
+    Bookkeeping().Post([staging = Staging(), folder = dcamFolder_] {
+        std::error_code ec;
+        fs::remove_all(staging, ec);
+        PendingTransfer::Forget(folder);
+        return std::string();
+    });
     transfer_.reset();
 }
 

@@ -1,7 +1,8 @@
 #include "outside/tideserver/StationLevels.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "outside/tideserver/StationPredictor.h"
@@ -11,52 +12,96 @@ namespace korvan::tideserver {
 
 namespace {
 
-std::optional<StationLevels> Compute(const TideDatabase& database, const StationRecord& station, int32_t year)
+// Above this ratio of the diurnal to the semidiurnal amplitudes the tide is mainly diurnal.
+constexpr double kMostlySemidiurnalFormFactor = 1.5;
+
+// The mean amplitude of a constituent of a harmonic station; 0 when it has none.
+double Amplitude(const TideDatabase& database, const StationRecord& station, std::string_view name)
 {
-    if (station.kind != StationKind::Tide || !database.CoversYear(year)) return std::nullopt;
-    StationPredictor predictor(database, station);
-    const double start = YearStart(year), end = YearStart(year + 1);
-    std::vector<TideEvent> events;
-    if (!predictor.TideEvents(start, end, events)) return std::nullopt;
-    StationLevels levels;
-    levels.year = year;
-    bool anyHigh = false, anyLow = false;
-    for (const TideEvent& e : events) {
-        bool& any = e.high ? anyHigh : anyLow;
-        double& highest = e.high ? levels.highestHighWater : levels.highestLowWater;
-        double& lowest = e.high ? levels.lowestHighWater : levels.lowestLowWater;
-        highest = any ? std::max(highest, e.level) : e.level;
-        lowest = any ? std::min(lowest, e.level) : e.level;
-        any = true;
-    }
-    if (!anyHigh || !anyLow) return std::nullopt;
-    levels.highestAstronomical = levels.highestHighWater;
-    levels.lowestAstronomical = levels.lowestLowWater;
-    if (station.harmonic) {
-        levels.meanLevel = station.meanLevel;
-    } else {
-        // The mean of the year's hourly levels.
-        std::vector<double> hourly(static_cast<size_t>((end - start) * 24.0));
-        if (!predictor.Levels(start, 1.0 / 24.0, hourly)) return std::nullopt;
-        levels.meanLevel = std::accumulate(hourly.begin(), hourly.end(), 0.0) / static_cast<double>(hourly.size());
-    }
-    return levels;
+    for (const StationConstituent& c : station.constituents)
+        if (database.constituents[static_cast<size_t>(c.index)].name == name) return c.amplitude;
+    return 0.0;
 }
+
+std::optional<SpringsAndNeaps> HarmonicSpringsAndNeaps(const TideDatabase& database, const StationRecord& station)
+{
+    const double m2 = Amplitude(database, station, "M2"), s2 = Amplitude(database, station, "S2");
+    const double diurnal = Amplitude(database, station, "K1") + Amplitude(database, station, "O1");
+    if (m2 <= 0.0 || diurnal > kMostlySemidiurnalFormFactor * (m2 + s2)) return std::nullopt;
+    const double z0 = station.meanLevel, springs = m2 + s2, neaps = std::fabs(m2 - s2);
+    return SpringsAndNeaps{z0 + springs, z0 + neaps, z0 - neaps, z0 - springs};
+}
+
+double Moved(double level, const EventOffset& offset) { return level * offset.levelMultiply + offset.levelAdd; }
 
 }  // namespace
 
-std::optional<StationLevels> LevelCache::Levels(const TideDatabase& database, const StationRecord& station, int32_t year)
+std::optional<SpringsAndNeaps> SpringAndNeapLevels(const TideDatabase& database, const StationRecord& station)
+{
+    if (station.kind != StationKind::Tide) return std::nullopt;
+    if (station.harmonic) return HarmonicSpringsAndNeaps(database, station);
+    const std::optional<SpringsAndNeaps> reference = HarmonicSpringsAndNeaps(database, database.stations[station.reference]);
+    if (!reference) return std::nullopt;
+    return SpringsAndNeaps{Moved(reference->highWaterSprings, station.high), Moved(reference->highWaterNeaps, station.high),
+                           Moved(reference->lowWaterNeaps, station.low), Moved(reference->lowWaterSprings, station.low)};
+}
+
+std::optional<LevelCache::YearExtremes> LevelCache::Year(const TideDatabase& database, const StationRecord& station,
+                                                         int32_t year)
 {
     const std::pair key{station.number, year};
     {
         const std::lock_guard lock(mutex_);
-        if (const auto at = levels_.find(key); at != levels_.end()) return at->second;
+        if (const auto at = years_.find(key); at != years_.end()) return at->second;
     }
     // Computed outside the lock: two threads asking at once both compute the same result.
-    std::optional<StationLevels> levels = Compute(database, station, year);
+    std::optional<YearExtremes> extremes;
+    StationPredictor predictor(database, station);
+    const double start = YearStart(year), end = YearStart(year + 1);
+    std::vector<TideEvent> events;
+    const auto high = [](const TideEvent& e) { return e.high; };
+    if (database.CoversYear(year) && predictor.TideEvents(start, end, events) && std::ranges::any_of(events, high) &&
+        !std::ranges::all_of(events, high)) {
+        YearExtremes y{-HUGE_VAL, HUGE_VAL, station.meanLevel};
+        for (const TideEvent& e : events) {
+            if (e.high) y.highestHighWater = std::max(y.highestHighWater, e.level);
+            else y.lowestLowWater = std::min(y.lowestLowWater, e.level);
+        }
+        // A station predicted by offsets has no Z0 of its own: the mean of its curve, whose half
+        // cosine between two turns has the mean of the two.
+        if (!station.harmonic && events.size() > 1) {
+            double sum = 0.0;
+            for (size_t i = 1; i < events.size(); ++i)
+                sum += 0.5 * (events[i - 1].level + events[i].level) * (events[i].time - events[i - 1].time);
+            y.meanLevel = sum / (events.back().time - events.front().time);
+        }
+        extremes = y;
+    }
     const std::lock_guard lock(mutex_);
-    return levels_.emplace(key, levels).first->second;
+    return years_.emplace(key, extremes).first->second;
+}
+
+std::optional<StationLevels> LevelCache::Levels(const TideDatabase& database, const StationRecord& station, int32_t year)
+{
+    if (station.kind != StationKind::Tide) return std::nullopt;
+    const std::optional<YearExtremes> asked = Year(database, station, year);
+    if (!asked) return std::nullopt;
+    StationLevels levels{.year = year, .firstYear = year, .lastYear = year,
+                         .highestAstronomical = asked->highestHighWater, .means = SpringAndNeapLevels(database, station),
+                         .meanLevel = asked->meanLevel, .lowestAstronomical = asked->lowestLowWater};
+    // The years the file does not cover, or that cannot be predicted, are left out at the ends.
+    const auto widen = [&](int32_t step, int32_t& last) {
+        for (int32_t k = 1; k <= kAstronomicalYearsEachSide; ++k) {
+            const std::optional<YearExtremes> other = Year(database, station, year + step * k);
+            if (!other) return;
+            last = year + step * k;
+            levels.highestAstronomical = std::max(levels.highestAstronomical, other->highestHighWater);
+            levels.lowestAstronomical = std::min(levels.lowestAstronomical, other->lowestLowWater);
+        }
+    };
+    widen(-1, levels.firstYear);
+    widen(+1, levels.lastYear);
+    return levels;
 }
 
 }  // namespace korvan::tideserver
-

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "outside/tideserver/TideTime.h"
 
@@ -119,11 +120,18 @@ void DocumentWriter::StationDetails(const Details& d)
         Open("Port");
         if (d.levels) {
             Number("HighestAstronomicalTide", d.levels->highestAstronomical, 3);
-            Number("HighestHighWater", d.levels->highestHighWater, 3);
-            Number("LowestHighWater", d.levels->lowestHighWater, 3);
+            // The readers take these four as mean high water springs and neaps, and mean low
+            // water neaps and springs.
+            const std::optional<SpringsAndNeaps>& means = d.levels->means;
+            if (means) {
+                Number("HighestHighWater", means->highWaterSprings, 3);
+                Number("LowestHighWater", means->highWaterNeaps, 3);
+            }
             Number("MeanSeaLevel", d.levels->meanLevel, 3);
-            Number("HighestLowWater", d.levels->highestLowWater, 3);
-            Number("LowestLowWater", d.levels->lowestLowWater, 3);
+            if (means) {
+                Number("HighestLowWater", means->lowWaterNeaps, 3);
+                Number("LowestLowWater", means->lowWaterSprings, 3);
+            }
             Number("LowestAstronomicalTide", d.levels->lowestAstronomical, 3);
         } else if (s.harmonic) {
             Number("MeanSeaLevel", s.meanLevel, 3);
@@ -131,7 +139,9 @@ void DocumentWriter::StationDetails(const Details& d)
         Text("HeightAvailable", "true");
         Number("DaysToSpringTide", d.daysToSpringTide, 1);
         std::string datum = s.datumName.empty() ? "Heights above the station's chart datum" : "Heights above " + s.datumName;
-        if (d.levels) datum += "; highest and lowest astronomical tide from the predictions of " + std::to_string(d.levels->year);
+        if (d.levels)
+            datum += "; highest and lowest astronomical tide from the predictions of " + std::to_string(d.levels->firstYear) +
+                     "-" + std::to_string(d.levels->lastYear);
         Text("VerticalDatumDescription", datum);
         Close("Port");
     } else {

@@ -150,6 +150,11 @@ TEST_F(TTRecordsTest, TextsFollowTheTimeMode)
     EXPECT_EQ(FormatTimeText(noon, nullptr, false, true), "12:00");  // station time without a station: UTC
     EXPECT_EQ(FormatHeightText(4.5, false), "4.5m");
     EXPECT_EQ(FormatHeightText(0.25, true), "0.2m*");
+    // A height or rate that rounds to zero has no sign; one that rounds below zero keeps it.
+    for (const auto& [value, text] : {std::pair{-0.04, "0.0m"}, {-0.0, "0.0m"}, {0.04, "0.0m"}, {-0.06, "-0.1m"}})
+        EXPECT_EQ(FormatHeightText(value, false), text) << value;
+    EXPECT_EQ(FormatRateText(-0.01), "0.0 kn");
+    EXPECT_EQ(FormatDirectionText(-0.4), "0\u00B0");
     EXPECT_EQ(FormatRateText(1.0 * kKnotsPerMetrePerSecond), "1.9 kn");
     EXPECT_EQ(FormatDirectionText(270.6), "271\u00B0");
 }

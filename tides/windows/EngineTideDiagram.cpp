@@ -9,6 +9,7 @@
 
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/win/Com.h"
+#include "tides/TTFormat.h"
 
 namespace korvan::tides::windows {
 
@@ -213,7 +214,7 @@ void EngineTideDiagram::paintEvent(QPaintEvent*)
         p.setPen(grid);
         p.drawLine(QPointF(plot.left(), yOf(v)), QPointF(plot.right(), yOf(v)));
         p.setPen(ColourOf(colours_[kDiagramText]));
-        const QString label = QString::asprintf(stream_ ? "%.1f kn" : "%.1f m", v);
+        const QString label = QString::fromStdString(FormatFixed(v, 1) + (stream_ ? " kn" : " m"));
         p.drawText(QPointF(plot.left() - metrics.horizontalAdvance(label) - 3, yOf(v) + metrics.ascent() / 2.0), label);
     }
     if (samples_.empty()) return;

@@ -77,8 +77,10 @@ QRect TTGraphPlot::PlotRect() const
     const int left = metrics.horizontalAdvance("-00.0") + kAxisGap + 2;
     const int top = metrics.height() + 2;
     const int bottom = 2 * metrics.height() + kAxisGap;
+    // Room on the right for half of the last bottom label, which is centred on the axis' end.
+    const int right = std::max(12, (BottomLabelGap(metrics) + 1) / 2);
     plotFor_ = size();
-    plot_ = QRect(QPoint(left, top), QPoint(std::max(left + 10, width() - 12), std::max(top + 10, height() - bottom)));
+    plot_ = QRect(QPoint(left, top), QPoint(std::max(left + 10, width() - right), std::max(top + 10, height() - bottom)));
     return plot_;
 }
 
@@ -192,8 +194,9 @@ void TTGraphPlot::DrawAxes(QPainter& p, const QRect& r)
     TTAxisLabeller labeller;
     // A date that falls on a label left out for room goes on the next label drawn.
     std::string pendingDate;
-    const int minGap = metrics.horizontalAdvance("00.00") + 4;
+    const int minGap = BottomLabelGap(metrics);
     double lastX = -1e9;
+    bottomLabels_.clear();
     for (int i = 0;; ++i) {
         const double days = AxisLabelDays(scene_.days, i);
         if (days > scene_.days + 1e-9) break;
@@ -209,8 +212,15 @@ void TTGraphPlot::DrawAxes(QPainter& p, const QRect& r)
         lastX = x;
         label += pendingDate;
         pendingDate.clear();
-        p.drawText(QRectF(x - minGap / 2.0, r.bottom() + 4, minGap, 2 * metrics.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromStdString(label));
+        // Each label as wide as its text needs, and whole within the graph.
+        const QString text = QString::fromStdString(label);
+        constexpr int flags = Qt::AlignHCenter | Qt::AlignTop;
+        const double needed = std::max(minGap, metrics.boundingRect(QRect(), flags, text).width());
+        QRectF box(x - needed / 2.0, r.bottom() + 4, needed, 2 * metrics.height());
+        if (box.right() > width()) box.moveRight(width());
+        if (box.left() < 0) box.moveLeft(0);
+        p.drawText(box, flags, text);
+        bottomLabels_.push_back({box, text});
     }
 }
 

@@ -4,6 +4,9 @@
 // bar, the now and selected-time lines and, for streams over fewer than three days, direction
 // arrows every half hour or hour. Times are days from the graph's start.
 
+#include <QFontMetrics>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -54,6 +57,14 @@ public:
     static std::vector<QLine> ArrowStrokes(int x, int y, double directionDegrees);
     // The number of arrows the last paint drew.
     int ArrowsDrawn() const { return arrowsDrawn_; }
+    // The bottom-axis labels the last paint drew, in widget pixels.
+    struct AxisLabel {
+        QRectF box;
+        QString text;
+    };
+    const std::vector<AxisLabel>& BottomLabels() const { return bottomLabels_; }
+    // The least distance between two bottom labels' centres: a label of hour and date.
+    static int BottomLabelGap(const QFontMetrics& metrics) { return metrics.horizontalAdvance("00.00") + 4; }
 
 signals:
     void MouseMovedTo(double days);  // NaN when the mouse left the chart
@@ -74,6 +85,7 @@ private:
 
     TTGraphScene scene_;
     int arrowsDrawn_ = 0;
+    std::vector<AxisLabel> bottomLabels_;
     mutable QSize plotFor_;  // the size plot_ was laid out for
     mutable QRect plot_;
 };

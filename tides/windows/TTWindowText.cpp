@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/win/Com.h"
+#include "tides/TTFormat.h"
 
 namespace korvan::tides::windows {
 
@@ -64,26 +65,11 @@ std::string FormatDisplayTime(double displayTime, std::string_view pattern)
     return out;
 }
 
-std::string MetresText(double metres)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f m", metres);
-    return text;
-}
+std::string MetresText(double metres) { return FormatFixed(metres, 1) + " m"; }
 
-std::string KnotsText(double knots)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f kn", knots);
-    return text;
-}
+std::string KnotsText(double knots) { return FormatFixed(knots, 1) + " kn"; }
 
-std::string DegreesText(double degrees)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f\xC2\xB0", degrees);
-    return text;
-}
+std::string DegreesText(double degrees) { return FormatFixed(degrees, 0) + "\xC2\xB0"; }
 
 std::string MinSafeTideText(double metres) { return (metres < 10.0 ? " " : "") + MetresText(metres); }
 

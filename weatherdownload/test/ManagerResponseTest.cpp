@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <future>
+
 #include "tests/RawZip.h"
 #include "weatherdownload/test/ManagerTestSupport.h"
 
@@ -17,7 +19,7 @@ HRESULT Import(Program& p, const fs::path& reply, bool& pollAgain)
 {
     EXPECT_EQ(p.manager->Control->ImportResponseFile(dcam::ToBStr(reply.string())), 0);
     pollAgain = true;
-    return p.manager->TimerMethod(pollAgain);
+    return PollThroughTheBookkeeping(*p.manager, pollAgain);
 }
 
 TEST(TimerMethod, AStatusOfAnotherRequestIsPassedOverAndNothingIsFetched)
@@ -146,6 +148,43 @@ TEST(TimerMethod, AnInfoFileThatCannotBeWrittenFailsThePollAndKeepsTheData)
     EXPECT_EQ(p.Files("Weather/WeatherGeoDBs/" + p.manager->DataRequest.Id), std::vector<std::string>{"GFS.grb2"});
 }
 
+// The poll that finds the download complete leaves the disk to the bookkeeping queue: while
+// the queue is busy, the transfer's files stay and no info file is written, and the poll after
+// the queue has done them completes the download.
+TEST(TimerMethod, TheCompletingPollLeavesTheRemovalsAndTheInfoFileToTheBookkeepingQueue)
+{
+    Program p(510);
+    p.Start();
+    ASSERT_EQ(p.manager->RequestData(Program::WindRequest()), 0);
+    const fs::path transfer = p.home / "Weather/DCAM/Transfer.ini";
+    ASSERT_TRUE(fs::exists(transfer));
+    ASSERT_EQ(p.manager->Control->ImportResponseFile(dcam::ToBStr(p.Reply().string())), 0);
+    std::promise<void> release;
+    dcam::Bookkeeping().Post([held = release.get_future().share()] {
+        held.wait();
+        return std::string();
+    });
+    bool pollAgain = false;
+    EXPECT_EQ(p.manager->TimerMethod(pollAgain), kNothingToDo);
+    EXPECT_TRUE(pollAgain);
+    EXPECT_TRUE(fs::exists(transfer)) << "removed on the polling thread";
+    EXPECT_TRUE(fs::exists(p.home / "Weather/DCAM/Transfer.xml"));
+    EXPECT_TRUE(p.Files("Weather/winfo").empty()) << "written on the polling thread";
+    EXPECT_TRUE(p.manager->LatestDownloads.empty());
+    EXPECT_EQ(p.manager->TimerMethod(pollAgain), kNothingToDo) << "still writing";
+    EXPECT_TRUE(pollAgain);
+
+    release.set_value();
+    dcam::Bookkeeping().Drain();
+    EXPECT_FALSE(fs::exists(transfer));
+    EXPECT_FALSE(fs::exists(p.home / "Weather/DCAM/Transfer.xml"));
+    EXPECT_EQ(p.Files("Weather/winfo"), std::vector<std::string>{p.manager->DataRequest.Id + ".winfo"});
+    EXPECT_EQ(p.manager->TimerMethod(pollAgain), 0) << p.manager->LastError;
+    EXPECT_FALSE(pollAgain);
+    ASSERT_EQ(p.manager->LatestDownloads.size(), 1u);
+    EXPECT_EQ(p.manager->InfoList.size(), 1u);
+}
+
 // ---- info files of what arrived ----
 
 class InfoCreation : public ::testing::Test {
@@ -189,6 +228,9 @@ protected:
         return names;
     }
 
+    // A description made, and its info files written.
+    HRESULT Created(HRESULT described) { return described == 0 ? program->manager->AwaitInfoFiles() : described; }
+
     const double sent = Date(2024, 3, 5, 7, 8, 9);
     std::unique_ptr<Program> program;
 };
@@ -203,7 +245,7 @@ TEST_F(InfoCreation, BelowVersion405FilesAreMatchedByModelAndTheirStamp)
     DataFile("no-date-in-the-name-GFS.prognosis.grb");    // no stamp: too early for a request with a send time
     DataFile("2024-03-05_07-09-00_XY.prognosis.grb.bak");  // the suffix in the middle; "XY" is no product
     DataFile("2024-03-05_07-09-00_.prognosis.grb");        // a base name of 20 characters
-    EXPECT_EQ(program->manager->CreateInfoFromRequest42(), 0);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest42()), 0);
     EXPECT_EQ(Described(), (std::vector<std::string>{"2024-03-05_07-07-39_GFS.prognosis.grb:GFS",
                                                      "2024-03-05_07-09-00_WAM.cyclones.xml:WAM"}));
     const auto& latest = program->manager->LatestDownloads;
@@ -215,11 +257,11 @@ TEST_F(InfoCreation, BelowVersion405FilesAreMatchedByModelAndTheirStamp)
     EXPECT_TRUE(fs::exists(program->home / "Weather/winfo/2024-03-05_07-07-39_GFS.winfo"));
     // What is described is never described again.
     program->manager->LatestDownloads.clear();
-    EXPECT_EQ(program->manager->CreateInfoFromRequest42(), win::E_FAIL);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest42()), win::E_FAIL);
     EXPECT_TRUE(program->manager->LatestDownloads.empty());
     // Without a send time every stamp passes, a missing one too.
     program->manager->DataResponse.SendTime = -1.0;
-    EXPECT_EQ(program->manager->CreateInfoFromRequest42(), 0);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest42()), 0);
     EXPECT_EQ(Described(), (std::vector<std::string>{"2024-03-05_07-06-09_WAM.prognosis.grb:WAM",
                                                      "no-date-in-the-name-GFS.prognosis.grb:GFS"}));
 }
@@ -234,7 +276,7 @@ TEST_F(InfoCreation, BetweenVersions405And499EachProductTakesTheNewestFileOfItsM
     DataFile("2024-03-05_09-00-00_GFS.prognosis.grb", 9);
     DataFile("2024-13-05_09-00-00_GFS.prognosis.grb", 13);  // no date: ignored
     DataFile("2024-03-05_09-00-00_IC.prognosis.grb", 9);    // a two-character model
-    EXPECT_EQ(program->manager->CreateInfoFromRequest45(), 0);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest45()), 0);
     EXPECT_EQ(Described(), (std::vector<std::string>{"2024-03-05_08-00-00_WAM.prognosis.grb:WAM",
                                                      "2024-03-05_09-00-00_GFS.prognosis.grb:GFS",
                                                      "2024-03-05_09-00-00_WAM.prognosis.grb:WAM"}));
@@ -242,10 +284,10 @@ TEST_F(InfoCreation, BetweenVersions405And499EachProductTakesTheNewestFileOfItsM
     EXPECT_EQ(LastPathComponent(program->manager->LatestDownloads[0].FileName), "2024-03-05_08-00-00_WAM.prognosis.grb");
     // The next download finds the older file that was passed over.
     program->manager->LatestDownloads.clear();
-    EXPECT_EQ(program->manager->CreateInfoFromRequest45(), 0);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest45()), 0);
     EXPECT_EQ(Described(), std::vector<std::string>{"2024-03-05_07-00-00_WAM.prognosis.grb:WAM"});
     program->manager->LastError = "before";
-    EXPECT_EQ(program->manager->CreateInfoFromRequest45(), win::E_FAIL);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest45()), win::E_FAIL);
     EXPECT_EQ(program->manager->LastError, "before");
 }
 
@@ -254,10 +296,10 @@ TEST_F(InfoCreation, FromVersion500TheRequestsFolderIsOneForecastOfAllItsProduct
     Prepare(510);
     Products({1, 7, 3});
     program->manager->LastError = "before";
-    EXPECT_EQ(program->manager->CreateInfoFromRequest50(), win::E_FAIL);  // no folder yet
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest50()), win::E_FAIL);  // no folder yet
     EXPECT_EQ(program->manager->LastError, "before");
     program->home.write("Weather/WeatherGeoDBs/{4711}/GFS.grb2", "GRIB");
-    ASSERT_EQ(program->manager->CreateInfoFromRequest50(), 0);
+    ASSERT_EQ(Created(program->manager->CreateInfoFromRequest50()), 0);
     ASSERT_EQ(program->manager->LatestDownloads.size(), 1u);
     const WeatherFileInfo& info = program->manager->LatestDownloads[0];
     EXPECT_EQ(info.Name, "GFS, ICON");
@@ -273,8 +315,8 @@ TEST_F(InfoCreation, AMissingWeatherFolderGivesNoInfoAndNoMessage)
     Products({1});
     fs::remove_all(program->home / "Weather");
     program->manager->LastError = "before";
-    EXPECT_EQ(program->manager->CreateInfoFromRequest42(), win::E_FAIL);
-    EXPECT_EQ(program->manager->CreateInfoFromRequest45(), win::E_FAIL);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest42()), win::E_FAIL);
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest45()), win::E_FAIL);
     EXPECT_EQ(program->manager->LastError, "before");
 }
 
@@ -286,7 +328,7 @@ TEST_F(InfoCreation, TheInfoListStaysNewestFirst)
     newer.SendTime = sent + 1, older.SendTime = sent - 1;
     program->manager->InfoList = {newer, older};
     program->home.write("Weather/WeatherGeoDBs/{4711}/GFS.grb2", "GRIB");
-    ASSERT_EQ(program->manager->CreateInfoFromRequest50(), 0);
+    ASSERT_EQ(Created(program->manager->CreateInfoFromRequest50()), 0);
     std::vector<double> order;
     for (const auto& i : program->manager->InfoList) order.push_back(i.SendTime);
     EXPECT_EQ(order, (std::vector<double>{sent + 1, sent, sent - 1}));

@@ -101,7 +101,7 @@ fs::path Enter(Program& p, State state)
     const fs::path reply = p.Reply(state == State::Complete ? wxcentre::CentreMode::Normal : wxcentre::CentreMode::Error);
     EXPECT_EQ(p.manager->Control->ImportResponseFile(dcam::ToBStr(reply.string())), 0);
     bool pollAgain = true;
-    const HRESULT polled = p.manager->TimerMethod(pollAgain);
+    const HRESULT polled = PollThroughTheBookkeeping(*p.manager, pollAgain);
     EXPECT_FALSE(pollAgain);
     if (state == State::Complete) {
         EXPECT_EQ(polled, 0) << p.manager->LastError;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "outside/dcam/BookkeepingWork.h"
 #include "weatherdownload/WeatherDLManager.h"
 #include "weatherdownload/test/DownloadTestSupport.h"
 
@@ -87,5 +88,17 @@ struct Program {
     std::unique_ptr<WeatherDLManager> manager;
     int replies = 0;
 };
+
+// One poll as the window's timer makes it, and when it left the completed download's info files
+// to the bookkeeping queue, the next poll once they are written.
+inline HRESULT PollThroughTheBookkeeping(WeatherDLManager& manager, bool& pollAgain)
+{
+    HRESULT hr = manager.TimerMethod(pollAgain);
+    if (hr == kNothingToDo && pollAgain) {
+        dcam::Bookkeeping().Drain();
+        hr = manager.TimerMethod(pollAgain);
+    }
+    return hr;
+}
 
 }  // namespace korvan::weatherdownload::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "outside/dcam/BookkeepingWork.h"
 #include "outside/dcam/DCAMControl.h"
 #include "outside/dcam/DcamCodes.h"
 #include "outside/dcam/ReplyFile.h"
@@ -201,6 +202,7 @@ TEST_F(WebServiceFixture, ARequestCancelledWhileItsReplyIsTakenOverLeavesNothing
             ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(received); }, 10000));
             BStr cancel;
             ASSERT_EQ(control->GetResponse(cancel, {}), win::S_OK);
+            Bookkeeping().Drain();  // the staging folder goes with the download's bookkeeping
             EXPECT_TRUE(fs::is_empty(received)) << "no reply, staging or half-unpacked folder stays";
             EXPECT_EQ(control->PeekResponse(response), win::E_UNEXPECTED) << "nothing pending";
             continue;
@@ -211,6 +213,7 @@ TEST_F(WebServiceFixture, ARequestCancelledWhileItsReplyIsTakenOverLeavesNothing
         BStr final = response;
         ASSERT_EQ(control->GetResponse(final, ToBStr((home / "out").string())), win::S_OK);
         EXPECT_EQ(fs::file_size(home / "out" / "GFS.grb2"), 8u << 20);
+        Bookkeeping().Drain();
         EXPECT_TRUE(fs::is_empty(received));
     }
 }

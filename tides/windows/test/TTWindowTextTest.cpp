@@ -43,6 +43,8 @@ TEST(TTWindowText, ValueAndTimeTexts)
     EXPECT_EQ(MinSafeTideText(10.0), "10.0 m");
     EXPECT_EQ(KnotsText(1.94), "1.9 kn");
     EXPECT_EQ(DegreesText(270.4), "270\xC2\xB0");
+    EXPECT_EQ(MetresText(-0.04), "0.0 m");  // a level that rounds to zero has no sign
+    EXPECT_EQ(MetresText(-0.4), "-0.4 m");
     EXPECT_EQ(GraphDaysText(3), " 3");
     EXPECT_EQ(FormatDisplayTime(At(2024, 12, 28, 22, 47), "d.m hh:nn"), "28.12 22:47");
     EXPECT_EQ(FormatDisplayTime(At(2024, 3, 5, 7, 5), "d.m  hh:nn"), "5.3  07:05");
