@@ -36,11 +36,6 @@ constexpr int kPresentationInt1 = 1;
 constexpr uint16_t kHeadingNotSent = 4095;
 constexpr uint16_t kTenthsFullCircle = 3600;
 constexpr int kOutlineZoomStepsBelow = 17;
-// A target's heading line and turn mark run 135 pixels whatever the scale. From 1:3 000 000 on,
-// where the real-size outline, own ship's long heading line and the activation range ring are no
-// longer drawn either, every target within miles of own ship lies on the same few pixels: their
-// lines would only fan out over own ship and say nothing of any one target.
-constexpr int kHeadingLineZoomStepsBelow = 17;
 constexpr int kAlarmVectorKind = 21;
 constexpr uint8_t kSarVesselShipType = 51;
 constexpr uint8_t kSubtypeFirstMobileAton = 44, kSubtypeLastMobileAton = 45;
@@ -268,8 +263,7 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
     if (core::IniGlobals.ais_symbol_lights && highlighted && Night(frame))
         DrawVesselLights(at, northUp ? h : h - rotation, &canvas, VesselLights(frame.palette, t), frame.palette);
 
-    if (highlighted && t.Status == 'T' && t.Kind != kKindStreamer && headingTenths < kTenthsFullCircle &&
-        frame.zoomStep < kHeadingLineZoomStepsBelow) {
+    if (highlighted && t.Status == 'T' && t.Kind != kKindStreamer && headingTenths < kTenthsFullCircle) {
         DrawLine(canvas, colour, 1, p[4], p[3], kSolid);
         AddOverlayDirtyRect(std::min(p[4].x(), p[3].x()) - 3, std::min(p[4].y(), p[3].y()) - 3,
                             std::max(p[4].x(), p[3].x()) + 3, std::max(p[4].y(), p[3].y()) + 3);
