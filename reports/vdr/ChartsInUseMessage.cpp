@@ -1,7 +1,7 @@
 #include "reports/vdr/ChartsInUseMessage.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "platform/win/BusMessages.h"
 #include "platform/win/Com.h"
@@ -12,21 +12,38 @@ namespace {
 constexpr std::string_view kIdentifierLines = "identifier=VDRI\r\nidentifier.version=1.0\r\n";
 constexpr std::string_view kNoChartSuffix = ".000";
 
-// "yyyymmdd" of a date value; empty for a value outside the years 100..9999.
-std::string DateText(double date)
+// Appends "yyyymmdd" of a date value; nothing for a value outside the years 100..9999.
+void AppendDate(std::string& text, double date)
 {
     const auto parts = win::DecodeOleDate(date);
-    if (!parts) return {};
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", parts->year, parts->month, parts->day);
-    return buffer;
+    if (!parts) return;
+    const auto digit = [](int value) { return static_cast<char>('0' + value % 10); };
+    const char date8[8] = {digit(parts->year / 1000), digit(parts->year / 100), digit(parts->year / 10), digit(parts->year),
+                           digit(parts->month / 10), digit(parts->month),     digit(parts->day / 10),    digit(parts->day)};
+    text.append(date8, sizeof date8);
 }
 
-std::string WithoutChartSuffix(std::string name)
+void AppendNumber(std::string& text, long long value)
 {
-    for (std::size_t at = name.find(kNoChartSuffix); at != std::string::npos; at = name.find(kNoChartSuffix, at))
-        name.erase(at, kNoChartSuffix.size());
-    return name;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    text.append(buffer, end);
+}
+
+// Appends the name with every ".000" left out.
+void AppendWithoutChartSuffix(std::string& text, std::string_view name)
+{
+    for (std::size_t at = name.find(kNoChartSuffix); at != std::string_view::npos; at = name.find(kNoChartSuffix)) {
+        text.append(name.substr(0, at));
+        name.remove_prefix(at + kNoChartSuffix.size());
+    }
+    text.append(name);
+}
+
+void AppendKey(std::string& text, int n)
+{
+    text.append("chart.chart");
+    AppendNumber(text, n);
 }
 
 std::uint8_t YearByte(int year)
@@ -40,18 +57,27 @@ std::uint8_t YearByte(int year)
 std::string ChartsInUseText(std::span<const ChartInUse> charts)
 {
     std::string text(kIdentifierLines);
-    text.reserve(kIdentifierLines.size() + charts.size() * 96);
+    text.reserve(kIdentifierLines.size() + charts.size() * 112);
     int n = 0;
     for (const ChartInUse& chart : charts) {
-        const std::string key = "chart.chart" + std::to_string(++n);
-        const std::string editionDate = DateText(chart.editionDate);
-        text += key + "=" + WithoutChartSuffix(chart.cellName) + "\r\n";
-        text += key + ".edition=";
-        if (chart.editionNo != 0) text += std::to_string(chart.editionNo) + "/" + editionDate;
+        ++n;
+        AppendKey(text, n);
+        text += '=';
+        AppendWithoutChartSuffix(text, chart.cellName);
         text += "\r\n";
-        text += key + ".update=";
-        if (chart.updateNo != 0) text += std::to_string(chart.updateNo) + "/" + DateText(chart.updateDate);
-        else text += "0/" + editionDate;
+        AppendKey(text, n);
+        text += ".edition=";
+        if (chart.editionNo != 0) {
+            AppendNumber(text, chart.editionNo);
+            text += '/';
+            AppendDate(text, chart.editionDate);
+        }
+        text += "\r\n";
+        AppendKey(text, n);
+        text += ".update=";
+        AppendNumber(text, chart.updateNo);
+        text += '/';
+        AppendDate(text, chart.updateNo != 0 ? chart.updateDate : chart.editionDate);
         text += "\r\n";
     }
     return text;
