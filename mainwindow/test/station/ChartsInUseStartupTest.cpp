@@ -18,6 +18,7 @@
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "platform/net/WSocketUdp.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "reports/vdr/VDRDataCollector.h"
 #include "sentences/input/InputReading.h"
@@ -97,6 +98,8 @@ TEST_F(ChartsInUseStartupTest, TheScreenSenderHearsTheCellsOnShowAndTheOperators
     if (!korvan::test::InOwnNetworkNamespace("ChartsInUseStartupTest.*")) return;
     ASSERT_TRUE(korvan::test::RunTool("ip", {"route", "add", "239.192.0.0/16", "dev", "lo"}));
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    // The test runs the seconds itself: no minute or activity edge comes from the clock.
+    form->iTimers1->SetEnabled(3, false);
     reports::VDRDataCollector& collector = *CompositionRoot::VdrDataOf(*form);
     EXPECT_EQ(collector.SenderWindow(), 0u) << "no screen sender ran at start";
 
