@@ -15,7 +15,7 @@ void TMainWin::WMCopyData(const win::WindowMessage& message) {
     const std::size_t textAt = byte(0);
     const std::size_t header = textAt > 8 ? 9 : 8;
     if (block.size() < header || textAt > block.size()) return;
-    const int ms = textAt > 8 ? byte(8) : DecodeDateTime(LocalNow()).ms;
+    const int ms = textAt > 8 ? win::ChartsInUseMilliseconds(byte(8)) : DecodeDateTime(LocalNow()).ms;
     DateTime time = 0;
     if (!TryEncodeDateTime(2000 + byte(2), byte(3), byte(4), byte(5), byte(6), byte(7), ms, time)) return;
     const std::size_t nul = block.find('\0', textAt);

@@ -24,6 +24,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "reports/vdr/VDRDataCollector.h"
 #include "mainwindow/links/chartmanager/ForNoticeConditions.h"
 #include "mainwindow/links/weather/WeatherRequestAreaFollow.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -123,6 +124,7 @@ void TForm1::ChartViewChanged()
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
     ShowDisplayedScale();
     root_->ChartLegends().RefreshDataSets(view);  // Legend, INT-1 and viewing groups windows
+    if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) vdr->SendChartsInUse();  // to the screen sender
     if (ScalesConnected()) UpdateScaleButtons();
 
     ShowChartStatus();

@@ -15,6 +15,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/sidepanel/F1HelpPanel.h"
+#include "mainwindow/sidepanel/HarbourModePanel.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "mainwindow/frame/LanguageLists.h"
@@ -49,6 +50,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     form::FillLanguageTexts(language ? &*language : nullptr);
     if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
     btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language
+    if (AlarmOffPanel != nullptr) ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());
     if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();

@@ -20,6 +20,10 @@ MainWindowForUserSettings* CompositionRoot::UserSettings() const { return links_
 
 ChartMarks& CompositionRoot::MarksOf(TForm1& form) { return form.root_->links_->chartMarks_; }
 ChartLightsOfWindow& CompositionRoot::LightsOf(TForm1& form) { return *form.root_->links_->chartLights_; }
+reports::VDRDataCollector* CompositionRoot::VdrDataOf(TForm1& form)
+{
+    return form.root_ ? &form.root_->links_->vdrData_ : nullptr;
+}
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
 
 TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }

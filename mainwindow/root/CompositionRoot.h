@@ -62,6 +62,9 @@ class RouteCheckStarter;
 namespace korvan::sentences {
 struct MonitorThreadLinks;
 }
+namespace korvan::reports {
+class VDRDataCollector;
+}
 namespace korvan::vcl {
 class KeyboardLayoutSwitch;
 }
@@ -118,6 +121,8 @@ public:
     static ChartMarks& MarksOf(TForm1& form);
     // The window's chart lights (tests look at the table and the pinned lights).
     static ChartLightsOfWindow& LightsOf(TForm1& form);
+    // The charts-in-use message to the screen sender; null without the root.
+    static reports::VDRDataCollector* VdrDataOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
     // The tide windows' link of a started window (null before the settings stage).

@@ -79,6 +79,8 @@
 #include "mainwindow/links/overlay/ForRadarMarks.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/links/reports/ForVdrData.h"
+#include "reports/vdr/VDRDataCollector.h"
 #include "mainwindow/links/routeexchange/ForNavStation.h"
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
@@ -268,6 +270,11 @@ private:
     // The chart legend, INT-1 dictionary, viewing groups and zones of confidence windows, made
     // hidden at start-up.
     ChartLegendWindows chartLegends_;
+    // The charts-in-use message to the screen sender: the legend's cells after each redraw and
+    // at the edges of each operator-activity period; the sender is looked up here and then once
+    // a minute.
+    ProgramForVdrDataOfWindow programForVdrData_{form_, chartLegends_};
+    reports::VDRDataCollector vdrData_{programForVdrData_};
     OverlaysOfWindow overlaysForSupplementary_;
     // Weather download: the weather window's request file and the forecast the overlay shows.
     WeatherWindowForDownloadOfWindow weatherWindowForDownload_;

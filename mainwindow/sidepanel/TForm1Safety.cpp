@@ -24,6 +24,7 @@
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/sidepanel/HarbourModePanel.h"
 #include "overlay/routes/RouteCheckStarter.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
@@ -66,8 +67,8 @@ void TForm1::CreateSafetyControls()
     // Every change of the box, by the operator or by the program, runs the handler.
     connect(ckNoAlarm, &QCheckBox::toggled, this, [this] { ckNoAlarmClick(ckNoAlarm); });
 
-    const char* lines[] = {"HARBOUR MODE", "Safety contour 1000 m", "Minimum check time /  width",
-                           "Route check uses safety depth"};
+    const char* lines[] = {"HARBOUR MODE", "", "Minimum check time /  width", "Route check uses safety depth"};
+    const char* names[] = {"txAlarmOff1", "AlarmOffTxt", "txAlarmOff3", "txAlarmOff4"};
     constexpr int kLineHeight = 15;
     constexpr int kPanelWidth = 230;  // the longest line in full
     AlarmOffPanel->resize(kPanelWidth, kLineHeight * int(std::size(lines)) + 6);
@@ -75,7 +76,7 @@ void TForm1::CreateSafetyControls()
     AlarmOffPanel->SetFontColor(Qt::black);
     for (int i = 0; i < int(std::size(lines)); ++i) {
         auto* line = new QLabel(lines[i], AlarmOffPanel);
-        line->setObjectName(QString("txAlarmOff%1").arg(i + 1));
+        line->setObjectName(names[i]);
         line->setAlignment(Qt::AlignCenter);
         line->setGeometry(2, 2 + i * kLineHeight, AlarmOffPanel->width() - 4, kLineHeight);
         if (i == 0) {
@@ -84,6 +85,7 @@ void TForm1::CreateSafetyControls()
             line->setFont(bold);
         }
     }
+    ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());
 }
 
 void TForm1::edSafetyContourKeyUp(QObject*) { NumericEditKeyUp(edSafetyContour, udSafetyContour, kMetresUnit); }

@@ -27,6 +27,7 @@
 #include "core/startup/StartupState.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "reports/vdr/VDRDataCollector.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
 #include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 #include "mainwindow/links/replay/ForReplay.h"
@@ -265,6 +266,8 @@ void TForm1::OnceASecond()
         RefreshDisplayEachMinute();
         // The chart usage ring: the cell in use at the chart position this minute.
         if (root_) RecordChartUsageMinute(root_->ChartLegends().legend->DataSets, now);
+        // A screen sender started since the last minute is found, one that ended is forgotten.
+        if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) vdr->FindSenderWindow();
         sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         SetupNetworkSockets();  // a server that an error closed comes back
         if (core::SettingsBlock.tc_ap_type < 2) {
@@ -372,8 +375,12 @@ void TForm1::OnceASecond()
     if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
                                                     core::KeyDriverLoaded, parts.heartbeatStopped))
         if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
-    // 31. Operator activity.
-    sentences::TickOperatorActivity();
+    // 31. Operator activity: the screen sender hears when an activity period begins and ends.
+    const sentences::ActivityPeriodEdges activity = sentences::TickOperatorActivity();
+    if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) {
+        if (activity.began) vdr->SendChartsInUse();
+        if (activity.ended) vdr->SendChartsInUse();
+    }
     // The route another device named with RTE is built once its countdown runs out.
     sentences::RouteBuildSecondTick();
     // 32. The radar overlay's messages.

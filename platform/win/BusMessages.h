@@ -62,4 +62,12 @@ inline constexpr std::uint32_t WM_RTZ_FILE_RECEIVED = 0x818D;  // a route file t
 inline constexpr std::uint64_t COPYDATA_ROUTE_LINK = 100;     // main program <-> route planning program, JSON
 inline constexpr std::uint64_t COPYDATA_CHARTS_IN_USE = 377;  // main program -> screen sender
 
+// Byte 8 of the charts-in-use header: the time stamp's milliseconds in hundredths of a second
+// (0..99), which a reader of signed header bytes takes as they are.
+inline constexpr std::uint8_t ChartsInUseHundredths(int milliseconds) {
+    return static_cast<std::uint8_t>((milliseconds < 0 ? 0 : milliseconds > 999 ? 999 : milliseconds) / 10);
+}
+// Back to milliseconds (0..990); a byte outside 0..99 gives 0.
+inline constexpr int ChartsInUseMilliseconds(std::uint8_t hundredths) { return hundredths <= 99 ? hundredths * 10 : 0; }
+
 }  // namespace korvan::win

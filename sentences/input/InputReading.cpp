@@ -19,8 +19,9 @@
 
 namespace korvan::sentences {
 
-int OperatorActivityCounter = -1;
+int OperatorActivityCounter = 0;
 bool BnwasActivityFlag = false;
+bool ActivityPeriodLatch = true;
 
 void HandleDecoderResult(int flags, bool fromIec450) {
     if (flags & (kResultPrimaryPosition | kResultTargetsChanged)) {
@@ -131,9 +132,17 @@ void RegisterOperatorActivity(int value) {
     OperatorActivityCounter = value;
 }
 
-void TickOperatorActivity() {
-    if (OperatorActivityCounter < 0) return;
-    if (++OperatorActivityCounter >= 30) OperatorActivityCounter = -1;
+ActivityPeriodEdges TickOperatorActivity() {
+    ActivityPeriodEdges edges;
+    if (OperatorActivityCounter < 0) return edges;
+    edges.began = ActivityPeriodLatch;
+    ActivityPeriodLatch = false;
+    if (++OperatorActivityCounter >= 30) {
+        OperatorActivityCounter = -1;
+        ActivityPeriodLatch = true;
+        edges.ended = true;
+    }
+    return edges;
 }
 
 }  // namespace korvan::sentences

@@ -30,11 +30,20 @@ bool Read450Queues();
 // The reactions to the decoder's result flags.
 void HandleDecoderResult(int flags, bool fromIec450);
 
-// Operator activity for the bridge watch alarm: 0..9 active, -1 idle.
+// Operator activity for the bridge watch alarm and the charts-in-use message: seconds since the
+// operator's last key or mouse action, 0..29, and -1 while the station is idle. It starts at 0:
+// the start of the program opens an activity period.
 extern int OperatorActivityCounter;
 extern bool BnwasActivityFlag;
+// Set while the next activity period is still to be announced; set at start.
+extern bool ActivityPeriodLatch;
 void RegisterOperatorActivity(int value);
-// The one-second step: an active counter counts up and becomes idle at 30.
-void TickOperatorActivity();
+// The one-second step: an active counter counts up and becomes idle at 30. It tells the edges
+// of the activity period: its first tick, and the tick on which it runs out.
+struct ActivityPeriodEdges {
+    bool began = false;  // the latch was set: it is cleared
+    bool ended = false;  // the count reached 30: idle, the latch set again
+};
+ActivityPeriodEdges TickOperatorActivity();
 
 }  // namespace korvan::sentences

@@ -90,14 +90,17 @@ TEST_F(Windows, ChartsInUseMessagesAreDecodedAndTheLinkStateIsPostedOnChange) {
     };
     send("x", 100);
     EXPECT_EQ(MainWin.MainProgramWindow, 0u);
-    // Header of 9 bytes: the milliseconds are byte 8.
-    send(std::string("\x09\x01\x16\x03\x05\x0e\x07\x09\xc8", 9) + "chart.chart1=A\r\n" + std::string(1, '\0'));
+    // Header of 9 bytes: the milliseconds are byte 8, in hundredths of a second.
+    send(std::string("\x09\x01\x16\x03\x05\x0e\x07\x09\x14", 9) + "chart.chart1=A\r\n" + std::string(1, '\0'));
     EXPECT_EQ(MainWin.MainProgramWindow, kestrava.Handle());
     MulticastManager& m = *MainWin.Multicast();
     EXPECT_EQ(m.charts_text, "chart.chart1=A\r\n");
     EXPECT_EQ(FormatRfcDate(m.charts_time), "Sat, 05 Mar 2022 14:07:09");
     EXPECT_EQ(MillisecondsOf(m.charts_time), 200);
     EXPECT_TRUE(m.charts_active);
+    // A byte 8 beyond 99 hundredths carries no milliseconds.
+    send(std::string("\x09\x01\x16\x03\x05\x0e\x07\x09\xc8", 9) + "chart.chart1=A\r\n" + std::string(1, '\0'));
+    EXPECT_EQ(MillisecondsOf(m.charts_time), 0);
     // Header of 8: the text starts at byte 8; month 13 is ignored.
     send(std::string("\x08\x00\x16\x03\x05\x0e\x07\x09", 8) + "B");
     EXPECT_EQ(m.charts_text, "B");

@@ -19,19 +19,20 @@ namespace {
 
 using form::TextField;
 
+// Keys 4, 6 and 7 name the same caption on the tide page and on the stream page.
 constexpr form::LanguageRow kTideWindowRows[] = {
-    {"TideWin", "1", "m_lblDate", TextField::Caption},
-    {"TideWin", "2", "m_lblMaxTide", TextField::Caption},
-    {"TideWin", "3", "m_lblMinTide", TextField::Caption},
-    {"TideWin", "4", "m_lblTime", TextField::Caption},
-    {"TideWin", "5", "m_lblTide", TextField::Caption},
-    {"TideWin", "6", "m_btnClose", TextField::Caption},
-    {"TideWin", "7", "m_lblDate2", TextField::Caption},
-    {"TideWin", "8", "m_lblFloodEbb", TextField::Caption},
-    {"TideWin", "9", "m_lblTime2", TextField::Caption},
-    {"TideWin", "10", "m_lblStreamDirection", TextField::Caption},
-    {"TideWin", "11", "m_lblStreamSpeed", TextField::Caption},
-    {"TideWin", "12", "m_btnClose2", TextField::Caption},
+    {"TideDlg", "2", "m_lblMaxTide", TextField::Caption},
+    {"TideDlg", "3", "m_lblMinTide", TextField::Caption},
+    {"TideDlg", "4", "m_lblTime", TextField::Caption},
+    {"TideDlg", "4", "m_lblTime2", TextField::Caption},
+    {"TideDlg", "5", "m_lblTide", TextField::Caption},
+    {"TideDlg", "6", "m_lblDate", TextField::Caption},
+    {"TideDlg", "6", "m_lblDate2", TextField::Caption},
+    {"TideDlg", "7", "m_btnClose", TextField::Caption},
+    {"TideDlg", "7", "m_btnClose2", TextField::Caption},
+    {"TideDlg", "8", "m_lblFloodEbb", TextField::Caption},
+    {"TideDlg", "9", "m_lblStreamDirection", TextField::Caption},
+    {"TideDlg", "10", "m_lblStreamSpeed", TextField::Caption},
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/form/HintPlacement.h"
 #include "mainwindow/test/MainWindowFixture.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MultiTimer.h"
@@ -378,6 +379,21 @@ TEST_F(TForm1PanelsTest, LanguageFileReachesPanelsEditBarsAndChartPageInReadingO
     EXPECT_EQ(form.btnRtBack->toolTip(), "!");  // a file lacking the key shows the mark
     EXPECT_EQ(form.txCursor->text(), cursorText);
     EXPECT_EQ(form.findChild<QWidget*>("btnLegend")->toolTip(), "Legende");
+}
+
+TEST_F(TForm1PanelsTest, TheHarbourPanelNamesTheHarbourContourAtEachSwitch)
+{
+    auto* line = form.AlarmOffPanel->findChild<QLabel*>("AlarmOffTxt");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Safety contour 1000 m");
+    const int32_t kept = core::IniGlobals.harbour_mode_safety_contour;
+    core::IniGlobals.harbour_mode_safety_contour = 30;
+    // The same text in every language: a file's key of that name changes nothing.
+    form.ApplyLanguageTexts(home().write("deutsch.lng", "[AuxText]\r\nAlarmOffTxt=Sicherheitskontur\r\n"));
+    EXPECT_EQ(line->text(), "Safety contour 30 m");
+    form.AlarmOffPanel->show();
+    test::KeepDayAndNight(*form.AlarmOffPanel, "harbour-panel");
+    core::IniGlobals.harbour_mode_safety_contour = kept;
 }
 
 TEST_F(TForm1PanelsTest, RadarHintCombinesOverlayAndVideoWhenTheVideoWindowIsOn)

@@ -1,6 +1,6 @@
 // The control-unit keyboard through the program's start-up: its driver found at start-up, a key
 // taken by the 20 ms poll and its command run on the main window (F1 assigned "Day / dusk /
-// night").
+// night"), which counts as operator activity.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "sentences/input/InputReading.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -34,9 +35,11 @@ TEST_F(TForm1KeyCommandsTest, AKeyOfTheControlKeyboardRunsItsCommand)
     ASSERT_TRUE(core::Keyboard1Present);
     core::SettingsBlock.F1_sel = 18;  // "Day / dusk / night"
     const int before = form.Daylight->currentIndex();
+    sentences::OperatorActivityCounter = -1;  // the station idle
     g_pendingKey = 0x4;  // the F1 key of the keyboard
     form.iThreadTimers1Timer1(nullptr);
     EXPECT_EQ(g_pendingKey, 0u) << "the key was taken";
+    EXPECT_EQ(sentences::OperatorActivityCounter, 0) << "a key of the control unit is operator activity";
     EXPECT_EQ(form.Daylight->currentIndex(), (before + 1) % 3);
     EXPECT_EQ(form.Daylight2->currentIndex(), form.Daylight->currentIndex());
     // A key no table names is taken and does nothing.

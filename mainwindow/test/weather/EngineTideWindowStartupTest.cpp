@@ -173,11 +173,16 @@ TEST_F(EngineTideWindowStartupTest, TheLanguageFileNamesItsLabelsAndTheLocalTime
 {
     if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     const std::filesystem::path file = home().write(
-        "test.lng", "[AuxText]\r\n10=(port time)\r\n[TideWin]\r\n1=Start date\r\n2=Next high\r\n6=Close\r\n");
+        "test.lng", "[AuxText]\r\n10=(port time)\r\n[TideDlg]\r\n2=Next high\r\n4=Clock\r\n6=Start date\r\n7=Close\r\n"
+                    "10=Rate\r\n[TideWin]\r\n3=Not this section\r\n");
     form->ApplyLanguageTexts(file);
-    EXPECT_EQ(tideWindow.m_lblDate->text(), "Start date");
     EXPECT_EQ(tideWindow.m_lblMaxTide->text(), "Next high");
+    // Keys 4, 6 and 7 on both pages.
+    for (const QLabel* label : {tideWindow.m_lblTime, tideWindow.m_lblTime2}) EXPECT_EQ(label->text(), "Clock");
+    for (const QLabel* label : {tideWindow.m_lblDate, tideWindow.m_lblDate2}) EXPECT_EQ(label->text(), "Start date");
     EXPECT_EQ(tideWindow.m_btnClose->text(), "Close");
+    EXPECT_EQ(tideWindow.m_btnClose2->text(), "Close");
+    EXPECT_EQ(tideWindow.m_lblStreamSpeed->text(), "Rate");
     EXPECT_EQ(tideWindow.m_lblMinTide->text(), "Neste Lav") << "a key the file lacks keeps its caption";
     ASSERT_TRUE(form->MainView->SetCenter(ce::geo::toGeoPoint(kPort.lonDeg, kPort.latDeg)));
     TideButton()->click();

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <thread>
+#include <vector>
 
 #include "outside/chartengine/geo/Units.h"
 #include "platform/serial/FakeSerialLine.h"
@@ -230,6 +231,28 @@ TEST_F(InputReading, OperatorActivitySetsTheWatchFlagOncePerThirtySeconds) {
     EXPECT_EQ(OperatorActivityCounter, -1);
     RegisterOperatorActivity(0);
     EXPECT_TRUE(BnwasActivityFlag);
+}
+
+TEST_F(InputReading, AnActivityPeriodIsAnnouncedOnItsFirstTickAndWhenItRunsOut) {
+    OperatorActivityCounter = 0;  // as at start
+    ActivityPeriodLatch = true;
+    std::vector<int> began, ended;
+    const auto run = [&](int from, int to) {
+        for (int s = from; s < to; ++s) {
+            const ActivityPeriodEdges edges = TickOperatorActivity();
+            if (edges.began) began.push_back(s);
+            if (edges.ended) ended.push_back(s);
+        }
+    };
+    run(0, 40);
+    RegisterOperatorActivity(0);  // at second 40
+    run(40, 50);
+    RegisterOperatorActivity(0);  // inside the period: no new announcement, the count restarts
+    run(50, 100);
+    EXPECT_EQ(began, (std::vector<int>{0, 40}));
+    EXPECT_EQ(ended, (std::vector<int>{29, 79}));
+    EXPECT_EQ(OperatorActivityCounter, -1);
+    EXPECT_TRUE(ActivityPeriodLatch);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
 
 namespace korvan::mainwindow {
@@ -445,6 +446,8 @@ bool MainWindowForKeyCommands::AutopilotPanelVisible() const
 }
 
 bool MainWindowForKeyCommands::ScrollPanelVisible() const { return form_.pnScroll && form_.pnScroll->isVisible(); }
+
+void MainWindowForKeyCommands::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
 
 bool DriverControlKeyboards::Enabled(int keyboard) const
 {

@@ -26,7 +26,7 @@ public:
     bool ScrollPanelVisible() const override;
     bool CRoutesDialogVisible() const override;
     bool AutopilotPanelVisible() const override;
-    void RegisterOperatorActivity() override {}
+    void RegisterOperatorActivity() override;  // keypad and control-unit keys
 
 private:
     void AddChartActions();
