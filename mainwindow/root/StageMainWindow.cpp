@@ -11,6 +11,7 @@
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/TForm1.h"
 #include "navtools/brglist/TBrgList.h"
@@ -91,6 +92,8 @@ void ProgramLinks::ConnectForMainWindow()
     if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
     // The NAVTEX window over the NAVTEX ring, shown by the NAVTEX buttons.
     if (!(new NavtexWindow(form_))->Connected()) missing.push_back("main window: NAVTEX window");
+    // The supplementary data window over the chart manager's layers, with the "Layers" button.
+    if (!(new SupplementaryWindow(form_))->Connected()) missing.push_back("main window: supplementary data window");
     // The docking display, hidden until a conning button shows it; its layers join the overlay.
     const DockingDisplay* docking = new DockingDisplay(form_, windowForOverlay_, overlayLayers_);
     if (!docking->Connected()) missing.push_back("main window: docking display");
