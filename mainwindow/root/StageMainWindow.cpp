@@ -8,6 +8,7 @@
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
+#include "mainwindow/links/navtools/ForDbExport.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
@@ -94,6 +95,8 @@ void ProgramLinks::ConnectForMainWindow()
     if (!(new NavtexWindow(form_))->Connected()) missing.push_back("main window: NAVTEX window");
     // The supplementary data window over the chart manager's layers, with the "Layers" button.
     if (!(new SupplementaryWindow(form_))->Connected()) missing.push_back("main window: supplementary data window");
+    // The chart database status export's progress window, started from the auxiliary list.
+    if ((new DbExportWindow(form_))->Dialog() == nullptr) missing.push_back("main window: database status export");
     // The docking display, hidden until a conning button shows it; its layers join the overlay.
     const DockingDisplay* docking = new DockingDisplay(form_, windowForOverlay_, overlayLayers_);
     if (!docking->Connected()) missing.push_back("main window: docking display");
