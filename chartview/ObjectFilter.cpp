@@ -24,8 +24,12 @@ HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::Char
         return S_OK;
     }
     if (!object) return E_INVALIDARG;
-    if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     const int32_t code = object->classCode();
+    if (code == kClassDatedObject && !s.dateFilterOn) {
+        result = ce::kFilterHide;  // the piracy layer is off
+        return S_OK;
+    }
+    if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     if (s.classFilterActive) {
         const int32_t v = TMapObjectClassFilter::Get(s.classFilter, code);
         if (v > 0) {

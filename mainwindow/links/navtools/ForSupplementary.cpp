@@ -7,6 +7,7 @@
 #include "chartview/MapView.h"
 #include "core/startup/Splash.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "navtools/layers/SupplementaryLines.h"
@@ -52,6 +53,18 @@ bool WindowForSupplementary::OverlayLayersAttached() const { return form_.MainVi
 bool WindowForSupplementary::TideServerPresent() const { return form_.TideManager && form_.TideManager->ServerPresent; }
 
 int WindowForSupplementary::ChartEngineVersion() const { return core::CurrentChartEngineVersion(); }
+
+bool WindowForSupplementary::PiracyWindowExists() const { return PiracyWindowOf(form_) != nullptr; }
+
+void WindowForSupplementary::ShowPiracyWindowWithoutIncidents()
+{
+    if (PiracyWindow* piracy = PiracyWindowOf(form_)) piracy->LayerSwitched(true);
+}
+
+void WindowForSupplementary::HidePiracyWindow()
+{
+    if (PiracyWindow* piracy = PiracyWindowOf(form_)) piracy->LayerSwitched(false);
+}
 
 int WindowForSupplementary::MainWindowHeight() const { return form_.frameGeometry().height(); }
 

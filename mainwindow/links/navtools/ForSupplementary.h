@@ -31,10 +31,9 @@ public:
     bool OverlayLayersAttached() const override;
     bool TideServerPresent() const override;
     int ChartEngineVersion() const override;
-    // No piracy window in this program yet: the piracy layer switches without it.
-    bool PiracyWindowExists() const override { return false; }
-    void ShowPiracyWindowWithoutIncidents() override {}
-    void HidePiracyWindow() override {}
+    bool PiracyWindowExists() const override;
+    void ShowPiracyWindowWithoutIncidents() override;
+    void HidePiracyWindow() override;
     // No overlay inspector in this program: a double click on the overlay's line does nothing.
     bool AioInspectorExists() const override { return false; }
     bool ShowAioFeaturesInInspector() override { return false; }

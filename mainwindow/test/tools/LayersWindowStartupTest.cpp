@@ -8,11 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QListWidget>
 #include <QToolButton>
 
 #include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
+#include "navtools/layers/TPiracyInfo.h"
+#include "platform/vcl/Panel.h"
+#include "outside/chartengine/geo/Units.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "navtools/layers/TSupplementaryDlg.h"
@@ -26,6 +39,7 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int32_t kPiracyLayer = 229;
+constexpr double kIncidentLat = 38.975, kIncidentLon = -76.47;
 
 class LayersWindowStartup : public test::NoaaImportedChartTest {
 protected:
@@ -38,7 +52,12 @@ protected:
             EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
             std::string error;
             piracydata::PiracyData data;
-            data.incidents.push_back({.latDeg = 38.98, .lonDeg = -76.45, .date = *win::EncodeOleDate({2026, 12, 1}), .type = 3});
+            data.note = "Demo note|Second line";
+            // Three days ago at 10:30, inside the latest twelve weeks.
+            data.incidents.push_back({.latDeg = kIncidentLat, .lonDeg = kIncidentLon,
+                                      .date = *win::EncodeOleDate(win::LocalToday()) - 3 + 10.5 / 24, .type = 3,
+                                      .vesselName = "Demo One", .flagState = "Trinidad &amp; Tobago",
+                                      .description = "Demo incident: boarded at anchor."});
             EXPECT_TRUE(piracydata::WritePiracyDataSet(*manager.database(), data, error)) << error;
         }
         if (!StartOnTheNoaaChart()) return false;
@@ -64,6 +83,15 @@ protected:
             if (layer.id == kPiracyLayer) return layer.state;
         ADD_FAILURE() << "no piracy layer";
         return false;
+    }
+
+    // Serves events until `done` holds, at most `timeoutMs`.
+    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
     }
 
     SupplementaryWindow* layers = nullptr;
@@ -128,6 +156,62 @@ TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChar
     noaa->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(layers->btnSupData->isHidden());
+}
+
+// The piracy layer switched on opens the piracy window (filters only) and the main view draws
+// the incident; a click on it lists it with its details.
+TEST_F(LayersWindowStartup, ThePiracyLayerOpensThePiracyWindowAndAClickListsTheIncident)
+{
+    if (!StartWithPiracyData()) GTEST_SKIP() << "no shared data";
+    PiracyWindow* piracy = PiracyWindowOf(*form);
+    ASSERT_NE(piracy, nullptr) << "made at start-up";
+    navtools::TPiracyInfo* info = piracy->Dialog();
+    EXPECT_TRUE(form->MainView->piracyLayerShown()) << "the database shows its piracy layer from the start";
+    form->btnInt1->click();  // paper-chart symbols: the piracy line can be switched
+    layers->btnSupData->click();
+    PiracyLine()->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(form->MainView->piracyLayerShown());
+    EXPECT_FALSE(info->isVisible());
+    PiracyLine()->setCheckState(Qt::Checked);
+    EXPECT_TRUE(form->MainView->piracyLayerShown());
+    ASSERT_TRUE(info->isVisible()) << "switched on, the layer opens the piracy window";
+    EXPECT_FALSE(info->DetailsShown()) << "the filters only";
+    EXPECT_EQ(info->width(), navtools::TPiracyInfo::kCompactWidth);
+    EXPECT_TRUE(info->ButtonPiracyNote->isEnabled()) << "the data has a note";
+    test::KeepDayAndNight(*info, "PiracyInfo");
+    layers->btnSupData->click();
+
+    // The main view on the incident draws it.
+    chartview::MapView& view = *form->MainView;
+    const ce::GeoPoint incident{ce::geo::deg2nrm(kIncidentLon), ce::geo::latDeg2nrm(kIncidentLat)};
+    view.SetCenter(incident);
+    ASSERT_TRUE(WaitFor([&] { return view.IsSceneCurrent(1) && view.CanvasShowsCurrentScene() && view.PiracyIncidentsDrawn() > 0; }))
+        << "drawn: " << view.PiracyIncidentsDrawn();
+
+    QPoint pixel;
+    ASSERT_TRUE(view.GeoToScreen(incident, pixel));
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))  // the symbol at eight times its size
+        view.ShownImage().copy(QRect(pixel - QPoint(20, 20), QSize(40, 40))).scaled(320, 320).save(QString(keep) + "/PiracyIncidentOnTheChart.png");
+
+    // A click on it lists it with its details.
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), form->MapBox->mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &move);
+    form->UpdateChartCursor();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, {}, pixel);
+    ASSERT_EQ(info->Incidents().size(), 1u);
+    EXPECT_TRUE(info->DetailsShown());
+    EXPECT_EQ(info->width(), form->MainPanel->x()) << "beside the main panel";
+    EXPECT_EQ(info->LabelInfoTop->text().toStdString(),
+              "Vessel Name: Demo One         Flag State: Trinidad  and  Tobago         Time: 10:30");
+    EXPECT_EQ(info->MemoInfo->toPlainText(), "Demo incident: boarded at anchor.");
+    EXPECT_EQ(info->TabControlInfo->count(), 1);
+    EXPECT_TRUE(info->TabControlInfo->tabText(0).endsWith("  Armed Robbery"));
+    EXPECT_EQ(view.highlightGuid(), info->Incidents()[0].key);
+    test::KeepDayAndNight(*info, "PiracyInfo-incident");
+    info->ButtonHideDetails->click();
+    EXPECT_FALSE(info->DetailsShown());
+    EXPECT_TRUE(view.highlightGuid().isZero());
 }
 
 // Supplementary.ini cannot be written (a folder stands in its place): the switch still takes
