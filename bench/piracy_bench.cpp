@@ -2,7 +2,10 @@
 // + enc-noaa/US4MD81M) at 1:30000 with 1,000 incidents of all eight types spread over the view,
 // of which the filter shows four types (half of them).
 //  - BM_FullRedraw/0: a full redraw without the piracy layer;
-//  - BM_FullRedraw/1: the same with the piracy layer shown (goal: at most 5 ms more).
+//  - BM_FullRedraw/1: the same with the piracy layer shown (goal: at most 5 ms more);
+//  - BM_PiracyWindowOf1000Incidents: the piracy information window filled with the 1,000
+//    incidents of one click (each with a report of 400 characters) and shown; counter heap_mb:
+//    the heap the filled window holds beyond the empty one (goal: at most 5 MB).
 // Counter incidents_drawn: the incidents the last drawing let through. No other renderer of
 // these reports is installed to measure beside it. Time is wall time, CPU the process's CPU
 // time; loadavg is the machine's one-minute load average at the end of each benchmark.
@@ -13,12 +16,15 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <malloc.h>
+
 #include <memory>
 
 #include "bench/BenchmarkMain.h"
 #include "bench/LoadAverage.h"
 #include "bench/NoaaChartView.h"
 #include "chartview/MapView.h"
+#include "navtools/layers/TPiracyInfo.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Com.h"
 #include "tools/piracydata/PiracyDataSet.h"
@@ -97,6 +103,65 @@ void BM_FullRedraw(benchmark::State& state)
     state.counters["loadavg"] = korvan::bench::LoadAverage();
 }
 BENCHMARK(BM_FullRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The program's side of the window: the incidents of the click, the view's filter kept here.
+class IncidentsOfAClick final : public korvan::navtools::MainWindowForPiracy {
+public:
+    int ChartEngineVersion() const override { return 510; }
+    bool ChartManagerExists() const override { return true; }
+    std::string PiracyNote() const override { return "Bench note"; }
+    int32_t PiracyInfo(const std::vector<ce::GeoId>&, std::vector<korvan::chartmanager::TMapPiracy>& out) override
+    {
+        const double today = *korvan::win::EncodeOleDate(korvan::win::LocalToday());
+        for (int i = 0; i < kIncidents; ++i) {
+            korvan::chartmanager::TMapPiracy p;
+            p.time = today - i % 50 + 0.5;
+            p.kind = uint32_t(i % 8 + 1);
+            p.vesselName = "Bench vessel " + std::to_string(i);
+            p.flagState = "Trinidad &amp; Tobago";
+            p.description = std::string(400, 'x');
+            p.key.bytes[0] = uint8_t(i);
+            out.push_back(std::move(p));
+        }
+        return 0;
+    }
+    bool ChartViewExists() const override { return true; }
+    korvan::chartview::PiracyFilter ViewFilter() const override { return filter; }
+    void SetViewFilter(const korvan::chartview::PiracyFilter& f) override { filter = f; }
+    int32_t IncidentsDrawn() const override { return 0; }
+    void HighlightIncident(const ce::GeoId&) override {}
+    void ClearHighlight() override {}
+    void RefreshView() override {}
+    void RequestChartRedraw() override {}
+    void LayoutPanels() override {}
+    int AvailableWidth() const override { return 1000; }
+    int LeftPosition() const override { return 0; }
+    int ScreenHeight() const override { return 1024; }
+    double Today() const override { return *korvan::win::EncodeOleDate(korvan::win::LocalToday()); }
+
+    korvan::chartview::PiracyFilter filter;
+};
+
+void BM_PiracyWindowOf1000Incidents(benchmark::State& state)
+{
+    IncidentsOfAClick program;
+    const std::vector<ce::GeoId> keys(kIncidents);
+    double heapMb = 0;
+    for (auto _ : state) {
+        korvan::navtools::TPiracyInfo window(program);
+        window.ShowIncidents(nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+        const size_t before = mallinfo2().uordblks;
+        window.ShowIncidents(&keys);
+        QCoreApplication::processEvents();
+        heapMb = double(mallinfo2().uordblks - std::min(before, mallinfo2().uordblks)) / (1024.0 * 1024.0);
+        benchmark::DoNotOptimize(window.Incidents().size());
+    }
+    state.counters["heap_mb"] = heapMb;
+    state.counters["loadavg"] = korvan::bench::LoadAverage();
+}
+BENCHMARK(BM_PiracyWindowOf1000Incidents)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 
