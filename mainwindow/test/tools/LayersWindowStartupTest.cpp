@@ -212,6 +212,10 @@ TEST_F(LayersWindowStartup, ThePiracyLayerOpensThePiracyWindowAndAClickListsTheI
     info->ButtonHideDetails->click();
     EXPECT_FALSE(info->DetailsShown());
     EXPECT_TRUE(view.highlightGuid().isZero());
+
+    // The display reset closes it with the other secondary windows.
+    form->HideSecondaryWindows();
+    EXPECT_FALSE(info->isVisible());
 }
 
 // Supplementary.ini cannot be written (a folder stands in its place): the switch still takes
