@@ -437,6 +437,8 @@ int32_t MapManager::InitializeView(MapView& view, const chartview::TMapViewIniti
         }
     }
     view.SetPresentationReady(true);
+    // A database that shows its piracy layer already: the view draws its incidents.
+    view.SetPiracyLayerShown(!piracyLayerDatabases().empty());
     view.EndUpdate();
     return 0;
 }

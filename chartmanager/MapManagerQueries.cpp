@@ -9,6 +9,7 @@
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PiracyCodes.h"
 
 namespace korvan::chartmanager {
 
@@ -17,25 +18,12 @@ namespace {
 using korvan::win::HRESULT;
 using korvan::win::Variant;
 
-constexpr int32_t kPiracyDataSetKind = 229;
-constexpr int32_t kClassIncident = 58600;
-constexpr int32_t kClassPiracyNote = 58601;
 constexpr size_t kMaxPiracyAreas = 1000;
 constexpr uint32_t kLastIncidentKind = 8;
 constexpr size_t kAcronymChars = 9;
 constexpr size_t kDescriptionChars = 99;
 constexpr uint32_t kGeometryPoint = 1;
 
-enum PiracyAttribute : int32_t {
-    kAttrDescription = 102,  // the narrative; the note's text
-    kAttrDate = 86,
-    kAttrDateTime = 169,
-    kAttrKind = 58603,
-    kAttrVesselName = 58600,
-    kAttrVesselType = 58601,
-    kAttrFlagState = 111,
-    kAttrReference = 58602,
-};
 
 // The chart engine's own product databases, asked for objects by key.
 constexpr const char* kProductDatabases[] = {"Professional+", "JeppesenPRIMAR", "ENC+", "CAES"};
@@ -76,17 +64,17 @@ TMapPiracy incidentOf(const ce::ChartObject& object)
         p.position = geometry.point;
     Variant kind;
     int32_t k = 0;
-    if (object.attribute(kAttrKind, kind) == korvan::win::S_OK && kind.ToInt32(k) >= 0) {
+    if (object.attribute(ce::kPiracyAttrType, kind) == korvan::win::S_OK && kind.ToInt32(k) >= 0) {
         const uint32_t low = uint32_t(k) & 0xFFFF;
         p.kind = low <= kLastIncidentKind ? low : 0;
     }
-    dateAttribute(object, kAttrDate, p.time);
-    dateAttribute(object, kAttrDateTime, p.time);
-    p.vesselName = textAttribute(object, kAttrVesselName);
-    p.vesselType = textAttribute(object, kAttrVesselType);
-    p.flagState = textAttribute(object, kAttrFlagState);
-    p.reference = textAttribute(object, kAttrReference);
-    p.description = textAttribute(object, kAttrDescription);
+    dateAttribute(object, ce::kPiracyAttrDate, p.time);
+    dateAttribute(object, ce::kPiracyAttrDateTime, p.time);
+    p.vesselName = textAttribute(object, ce::kPiracyAttrVesselName);
+    p.vesselType = textAttribute(object, ce::kPiracyAttrVesselType);
+    p.flagState = textAttribute(object, ce::kPiracyAttrFlagState);
+    p.reference = textAttribute(object, ce::kPiracyAttrReference);
+    p.description = textAttribute(object, ce::kPiracyAttrDescription);
     return p;
 }
 
@@ -98,14 +86,14 @@ HRESULT MapManager::ScanPiracyData(const std::shared_ptr<ce::Database>& database
     piracyAreas_.clear();
     HRESULT last = korvan::win::S_OK;
     for (const ce::DataSetRecord& set : database->loadDataSets()) {
-        if (set.info.kind != kPiracyDataSetKind) continue;
+        if (set.info.kind != ce::kDataSetKindPiracy) continue;
         std::vector<std::shared_ptr<ce::ChartObject>> objects;
-        last = database->objectsOfClasses(set.id, {kClassIncident, kClassPiracyNote}, objects);
+        last = database->objectsOfClasses(set.id, {ce::kClassPiracyIncident, ce::kClassPiracyNote}, objects);
         if (last < 0) return last;
         for (const auto& object : objects) {
             if (piracyAreas_.size() > kMaxPiracyAreas) break;
-            if (object->classCode() == kClassPiracyNote) {
-                if (piracyInfoText_.empty()) piracyInfoText_ = textAttribute(*object, kAttrDescription);
+            if (object->classCode() == ce::kClassPiracyNote) {
+                if (piracyInfoText_.empty()) piracyInfoText_ = textAttribute(*object, ce::kPiracyAttrDescription);
             } else if (piracyAreas_.size() < kMaxPiracyAreas) {
                 piracyAreas_.push_back(incidentOf(*object));
             }
@@ -123,7 +111,7 @@ HRESULT MapManager::GetPiracyInfo(const std::vector<ce::GeoId>* keys, std::vecto
     if (!database) return korvan::win::E_UNEXPECTED;
     for (const ce::GeoId& key : *keys) {
         std::shared_ptr<ce::ChartObject> object;
-        if (database->findObject(key, object) != korvan::win::S_OK || !object || object->classCode() != kClassIncident) continue;
+        if (database->findObject(key, object) != korvan::win::S_OK || !object || object->classCode() != ce::kClassPiracyIncident) continue;
         out->push_back(incidentOf(*object));
     }
     return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;

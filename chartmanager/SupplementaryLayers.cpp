@@ -121,7 +121,13 @@ bool SupplementaryLayers::SetSupplementaryLayer(const std::string& database, int
 bool SupplementaryLayers::ApplySupplementaryLayerSetting(const std::string& database, int32_t id)
 {
     const int32_t stored = choices_.Read(database, id);
-    if (stored == kNoStoredChoice) return false;
+    if (stored == kNoStoredChoice) {
+        // Nothing is switched; the views draw the piracy layer as the engine shows it.
+        EngineSupplementaryLayers* layers = id == kLayerPiracy ? databases_.LayersOf(database) : nullptr;
+        uint32_t flags = 0;
+        if (layers && layers->LayerStateFlags(id, flags) && (flags & 1) != 0) piracyOn(database);
+        return false;
+    }
     SetSupplementaryLayer(database, id, stored != 0, false);
     return stored != 0;
 }

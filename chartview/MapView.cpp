@@ -28,6 +28,8 @@ namespace {
 constexpr uint32_t kPaletteValues[] = {0, 3, 4, 3, 4};
 // The palette-index table without a display object: entries 0..1023.
 constexpr size_t kIdentityPaletteEntries = 1024;
+// The piracy period at first: today and the 84 days before.
+constexpr double kPiracyDaysShownAtFirst = 84;
 
 }  // namespace
 
@@ -44,6 +46,10 @@ MapView::MapView()
     viewingGroups_.BuildDefaultTree();
     viewingGroups_.ApplyCategoryDefaults(viewinggroups::kCategoryStandard);
     displayCategory_ = kCategoryAll;
+    // The piracy period: the latest twelve weeks.
+    const double today = *win::EncodeOleDate(win::LocalToday());
+    filterSettings_.dateFrom = today - kPiracyDaysShownAtFirst;
+    filterSettings_.dateTo = today;
 }
 
 MapView::~MapView() { UnInit(); }

@@ -275,6 +275,17 @@ public:
     // ---- Properties and the object filter ----
     void SetObjectClassFilter(const TMapObjectClassFilter* filter);
     bool classFilterActive() const { return filterSettings_.classFilterActive; }
+    // The piracy-layer flag: set while a database shows its piracy layer. While it is set the
+    // view draws a piracy incident only when its type is shown and its date lies in the period;
+    // while it is clear it draws none. Takes effect with the next drawing.
+    void SetPiracyLayerShown(bool shown);
+    bool piracyLayerShown() const { return filterSettings_.dateFilterOn; }
+    // The piracy filter (types 1..8 at index type - 1; the period's first and last day as OLE
+    // dates, both inclusive). All types and today - 84 days to today at construction.
+    PiracyFilter GetPiracyFilter() const { return filterSettings_.piracy(); }
+    void SetPiracyFilter(const PiracyFilter& filter);
+    // The piracy incidents the drawings let through since the update lock last returned to 0.
+    int32_t PiracyIncidentsDrawn() const { return filteredCount_.load(); }
     // The filter face the queries carry (the engine's callback).
     HRESULT FilterCallback(const ce::ChartObject* object, int32_t& result);
     void SetProperty(int32_t id, const Variant& value);

@@ -186,8 +186,8 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
         kind == kQueryLights ? lightsFilter_.get() : kind == kQueryDanger ? dangerFilter_.get() : presentationObject_.get();
     query.setViewingGroups(groups);
     // Drawing queries get the drawing's own filter face; the others the view's while the class
-    // filter is on.
-    if (kind != kQueryDrawing && filterSettings_.classFilterActive) {
+    // filter is on, and a search always (the piracy incidents it finds are the ones drawn).
+    if (kind != kQueryDrawing && (filterSettings_.classFilterActive || kind == kQuerySearch)) {
         if (!mainFilter_) mainFilter_ = std::make_unique<ViewQueryFilter>(*this, 0, filterSettings_);
         query.setFilter(mainFilter_.get());
     }

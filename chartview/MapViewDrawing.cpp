@@ -98,6 +98,21 @@ void MapView::SetObjectClassFilter(const TMapObjectClassFilter* filter)
     EndUpdate();
 }
 
+void MapView::SetPiracyLayerShown(bool shown)
+{
+    if (shown == filterSettings_.dateFilterOn) return;
+    BeginUpdate();
+    filterSettings_.dateFilterOn = shown;
+    EndUpdate();
+}
+
+void MapView::SetPiracyFilter(const PiracyFilter& filter)
+{
+    filterSettings_.typeShown = filter.typeShown;
+    filterSettings_.dateFrom = filter.periodFrom;
+    filterSettings_.dateTo = filter.periodTo;
+}
+
 // ---- Update lock -------------------------------------------------------------------------------
 
 HRESULT MapView::BeginUpdate()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/PiracyCodes.h"
 
 namespace korvan::chartview {
 
@@ -10,8 +11,6 @@ using korvan::win::E_INVALIDARG;
 using korvan::win::S_OK;
 
 namespace {
-constexpr int32_t kAttrDate = 86;
-constexpr int32_t kAttrDatedType = 58603;
 // Dam, gate, log pond: their lines and areas stay visible under the class filter.
 constexpr int32_t kKeptLinesAndAreas[] = {38, 61, 80};
 constexpr int32_t kPrimitivePoint = 1;
@@ -25,8 +24,12 @@ HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::Char
         return S_OK;
     }
     if (!object) return E_INVALIDARG;
-    if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     const int32_t code = object->classCode();
+    if (code == kClassDatedObject && !s.dateFilterOn) {
+        result = ce::kFilterHide;  // the piracy layer is off
+        return S_OK;
+    }
+    if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     if (s.classFilterActive) {
         const int32_t v = TMapObjectClassFilter::Get(s.classFilter, code);
         if (v > 0) {
@@ -47,9 +50,9 @@ bool IsDatedObjectShown(const ObjectFilterSettings& s, const ce::ChartObject& ob
     bool shown = true;
     korvan::win::Variant v;
     double date = 0;
-    if (object.attribute(kAttrDate, v) == S_OK && v.ToDouble(date) == S_OK && (date < s.dateFrom || date > s.dateTo)) shown = false;
+    if (object.attribute(ce::kPiracyAttrDate, v) == S_OK && v.ToDouble(date) == S_OK && (date < s.dateFrom || date > s.dateTo)) shown = false;
     int32_t type = 0;
-    if (shown && object.attribute(kAttrDatedType, v) == S_OK && v.ToInt32(type) == S_OK) {
+    if (shown && object.attribute(ce::kPiracyAttrType, v) == S_OK && v.ToInt32(type) == S_OK) {
         const uint16_t t = uint16_t(type);
         shown = t >= 1 && t <= 8 && s.typeShown[t - 1];
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 
+#include "outside/chartengine/store/PiracyCodes.h"
 #include "outside/chartengine/view/Query.h"
 #include "viewinggroups/ObjectClassFilter.h"
 
@@ -18,18 +19,33 @@ using korvan::win::HRESULT;
 
 using viewinggroups::TMapObjectClassFilter;
 
-inline constexpr int32_t kClassDatedObject = 58600;
+inline constexpr int32_t kClassDatedObject = ce::kClassPiracyIncident;
+
+inline constexpr int kPiracyTypes = 8;  // incident types 1..8
+
+// Which piracy incidents a view draws: the shown types (index = type - 1) and the period's first
+// and last day (OLE dates at 00:00, both inclusive).
+struct PiracyFilter {
+    std::array<bool, kPiracyTypes> typeShown{true, true, true, true, true, true, true, true};
+    double periodFrom = 0, periodTo = 0;
+    friend bool operator==(const PiracyFilter&, const PiracyFilter&) = default;
+};
 
 struct ObjectFilterSettings {
     bool classFilterActive = false;
     TMapObjectClassFilter classFilter;
+    // The piracy-layer flag: class-58600 objects are drawn through the date and type test
+    // while it is set, not at all while it is clear.
     bool dateFilterOn = false;
     double dateFrom = 0, dateTo = 0;        // OLE dates
-    std::array<bool, 8> typeShown{true, true, true, true, true, true, true, true};
+    std::array<bool, kPiracyTypes> typeShown{true, true, true, true, true, true, true, true};
+
+    PiracyFilter piracy() const { return {typeShown, dateFrom, dateTo}; }
 };
 
 // The callback's answer for one object (result: 0 show, 1 hide, 2 stop; left untouched when the
-// filter has nothing to say). E_INVALIDARG for a null object.
+// filter has nothing to say). E_INVALIDARG for a null object. A class-58600 object is hidden
+// while the piracy-layer flag is clear.
 HRESULT FilterObject(const ObjectFilterSettings& settings, bool stopped, const ce::ChartObject* object, int32_t& result,
                      std::atomic<int32_t>& filteredCount);
 // The date and type test of a class-58600 object.

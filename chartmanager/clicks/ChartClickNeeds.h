@@ -124,6 +124,10 @@ public:
     // A click on a tide or stream station's symbol: the tide window selects that station (or
     // hides itself when it shows it already). False when no station lies there.
     virtual bool TideStationTakesClick(QPoint at) = 0;
+    // The piracy information window shows the incidents of these chart object keys (found
+    // within 10 pixels of a click; at least one) and is shown. False while the chart engine
+    // has no piracy window (version 4.02 or lower): the click goes on.
+    virtual bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.

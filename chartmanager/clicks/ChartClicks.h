@@ -64,6 +64,8 @@ private:
     void DefaultChain(ClickSender sender, QPoint at);
     bool TargetClick(QPoint at);
     bool NavtexClick();
+    // Piracy incidents within 10 pixels of the click go to the piracy window.
+    bool PiracyClick();
     void ZoomInAt(QPoint at);
     void ZoomOutAt(QPoint at);
     bool OwnShipHit(QPoint at) const;

@@ -1,12 +1,12 @@
 // A left click that no tool took: what lies under it is shown in its window, in this order: own
 // ship (as an AIS target) and the targets in the target window, a NAVTEX message in the NAVTEX
-// window, a tide or stream station in the tide window; on the monitored route the click picks its start or next waypoint; the curved EBL's end
+// window, a tide or stream station in the tide window, piracy incidents in the piracy window;
+// on the monitored route the click picks its start or next waypoint; the curved EBL's end
 // point or final leg is taken up for dragging, or the drag in hand ends. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
 // Not in this program, so not offered here: the camera marker and the camera target (no camera
-// link), chart tide objects, piracy reports and the manual update
-// editor (no windows for them).
+// link) and the manual update editor (no windows for them).
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -85,6 +85,7 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (TargetClick(at)) return;
     if (NavtexClick()) return;
     if (window_.TideStationTakesClick(at)) return;
+    if (PiracyClick()) return;
     if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
@@ -122,6 +123,16 @@ bool ChartClicks::NavtexClick()
     State.LastNavtexPicked = index;
     window_.OpenNavtexMessage(index);  // a message the window does not list ends the click too
     return true;
+}
+
+bool ChartClicks::PiracyClick()
+{
+    chartview::MapView* view = window_.MainView();
+    if (view == nullptr) return false;
+    chartview::MapView::SpecialObjectRecord special;
+    std::vector<ce::GeoId> incidents;
+    view->SearchObjectsAt(State.CursorGeo, kObjectHitPx, &special, &incidents);
+    return !incidents.empty() && window_.ShowPiracyIncidents(incidents);
 }
 
 }  // namespace korvan::chartmanager::clicks

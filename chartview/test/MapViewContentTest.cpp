@@ -320,6 +320,11 @@ TEST(SpecialObjects, AreFoundAroundAPosition)
     MapView::SpecialObjectRecord special;
     std::vector<ce::GeoId> dated;
     EXPECT_FALSE(h.view.SearchObjectsAt(at, 5, nullptr, &dated));
+    // Dated objects (piracy incidents) are found only while they are drawn: with the piracy layer.
+    ASSERT_TRUE(h.view.SearchObjectsAt(at, 5, &special, &dated));
+    EXPECT_TRUE(dated.empty());
+    h.view.SetPiracyLayerShown(true);
+    ASSERT_TRUE(h.waitForScene());
     ASSERT_TRUE(h.view.SearchObjectsAt(at, 5, &special, &dated));
     EXPECT_EQ(special.id, ce::makeObjectId(550, 1, 1, set.cellName));
     EXPECT_TRUE(special.flag);

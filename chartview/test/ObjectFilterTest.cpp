@@ -76,6 +76,15 @@ TEST_F(FilterCallback, DatedObjectsWithinTheWindowAndOfShownTypes)
     EXPECT_EQ(count.load(), 1);  // the one shown
 }
 
+TEST_F(FilterCallback, PiracyIncidentsAreHiddenWhileThePiracyLayerIsOff)
+{
+    ObjectFilterSettings s;  // the piracy-layer flag clear, no class filter
+    const double today = korvan::win::OleDateFromTime(std::chrono::system_clock::now());
+    EXPECT_EQ(answer(s, object(kClassDatedObject, 1, {{86, Variant(today)}, {58603, Variant(1)}})), ce::kFilterHide);
+    EXPECT_EQ(answer(s, object(42, 1)), kUntouched) << "other objects as the engine has them";
+    EXPECT_EQ(count.load(), 0);
+}
+
 TEST(ObjectClassFilter, HiddenLightsAreNeitherFoundNorCollected)
 {
     auto db = noaaDatabase();

@@ -10,6 +10,7 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/win/IniFile.h"
+#include "tools/piracydata/PiracyDataSet.h"
 #include "tools/sensorsim/DemoRoute.h"
 
 namespace korvan::demo {
@@ -69,6 +70,32 @@ void PlaceOwnShip(const fs::path& home, const sensorsim::LonLat& start)
     if (auto written = core::SaveSettingsBlock(home, block); !written) throw std::runtime_error(written.error);
 }
 
+// Three invented piracy incidents in the bay, named as demo data, dated in the latest weeks so
+// that the supplementary data and piracy windows have something to show.
+void AddDemoPiracyData(const std::shared_ptr<ce::Database>& db)
+{
+    constexpr const char* kDemoCell = "DEMOPIR1";
+    ce::DataSetRecord existing;
+    if (!db || db->loadDataSet(ce::makeDataSetId(0, kDemoCell), existing)) return;
+    const double today = *win::EncodeOleDate(win::LocalToday());
+    piracydata::PiracyData data;
+    data.cell = kDemoCell;
+    data.name = "Demo piracy data (invented)";
+    data.note = "DEMO DATA: these incidents are invented for the demonstration.|They are no reports of real events.";
+    data.incidents = {
+        {.latDeg = 38.955, .lonDeg = -76.42, .date = today - 5 + 22.0 / 24, .type = 7, .vesselName = "DEMO Vessel A",
+         .vesselType = "Yacht", .flagState = "Demo Flag", .reference = "Demo data, no reference",
+         .description = "DEMO DATA (invented): two persons tried to board the yacht at anchor and left when seen."},
+        {.latDeg = 38.99, .lonDeg = -76.45, .date = today - 20, .type = 5, .vesselName = "DEMO Vessel B",
+         .vesselType = "Tug", .description = "DEMO DATA (invented): stores were taken from the deck overnight."},
+        {.latDeg = 38.93, .lonDeg = -76.40, .date = today - 40 + 3.25 / 24, .type = 8, .vesselType = "Bulk carrier",
+         .description = "DEMO DATA (invented): a fast boat approached and turned away."},
+    };
+    std::string error;
+    std::printf("Writing the demo piracy data\n");
+    if (!piracydata::WritePiracyDataSet(*db, data, error)) throw std::runtime_error("cannot write the demo piracy data: " + error);
+}
+
 }  // namespace
 
 void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
@@ -79,6 +106,7 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
 
     ce::import::CatalogueManager manager;
     ImportCharts(sources.demo / "charts", manager);
+    AddDemoPiracyData(manager.database());
     if (!fs::exists(home / kWaterMaskFile)) {
         std::printf("Writing the chart's water mask\n");
         if (!ChartWaterMask(manager.database(), kMaskCellsPerDegree).Save(home / kWaterMaskFile))

@@ -24,6 +24,7 @@
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
@@ -35,6 +36,7 @@
 #include "navtools/docking/TDockingForm.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "navtools/navtex/TNavtexDlg.h"
+#include "navtools/layers/TPiracyInfo.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TListDlg.h"
@@ -66,8 +68,8 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 std::vector<QWidget*> TForm1::SecondaryWindows() const
 {
-    // In the order they are closed. The program has no chart catalogue, AIO notices, tide,
-    // weather or piracy information window.
+    // In the order they are closed. The program has no chart catalogue, AIO notices, tide or
+    // weather window; the piracy information window goes after the ADMIRALTY windows.
     std::vector<QWidget*> windows{ProgramWindow<targets::TAisDbDlg>(),
                                   AlarmDlg,
                                   AlarmList,
@@ -97,6 +99,7 @@ void TForm1::HideSecondaryWindows()
         for (QWidget* w : SecondaryWindows())
             if (Shown(w)) w->hide();
         TheADPManager.HideAll();
+        if (const PiracyWindow* piracy = PiracyWindowOf(*this); piracy && Shown(piracy->Dialog())) piracy->Dialog()->hide();
         if (const NavtexWindow* navtex = NavtexWindowOf(*this); navtex && Shown(navtex->Dialog())) navtex->Dialog()->hide();
         if (root_ && Shown(root_->ChartLegends().viewGroups.get())) root_->ChartLegends().viewGroups->hide();
     } catch (const std::exception& e) {

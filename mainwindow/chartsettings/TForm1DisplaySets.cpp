@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/SupplementaryLayers.h"
 #include "chartsupport/ChartDatabaseNames.h"
@@ -394,6 +395,7 @@ void TForm1::SwitchPresentation(QObject* sender, bool paperChart)
         slRadarHiLiPositionChangeUser(nullptr);
     }
     SaveSettingsCountdown = kPresentationSaveDelay;
+    if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) layers->PresentationChosen(!paperChart);
 }
 
 void TForm1::SwitchPresentationLayers(bool paperChart)

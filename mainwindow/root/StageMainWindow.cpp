@@ -8,9 +8,12 @@
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "core/helpers/ShipTime.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
+#include "mainwindow/links/navtools/ForDbExport.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/TForm1.h"
 #include "navtools/brglist/TBrgList.h"
@@ -91,6 +94,13 @@ void ProgramLinks::ConnectForMainWindow()
     if (!aisList_->Connected()) missing.push_back("main window: AIS target list");
     // The NAVTEX window over the NAVTEX ring, shown by the NAVTEX buttons.
     if (!(new NavtexWindow(form_))->Connected()) missing.push_back("main window: NAVTEX window");
+    // The piracy information window over the chart manager's piracy data and the main view's
+    // piracy filter; the supplementary data window over the chart manager's layers, with the
+    // "Layers" button.
+    if ((new PiracyWindow(form_))->Dialog() == nullptr) missing.push_back("main window: piracy information window");
+    if (!(new SupplementaryWindow(form_))->Connected()) missing.push_back("main window: supplementary data window");
+    // The chart database status export's progress window, started from the auxiliary list.
+    if ((new DbExportWindow(form_))->Dialog() == nullptr) missing.push_back("main window: database status export");
     // The docking display, hidden until a conning button shows it; its layers join the overlay.
     const DockingDisplay* docking = new DockingDisplay(form_, windowForOverlay_, overlayLayers_);
     if (!docking->Connected()) missing.push_back("main window: docking display");

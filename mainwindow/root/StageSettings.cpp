@@ -11,6 +11,7 @@
 #include "alerts/windows/TAlertTestWin.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/navtools/ForTriNav.h"
 #include "mainwindow/messages/MainOutputLinks.h"
 #include "mainwindow/TForm1.h"
@@ -262,6 +263,8 @@ void ProgramLinks::ConnectForSettings()
     if (form_.findChild<RoutePanelCycling*>("RoutePanelCycling") == nullptr) missing.push_back("main window: route panel cycling");
     if (form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly) == nullptr)
         missing.push_back("main window: defaults window");
+    // The Chart page offers "Layers" when a database the start-up opened has supplementary layers.
+    if (SupplementaryWindow* layers = SupplementaryWindowOf(form_)) layers->ArrangeChartTabButtons();
     RequireConnected("settings", missing);
 }
 

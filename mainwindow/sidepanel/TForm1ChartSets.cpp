@@ -14,6 +14,7 @@
 #include "core/helpers/Formatting.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -139,6 +140,7 @@ void TForm1::cklDataSetClickCheck(QObject*, int row)
             ckWorldCheckClick(ckWorldCheck);
         }
         if (MainView) MainView->Refresh();
+        if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) layers->ChartSetsChanged();
     } catch (const std::exception& e) {
         win::LogError("TForm1::cklDataSetClickCheck", e.what());
         EnableChartSetList(true);

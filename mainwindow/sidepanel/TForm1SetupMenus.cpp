@@ -28,6 +28,8 @@
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
+#include "mainwindow/links/navtools/ForDbExport.h"
+#include "navtools/dbexport/TdlgDBexport.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "platform/win/Paths.h"
@@ -177,7 +179,7 @@ void TForm1::cmbAuxChange(QObject*)
         b.conning = ConningStatusWord & 3;
         return;
     case kExportDbStatus:
-        ChartNotBuilt.Note("the chart database status export window");
+        if (const DbExportWindow* exporter = DbExportWindowOf(*this)) exporter->Dialog()->StartExport();
         return;
     case kFunctionKeys:
         pnF1F2->move(MainPanel->x() - pnF1F2->width(), MainPanel->y());

@@ -103,22 +103,32 @@ struct IniFile::Impl {
     std::vector<Change> pending;
     FileStamp seen;  // of the file as read or written last
     WriteResult lastWrite{true, {}};
-    bool refused = false;  // too long: read as empty, never written
+    bool refused = false;  // too long or not a file: read as empty, never written
+    std::string refusal;   // why, for the write's result
 
     void Load() {
         lines.clear();
         newline = "\n";
         encoding = newFileEncoding;
         refused = false;
+        refusal.clear();
         seen = FileStamp::Of(file);
         if (!seen.exists) return;
         std::error_code sizeError;
         const std::uintmax_t size = fs::file_size(file, sizeError);
         if (!sizeError && size > kMaxIniFileBytes) {
             refused = true;
+            refusal = "was refused as too long";
             LogError("IniFile::Load", file.string() + " is " + std::to_string(size) + " bytes, more than a settings file " +
                                           "holds (" + std::to_string(kMaxIniFileBytes) +
                                           "): not read, defaults used; the file is kept as it is");
+            return;
+        }
+        std::error_code kindError;
+        if (!fs::is_regular_file(file, kindError)) {
+            refused = true;
+            refusal = "is not a file";
+            LogError("IniFile::Load", file.string() + " is not a file: not read, defaults used; it is kept as it is");
             return;
         }
         std::ifstream in(file, std::ios::binary);
@@ -126,7 +136,14 @@ struct IniFile::Impl {
             LogError("IniFile::Load", "cannot read " + file.string());
             return;
         }
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string bytes;
+        try {
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure& e) {  // a read error below the stream
+            lines.clear();
+            LogError("IniFile::Load", "cannot read " + file.string() + ": " + e.what() + "; defaults used");
+            return;
+        }
         encoding = bytes.starts_with(kUtf16Mark) ? IniEncoding::Utf16LE : IniEncoding::Windows1252;
         if (encoding == IniEncoding::Utf16LE) bytes = Utf8ToCp1252(Utf16LEToUtf8(std::string_view(bytes).substr(kUtf16Mark.size())));
         if (bytes.find("\r\n") != std::string::npos) newline = "\r\n";
@@ -254,7 +271,7 @@ struct IniFile::Impl {
     WriteResult Apply(Change change) {
         std::lock_guard lock(mutex);
         if (pending.empty() && ChangedOnDisk()) Load();
-        if (refused) return lastWrite = WriteResult{false, file.string() + " was refused as too long: not written"};
+        if (refused) return lastWrite = WriteResult{false, file.string() + " " + refusal + ": not written"};
         if (change(*this)) dirty = true;
         if (batchDepth == 0 && !dirty) return WriteResult{true, {}};
         pending.push_back(std::move(change));

@@ -141,6 +141,19 @@ TEST(IniFile, AFileTooLongForSettingsIsRefusedAndKeptAsItIs) {
     EXPECT_TRUE(ini.WriteInteger("Options", "Port", 4));
 }
 
+// A folder where the file should be (2026-12-30: reading it threw out of the constructor).
+TEST(IniFile, AFolderInTheFilesPlaceReadsEmptyAndIsNotWritten) {
+    TempProgramFolder home;
+    const fs::path file = home / "Supplementary.ini";
+    fs::create_directories(file);
+    IniFile ini(file);
+    EXPECT_EQ(ini.ReadString("NOAA", "229", "-1"), "-1") << "defaults";
+    const auto written = ini.WriteString("NOAA", "229", "0");
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find("is not a file"), std::string::npos) << written.error;
+    EXPECT_TRUE(fs::is_directory(file)) << "kept as it is";
+}
+
 TEST(IniFile, RefusesNamesThatWouldBreakTheFileAndValuesStayOnOneLine) {
     TempProgramFolder home;
     IniFile ini(home / "x.ini");

@@ -69,6 +69,7 @@ public:
         valid = false;
         return *signature;
     }
+    win::HRESULT ExportDatabaseStatus(const std::wstring& path) override { return real_->ExportDatabaseStatus(path); }
     win::HRESULT Advise(ce::ICDAdminEvents* sink, uint32_t& cookie) override { return real_->Advise(sink, cookie); }
     win::HRESULT Unadvise(uint32_t cookie) override { return real_->Unadvise(cookie); }
 

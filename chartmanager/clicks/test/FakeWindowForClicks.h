@@ -85,6 +85,12 @@ public:
         tideClickAt = at;
         return tideStationAt && *tideStationAt == at;
     }
+    bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) override
+    {
+        piracyKeys = keys;
+        return true;
+    }
+    std::vector<ce::GeoId> piracyKeys;  // the keys of the last piracy click
     std::optional<QPoint> tideClickAt;
     std::vector<QPoint> labelPoints;
     std::optional<QPoint> tideStationAt;    // a tide station's symbol there

@@ -26,6 +26,10 @@ void OverlaysOfWindow::SetTideMapDataActive(bool active)
     if (form_.TideManager) form_.TideManager->SetMapDataActive(active);
 }
 
-void OverlaysOfWindow::SetPiracyLayerShown(bool) { form_.ChartNotBuilt.Note("the views' piracy layer"); }
+void OverlaysOfWindow::SetPiracyLayerShown(bool shown)
+{
+    for (chartview::MapView* view : {form_.MainView.get(), form_.OverviewView.get(), form_.ThirdView.get()})
+        if (view) view->SetPiracyLayerShown(shown);
+}
 
 }  // namespace korvan::mainwindow

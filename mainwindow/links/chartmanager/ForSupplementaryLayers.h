@@ -2,8 +2,8 @@
 // The supplementary layers the program draws itself, as the chart manager switches them: the
 // Admiralty Information Overlay on the main chart view and the tide overlay of the tide
 // manager. Neither is here yet: no AIO toolkit is installed and the tide manager has no tide
-// server, so both answer "absent" and their switches change nothing. The chart views keep no
-// piracy-layer flag yet; switching it is traced once.
+// server, so both answer "absent" and their switches change nothing. The piracy-layer flag goes
+// to every chart view of the window.
 
 #include "chartmanager/SupplementaryLayers.h"
 

@@ -9,13 +9,22 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "navtools/copydlg/TDlgCopy.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/ModalRunner.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
+
+MainWindowForUserData::MainWindowForUserData(TForm1& form)
+    : form_(form), replaceQuestion_(std::make_unique<navtools::TDlgCopy>(&form))
+{
+}
+
+MainWindowForUserData::~MainWindowForUserData() = default;
 
 uint32_t MainWindowForUserData::Now() const { return uint32_t(core::PcClockTime); }
 
@@ -23,15 +32,23 @@ bool MainWindowForUserData::ReplicationActive() const { return form_.Replication
 
 bool MainWindowForUserData::ThirdUnit() const { return core::IniGlobals.unit_3; }
 
-objects::ReplaceAnswer MainWindowForUserData::AskReplace(const objects::IdRecord& stored, const objects::IdRecord&)
+objects::ReplaceAnswer MainWindowForUserData::AskReplace(const objects::IdRecord& stored, const objects::IdRecord& incoming)
 {
-    const std::string name = win::LoadFixedText(stored.text, sizeof stored.text);
-    const int answer = vcl::ShowMessageBox("A newer object '" + name + "' is stored at this place. Replace it?",
-                                           "Replace ?", vcl::MB_YESNOCANCEL | vcl::MB_ICONQUESTION | vcl::MB_TOPMOST);
-    // Cancel stands for "No to all".
-    return answer == vcl::IDYES ? objects::ReplaceAnswer::kYes
-           : answer == vcl::IDNO ? objects::ReplaceAnswer::kNo
-                                 : objects::ReplaceAnswer::kNoToAll;
+    navtools::TDlgCopy& question = *replaceQuestion_;
+    question.SetQuestion({.kind = stored.kind,
+                          .number = stored.id,
+                          .name = win::LoadFixedText(stored.text, sizeof stored.text),
+                          .storedTime = stored.time,
+                          .incomingTime = incoming.time});
+    question.FormShow();
+    vcl::RunModal(question);
+    // Closed without an answer, the stored object is replaced as after "Yes".
+    switch (question.ReplaceAnswer) {
+    case navtools::kReplaceNo: return objects::ReplaceAnswer::kNo;
+    case navtools::kReplaceYesToAll: return objects::ReplaceAnswer::kYesToAll;
+    case navtools::kReplaceNoToAll: return objects::ReplaceAnswer::kNoToAll;
+    default: return objects::ReplaceAnswer::kYes;
+    }
 }
 
 std::filesystem::path MainWindowForUserData::ProgramFolder() const { return win::ProgramFolder(); }

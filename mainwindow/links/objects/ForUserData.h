@@ -17,6 +17,9 @@
 namespace korvan::objects {
 class TDbObj;
 }
+namespace korvan::navtools {
+class TDlgCopy;
+}
 
 namespace korvan::mainwindow {
 
@@ -24,11 +27,13 @@ class TForm1;
 
 class MainWindowForUserData final : public objects::ProgramForUserDataCopy {
 public:
-    explicit MainWindowForUserData(TForm1& form) : form_(form) {}
+    explicit MainWindowForUserData(TForm1& form);
+    ~MainWindowForUserData() override;
     uint32_t Now() const override;
     bool ReplicationActive() const override;
     bool ThirdUnit() const override;
     void SetReplicationCountdown(int ticks) override { countdowns.ReplicationCountdown.Start(ticks); }
+    // The replace question (TDlgCopy), shown modally with the pair of records.
     objects::ReplaceAnswer AskReplace(const objects::IdRecord& stored, const objects::IdRecord& incoming) override;
     std::filesystem::path ProgramFolder() const override;
     bool ConfirmOverwrite(const std::filesystem::path& archive) override;
@@ -44,6 +49,7 @@ public:
 
 private:
     TForm1& form_;
+    std::unique_ptr<navtools::TDlgCopy> replaceQuestion_;  // made with the copy, hidden
 };
 
 // The LST route files' side. A written copy of the route in hand asks for the FTP link to the

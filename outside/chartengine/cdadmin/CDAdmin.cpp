@@ -1,13 +1,16 @@
 #include "outside/chartengine/cdadmin/CDAdmin.h"
 
+#include <chrono>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "outside/chartengine/cdadmin/DatabaseCopy.h"
+#include "outside/chartengine/cdadmin/DatabaseStatus.h"
 #include "outside/chartengine/cdadmin/MediumFiles.h"
 #include "outside/chartengine/cdadmin/MediumSignature.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/win/AtomicWrite.h"
 #include "platform/win/Trace.h"
 
 namespace ce {
@@ -175,6 +178,35 @@ public:
         cookie = ++lastCookie_;
         sinks_.emplace_back(cookie, sink);
         return S_OK;
+    }
+
+    HRESULT ExportDatabaseStatus(const std::wstring& path) override
+    {
+        if (path.empty()) return E_INVALIDARG;
+        return guardedCall("CDAdmin::ExportDatabaseStatus", kCdAdminPathError, [&] {
+            const fs::path file(path);
+            std::error_code ec;
+            if (!fs::is_directory(file.parent_path(), ec)) return kCdAdminPathError;
+            int32_t count = 0;
+            if (FAILED(install_.count(count))) return kCdAdminRegistryError;
+            std::vector<InstalledDatabaseStatus> databases;
+            for (int32_t i = 0; i < count; ++i) {
+                std::string name;
+                fs::path folder;
+                int32_t edition = 0;
+                if (install_.nameAt(i, name) != S_OK || install_.folderAt(i, folder) != S_OK) continue;
+                GetDatabaseEdition(i, edition);
+                databases.push_back(ReadDatabaseStatus(name, edition, folder));
+            }
+            const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch()).count();
+            const korvan::win::WriteResult written = korvan::win::AtomicWriteFile(file, DatabaseStatusText(databases, now));
+            if (!written) {
+                LogError("CDAdmin::ExportDatabaseStatus", written.error);
+                return kCdAdminPathError;
+            }
+            return S_OK;
+        });
     }
 
     HRESULT Unadvise(uint32_t cookie) override

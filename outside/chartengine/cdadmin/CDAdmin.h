@@ -87,6 +87,11 @@ public:
     // for an empty path or a folder that is not there.
     virtual HRESULT CheckMediumSignature(const std::wstring& mediumPath, bool& valid) = 0;
 
+    // Writes the status report of the installed databases (DatabaseStatus.h) to `path`, as one
+    // atomic replacement; kCdAdminPathError when its folder is missing or cannot be written
+    // (no file is left there then), E_INVALIDARG for an empty path.
+    virtual HRESULT ExportDatabaseStatus(const std::wstring& path) = 0;
+
     // The connection point of the events interface. The sink must outlive its connection.
     virtual HRESULT Advise(ICDAdminEvents* sink, uint32_t& cookie) = 0;
     virtual HRESULT Unadvise(uint32_t cookie) = 0;

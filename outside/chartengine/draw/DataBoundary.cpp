@@ -1,5 +1,7 @@
 #include "outside/chartengine/draw/DataBoundary.h"
 
+#include "outside/chartengine/store/PiracyCodes.h"
+
 #include <QPainterPath>
 #include <cmath>
 
@@ -32,6 +34,7 @@ HRESULT DataBoundary::draw(const DrawContext& ctx, const QRect& rect, QColor lin
         std::shared_ptr<DataSet> set;
         uint32_t got = 0;
         while (sets.next(1, &set, &got) >= 0 && got == 1) {
+            if (set->record().info.kind == kDataSetKindPiracy) continue;  // reports, no chart data
             const QPainterPath cover = coveragePath(set->record(), ctx);
             data = data.isEmpty() ? cover : data.united(cover);
         }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "outside/chartengine/store/PiracyCodes.h"
+
 namespace ce {
 
 namespace {
@@ -18,6 +20,19 @@ int32_t firstColour(const ChartObject& object)
         if (const auto* list = a.value.Get<std::vector<int32_t>>(); list && !list->empty()) return list->front();
         int32_t v = 0;
         if (a.value.ToInt32(v) == korvan::win::S_OK) return v;
+    }
+    return 0;
+}
+
+// The low 16 bits of the type attribute; 0 (unknown) when absent or beyond the last type.
+uint32_t incidentType(const ChartObject& object)
+{
+    constexpr uint32_t kLastType = 8;
+    for (const AttributeValue& a : object.record().attributes) {
+        int32_t v = 0;
+        if (a.code != kPiracyAttrType || a.value.ToInt32(v) != korvan::win::S_OK) continue;
+        const uint32_t low = uint32_t(v) & 0xFFFF;
+        return low <= kLastType ? low : 0;
     }
     return 0;
 }
@@ -113,10 +128,11 @@ DeviceShapes::Result DeviceShapes::add(const ChartObject& object, Style style, S
     case Style::Generic:
         if (g.kind != kGeomPoint) addLines(g);
         break;
+    case Style::Piracy: item.incidentType = incidentType(object); break;
     }
     item.partCount = uint32_t(scene_.partEnds.size()) - item.firstPart;
     const bool symbol = style == Style::Danger || style == Style::Light || style == Style::Buoy ||
-                        style == Style::Beacon || (style == Style::Generic && g.kind == kGeomPoint);
+                        style == Style::Beacon || ((style == Style::Generic || style == Style::Piracy) && g.kind == kGeomPoint);
     if (symbol) {
         const std::optional<QPointF> at = anchor(g, object.record().bounds);
         if (!at) return Result::OffScreen;

@@ -14,6 +14,7 @@
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
+#include "outside/chartengine/store/PiracyCodes.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
@@ -194,11 +195,19 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     std::vector<bool> cut(scene.dataSets.size());
     const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
     bool overlapping = false;
+    // A data set of piracy reports has no coverage of its own: it lies over the charts, uncut,
+    // and cuts none of them.
+    const auto overTheCharts = [&](size_t i) { return scene.dataSets[i].record.info.kind == kDataSetKindPiracy; };
     for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+        if (overTheCharts(i)) {
+            clip[i] = screen;
+            continue;
+        }
         clip[i] = scene.dataSets[i].coverage;
         cut[i] = clip[i] != screen;
         const int32_t usage = usageOf(scene.dataSets[i].record);
         for (size_t j = i + 1; j < scene.dataSets.size(); ++j) {
+            if (overTheCharts(j)) continue;
             const QRegion& other = scene.dataSets[j].coverage;
             if (usageOf(scene.dataSets[j].record) <= usage || !clip[i].intersects(other)) continue;
             overlapping = true;

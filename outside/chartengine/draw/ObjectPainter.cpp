@@ -1,5 +1,7 @@
 #include "outside/chartengine/draw/ObjectPainter.h"
 
+#include "outside/chartengine/draw/PiracySymbols.h"
+
 #include <QPainterPath>
 #include <algorithm>
 #include <limits>
@@ -133,6 +135,7 @@ float ObjectPainter::reachOf(const Presentation& p)
     case Style::Buoy:
     case Style::Beacon: return kBuoyReach;
     case Style::Generic: return kPointSymbolReach;
+    case Style::Piracy: return float(kPiracySymbolRadius) + kLineReach;
     }
     return kLightReach;
 }
@@ -390,6 +393,7 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
             lines(first, parts, pen(c, 1));
         }
         break;
+    case Style::Piracy: PaintPiracySymbol(painter_, anchor, item.incidentType, c, colour(CHBLK)); break;
     }
 }
 

@@ -38,6 +38,7 @@ struct SceneItem {
     ObjectTraits traits;
     uint32_t dataSet = 0;          // index into Scene::dataSets
     int32_t colourCode = 0;        // the first S-57 COLOUR (lights, buoys, beacons); 0 none
+    uint32_t incidentType = 0;     // a piracy incident's type (1..8; 0 unknown)
     uint32_t firstPart = 0;        // device geometry: the rings, lines or soundings of the object
     uint32_t partCount = 0;
     uint32_t firstValue = 0;       // the soundings' depths (one per point), a light's two sector limits

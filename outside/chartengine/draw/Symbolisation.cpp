@@ -5,6 +5,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "outside/chartengine/store/PiracyCodes.h"
+
 namespace ce {
 
 namespace {
@@ -97,6 +99,8 @@ const ClassRow kClasses[] = {
 };
 
 constexpr Presentation kGeneric{32000, 5, Style::Generic, CHGRD};
+// Piracy incidents, of the standard display, over the chart's symbols.
+constexpr Presentation kPiracyIncident{26000, 8, Style::Piracy, CHMGD};
 
 const std::unordered_map<int32_t, Presentation>& classTable()
 {
@@ -104,6 +108,7 @@ const std::unordered_map<int32_t, Presentation>& classTable()
         std::unordered_map<int32_t, Presentation> t;
         for (const ClassRow& row : kClasses)
             if (int32_t code = classCodeOf(row.acronym); code >= 0) t.emplace(code, row.presentation);
+        t.emplace(kClassPiracyIncident, kPiracyIncident);  // the engine's own class: no acronym
         return t;
     }();
     return table;

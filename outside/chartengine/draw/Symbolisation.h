@@ -25,6 +25,7 @@ enum class Style : uint8_t {
     Buoy,
     Beacon,
     Generic,      // small symbol, thin line, thin outline
+    Piracy,       // piracy incident: the symbol of its type (PiracySymbols.h)
 };
 
 struct Presentation {

@@ -36,6 +36,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/tides/ForTideWindow.h"
 #include "tides/TTManager.h"
 #include "mainwindow/links/tides/ForTides.h"
@@ -368,6 +369,12 @@ bool WindowForChartClicks::TideStationTakesClick(QPoint at)
     if (!station) return false;
     tideWindow->StationClicked(station->Number);
     return true;
+}
+
+bool WindowForChartClicks::ShowPiracyIncidents(const std::vector<ce::GeoId>& keys)
+{
+    PiracyWindow* piracy = PiracyWindowOf(form_);
+    return piracy != nullptr && piracy->ShowIncidents(keys);
 }
 
 // ---- Questions and routes ----

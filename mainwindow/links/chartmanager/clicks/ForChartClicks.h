@@ -96,6 +96,7 @@ public:
     std::vector<QPoint> InfoLabelPoints() const override;
     bool HoverTideStation(std::optional<QPoint> pointer) override;
     bool TideStationTakesClick(QPoint at) override;
+    bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) override;
     // The tide window that a click on a station opens; none before the settings stage.
     TideWindowOfWindow* tideWindow = nullptr;
     bool AskYesNo(const std::string& text) override;

@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "outside/chartengine/cdadmin/CDAdmin.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/InfoRecord.h"
 #include "tests/TestSupport.h"
 #include "tools/cemedium/DatabaseMedium.h"
 
@@ -169,6 +171,41 @@ TEST_F(CDAdminTest, InstallsReplacesAndRemovesWithProgress)
     EXPECT_EQ(installed(), (std::vector<std::pair<std::string, int32_t>>{{"Default", 0}}));
     EXPECT_FALSE(fs::exists(EngineInstall::databasesFolder() / "World"));
     EXPECT_EQ(admin->RemoveDatabase(5), E_INVALIDARG);
+}
+
+// The status report: a line per installed database and per data set; into a folder that is
+// missing, nothing and the component's path error.
+TEST_F(CDAdminTest, ExportsTheStatusOfTheInstalledDatabases)
+{
+    {
+        auto db = Database::open(EngineInstall::databasesFolder() / "Default", false);
+        DataSetRecord set;
+        set.cellName = "US4MD81M";
+        set.id = makeDataSetId(3, set.cellName);
+        set.info.edition = 7;
+        set.info.updateNumber = 3;
+        set.info.kind = 0;
+        set.info.issueDate = fileTimeFromOleDate(*EncodeOleDate({2026, 11, 30}));
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        DataSetRecord piracy;
+        piracy.cellName = "PIRACY;1";  // a ';' in a name does not split the line
+        piracy.id = makeDataSetId(0, piracy.cellName);
+        piracy.info.kind = 229;
+        ASSERT_EQ(db->addDataSet(piracy), S_OK);
+    }
+    const fs::path report = home / "Data" / "DBstatus.dix";
+    EXPECT_EQ(admin->ExportDatabaseStatus(report.wstring()), kCdAdminPathError) << "no Data folder";
+    EXPECT_FALSE(fs::exists(report));
+    EXPECT_EQ(admin->ExportDatabaseStatus(L""), E_INVALIDARG);
+
+    fs::create_directories(report.parent_path());
+    ASSERT_EQ(admin->ExportDatabaseStatus(report.wstring()), S_OK);
+    const std::string text = korvan::test::readFile(report);
+    EXPECT_TRUE(text.starts_with("KORVAN chart database status;")) << text;
+    EXPECT_NE(text.find("\r\nDATABASE;Default;0;2\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nDATASET;US4MD81M;0;7;3;;2026-11-30\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nDATASET;PIRACY 1;229;0;0;;\r\n"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(report.string() + ".tmp"));
 }
 
 TEST(CDAdmin, IsNotCreatedWithoutAnInstalledEngine)

@@ -27,7 +27,7 @@ constexpr float kFigureWork = 30;
 bool isSymbol(Style style)
 {
     return style == Style::Danger || style == Style::Light || style == Style::Buoy || style == Style::Beacon ||
-           style == Style::Generic;
+           style == Style::Generic || style == Style::Piracy;
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+// The supplementary data window in the started program on the NOAA chart, whose database also
+// holds a piracy data set: the Chart page offers "Layers", which shows the window with the
+// database's piracy layer; switching it off goes through the chart manager into
+// Supplementary.ini; the S-52 presentation closes the window and greys the piracy line, the
+// paper-chart presentation frees it; closing the chart set hides the window and the button.
+// The window is grabbed by day and at night.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QListWidget>
+#include <QToolButton>
+
+#include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "mainwindow/form/PaintBox.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
+#include "navtools/layers/TPiracyInfo.h"
+#include "platform/vcl/Panel.h"
+#include "outside/chartengine/geo/Units.h"
+#include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "navtools/layers/TSupplementaryDlg.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
+#include "tests/TestSupport.h"
+#include "tools/piracydata/PiracyDataSet.h"
+
+namespace korvan::mainwindow {
+namespace {
+
+constexpr int32_t kPiracyLayer = 229;
+constexpr double kIncidentLat = 38.975, kIncidentLon = -76.47;
+
+class LayersWindowStartup : public test::NoaaImportedChartTest {
+protected:
+    // False (the test skips) without the shared data.
+    bool StartWithPiracyData()
+    {
+        if (korvan::test::sharedDataFile("enc-noaa/US4MD81M").empty()) return false;
+        {
+            ce::import::CatalogueManager manager;
+            EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
+            std::string error;
+            piracydata::PiracyData data;
+            data.note = "Demo note|Second line";
+            // Three days ago at 10:30, inside the latest twelve weeks.
+            data.incidents.push_back({.latDeg = kIncidentLat, .lonDeg = kIncidentLon,
+                                      .date = *win::EncodeOleDate(win::LocalToday()) - 3 + 10.5 / 24, .type = 3,
+                                      .vesselName = "Demo One", .flagState = "Trinidad &amp; Tobago",
+                                      .description = "Demo incident: boarded at anchor."});
+            EXPECT_TRUE(piracydata::WritePiracyDataSet(*manager.database(), data, error)) << error;
+        }
+        if (!StartOnTheNoaaChart()) return false;
+        layers = SupplementaryWindowOf(*form);
+        EXPECT_NE(layers, nullptr) << "made at start-up";
+        return layers != nullptr;
+    }
+
+    QListWidgetItem* PiracyLine() const
+    {
+        for (int i = 0; i < layers->Dialog()->cklSuppData->count(); ++i)
+            if (QListWidgetItem* item = layers->Dialog()->cklSuppData->item(i); item->data(Qt::UserRole).toInt() == kPiracyLayer)
+                return item;
+        return nullptr;
+    }
+
+    // The chart manager's state of the NOAA database's piracy layer.
+    bool PiracyLayerOn() const
+    {
+        std::vector<chartmanager::TMapSupplementaryData> now;
+        form->ChartManager->GetSupplementaryData("NOAA", &now);
+        for (const auto& layer : now)
+            if (layer.id == kPiracyLayer) return layer.state;
+        ADD_FAILURE() << "no piracy layer";
+        return false;
+    }
+
+    // Serves events until `done` holds, at most `timeoutMs`.
+    static bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    SupplementaryWindow* layers = nullptr;
+};
+
+TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChartManager)
+{
+    if (!StartWithPiracyData()) GTEST_SKIP() << "no shared data";
+    navtools::TSupplementaryDlg* dlg = layers->Dialog();
+    ASSERT_FALSE(layers->btnSupData->isHidden()) << "the NOAA database has a supplementary layer";
+    EXPECT_FALSE(dlg->isVisible());
+
+    layers->btnSupData->click();
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(layers->btnSupData->isChecked());
+    EXPECT_EQ(dlg->windowTitle(), "Supplementary Data");
+    ASSERT_EQ(dlg->cmbDatabase->count(), 1);
+    EXPECT_EQ(dlg->cmbDatabase->itemText(0), "NOAA");
+    QListWidgetItem* piracy = PiracyLine();
+    ASSERT_NE(piracy, nullptr);
+    EXPECT_EQ(piracy->text(), "Piracy reports");
+    EXPECT_EQ(piracy->checkState(), Qt::Checked) << "the layers start shown";
+    EXPECT_FALSE(piracy->flags() & Qt::ItemIsEnabled) << "S-52 symbols at start: the piracy line is greyed";
+    test::KeepDayAndNight(*dlg, "SupplementaryDlg-s52");
+
+    // Paper-chart symbols: the shown window closes through its button; shown again, the piracy
+    // line can be switched.
+    form->btnInt1->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(layers->btnSupData->isChecked());
+    layers->btnSupData->click();
+    ASSERT_TRUE(dlg->isVisible());
+    piracy = PiracyLine();
+    ASSERT_TRUE(piracy->flags() & Qt::ItemIsEnabled);
+    test::KeepDayAndNight(*dlg, "SupplementaryDlg");
+
+    // Switched off: the chart manager's state, stored in Supplementary.ini.
+    piracy->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(PiracyLine()->checkState(), Qt::Unchecked);
+    win::IniFile stored(win::ProgramFolder() / "Supplementary.ini");
+    EXPECT_EQ(stored.ReadString("NOAA", "229", ""), "0");
+    EXPECT_FALSE(PiracyLayerOn());
+
+    // S-52 symbols again: greyed.
+    form->btnS52->click();
+    EXPECT_FALSE(dlg->isVisible());
+    layers->btnSupData->click();
+    ASSERT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(PiracyLine()->flags() & Qt::ItemIsEnabled);
+
+    // The button hides the shown window.
+    layers->btnSupData->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(layers->btnSupData->isChecked());
+
+    // The chart set closed: the window goes, and with no database left that has layers, the
+    // button too.
+    layers->btnSupData->click();
+    ASSERT_TRUE(dlg->isVisible());
+    QListWidgetItem* noaa = form->cklDataSet->findItems("NOAA", Qt::MatchStartsWith).value(0);
+    ASSERT_NE(noaa, nullptr);
+    noaa->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(layers->btnSupData->isHidden());
+}
+
+// The piracy layer switched on opens the piracy window (filters only) and the main view draws
+// the incident; a click on it lists it with its details.
+TEST_F(LayersWindowStartup, ThePiracyLayerOpensThePiracyWindowAndAClickListsTheIncident)
+{
+    if (!StartWithPiracyData()) GTEST_SKIP() << "no shared data";
+    PiracyWindow* piracy = PiracyWindowOf(*form);
+    ASSERT_NE(piracy, nullptr) << "made at start-up";
+    navtools::TPiracyInfo* info = piracy->Dialog();
+    EXPECT_TRUE(form->MainView->piracyLayerShown()) << "the database shows its piracy layer from the start";
+    form->btnInt1->click();  // paper-chart symbols: the piracy line can be switched
+    layers->btnSupData->click();
+    PiracyLine()->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(form->MainView->piracyLayerShown());
+    EXPECT_FALSE(info->isVisible());
+    PiracyLine()->setCheckState(Qt::Checked);
+    EXPECT_TRUE(form->MainView->piracyLayerShown());
+    ASSERT_TRUE(info->isVisible()) << "switched on, the layer opens the piracy window";
+    EXPECT_FALSE(info->DetailsShown()) << "the filters only";
+    EXPECT_EQ(info->width(), navtools::TPiracyInfo::kCompactWidth);
+    EXPECT_TRUE(info->ButtonPiracyNote->isEnabled()) << "the data has a note";
+    test::KeepDayAndNight(*info, "PiracyInfo");
+    layers->btnSupData->click();
+
+    // The main view on the incident draws it.
+    chartview::MapView& view = *form->MainView;
+    const ce::GeoPoint incident{ce::geo::deg2nrm(kIncidentLon), ce::geo::latDeg2nrm(kIncidentLat)};
+    view.SetCenter(incident);
+    ASSERT_TRUE(WaitFor([&] { return view.IsSceneCurrent(1) && view.CanvasShowsCurrentScene() && view.PiracyIncidentsDrawn() > 0; }))
+        << "drawn: " << view.PiracyIncidentsDrawn();
+
+    QPoint pixel;
+    ASSERT_TRUE(view.GeoToScreen(incident, pixel));
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG"))  // the symbol at eight times its size
+        view.ShownImage().copy(QRect(pixel - QPoint(20, 20), QSize(40, 40))).scaled(320, 320).save(QString(keep) + "/PiracyIncidentOnTheChart.png");
+
+    // A click on it lists it with its details.
+    QMouseEvent move(QEvent::MouseMove, QPointF(pixel), form->MapBox->mapToGlobal(QPointF(pixel)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &move);
+    form->UpdateChartCursor();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, {}, pixel);
+    ASSERT_EQ(info->Incidents().size(), 1u);
+    EXPECT_TRUE(info->DetailsShown());
+    EXPECT_EQ(info->width(), form->MainPanel->x()) << "beside the main panel";
+    EXPECT_EQ(info->LabelInfoTop->text().toStdString(),
+              "Vessel Name: Demo One         Flag State: Trinidad  and  Tobago         Time: 10:30");
+    EXPECT_EQ(info->MemoInfo->toPlainText(), "Demo incident: boarded at anchor.");
+    EXPECT_EQ(info->TabControlInfo->count(), 1);
+    EXPECT_TRUE(info->TabControlInfo->tabText(0).endsWith("  Armed Robbery"));
+    EXPECT_EQ(view.highlightGuid(), info->Incidents()[0].key);
+    test::KeepDayAndNight(*info, "PiracyInfo-incident");
+    info->ButtonHideDetails->click();
+    EXPECT_FALSE(info->DetailsShown());
+    EXPECT_TRUE(view.highlightGuid().isZero());
+
+    // The display reset closes it with the other secondary windows.
+    form->HideSecondaryWindows();
+    EXPECT_FALSE(info->isVisible());
+}
+
+// Supplementary.ini cannot be written (a folder stands in its place): the switch still takes
+// effect.
+TEST_F(LayersWindowStartup, AnUnwritableChoicesFileLeavesTheSwitchInEffect)
+{
+    std::filesystem::create_directories(home() / "Supplementary.ini");
+    if (!StartWithPiracyData()) GTEST_SKIP() << "no shared data";
+    form->btnInt1->click();  // paper-chart symbols: the piracy line can be switched
+    layers->btnSupData->click();
+    QListWidgetItem* piracy = PiracyLine();
+    ASSERT_NE(piracy, nullptr);
+    piracy->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(PiracyLine()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(PiracyLayerOn());
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow

@@ -1,0 +1,88 @@
+#include "navtools/dbexport/TdlgDBexport.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMetaObject>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+#include "navtools/dbexport/DBexportThread.h"
+#include "platform/vcl/FormFont.h"
+#include "platform/vcl/MessageBoxes.h"
+
+namespace korvan::navtools {
+
+namespace {
+
+constexpr int kClientWidth = 254, kClientHeight = 57;
+constexpr int kFontPixels = 20;  // "Haettenschweiler", 15 points at 96 dpi
+constexpr int kSmallestFontPixels = 9;
+constexpr int kMargin = 4;
+constexpr const char* kCaption = "KORVAN";
+
+}  // namespace
+
+std::string ExportFailureText(win::HRESULT result)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "Database Status Export failed! (HR=0x%x)", unsigned(result));
+    return text;
+}
+
+TdlgDBexport::TdlgDBexport(ProgramForDbExport& program, QWidget* parent) : QDialog(parent), program_(program)
+{
+    setObjectName("dlgDBexport");
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(vcl::FormFont("Haettenschweiler", kFontPixels));
+    Label1 = new QLabel("Export of Database Status in Progress", this);
+    Label1->setObjectName("Label1");
+    Label2 = new QLabel("Please Wait...", this);
+    Label2->setObjectName("Label2");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(0);
+    // The form's font is a condensed one: where another stands in for it, the first line is
+    // set smaller until it fits the window's width.
+    QFont font = this->font();
+    while (font.pixelSize() > kSmallestFontPixels &&
+           QFontMetrics(font).horizontalAdvance(Label1->text()) > kClientWidth - 2 * kMargin)
+        font.setPixelSize(font.pixelSize() - 1);
+    setFont(font);
+    layout->addWidget(Label1, 0, Qt::AlignHCenter);
+    layout->addWidget(Label2, 0, Qt::AlignHCenter);
+    setFixedSize(kClientWidth, kClientHeight);
+}
+
+TdlgDBexport::~TdlgDBexport() { worker_.reset(); }  // while the window is whole: the worker may still post
+
+void TdlgDBexport::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TdlgDBexport::reject() {}
+
+void TdlgDBexport::FormShow() { move(0, program_.MainWindowHeight() - frameGeometry().height()); }
+
+void TdlgDBexport::StartExport()
+{
+    if (isVisible() || worker_) return;  // an export is running
+    show();
+    worker_ = std::make_unique<DBexportThread>(program_.StatusFile(), [this](std::optional<win::HRESULT> result) {
+        QMetaObject::invokeMethod(this, [this, result] { ExportFinished(result); }, Qt::QueuedConnection);
+    });
+}
+
+void TdlgDBexport::ExportFinished(std::optional<win::HRESULT> result)
+{
+    worker_.reset();  // its last act is done: this joins at once
+    if (result && win::FAILED(*result))
+        vcl::ShowMessageBox(ExportFailureText(*result), kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_TOPMOST);
+    hide();
+}
+
+}  // namespace korvan::navtools
