@@ -7,6 +7,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/DatePickerDays.h"
 #include "platform/vcl/PlaceControl.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::objects {
 
@@ -85,6 +86,7 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     ckSymbols->setChecked(true);
     ckLines->setChecked(true);
     BindEvents();
+    vcl::CloseOnEscape(*this);
 }
 
 void TSymbDlg::BindEvents()

@@ -1,0 +1,29 @@
+#pragma once
+// What a top-level window of the program gets when it is shown, the same on every window
+// system:
+// - The keyboard, when the operator opened it: a window shown while an operator's key or mouse
+//   button is being handled becomes the active window and comes to the front, so that its keys
+//   (Escape among them) go to it and not to the window it was opened from. A window that opens
+//   by itself (an alert, a timer) leaves the keyboard where it is, as does one marked
+//   Qt::WA_ShowWithoutActivating.
+// - A place within the screen: windows place themselves as they are shown, before the window
+//   manager has framed them and told the size of its frame, so a window put at the bottom or the
+//   right edge runs off by its frame. Once it is framed (its first exposure after the show), a
+//   frame that runs past the bottom or the right edge of the screen's available area moves back
+//   inside. Where the operator moves a window later is left alone.
+// Main thread only.
+
+#include <QRect>
+
+namespace korvan::vcl {
+
+// Installs the watch on the application object, once; later calls do nothing. Needs a
+// QApplication.
+void InstallShownWindows();
+
+// Where a window frame `frame` (screen pixels) goes to lie within `available`: moved up until
+// its bottom is within, and left until its right edge is within, never above or left of the
+// area's top-left corner. A frame that lies within is returned as it is.
+QRect KeptOnScreen(QRect frame, const QRect& available);
+
+}  // namespace korvan::vcl
