@@ -1,18 +1,24 @@
 #include "platform/vcl/ShownWindows.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <vector>
+
+#include "platform/vcl/WindowFrameExtents.h"
 
 namespace korvan::vcl {
 
 namespace {
+
+constexpr std::chrono::milliseconds kOperatorOpening{1000};
 
 bool IsOperatorInput(QEvent::Type type)
 {
@@ -29,7 +35,7 @@ bool IsOperatorInput(QEvent::Type type)
     }
 }
 
-// A window that the program shows and frames: not a menu, tool tip or splash.
+// A window that the program shows and places: not a menu, tool tip or splash.
 bool IsPlacedWindow(const QWidget& widget)
 {
     if (!widget.isWindow()) return false;
@@ -42,9 +48,6 @@ public:
     explicit ShownWindowWatch(QApplication& app) : QObject(&app)
     {
         app.installEventFilter(this);
-        // An operator's input counts until the event loop has nothing left to do.
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { operatorInput_ = false; });
     }
 
 protected:
@@ -52,44 +55,78 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (IsOperatorInput(type)) {
-            operatorInput_ = true;
+            sinceOperatorInput_.start();
         } else if (type == QEvent::Show && watched->isWidgetType()) {
+            // The widget is shown: it places itself next, then its window maps.
             auto* widget = static_cast<QWidget*>(watched);
-            if (IsPlacedWindow(*widget)) Shown(*widget);
-        } else if (type == QEvent::Expose && watched->isWindowType()) {
-            Exposed(static_cast<QWindow*>(watched));
+            if (IsPlacedWindow(*widget) && OpenedByTheOperator() && !widget->testAttribute(Qt::WA_ShowWithoutActivating)) {
+                TakeKeyboard(*widget);
+                // Again once mapped: a drop-down list the window was chosen from gives the
+                // keyboard back to its own window as it closes.
+                toActivate_.emplace_back(widget);
+            }
+        } else if ((type == QEvent::Show || (type == QEvent::Expose && !(unchecked_.empty() && toActivate_.empty()))) && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            QWidget* widget = QWidget::find(handle->winId());
+            if (widget == nullptr || widget->windowHandle() != handle || !IsPlacedWindow(*widget)) return false;
+            if (type == QEvent::Show) {
+                // The window maps next, where the widget has placed itself.
+                KeepOnScreen(*widget);
+                unchecked_.emplace_back(widget);
+            } else {
+                // Mapped and framed: where the window system has put it.
+                if (std::erase(unchecked_, QPointer<QWidget>(widget)) > 0) KeepFramedOnScreen(*widget, *handle);
+                if (std::erase(toActivate_, QPointer<QWidget>(widget)) > 0) TakeKeyboard(*widget);
+            }
         }
         return false;
     }
 
 private:
-    void Shown(QWidget& window)
+    static void TakeKeyboard(QWidget& window)
     {
-        std::erase_if(unframed_, [&](const QPointer<QWidget>& w) { return w.isNull() || w == &window; });
-        unframed_.emplace_back(&window);
-        if (operatorInput_ && !window.testAttribute(Qt::WA_ShowWithoutActivating)) {
-            window.raise();
-            window.activateWindow();
-        }
+        window.raise();
+        window.activateWindow();
     }
 
-    void Exposed(const QWindow* handle)
+    // Once framed, the frame as the window system has it (a window shown for the first time
+    // landed where its client area was asked), kept within the screen by a move of the
+    // difference.
+    static void KeepFramedOnScreen(QWidget& window, QWindow& handle)
     {
-        const auto at = std::find_if(unframed_.begin(), unframed_.end(),
-                                     [&](const QPointer<QWidget>& w) { return !w.isNull() && w->windowHandle() == handle; });
-        if (at == unframed_.end()) return;
-        QWidget* window = at->data();
-        unframed_.erase(at);
-        if (!window->isVisible() || window->isMaximized() || window->isFullScreen()) return;
-        const QScreen* screen = window->screen();
-        if (screen == nullptr) return;
-        const QRect frame = window->frameGeometry();
-        const QRect kept = KeptOnScreen(frame, screen->availableGeometry());
-        if (kept != frame) window->move(kept.topLeft());
+        if (!Placeable(window)) return;
+        const std::optional<QRect> actual = ActualFrameGeometry(handle);
+        if (!actual) return;
+        const QRect kept = KeptOnScreen(*actual, window.screen()->availableGeometry());
+        if (kept != *actual) window.move(window.pos() + (kept.topLeft() - actual->topLeft()));
     }
 
-    bool operatorInput_ = false;
-    std::vector<QPointer<QWidget>> unframed_;  // shown, not yet exposed
+    // Before the window maps, where Qt knows its frame (it has shown before, or the window
+    // system tells frames at once).
+    static void KeepOnScreen(QWidget& window)
+    {
+        if (!Placeable(window)) return;
+        const QRect frame = window.frameGeometry();
+        if (frame.size() == window.size() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+        const QRect kept = KeptOnScreen(frame, window.screen()->availableGeometry());
+        if (kept != frame) window.move(window.pos() + (kept.topLeft() - frame.topLeft()));
+    }
+
+    static bool Placeable(const QWidget& window)
+    {
+        return !window.isMaximized() && !window.isFullScreen() && window.screen() != nullptr;
+    }
+
+    // A window shown this soon after an operator's key or button was opened by the operator (a
+    // drop-down list that chose it closes first, with a short flash of the chosen entry).
+    bool OpenedByTheOperator() const
+    {
+        return sinceOperatorInput_.isValid() && sinceOperatorInput_.elapsed() < kOperatorOpening.count();
+    }
+
+    QElapsedTimer sinceOperatorInput_;
+    std::vector<QPointer<QWidget>> unchecked_;    // shown, not yet framed
+    std::vector<QPointer<QWidget>> toActivate_;  // opened by the operator, not yet framed
 };
 
 }  // namespace
