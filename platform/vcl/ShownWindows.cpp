@@ -85,6 +85,7 @@ protected:
 private:
     static void TakeKeyboard(QWidget& window)
     {
+        if (!window.isVisible() || QApplication::activeWindow() == &window) return;  // it has the keyboard already
         window.raise();
         window.activateWindow();
     }

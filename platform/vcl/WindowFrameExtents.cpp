@@ -1,6 +1,7 @@
 #include "platform/vcl/WindowFrameExtents.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace korvan::vcl {
