@@ -30,6 +30,7 @@
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::chartlibrary {
 
@@ -72,6 +73,7 @@ TFormCC::TFormCC(ProgramForChartLibrary& program, QWidget* parent)
     BuildControls();
     catalog_ = std::make_unique<ChartCatalog>(*this, program_);
     EnableListControls(false);
+    vcl::CloseOnEscape(*this);
 }
 
 TFormCC::~TFormCC() { catalog_.reset(); }
@@ -235,15 +237,6 @@ void TFormCC::closeEvent(QCloseEvent* event)
     }
     if (!program_.ProgramTerminating()) BtnCCBClearAllClick();
     event->accept();
-}
-
-void TFormCC::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool TFormCC::eventFilter(QObject* watched, QEvent* event)

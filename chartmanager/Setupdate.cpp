@@ -9,6 +9,7 @@
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/RegistryStore.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::chartmanager {
 
@@ -72,6 +73,7 @@ TCm93Update::TCm93Update(MainWindowForChartUpdate& window, std::string defaultAd
     };
     UpdatesPanelAX1->OnS57Updates = [this](int32_t owner) { UpdatesPanelAX1S57Updates(owner); };
     UpdatesPanelAX1->OnNotify = [this](int32_t n, const korvan::win::Variant& extra) { UpdatesPanelAX1Notify(n, extra); };
+    korvan::vcl::CloseOnEscape(*this);
 }
 
 void TCm93Update::FormShow()

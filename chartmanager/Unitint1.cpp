@@ -1,10 +1,10 @@
 #include "chartmanager/Unitint1.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "core/frame/FrameDecorator.h"
+#include "platform/vcl/CloseOnEscape.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/StringGrid.h"
 
@@ -47,21 +47,13 @@ TInt1Dic::TInt1Dic(Int1DicSource* source, QWidget* parent) : QWidget(parent), so
     core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     resize(kOuterSize);
+    korvan::vcl::CloseOnEscape(*this);
 }
 
 void TInt1Dic::showEvent(QShowEvent* event)
 {
     FormShow();
     QWidget::showEvent(event);
-}
-
-void TInt1Dic::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TInt1Dic::FormShow()

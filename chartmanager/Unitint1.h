@@ -37,7 +37,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     // Escape closes the window, as its close button does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Int1DicSource* source_;

@@ -14,6 +14,7 @@ bool StartRefused()
     if (const win::HWND running = win::FindWindow(kApplicationClass, chartloading::kProgramName); running != 0) {
         std::fprintf(stderr, "Chartivo: another instance runs (process %lld, on the bus %s); this one ends.\n",
                      static_cast<long long>(running >> 8), win::RuntimeFolder().string().c_str());
+        vcl::ShowMessageBox(kLoaderRunsText, chartloading::kBoxCaption, vcl::MB_OK | vcl::MB_SYSTEMMODAL);
         return true;
     }
     if (win::FindWindow(kApplicationClass, kMainProgramTitle) != 0) {

@@ -9,9 +9,10 @@ namespace korvan::chartloader {
 inline constexpr const char* kApplicationClass = "TApplication";
 inline constexpr const char* kMainProgramTitle = "KORVAN";
 inline constexpr const char* kMainProgramRunsText = "Stop KORVAN and try again!";
+inline constexpr const char* kLoaderRunsText = "The chart loader runs already.";
 
-// True when this start is refused, after saying why: another loader on standard error where it
-// was started, the main program in a box.
+// True when this start is refused, after saying why in a box (another loader also on standard
+// error where it was started, with its process and bus folder).
 bool StartRefused();
 
 }  // namespace korvan::chartloader

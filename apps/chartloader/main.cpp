@@ -5,6 +5,7 @@
 
 #include "apps/chartloader/ChartivoProgram.h"
 #include "platform/vcl/MessageLogBoxes.h"
+#include "platform/vcl/ShownWindows.h"
 #include "platform/win/FontSubstitutes.h"
 #include "platform/win/ProgramUsage.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     korvan::win::InstallFontSubstitutes();
+    korvan::vcl::InstallShownWindows();  // opened windows take the keyboard and stay on the screen
     const korvan::vcl::MessageLogFromEnvironment messageLog;
     return korvan::chartloader::RunChartivo();
 }

@@ -8,6 +8,7 @@
 #include "apps/setup/SetupProgram.h"
 #include "platform/vcl/GuardedApplication.h"
 #include "platform/vcl/MessageLogBoxes.h"
+#include "platform/vcl/ShownWindows.h"
 #include "platform/win/FontSubstitutes.h"
 #include "platform/win/ProgramUsage.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     korvan::vcl::GuardedApplication app(argc, argv, korvan::setup::ShowEscapedError);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     korvan::win::InstallFontSubstitutes();
+    korvan::vcl::InstallShownWindows();  // opened windows take the keyboard and stay on the screen
     const korvan::vcl::MessageLogFromEnvironment messageLog;
     korvan::setup::WinMain(korvan::setup::SetupServices{});
     return 0;

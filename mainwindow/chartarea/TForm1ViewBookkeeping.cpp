@@ -30,10 +30,12 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/ownship/DeadReckoningPanelColours.h"
 #include "objects/TDbObj.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
@@ -116,6 +118,7 @@ void TForm1::ChartViewChanged()
         core::ApplyColourScheme(windowScheme, core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
                                 ChartSourceColours(view, scheme));
         ApplyColourTable(windowScheme);
+        if (pnDR != nullptr && !pnDR->isHidden()) TakeStatusPanelColours(*pnDR);
         mainLoop_->controls.ForgetShownIntegrity();
     }
 

@@ -10,8 +10,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "core/colours/ColourArithmetic.h"
-#include "core/colours/ColourScheme.h"
+#include "mainwindow/ownship/DeadReckoningPanelColours.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -48,9 +47,7 @@ public:
     explicit DeadReckoningPanelOfWindow(TForm1& form) : form_(form) {}
     void Show() override
     {
-        const core::DerivedColours& colours = core::CurrentColours();
-        form_.pnDR->SetColor(core::ToQColor(colours.StatusPanelFace));
-        form_.pnDR->SetFontColor(core::ToQColor(colours.StatusPanelText));
+        TakeStatusPanelColours(*form_.pnDR);
         form_.pnDR->show();
         form_.pnDR->raise();
     }
@@ -180,6 +177,8 @@ void TForm1::CreateDeadReckoningControls()
 
 void TForm1::udDRcrsChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownDirection)
 {
+    // A direct course leaves DrCourse as it is: the entry starts from it, not from an earlier one.
+    DrEntry.courseEntryDeg = DrCourse;
     const int kept = deadreckoning::ChangeCourse(DrEntry, newValue);
     DrCourse = DrEntry.courseEntryDeg;
     if (kept != newValue) {

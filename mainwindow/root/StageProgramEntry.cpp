@@ -5,6 +5,7 @@
 #include "core/window/CoreWindows.h"
 #include "mainwindow/links/core/ForChartSupport.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "platform/vcl/ShownWindows.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -52,6 +53,8 @@ ProgramSettingsRecord& ProgramSettings()
 void ConnectForProgramEntry()
 {
     StartAsANewProgram();
+    // The windows the operator opens take the keyboard; every window stays on the screen.
+    vcl::InstallShownWindows();
     core::Connect(&TheCoreWindows());
     static InstalledChartSupport chartSupport;
     core::Connect(&chartSupport);

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/colours/RecolorImage.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
@@ -41,7 +42,7 @@ constexpr core::ColorRef kSectionColour = 0x27C29C;
 // The two indication colours, port and starboard, of the day and of the dusk and night schemes.
 constexpr std::pair<QRgb, QRgb> kDayIndication{qRgb(0xC0, 0x00, 0x00), qRgb(0x00, 0xA0, 0x00)};
 constexpr std::pair<QRgb, QRgb> kDarkIndication{qRgb(0x80, 0x20, 0x20), qRgb(0x20, 0x80, 0x20)};
-// The skin's panel colour at full brightness.
+// The skin's panel colour by day.
 constexpr QRgb kPanelColour = qRgb(0xB8, 0xB8, 0xB8);
 
 // The wind arrow pictures: for each scheme the colour the arrows are drawn in and the colour it
@@ -346,8 +347,9 @@ void TDockingForm::SetValueColours(int brightness)
     const auto& indication = brightness == kDayBrightness ? kDayIndication : kDarkIndication;
     PortColour = QColor(indication.first);
     StarboardColour = QColor(indication.second);
-    const QColor panel = QColor(kPanelColour);
-    backgroundColour_ = QColor(int(panel.red() * f), int(panel.green() * f), int(panel.blue() * f));
+    // The panels behind the skin's picture: the skin's grey by day, the colour scheme's window
+    // face at dusk and at night, as every other window of the program has it.
+    backgroundColour_ = brightness == kDayBrightness ? QColor(kPanelColour) : core::ToQColor(core::CurrentColours().WindowFace);
     for (ValueDisplay* d : findChildren<ValueDisplay*>()) d->SetFontColour(ValueColour);
     for (ClickLabel* panelText : {pnRouteTTG, pnRouteETA}) {
         QPalette p = panelText->palette();

@@ -4,9 +4,15 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <algorithm>
+#include <iterator>
+
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/DatePickerDays.h"
 #include "platform/vcl/PlaceControl.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::objects {
 
@@ -14,12 +20,28 @@ using vcl::Place;
 
 namespace {
 
-// The rows of the colour list: object colours 1..6.
+// The rows of the colour list: object colours 1..6, as drawn by day, and the colour scheme's
+// sample of the same colour.
 const struct {
     const char* name;
     QColor colour;
-} kColourRows[] = {{"red", QColor(255, 0, 0)},      {"blue", QColor(0, 0, 255)},       {"green", QColor(0, 128, 0)},
-                   {"yellow", QColor(255, 176, 0)}, {"magenta", QColor(255, 0, 255)}, {"black", QColor(0, 0, 0)}};
+    core::ColorRef core::SampleColours::*sample;
+} kColourRows[] = {{"red", QColor(255, 0, 0), &core::SampleColours::red},
+                   {"blue", QColor(0, 0, 255), &core::SampleColours::blue},
+                   {"green", QColor(0, 128, 0), &core::SampleColours::green},
+                   {"yellow", QColor(255, 176, 0), &core::SampleColours::yellow},
+                   {"magenta", QColor(255, 0, 255), &core::SampleColours::magenta},
+                   {"black", QColor(0, 0, 0), &core::SampleColours::black}};
+
+// A day colour in the scheme in force: each channel scaled as the scheme scales its sample of
+// that colour (a channel the day sample lacks stays as it is).
+QColor InScheme(const QColor& day, core::ColorRef daySample, core::ColorRef schemeSample)
+{
+    const auto scaled = [](int value, int from, int to) { return from > 0 ? std::min(255, value * to / from) : value; };
+    return QColor(scaled(day.red(), core::RedOf(daySample), core::RedOf(schemeSample)),
+                  scaled(day.green(), core::GreenOf(daySample), core::GreenOf(schemeSample)),
+                  scaled(day.blue(), core::BlueOf(daySample), core::BlueOf(schemeSample)));
+}
 
 }  // namespace
 
@@ -45,15 +67,11 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     cklSelObjColor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cklSelObjColor->setToolTip("Only objects of selected colours are shown");
     for (const auto& row : kColourRows) {
-        QPixmap swatch(14, 14);
-        swatch.fill(row.colour);
-        // The swatch keeps its colour while the list is disabled ("Show all").
-        QIcon icon;
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) icon.addPixmap(swatch, mode);
-        auto* item = new QListWidgetItem(icon, row.name, cklSelObjColor);
+        auto* item = new QListWidgetItem(row.name, cklSelObjColor);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
+    ShowSwatches();
     txFrom = Place(new QLabel("From:", gbSelection), "txFrom", 116, 50, 38, 18);
     TimeFrom = Place(new QDateEdit(gbSelection), "TimeFrom", 154, 46, 130, 24);
     txTo = Place(new QLabel("To:", gbSelection), "txTo", 116, 82, 38, 18);
@@ -85,6 +103,32 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     ckSymbols->setChecked(true);
     ckLines->setChecked(true);
     BindEvents();
+    vcl::CloseOnEscape(*this);
+}
+
+void TSymbDlg::ShowSwatches()
+{
+    // By day the list's own colours; else each dimmed as the scheme dims its sample of it
+    // against the samples' start values.
+    const core::SampleColours day;
+    const core::DerivedColours& colours = core::CurrentColours();
+    const core::SampleColours& scheme = colours.scheme == core::kSchemeDay ? day : colours.samples;
+    for (int i = 0; i < cklSelObjColor->count() && i < int(std::size(kColourRows)); ++i) {
+        const auto& row = kColourRows[size_t(i)];
+        QPixmap swatch(14, 14);
+        swatch.fill(InScheme(row.colour, day.*row.sample, scheme.*row.sample));
+        // The swatch keeps its colour while the list is disabled ("Show all").
+        QIcon icon;
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) icon.addPixmap(swatch, mode);
+        cklSelObjColor->item(i)->setIcon(icon);
+    }
+}
+
+bool TSymbDlg::event(QEvent* event)
+{
+    // A change of the colour scheme comes as the application's new palette.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) ShowSwatches();
+    return QWidget::event(event);
 }
 
 void TSymbDlg::BindEvents()

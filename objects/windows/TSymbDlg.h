@@ -57,9 +57,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BindEvents();
+    // The colour list's swatches in the colour scheme in force.
+    void ShowSwatches();
     void EnableSelection(bool on);
 
     MainWindowForObjectsWindow& main_;

@@ -21,6 +21,7 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::reports {
 namespace {
@@ -163,6 +164,7 @@ TFormReport::TFormReport(MainWindowForReports& mainWindow, QWidget* parent, Repo
     connect(cbChartsNonOfficial, &QCheckBox::clicked, this, [this] { cbChartsNonOfficialClick(); });
     connect(cbChartsAllScales, &QCheckBox::clicked, this, [this] { cbChartsAllScalesClick(); });
     LayoutPanels();
+    vcl::CloseOnEscape(*this);
 }
 
 TFormReport::~TFormReport() = default;

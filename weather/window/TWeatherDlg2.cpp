@@ -26,6 +26,7 @@
 #include "weather/WeatherManager2.h"
 #include "weather/window/WeatherWindowNeeds.h"
 #include "weatherdownload/WeatherDLManager.h"
+#include "platform/vcl/CloseOnEscape.h"
 
 namespace korvan::weather {
 
@@ -50,6 +51,7 @@ TWeatherDlg2::TWeatherDlg2(QWidget* parent) : QWidget(parent)
     PendingRequest = std::make_unique<weatherdownload::WeatherRequest>();
     BuildForm();
     BindEvents();
+    vcl::CloseOnEscape(*this);
     SetWindowSize(kBaseWidth, kBaseHeight);
     core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});

@@ -247,7 +247,7 @@ TEST_F(ChartivoRun, ItDoesNotStartWhileTheMainProgramOrAnotherLoaderRuns)
     output.clear();
 
     // The first loader runs; a second one on the same program folder ends at once and says why
-    // where it was started, without a box; the first goes on.
+    // in a box and where it was started; the first goes on.
     Start();
     WaitForReadyOrEnd();
     ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
@@ -259,7 +259,7 @@ TEST_F(ChartivoRun, ItDoesNotStartWhileTheMainProgramOrAnotherLoaderRuns)
                                                                 std::to_string(chartivo.processId())),
               std::string::npos);
     EXPECT_EQ(chartivo.state(), QProcess::Running);
-    EXPECT_EQ(Boxes(), "");
+    EXPECT_EQ(Boxes(), "Sorna Chart Loader|The chart loader runs already.\n");
     EXPECT_TRUE(EndedWithZero());
     EXPECT_EQ(win::FindWindow(kApplicationClass, chartloading::kProgramName), 0u) << "its window goes with it";
 }

@@ -11,11 +11,13 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 
 #include "chartmanager/MapManager.h"
@@ -326,7 +328,9 @@ TEST_F(ChartDisplayTest, TheChartWindowsDockOnTheMainWindow)
     ASSERT_TRUE(form.CM93Inspector && form.Cm93Update);
     chartmanager::TCM93Inspector& inspector = *form.CM93Inspector;
     inspector.show();
-    EXPECT_EQ(inspector.y(), form.height() - inspector.height());
+    // At the main window's bottom edge, its frame on the screen.
+    const int bottom = std::min(form.frameGeometry().bottom(), inspector.screen()->availableGeometry().bottom());
+    EXPECT_EQ(inspector.frameGeometry().bottom(), bottom);
     inspector.ShowObjects({}, nullptr, false);
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "objectinspector-in-program"));
     inspector.hide();

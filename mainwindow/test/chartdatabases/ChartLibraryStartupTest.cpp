@@ -178,8 +178,8 @@ TEST_F(ChartLibraryStartupTest, TheLibraryListsTheCellsByAgencyAndShowsACellsDet
     OpenOnTheLibraryDatabase();
     chartlibrary::TFormCC& library = Library();
     EXPECT_EQ(library.windowTitle(), "Chart Library");
-    // Docked below the chart.
-    EXPECT_EQ(library.geometry().bottom(), form->frameGeometry().top() + form->height() - 1);
+    // Docked below the chart, its frame on the screen.
+    EXPECT_EQ(library.frameGeometry().bottom(), form->frameGeometry().top() + form->height() - 1);
 
     const std::vector<std::string> cells = {kNoaaCell, s57gen::kHarbourCell, s57gen::kIslandCell};
     const QStandardItemModel& tree = *library.DatasetTree;

@@ -178,6 +178,9 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
     EXPECT_FLOAT_EQ(dr.speed, 10.0f);
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+    EXPECT_EQ(form->edDRcrs->text(), "45") << "the entries start from the reckoned course and speed";
+    EXPECT_EQ(form->edDRspd->text(), "10.0");
+    EXPECT_EQ(form->DrCourse, 45);
 
     // Own ship is drawn where it is reckoned to be, on the chart and on the overview.
     const ce::GeoPoint reckoned = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
@@ -194,8 +197,12 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     EXPECT_EQ(form->OverviewOwnShipPoint, onOverview) << "own ship on the overview";
     Save(*form, "dead-reckoning-own-ship-day.png", form->OverlayPainter_->OverlayImage());
     Save(*form, "dead-reckoning-overview-day.png", overview);
+    const QColor dayFace = form->pnDR->FaceColor();
     form->Daylight->setCurrentIndex(core::kSchemeNight);
     emit form->Daylight->activated(core::kSchemeNight);
+    form->iTimers1Timer1(nullptr);  // the next pass takes the scheme
+    EXPECT_EQ(form->pnDR->FaceColor(), core::ToQColor(core::CurrentColours().StatusPanelFace)) << "the panel at night";
+    EXPECT_LT(form->pnDR->FaceColor().lightness(), dayFace.lightness() / 2);
     form->PaintOverlay(true);
     EXPECT_GT(OwnShipPixels(*form, reckoned), 10) << "at night";
     Save(*form, "dead-reckoning-own-ship-night.png", form->OverlayPainter_->OverlayImage());

@@ -16,6 +16,8 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -169,6 +171,8 @@ TEST_F(DockingStartup, AnOpenWindowFollowsTheColourSchemeChange)
     };
     choose(2);
     const int night = background();
+    EXPECT_EQ(window.grab().toImage().pixelColor(2, 2), core::ToQColor(core::CurrentColours().WindowFace))
+        << "the night's window face, as the other windows have it";
     choose(0);
     EXPECT_LE(night, day / 2) << "day " << day << ", night " << night;
     EXPECT_EQ(background(), day) << "and back to day";

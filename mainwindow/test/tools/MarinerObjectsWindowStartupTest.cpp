@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <QIcon>
 #include <QListWidget>
 #include <QToolButton>
 
@@ -25,6 +26,7 @@
 #include "objects/windows/TTrackDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/win/IniFile.h"
+#include "tests/TestSupport.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -81,6 +83,45 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     dlg.btnEditSymb->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+}
+
+TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    auto* dlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
+    ASSERT_NE(dlg, nullptr);
+    form->SymbolBtn->click();
+    ASSERT_TRUE(dlg->isVisible());
+    const auto swatch = [&](int row) { return dlg->cklSelObjColor->item(row)->icon().pixmap(14, 14).toImage().pixelColor(7, 7); };
+    // The scheme with the chart's night colours: its samples at about a third of the day's.
+    const auto choose = [](int scheme) {
+        core::SourceColours source;
+        if (scheme == core::kSchemeNight) {
+            source.background = 0x080808;
+            source.text = 0x405050;
+            source.red = 0x000050;
+            source.green = 0x004000;
+            source.blue = 0x500000;
+            source.yellow = 0x005050;
+            source.magenta = 0x500050;
+        }
+        core::ApplyColourScheme(scheme, core::kPresS52, source);
+        QApplication::processEvents();
+    };
+    EXPECT_EQ(swatch(0), QColor(255, 0, 0)) << "red by day";
+    EXPECT_EQ(swatch(3), QColor(255, 176, 0)) << "yellow by day";
+    choose(core::kSchemeNight);
+    const QColor red = swatch(0), yellow = swatch(3);
+    EXPECT_GT(red.red(), 0);
+    EXPECT_EQ(red.red(), 0x50) << "dimmed as the scheme's red";
+    EXPECT_EQ(red.green(), 0) << "still red";
+    EXPECT_EQ(red.blue(), 0);
+    EXPECT_LT(yellow.lightness(), QColor(255, 176, 0).lightness() * 2 / 3);
+    EXPECT_GT(yellow.red(), yellow.green()) << "still yellow";
+    EXPECT_EQ(swatch(5), QColor(0, 0, 0)) << "black";
+    choose(core::kSchemeDay);
+    EXPECT_EQ(swatch(0), QColor(255, 0, 0)) << "red by day again";
 }
 
 TEST_F(MarinerObjectsWindowStartupTest, TheStoresNoticesComeFromTheLanguagesNumberedTexts)

@@ -1,0 +1,152 @@
+#include "platform/vcl/ShownWindows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "platform/vcl/WindowFrameExtents.h"
+
+namespace korvan::vcl {
+
+namespace {
+
+constexpr std::chrono::milliseconds kOperatorOpening{1000};
+
+bool IsOperatorInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A window that the program shows and places: not a menu, tool tip or splash.
+bool IsPlacedWindow(const QWidget& widget)
+{
+    if (!widget.isWindow()) return false;
+    const Qt::WindowType type = widget.windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool || type == Qt::Sheet;
+}
+
+class ShownWindowWatch : public QObject {
+public:
+    explicit ShownWindowWatch(QApplication& app) : QObject(&app)
+    {
+        app.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (IsOperatorInput(type)) {
+            sinceOperatorInput_.start();
+        } else if (type == QEvent::Show && watched->isWidgetType()) {
+            // The widget is shown: it places itself next, then its window maps.
+            auto* widget = static_cast<QWidget*>(watched);
+            if (IsPlacedWindow(*widget) && OpenedByTheOperator() && !widget->testAttribute(Qt::WA_ShowWithoutActivating)) {
+                TakeKeyboard(*widget);
+                // Again once mapped: a drop-down list the window was chosen from gives the
+                // keyboard back to its own window as it closes.
+                toActivate_.emplace_back(widget);
+            }
+        } else if ((type == QEvent::Show || (type == QEvent::Expose && !(unchecked_.empty() && toActivate_.empty()))) && watched->isWindowType()) {
+            auto* handle = static_cast<QWindow*>(watched);
+            QWidget* widget = QWidget::find(handle->winId());
+            if (widget == nullptr || widget->windowHandle() != handle || !IsPlacedWindow(*widget)) return false;
+            if (type == QEvent::Show) {
+                // The window maps next, where the widget has placed itself.
+                KeepOnScreen(*widget);
+                unchecked_.emplace_back(widget);
+            } else {
+                // Mapped and framed: where the window system has put it.
+                if (std::erase(unchecked_, QPointer<QWidget>(widget)) > 0) KeepFramedOnScreen(*widget, *handle);
+                if (std::erase(toActivate_, QPointer<QWidget>(widget)) > 0) TakeKeyboard(*widget);
+            }
+        }
+        return false;
+    }
+
+private:
+    static void TakeKeyboard(QWidget& window)
+    {
+        if (!window.isVisible() || QApplication::activeWindow() == &window) return;  // it has the keyboard already
+        window.raise();
+        window.activateWindow();
+    }
+
+    // Once framed, the frame as the window system has it (a window shown for the first time
+    // landed where its client area was asked), kept within the screen by a move of the
+    // difference.
+    static void KeepFramedOnScreen(QWidget& window, QWindow& handle)
+    {
+        if (!Placeable(window)) return;
+        const std::optional<QRect> actual = ActualFrameGeometry(handle);
+        if (!actual) return;
+        const QRect kept = KeptOnScreen(*actual, window.screen()->availableGeometry());
+        if (kept != *actual) window.move(window.pos() + (kept.topLeft() - actual->topLeft()));
+    }
+
+    // Before the window maps, where Qt knows its frame (it has shown before, or the window
+    // system tells frames at once).
+    static void KeepOnScreen(QWidget& window)
+    {
+        if (!Placeable(window)) return;
+        const QRect frame = window.frameGeometry();
+        if (frame.size() == window.size() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+        const QRect kept = KeptOnScreen(frame, window.screen()->availableGeometry());
+        if (kept != frame) window.move(window.pos() + (kept.topLeft() - frame.topLeft()));
+    }
+
+    static bool Placeable(const QWidget& window)
+    {
+        return !window.isMaximized() && !window.isFullScreen() && window.screen() != nullptr;
+    }
+
+    // A window shown this soon after an operator's key or button was opened by the operator (a
+    // drop-down list that chose it closes first, with a short flash of the chosen entry).
+    bool OpenedByTheOperator() const
+    {
+        return sinceOperatorInput_.isValid() && sinceOperatorInput_.elapsed() < kOperatorOpening.count();
+    }
+
+    QElapsedTimer sinceOperatorInput_;
+    std::vector<QPointer<QWidget>> unchecked_;    // shown, not yet framed
+    std::vector<QPointer<QWidget>> toActivate_;  // opened by the operator, not yet framed
+};
+
+}  // namespace
+
+void InstallShownWindows()
+{
+    static QPointer<QObject> watch;  // gone with the application object it watched
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app == nullptr || !watch.isNull()) return;
+    watch = new ShownWindowWatch(*app);
+}
+
+QRect KeptOnScreen(QRect frame, const QRect& available)
+{
+    if (frame.bottom() > available.bottom())
+        frame.moveTop(std::max(available.top(), frame.top() - (frame.bottom() - available.bottom())));
+    if (frame.right() > available.right())
+        frame.moveLeft(std::max(available.left(), frame.left() - (frame.right() - available.right())));
+    return frame;
+}
+
+}  // namespace korvan::vcl

@@ -1,0 +1,31 @@
+#pragma once
+// What a top-level window of the program gets when it is shown, the same on every window
+// system:
+// - The keyboard, when the operator opened it: a window shown within a second of an operator's
+//   key or mouse button becomes the active window and comes to the front (again once it is
+//   mapped), so that its keys (Escape among them) go to it and not to the window it was opened
+//   from. A window that opens by itself (an alert, a timer) leaves the keyboard where it is, as
+//   does one marked Qt::WA_ShowWithoutActivating.
+// - A place within the screen: windows place themselves as they are shown, counting the frame
+//   the window system puts round them; before a window's first showing Qt does not know that
+//   frame, so a window put at the bottom or the right edge would run off by it. A shown
+//   window's frame is kept within the screen's available area (moved up until its bottom, and
+//   left until its right edge, lies within): before it maps where Qt knows the frame, and once
+//   the window manager has framed it, where the window system has put it. Where the operator
+//   moves a window later is left alone.
+// Main thread only.
+
+#include <QRect>
+
+namespace korvan::vcl {
+
+// Installs the watch on the application object, once; later calls do nothing. Needs a
+// QApplication.
+void InstallShownWindows();
+
+// Where a window frame `frame` (screen pixels) goes to lie within `available`: moved up until
+// its bottom is within, and left until its right edge is within, never above or left of the
+// area's top-left corner. A frame that lies within is returned as it is.
+QRect KeptOnScreen(QRect frame, const QRect& available);
+
+}  // namespace korvan::vcl
