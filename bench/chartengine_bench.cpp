@@ -11,13 +11,16 @@
 //   in Web Mercator from a small map file over the same cell, its layers keeping their
 //   connection to the file (CLOSE_CONNECTION=DEFER) so that the file is read once per run, and
 //   its time per drawing taken as the difference between 1 and 6 drawings, divided by 5; the
-//   frame's benchmark gives the median of map2img's drawing of its extent and the ratio;
+//   frame's benchmark gives the median of map2img's drawing of its extent (wall and CPU) and the
+//   ratio; every row of frames gives their median wall time beside the CPU time of the whole
+//   process a frame (the frame's threads together);
 //   the peak memory while drawing against the size of the imported data (counters: the store's
 //   file size, and how far the process's resident set rose above where it stood before the
 //   frames, at its peak);
 //   a redraw of an unchanged view in the other colour scheme (day and night in turn) at the four
 //   scales, with a new draw object each time (everything read again) and with one draw object
 //   that keeps its scene, the kept scene counted in the peak memory;
+//   the first frame of a fresh process after it opens the store, at the four scales (no peer);
 //   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame).
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,7 @@
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/NoaaFrameRequest.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
@@ -58,7 +62,8 @@ using korvan::bench::timeProgram;
 using korvan::win::S_OK;
 
 constexpr const char* kCell = "US4MD81M";
-constexpr QSize kFrame(1280, 1024);
+constexpr QSize kFrame = korvan::bench::kNoaaFrame;
+constexpr const char* kStoreName = "(NOAA-bench)";
 constexpr int32_t kPixelsPerMetre = 3953;  // the projection's default screen density
 
 fs::path cellFolder()
@@ -100,21 +105,12 @@ struct Chart {
         fs::create_directories(root / "home");
         ::setenv("KORVAN_HOME", (root / "home").c_str(), 1);
         ce::import::CatalogueManager manager;
-        if (manager.selectDatabase("(NOAA-bench)") != S_OK || manager.importFolder(cellFolder().string()) != S_OK ||
+        if (manager.selectDatabase(kStoreName) != S_OK || manager.importFolder(cellFolder().string()) != S_OK ||
             manager.finalize({}) != S_OK)
             return;
         db = manager.database();
         storeBytes = int64_t(fs::file_size(db->folder() / ce::Database::kFileName));
-        std::shared_ptr<ce::DataSetIterator> it;
-        std::shared_ptr<ce::DataSet> set;
-        uint32_t got = 0;
-        if (db->dataSets(it) != S_OK || it->next(1, &set, &got) != S_OK) {
-            db.reset();
-            return;
-        }
-        const ce::GeoRect b = set->record().info.bounds;
-        centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2),
-                  int32_t((int64_t(b.south) + b.north) / 2)};
+        if (!korvan::bench::noaaCentre(*db, centre)) db.reset();
     }
     ~Chart() { fs::remove_all(root); }
 };
@@ -189,16 +185,7 @@ BENCHMARK(BM_ImportNoaaCellProcess)->Unit(benchmark::kMillisecond)->UseManualTim
 
 // ---- drawing --------------------------------------------------------------------------------
 
-ce::SnapshotRequest frameAt(const Chart& c, int32_t scale)
-{
-    ce::SnapshotRequest request;
-    request.geometry.center = c.centre;
-    request.geometry.scale = scale;
-    request.size = kFrame;
-    request.properties = {{ce::kPropSafetyContour, korvan::win::Variant(10.0)},
-                          {ce::kPropSafetyDepth, korvan::win::Variant(10.0)}};
-    return request;
-}
+ce::SnapshotRequest frameAt(const Chart& c, int32_t scale) { return korvan::bench::noaaFrameAt(c.centre, scale); }
 
 // The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
 // buoys and beacons, drawn from the cell through OGR into Web Mercator, each layer keeping its
@@ -229,9 +216,14 @@ std::string mapFile(const std::string& cellFile)
            "END\n";
 }
 
-// map2img's time per drawing of the extent of our frame at 1:`scale`, the median of three runs
-// (seconds), or a negative value when map2img is not installed or fails.
-double map2imgDrawingSeconds(const Chart& c, int32_t scale)
+// What the peer takes for one drawing: wall and CPU time (seconds), negative when it did not run.
+struct PeerDrawing {
+    double wallSeconds = -1.0, cpuSeconds = -1.0;
+};
+
+// map2img's time per drawing of the extent of our frame at 1:`scale`, wall and CPU, each the
+// median of three runs.
+PeerDrawing map2imgDrawing(const Chart& c, int32_t scale)
 {
     const fs::path map = c.root / "noaa.map", out = c.root / "peer.png";
     std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string());
@@ -244,18 +236,46 @@ double map2imgDrawingSeconds(const Chart& c, int32_t scale)
         const korvan::bench::ProgramRun run =
             timeProgram({"map2img", "-m", map.string(), "-o", out.string(), "-c", std::to_string(times), "-e", std::to_string(x - w),
                          std::to_string(y - h), std::to_string(x + w), std::to_string(y + h)});
-        return run.exitCode == 0 ? run.wallSeconds : -1.0;
+        return run;
     };
     constexpr int kDrawings = 6;
-    std::vector<double> perDrawing;
+    std::vector<double> wall, cpu;
     for (int run = 0; run < 3; ++run) {
-        const double once = draw(1), many = draw(kDrawings);
-        if (once < 0 || many < 0) return -1.0;
-        perDrawing.push_back(std::max(0.0, (many - once) / (kDrawings - 1)));
+        const korvan::bench::ProgramRun once = draw(1), many = draw(kDrawings);
+        if (once.exitCode != 0 || many.exitCode != 0) return {};
+        wall.push_back(std::max(0.0, (many.wallSeconds - once.wallSeconds) / (kDrawings - 1)));
+        cpu.push_back(std::max(0.0, (many.cpuSeconds - once.cpuSeconds) / (kDrawings - 1)));
     }
-    std::sort(perDrawing.begin(), perDrawing.end());
-    return perDrawing[1];
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {wall[1], cpu[1]};
 }
+
+// The wall time of each frame of a benchmark and the CPU time of the whole process (the frame's
+// threads together) over them all: the median, the fastest frame (on a loaded machine the least
+// disturbed one, what the drawing itself costs) and the process's CPU time a frame.
+class FrameTimes {
+public:
+    void begin() { start_ = std::chrono::steady_clock::now(); }
+    void end() { frames_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()); }
+    double medianSeconds()
+    {
+        std::sort(frames_.begin(), frames_.end());
+        return frames_.empty() ? 0.0 : frames_[frames_.size() / 2];
+    }
+    void report(benchmark::State& state)
+    {
+        const double cpuPerFrame = frames_.empty() ? 0.0 : (processCpuSeconds() - cpuBefore_) / double(frames_.size());
+        state.counters["median_ms"] = medianSeconds() * 1e3;
+        state.counters["min_ms"] = frames_.empty() ? 0.0 : frames_.front() * 1e3;
+        state.counters["process_cpu_ms"] = cpuPerFrame * 1e3;
+    }
+
+private:
+    const double cpuBefore_ = processCpuSeconds();
+    std::chrono::steady_clock::time_point start_;
+    std::vector<double> frames_;
+};
 
 // A fresh frame: everything read from the store and drawn anew. The median of the frames,
 // map2img's median drawing of the same extent and the ratio beside it.
@@ -264,32 +284,26 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     Chart* c = chart(state);
     if (!c) return;
     const int32_t scale = int32_t(state.range(0));
-    const double peer = map2imgDrawingSeconds(*c, scale);
+    const PeerDrawing peer = map2imgDrawing(*c, scale);
     const ce::SnapshotRequest request = frameAt(*c, scale);
     malloc_trim(0);  // what the import freed goes back, so that the drawing's own peak shows
     const int64_t before = residentBytes("VmRSS:");
     resetPeakResident();
-    std::vector<double> frames;
-    const double cpuBefore = processCpuSeconds();
+    FrameTimes frames;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        frames.begin();
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
-        frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        frames.end();
     }
-    // The process's CPU time a frame: the drawing's threads together.
-    const double cpuPerFrame = frames.empty() ? 0.0 : (processCpuSeconds() - cpuBefore) / double(frames.size());
-    std::sort(frames.begin(), frames.end());
-    const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
-    state.counters["median_ms"] = median * 1e3;
-    state.counters["process_cpu_ms"] = cpuPerFrame * 1e3;
-    // The fastest frame: on a loaded machine the least disturbed one, what the drawing itself costs.
-    state.counters["min_ms"] = frames.empty() ? 0.0 : frames.front() * 1e3;
-    if (peer < 0) {
+    frames.report(state);
+    const double median = frames.medianSeconds();
+    if (peer.wallSeconds < 0) {
         std::fprintf(stderr, "map2img is not installed (apt-get install mapserver-bin) or failed: the peer is skipped\n");
     } else {
-        state.counters["map2img_ms"] = peer * 1e3;
-        state.counters["x_map2img"] = median > 0 ? peer / median : 0.0;
+        state.counters["map2img_ms"] = peer.wallSeconds * 1e3;
+        state.counters["map2img_cpu_ms"] = peer.cpuSeconds * 1e3;
+        state.counters["x_map2img"] = median > 0 ? peer.wallSeconds / median : 0.0;
     }
     state.counters["store_MB"] = double(c->storeBytes) / 1e6;
     state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
@@ -297,6 +311,42 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The first frame of a process after it opens the store, at 1:`scale`: a fresh process each
+// time (firstframe_probe), so that the frame makes what a process makes once (its frame threads,
+// the fonts, the safety contour's lines). The medians of the first frame, of the second beside
+// it (as any later fresh frame) and of the store's opening.
+void BM_FirstNoaaFrameAfterOpen(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const std::string scale = std::to_string(state.range(0));
+    std::vector<double> open, first, second;
+    for (auto _ : state) {
+        korvan::bench::ProgramOptions options;
+        options.captureOutput = true;
+        const korvan::bench::ProgramRun run =
+            korvan::bench::runProgramWith({FIRSTFRAME_PROBE, (c->root / "home").string(), kStoreName, scale}, options);
+        double openMs = 0, firstMs = 0, secondMs = 0;
+        if (run.exitCode != 0 || std::sscanf(run.output.c_str(), "%lf %lf %lf", &openMs, &firstMs, &secondMs) != 3) {
+            state.SkipWithError("the probe did not draw its frames");
+            break;
+        }
+        state.SetIterationTime(run.wallSeconds);
+        open.push_back(openMs);
+        first.push_back(firstMs);
+        second.push_back(secondMs);
+    }
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["first_frame_ms"] = median(first);
+    state.counters["second_frame_ms"] = median(second);
+    state.counters["open_ms"] = median(open);
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_FirstNoaaFrameAfterOpen)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 // The building of a frame's device shapes alone, on one thread: the objects of the frame at
 // 1:`scale`, read from the store once, made into a scene's device geometry again and again
@@ -358,15 +408,20 @@ void BM_RedrawNoaaUnchangedView(benchmark::State& state)
     ce::Draw draw;
     if (state.range(1)) request.draw = &draw;
     benchmark::DoNotOptimize(ce::drawChart(c->db, request).constBits());  // the view as first drawn
+    FrameTimes frames;
     for (auto _ : state) {
+        frames.begin();
         request.scheme = request.scheme == ce::kDayBright ? ce::kNight : ce::kDayBright;
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
+        frames.end();
     }
+    frames.report(state);
     if (state.range(1) && !draw.lastPlayReusedScene()) state.SkipWithError("the redraw read the scene again");
     state.counters["store_MB"] = double(c->storeBytes) / 1e6;
     state.counters["kept_MB"] = double(draw.keptSceneBytes()) / 1e6;
     state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
+    korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_RedrawNoaaUnchangedView)
     ->ArgsProduct({{12000, 30000, 60000, 200000}, {0, 1}})
@@ -384,12 +439,17 @@ void BM_PanNoaa100Pixels(benchmark::State& state)
     const ce::GeoPoint east = projection.toGeoF(QPointF(100, 0));
     const int32_t step = int32_t(uint32_t(east.lon) - uint32_t(c->centre.lon));
     int direction = 1;
+    FrameTimes frames;
     for (auto _ : state) {
+        frames.begin();
         request.geometry.center.lon = int32_t(uint32_t(request.geometry.center.lon) + uint32_t(direction * step));
         direction = -direction;
         QImage image = ce::drawChart(c->db, request);
         benchmark::DoNotOptimize(image.constBits());
+        frames.end();
     }
+    frames.report(state);
+    korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_PanNoaa100Pixels)->Unit(benchmark::kMillisecond);
 

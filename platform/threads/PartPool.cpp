@@ -4,31 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
+#include "platform/threads/Futex.h"
 
 namespace korvan::threads {
 
-namespace {
-
-// A pause between looks at a value another thread writes: the processor's spin-wait hint.
-inline void pause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-}  // namespace
-
-PartPool::PartPool(size_t helpers, int niceness, std::chrono::microseconds keepAwake) : keepAwake_(keepAwake)
+PartPool::PartPool(size_t helpers, int niceness)
 {
     threads_.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this, niceness] { serve(niceness); });
@@ -36,12 +19,9 @@ PartPool::PartPool(size_t helpers, int niceness, std::chrono::microseconds keepA
 
 PartPool::~PartPool()
 {
-    {
-        std::lock_guard g(lock_);
-        stop_ = true;
-        handedOut_.store(~uint64_t(0), std::memory_order_release);
-    }
-    wake_.notify_all();
+    stop_.store(true, std::memory_order_relaxed);
+    handedOut_.fetch_add(1, std::memory_order_release);  // a change each sleeper wakes to, seeing stop_
+    futexWake(handedOut_, uint32_t(threads_.size()));
     threads_.clear();  // joins
 }
 
@@ -64,9 +44,9 @@ std::exception_ptr PartPool::runHere(size_t parts, const std::function<void(size
     return failure;
 }
 
-uint64_t PartPool::launch(size_t parts, const std::function<void(size_t)>& part)
+uint32_t PartPool::launch(size_t parts, const std::function<void(size_t)>& part)
 {
-    uint64_t generation = 0;
+    uint32_t generation = 0;
     {
         std::lock_guard g(lock_);
         job_ = &part;
@@ -76,7 +56,9 @@ uint64_t PartPool::launch(size_t parts, const std::function<void(size_t)>& part)
         generation = ++generation_;
         handedOut_.store(generation, std::memory_order_release);
     }
-    wake_.notify_all();
+    // The caller takes parts too: the helpers needed for the others. A helper that was still
+    // on its way to sleep sees the change itself and comes without a wake.
+    futexWake(handedOut_, uint32_t(std::min(parts - 1, threads_.size())));
     return generation;
 }
 
@@ -104,34 +86,22 @@ void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
 void PartPool::serve(int niceness)
 {
     if (niceness != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);  // a failure leaves the priority as it is
-    uint64_t seen = 0;
+    uint32_t seen = 0;
     for (;;) {
-        watch(seen);
-        {
-            std::unique_lock g(lock_);
-            wake_.wait(g, [&] { return stop_ || generation_ != seen; });
-            if (stop_) return;
-            seen = generation_;
+        uint32_t now = handedOut_.load(std::memory_order_acquire);
+        while (now == seen) {
+            futexWait(handedOut_, seen);
+            now = handedOut_.load(std::memory_order_acquire);
         }
+        if (stop_.load(std::memory_order_relaxed)) return;
+        // A helper that was not woken for some jobs takes the latest one: the jobs before it
+        // are done, their parts taken by the others.
+        seen = now;
         runParts(seen);
     }
 }
 
-void PartPool::watch(uint64_t seen) const
-{
-    if (keepAwake_.count() <= 0) return;
-    // Looks at the job count between short pauses, the clock every so many looks.
-    constexpr int kLooksBetweenClocks = 64;
-    const auto until = std::chrono::steady_clock::now() + keepAwake_;
-    while (std::chrono::steady_clock::now() < until) {
-        for (int i = 0; i < kLooksBetweenClocks; ++i) {
-            if (handedOut_.load(std::memory_order_acquire) != seen) return;
-            pause();
-        }
-    }
-}
-
-bool PartPool::claim(uint64_t generation, size_t& index, const std::function<void(size_t)>*& job)
+bool PartPool::claim(uint32_t generation, size_t& index, const std::function<void(size_t)>*& job)
 {
     std::lock_guard g(lock_);
     // A thread that wakes after its job was done finds a later job or none: it takes nothing.
@@ -141,7 +111,7 @@ bool PartPool::claim(uint64_t generation, size_t& index, const std::function<voi
     return true;
 }
 
-void PartPool::runParts(uint64_t generation)
+void PartPool::runParts(uint32_t generation)
 {
     size_t index = 0;
     const std::function<void(size_t)>* job = nullptr;

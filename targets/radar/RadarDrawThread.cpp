@@ -18,7 +18,7 @@ constexpr size_t kMostHelpers = 3;
 size_t RadarDrawThread::HelpersForThisMachine() { return threads::PartPool::helpersForThisMachine(kCoresKeptFree, kMostHelpers); }
 
 RadarDrawThread::RadarDrawThread(RadarManager3& manager)
-    : manager_(manager), helpers_(HelpersForThisMachine(), kLowestPriority, std::chrono::microseconds(0))
+    : manager_(manager), helpers_(HelpersForThisMachine(), kLowestPriority)
 {
     thread_ = std::jthread([this](std::stop_token stop) { Execute(stop); });
 }

@@ -2,12 +2,8 @@
 // The threads of a chart frame beside its caller: a store's objects are read in runs on them
 // (Database::forEachObjectInRuns) and the frame's rows are cleared and its bands painted on them
 // (draw/bands). Made once for the process and kept, so that a frame starts no threads of its
-// own; one job uses them at a time, and another job meanwhile runs on its caller.
-//
-// The phases of a frame follow each other within a fraction of a millisecond, and frames follow
-// each other as a chart is panned or zoomed: after each job the threads watch for the next one
-// for a while before they sleep (PartPool's keepAwake), so that each phase starts on all of them
-// at once instead of on those the machine wakes first.
+// own; one job uses them at a time, and another job meanwhile runs on its caller. Between the
+// phases of a frame and between frames they sleep, costing no processor time.
 
 #include "platform/threads/PartPool.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,14 +19,19 @@
 namespace korvan::threads {
 namespace {
 
-// Jobs one after the other, with helpers that sleep at once and with helpers kept awake (that
-// take the next job while they watch for it).
+// The CPU time of the whole process so far (all its threads).
+std::chrono::nanoseconds processCpu()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
 TEST(PartPool, EveryPartRunsOnceOnTheCallerAndThePoolsThreads)
 {
-    for (const auto keepAwake : {std::chrono::microseconds(0), std::chrono::microseconds(20000)})
     for (const size_t helpers : {0, 1, 3}) {
-        SCOPED_TRACE(::testing::Message() << helpers << " helpers, kept awake " << keepAwake.count() << " us");
-        PartPool pool(helpers, 0, keepAwake);
+        SCOPED_TRACE(::testing::Message() << helpers << " helpers");
+        PartPool pool(helpers, 0);
         EXPECT_EQ(pool.threads(), helpers + 1);
         for (const size_t parts : {0, 1, 3, 16, 2, 5}) {
             std::vector<std::atomic<int>> runs(parts);
@@ -51,7 +57,7 @@ TEST(PartPool, PartsRunAtOnceAndTheHelpersAtTheirNiceness)
 {
     const int own = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
     const int niceness = std::min(own + 5, 19);
-    PartPool pool(1, niceness, std::chrono::microseconds(0));
+    PartPool pool(1, niceness);
     std::barrier meet(2);
     std::mutex lock;
     std::vector<int> helperNiceness;
@@ -65,24 +71,52 @@ TEST(PartPool, PartsRunAtOnceAndTheHelpersAtTheirNiceness)
     EXPECT_EQ(helperNiceness, std::vector{niceness});
 }
 
-// Helpers watching for the next job leave when the pool ends, not when their watch would end.
-TEST(PartPool, APoolEndsWhileItsHelpersAreKeptAwake)
+// Jobs one right after the other, each needing a given number of threads at once: every part
+// waits until all of the job's parts have begun. A job of fewer parts wakes fewer helpers, and
+// those left asleep join the later jobs that need them; a wake lost or short leaves a job's
+// parts waiting for a thread that never comes.
+TEST(PartPool, BackToBackJobsWakeAsManyHelpersAsTheyNeed)
 {
-    const auto made = std::chrono::steady_clock::now();
-    {
-        PartPool pool(3, 0, std::chrono::hours(1));
-        std::atomic<int> ran{0};
-        pool.run(8, [&](size_t) { ++ran; });
-        EXPECT_EQ(ran, 8);
+    PartPool pool(3, 0);
+    constexpr auto kPatience = std::chrono::seconds(20);
+    int unmet = 0;
+    for (int job = 0; job < 300; ++job) {
+        const size_t parts = std::vector<size_t>{4, 2, 3, 4, 4, 2}[size_t(job) % 6];
+        std::atomic<size_t> begun{0};
+        std::atomic<int> missed{0};
+        pool.run(parts, [&](size_t) {
+            ++begun;
+            const auto until = std::chrono::steady_clock::now() + kPatience;
+            while (begun.load() < parts)
+                if (std::chrono::steady_clock::now() > until) return void(++missed);
+                else std::this_thread::yield();
+        });
+        unmet += missed.load() > 0;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - made, std::chrono::minutes(10));
+    EXPECT_EQ(unmet, 0);
+}
+
+// Helpers between jobs sleep: they cost no processor time, and the pool ends while they sleep,
+// as it does when no job ever came.
+TEST(PartPool, HelpersBetweenJobsSleepAndThePoolEndsWhileTheyDo)
+{
+    {
+        PartPool unused(3, 0);
+    }
+    PartPool pool(3, 0);
+    std::atomic<int> ran{0};
+    pool.run(8, [&](size_t) { ++ran; });
+    EXPECT_EQ(ran, 8);
+    const auto before = processCpu();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_LT(processCpu() - before, std::chrono::milliseconds(20));
 }
 
 TEST(PartPool, AFailingPartLetsTheOthersRunAndIsRethrown)
 {
     for (const size_t helpers : {0, 3}) {
         SCOPED_TRACE(helpers);
-        PartPool pool(helpers, 0, std::chrono::microseconds(0));
+        PartPool pool(helpers, 0);
         std::atomic<int> ran{0};
         EXPECT_THROW(pool.run(8,
                               [&](size_t part) {
@@ -98,7 +132,7 @@ TEST(PartPool, AFailingPartLetsTheOthersRunAndIsRethrown)
 
 TEST(PartPool, ASecondJobWhileThePoolIsBusyRunsOnItsCallersThread)
 {
-    PartPool pool(1, 0, std::chrono::microseconds(0));
+    PartPool pool(1, 0);
     std::promise<void> started, secondDone;
     std::shared_future<void> second = secondDone.get_future().share();
     std::thread first([&] {

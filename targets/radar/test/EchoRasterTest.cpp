@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -285,7 +284,7 @@ TEST(EchoRaster, HelpersDrawTheSamePixelsAsOneThread)
         int previousFarSegments;  // below the limit: far samples are placed geodesically
         bool secondLayout;        // the ring's second half of another range: no fans
     };
-    threads::PartPool helpers(3, 0, std::chrono::microseconds(0));
+    threads::PartPool helpers(3, 0);
     int picture = 0;
     for (const Case& c : {Case{"1:40000 fans", 40000, 0.0, 0, {}, 1000000, false},
                           Case{"1:20000 turning, off centre", 20000, 10.0, 1, {120, -70}, 1000000, false},
