@@ -70,7 +70,7 @@ std::unique_ptr<SweepRing> Picture(int echoPercent, int slotsPerHeadingStep = 0)
 // Rasterises `ring` once per iteration into a fresh mask, with `helpers` beside the thread.
 void RasteriseRepeatedly(benchmark::State& state, const RadarViewFrame& frame, const SweepRing& ring, int helpers)
 {
-    korvan::threads::PartPool workers(size_t(helpers), 0, std::chrono::microseconds(0));  // as the radar's drawing thread has them
+    korvan::threads::PartPool workers(size_t(helpers), 0);  // as the radar's drawing thread has them
     RasterSettings settings;
     settings.lowerThreshold = 134;
     RasterState raster;

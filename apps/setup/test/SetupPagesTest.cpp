@@ -105,6 +105,15 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
     form->PageControl2->setCurrentWidget(form->TabOutput);
     EXPECT_GE(form->ckConningServer->width(), form->ckConningServer->sizeHint().width()) << "its caption is not cut";
     EXPECT_LE(form->ckConningServer->geometry().right(), form->TabOutput->width()) << "nor by the page";
+    // No caption runs into another ("WPL+RTE" is wider than its list).
+    const QList<QLabel*> labels = form->TabOutput->findChildren<QLabel*>();
+    for (const QLabel* a : labels) {
+        const QRect text(a->pos(), a->sizeHint());
+        EXPECT_LE(text.right(), form->TabOutput->width()) << a->text().toStdString();
+        for (const QLabel* b : labels) {
+            if (a != b) EXPECT_FALSE(text.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+        }
+    }
     EXPECT_FALSE(form->OutputList[0]->item(2)->flags() & Qt::ItemIsEnabled);
     EXPECT_EQ(B.port_xmit[2], 0);
     form->OutputList[1]->item(4)->setCheckState(Qt::Checked);  // RMB on COM 5

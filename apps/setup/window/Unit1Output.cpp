@@ -39,9 +39,12 @@ QComboBox* TForm1::PortRoleList(QWidget* parent, const char* name, const char* c
 void TForm1::BuildOutputTab()
 {
     QWidget* t = TabOutput;
+    int captionsRight = 0;  // of the widest reach of the lists' captions
     for (std::size_t l = 0; l < kOutputLists.size(); ++l) {
         auto* caption = new QLabel(kListCaptions[l], t);
         caption->move(6 + 52 * static_cast<int>(l), 2);
+        caption->resize(caption->sizeHint());
+        captionsRight = std::max(captionsRight, caption->geometry().right());
         auto* list = new QListWidget(t);
         list->setObjectName(kListNames[l]);
         list->setGeometry(4 + 52 * static_cast<int>(l), 18, 48, 150);
@@ -62,17 +65,21 @@ void TForm1::BuildOutputTab()
             if (!showingOutputs_) OutputListClickCheck(l, OutputList[l]->row(item));
         });
     }
-    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", 220, 4);
-    cbInsPort = PortRoleList(t, "cbInsPort", "INS", 220, 30);
-    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", 220, 56);
+    // The role lists stand right of the last list's caption ("WPL+RTE" is wider than its list),
+    // within the page of the 404-pixel tabs.
+    constexpr int kPageRight = 396;
+    constexpr int kRoleWidth = 52 + 80;
+    const int roles = std::clamp(captionsRight + 8, 220, kPageRight - kRoleWidth);
+    cbVdrPort = PortRoleList(t, "cbVdrPort", "VDR", roles, 4);
+    cbInsPort = PortRoleList(t, "cbInsPort", "INS", roles, 30);
+    cbBnwasPort = PortRoleList(t, "cbBnwasPort", "BNWAS", roles, 56);
     cbBnwasMode = new QComboBox(t);
     cbBnwasMode->setObjectName("cbBnwasMode");
-    cbBnwasMode->setGeometry(272, 82, 80, 22);
+    cbBnwasMode->setGeometry(roles + 52, 82, 80, 22);
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    // As wide as its caption needs in the font it has, within the page of the 404-pixel tabs.
-    constexpr int kPageRight = 396;
+    // As wide as its caption needs in the font it has, within the page.
     const int width = std::max(184, ckConningServer->sizeHint().width());
     ckConningServer->setGeometry(std::min(216, kPageRight - width), 112, width, 22);
 

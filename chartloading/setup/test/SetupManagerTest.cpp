@@ -209,6 +209,7 @@ struct EngineRefusingSelection final : ce::ICDAdmin {
         return win::S_OK;
     }
     win::HRESULT CheckMediumSignature(const std::wstring&, bool&) override { return win::E_FAIL; }
+    win::HRESULT ExportDatabaseStatus(const std::wstring&) override { return win::E_FAIL; }
     win::HRESULT Advise(ce::ICDAdminEvents*, uint32_t&) override { return win::E_FAIL; }
     win::HRESULT Unadvise(uint32_t) override { return win::E_FAIL; }
 };
