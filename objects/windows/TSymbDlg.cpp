@@ -1,6 +1,7 @@
 #include "objects/windows/TSymbDlg.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFont>
 #include <QPixmap>
 
@@ -11,8 +12,8 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/DatePickerDays.h"
-#include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/CloseOnEscape.h"
+#include "platform/vcl/PlaceControl.h"
 
 namespace korvan::objects {
 

@@ -5,8 +5,11 @@
 // colours the route; a second, optimising request becomes route 2 and the comparison marks the
 // better values.
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>

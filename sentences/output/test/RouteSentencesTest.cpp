@@ -1,5 +1,8 @@
 #include "sentences/output/RouteSentences.h"
 
+#include <chrono>
+#include <string>
+
 #include "sentences/output/test/CycleFixture.h"
 
 namespace korvan::sentences::test {
@@ -116,17 +119,22 @@ TEST_F(RouteSentences, ThreadSendsRmbAndApbOncePerSignal) {
     RouteResendCountdown = 30;
     PublishOutputState(state);
     StartComOutThread();
+    // Each signal is given its cycle before the next: signals that come while the thread is
+    // still busy are one (an auto-reset event), which is not what is tested here.
+    int rmb = 0, apb = 0, rmc = 0;
+    const auto take = [&](std::chrono::milliseconds wait) {
+        for (const std::string& x : SplitSentences(ports.Read(0, wait))) {
+            rmb += x.starts_with("$EIRMB,");
+            apb += x.starts_with("$EIAPB,");
+            rmc += x.starts_with("$EIRMC,");
+        }
+    };
     for (int i = 0; i < 5; ++i) {
         SignalComOut();
-        std::this_thread::sleep_for(100ms);
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (rmc <= i && std::chrono::steady_clock::now() < until) take(100ms);
     }
-    const Sentences s = SplitSentences(ports.Read(0, 300ms));
-    int rmb = 0, apb = 0, rmc = 0;
-    for (const std::string& x : s) {
-        rmb += x.starts_with("$EIRMB,");
-        apb += x.starts_with("$EIAPB,");
-        rmc += x.starts_with("$EIRMC,");
-    }
+    take(300ms);  // nothing more comes
     EXPECT_EQ(rmb, 5);
     EXPECT_EQ(apb, 5);
     EXPECT_EQ(rmc, 5);
