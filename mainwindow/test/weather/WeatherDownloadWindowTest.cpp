@@ -424,7 +424,8 @@ TEST_F(WeatherDownloadWindowTest, ARequestOutlivesADataCentreThatFailsItsPoll)
     EXPECT_FALSE(download.RequestPending);
     EXPECT_FALSE(window.DLTimer->isActive());
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
-    EXPECT_FALSE(std::filesystem::exists(home().path() / "Weather" / "DCAM" / "Transfer.ini"));
+    // The transfer files go off the main thread, in order with the rest of the bookkeeping.
+    EXPECT_TRUE(Pass([&] { return !std::filesystem::exists(home().path() / "Weather" / "DCAM" / "Transfer.ini"); }));
     window.sbtData->click();
     window.sbtData->click();
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad) << "no request comes back";

@@ -139,7 +139,8 @@ TEST(RadarOverlayNoaa, EchoesFallOnTheChartsLand)
         p.end();
         shown.save(out);
     }
-    EXPECT_GT(owner.renders.load(), 0);
+    // The radar thread tells its owner after the echoes it composed can be painted.
+    EXPECT_TRUE(Until([&] { return owner.renders.load() > 0; }, 30));
     manager.Stop();
     // The view lets go of the overlay before the overlay goes.
     QCoreApplication::processEvents();
