@@ -25,8 +25,8 @@ namespace korvan::mainwindow {
 
 namespace {
 
-// On the Chart page, beside "More".
-constexpr QRect kTideButtonRect{68, 364, 60, 26};
+// On the Chart page, right of "More", which is 153 pixels wide alone and 75 beside "Layers".
+constexpr QRect kTideButtonRect{160, 364, 60, 26};
 // The ten-second timer's ticks in an hour.
 constexpr int kTicksPerHour = 360;
 

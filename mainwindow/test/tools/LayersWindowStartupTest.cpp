@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <vector>
+
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/form/PaintBox.h"
@@ -95,6 +97,20 @@ protected:
     }
 
     SupplementaryWindow* layers = nullptr;
+
+    // "Layers", "More" and "Tide" share a row of the Chart page: none covers another.
+    void ExpectTheRowsButtonsApart() const
+    {
+        std::vector<const QToolButton*> shown;
+        for (const char* name : {"btnSupData", "btnChartMore", "btnTide"}) {
+            const auto* button = form->TabChart->findChild<QToolButton*>(name);
+            ASSERT_NE(button, nullptr) << name;
+            if (!button->isHidden()) shown.push_back(button);
+        }
+        for (const QToolButton* a : shown)
+            for (const QToolButton* b : shown)
+                if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    }
 };
 
 TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChartManager)
@@ -103,6 +119,7 @@ TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChar
     navtools::TSupplementaryDlg* dlg = layers->Dialog();
     ASSERT_FALSE(layers->btnSupData->isHidden()) << "the NOAA database has a supplementary layer";
     EXPECT_FALSE(dlg->isVisible());
+    ExpectTheRowsButtonsApart();
 
     layers->btnSupData->click();
     ASSERT_TRUE(dlg->isVisible());
@@ -156,6 +173,7 @@ TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChar
     noaa->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(layers->btnSupData->isHidden());
+    ExpectTheRowsButtonsApart();
 }
 
 // The piracy layer switched on opens the piracy window (filters only) and the main view draws
