@@ -81,24 +81,24 @@ TEST_F(PositionSources, MissingCourseOrSpeedKeepsTheLastValues)
 
 TEST_F(PositionSources, TheOriginIsUnchangedOnlyWhenSetTwiceAndDeadReckoningTruncatesItsOffsets)
 {
-    EXPECT_EQ(records[kDeadReckoningRecord].systemType, kSystemNone);
-    EXPECT_EQ(records[kDeadReckoningRecord].originSource, -1);
+    EXPECT_EQ(+records[kDeadReckoningRecord].systemType, kSystemNone);  // copies: the records are packed
+    EXPECT_EQ(+records[kDeadReckoningRecord].originSource, -1);
     const ce::GeoPoint origin = ce::geo::toGeoPoint(10.0, 54.0);
     own.headingSource = 1;
     own.heading = 10;
     own.speedOverGround = 8.25f;
     SetDeadReckoningOrigin(records, own, origin, 0);
-    EXPECT_EQ(records[kDeadReckoningRecord].unchanged, 0);
+    EXPECT_EQ(+records[kDeadReckoningRecord].unchanged, 0);
     SetDeadReckoningOrigin(records, own, origin, 0);
-    EXPECT_EQ(records[kDeadReckoningRecord].unchanged, 1);
-    EXPECT_EQ(records[kDeadReckoningRecord].courseLetter, 'D');
-    EXPECT_EQ(records[kDeadReckoningRecord].speedLetter, 'X');
+    EXPECT_EQ(+records[kDeadReckoningRecord].unchanged, 1);
+    EXPECT_EQ(+records[kDeadReckoningRecord].courseLetter, 'D');
+    EXPECT_EQ(+records[kDeadReckoningRecord].speedLetter, 'X');
 
     records[kDeadReckoningRecord].course = 7.4f;  // 2.6 degrees to port of the heading
     RecordingPanel panel;
     StartDeadReckoning(records, own, panel);
     EXPECT_EQ(panel.course, -2);  // int(-2.6), toward zero
-    EXPECT_FLOAT_EQ(records[kDeadReckoningRecord].course, 8.0f);
+    EXPECT_FLOAT_EQ(+records[kDeadReckoningRecord].course, 8.0f);
     EXPECT_EQ(panel.speedTenths, 82);
     EXPECT_EQ(panel.courseLabel, "HDT");
     EXPECT_EQ(panel.speedLabel, "SOG");

@@ -106,7 +106,7 @@ TEST_F(StoredObjectPicks, DangerShapesAreAlwaysWalkedOthersWithTheSymbolButton)
     EXPECT_FALSE(picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(90, 0.5)), {}).hit);
     const StoredObjectHit danger = picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(270, 0.5)), {});
     ASSERT_TRUE(danger.hit);
-    EXPECT_EQ(danger.header.id, 10002);
+    EXPECT_EQ(+danger.header.id, 10002);  // a copy: the header is packed
     EXPECT_TRUE(picker().PickObjects(objects::kKindCircle, kActionPick, Screen(At(90, 0.5)), {false, true}).hit);
 }
 
