@@ -32,11 +32,13 @@ bool NeverTrailed(const Arpa_typ& t)
            (t.Kind == kKindAisMobile && t.Dynamic.NavStatus == kNavStatusSarAircraft);
 }
 
-QPoint Refreshed(const chartview::MapView& view, const ce::GeoPoint& at, sentences::TargetScreenPoint& kept)
+// The target table's records are packed: the position comes as a copy, the kept point is written
+// back by the caller.
+sentences::TargetScreenPoint Refreshed(const chartview::MapView& view, ce::GeoPoint at, sentences::TargetScreenPoint kept)
 {
     QPoint p;
     if (view.GeoToScreen(at, p)) kept = {p.x(), p.y()};
-    return {kept.x, kept.y};
+    return kept;
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ void PaintTargetTrails(QPainter& canvas, const chartview::MapView& view, const O
         Arpa_typ& t = TargetTable[size_t(slot)];
         if (t.Number == -1 || NeverTrailed(t) || !core::IsTargetDisplayed(slot, true, nullptr)) continue;
         const int count = std::clamp<int>(t.TrackCount, 0, sentences::kTrackHistoryPoints);
-        for (int i = 0; i < count; ++i) Refreshed(view, t.TrackGeo[size_t(i)], t.TrackScreen[size_t(i)]);
+        for (int i = 0; i < count; ++i) t.TrackScreen[size_t(i)] = Refreshed(view, t.TrackGeo[size_t(i)], t.TrackScreen[size_t(i)]);
         if (!TrailWanted(t, choices, settings)) {
             t.TrailCount = 0;
             continue;
@@ -88,7 +90,8 @@ void PaintTargetTrails(QPainter& canvas, const chartview::MapView& view, const O
             SetPen(canvas, own, kTrackLineWidth);
             canvas.drawPolyline(line);
             if (count > 0) {
-                const QPoint target = Refreshed(view, t.Pos, t.ScreenPos);
+                t.ScreenPos = Refreshed(view, t.Pos, t.ScreenPos);
+                const QPoint target(t.ScreenPos.x, t.ScreenPos.y);
                 const sentences::TargetScreenPoint& newest = t.TrackScreen[size_t(count - 1)];
                 DrawLine(canvas, own, kTrackLineWidth, target, QPoint(newest.x, newest.y), kSolid);
             }

@@ -85,7 +85,7 @@ void TargetsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
         if (t.Number == -1) continue;
         ++count;
         QPoint screen;
-        if (on.view.GeoToScreen(t.Pos, screen)) t.ScreenPos = {screen.x(), screen.y()};
+        if (on.view.GeoToScreen(ce::GeoPoint(t.Pos), screen)) t.ScreenPos = {screen.x(), screen.y()};
         UpdateCpa(TargetCpa(), slot, t, pass.own);
 
         bool filtered = false;

@@ -76,7 +76,7 @@ Colour KindColour(const OverlayFrame& frame, const Arpa_typ& t)
 QPoint HistoryPoint(OverlayCanvas& on, Arpa_typ& t, int i, QPoint pan)
 {
     QPoint p;
-    if (on.view.GeoToScreen(t.TrackGeo[size_t(i)], p)) t.TrackScreen[size_t(i)] = {p.x(), p.y()};
+    if (on.view.GeoToScreen(ce::GeoPoint(t.TrackGeo[size_t(i)]), p)) t.TrackScreen[size_t(i)] = {p.x(), p.y()};
     return {t.TrackScreen[size_t(i)].x + pan.x(), t.TrackScreen[size_t(i)].y + pan.y()};
 }
 
@@ -170,8 +170,9 @@ bool PaintHullOutline(OverlayCanvas& on, const Arpa_typ& t, double headingDeg, C
         const bool centre = forward == 0 && starboard == 0;
         const double distance = centre ? 0.0 : std::sqrt(forward * forward + starboard * starboard) / kMetresPerNm;
         const double bearing = headingDeg * kDegToRad + (centre ? 0.0 : std::atan2(starboard, forward));
-        ce::GeoPoint p = t.Pos;
-        ce::geo::DirPosComputation(t.Pos, p, bearing, distance);
+        const ce::GeoPoint at = t.Pos;
+        ce::GeoPoint p = at;
+        ce::geo::DirPosComputation(at, p, bearing, distance);
         QPoint s;
         on.view.GeoToScreen(p, s);
         outline << s + pan;
@@ -441,10 +442,10 @@ void PaintTarget(OverlayCanvas& on, const TargetPassValues& pass, ProgramForTarg
         SetPen(on.canvas, colour, 1);
         blink = t.LostState >= kDangerAcknowledgedFrom ? 0 : pass.blink ? -1 : 1;
         if (vectorDrawable)
-            DrawSpeedVector(on, vectorOwn, kAlarmVectorKind + blink, t.Dynamic.StationType, t.Pos, vectorCourse,
+            DrawSpeedVector(on, vectorOwn, kAlarmVectorKind + blink, t.Dynamic.StationType, ce::GeoPoint(t.Pos), vectorCourse,
                             vectorSpeed, pan);
     } else if (highlighted && t.Status == 'T' && vectorDrawable) {
-        DrawSpeedVector(on, vectorOwn, t.Kind, t.Dynamic.StationType, t.Pos, vectorCourse, vectorSpeed, pan);
+        DrawSpeedVector(on, vectorOwn, t.Kind, t.Dynamic.StationType, ce::GeoPoint(t.Pos), vectorCourse, vectorSpeed, pan);
     }
     SetPen(on.canvas, colour, 1);
 

@@ -61,7 +61,7 @@ void PaintSituation(OverlayCanvas& on, const TargetPassValues& pass, const Arpa_
     if (bowCrossing) CircleAround(canvas, own.x(), own.y(), 8);
     AddDirtyAround(own, bowCrossing ? 10 : 7);
 
-    const QPoint target = AdvancePoint(on, t.Pos, t.Cog, t.Sog, minutes, pan);
+    const QPoint target = AdvancePoint(on, ce::GeoPoint(t.Pos), t.Cog, t.Sog, minutes, pan);
     SetPen(canvas, look.colour, 2);
     Square(canvas, target, 4);
     if (bowCrossing) Square(canvas, target, 7);

@@ -55,7 +55,11 @@ protected:
     {
         Arpa_typ& t = Target(slot, kind, offset);
         t.TrackCount = int16_t(points);
-        for (int i = 0; i < points; ++i) harness.view.ScreenToGeo(PastPoint(offset, points, i), t.TrackGeo[size_t(i)]);
+        for (int i = 0; i < points; ++i) {
+            ce::GeoPoint past{};
+            harness.view.ScreenToGeo(PastPoint(offset, points, i), past);
+            t.TrackGeo[size_t(i)] = past;
+        }
         t.TrailRequest = 1;
         return t;
     }

@@ -94,7 +94,9 @@ protected:
         t.Dynamic.Rot = -128;
         t.Acquisition = 'N';
         const QPoint at = Centre() + offset;
-        harness.view.ScreenToGeo(at, t.Pos);
+        ce::GeoPoint pos{};  // the record is packed: no reference to its field
+        harness.view.ScreenToGeo(at, pos);
+        t.Pos = pos;
         t.ScreenPos = {at.x(), at.y()};
         return t;
     }

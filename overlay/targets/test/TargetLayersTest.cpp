@@ -32,12 +32,14 @@ TEST_F(TargetLayers, EachSlotGetsItsScreenPointAndCpaBeforeItIsDrawn)
     // Own ship at the centre heading north at 10 kn; a target 0.5 NM east heading west at 10 kn.
     Arpa_typ& t = Target(0, kKindAisMobile);
     t.Dynamic.StationType = 1;
-    ce::geo::DirPosComputation(TargetCanvasTest::kCentre, t.Pos, M_PI / 2, 0.5);
+    ce::GeoPoint east{};
+    ce::geo::DirPosComputation(TargetCanvasTest::kCentre, east, M_PI / 2, 0.5);
+    t.Pos = east;
     t.ScreenPos = {0, 0};
     t.Cog = 270, t.Sog = 10;
     PaintLayer(targets);
     QPoint expected;
-    harness.view.GeoToScreen(t.Pos, expected);
+    harness.view.GeoToScreen(east, expected);
     EXPECT_EQ(QPoint(t.ScreenPos.x, t.ScreenPos.y), expected);
     EXPECT_NEAR(t.Tcpa, 1.5, 0.05);
     EXPECT_NEAR(t.Cpa, std::sqrt(0.125), 0.01);

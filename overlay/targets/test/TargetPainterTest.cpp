@@ -34,7 +34,7 @@ TEST_F(TargetPainter, AnAisVesselPointsItsBowAlongItsHeadingAndItsVectorAlongIts
     EXPECT_TRUE(Near(Centre() + QPoint(60, 0), kTargetColour));   // the heading line ahead of the bow
     QPoint vectorEnd;
     ce::GeoPoint end{};
-    ce::geo::DirPosComputation(t.Pos, end, 0.0, 1.0);
+    ce::geo::DirPosComputation(ce::GeoPoint(t.Pos), end, 0.0, 1.0);
     harness.view.GeoToScreen(end, vectorEnd);
     EXPECT_TRUE(Near(Centre() + QPoint(0, (vectorEnd.y() - Centre().y()) / 2), kTargetColour)) << vectorEnd.y();
 
