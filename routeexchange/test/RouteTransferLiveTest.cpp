@@ -46,6 +46,9 @@ struct Peer : rtzpeer::PeerProcess {
     Peer(const test::TempProgramFolder& home, int version) : PeerProcess(RTZPEER_PROGRAM, home / "peer", version) {}
 };
 
+// Waits until the condition holds or `ms` pass. The bounds below only keep a broken transfer from
+// hanging the run: a busy machine may drop a datagram on loopback, and the transfer's own repeat
+// then takes seconds.
 bool WaitFor(const std::function<bool()>& condition, int ms) {
     QElapsedTimer clock;
     clock.start();
@@ -96,7 +99,7 @@ TEST(RouteTransferLive, RoutesGoBothWaysWithTheirReportsAndTheHeartbeatIsWatched
         ASSERT_FALSE(received.empty());
         EXPECT_EQ(test::readFile(received), test::readFile(sentFile)) << "byte for byte";
         EXPECT_NE(peer.Expect("ANNOUNCEMENT "), "");
-        ASSERT_TRUE(WaitFor([&] { return !dlg->SentRoutes.empty() && dlg->SentRoutes.front().Reported; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return !dlg->SentRoutes.empty() && dlg->SentRoutes.front().Reported; }, 40000))
             << [&] {
                    const auto& st = dlg->g_rtz_receiver->SentenceReceiver().Stats();
                    const auto c = dlg->g_rtz_receiver->Counts();
@@ -113,7 +116,7 @@ TEST(RouteTransferLive, RoutesGoBothWaysWithTheirReportsAndTheHeartbeatIsWatched
         // From the peer to the program.
         const auto file = home.write("peer/out.rtz", test::readFile(sentFile));
         peer.Command("send " + file.string() + " Harbour");
-        ASSERT_TRUE(WaitFor([&] { return !dlg->ReceivedRoutes.empty() && dlg->ReceivedRoutes.front().Reported; }, 10000))
+        ASSERT_TRUE(WaitFor([&] { return !dlg->ReceivedRoutes.empty() && dlg->ReceivedRoutes.front().Reported; }, 40000))
             << dlg->lbRecvStatus->text().toStdString();
         EXPECT_EQ(test::readFile(dlg->ReceivedRoutes.front().FileName), test::readFile(file));
         EXPECT_EQ(dlg->ReceivedRoutes.front().AcceptanceStatus, 'A');
