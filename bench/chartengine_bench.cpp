@@ -189,11 +189,16 @@ ce::SnapshotRequest frameAt(const Chart& c, int32_t scale) { return korvan::benc
 
 // The peer's map file: depth areas shaded by depth, land, depth contours, coastline, soundings,
 // buoys and beacons, drawn from the cell through OGR into Web Mercator, each layer keeping its
-// connection to the file between drawings.
-std::string mapFile(const std::string& cellFile)
+// connection to the file between drawings; and the labels the chart draws too: each sounding's
+// depth, the names of land regions and sea areas, and the buoys' names, in the fonts of
+// `fontSet` (beside the map file).
+constexpr const char* kPeerFontSet = "sans /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\n";
+
+std::string mapFile(const std::string& cellFile, const std::string& fontSet)
 {
-    auto layer = [&](const std::string& name, const std::string& type, const std::string& classes) {
-        return "LAYER NAME \"" + name + "\" TYPE " + type + " STATUS DEFAULT CONNECTIONTYPE OGR CONNECTION \"" +
+    auto layer = [&](const std::string& name, const std::string& type, const std::string& classes,
+                     const std::string& suffix = "") {
+        return "LAYER NAME \"" + name + suffix + "\" TYPE " + type + " STATUS DEFAULT CONNECTIONTYPE OGR CONNECTION \"" +
                cellFile + "\" DATA \"" + name + "\" PROCESSING \"CLOSE_CONNECTION=DEFER\"" +
                " PROJECTION \"init=epsg:4326\" END\n" + classes + "END\n";
     };
@@ -202,8 +207,15 @@ std::string mapFile(const std::string& cellFile)
         "CLASS EXPRESSION ([DRVAL1] < 10) STYLE COLOR 130 202 255 END END\n"
         "CLASS STYLE COLOR 201 237 255 END END\n";
     const std::string symbol = "CLASS STYLE SYMBOL \"circle\" SIZE 8 COLOR 200 0 0 OUTLINECOLOR 0 0 0 END END\n";
-    // The picture is written uncompressed, so that little of the time per drawing is its file.
+    auto label = [](const char* text, int size, const char* more) {
+        return std::string("CLASS TEXT ") + text + " LABEL FONT \"sans\" SIZE " + std::to_string(size) +
+               " COLOR 0 0 0 " + more + " END END\n";
+    };
+    // The picture is written uncompressed, so that little of the time per drawing is its file. Each
+    // sounding is a point of its own with its depth, as the chart shows them.
     return "MAP NAME \"noaa\" SIZE 1280 1024 UNITS METERS IMAGECOLOR 163 180 183 IMAGETYPE \"rawpng\"\n"
+           "FONTSET \"" + fontSet + "\"\n"
+           "CONFIG \"OGR_S57_OPTIONS\" \"SPLIT_MULTIPOINT=ON,ADD_SOUNDG_DEPTH=ON\"\n"
            "OUTPUTFORMAT NAME \"rawpng\" DRIVER \"AGG/PNG\" IMAGEMODE RGB FORMATOPTION \"COMPRESSION=0\" END\n"
            "PROJECTION \"init=epsg:3857\" END\n"
            "SYMBOL NAME \"circle\" TYPE ELLIPSE FILLED TRUE POINTS 1 1 END END\n" +
@@ -213,7 +225,9 @@ std::string mapFile(const std::string& cellFile)
            layer("COALNE", "LINE", "CLASS STYLE COLOR 82 90 92 WIDTH 2 END END\n") +
            layer("SOUNDG", "POINT", "CLASS STYLE SYMBOL \"circle\" SIZE 2 COLOR 125 137 140 END END\n") +
            layer("BOYLAT", "POINT", symbol) + layer("BOYSPP", "POINT", symbol) + layer("BCNLAT", "POINT", symbol) +
-           "END\n";
+           layer("SOUNDG", "POINT", label("(tostring([DEPTH],\"%.1f\"))", 7, "FORCE TRUE"), "_LABELS") +
+           layer("LNDRGN", "POLYGON", label("\"[OBJNAM]\"", 8, ""), "_LABELS") + layer("SEAARE", "POLYGON", label("\"[OBJNAM]\"", 8, ""), "_LABELS") +
+           layer("BOYLAT", "POINT", label("\"[OBJNAM]\"", 7, "OFFSET 6 6"), "_LABELS") + "END\n";
 }
 
 // What the peer takes for one drawing: wall and CPU time (seconds), negative when it did not run.
@@ -225,8 +239,9 @@ struct PeerDrawing {
 // median of three runs.
 PeerDrawing map2imgDrawing(const Chart& c, int32_t scale)
 {
-    const fs::path map = c.root / "noaa.map", out = c.root / "peer.png";
-    std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string());
+    const fs::path map = c.root / "noaa.map", out = c.root / "peer.png", fonts = c.root / "fonts.txt";
+    std::ofstream(fonts) << kPeerFontSet;
+    std::ofstream(map) << mapFile((cellFolder() / (std::string(kCell) + ".000")).string(), fonts.string());
     // The frame's extent in Web Mercator metres: the true scale holds at the view centre.
     const double lat = ce::geo::nrm2rad(c.centre.lat), lon = ce::geo::nrm2rad(c.centre.lon);
     const double metresPerPixel = double(scale) / kPixelsPerMetre / std::cos(lat);
