@@ -13,6 +13,8 @@ packages=(
   iproute2
   # Qt and fonts
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
+  # the chart engine's picture view reads TIFF pictures through Qt's image format plugins
+  qt6-image-formats-plugins
   # the frame an X11 window manager puts round a window, asked before the window shows
   libxcb1-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
