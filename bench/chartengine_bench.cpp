@@ -21,10 +21,15 @@
 //   scales, with a new draw object each time (everything read again) and with one draw object
 //   that keeps its scene, the kept scene counted in the peak memory;
 //   the first frame of a fresh process after it opens the store, at the four scales (no peer);
-//   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame).
+//   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame);
+//   the 1:200 000 frame on a machine kept busy by twice as many spinning processes as it has
+//   processors, at normal priority, made by the benchmark itself: the median and the 95th
+//   percentile of the frames, the load average beside them.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -39,6 +44,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
@@ -273,10 +279,11 @@ class FrameTimes {
 public:
     void begin() { start_ = std::chrono::steady_clock::now(); }
     void end() { frames_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()); }
-    double medianSeconds()
+    double medianSeconds() { return percentileSeconds(50); }
+    double percentileSeconds(int percent)
     {
         std::sort(frames_.begin(), frames_.end());
-        return frames_.empty() ? 0.0 : frames_[frames_.size() / 2];
+        return frames_.empty() ? 0.0 : frames_[std::min(frames_.size() - 1, frames_.size() * size_t(percent) / 100)];
     }
     void report(benchmark::State& state)
     {
@@ -326,6 +333,58 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Processes that only spin, at normal priority, while they live: the load of a bridge PC that
+// shares its processors with radar and conning programs, made twice over.
+class BusyMachine {
+public:
+    explicit BusyMachine(long processes)
+    {
+        for (long n = 0; n < processes; ++n) {
+            const pid_t child = fork();
+            if (child == 0) {
+                volatile uint64_t spin = 0;
+                while (true) spin = spin + 1;
+            }
+            if (child > 0) children_.push_back(child);
+        }
+        // The load average follows the spinning within a minute; the frames do not wait for it.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    }
+    ~BusyMachine()
+    {
+        for (const pid_t child : children_) kill(child, SIGKILL);
+        for (const pid_t child : children_) waitpid(child, nullptr, 0);
+    }
+    BusyMachine(const BusyMachine&) = delete;
+    BusyMachine& operator=(const BusyMachine&) = delete;
+
+private:
+    std::vector<pid_t> children_;
+};
+
+// A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
+// and the 95th percentile of the frames.
+void BM_DrawNoaaFrameUnderLoad(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    const long processors = sysconf(_SC_NPROCESSORS_ONLN);
+    BusyMachine busy(2 * std::max(1L, processors));
+    FrameTimes frames;
+    for (auto _ : state) {
+        frames.begin();
+        QImage image = ce::drawChart(c->db, request);
+        benchmark::DoNotOptimize(image.constBits());
+        frames.end();
+    }
+    frames.report(state);
+    state.counters["p95_ms"] = frames.percentileSeconds(95) * 1e3;
+    state.counters["busy_processes"] = double(2 * processors);
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_DrawNoaaFrameUnderLoad)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The first frame of a process after it opens the store, at 1:`scale`: a fresh process each
 // time (firstframe_probe), so that the frame makes what a process makes once (its frame threads,
