@@ -299,6 +299,18 @@ private:
     std::vector<double> frames_;
 };
 
+// Fresh frames of `request` as the benchmark's iterations, timed and reported.
+void drawFreshFrames(benchmark::State& state, const Chart& c, const ce::SnapshotRequest& request, FrameTimes& frames)
+{
+    for (auto _ : state) {
+        frames.begin();
+        QImage image = ce::drawChart(c.db, request);
+        benchmark::DoNotOptimize(image.constBits());
+        frames.end();
+    }
+    frames.report(state);
+}
+
 // A fresh frame: everything read from the store and drawn anew. The median of the frames,
 // map2img's median drawing of the same extent and the ratio beside it.
 void BM_DrawNoaaFrame(benchmark::State& state)
@@ -312,13 +324,7 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     const int64_t before = residentBytes("VmRSS:");
     resetPeakResident();
     FrameTimes frames;
-    for (auto _ : state) {
-        frames.begin();
-        QImage image = ce::drawChart(c->db, request);
-        benchmark::DoNotOptimize(image.constBits());
-        frames.end();
-    }
-    frames.report(state);
+    drawFreshFrames(state, *c, request, frames);
     const double median = frames.medianSeconds();
     if (peer.wallSeconds < 0) {
         std::fprintf(stderr, "map2img is not installed (apt-get install mapserver-bin) or failed: the peer is skipped\n");
@@ -373,13 +379,7 @@ void BM_DrawNoaaFrameUnderLoad(benchmark::State& state)
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     BusyMachine busy(2 * std::max(1L, processors));
     FrameTimes frames;
-    for (auto _ : state) {
-        frames.begin();
-        QImage image = ce::drawChart(c->db, request);
-        benchmark::DoNotOptimize(image.constBits());
-        frames.end();
-    }
-    frames.report(state);
+    drawFreshFrames(state, *c, request, frames);
     state.counters["p95_ms"] = frames.percentileSeconds(95) * 1e3;
     state.counters["busy_processes"] = double(2 * processors);
     korvan::bench::reportLoad(state);
