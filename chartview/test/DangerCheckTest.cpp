@@ -458,8 +458,8 @@ TEST(DangerRules, KeepTimeRefreshesListAAndKeepsListB)
 namespace korvan::chartview::test {
 namespace {
 
-// The route check reads the chart with its manual updates: an obstruction added on a leg is
-// found; deleted, it no longer is.
+// The checks read the chart with its manual updates: an obstruction added on a leg and ahead of
+// own ship is found by the route check and by the own-ship check; deleted, it no longer is.
 class ManualUpdateDangerTest : public RouteCheckTest {
 protected:
     void SetUp() override
@@ -483,6 +483,20 @@ protected:
         check(routePieces({{10.11, 54.095}, {10.14, 54.095}}, 0.05), a, b);
         return classes(b);
     }
+    // Classes the own-ship check lists heading east from the leg's start, a little further west
+    // each time (the check runs again for a new position).
+    std::vector<int32_t> aheadOfOwnShip()
+    {
+        MapView& v = h.view;
+        const size_t before = notes.count(kNotifyDangerResults);
+        EXPECT_EQ(v.SetOwnShip(toGeoPoint(10.11 - 0.001 * double(passes++), 54.095), 90, 20, false, 0), 0);
+        EXPECT_TRUE(notes.wait(kNotifyDangerResults, before));
+        DangerList a, b;
+        v.GetDangerObjects(a, b);
+        a.insert(a.end(), b.begin(), b.end());
+        return classes(a);
+    }
+    size_t passes = 0;
     korvan::test::TempProgramFolder home;
     std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
 };
@@ -490,9 +504,11 @@ protected:
 TEST_F(ManualUpdateDangerTest, AnObstructionAddedOnTheLegIsADangerUntilItIsDeleted)
 {
     constexpr int32_t kObstruction = 86;
+    ASSERT_EQ(h.view.StartDangerCheck(20), 0);
     ASSERT_EQ(h.view.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
-    const std::vector<int32_t> plain = onTheLeg();
+    const std::vector<int32_t> plain = onTheLeg(), plainAhead = aheadOfOwnShip();
     ASSERT_EQ(std::count(plain.begin(), plain.end(), kObstruction), 0);
+    ASSERT_EQ(std::count(plainAhead.begin(), plainAhead.end(), kObstruction), 0);
 
     // Added 2 m deep on the leg, a mile ahead.
     ce::AttributeArrays attributes;
@@ -502,13 +518,15 @@ TEST_F(ManualUpdateDangerTest, AnObstructionAddedOnTheLegIsADangerUntilItIsDelet
     ce::GeoId added;
     ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kObstruction, &attributes, ce::kGeomPoint, at, &added), 0);
     ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
-    const std::vector<int32_t> withIt = onTheLeg();
+    const std::vector<int32_t> withIt = onTheLeg(), ahead = aheadOfOwnShip();
     EXPECT_EQ(std::count(withIt.begin(), withIt.end(), kObstruction), 1);
+    EXPECT_EQ(std::count(ahead.begin(), ahead.end(), kObstruction), 1);
 
     ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
     ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
-    const std::vector<int32_t> deleted = onTheLeg();
+    const std::vector<int32_t> deleted = onTheLeg(), gone = aheadOfOwnShip();
     EXPECT_EQ(std::count(deleted.begin(), deleted.end(), kObstruction), 0);
+    EXPECT_EQ(std::count(gone.begin(), gone.end(), kObstruction), 0);
 }
 
 }  // namespace
