@@ -9,6 +9,8 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   # tests and benchmarks; the benchmarks' peers ogr2ogr and map2img (gpsdecode is below)
   libgtest-dev libgmock-dev libbenchmark-dev gdal-bin mapserver-bin
+  # the object catalogue's benchmark peer (tidy -q -e)
+  tidy
   # the live multicast test sets up its own network namespace
   iproute2
   # Qt and fonts

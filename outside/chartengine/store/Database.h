@@ -39,6 +39,7 @@ class DataSet;
 class ChartObject;
 class DataSetIterator;
 class ObjectIterator;
+class IManualUpdate;
 
 // The default presentation topic of chart databases.
 inline constexpr const char* kDefaultTopic = "{4C0D7C80-BE95-11D2-8D71-008048C219D3}";
@@ -95,6 +96,10 @@ public:
     HRESULT property(int32_t id, Variant& out) const;
     HRESULT setProperty(int32_t id, const Variant& value);
     std::shared_ptr<const Dictionary> dictionary() const { return Dictionary::standard(); }
+    // The manual-update layer put on this database (IManualUpdate::attach); null when none.
+    // The database does not keep the layer alive: its opener does.
+    std::shared_ptr<IManualUpdate> manualUpdate() const;
+    void setManualUpdate(const std::shared_ptr<IManualUpdate>& layer);
 
     // Writing. A data set replaces one with the same id; removing a data set removes its objects.
     HRESULT addDataSet(const DataSetRecord& record);
@@ -253,6 +258,12 @@ public:
     std::vector<std::shared_ptr<ChartObject>> objectsAfter(const DataSetRecord& set, bool coverageOnly,
                                                            int64_t afterRow, int limit, int64_t& lastRow);
     HRESULT objectOf(const DataSetRecord& set, const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The connection of the store's own writes (the manual-update layer's transactions).
+    korvan::sql::Connection& connection() { return *db_; }
+    // Writes an object (replacing one of the same id, its rectangle and its pointers), or removes
+    // one with its rectangle and its pointers; within the caller's transaction.
+    void writeObjectRecord(const ObjectRecord& record);
+    void removeObjectRecord(const GeoId& id);
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);
@@ -298,6 +309,8 @@ private:
     std::vector<store::RTreeRow> keptPlaces_;
     void writeKeptPlaces();
     std::atomic<bool> enabled_{false};
+    mutable std::mutex layerLock_;
+    std::weak_ptr<IManualUpdate> layer_;
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an
