@@ -47,12 +47,19 @@ int HeldScheme(int scheme) { return scheme >= kSchemeDay && scheme <= kSchemeNig
 
 ColorRef Grey(ColorRef c, float f) { return ScaleColor(c, f, f, f); }
 
+// By day the chart's text colour is a mid grey meant for the white chart: on the darkened
+// window faces it would stand out by a contrast of about 2.5 to 1. The window texts take it
+// darkened to this share, well past 4.5 to 1.
+inline constexpr float kDayWindowTextShare = 0.35f;
+
 // S-52: the system colours from the chart colours. By day the faces are the background
-// darkened; at dusk and night (which share their factors) the faces are the background with
-// a share of the text colour, so that they stay as dark as the chart.
+// darkened and the texts the chart's text darkened; at dusk and night (which share their
+// factors) the faces are the background with a share of the text colour, so that they stay as
+// dark as the chart, and the texts are the chart's.
 SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     SchemeSysColours out{};
     const bool day = scheme == kSchemeDay;
+    const ColorRef text = day ? Grey(s.text, kDayWindowTextShare) : s.text;
     const ColorRef face = day ? Grey(s.background, 0.78f) : BlendColor(s.text, 0.3f, s.background);
     const ColorRef light = day ? s.background : BlendColor(s.text, 0.5f, s.background);
     const ColorRef shadow = Grey(s.background, 0.5f);
@@ -60,9 +67,9 @@ SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     const ColorRef captionText = day ? s.background : s.text;
     out[kInfoBk] = BlendColor(s.yellow, 0.5f, s.background);
     out[kWindow] = ScaleColor(s.background, 1.05f, 1.0f, 1.0f);
-    out[kWindowText] = s.text;
+    out[kWindowText] = text;
     out[kCaptionText] = captionText;
-    out[kBtnText] = s.text;
+    out[kBtnText] = text;
     out[kWindowFrame] = shadow;
     out[k3DLight] = day ? Grey(s.background, 0.82f) : BlendColor(s.text, 0.3f, face);
     out[kBtnHighlight] = light;
@@ -70,7 +77,7 @@ SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     out[kBtnFace] = face;
     out[kGrayText] = BlendColor(s.text, 0.5f, face);
     out[kHighlight] = day ? s.highlight : BlendColor(s.highlight, 0.5f, s.background);
-    out[kHighlightText] = s.text;
+    out[kHighlightText] = text;
     out[kActiveCaption] = caption;
     out[kGradientActiveCaption] = caption;
     out[kInactiveCaption] = face;

@@ -85,7 +85,10 @@ TEST(ColourScheme, S52SystemColoursComeFromTheChart) {
         EXPECT_EQ(sys[Slot(COLOR_WINDOW)], ScaleColor(s.background, 1.05f, 1, 1));
         EXPECT_EQ(sys[Slot(COLOR_INFOTEXT)], s.text);
         EXPECT_EQ(sys[Slot(COLOR_HOTLIGHT)], s.highlight);
-        EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], s.text);
+        // the window texts: the chart's text, by day darkened for the lighter window faces
+        const ColorRef text = scheme == kSchemeDay ? ScaleColor(s.text, 0.35f, 0.35f, 0.35f) : s.text;
+        EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], text);
+        EXPECT_EQ(sys[Slot(COLOR_BTNTEXT)], text);
         for (ColorRef c : sys) EXPECT_EQ(c >> 24, 0u);
     }
     // an unknown scheme is taken as day
