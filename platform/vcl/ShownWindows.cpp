@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -73,16 +72,10 @@ protected:
             if (type == QEvent::Show) {
                 // The window maps next, where the widget has placed itself.
                 KeepOnScreen(*widget);
-                unchecked_.push_back({widget, PlacedBeforeFramed(*widget)});
+                unchecked_.emplace_back(widget);
             } else {
                 // Mapped and framed: where the window system has put it.
-                const auto shown = std::find_if(unchecked_.begin(), unchecked_.end(),
-                                                [&](const Unchecked& u) { return u.window == widget; });
-                if (shown != unchecked_.end()) {
-                    const std::optional<QPoint> placedAt = shown->placedAt;
-                    std::erase_if(unchecked_, [&](const Unchecked& u) { return u.window == widget; });
-                    KeepFramedOnScreen(*widget, *handle, placedAt);
-                }
+                if (std::erase(unchecked_, QPointer<QWidget>(widget)) > 0) KeepFramedOnScreen(*widget, *handle);
                 if (std::erase(toActivate_, QPointer<QWidget>(widget)) > 0) TakeKeyboard(*widget);
             }
         }
@@ -97,28 +90,15 @@ private:
         window.activateWindow();
     }
 
-    // Where a window that the program placed before it was ever framed asked its frame to be:
-    // Qt does not know the frame yet, so the window lands with its client area there and its
-    // frame above and left of it. Nothing for a window the window manager places, or one whose
-    // frame Qt knows.
-    static std::optional<QPoint> PlacedBeforeFramed(const QWidget& window)
-    {
-        if (!window.testAttribute(Qt::WA_Moved) || window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-        if (window.frameGeometry().size() != window.size()) return {};
-        return window.pos();
-    }
-
-    // Once framed, the frame as the window system has it: moved to where the program placed it
-    // (a window shown for the first time landed where its client area was asked), and kept
-    // within the screen, by one move of the difference.
-    static void KeepFramedOnScreen(QWidget& window, QWindow& handle, std::optional<QPoint> placedAt)
+    // Once framed, the frame as the window system has it (a window shown for the first time
+    // landed where its client area was asked), kept within the screen by a move of the
+    // difference.
+    static void KeepFramedOnScreen(QWidget& window, QWindow& handle)
     {
         if (!Placeable(window)) return;
         const std::optional<QRect> actual = ActualFrameGeometry(handle);
         if (!actual) return;
-        QRect frame = *actual;
-        if (placedAt) frame.moveTopLeft(*placedAt);
-        const QRect kept = KeptOnScreen(frame, window.screen()->availableGeometry());
+        const QRect kept = KeptOnScreen(*actual, window.screen()->availableGeometry());
         if (kept != *actual) window.move(window.pos() + (kept.topLeft() - actual->topLeft()));
     }
 
@@ -146,11 +126,7 @@ private:
     }
 
     QElapsedTimer sinceOperatorInput_;
-    struct Unchecked {
-        QPointer<QWidget> window;
-        std::optional<QPoint> placedAt;  // its frame's place as the program asked it
-    };
-    std::vector<Unchecked> unchecked_;            // shown, not yet framed
+    std::vector<QPointer<QWidget>> unchecked_;    // shown, not yet framed
     std::vector<QPointer<QWidget>> toActivate_;  // opened by the operator, not yet framed
 };
 

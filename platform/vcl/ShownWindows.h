@@ -6,12 +6,9 @@
 //   mapped), so that its keys (Escape among them) go to it and not to the window it was opened
 //   from. A window that opens by itself (an alert, a timer) leaves the keyboard where it is, as
 //   does one marked Qt::WA_ShowWithoutActivating.
-// - Its frame where the program put it: windows place themselves as they are shown, by their
-//   frame's top-left corner; before a window's first showing Qt does not know that frame, so
-//   the window would land with its client area there and its frame above it (over the tool
-//   bar). Once the window manager has framed it, the frame is moved to the place asked.
-// - A place within the screen, counting the frame the window system puts round it: a window
-//   put at the bottom or the right edge would otherwise run off by it. A shown
+// - A place within the screen: windows place themselves as they are shown, counting the frame
+//   the window system puts round them; before a window's first showing Qt does not know that
+//   frame, so a window put at the bottom or the right edge would run off by it. A shown
 //   window's frame is kept within the screen's available area (moved up until its bottom, and
 //   left until its right edge, lies within): before it maps where Qt knows the frame, and once
 //   the window manager has framed it, where the window system has put it. Where the operator
