@@ -19,9 +19,7 @@ enum SysSlot : size_t {
     kActiveBorder, kInactiveBorder, kInactiveCaptionText, kAppWorkspace, kInfoText, kHotLight,
 };
 
-// A fixed value, or the chart background / text of the scheme.
-inline constexpr ColorRef kFromBackground = 0xFF000001;
-inline constexpr ColorRef kFromText = 0xFF000002;
+// A fixed value, or the blue sample of the scheme.
 inline constexpr ColorRef kFromBlue = 0xFF000003;
 
 // How much of the sample colour tints the window behind an ageing or outdated list row; less in
@@ -29,18 +27,14 @@ inline constexpr ColorRef kFromBlue = 0xFF000003;
 inline constexpr float kAgeRowTint = 0.35f;
 inline constexpr float kAgeRowTintDark = 0.2f;
 
-// The INT 1 system colours by scheme (day, dusk, night), in kSchemeSysColourElements order.
-constexpr std::array<std::array<ColorRef, 23>, 3> kInt1Sys{{
-    {0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
-     0x808080, 0xC0C0C0, 0x909090, 0xF0CAA6, 0x000000, 0xB09000, 0xB09000, 0x909090,
-     0x909090, 0xC0C0C0, 0xC0C0C0, 0xFFFFFF, 0xC0C0C0, 0x000000, kFromBlue},
-    {0x007F7F, kFromBackground, kFromText, 0x808080, kFromText, 0x505050, 0x404040, 0x909090,
-     0x303030, 0x202020, 0x505050, 0x303030, 0x808080, 0x604000, 0x604000, 0x202020,
-     0x202020, 0x585858, 0x585858, 0x808080, 0x404040, 0x000000, kFromBlue},
-    {0x00BFBF, kFromBackground, 0x989898, 0xD0D0D0, 0x989898, 0x505050, 0x202020, 0x909090,
-     0x000000, 0x303030, 0x707070, 0x505050, 0xD0D0D0, 0x806000, 0x806000, 0x404040,
-     0x404040, 0x808080, 0x808080, 0xD0D0D0, 0x989898, 0x000000, kFromBlue},
-}};
+// The INT 1 system colours by day, in kSchemeSysColourElements order. At dusk and at night the
+// window colours are those of the chart's scheme in either presentation: a fixed dark table
+// lighter than the dimmed chart would brighten the side panel and the tool bar at night when the
+// officer switches the chart's symbols to INT 1.
+constexpr std::array<ColorRef, 23> kInt1DaySys{
+    0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
+    0x808080, 0xC0C0C0, 0x909090, 0xF0CAA6, 0x000000, 0xB09000, 0xB09000, 0x909090,
+    0x909090, 0xC0C0C0, 0xC0C0C0, 0xFFFFFF, 0xC0C0C0, 0x000000, kFromBlue};
 
 // The INT 1 sample colours by scheme: red, blue, green, yellow, magenta.
 constexpr std::array<std::array<ColorRef, 5>, 3> kInt1Samples{{
@@ -53,12 +47,19 @@ int HeldScheme(int scheme) { return scheme >= kSchemeDay && scheme <= kSchemeNig
 
 ColorRef Grey(ColorRef c, float f) { return ScaleColor(c, f, f, f); }
 
+// By day the chart's text colour is a mid grey meant for the white chart: on the darkened
+// window faces it would stand out by a contrast of about 2.5 to 1. The window texts take it
+// darkened to this share, well past 4.5 to 1.
+inline constexpr float kDayWindowTextShare = 0.35f;
+
 // S-52: the system colours from the chart colours. By day the faces are the background
-// darkened; at dusk and night (which share their factors) the faces are the background with
-// a share of the text colour, so that they stay as dark as the chart.
+// darkened and the texts the chart's text darkened; at dusk and night (which share their
+// factors) the faces are the background with a share of the text colour, so that they stay as
+// dark as the chart, and the texts are the chart's.
 SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     SchemeSysColours out{};
     const bool day = scheme == kSchemeDay;
+    const ColorRef text = day ? Grey(s.text, kDayWindowTextShare) : s.text;
     const ColorRef face = day ? Grey(s.background, 0.78f) : BlendColor(s.text, 0.3f, s.background);
     const ColorRef light = day ? s.background : BlendColor(s.text, 0.5f, s.background);
     const ColorRef shadow = Grey(s.background, 0.5f);
@@ -66,9 +67,9 @@ SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     const ColorRef captionText = day ? s.background : s.text;
     out[kInfoBk] = BlendColor(s.yellow, 0.5f, s.background);
     out[kWindow] = ScaleColor(s.background, 1.05f, 1.0f, 1.0f);
-    out[kWindowText] = s.text;
+    out[kWindowText] = text;
     out[kCaptionText] = captionText;
-    out[kBtnText] = s.text;
+    out[kBtnText] = text;
     out[kWindowFrame] = shadow;
     out[k3DLight] = day ? Grey(s.background, 0.82f) : BlendColor(s.text, 0.3f, face);
     out[kBtnHighlight] = light;
@@ -76,7 +77,7 @@ SchemeSysColours DeriveS52Sys(int scheme, const SourceColours& s) {
     out[kBtnFace] = face;
     out[kGrayText] = BlendColor(s.text, 0.5f, face);
     out[kHighlight] = day ? s.highlight : BlendColor(s.highlight, 0.5f, s.background);
-    out[kHighlightText] = s.text;
+    out[kHighlightText] = text;
     out[kActiveCaption] = caption;
     out[kGradientActiveCaption] = caption;
     out[kInactiveCaption] = face;
@@ -135,14 +136,11 @@ SampleColours SchemeSamples(int scheme, int presMode, const SourceColours& sourc
 
 SchemeSysColours SchemeSystemColours(int scheme, int presMode, const SourceColours& source) {
     scheme = HeldScheme(scheme);
-    if (presMode != kPresInt1) return DeriveS52Sys(scheme, source);
+    if (presMode != kPresInt1 || scheme != kSchemeDay) return DeriveS52Sys(scheme, source);
     const ColorRef blue = SchemeSamples(scheme, presMode, source).blue;
-    SchemeSysColours out = kInt1Sys[scheme];
-    for (ColorRef& c : out) {
-        if (c == kFromBackground) c = source.background;
-        else if (c == kFromText) c = source.text;
-        else if (c == kFromBlue) c = blue;
-    }
+    SchemeSysColours out = kInt1DaySys;
+    for (ColorRef& c : out)
+        if (c == kFromBlue) c = blue;
     return out;
 }
 

@@ -30,7 +30,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "mainwindow/ownship/DeadReckoningPanelColours.h"
+#include "mainwindow/frame/StatusPanelColours.h"
 #include "objects/TDbObj.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -118,7 +118,8 @@ void TForm1::ChartViewChanged()
         core::ApplyColourScheme(windowScheme, core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
                                 ChartSourceColours(view, scheme));
         ApplyColourTable(windowScheme);
-        if (pnDR != nullptr && !pnDR->isHidden()) TakeStatusPanelColours(*pnDR);
+        for (vcl::Panel* panel : {pnDR, AlarmOffPanel})
+            if (panel != nullptr && !panel->isHidden()) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();
     }
 

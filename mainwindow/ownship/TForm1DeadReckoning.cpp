@@ -10,7 +10,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "mainwindow/ownship/DeadReckoningPanelColours.h"
+#include "mainwindow/frame/StatusPanelColours.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"

@@ -24,6 +24,7 @@
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/frame/StatusPanelColours.h"
 #include "mainwindow/sidepanel/HarbourModePanel.h"
 #include "overlay/routes/RouteCheckStarter.h"
 #include "platform/vcl/Panel.h"
@@ -72,8 +73,6 @@ void TForm1::CreateSafetyControls()
     constexpr int kLineHeight = 15;
     constexpr int kPanelWidth = 230;  // the longest line in full
     AlarmOffPanel->resize(kPanelWidth, kLineHeight * int(std::size(lines)) + 6);
-    AlarmOffPanel->SetColor(Qt::yellow);
-    AlarmOffPanel->SetFontColor(Qt::black);
     for (int i = 0; i < int(std::size(lines)); ++i) {
         auto* line = new QLabel(lines[i], AlarmOffPanel);
         line->setObjectName(names[i]);
@@ -86,6 +85,7 @@ void TForm1::CreateSafetyControls()
         }
     }
     ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());
+    TakeStatusPanelColours(*AlarmOffPanel);
 }
 
 void TForm1::edSafetyContourKeyUp(QObject*) { NumericEditKeyUp(edSafetyContour, udSafetyContour, kMetresUnit); }
@@ -143,6 +143,7 @@ void TForm1::ckNoAlarmClick(QObject*)
     };
     if (on) {
         edSafetyContour->setText(MetresText(HarbourSafetyContour()));
+        TakeStatusPanelColours(*AlarmOffPanel);
         AlarmOffPanel->show();
         AlarmOffPanel->raise();
         LayoutPanels();

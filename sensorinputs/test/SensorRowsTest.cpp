@@ -33,6 +33,8 @@ TEST(SensorRows, IdByRowGroupAndKindCode) {
         // codes outside their group show themselves
         {0, 6, "6"},     {2, 9, "9"},     {2, 15, "15"},   {4, 26, "26"},
         {6, 44, "44"},   {12, 29, "29"},  {12, 33, "33"},  {1, 255, "255"},
+        // a kind never chosen (code 0) names no kind outside the position rows
+        {2, 0, ""},      {3, 0, ""},      {5, 0, ""},      {6, 0, ""},     {12, 0, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IdText(c.slot, c.kind, 30), c.text) << "slot " << c.slot << " code " << int(c.kind);

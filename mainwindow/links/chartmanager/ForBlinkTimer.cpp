@@ -1,17 +1,14 @@
 #include "mainwindow/links/chartmanager/ForBlinkTimer.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QPalette>
 
 #include <fstream>
 
 #include "alerts/windows/TAlarmList.h"
-#include "core/colours/ColourArithmetic.h"
-#include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/frame/StatusPanelColours.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
@@ -75,15 +72,7 @@ void WindowForBlinkTimer::RefreshHarbourPanelColours()
 {
     vcl::Panel* panel = form_.AlarmOffPanel;
     if (panel == nullptr || form_.ckNoAlarm == nullptr || !form_.ckNoAlarm->isChecked()) return;
-    const core::DerivedColours& colours = core::CurrentColours();
-    const QColor face = core::ToQColor(colours.StatusPanelFace), text = core::ToQColor(colours.StatusPanelText);
-    panel->SetColor(face);
-    panel->SetFontColor(text);
-    for (QLabel* line : panel->findChildren<QLabel*>()) {
-        QPalette lineColours = line->palette();
-        lineColours.setColor(QPalette::WindowText, text);
-        line->setPalette(lineColours);
-    }
+    TakeStatusPanelColours(*panel);
 }
 
 bool WindowForBlinkTimer::DistanceFromLog() const { return core::IniGlobals.dist_from_vlw; }
