@@ -274,6 +274,18 @@ HRESULT Database::setEnabled(bool on)
     });
 }
 
+std::shared_ptr<IManualUpdate> Database::manualUpdate() const
+{
+    std::lock_guard guard(layerLock_);
+    return layer_.lock();
+}
+
+void Database::setManualUpdate(const std::shared_ptr<IManualUpdate>& layer)
+{
+    std::lock_guard guard(layerLock_);
+    layer_ = layer;
+}
+
 HRESULT Database::property(int32_t id, Variant& out) const
 {
     if (id != kDatabaseEnabled) return E_INVALIDARG;

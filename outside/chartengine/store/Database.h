@@ -39,6 +39,7 @@ class DataSet;
 class ChartObject;
 class DataSetIterator;
 class ObjectIterator;
+class IManualUpdate;
 
 // The default presentation topic of chart databases.
 inline constexpr const char* kDefaultTopic = "{4C0D7C80-BE95-11D2-8D71-008048C219D3}";
@@ -95,6 +96,10 @@ public:
     HRESULT property(int32_t id, Variant& out) const;
     HRESULT setProperty(int32_t id, const Variant& value);
     std::shared_ptr<const Dictionary> dictionary() const { return Dictionary::standard(); }
+    // The manual-update layer put on this database (IManualUpdate::attach); null when none.
+    // The database does not keep the layer alive: its opener does.
+    std::shared_ptr<IManualUpdate> manualUpdate() const;
+    void setManualUpdate(const std::shared_ptr<IManualUpdate>& layer);
 
     // Writing. A data set replaces one with the same id; removing a data set removes its objects.
     HRESULT addDataSet(const DataSetRecord& record);
@@ -298,6 +303,8 @@ private:
     std::vector<store::RTreeRow> keptPlaces_;
     void writeKeptPlaces();
     std::atomic<bool> enabled_{false};
+    mutable std::mutex layerLock_;
+    std::weak_ptr<IManualUpdate> layer_;
 };
 
 // A property of a data-set record as its VARIANT (see DataSetProperty); E_INVALIDARG for an
