@@ -175,7 +175,7 @@ void TFormMU::EnableHistory(bool on)
     if (on && manager_ != nullptr && !manager_->HasInspectorSelection()) manager_->OnHistoryChange();
 }
 
-bool TFormMU::HistoryEnabled() const { return PanelMUHistory->isEnabled(); }
+bool TFormMU::HistoryEnabled() const { return PanelMUHistory->isEnabledTo(this); }
 
 void TFormMU::SetValueEditor(ValueEditorKind kind)
 {
@@ -233,10 +233,14 @@ void TFormMU::FormShow()
     if (manager_ == nullptr) return;
     window_.EnableDataSetList(false);
     setEnabled(false);
+    // The form's frame stands on the main window's bottom edge over the chart panel.
     const QRect main = window_.MainWindowRect();
     const QRect chart = window_.ChartPanelRect();
-    const int top = main.top() + main.height() - height();
-    setGeometry(chart.left(), top, chart.width(), height());
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const int frameWidth = frame.width() - client.width();
+    const int top = main.top() + main.height() - frame.height();
+    setGeometry(chart.left() + client.left() - frame.left(), top + client.top() - frame.top(), chart.width() - frameWidth, client.height());
     if (window_.InspectorVisible()) window_.MoveInspectorTop(top - window_.InspectorHeight());
     ShowPage(static_cast<int>(MUPage::Initial));
     manager_->AttachControls({ComboMUDatabase, TreeUpdateHistory, MemoMUHistory, BtnMUHighlight, BtnMUReject, ListMUAttributes,

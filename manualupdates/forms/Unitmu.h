@@ -60,7 +60,7 @@ public:
     // only with RejectAllowed. Switching on while no inspector pick is held shows the history
     // selection's details again.
     void EnableHistory(bool on);
-    bool HistoryEnabled() const;
+    bool HistoryEnabled() const;  // whatever the form's own state
     void SetValueEditor(ValueEditorKind kind);
     // The complex attribute panel in place of the attribute caption (or back); the value
     // editor kind is applied again.

@@ -111,8 +111,11 @@ TEST_F(ManualUpdateForm, ShowingDocksTheFormAndSetsUpTheManager)
     manager.form = &form;
     window.inspectorVisible = true;
     form.show();
-    EXPECT_EQ(form.geometry(), QRect(200, 1024 - kMUFormHeight, 1000, kMUFormHeight));
-    EXPECT_EQ(window.inspectorTop, 1024 - kMUFormHeight - 212);
+    // The frame stands on the main window's bottom over the chart panel, the inspector above it.
+    const QRect frame = form.frameGeometry();
+    EXPECT_EQ(frame, QRect(200, 1024 - frame.height(), 1000, frame.height()));
+    EXPECT_EQ(form.height(), kMUFormHeight);
+    EXPECT_EQ(window.inspectorTop, frame.top() - 212);
     EXPECT_EQ(window.dataSetList, std::vector<bool>{false});
     // ShowPage(0) asks for the history selection again, then the controls, then the show.
     EXPECT_EQ(manager.calls, (std::vector<std::string>{"OnHistoryChange", "AttachControls", "OnShow"}));
