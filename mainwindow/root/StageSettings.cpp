@@ -88,8 +88,10 @@ void ProgramLinks::ConnectForSettings()
     new ReportWindow(form_);
     // The chart library, opened from the set-up list.
     new ChartLibraryWindow(form_);
-    // The Manual Update window, opened from the set-up list.
+    // The Manual Update window, opened from the set-up list; the overlay draws the geometry
+    // its Metrics page edits.
     new ManualUpdateWindow(form_);
+    overlayLayers_.Set(overlay::OverlayLayer::ManualUpdateGeometry, manualUpdateGeometryLayer_);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.

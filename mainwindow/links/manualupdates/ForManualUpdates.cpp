@@ -1,5 +1,6 @@
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 
+#include <cmath>
 #include <vector>
 
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
 #include "sentences/input/InputReading.h"
 
 namespace korvan::mainwindow {
@@ -114,6 +116,22 @@ void ManualUpdateWindow::Hide()
 }
 
 int ManualUpdateWindow::ShownHeight() const { return window->isVisible() ? window->frameGeometry().height() : 0; }
+
+overlay::ManualUpdateGeometryForOverlay ManualUpdateGeometryOfForm::EditedGeometry() const
+{
+    overlay::ManualUpdateGeometryForOverlay geometry;
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    if (updates == nullptr || !updates->window->IsEditingMetrics()) return geometry;
+    const manualupdates::TFormMU& mu = *updates->window;
+    geometry.editing = true;
+    geometry.vertices = mu.Vertices;
+    geometry.kind = static_cast<int>(mu.ObjectKind);
+    geometry.selected = mu.SelectedVertex;
+    constexpr float kDefaultPixelsPerMm = 3.7f;
+    const float pixelsPerMm = form_.OverlayPainter_ ? form_.OverlayPainter_->Frame().pixelsPerMm : kDefaultPixelsPerMm;
+    geometry.pixelDensity = static_cast<int>(std::lround(pixelsPerMm * 1000));
+    return geometry;
+}
 
 ManualUpdateWindow* ManualUpdateWindowOf(const TForm1& form) { return form.findChild<ManualUpdateWindow*>("ManualUpdateWindow", Qt::FindDirectChildrenOnly); }
 

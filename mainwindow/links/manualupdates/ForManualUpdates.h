@@ -11,6 +11,7 @@
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/manager/ManagerNeeds.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "overlay/editing/ManualUpdateGeometry.h"
 
 namespace korvan::mainwindow {
 
@@ -69,5 +70,16 @@ private:
 };
 
 ManualUpdateWindow* ManualUpdateWindowOf(const TForm1& form);
+
+// The geometry the Manual Update window's Metrics page edits, for the overlay's layer; nothing
+// while the page does not show.
+class ManualUpdateGeometryOfForm final : public overlay::ManualUpdatesForOverlay {
+public:
+    explicit ManualUpdateGeometryOfForm(TForm1& form) : form_(form) {}
+    overlay::ManualUpdateGeometryForOverlay EditedGeometry() const override;
+
+private:
+    TForm1& form_;
+};
 
 }  // namespace korvan::mainwindow

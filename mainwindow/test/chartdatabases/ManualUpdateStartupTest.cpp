@@ -120,5 +120,29 @@ TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
     }
 }
 
+TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetricsPageShows)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
+    ManualUpdateGeometryOfForm geometry(*form);
+    EXPECT_FALSE(geometry.EditedGeometry().editing);
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    EXPECT_FALSE(geometry.EditedGeometry().editing);
+    mu.Vertices = {{100, 200}, {300, 400}, {}};
+    mu.ObjectKind = manualupdates::EditedObjectKind::Line;
+    mu.SelectedVertex = 1;
+    mu.ShowPage(static_cast<int>(MUPage::Metrics));
+    const overlay::ManualUpdateGeometryForOverlay edited = geometry.EditedGeometry();
+    EXPECT_TRUE(edited.editing);
+    EXPECT_EQ(edited.vertices.size(), 3u);
+    EXPECT_EQ(edited.kind, 1);
+    EXPECT_EQ(edited.selected, 1);
+    EXPECT_GT(edited.pixelDensity, 0);
+    mu.BtnMUMetricsCancel->click();
+    EXPECT_EQ(mu.SelectedVertex, -1);
+    EXPECT_FALSE(geometry.EditedGeometry().editing);
+    mu.hide();
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow
