@@ -153,7 +153,7 @@ bool MapManager::AddBase(const std::string& name)
         return false;
     }
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
-                           std::make_shared<TMapUpdateListCache>()};
+                           std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(name, database)};
     const auto source = EngineUpdateListSource(database);
     record.updateCache->Fill(source.get());
     const std::string added = record.name;
@@ -186,6 +186,28 @@ bool MapManager::AddBase(const std::string& name)
     LoadSupplementaryDisplayGroups(added);
     AttachRouteGeneration(added, database);
     return true;
+}
+
+std::shared_ptr<ce::IManualUpdate> MapManager::AttachManualUpdates(const std::string& name,
+                                                                 const std::shared_ptr<ce::Database>& database) const
+{
+    // The views and the manual update screens see the database with its manual updates: the
+    // layer's database face is the database itself, whose reads overlay the updates written.
+    std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
+    if (!layer) {
+        log("AddBase", "Failed to create ManualUpdates interface for (" + name + ").", 1);
+        return nullptr;
+    }
+    layer->setOptions(layer->options() | ce::kManualUpdateOverlay);
+    if (korvan::win::FAILED(layer->attach(database))) {
+        log("AddBase", "Failed to attach ManualUpdates interface for (" + name + ").", 1);
+        return nullptr;
+    }
+    if (layer->database() != database) {
+        log("AddBase", "IManualUpdate->QueryInterface(IID_IGeoDatabase...  failed for (" + name + ").", 1);
+        return nullptr;
+    }
+    return layer;
 }
 
 void MapManager::AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base)

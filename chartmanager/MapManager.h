@@ -26,6 +26,7 @@
 #include "chartview/ChartViewNeeds.h"
 #include "chartview/MapViewTypes.h"
 #include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "platform/win/Com.h"
 #include "routeexchange/CRoutesManager.h"
 
@@ -54,6 +55,9 @@ struct TMapGeoDatabase {
     std::shared_ptr<ce::Database> database;
     std::shared_ptr<DatabaseLayers> layers;  // its supplementary layers
     std::shared_ptr<TMapUpdateListCache> updateCache;  // its cached update list
+    // Its manual-update layer (kept alive here; the database answers manualUpdate() with it);
+    // null when the layer could not be put on it.
+    std::shared_ptr<ce::IManualUpdate> manualUpdate;
 };
 
 // A chart engine product database ("Professional+", "World", "JeppesenPRIMAR", "ENC+", "CAES"):
@@ -330,6 +334,10 @@ private:
     korvan::win::HRESULT OpenPresentationLibraries();
     // The topic (GUID text in braces) of an open database; none when it has no database object.
     static std::optional<std::string> topicOf(const TMapGeoDatabase& base);
+    // Step of opening a database: puts the manual-update layer on it; null (traced) when it
+    // cannot, and the plain database stays in use.
+    std::shared_ptr<ce::IManualUpdate> AttachManualUpdates(const std::string& name,
+                                                           const std::shared_ptr<ce::Database>& database) const;
     // Step of opening a database: gives it to the route generation when it is the one for it.
     void AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base);
     std::unique_ptr<ce::PresentationCatalogue> presentationCatalogue_;

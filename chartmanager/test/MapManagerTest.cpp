@@ -10,6 +10,8 @@
 
 #include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/MapManager.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "chartmanager/Mapupdatelistcache.h"
 #include "chartmanager/test/ConvertedColours.h"
 #include "chartmanager/test/InstalledTestCells.h"
@@ -73,6 +75,12 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(lines.back(), "<MapManager::Init> Completed successfully");
     ASSERT_TRUE(manager.AddBase("(S57-KV)"));
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)"));
+    // The database comes with its manual-update layer, whose database face is the one in use.
+    const std::shared_ptr<ce::Database> opened = manager.openDatabase("(S57-KV)");
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(opened->manualUpdate());
+    EXPECT_EQ(opened->manualUpdate()->database(), opened);
+    EXPECT_NE(opened->manualUpdate()->options() & ce::kManualUpdateOverlay, 0u);
     std::string name, display;
     ASSERT_EQ(manager.GetDatabaseCount(), 2);  // the default one of the first start and the cells'
     ASSERT_TRUE(manager.GetDatabaseName(0, name, display));

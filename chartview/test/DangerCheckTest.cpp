@@ -16,7 +16,9 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
@@ -448,6 +450,65 @@ TEST(DangerRules, KeepTimeRefreshesListAAndKeepsListB)
     expired.expired = 1;
     AddDangerRecord(b, expired, 0, false, 2.0);
     EXPECT_EQ(b.size(), 2u);
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test
+
+namespace korvan::chartview::test {
+namespace {
+
+// The route check reads the chart with its manual updates: an obstruction added on a leg is
+// found; deleted, it no longer is.
+class ManualUpdateDangerTest : public RouteCheckTest {
+protected:
+    void SetUp() override
+    {
+        {
+            DangerCollection& shared = zoneDangerObjects();
+            std::lock_guard g(shared.lock);
+            shared.set.Clear();
+        }
+        korvan::s57gen::writeTestCells(home / "cells");
+        db = importedDatabase(home / "cells", "(S57-manual)");  // its own copy: the updates stay in it
+        ASSERT_TRUE(db);
+        ASSERT_EQ(layer->attach(db), 0);
+        h.start(db, toGeoPoint(10.2, 54.05), 50000);
+        notes.attach(h.view);
+    }
+    // Classes the route check lists in its second list for a leg east over deep water.
+    std::vector<int32_t> onTheLeg()
+    {
+        DangerList a, b;
+        check(routePieces({{10.11, 54.095}, {10.14, 54.095}}, 0.05), a, b);
+        return classes(b);
+    }
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
+};
+
+TEST_F(ManualUpdateDangerTest, AnObstructionAddedOnTheLegIsADangerUntilItIsDeleted)
+{
+    constexpr int32_t kObstruction = 86;
+    ASSERT_EQ(h.view.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    const std::vector<int32_t> plain = onTheLeg();
+    ASSERT_EQ(std::count(plain.begin(), plain.end(), kObstruction), 0);
+
+    // Added 2 m deep on the leg, a mile ahead.
+    ce::AttributeArrays attributes;
+    attributes.codes = {179};
+    attributes.values = {korvan::win::Variant(2.0)};
+    const std::vector<uint8_t> at = ce::packPointMetrics(toGeoPoint(10.125, 54.095));
+    ce::GeoId added;
+    ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kObstruction, &attributes, ce::kGeomPoint, at, &added), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    const std::vector<int32_t> withIt = onTheLeg();
+    EXPECT_EQ(std::count(withIt.begin(), withIt.end(), kObstruction), 1);
+
+    ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    const std::vector<int32_t> deleted = onTheLeg();
+    EXPECT_EQ(std::count(deleted.begin(), deleted.end(), kObstruction), 0);
 }
 
 }  // namespace

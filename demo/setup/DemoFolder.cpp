@@ -10,6 +10,8 @@
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "platform/win/IniFile.h"
+#include "outside/chartengine/store/EngineInstall.h"
+#include "tools/mucatalogue/ObjectCatalogue.h"
 #include "tools/piracydata/PiracyDataSet.h"
 #include "tools/sensorsim/DemoRoute.h"
 
@@ -107,6 +109,12 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
     ce::import::CatalogueManager manager;
     ImportCharts(sources.demo / "charts", manager);
     AddDemoPiracyData(manager.database());
+    // The object catalogue of the manual update screens, beside the chart engine.
+    const fs::path catalogue = ce::EngineInstall::engineFolder() / mucatalogue::kObjectCatalogueFile;
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    std::printf("Writing the object catalogue\n");
+    if (!dictionary || !mucatalogue::WriteObjectCatalogueFile(*dictionary, catalogue))
+        throw std::runtime_error("cannot write " + catalogue.string());
     if (!fs::exists(home / kWaterMaskFile)) {
         std::printf("Writing the chart's water mask\n");
         if (!ChartWaterMask(manager.database(), kMaskCellsPerDegree).Save(home / kWaterMaskFile))

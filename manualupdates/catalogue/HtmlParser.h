@@ -81,7 +81,7 @@ public:
     static constexpr size_t kMaxLine = 1023;
     static constexpr int32_t kMaxDepth = 64;
     static constexpr int32_t kMaxColumns = 64;
-    static constexpr int32_t kMaxRows = 200000;
+    static constexpr int32_t kMaxRows = 20000;
 
     cHtmlParser();
     ~cHtmlParser();
@@ -138,6 +138,7 @@ private:
     cTable* bestTable_ = nullptr;
     std::unique_ptr<cTable> root_;
     int32_t depth_ = 0;
+    int32_t ignoredDepth_ = 0;  // lists opened beyond kMaxDepth
     cTable* current_ = nullptr;
     cRow listCursor_;
     cTable* attributeTable_ = nullptr;

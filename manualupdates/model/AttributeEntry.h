@@ -10,8 +10,15 @@
 #include <span>
 #include <string>
 
+#include <ostream>
+
+#include "manualupdates/model/ErrorListEntry.h"
 #include "manualupdates/model/GeoLists.h"
 #include "platform/win/Com.h"
+
+namespace ce {
+class ChartObject;
+}
 
 namespace korvan::manualupdates {
 
@@ -25,10 +32,14 @@ public:
     CAttributeEntry(int32_t code, Variant value) : code(code), value(std::move(value)) {}
     virtual ~CAttributeEntry() = default;
 
-    // The attribute as text for the message panel and the trace (see AttributeDump.cpp).
-    virtual std::string Dump() const;
-    // Whether the value fits the attribute's kind: S_OK, or E_INVALIDARG with `why` set.
-    virtual korvan::win::HRESULT Validate(std::string* why) const;
+    // Writes the attribute as text lines ended with "\r\n" (one line, or a header line and a
+    // line per element of a list) to the stream; `written` (may be null) gets the bytes
+    // written. E_POINTER without a stream.
+    virtual korvan::win::HRESULT Dump(std::ostream* stream, uint32_t* written) const;
+    // 0 when the value has a type and form the chart engine accepts, 1 when not; the faults
+    // (an empty text is one, though accepted) are pushed at the front of `errors` when given,
+    // naming the object when one is given.
+    virtual int Validate(const ce::ChartObject* object, CErrorList* errors) const;
 
     int32_t code = -1;  // -1 while unset
     Variant value;

@@ -43,6 +43,8 @@ class CEdgeEntry : public TGDLink<CEdgeEntry>, public CEdge {
 public:
     using CList = TGDList<CEdgeEntry>;
 
+    // An empty edge: flags 0, the whole world as its bounds.
+    CEdgeEntry();
     // `identifier` null: zero. `count` 0: no array; otherwise room for count points, with
     // `points` copied in (and the bounds computed from them unless `bounds` is given).
     CEdgeEntry(int32_t flags, uint32_t count, const GeoPoint* points, const uint8_t* identifier,

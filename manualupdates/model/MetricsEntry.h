@@ -8,6 +8,7 @@
 #include <span>
 
 #include "manualupdates/model/GeometryEntries.h"
+#include "manualupdates/model/MetricsError.h"
 
 namespace korvan::manualupdates {
 

@@ -12,6 +12,8 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
 #include "outside/chartengine/store/Notifier.h"
+#include "outside/chartengine/store/manual/ManualUpdateTables.h"
+#include "platform/win/Trace.h"
 
 namespace ce::import {
 
@@ -215,10 +217,26 @@ CatalogueManager::CellOutcome CatalogueManager::importCell(const std::filesystem
     if (FAILED(db_->addDataSet(cell.dataSet))) throw std::runtime_error("cannot store the data set " + cellName);
     if (FAILED(db_->setHistory(cell.dataSet.cellName, updates)))
         throw std::runtime_error("cannot store the updates of " + cellName);
+    keepManualUpdates(cell.dataSet.cellName, fileName);
     if (FAILED(places.commit()) || FAILED(batch.commit())) throw std::runtime_error("cannot store " + cellName);
     compiled("Loaded");
     if (events_.cellResult) events_.cellResult(cellName, cellName, 0, flags);
     return CellOutcome::Loaded;
+}
+
+void CatalogueManager::keepManualUpdates(const std::string& cellName, const std::string& fileName)
+{
+    // The manual updates of the cell's objects are written again over the new official data, in
+    // the cell's batch; those of objects the official data no longer holds are kept (not shown)
+    // and reported in the compiler's log.
+    store::ManualUpdateTables tables(*db_);
+    tables.ensure();
+    std::vector<GeoId> orphaned;
+    if (tables.reapply(cellName, orphaned) == 0 || orphaned.empty()) return;
+    std::vector<std::string> lines{"Manual updates of " + fileName + " kept for objects the official data no longer holds:"};
+    for (const GeoId& object : orphaned) lines.push_back("  " + GuidToString(toGuid(object)));
+    appendLog(EngineInstall::compilerLogFile(), lines);
+    for (const std::string& line : lines) Trace("CatalogueManager::importCell", line);
 }
 
 CatalogueManager::CellOutcome CatalogueManager::importUpdates(const std::string& cellName,

@@ -132,6 +132,9 @@ public:
 private:
     enum class CellOutcome { Loaded, Skipped, Stopped, Cancelled };
     CellOutcome importCell(const std::filesystem::path& file);
+    // After a cell was written: its manual updates over the new official data (reported when
+    // some concern objects it no longer holds).
+    void keepManualUpdates(const std::string& cellName, const std::string& fileName);
     // Updates of a cell whose base is not in the folder, applied to the cell's kept files.
     CellOutcome importUpdates(const std::string& cellName, const std::vector<std::filesystem::path>& updates);
     // Reads the cell from its staged files and keeps them as its sources once it is stored;

@@ -146,6 +146,9 @@ DataSetRecord dataSetFromRow(const Statement& s)
     return r;
 }
 
+// Objects that manual updates deleted or hid carry the flag 0x10 (removed from display): the
+// reads by place, by class and of a data set's objects leave them out; reads by key find them.
+const std::string kShown = " AND (flags & 16) = 0";
 constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later";
 const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
 const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
@@ -454,6 +457,29 @@ HRESULT Database::addObjects(std::span<const ObjectRecord> records)
     });
 }
 
+void Database::writeObjectRecord(const ObjectRecord& record)
+{
+    std::lock_guard g(writerLock_);
+    if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
+    writeKeptPlaces();
+    writeObject(*writer_, record);
+}
+
+void Database::removeObjectRecord(const GeoId& id)
+{
+    std::lock_guard g(writerLock_);
+    if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
+    writeKeptPlaces();
+    writer_->find.Bind(1, bytesOf(id));
+    const bool found = writer_->find.Step();
+    const int64_t row = found ? writer_->find.Int(0) : 0;
+    writer_->find.Reset();
+    if (!found) return;
+    writer_->dropBox.BindAll(row * 2, row * 2 + 1).Run();
+    writer_->drop.Bind(1, row).Run();
+    writer_->dropRelations.Bind(1, bytesOf(id)).Run();
+}
+
 void Database::writeKeptPlaces()
 {
     if (places_ != Places::Kept) return;
@@ -612,7 +638,7 @@ std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRe
                                                                  int64_t afterRow, int limit, int64_t& lastRow)
 {
     constexpr const char* kPage = " AND row > ? AND (? = 0 OR class IN (?, ?)) ORDER BY row LIMIT ?";
-    static const std::string currentSql = kObjectColumns + " WHERE dataset = ?" + kPage;
+    static const std::string currentSql = kObjectColumns + " WHERE dataset = ?" + kShown + kPage;
     static const std::string historySql = kHistoryColumns + " WHERE kind = ? AND cell = ? AND version = ?" + kPage;
     const store::StatementPool::Lease get = reads_->lease(set.layer == DataSetLayer::Current ? currentSql : historySql);
     if (set.layer == DataSetLayer::Current) {
@@ -858,7 +884,7 @@ HRESULT Database::forEachObjectOfClasses(const GeoId& dataSet, const std::vector
                                          const ObjectVisitor& visit)
 {
     return guarded("Database::objectsOfClasses", [&] {
-        static const std::string sql = kObjectColumns + " WHERE dataset = ? AND class = ? ORDER BY row";
+        static const std::string sql = kObjectColumns + " WHERE dataset = ? AND class = ?" + kShown + " ORDER BY row";
         const store::StatementPool::Lease get = reads_->lease(sql);
         bool any = false;
         for (int32_t c : classes) {
@@ -895,7 +921,7 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
         static const std::string sql =
             kObjectColumns +
             " WHERE row IN (SELECT id / 2 FROM object_rtree WHERE maxlon >= ? AND minlon <= ? "
-            "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5) ORDER BY row";
+            "AND maxlat >= ? AND minlat <= ?) AND (?5 = 0 OR scamin = 0 OR scamin >= ?5)" + kShown + " ORDER BY row";
         const store::StatementPool::Lease get = reads_->lease(sql);
         bool any = false;
         for (const GeoRect& r : cover.rects()) {
@@ -1008,7 +1034,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     std::fill(geometryBytes.begin(), geometryBytes.end(), 0);
     size_t reached = 0;  // the rows before it were read or passed over
     if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
-        static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)";
+        static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
         const store::StatementPool::Lease get = reads.lease(sql);
         get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
         size_t at = 0;
@@ -1026,7 +1052,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
             if (!take(*get, at)) break;
         }
     } else {
-        static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)";
+        static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
         const store::StatementPool::Lease get = reads.lease(sql);
         for (; reached < rows.size() && goOn(); ++reached) {
             get->BindAll(rows[reached], int64_t(displayScale));
@@ -1050,8 +1076,9 @@ HRESULT Database::placesIn(const geo::GeoCover& cover, std::vector<ObjectPlace>&
         std::set<int64_t> rows;
         const bool pieces = cover.rects().size() > 1;
         static const std::string sql =
-            "SELECT row, west, south, east, north FROM object WHERE row IN (SELECT id / 2 FROM object_rtree "
-            "WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?) ORDER BY row";
+            std::string("SELECT row, west, south, east, north FROM object WHERE row IN (SELECT id / 2 FROM object_rtree "
+                        "WHERE maxlon >= ? AND minlon <= ? AND maxlat >= ? AND minlat <= ?)") +
+            kShown + " ORDER BY row";
         const store::StatementPool::Lease get = reads_->lease(sql);
         for (const GeoRect& r : cover.rects()) {
             get->BindAll(r.west, r.east, r.south, r.north);
@@ -1086,7 +1113,7 @@ HRESULT Database::objectsAtRows(std::span<const int64_t> rows, const RowVisitor&
         // The rows as one JSON array bound to one statement: one read of the file, not one a row.
         static const std::string sql = [] {
             std::string text = kObjectColumns;
-            text.append(" WHERE row IN (SELECT value FROM json_each(?)) ORDER BY row");
+            text.append(" WHERE row IN (SELECT value FROM json_each(?))" + kShown + " ORDER BY row");
             return text;
         }();
         std::vector<char> list(rows.size() * 21 + 2);  // a sign and 19 digits and a comma a row

@@ -258,6 +258,12 @@ public:
     std::vector<std::shared_ptr<ChartObject>> objectsAfter(const DataSetRecord& set, bool coverageOnly,
                                                            int64_t afterRow, int limit, int64_t& lastRow);
     HRESULT objectOf(const DataSetRecord& set, const GeoId& id, std::shared_ptr<ChartObject>& out);
+    // The connection of the store's own writes (the manual-update layer's transactions).
+    korvan::sql::Connection& connection() { return *db_; }
+    // Writes an object (replacing one of the same id, its rectangle and its pointers), or removes
+    // one with its rectangle and its pointers; within the caller's transaction.
+    void writeObjectRecord(const ObjectRecord& record);
+    void removeObjectRecord(const GeoId& id);
 
 private:
     Database(std::filesystem::path folder, std::unique_ptr<korvan::sql::Connection> db);

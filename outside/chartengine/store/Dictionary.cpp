@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <map>
@@ -161,6 +162,14 @@ std::string Dictionary::enumText(int32_t attributeCode, int32_t value) const
 {
     const auto it = enumTexts_.find({attributeCode, value});
     return it == enumTexts_.end() ? std::string() : it->second;
+}
+
+std::vector<int32_t> Dictionary::enumValues(int32_t attributeCode) const
+{
+    std::vector<int32_t> out;
+    for (auto it = enumTexts_.lower_bound({attributeCode, INT32_MIN}); it != enumTexts_.end() && it->first.first == attributeCode; ++it)
+        out.push_back(it->first.second);
+    return out;
 }
 
 std::string Dictionary::agencyName(int32_t code) const

@@ -48,6 +48,8 @@ public:
     const AttributeInfo* attributeByAcronym(std::string_view acronym) const;
     // The text of an enumerated value; empty when unknown.
     std::string enumText(int32_t attributeCode, int32_t value) const;
+    // The values of an enumerated or list attribute that have texts, ascending.
+    std::vector<int32_t> enumValues(int32_t attributeCode) const;
     // The name of a producing agency by its code (s57agencies.csv); empty when unknown.
     std::string agencyName(int32_t code) const;
 

@@ -69,8 +69,9 @@ enum UpdateAttribute : int32_t {
     kAttrUpdateReviewDate = 45006,   // not set by the layer
 };
 
-// Options of the layer (options(), setOptions()).
-inline constexpr uint32_t kManualUpdateOverlay = 2;  // reads of the database overlay the updates
+// Options of the layer (options(), setOptions()). The chart manager sets kManualUpdateOverlay on
+// every database it opens; the store's reads overlay the written updates whatever the options.
+inline constexpr uint32_t kManualUpdateOverlay = 2;
 
 // The attributes handed to apply(): codes[i] has values[i].
 struct AttributeArrays {

@@ -33,6 +33,11 @@ private:
     int next_ = 1;
 };
 
+// Codes of the announcements: a database is being changed (an import begins a cell), or its
+// contents changed (bit 1: a manual update was written or taken back).
+inline constexpr int32_t kNotifyUpdating = 0;
+inline constexpr int32_t kNotifyChanged = 2;
+
 // The name under which a database announces that it is being updated.
 std::string updatingNotificationName(const std::string& databaseIdentity);
 

@@ -31,20 +31,32 @@ std::optional<size_t> valueSize(uint16_t type)
     case 0: case 1: return 0;                   // empty, null
     case 16: case 17: return 1;                 // i1, ui1
     case 2: case 11: case 18: return 2;         // i2, bool, ui2
-    case 3: case 4: case 19: return 4;          // i4, r4, ui4
+    case 3: case 4: case 19: case 22: return 4; // i4, r4, ui4, int
     case 5: case 7: return 8;                   // r8, date
     default: return std::nullopt;
     }
 }
+
+constexpr uint16_t kText = 8;         // u32 character count, then UTF-16 characters
+constexpr uint16_t kArray = 0x2000;   // with an element type: u32 element count, then the elements
 
 void skipAttributes(ByteReader& r)
 {
     const uint32_t n = count(r, 6);
     for (uint32_t i = 0; i < n; ++i) {
         r.i32();
-        const std::optional<size_t> size = valueSize(r.u16());
-        if (!size) throw Damaged{};
-        r.skip(*size);
+        const uint16_t type = r.u16();
+        // A text or an array holds one element at least (an empty one is written without value).
+        const auto elements = [&](size_t unit) {
+            const uint32_t n = count(r, unit);
+            if (n == 0) throw Damaged{};
+            r.skip(size_t(n) * unit);
+        };
+        const std::optional<size_t> size = valueSize(type & ~kArray);
+        if (type == kText) elements(2);
+        else if (!size || ((type & kArray) && *size == 0)) throw Damaged{};
+        else if (type & kArray) elements(*size);
+        else r.skip(*size);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "outside/chartengine/import/UpdateFile.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/ManualUpdate.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "tests/TestSupport.h"
 
@@ -436,6 +438,52 @@ TEST_F(UpdateRun, FailuresAreReportedAsSuch)
     EXPECT_TRUE(asked("message 2 AA500006.001 Critical Errors:"));
     EXPECT_EQ(owner, -1);
     EXPECT_EQ(storedUpdate(), 0);
+}
+
+}  // namespace
+}  // namespace ce::import
+
+namespace ce::import {
+namespace {
+
+// A cell imported again (its official update) keeps the manual updates of its objects.
+TEST(CatalogueManager, ImportingACellAgainKeepsItsManualUpdates)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500006/ENC_ROOT");
+    korvan::test::TempProgramFolder home;
+    CatalogueManager manager;
+    ASSERT_EQ(manager.selectDatabase("(S57-MU)"), S_OK);
+    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+    const std::shared_ptr<Database> db = manager.database();
+    const std::shared_ptr<IManualUpdate> layer = makeManualUpdateLayer();
+    ASSERT_EQ(layer->attach(db), S_OK);
+    std::shared_ptr<DataSet> set;
+    ASSERT_EQ(db->dataSet(makeDataSetId(2, "AA500006"), set), S_OK);
+    std::shared_ptr<ObjectIterator> objects;
+    ASSERT_EQ(set->objects(objects), S_OK);
+    std::shared_ptr<ChartObject> hidden;
+    while (objects->next(hidden) == S_OK && hidden->primitive() != kGeomPoint) {
+    }
+    ASSERT_TRUE(hidden);
+    const GeoId cell = makeDatasetKey("AA500006");
+    ASSERT_EQ(layer->apply(&cell, hidden->id(), UpdateOperation::Hide, 0, nullptr, 0, {}, nullptr), S_OK);
+    std::vector<uint8_t> metrics;
+    ASSERT_EQ(hidden->metrics(metrics), S_OK);
+    GeoId added;
+    ASSERT_EQ(layer->apply(&cell, GeoId{}, UpdateOperation::Add, 86, nullptr, kGeomPoint, metrics, &added), S_OK);
+    ASSERT_EQ(layer->finish(cell), S_OK);
+
+    ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+    std::shared_ptr<ChartObject> read;
+    ASSERT_EQ(db->findObject(hidden->id(), read), S_OK);
+    EXPECT_NE(read->record().flags & kUpdateRemovedFromDisplay, 0u);
+    ASSERT_EQ(db->findObject(added, read), S_OK);
+    EXPECT_EQ(read->classCode(), 86);
+    std::shared_ptr<UpdateObjectIterator> updates;
+    ASSERT_EQ(layer->updateObjects(cell, updates), S_OK);
+    int count = 0;
+    for (std::shared_ptr<ChartObject> u; updates->next(u) == S_OK;) ++count;
+    EXPECT_EQ(count, 2);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(PackedMetrics, DamagedArraysAreRefused)
     store::ByteWriter attrs;
     attrs.u32(1);
     attrs.i32(75);
-    attrs.u16(8);  // a text value: its size is not known here
+    attrs.u16(8);  // a text value of no characters: never written
     attrs.u32(0);
     const auto tail = attrs.take();
     badAttribute.insert(badAttribute.end(), tail.begin(), tail.end());

@@ -1,0 +1,90 @@
+#include "tools/mucatalogue/ObjectCatalogue.h"
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace korvan::mucatalogue {
+
+namespace {
+
+// Text of a cell or an item: no markup inside (the parser reads up to the next "<").
+std::string text(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '\n' || c == '\r') out += ' ';
+        else out += c;
+    }
+    return out;
+}
+
+bool isGeographic(const ce::ObjectClassInfo& c)
+{
+    const std::string_view a = c.acronym;
+    return !a.empty() && a[0] != '$' && !a.starts_with("M_") && !a.starts_with("C_") && c.code < 300;
+}
+
+// A category attribute names the sub-types of its class.
+bool isKey(const ce::AttributeInfo& a) { return std::string_view(a.acronym).starts_with("CAT"); }
+
+void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, std::ostream& out)
+{
+    out << "<li>" << text(c.name) << "\n<table>\n<tr><td>acronim</td><td>" << text(c.acronym) << "</td></tr>\n";
+    for (const int32_t code : c.attributes) {
+        const ce::AttributeInfo* a = d.attribute(code);
+        if (!a) continue;
+        out << "<tr><td>" << text(a->name) << "</td><td>" << text(a->acronym) << "</td><td>" << (isKey(*a) ? "+" : " ")
+            << "</td><td>";
+        if (a->type == 'E' || a->type == 'L') {
+            const std::vector<int32_t> values = d.enumValues(code);
+            for (size_t i = 0; i < values.size(); ++i) out << (i ? "," : "") << values[i];
+            out << "#0";
+        }
+        out << "</td></tr>\n";
+    }
+    out << "</table>\n";
+}
+
+}  // namespace
+
+void WriteObjectCatalogue(const ce::Dictionary& dictionary, std::ostream& out)
+{
+    out << "<html>\n<head><title>Manual update object catalogue</title></head>\n<body>\n<ul>\n";
+    const struct {
+        const char* name;
+        const char* primitive;
+    } groups[] = {{"Point objects", "Point;"}, {"Line objects", "Line;"}, {"Area objects", "Area;"}};
+    for (const auto& group : groups) {
+        out << "<li>" << group.name << "\n<ul>\n";
+        for (const ce::ObjectClassInfo& c : dictionary.classes())
+            if (isGeographic(c) && c.primitives.find(group.primitive) != std::string::npos) writeEntry(dictionary, c, out);
+        out << "</ul>\n";
+    }
+    out << "</ul>\n</body>\n</html>\n";
+}
+
+bool WriteObjectCatalogueFile(const ce::Dictionary& dictionary, const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::filesystem::path part = file.string() + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        WriteObjectCatalogue(dictionary, out);
+        out.flush();
+        if (!out) {
+            std::filesystem::remove(part, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) std::filesystem::remove(part, ec);
+    return !ec;
+}
+
+}  // namespace korvan::mucatalogue

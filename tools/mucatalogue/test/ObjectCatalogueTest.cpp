@@ -1,0 +1,55 @@
+// The object catalogue written from GDAL's S-57 tables, read back by the manual update screens'
+// parser.
+#include <gtest/gtest.h>
+
+#include "manualupdates/catalogue/HtmlParser.h"
+#include "manualupdates/model/FeatureEntry.h"
+#include "tests/TestSupport.h"
+#include "tools/mucatalogue/ObjectCatalogue.h"
+
+namespace korvan::mucatalogue {
+namespace {
+
+using korvan::win::Variant;
+
+TEST(ObjectCatalogue, EveryGeographicClassIsAnEntryTheParserFinds)
+{
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    korvan::test::TempProgramFolder home;
+    const std::filesystem::path file = home / "CM93v3" / kObjectCatalogueFile;
+    ASSERT_TRUE(WriteObjectCatalogueFile(*dictionary, file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    manualupdates::cHtmlParser parser;
+    ASSERT_TRUE(parser.LoadFile(file));
+    int geographic = 0;
+    for (const ce::ObjectClassInfo& c : dictionary->classes()) {
+        if (c.acronym.empty() || c.acronym.starts_with("M_") || c.acronym.starts_with("C_") || c.acronym.starts_with("$") || c.code >= 300) continue;
+        ++geographic;
+        int32_t row = -1;
+        EXPECT_NE(parser.FindByAcronym(c.acronym, &row), nullptr) << c.acronym;
+    }
+    EXPECT_GT(geographic, 150);
+    int32_t row = -1;
+    EXPECT_EQ(parser.FindByAcronym("M_COVR", &row), nullptr);
+
+    // An obstruction of category "snag / stump" chooses its entry; its category lists the values.
+    manualupdates::CFeatureEntry obstruction;
+    obstruction.classCode = dictionary->objectClassByAcronym("OBSTRN")->code;
+    const int32_t catobs = dictionary->attributeByAcronym("CATOBS")->code;
+    SetAttribute(obstruction.attributes, catobs, Variant(int32_t(1)));
+    std::string name;
+    ASSERT_NE(parser.ChooseEntry(&name, obstruction, *dictionary), nullptr);
+    EXPECT_EQ(name, dictionary->objectClassByAcronym("OBSTRN")->name);
+    EXPECT_EQ(parser.bestCount(), 1);
+    manualupdates::CFeatureEntry made;
+    ASSERT_TRUE(parser.AddDefaultAttributes(name, "", &made, dictionary.get()));
+    EXPECT_EQ(made.classCode, obstruction.classCode);
+    EXPECT_NE(manualupdates::FindAttribute(made.attributes, catobs), nullptr);
+
+    // Unwritable (under a file): refused.
+    EXPECT_FALSE(WriteObjectCatalogueFile(*dictionary, file / "below" / kObjectCatalogueFile));
+}
+
+}  // namespace
+}  // namespace korvan::mucatalogue
