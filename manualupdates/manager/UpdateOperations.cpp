@@ -57,6 +57,18 @@ bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key)
     return false;
 }
 
+// The chart object of the key, or the update object of that key among its data set's updates.
+std::shared_ptr<ce::ChartObject> FindEngineObject(ce::IManualUpdate& layer, ce::Database& database, const ce::GeoId& key)
+{
+    std::shared_ptr<ce::ChartObject> object;
+    if (database.findObject(key, object) == win::S_OK && object) return object;
+    std::shared_ptr<ce::UpdateObjectIterator> updates;
+    if (layer.updateObjects(DataSetKeyOf(key), updates) != win::S_OK || !updates) return nullptr;
+    while (updates->next(object) == win::S_OK && object)
+        if (object->id() == key) return object;
+    return nullptr;
+}
+
 EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object)
 {
     const uint32_t flags = FlagsOf(object);
@@ -87,10 +99,10 @@ void ManualUpdateManager::ObjectInspectorSelect(const std::string& databaseName,
     if (controls_.BtnMUReject) controls_.BtnMUReject->setEnabled(false);
     const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(databaseName);
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
-    std::shared_ptr<ce::ChartObject> object;
+    const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
     EditState state = EditState::Forbidden;
     std::string className;
-    if (database && database->findObject(key, object) == win::S_OK && object) {
+    if (object) {
         state = EditStateOf(*layer, *object);
         const std::shared_ptr<const ce::Dictionary> dictionary = database->dictionary();
         const ce::ObjectClassInfo* info = dictionary ? dictionary->objectClass(object->classCode()) : nullptr;
@@ -147,8 +159,8 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
     if (operation == Op::Delete && !AskYesNo("Do you really want to Delete of object?")) return false;
     const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
-    std::shared_ptr<ce::ChartObject> object;
-    if (!database || database->findObject(key, object) != win::S_OK || !object) return false;
+    const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
+    if (!object) return false;
     const EditState state = EditStateOf(*layer, *object);
     const bool removed = (FlagsOf(*object) & ce::kUpdateRemovedFromDisplay) != 0;
     const char* refusal = nullptr;
@@ -195,7 +207,9 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
         return true;
     }
     if (win::FAILED(layer->finish(dataSetKey))) return true;
-    *newKey = operation == Op::Delete ? applied : historyUpdateKey_;
+    // Hiding and showing keep the selected update's node; an object picked in the inspector
+    // (not the history's update) gets its own node selected instead.
+    *newKey = operation == Op::Delete ? applied : key == historyUpdateKey_ ? historyUpdateKey_ : ce::GeoId{};
     if (form_ != nullptr) form_->RefreshObjectInspector();
     return true;
 }
