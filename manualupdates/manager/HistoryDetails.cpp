@@ -107,16 +107,13 @@ std::vector<std::string> DataSetDetailLines(const ce::DataSet& dataSet)
     };
 }
 
-std::string FormatAttributes(ce::Database& database, const ce::GeoId& key)
+std::string FormatAttributes(const ce::ChartObject& object, const ce::Dictionary* dictionary)
 {
-    std::shared_ptr<ce::ChartObject> object;
-    if (database.findObject(key, object) != win::S_OK || !object) return {};
-    const std::shared_ptr<const ce::Dictionary> dictionary = database.dictionary();
     std::string text;
-    for (int32_t code : object->attributeCodes()) {
+    for (int32_t code : object.attributeCodes()) {
         win::Variant value;
-        if (object->attribute(code, value) != win::S_OK) continue;
-        const ce::AttributeInfo* info = code < ce::kAttrUpdateDate && dictionary ? dictionary->attribute(code) : nullptr;
+        if (object.attribute(code, value) != win::S_OK) continue;
+        const ce::AttributeInfo* info = code < ce::kAttrUpdateDate && dictionary != nullptr ? dictionary->attribute(code) : nullptr;
         const std::string label = info != nullptr ? info->name : "Class code:" + std::to_string(code) + " ";
         text += label + "\r" + ValueText(value) + "\r";
     }

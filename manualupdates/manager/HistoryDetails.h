@@ -8,8 +8,9 @@
 #include "outside/chartengine/store/GeoId.h"
 
 namespace ce {
+class ChartObject;
 class DataSet;
-class Database;
+class Dictionary;
 }  // namespace ce
 
 namespace korvan::manualupdates {
@@ -20,9 +21,8 @@ std::vector<std::string> DataSetDetailLines(const ce::DataSet& dataSet);
 
 // An object's attributes as a text of label and values pairs, each ended by a carriage return:
 // the label is the attribute's name ("Class code:<n> " for the update attributes and for codes
-// the dictionary does not know), list values are joined by "|". Empty when the database does
-// not hold the object.
-std::string FormatAttributes(ce::Database& database, const ce::GeoId& key);
+// the dictionary does not know), list values are joined by "|".
+std::string FormatAttributes(const ce::ChartObject& object, const ce::Dictionary* dictionary);
 
 // The lines of such a text: pairs until the first with an empty label or empty values; the
 // update attributes' labels named; the first value after "label : ", every further value on

@@ -281,10 +281,13 @@ void ManualUpdateManager::ShowSelectionDetails()
     }
     if (list == nullptr) return;
     selectedHistoryKey_ = (*list)[static_cast<size_t>(index)]->key;
-    const std::shared_ptr<ce::Database> database = charts_.Database(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     if (!database) return;
-    for (const std::string& line : AttributeTextLines(FormatAttributes(*database, historyUpdateFlag_ ? historyUpdateKey_ : selectedHistoryKey_)))
-        AddDetailLine(&line);
+    const std::shared_ptr<ce::ChartObject> object =
+        FindEngineObject(*layer, *database, historyUpdateFlag_ ? historyUpdateKey_ : selectedHistoryKey_);
+    if (!object) return;
+    for (const std::string& line : AttributeTextLines(FormatAttributes(*object, database->dictionary().get()))) AddDetailLine(&line);
 }
 
 }  // namespace korvan::manualupdates

@@ -1,8 +1,11 @@
 #include "manualupdates/manager/UpdateObjectReads.h"
 
+#include <cstring>
 #include <string>
 
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "platform/win/Com.h"
 
 namespace korvan::manualupdates {
@@ -23,6 +26,19 @@ std::optional<ce::GeoId> ReadConcernedKey(const ce::ChartObject& object)
     const std::optional<win::Guid> guid = text != nullptr ? win::GuidFromString(*text) : std::nullopt;
     if (!guid) return std::nullopt;
     return ce::fromGuid(*guid);
+}
+
+std::shared_ptr<ce::ChartObject> FindEngineObject(ce::IManualUpdate& layer, ce::Database& database, const ce::GeoId& key)
+{
+    std::shared_ptr<ce::ChartObject> object;
+    if (database.findObject(key, object) == win::S_OK && object) return object;
+    ce::GeoId dataSet = key;
+    std::memset(&dataSet, 0, 8);
+    std::shared_ptr<ce::UpdateObjectIterator> updates;
+    if (layer.updateObjects(dataSet, updates) != win::S_OK || !updates) return nullptr;
+    while (updates->next(object) == win::S_OK && object)
+        if (object->id() == key) return object;
+    return nullptr;
 }
 
 }  // namespace korvan::manualupdates

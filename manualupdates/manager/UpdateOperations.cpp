@@ -57,18 +57,6 @@ bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key)
     return false;
 }
 
-// The chart object of the key, or the update object of that key among its data set's updates.
-std::shared_ptr<ce::ChartObject> FindEngineObject(ce::IManualUpdate& layer, ce::Database& database, const ce::GeoId& key)
-{
-    std::shared_ptr<ce::ChartObject> object;
-    if (database.findObject(key, object) == win::S_OK && object) return object;
-    std::shared_ptr<ce::UpdateObjectIterator> updates;
-    if (layer.updateObjects(DataSetKeyOf(key), updates) != win::S_OK || !updates) return nullptr;
-    while (updates->next(object) == win::S_OK && object)
-        if (object->id() == key) return object;
-    return nullptr;
-}
-
 EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object)
 {
     const uint32_t flags = FlagsOf(object);

@@ -11,12 +11,16 @@
 #include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
+#include "manualupdates/manager/ManualUpdateManager.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
@@ -118,6 +122,56 @@ TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
         EXPECT_EQ(mu.BtnMUReject->isEnabled(), service);
         mu.hide();
     }
+}
+
+// The officer picks a chart object in the object inspector and hides it: it leaves the drawn
+// chart and the history shows it; shown again, it is back.
+TEST_F(ManualUpdateStartupTest, AnObjectPickedInTheInspectorIsHiddenAndShownAgain)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
+    constexpr double kLatDeg = 38.9, kLonDeg = -76.4;
+    chartview::MapView& view = *form->MainView;
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.ShowsGeometry(1) && view.IsSceneCurrent(1); }));
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    // An object the officer may change, found where the chart is drawn.
+    const ce::GeoPoint centre = ce::geo::toGeoPoint(kLonDeg, kLatDeg);  // own ship, in the middle of the view
+    std::vector<chartview::goGUID> found;
+    ASSERT_TRUE(view.GetObjectsAt(centre, 200, found));
+    const chartview::goGUID* picked = nullptr;
+    for (const chartview::goGUID& object : found) {
+        std::shared_ptr<ce::ChartObject> o;
+        if (object.database && object.database->findObject(object.id, o) == win::S_OK && o && o->classCode() != 42 &&
+            o->classCode() != 302 && o->classCode() < 400 && o->primitive() == 1) {
+            picked = &object;
+            break;
+        }
+    }
+    ASSERT_NE(picked, nullptr) << found.size() << " objects, none a point";
+    const ce::GeoId id = picked->id;
+    const std::string text = manualupdates::KeyText(id);
+    const auto drawn = [&] {
+        std::vector<chartview::goGUID> now;
+        view.GetObjectsAt(centre, 200, now);
+        return std::any_of(now.begin(), now.end(), [&](const chartview::goGUID& o) { return o.id == id; });
+    };
+    view.HighlightObjectByGuid(text.c_str(), true, true);  // the inspector's pick
+    ASSERT_TRUE(mu.BtnMUShowHideObject->isEnabled());
+    EXPECT_TRUE(mu.windowTitle().startsWith("Manual Update - Chart '"));
+    test::ReviewDayAndNight(*form->MapPanel, "manual-update-chart-before");
+
+    mu.BtnMUShowHideObject->click();
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.IsSceneCurrent(1) && !drawn(); }));
+    QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(id);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->text(0).endsWith(" (Removed from display)"));
+    EXPECT_EQ(mu.BtnMUShowHideObject->text(), "Show");
+    test::ReviewDayAndNight(*form->MapPanel, "manual-update-chart-hidden");
+    test::ReviewDayAndNight(mu, "manual-update-form-hidden");
+
+    mu.BtnMUShowHideObject->click();
+    EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.IsSceneCurrent(1) && drawn(); }));
+    mu.hide();
 }
 
 TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetricsPageShows)

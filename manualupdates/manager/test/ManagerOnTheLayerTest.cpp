@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -174,6 +175,9 @@ TEST_F(ManagerOnTheLayer, HideShowDeleteAndRejectOnPointLineAndArea)
         AnswerDeleteWith("Hansen");
         form.BtnMUDeleteObject->click();
         EXPECT_FALSE(Shown(id));
+        // The memo shows the latest update's attributes, the respondent among them when the
+        // layer keeps it.
+        EXPECT_FALSE(form.MemoMUHistory->toPlainText().isEmpty());
         EXPECT_NE(FlagsOf(id) & ce::kUpdateRemovedFromDisplay, 0u);
         EXPECT_EQ(runner.Runs().back(), "FormMUModifiedBy");
 
