@@ -496,6 +496,16 @@ std::shared_ptr<ce::Draw> MapManager::drawOf(const MapView* view) const
     return nullptr;
 }
 
+bool MapManager::HighlightObjectInViews(int32_t viewKind, const char* keyText, bool redraw)
+{
+    bool result = false;
+    for (MapView* view : views_) {
+        if (!view || !view->initialized() || (viewKind != 0 && view->viewKind() != viewKind)) continue;
+        result = view->HighlightObjectByGuid(keyText, redraw, false);
+    }
+    return result;
+}
+
 void MapManager::RedrawAllViews()
 {
     for (MapView* view : views_) {

@@ -189,6 +189,10 @@ public:
     int32_t AddDatabasesToView(MapView* view);
     bool RemoveView(int32_t kind);
     void RedrawAllViews();
+    // Highlights the object of the key text (null or empty: removes the highlight) in every
+    // initialised view of that kind (27 main, 28 overview, 29 third; 0 every view), without
+    // telling the manual chart updates; the last view's result, false when no view matched.
+    bool HighlightObjectInViews(int32_t viewKind, const char* keyText, bool redraw);
     const std::vector<MapView*>& views() const { return views_; }
     // The draw object the manager gave an attached view (null for others).
     std::shared_ptr<ce::Draw> drawOf(const MapView* view) const;

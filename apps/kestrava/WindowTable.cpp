@@ -5,6 +5,8 @@
 #include "chartloading/dialogs/TFormCCNewDBName.h"
 #include "iec450/Manage450Win.h"
 #include "mainwindow/TForm1.h"
+#include "manualupdates/forms/Unitmumessage.h"
+#include "manualupdates/forms/Unitmumodifiedby.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
@@ -51,8 +53,8 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TLegend", {}},
         {"TMarCalc", {}},
         {"TListDlg", {}},
-        {"TFormMUModifiedBy", {}},
-        {"TFormMUMessage", {}},
+        {"TFormMUModifiedBy", Make<manualupdates::TFormMUModifiedBy>()},
+        {"TFormMUMessage", Make<manualupdates::TFormMUMessage>()},
         {"TInt1Dic", {}},
         {"TAlarmList", {}},
         {"TAPForm", {}},
@@ -68,7 +70,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TPiracyInfo", {}},
         {"TBrgList", {}},
         {"TSWRoutingDlg", Make<weatherrouting::TSWRoutingDlg>()},
-        {"TFormMU", {}},
+        {"TFormMU", {}},  // made by the main window (mainwindow/links/manualupdates/ForManualUpdates)
         {"TUpdateMsgDlg", {}},
         {"TFormCCNewDBName", Make<chartloading::TFormCCNewDBName>()},
         {"TFormCCErrorReport", Make<chartloading::TFormCCErrorReport>()},

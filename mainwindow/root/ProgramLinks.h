@@ -15,6 +15,7 @@
 #include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/weather/ForWeather.h"
 #include "mainwindow/links/weather/ForWeatherWindow.h"
@@ -148,7 +149,7 @@ public:
     sentences::MonitorThreadLinks MonitorLinks() const;
     // What each chart view the managers stage makes tells of objects it finds for the object
     // inspector: the manual updates are not built, so their link only traces.
-    chartview::ManualUpdatesForView& ManualUpdatesForViews() { return noManualUpdates_; }
+    chartview::ManualUpdatesForView& ManualUpdatesForViews() { return manualUpdates_; }
     tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
     TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
     RoutingWindowOfMainWindow& RoutingWindow() { return routingWindow_; }
@@ -203,7 +204,10 @@ private:
     std::unique_ptr<alerts::TAlertTestWin> alertTest_;
     ChartViewsOfWindowForCore chartViewsForCore_{form_, [this] { return RadarManagerExists(); }, [this] { return InstalledChartDatabases(form_); }};
     bool RadarManagerExists() const;
-    NoManualUpdates noManualUpdates_;
+    ManualUpdatesOfForm manualUpdates_{form_};
+    // The Manual Update window's edited geometry, drawn by the overlay while its Metrics page shows.
+    ManualUpdateGeometryOfForm manualUpdateGeometry_{form_};
+    overlay::ManualUpdateGeometryLayer manualUpdateGeometryLayer_{manualUpdateGeometry_};
     // Weather overlay: the weather layer of the main view's drawings and the weather topic of
     // the chart manager, asked of the window's weather manager at each use.
     WeatherOfWindow weather_{form_};

@@ -19,6 +19,7 @@
 #include "mainwindow/navtools/MarkerPanels.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/routes/RouteUndo.h"
@@ -87,6 +88,10 @@ void ProgramLinks::ConnectForSettings()
     new ReportWindow(form_);
     // The chart library, opened from the set-up list.
     new ChartLibraryWindow(form_);
+    // The Manual Update window, opened from the set-up list; the overlay draws the geometry
+    // its Metrics page edits.
+    new ManualUpdateWindow(form_);
+    overlayLayers_.Set(overlay::OverlayLayer::ManualUpdateGeometry, manualUpdateGeometryLayer_);
     // The route bar's undo of the last destructive route operation.
     new RouteUndo(form_, *userData_);
     // The route bar's route check: runs it, or shows its results.
@@ -252,6 +257,7 @@ void ProgramLinks::ConnectForSettings()
         missing.push_back("main window: screenshot window");
     if (ReportWindowOf(form_) == nullptr) missing.push_back("main window: report viewer");
     if (ChartLibraryOf(form_) == nullptr) missing.push_back("main window: chart library");
+    if (ManualUpdateWindowOf(form_) == nullptr) missing.push_back("main window: manual update window");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");
     if (form_.findChild<RouteCheckButton*>("RouteCheckButton") == nullptr) missing.push_back("main window: route check button");
     if (form_.findChild<RouteCopyButton*>("RouteCopyButton") == nullptr) missing.push_back("main window: route copy button");

@@ -28,6 +28,7 @@
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/links/navtools/ForDbExport.h"
 #include "navtools/dbexport/TdlgDBexport.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
@@ -155,7 +156,7 @@ void TForm1::cmbSetupChange(QObject*)
         }
         return;
     case kManualUpdate:
-        ChartNotBuilt.Note(std::string("the window \"") + kSetupItems[entry] + "\"");
+        if (ManualUpdateWindow* updates = ManualUpdateWindowOf(*this)) updates->Open();
         return;
     default:
         return;

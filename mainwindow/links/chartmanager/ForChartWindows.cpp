@@ -11,6 +11,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
@@ -24,6 +25,12 @@ namespace korvan::mainwindow {
 chartview::MapView* WindowForChartWindows::MainView() { return form_.MapBoxView; }
 
 int WindowForChartWindows::MainWindowHeight() const { return form_.height(); }
+
+int WindowForChartWindows::ManualUpdateWindowHeight() const
+{
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    return updates != nullptr ? updates->ShownHeight() : 0;
+}
 
 QRect WindowForChartWindows::MainWindowRect() const { return form_.frameGeometry(); }
 

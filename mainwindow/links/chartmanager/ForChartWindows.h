@@ -1,7 +1,7 @@
 #pragma once
 // What the chart object inspector, the chart engine update panel, the chart legend and the INT-1
 // dictionary windows need of the main window, and where the zones of confidence table stands.
-// The manual-update window of the manual chart updates is not built: it has no height.
+// The chart object inspector stands above the Manual Update window while that shows.
 
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
@@ -39,7 +39,7 @@ public:
     bool ExternalVideoShown() const override;
     void RestoreMonitorInput() override;
     void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
-    int ManualUpdateWindowHeight() const override { return 0; }
+    int ManualUpdateWindowHeight() const override;
     void LayoutPanels() override;
     bool LegendVisible() const override;
     bool LegendOpenedFromInspector() const override;

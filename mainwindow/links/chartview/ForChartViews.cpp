@@ -1,14 +1,13 @@
 #include "mainwindow/links/chartview/ForChartViews.h"
 
-#include "platform/win/Com.h"
-#include "platform/win/Trace.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 
 namespace korvan::mainwindow {
 
-void NoManualUpdates::ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id)
+void ManualUpdatesOfForm::ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id)
 {
-    korvan::win::Trace("ManualUpdateManager::ObjectInspectorSelect",
-                       "Inspector selected " + korvan::win::GuidToString(ce::toGuid(id)) + " of " + databaseName);
+    // The window is made after the views; before it, a pick concerns nobody.
+    if (ManualUpdateWindow* updates = ManualUpdateWindowOf(form_)) updates->manager->ObjectInspectorSelect(databaseName, id);
 }
 
 }  // namespace korvan::mainwindow

@@ -1,15 +1,21 @@
 #pragma once
-// What the program gives its chart views from above them. The manual chart updates are not
-// built: the object inspector's picks are only traced. (The weather overlay is in
+// What the program gives its chart views from above them: the object inspector's picks go to
+// the manual update manager of the Manual Update window. (The weather overlay is in
 // links/weather/.)
 
 #include "chartview/ChartViewNeeds.h"
 
 namespace korvan::mainwindow {
 
-class NoManualUpdates final : public chartview::ManualUpdatesForView {
+class TForm1;
+
+class ManualUpdatesOfForm final : public chartview::ManualUpdatesForView {
 public:
+    explicit ManualUpdatesOfForm(TForm1& form) : form_(form) {}
     void ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& id) override;
+
+private:
+    TForm1& form_;
 };
 
 }  // namespace korvan::mainwindow

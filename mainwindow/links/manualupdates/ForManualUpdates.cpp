@@ -1,0 +1,138 @@
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
+
+#include <cmath>
+#include <vector>
+
+#include <QListWidget>
+
+#include "platform/vcl/Panel.h"
+
+#include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
+#include "chartview/MapView.h"
+#include "mainwindow/TForm1.h"
+#include "overlay/OverlayPainter.h"
+#include "sentences/input/InputReading.h"
+
+namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kInspectorPickPixels = 10;
+
+}  // namespace
+
+QRect WindowForManualUpdateForm::MainWindowRect() const { return form_.frameGeometry(); }
+
+QRect WindowForManualUpdateForm::ChartPanelRect() const
+{
+    const QRect panel = form_.MapPanel->geometry();
+    return QRect(form_.mapToGlobal(panel.topLeft()), panel.size());
+}
+
+void WindowForManualUpdateForm::EnableDataSetList(bool on)
+{
+    QListWidget* list = form_.cklDataSet;
+    if (list == nullptr || list->isEnabled() == on) return;
+    list->setEnabled(on);
+    list->update();
+}
+
+bool WindowForManualUpdateForm::InspectorVisible() const { return form_.CM93Inspector && form_.CM93Inspector->isVisible(); }
+
+int WindowForManualUpdateForm::InspectorHeight() const { return form_.CM93Inspector ? form_.CM93Inspector->frameGeometry().height() : 0; }
+
+void WindowForManualUpdateForm::MoveInspectorTop(int top)
+{
+    if (form_.CM93Inspector) form_.CM93Inspector->move(form_.CM93Inspector->frameGeometry().left(), top);
+}
+
+void WindowForManualUpdateForm::RefreshObjectInspector()
+{
+    chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get();
+    chartview::MapView* view = form_.MainView.get();
+    if (inspector == nullptr || !inspector->isVisible() || view == nullptr) return;
+    std::vector<chartview::goGUID> objects;
+    if (!view->GetObjectsAt(form_.PickPosition, kInspectorPickPixels, objects)) objects.clear();
+    inspector->show();
+    inspector->ShowObjects(objects, nullptr, false);
+}
+
+void WindowForManualUpdateForm::RequestOverlayRepaint() { form_.PaintOverlay(false); }
+
+void WindowForManualUpdateForm::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+bool ChartsOfForm::Ready() const { return form_.ChartManager != nullptr && form_.ChartManager->initialised(); }
+
+std::vector<std::string> ChartsOfForm::OpenDatabaseNames() const
+{
+    return form_.ChartManager ? form_.ChartManager->openDatabaseNames() : std::vector<std::string>{};
+}
+
+std::shared_ptr<ce::Database> ChartsOfForm::Database(const std::string& name) const
+{
+    if (!form_.ChartManager) return nullptr;
+    if (!name.empty()) return form_.ChartManager->openDatabase(name);
+    const std::vector<std::string> names = form_.ChartManager->openDatabaseNames();
+    return names.empty() ? nullptr : form_.ChartManager->openDatabase(names.front());
+}
+
+void ChartsOfForm::HighlightObjectInViews(manualupdates::ViewKind kind, const std::string& keyText, bool redraw)
+{
+    if (form_.ChartManager) form_.ChartManager->HighlightObjectInViews(static_cast<int32_t>(kind), keyText.empty() ? nullptr : keyText.c_str(), redraw);
+}
+
+void ChartsOfForm::RedrawAllViews()
+{
+    if (form_.ChartManager) form_.ChartManager->RedrawAllViews();
+}
+
+ManualUpdateWindow::ManualUpdateWindow(TForm1& form)
+    : QObject(&form), side_(form), charts_(form), window(std::make_unique<manualupdates::TFormMU>(side_, &form)),
+      manager(std::make_unique<manualupdates::ManualUpdateManager>(charts_, window.get())), form_(form)
+{
+    setObjectName("ManualUpdateWindow");
+    window->SetManager(manager.get());
+    window->hide();
+}
+
+ManualUpdateWindow::~ManualUpdateWindow()
+{
+    window->SetManager(nullptr);
+    manager.reset();
+    window.reset();
+}
+
+void ManualUpdateWindow::Open()
+{
+    window->RejectAllowed = form_.ServiceMode;
+    window->show();
+    window->raise();
+}
+
+void ManualUpdateWindow::Hide()
+{
+    if (window->isVisible()) window->hide();
+}
+
+int ManualUpdateWindow::ShownHeight() const { return window->isVisible() ? window->frameGeometry().height() : 0; }
+
+overlay::ManualUpdateGeometryForOverlay ManualUpdateGeometryOfForm::EditedGeometry() const
+{
+    overlay::ManualUpdateGeometryForOverlay geometry;
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    if (updates == nullptr || !updates->window->IsEditingMetrics()) return geometry;
+    const manualupdates::TFormMU& mu = *updates->window;
+    geometry.editing = true;
+    geometry.vertices = mu.Vertices;
+    geometry.kind = static_cast<int>(mu.ObjectKind);
+    geometry.selected = mu.SelectedVertex;
+    constexpr float kDefaultPixelsPerMm = 3.7f;
+    const float pixelsPerMm = form_.OverlayPainter_ ? form_.OverlayPainter_->Frame().pixelsPerMm : kDefaultPixelsPerMm;
+    geometry.pixelDensity = static_cast<int>(std::lround(pixelsPerMm * 1000));
+    return geometry;
+}
+
+ManualUpdateWindow* ManualUpdateWindowOf(const TForm1& form) { return form.findChild<ManualUpdateWindow*>("ManualUpdateWindow", Qt::FindDirectChildrenOnly); }
+
+}  // namespace korvan::mainwindow

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "manualupdates/forms/Unitmu.h"
+
+namespace korvan::manualupdates {
+namespace {
+
+// Records every event the form hands on, by name.
+class RecordingManager final : public ManualUpdateEvents {
+public:
+    std::vector<std::string> calls;
+    bool inspectorSelection = false;
+    bool formEnabledInside = true;
+    TFormMU* form = nullptr;
+
+    void AttachControls(const ManualUpdateControls& c) override
+    {
+        calls.push_back(c.EditMUAddFind != nullptr && c.ComboMUDatabase != nullptr ? "AttachControls" : "AttachControls(partial)");
+    }
+    bool HasInspectorSelection() const override { return inspectorSelection; }
+#define RECORD(name)                                                             \
+    void name() override                                                         \
+    {                                                                            \
+        calls.push_back(#name);                                                  \
+        if (form != nullptr) formEnabledInside = form->isEnabled();              \
+    }
+    RECORD(OnShow)
+    RECORD(OnDatabaseSelect)
+    RECORD(OnHistoryChange)
+    RECORD(OnHighlight)
+    RECORD(OnReject)
+    RECORD(OnAddNew)
+    RECORD(OnModifyAttributes)
+    RECORD(OnModifyMetrics)
+    RECORD(OnDeleteObject)
+    RECORD(OnShowHideObject)
+    RECORD(OnAttributesSave)
+    RECORD(OnAttributesCancel)
+    RECORD(OnAttributeSelect)
+    RECORD(OnAttributeValueChange)
+    RECORD(OnAttributeValueSelect)
+    RECORD(OnAttributeValueEdit)
+    RECORD(OnComplexAttributeChange)
+    RECORD(OnComplexAttributeSelect)
+    RECORD(OnComplexAttributeAdd)
+    RECORD(OnComplexAttributeDelete)
+    RECORD(OnMultiAdd)
+    RECORD(OnMultiRemove)
+    RECORD(OnMultiOk)
+    RECORD(OnMultiCancel)
+    RECORD(OnMetricsSave)
+    RECORD(OnMetricsCancel)
+    RECORD(OnAddContinue)
+    RECORD(OnAddCancel)
+    RECORD(OnAddFind)
+    RECORD(OnObjectTypeChange)
+    RECORD(OnMarinerContinue)
+    RECORD(OnMarinerCancel)
+    RECORD(OnMarinerDatabaseSelect)
+    RECORD(OnMarinerAgencySelect)
+    RECORD(OnMarinerShow)
+#undef RECORD
+    void OnMultiAvailableSelect(bool doubleClick) override { calls.push_back(doubleClick ? "OnMultiAvailableSelect(true)" : "OnMultiAvailableSelect(false)"); }
+    void OnMultiSelectedSelect(bool doubleClick) override { calls.push_back(doubleClick ? "OnMultiSelectedSelect(true)" : "OnMultiSelectedSelect(false)"); }
+};
+
+class MainWindowStandIn final : public MainWindowForManualUpdateForm {
+public:
+    QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    QRect ChartPanelRect() const override { return {200, 0, 1000, 1024}; }
+    void EnableDataSetList(bool on) override { dataSetList.push_back(on); }
+    bool InspectorVisible() const override { return inspectorVisible; }
+    int InspectorHeight() const override { return 212; }
+    void MoveInspectorTop(int top) override { inspectorTop = top; }
+    void RefreshObjectInspector() override { ++inspectorRefreshes; }
+    void RequestOverlayRepaint() override { ++overlayRepaints; }
+    void RegisterOperatorActivity() override { ++activity; }
+
+    std::vector<bool> dataSetList;
+    bool inspectorVisible = false;
+    int inspectorTop = -1;
+    int inspectorRefreshes = 0;
+    int overlayRepaints = 0;
+    int activity = 0;
+};
+
+class ManualUpdateForm : public ::testing::Test {
+protected:
+    MainWindowStandIn window;
+    RecordingManager manager;
+    TFormMU form{window};
+};
+
+TEST_F(ManualUpdateForm, ShowingDocksTheFormAndSetsUpTheManager)
+{
+    form.SetManager(&manager);
+    manager.form = &form;
+    window.inspectorVisible = true;
+    form.show();
+    // The frame stands on the main window's bottom over the chart panel, the inspector above it.
+    const QRect frame = form.frameGeometry();
+    EXPECT_EQ(frame, QRect(200, 1024 - frame.height(), 1000, frame.height()));
+    EXPECT_EQ(form.height(), kMUFormHeight);
+    EXPECT_EQ(window.inspectorTop, frame.top() - 212);
+    EXPECT_EQ(window.dataSetList, std::vector<bool>{false});
+    // ShowPage(0) asks for the history selection again, then the controls, then the show.
+    EXPECT_EQ(manager.calls, (std::vector<std::string>{"OnHistoryChange", "AttachControls", "OnShow"}));
+    EXPECT_FALSE(manager.formEnabledInside);
+    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(form.PagesMURight->width(), kMUPagesWidth);
+    form.hide();
+    EXPECT_EQ(window.dataSetList, (std::vector<bool>{false, true}));
+}
+
+TEST_F(ManualUpdateForm, WithoutAManagerNothingHappens)
+{
+    form.show();
+    EXPECT_TRUE(window.dataSetList.empty());
+    for (QPushButton* button : form.findChildren<QPushButton*>()) button->click();
+    QTest::keyClick(form.EditMUAddFind, Qt::Key_Return);
+    EXPECT_EQ(window.activity, 0);
+    EXPECT_EQ(window.overlayRepaints, 0);
+    EXPECT_EQ(form.CurrentPage(), MUPage::Initial);
+}
+
+TEST_F(ManualUpdateForm, LeavingTheInitialPageSwitchesTheHistoryPanelOff)
+{
+    form.SetManager(&manager);
+    manager.inspectorSelection = true;
+    for (bool rejectAllowed : {false, true}) {
+        form.RejectAllowed = rejectAllowed;
+        form.ShowPage(static_cast<int>(MUPage::Initial));
+        EXPECT_TRUE(form.HistoryEnabled());
+        EXPECT_TRUE(form.BtnMUHighlight->isEnabled());
+        EXPECT_EQ(form.BtnMUReject->isEnabled(), rejectAllowed);
+        for (int page = 1; page <= 5; ++page) {
+            form.ShowPage(page);
+            EXPECT_EQ(static_cast<int>(form.CurrentPage()), page);
+            EXPECT_FALSE(form.HistoryEnabled());
+            EXPECT_FALSE(form.ComboMUDatabase->isEnabled());
+            EXPECT_FALSE(form.BtnMUReject->isEnabled());
+        }
+        form.ShowPage(6);  // not a page
+        EXPECT_EQ(form.CurrentPage(), MUPage::MultiAttribute);
+    }
+    // With an inspector pick held the history selection is not taken again; without, it is.
+    EXPECT_TRUE(manager.calls.empty());
+    manager.inspectorSelection = false;
+    form.ShowPage(0);
+    EXPECT_EQ(manager.calls, std::vector<std::string>{"OnHistoryChange"});
+}
+
+TEST_F(ManualUpdateForm, EventsReachTheManagerWithTheFormDisabledWhereDesigned)
+{
+    form.SetManager(&manager);
+    manager.form = &form;
+    manager.inspectorSelection = true;
+    struct Case {
+        QPushButton* button;
+        const char* handler;
+        bool disabled;
+    } cases[] = {
+        {form.BtnMUHighlight, "OnHighlight", false},     {form.BtnMUReject, "OnReject", true},
+        {form.BtnMUAddNew, "OnAddNew", false},           {form.BtnMUAttributesEdit, "OnModifyAttributes", false},
+        {form.BtnMUMetricsEdit, "OnModifyMetrics", false}, {form.BtnMUDeleteObject, "OnDeleteObject", true},
+        {form.BtnMUShowHideObject, "OnShowHideObject", true}, {form.BtnMUAttrSave, "OnAttributesSave", false},
+        {form.BtnMUAttrCancel, "OnAttributesCancel", false}, {form.BtnMUAttrValueEdit, "OnAttributeValueEdit", false},
+        {form.BtnMUAttrComplexAdd, "OnComplexAttributeAdd", false}, {form.BtnMUAttrComplexDel, "OnComplexAttributeDelete", false},
+        {form.BtnMultiAttrAdd, "OnMultiAdd", false},     {form.BtnMultiAttrRemove, "OnMultiRemove", false},
+        {form.BtnMultiAttrOk, "OnMultiOk", false},       {form.BtnMultiAttrCancel, "OnMultiCancel", false},
+        {form.BtnMUMetricsSave, "OnMetricsSave", false}, {form.BtnMUMetricsCancel, "OnMetricsCancel", false},
+        {form.BtnMUAddOk, "OnAddContinue", false},       {form.BtnMUAddCancel, "OnAddCancel", false},
+        {form.BtnMUAddFind, "OnAddFind", false},         {form.BtnMUMarinerOk, "OnMarinerContinue", false},
+        {form.BtnMUMarinerCancel, "OnMarinerCancel", false}, {form.BtnMUMarinerShow, "OnMarinerShow", false},
+    };
+    form.RejectAllowed = true;
+    for (const Case& c : cases) {
+        manager.calls.clear();
+        form.setEnabled(true);
+        c.button->setEnabled(true);
+        c.button->click();
+        EXPECT_EQ(manager.calls, std::vector<std::string>{c.handler}) << c.handler;
+        EXPECT_EQ(manager.formEnabledInside, !c.disabled) << c.handler;
+        EXPECT_TRUE(form.isEnabled());
+    }
+    // Highlight asks for the overlay to be painted again.
+    EXPECT_EQ(window.overlayRepaints, 1);
+
+    // Cancel on the Metrics page forgets the picked vertex first.
+    form.SelectedVertex = 2;
+    form.BtnMUMetricsCancel->click();
+    EXPECT_EQ(form.SelectedVertex, -1);
+
+    // Every key in the search field is operator activity; Enter searches.
+    manager.calls.clear();
+    QTest::keyClicks(form.EditMUAddFind, "buoy");
+    QTest::keyClick(form.EditMUAddFind, Qt::Key_Return);
+    EXPECT_EQ(window.activity, 5);
+    EXPECT_EQ(manager.calls, std::vector<std::string>{"OnAddFind"});
+}
+
+TEST_F(ManualUpdateForm, ListClicksReachTheManagerWithFalseAndDoubleClicksWithTrue)
+{
+    form.SetManager(&manager);
+    form.resize(kMUFormWidth, kMUFormHeight);
+    form.ShowPage(static_cast<int>(MUPage::MultiAttribute));
+    form.show();
+    for (QListWidget* list : {form.ListMultiAttrAvailable, form.ListMultiAttrSelected}) list->addItem("1: red");
+    manager.calls.clear();
+    for (QListWidget* list : {form.ListMultiAttrAvailable, form.ListMultiAttrSelected}) {
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+    const std::vector<std::string> expected = {"OnMultiAvailableSelect(false)", "OnMultiAvailableSelect(true)",
+                                               "OnMultiSelectedSelect(false)", "OnMultiSelectedSelect(true)"};
+    std::vector<std::string> seen;
+    for (const std::string& call : manager.calls)
+        if (seen.empty() || seen.back() != call) seen.push_back(call);
+    EXPECT_EQ(seen, expected);
+    form.hide();
+}
+
+TEST_F(ManualUpdateForm, IgnoreDayAndIgnoreMonthExcludeEachOther)
+{
+    form.SetValueEditor(ValueEditorKind::PeriodicDate);
+    QCheckBox* day = form.CheckMUAttrDayWild;
+    QCheckBox* month = form.CheckMUAttrMonthWild;
+    day->click();
+    EXPECT_TRUE(day->isChecked());
+    month->click();
+    EXPECT_TRUE(month->isChecked());
+    EXPECT_FALSE(day->isChecked());
+    day->click();
+    EXPECT_FALSE(month->isChecked());
+    // Unchecking one leaves the other alone.
+    day->click();
+    EXPECT_FALSE(day->isChecked());
+    EXPECT_FALSE(month->isChecked());
+    month->click();
+    month->click();
+    EXPECT_FALSE(day->isChecked());
+}
+
+TEST_F(ManualUpdateForm, ValueEditorKindsLayOutTheValueRow)
+{
+    struct Case {
+        ValueEditorKind kind;
+        bool edit, editEnabled, button, combo, date, wild, numeric;
+        int editWidth;
+    } cases[] = {
+        {ValueEditorKind::Text, true, true, false, false, false, false, false, 48},
+        {ValueEditorKind::List, true, false, true, false, false, false, false, 130},
+        {ValueEditorKind::Choice, false, false, false, true, false, false, false, 0},
+        {ValueEditorKind::Number, true, true, false, false, false, false, true, 48},
+        {ValueEditorKind::Date, false, false, false, false, true, false, false, 0},
+        {ValueEditorKind::PeriodicDate, false, false, false, false, true, true, false, 0},
+    };
+    const int w = kMUPagesWidth - 4;
+    for (const Case& c : cases) {
+        const int kind = static_cast<int>(c.kind);
+        form.CheckMUAttrDayWild->setChecked(true);
+        form.SetValueEditor(c.kind);
+        EXPECT_EQ(!form.EditMUAttrValue->isHidden(), c.edit) << kind;
+        if (c.edit) EXPECT_EQ(form.EditMUAttrValue->isEnabled(), c.editEnabled) << kind;
+        if (c.editWidth) EXPECT_EQ(form.EditMUAttrValue->width(), w - c.editWidth) << kind;
+        EXPECT_EQ(!form.BtnMUAttrValueEdit->isHidden(), c.button) << kind;
+        if (c.button) EXPECT_EQ(form.BtnMUAttrValueEdit->x(), w - 76);
+        EXPECT_EQ(!form.ComboMUAttrValue->isHidden(), c.combo) << kind;
+        EXPECT_EQ(!form.DateMUAttrValue->isHidden(), c.date) << kind;
+        EXPECT_EQ(!form.CheckMUAttrDayWild->isHidden(), c.wild) << kind;
+        EXPECT_EQ(!form.CheckMUAttrMonthWild->isHidden(), c.wild) << kind;
+        if (c.date) {
+            EXPECT_EQ(form.DateMUAttrValue->date(), QDate::currentDate());
+            EXPECT_FALSE(form.CheckMUAttrDayWild->isChecked());
+        }
+        EXPECT_EQ(form.NumericValue, c.numeric) << kind;
+    }
+    // The complex panel takes the caption's place and narrows the value row, whose kind stays.
+    form.SetValueEditor(ValueEditorKind::List);
+    form.ShowComplexPanel(true);
+    EXPECT_TRUE(!form.PanelMUAttrComplex->isHidden());
+    EXPECT_FALSE(!form.LblMUAttrCaption->isHidden());
+    EXPECT_TRUE(!form.BtnMUAttrValueEdit->isHidden());
+    EXPECT_EQ(form.EditMUAttrValue->width(), w - kMUComplexPanelWidth - 6 - 130);
+    form.SetValueEditor(ValueEditorKind::Choice);
+    form.ShowComplexPanel(false);
+    EXPECT_TRUE(!form.ComboMUAttrValue->isHidden());
+    EXPECT_TRUE(!form.LblMUAttrCaption->isHidden());
+}
+
+TEST_F(ManualUpdateForm, TheFormStartsAsDesigned)
+{
+    EXPECT_EQ(form.size(), QSize(kMUFormWidth, kMUFormHeight));
+    EXPECT_EQ(form.windowTitle(), "Manual Update");
+    EXPECT_EQ(form.Vertices.size(), 1u);
+    EXPECT_EQ(form.Vertices[0].lat, 0);
+    EXPECT_EQ(form.SelectedVertex, -1);
+    EXPECT_EQ(form.PagesMURight->count(), 6);
+    EXPECT_EQ(form.BtnMUShowHideObject->text(), "Hide");
+    EXPECT_FALSE(form.RadioMUAddPoint->isEnabled());
+    EXPECT_FALSE(!form.PanelMUAttrComplex->isHidden());
+    EXPECT_EQ(form.DateMUAttrValue->displayFormat(), " dd.MM.yyyy");
+}
+
+}  // namespace
+}  // namespace korvan::manualupdates

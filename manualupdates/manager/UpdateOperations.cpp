@@ -1,0 +1,205 @@
+// The operations on one object or update: the inspector's pick, reject, delete, hide and show,
+// each written through the database's manual-update layer.
+#include "manualupdates/manager/ManualUpdateManager.h"
+
+#include <cstring>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "manualupdates/forms/Unitmu.h"
+#include "manualupdates/forms/Unitmumodifiedby.h"
+#include "manualupdates/manager/UpdateObjectReads.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/Dictionary.h"
+
+namespace korvan::manualupdates {
+
+namespace {
+
+constexpr const char* kNoSelection =
+    "There is no selected object! \n\rTo select an object please select an update object on the history tree.";
+
+// 0 forbidden, 1 editable, 2 hidden update, 3 deleted.
+enum class EditState : int { Forbidden = 0, Editable = 1, HiddenUpdate = 2, Deleted = 3 };
+
+// The classes whose objects are not changed by hand: depth areas, dredged areas, floating docks,
+// hulks, pontoons and unsurveyed areas.
+constexpr int32_t kFixedClasses[] = {42, 46, 57, 65, 95, 154};
+constexpr int32_t kLandArea = 71;
+
+uint32_t FlagsOf(const ce::ChartObject& object) { return ReadUpdateFlags(object).value_or(0); }
+
+ce::GeoId DataSetKeyOf(const ce::GeoId& key)
+{
+    ce::GeoId dataSet = key;
+    std::memset(&dataSet, 0, 8);
+    return dataSet;
+}
+
+bool IsDataSetKey(const ce::GeoId& key)
+{
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&key);
+    for (int i = 0; i < 8; ++i)
+        if (bytes[i] != 0) return false;
+    return true;
+}
+
+bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key)
+{
+    std::shared_ptr<ce::UpdateObjectIterator> updates;
+    if (layer.updateObjects(DataSetKeyOf(key), updates) != win::S_OK || !updates) return false;
+    std::shared_ptr<ce::ChartObject> update;
+    while (updates->next(update) == win::S_OK && update) {
+        if (ReadConcernedKey(*update) == key && (FlagsOf(*update) & ce::kUpdateWasDeleted) != 0) return true;
+    }
+    return false;
+}
+
+EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object)
+{
+    const uint32_t flags = FlagsOf(object);
+    if ((flags & ce::kUpdateObject) != 0 && (flags & (ce::kUpdateWasDeleted | ce::kUpdateNotEditable)) != 0)
+        return (flags & ce::kUpdateWasDeleted) != 0 ? EditState::Deleted : EditState::HiddenUpdate;
+    if ((flags & ce::kUpdateObject) == 0 && HasDeletingUpdate(layer, object.id())) return EditState::Deleted;
+    for (int32_t fixed : kFixedClasses)
+        if (object.classCode() == fixed) return EditState::Forbidden;
+    if (object.classCode() == kLandArea && object.primitive() != 1) return EditState::Forbidden;
+    return EditState::Editable;
+}
+
+}  // namespace
+
+void ManualUpdateManager::ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& key)
+{
+    inspectorKey_ = key;
+    inspectorDatabase_ = databaseName;
+    if (QComboBox* box = controls_.ComboMUDatabase; box != nullptr && box->count() > 1) {
+        const int at = box->findText(QString::fromStdString(databaseName));
+        if (at >= 0) {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(at);
+        }
+    }
+    if (form_ == nullptr || IsNullKey(&key)) return;
+    if (controls_.BtnMUHighlight) controls_.BtnMUHighlight->setEnabled(false);
+    if (controls_.BtnMUReject) controls_.BtnMUReject->setEnabled(false);
+    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(databaseName);
+    const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
+    const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
+    EditState state = EditState::Forbidden;
+    std::string className;
+    if (object) {
+        state = EditStateOf(*layer, *object);
+        const std::shared_ptr<const ce::Dictionary> dictionary = database->dictionary();
+        const ce::ObjectClassInfo* info = dictionary ? dictionary->objectClass(object->classCode()) : nullptr;
+        className = info != nullptr ? info->name : std::to_string(object->classCode());
+    }
+    SetObjectButtons(state == EditState::Editable);
+    SetHideMode(true);
+    form_->setWindowTitle(QString::fromStdString(form_->BaseCaption + " - Chart '" + className + "' object selected"));
+}
+
+void ManualUpdateManager::OnReject()
+{
+    if (!charts_.Ready()) return;
+    const ce::GeoId key = selectedHistoryKey_;
+    [&] {
+        if (IsNullKey(&key)) return ShowMessage(kNoSelection);
+        const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+        if (!layer) return;
+        if (!IsDataSetKey(key)) {
+            if (!AskYesNo("Reject update ?")) return;
+            if (layer->reject(ce::RejectMode::OneUpdate, DataSetKeyOf(key), &key) != win::S_OK) ShowMessage("Couldn't reject update.");
+        } else {
+            if (!AskYesNo("Reject all updates from the DataSet?")) return;
+            if (win::FAILED(layer->reject(ce::RejectMode::AllOfDataSet, key, nullptr))) ShowMessage("Couldn't reject update.");
+        }
+    }();
+    OnDatabaseSelect();
+    charts_.RedrawAllViews();
+    if (form_ != nullptr) form_->RefreshObjectInspector();
+}
+
+void ManualUpdateManager::OnDeleteObject()
+{
+    if (!charts_.Ready()) return;
+    ce::GeoId newKey{};
+    if (ChangeObject(CurrentObjectKey(), ce::UpdateOperation::Delete, &newKey)) FinishChange(newKey);
+}
+
+void ManualUpdateManager::OnShowHideObject()
+{
+    if (!charts_.Ready()) return;
+    ce::GeoId newKey{};
+    if (ChangeObject(CurrentObjectKey(), hideMode_ ? ce::UpdateOperation::Hide : ce::UpdateOperation::Show, &newKey))
+        FinishChange(newKey);
+}
+
+bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation operation, ce::GeoId* newKey)
+{
+    using Op = ce::UpdateOperation;
+    if (IsNullKey(&key)) {
+        ShowMessage(kNoSelection);
+        return false;
+    }
+    if (operation == Op::Delete && !AskYesNo("Do you really want to Delete of object?")) return false;
+    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
+    const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
+    if (!object) return false;
+    const EditState state = EditStateOf(*layer, *object);
+    const bool removed = (FlagsOf(*object) & ce::kUpdateRemovedFromDisplay) != 0;
+    const char* refusal = nullptr;
+    switch (operation) {
+    case Op::Delete:
+        if (state == EditState::Forbidden || state == EditState::HiddenUpdate) refusal = "Deletion of Object is forbidden";
+        else if (state == EditState::Deleted) refusal = "Object is deleted";
+        break;
+    case Op::Hide:
+        if (state == EditState::Forbidden) refusal = "Operations on object is forbidden";
+        else if (state == EditState::HiddenUpdate) refusal = "Update is already hidden";
+        break;
+    case Op::Show:
+        if (state == EditState::Forbidden) refusal = "Operations on object is forbidden";
+        else if (state != EditState::HiddenUpdate && !removed) refusal = "Update is not hidden";
+        break;
+    default: return false;
+    }
+    if (refusal != nullptr) {
+        ShowMessage(refusal);
+        return false;
+    }
+    // An update object stands for the object it updates.
+    ce::GeoId target = key;
+    if ((FlagsOf(*object) & ce::kUpdateObject) != 0) target = ReadConcernedKey(*object).value_or(key);
+    const ce::GeoId dataSetKey = DataSetKeyOf(target);
+    *newKey = {};
+    ce::AttributeArrays attributes;
+    if (operation == Op::Delete) {
+        // The respondent and the update information go with the update.
+        TFormMUModifiedBy* dialog = FormMUModifiedBy();
+        if (dialog == nullptr) return false;
+        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect());
+        if (!who) return false;
+        attributes.codes = {ce::kAttrUpdateInformation, ce::kAttrUpdateUserCode};
+        attributes.values = {win::Variant(who->updateInfo.empty() ? std::string("<none>") : who->updateInfo),
+                             win::Variant(who->respondentName)};
+    }
+    ce::GeoId applied{};
+    const bool withAttributes = operation == Op::Delete;
+    if (win::FAILED(layer->apply(&dataSetKey, target, operation, withAttributes ? object->classCode() : 0,
+                                 withAttributes ? &attributes : nullptr, 0, {}, &applied))) {
+        ShowMessage("Couldn't update the object");
+        return true;
+    }
+    if (win::FAILED(layer->finish(dataSetKey))) return true;
+    // Hiding and showing keep the selected update's node; an object picked in the inspector
+    // (not the history's update) gets its own node selected instead.
+    *newKey = operation == Op::Delete ? applied : key == historyUpdateKey_ ? historyUpdateKey_ : ce::GeoId{};
+    if (form_ != nullptr) form_->RefreshObjectInspector();
+    return true;
+}
+
+}  // namespace korvan::manualupdates
