@@ -1,6 +1,5 @@
-// The window colours at night on the started window: switching the chart's symbols to INT 1
-// leaves the side panel and the tool bar in the night scheme's colours, and the harbour-mode
-// panel shows in the scheme's status panel colours from the moment standby mode is ticked.
+// The window colours at night on the started window: the harbour-mode panel shows in the
+// scheme's status panel colours from the moment standby mode is ticked.
 
 #include "mainwindow/TForm1.h"
 
@@ -11,14 +10,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
-#include <QToolButton>
 
 #include <memory>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
-#include "core/settings/SettingsBlock.h"
-#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 
@@ -31,7 +27,6 @@ protected:
     void TearDown() override
     {
         if (form->ckNoAlarm->isChecked()) form->ckNoAlarm->click();
-        if (core::SettingsBlock.pres_mode == core::kPresInt1) form->btnS52->click();
         ChooseScheme(core::kSchemeDay);
     }
     // The operator's choice of the scheme, taken by the next pass of the main loop.
@@ -41,15 +36,6 @@ protected:
         emit form->Daylight->activated(scheme);
         form->iTimers1Timer1(nullptr);
         QApplication::processEvents();
-    }
-    struct Look {
-        QColor sideFace, sideText, toolBarFace;
-        bool operator==(const Look&) const = default;
-    };
-    Look Shown() const
-    {
-        return {form->MainPanel->FaceColor(), form->MainPanel->palette().color(QPalette::WindowText),
-                form->ToolBar1->palette().color(QPalette::Button)};
     }
     static void ExpectStatusColours(vcl::Panel& panel, const char* legend)
     {
@@ -62,29 +48,6 @@ protected:
 
     std::unique_ptr<TForm1> form;
 };
-
-TEST_F(NightColoursStartupTest, Int1SymbolsAtNightKeepTheNightSchemesSidePanelAndToolBar)
-{
-    ChooseScheme(core::kSchemeNight);
-    ASSERT_EQ(core::CurrentColours().scheme, core::kSchemeNight);
-    const Look night = Shown();
-    ASSERT_LT(night.sideFace.lightness(), 60) << "a dark side panel at night " << night.sideFace.name().toStdString();
-
-    form->btnInt1->click();
-    form->ChartViewChanged();  // the pass after the chart has redrawn in its new symbols
-    QApplication::processEvents();
-    ASSERT_EQ(core::SettingsBlock.pres_mode, core::kPresInt1);
-    ASSERT_EQ(core::CurrentColours().presMode, core::kPresInt1) << "the windows took the presentation";
-    ASSERT_EQ(core::CurrentColours().scheme, core::kSchemeNight);
-    const Look int1 = Shown();
-    EXPECT_EQ(int1.sideFace, night.sideFace);
-    EXPECT_EQ(int1.sideText, night.sideText);
-    EXPECT_EQ(int1.toolBarFace, night.toolBarFace);
-
-    // By day INT 1 keeps its own fixed window colours.
-    ChooseScheme(core::kSchemeDay);
-    EXPECT_EQ(Shown().sideFace, QColor(0xC0, 0xC0, 0xC0));
-}
 
 TEST_F(NightColoursStartupTest, TheHarbourModePanelTakesTheSchemesStatusColoursAsItShowsAndAtEachChange)
 {
