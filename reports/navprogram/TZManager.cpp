@@ -145,11 +145,11 @@ void TZManager::LeaveFrontMode()
     if (enabled_) frontMode_ = false;
 }
 
-bool TZManager::FilterAppMessage(int message)
+bool TZManager::FilterAppMessage(int message, int screenX, int screenY)
 {
     if (!enabled_ || !found_ || !frontMode_) return false;
     if (message < kFirstMouseButtonMessage || message > kLastMouseButtonMessage) return false;
-    if (desktop_.IsCursorOverPassThrough()) return false;
+    if (desktop_.IsCursorOverPassThrough(screenX, screenY)) return false;
     desktop_.ForceForeground(window_);
     return true;
 }

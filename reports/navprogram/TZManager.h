@@ -58,9 +58,9 @@ public:
 
     void EnterFrontMode();
     void LeaveFrontMode();
-    // A mouse button message of the program (513..521): in front mode a click off the
-    // pass-through controls brings TimeZero up and is taken here (true).
-    bool FilterAppMessage(int message);
+    // A mouse button message of the program (513..521) at a screen point: in front mode a
+    // click off the pass-through controls brings TimeZero up and is taken here (true).
+    bool FilterAppMessage(int message, int screenX, int screenY);
 
     void RequestCenterOn();
     void RequestRangeIn();

@@ -75,6 +75,7 @@ int VidorraManager::OnWindowBottomRight(std::int32_t right, std::int32_t bottom)
 void VidorraManager::Tick()
 {
     if (video_ == 0 || keepAliveCount_ < 0) return;
+    if (!win::IsWindow(video_)) return LinkLost();  // its program has ended
     if (--keepAliveCount_ == 0) return LinkLost();
     SendKeepAlive();
 }

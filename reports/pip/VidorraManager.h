@@ -61,7 +61,7 @@ public:
     int OnWindowBottomRight(std::int32_t right, std::int32_t bottom);
 
     // The one-second keep-alive step: nine keep-alives after the last heartbeat, then the link
-    // is given up at the tenth tick.
+    // is given up at the tenth tick; at once when the window no longer exists.
     void Tick();
     // The video window is gone: the link is given up at once (notice 2). Nothing when none is known.
     void LinkLost();

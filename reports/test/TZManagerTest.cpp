@@ -27,7 +27,7 @@ const std::string kOut = "/SimpleCommand;RadarRangeOut;RadarRangeOut";
 
 struct NoDesktop final : DesktopForTZManager {
     void ForceForeground(win::HWND window) override { raised.push_back(window); }
-    bool IsCursorOverPassThrough() const override { return overPassThrough; }
+    bool IsCursorOverPassThrough(int, int) const override { return overPassThrough; }
     std::vector<win::HWND> raised;
     bool overPassThrough = false;
 };
@@ -163,10 +163,10 @@ TEST_F(TZManagerTest, TheWindowGoingAwayEndsFrontModeAndTheLinkStartsAfreshOnIts
     EXPECT_TRUE(link.FrontMode());
     EXPECT_EQ(desktop.raised, std::vector<win::HWND>{link.TimeZeroWindow()});
     // In front mode a click off the pass-through controls raises TimeZero and is taken.
-    EXPECT_TRUE(link.FilterAppMessage(513));
+    EXPECT_TRUE(link.FilterAppMessage(513, 10, 10));
     desktop.overPassThrough = true;
-    EXPECT_FALSE(link.FilterAppMessage(513));
-    EXPECT_FALSE(link.FilterAppMessage(512)) << "a mouse move is no click";
+    EXPECT_FALSE(link.FilterAppMessage(513, 10, 10));
+    EXPECT_FALSE(link.FilterAppMessage(512, 10, 10)) << "a mouse move is no click";
 
     ASSERT_TRUE(nav.Command("mode slow 1500"));
     link.Poll();

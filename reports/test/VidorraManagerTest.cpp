@@ -118,6 +118,14 @@ TEST_F(VidorraManagerTest, NineKeepAlivesAfterTheLastHeartbeatThenTheLinkIsGiven
     link.LinkLost();
     link.LinkLost();
     EXPECT_EQ(owner.Notices(), (std::vector<win::WPARAM>{1, 2}));
+    // A window that is gone is given up at the next tick.
+    {
+        Recorder gone;
+        link.OnHeartbeat(gone.window.Handle());
+    }
+    link.Tick();
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_EQ(owner.Notices(), (std::vector<win::WPARAM>{1, 2}));
 }
 
 TEST_F(VidorraManagerTest, RequestsReachTheKnownVideoWindowAsPosted)
