@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <fstream>
@@ -57,9 +58,11 @@ bool Ready(TZManager& link, StandIn& standIn)
     link.SetEnabled(true);
     link.SetServiceAddress(standIn.address);
     link.Tick();
-    for (int i = 0; i < 2000 && link.TimeZeroPalette() < 0; ++i) {
+    QElapsedTimer clock;
+    clock.start();
+    while (link.TimeZeroPalette() < 0 && clock.elapsed() < 10000) {
         link.Poll();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     return link.Found() && link.TimeZeroPalette() == reports::navprogram::kPaletteDay;
 }
