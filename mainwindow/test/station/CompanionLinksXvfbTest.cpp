@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "reports/navprogram/TZManager.h"
@@ -204,6 +205,8 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
     ASSERT_TRUE(kavrun.waitForStarted(10000));
     ASSERT_TRUE(WaitFor([&] { return timeZero.Found() && form.btnTzRadar->isEnabled(); }));
     EXPECT_TRUE(nav.WaitForLine("request /RemoteCommandService/Get;;DayDuskNightDay"));
+    // The main window with its TimeZero switch ("Chart", "MFD") over the alert indicator.
+    test::KeepDayAndNight(form, "companions-main-window");
     WaitFor([] { return false; }, 2500);  // the relay has found both programs
 
     // "MFD": the navigation program's window in front.
