@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
@@ -119,6 +120,16 @@ int ColouredAcross(const QImage& screen, const reports::pip::VideoRect& r)
     }
     return coloured;
 }
+
+// The presses that reach a widget.
+struct PressCounter : QObject {
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
 
 class CompanionLinksXvfbTest : public test::StartedWindowTest {
 protected:
@@ -225,9 +236,18 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
     wm.Press(XK_Home);
     EXPECT_TRUE(nav.WaitForLine("command SELECT_CENTER_ON;CenterOn"));
 
-    // "Chart": the chart program's view again.
+    // In front mode a click on the chart goes no further (it brings the navigation program up
+    // again); "Chart" is a pass-through control: its click gives the chart program's view back,
+    // and the chart takes clicks again.
+    PressCounter chartPresses;
+    form.MapBox->installEventFilter(&chartPresses);
+    QTest::mouseClick(form.MapBox, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(chartPresses.presses, 0);
     PressShown(form.btnTzChart);
     EXPECT_FALSE(timeZero.FrontMode());
+    QTest::mouseClick(form.MapBox, Qt::LeftButton, {}, QPoint(300, 300));
+    EXPECT_EQ(chartPresses.presses, 1);
+    form.MapBox->removeEventFilter(&chartPresses);
 
     kavrun.kill();
     kavrun.waitForFinished(5000);
