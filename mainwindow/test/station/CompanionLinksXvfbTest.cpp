@@ -23,6 +23,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "reports/navprogram/TZManager.h"
+#include "targets/radar/window/TRadarDlg.h"
 #include "reports/pip/VidorraManager.h"
 #include "tests/TestSupport.h"
 #include "tests/XvfbServer.h"
@@ -220,9 +221,12 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
     test::KeepDayAndNight(form, "companions-main-window");
     WaitFor([] { return false; }, 2500);  // the relay has found both programs
 
-    // "MFD": the navigation program's window in front.
+    // "MFD": the secondary windows close and the navigation program's window comes in front.
+    ASSERT_NE(form.RadarDlg, nullptr);
+    form.RadarDlg->show();
     PressShown(form.btnTzRadar);
     EXPECT_TRUE(timeZero.FrontMode());
+    EXPECT_FALSE(form.RadarDlg->isVisible());
     ASSERT_TRUE(WaitFor([&] {
         wm.Serve();
         return wm.Active() == nav.xWindow;
