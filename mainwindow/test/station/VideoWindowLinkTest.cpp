@@ -15,6 +15,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/MultiTimer.h"
@@ -102,6 +103,12 @@ TEST_F(VideoWindowLinkTest, TheOverlayButtonsShowAndHideTheVideoWindowAndFollowI
     rightPress();
     EXPECT_EQ(video->Take(win::WM_PIP_VISIBLE), std::vector<Posted>{P(win::WM_PIP_VISIBLE, 0)});
     Report(form, win::WM_PIP_VISIBLE_STATE, 0);
+    // The keypad's Shift+F2 with "Toggle Display Video" as the F2 command does the same.
+    core::IniGlobals.enable_keypad = 1;
+    core::SettingsBlock.F2_sel = 17;
+    QTest::keyClick(&form, Qt::Key_F2, Qt::ShiftModifier);
+    core::IniGlobals.enable_keypad = 0;
+    EXPECT_EQ(video->Take(win::WM_PIP_VISIBLE), std::vector<Posted>{P(win::WM_PIP_VISIBLE, 1)});
     // The buttons are the radar overlay's: the video window's notices leave them.
     EXPECT_EQ(form.RadarBtn->isChecked(), overlayDown);
     EXPECT_TRUE(form.RadarBtn->isEnabled());
