@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QStringList>
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace korvan::test {
@@ -52,5 +56,22 @@ private:
     QProcess process_;
     std::string display_;
 };
+
+// The screen in an Xvfb frame buffer file (XWD layout, 32 bits a pixel); null when unreadable.
+inline QImage ReadXvfbScreen(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 100) return {};
+    const auto word = [&bytes](int index) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + index * 4;
+        return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+    };
+    const std::uint32_t headerSize = word(0), width = word(4), height = word(5), bytesPerLine = word(12), colours = word(19);
+    const std::size_t at = headerSize + std::size_t(colours) * 12;
+    if (bytes.size() < at + std::size_t(bytesPerLine) * height) return {};
+    return QImage(reinterpret_cast<const uchar*>(bytes.data() + at), int(width), int(height), int(bytesPerLine),
+                  QImage::Format_RGB32)
+        .copy();
+}
 
 }  // namespace korvan::test

@@ -115,7 +115,10 @@ bool TKavrunWin::FindHelperWindows(const TopWindow& w) {
     if (w.title.empty()) return true;
     if (!StartsWith(w.title, "TimeZero") && !StartsWith(w.title, "Brisline KORVAN")) return true;
     const std::string cls = w.className.substr(0, 259);
+    // The navigation program is a window of the window system, the only kind that can be in
+    // front: a window of the message bus with its title and class is not taken for it.
     if (StartsWith(cls, "WindowsForms10.Window.8.app")) {
+        if (w.id.kind == WindowId::Kind::Bus) return true;
         TimeZeroWnd = w.id;
         return !MainProgramWnd;
     }

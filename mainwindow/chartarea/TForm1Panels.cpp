@@ -14,12 +14,16 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
+#include "core/startup/Splash.h"
+#include "chartview/MapView.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/iocomp/AngularGauge.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
+#include "reports/pip/VidorraManager.h"
 #include "weatherrouting/window/RoutingWindowNeeds.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 
@@ -196,6 +200,13 @@ void TForm1::LayoutPanels()
     // 12. The scroll pad in the middle of the window.
     pnScroll->move((width() + 1) / 2 - kScrollHalf, (height() + 1) / 2 - kScrollHalf);
     sDrift->SetLabelMargins(0, 0);
+
+    // 13. The video window may stand in the chart's part of the screen, once the chart view is
+    // ready and the splash has gone.
+    const bool splashGone = core::frmSplash == nullptr || core::frmSplash->isHidden();
+    if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this);
+        video && core::IniGlobals.vidorra_enabled && MainView && MainView->initialized() && splashGone)
+        video->SendAllowedArea({h, c, r, H});
 }
 
 void TForm1::CreateMessagePanel()

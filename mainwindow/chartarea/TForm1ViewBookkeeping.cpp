@@ -18,12 +18,17 @@
 #include "chartmanager/WindowColours.h"
 #include "chartview/DaylightMode.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "reports/navprogram/TZManager.h"
+#include "reports/pip/VideoBrightness.h"
+#include "reports/pip/VidorraManager.h"
 #include "reports/vdr/VDRDataCollector.h"
 #include "mainwindow/links/chartmanager/ForNoticeConditions.h"
 #include "mainwindow/links/weather/WeatherRequestAreaFollow.h"
@@ -62,6 +67,26 @@ core::SourceColours ChartSourceColours(const chartview::MapView& view, int32_t s
     source.magenta = c(ce::CHMGD);
     source.black = c(ce::CHBLK);
     return source;
+}
+
+// The chart white of the scheme's colour table, which the video window's brightness follows.
+reports::pip::ChartWhite ChartWhiteOf(const chartview::MapView& view, int32_t scheme)
+{
+    const uint32_t white = core::ColorRef(view.GetColor(ce::CHWHT, scheme));  // red in the low byte
+    return {uint8_t(white & 0xFF), uint8_t(white >> 8 & 0xFF), uint8_t(white >> 16 & 0xFF)};
+}
+
+// A palette applied: the video window's brightness and TimeZero's palette follow it.
+void FollowPaletteInCompanions(TForm1& form, int32_t palette, const reports::pip::ChartWhite& white)
+{
+    // The video window's brightness, while the link is on and asked to follow.
+    const core::MainIniGlobals& g = core::IniGlobals;
+    if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(form);
+        video && g.vidorra_enabled && g.vidorra_change_brt)
+        video->SendBrightness(reports::pip::VideoBrightnessPercent(palette, {g.vidorra_brt_dusk, g.vidorra_brt_night}, white));
+    // TimeZero's palette follows the chart's.
+    if (reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(form); timeZero && timeZero->Enabled())
+        timeZero->SetWantedPalette(palette);
 }
 
 }  // namespace
@@ -121,6 +146,7 @@ void TForm1::ChartViewChanged()
         for (vcl::Panel* panel : {pnDR, AlarmOffPanel})
             if (panel != nullptr && !panel->isHidden()) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();
+        FollowPaletteInCompanions(*this, windowScheme, ChartWhiteOf(view, scheme));
     }
 
     // Chart repaint and scale step.

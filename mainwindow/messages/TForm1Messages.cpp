@@ -7,9 +7,10 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
-#include "core/settings/IniGlobals.h"
 #include "mainwindow/messages/MainWindowMessages.h"
 #include "mainwindow/messages/SyncMessages.h"
+#include "mainwindow/messages/VideoMessages.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
 #include "platform/win/Trace.h"
@@ -66,10 +67,11 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     case M::PipFullscreenState:
     case M::PipVisibleState:
     case M::PipSourceState:
-        if (core::IniGlobals.vidorra_enabled) NoOwner(*entry, "video window link");
+        if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this)) PassVideoMessage(*video, *entry, message);
+        else NoOwner(*entry, "video window link");
         return 0;
     case M::PipStatusChanged:
-        // Accepted so that the video link can report; the overlay buttons belong to the radar.
+        FollowVideoNotice(message);
         return 0;
     case M::KeypadCommand:
         // A request number the keypad relay does not send is dropped.

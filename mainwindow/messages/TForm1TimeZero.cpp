@@ -43,6 +43,7 @@ void TForm1::btnTzClick(QObject*)
 {
     if (!LinkUsable(TimeZeroLink)) return;
     if (btnTzRadar->isChecked()) {
+        HideSecondaryWindows();
         TimeZeroLink->ShowTimeZeroView();
         if (ToolDlg->isVisible()) {
             for (QToolButton* b : {ToolBtn, ToolBtn2, ToolBtnX}) b->setChecked(false);

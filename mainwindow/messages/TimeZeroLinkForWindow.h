@@ -1,7 +1,7 @@
 #pragma once
 // What the main window needs of the TimeZero link: whether the link is on, whether the outside
 // navigation program was found, whether its view is in front, and bringing either view to the
-// front. The composition root connects it.
+// front. The composition root connects it (TimeZeroOfWindow.h).
 
 namespace korvan::mainwindow {
 
@@ -15,21 +15,6 @@ public:
     virtual void ShowTimeZeroView() = 0;
     // The chart program's view again; the main window may be activated.
     virtual void ShowChartView() = 0;
-};
-
-// The TimeZero program does not run on this system: it is never found and its view is never in
-// front, whatever the switch ([Options] timezero_enabled) says.
-class NoTimeZeroProgram final : public TimeZeroLinkForWindow {
-public:
-    explicit NoTimeZeroProgram(const bool& enabled) : enabled_(enabled) {}
-    bool Enabled() const override { return enabled_; }
-    bool ViewInFront() const override { return false; }
-    bool Found() const override { return false; }
-    void ShowTimeZeroView() override {}
-    void ShowChartView() override {}
-
-private:
-    const bool& enabled_;
 };
 
 }  // namespace korvan::mainwindow

@@ -24,6 +24,14 @@ reports::VDRDataCollector* CompositionRoot::VdrDataOf(TForm1& form)
 {
     return form.root_ ? &form.root_->links_->vdrData_ : nullptr;
 }
+reports::pip::VidorraManager* CompositionRoot::VideoLinkOf(TForm1& form)
+{
+    return form.root_ ? &form.root_->links_->videoLink_ : nullptr;
+}
+reports::navprogram::TZManager* CompositionRoot::TimeZeroOf(TForm1& form)
+{
+    return form.root_ ? &form.root_->links_->timeZero_ : nullptr;
+}
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
 
 TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }

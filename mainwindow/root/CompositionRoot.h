@@ -65,6 +65,12 @@ struct MonitorThreadLinks;
 namespace korvan::reports {
 class VDRDataCollector;
 }
+namespace korvan::reports::pip {
+class VidorraManager;
+}
+namespace korvan::reports::navprogram {
+class TZManager;
+}
 namespace korvan::vcl {
 class KeyboardLayoutSwitch;
 }
@@ -123,6 +129,9 @@ public:
     static ChartLightsOfWindow& LightsOf(TForm1& form);
     // The charts-in-use message to the screen sender; null without the root.
     static reports::VDRDataCollector* VdrDataOf(TForm1& form);
+    // The video window link and the navigation program link; null without the root.
+    static reports::pip::VidorraManager* VideoLinkOf(TForm1& form);
+    static reports::navprogram::TZManager* TimeZeroOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
     // The tide windows' link of a started window (null before the settings stage).

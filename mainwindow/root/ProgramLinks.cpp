@@ -36,6 +36,7 @@ ProgramLinks::~ProgramLinks()
     form_.OverlayPainter_.reset();  // it draws through the window and painters held here
     form_.ChartMovement_.reset();   // it moves the view through the window held here
     form_.TimeZeroLink = nullptr;    // Window procedure
+    timeZeroClicks_.reset();
     form_.ConnectKeys(nullptr);      // Keyboard, wheel and keypad commands
     keyPreview_.reset();
     form_.UserDataExchange = nullptr;  // Station data transfer
@@ -52,6 +53,7 @@ ProgramLinks::~ProgramLinks()
     if (marinerObjects_) marinerObjects_->DisconnectSettings(ProgramSettings().Registry());  // Route display settings
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
+    ProgramSettings().Registry().values.erase("Options/timezero_url");
     form_.DisconnectSetupPanelSettings(ProgramSettings().Registry());  // Monitor video input switching
     const core::CoreNeeds& coreNeeds = core::ConnectedCoreNeeds();
     if (coreNeeds.mainWindow == &form_) core::Connect(static_cast<core::MainWindowForCore*>(nullptr));

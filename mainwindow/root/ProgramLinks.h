@@ -62,7 +62,9 @@
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/targets/TargetLayers.h"
 #include "overlay/targets/TideLayers.h"
-#include "mainwindow/messages/TimeZeroLinkForWindow.h"
+#include "mainwindow/messages/TimeZeroOfWindow.h"
+#include "reports/navprogram/TZManager.h"
+#include "reports/pip/VidorraManager.h"
 #include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/overlay/ForRouteCheck.h"
@@ -257,8 +259,14 @@ private:
     OverviewOverlayOfWindow overviewOverlay_{form_};
     // Station data transfer
     NoUserDataExchange noUserDataExchange_;
-    // Window procedure
-    std::unique_ptr<NoTimeZeroProgram> noTimeZeroProgram_;
+    // The video window link, told of its owner by the main window stage.
+    reports::pip::VidorraManager videoLink_;
+    // The navigation program link ([Options] timezero_enabled, timezero_url) with the window's
+    // side: its front on the window system, the view switch's link and the click filter.
+    TimeZeroDesktopOfWindow timeZeroDesktop_{form_};
+    reports::navprogram::TZManager timeZero_{timeZeroDesktop_};
+    TimeZeroLinkOfManager timeZeroLink_{timeZero_};
+    std::unique_ptr<TimeZeroClickFilter> timeZeroClicks_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
     WindowForScales windowForScales_;

@@ -28,11 +28,17 @@ void ProgramLinks::ConnectForMainWindow()
         [this](const core::IniValue& value) {
             if (const auto* text = std::get_if<std::string>(&value)) form_.FurunoNetOwnIp = *text;
         }};
-    // The TimeZero link's switch, which decides whether the keypad relay is started.
+    // The TimeZero link's switch, which also decides whether the keypad relay is started, and
+    // the address of TimeZero's command service.
     ProgramSettings().Registry().values["Options/timezero_enabled"] = {
         [this] { return core::IniValue{int64_t(form_.TimeZeroEnabled ? 1 : 0)}; },
         [this](const core::IniValue& value) {
-            if (const auto* on = std::get_if<int64_t>(&value)) form_.TimeZeroEnabled = *on != 0;
+            if (const auto* on = std::get_if<int64_t>(&value)) timeZero_.SetEnabled(form_.TimeZeroEnabled = *on != 0);
+        }};
+    ProgramSettings().Registry().values["Options/timezero_url"] = {
+        [this] { return core::IniValue{timeZero_.ServiceAddress()}; },
+        [this](const core::IniValue& value) {
+            if (const auto* text = std::get_if<std::string>(&value); text && !text->empty()) timeZero_.SetServiceAddress(*text);
         }};
     form_.ConnectSetupPanelSettings(ProgramSettings().Registry());  // Monitor video input switching
     // Route monitoring: the route library's settings and the library route monitored at start-up.
@@ -45,6 +51,9 @@ void ProgramLinks::ConnectForMainWindow()
     form_.ConnectScreenImage(&remoteViewClients_, &overviewOverlay_);
     const core::CoreNeeds& core = core::ConnectedCoreNeeds();
     std::vector<std::string_view> missing;
+    // The video window link tells the main window of its changes.
+    videoLink_.SetOwnerWindow(form_.WindowHandle());
+    if (form_.WindowHandle() == 0) missing.push_back("video window link: main window on the bus");
     if (!form_.ScreenImageConnected()) missing.push_back("main window: screen image and overview");
     if (core.mainWindow == nullptr) missing.push_back("core: main window");
     if (core.sentences == nullptr) missing.push_back("core: sentence layer");
@@ -76,9 +85,10 @@ void ProgramLinks::ConnectForMainWindow()
     routeexchange::ConnectRouteTransfer({.window = routeTransferOfWindow_.get(), .routeController = routeController});
     for (std::string_view name : routeexchange::RouteTransferConnections().Missing()) missing.push_back(name);
     if (form_.sbRTZTransfer == nullptr) missing.push_back("main window: route transfer button");
-    // Window procedure
-    noTimeZeroProgram_ = std::make_unique<NoTimeZeroProgram>(form_.TimeZeroEnabled);
-    form_.TimeZeroLink = noTimeZeroProgram_.get();
+    // Window procedure: the TimeZero view keeps the front while it is there; the program's
+    // clicks are routed while it is.
+    form_.TimeZeroLink = &timeZeroLink_;
+    timeZeroClicks_ = std::make_unique<TimeZeroClickFilter>(timeZero_);
     // Keyboard, wheel and keypad commands
     form_.ConnectKeys(&keys_);
     keyPreview_ = std::make_unique<KeyPreview>(form_, keys_);

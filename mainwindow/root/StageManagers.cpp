@@ -37,7 +37,7 @@ void ProgramLinks::ConnectForManagers()
     // The alert manager, with [Setup] alarm_legacy_mode and alarm_legacy_mode_2 as resolved by
     // InitApplication and its sentence mode from alarm_com_type, and everything it needs.
     sentencesForAlerts_ = std::make_unique<alerts::SentenceLayerCalls>();
-    windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_);
+    windowForAlerts_ = std::make_unique<MainWindowForAlertManager>(form_, videoLink_);
     chartsForAlerts_ = std::make_unique<ChartsForAlertManager>(form_);
     const alerts::AlertManagerNeeds needs{.sentences = sentencesForAlerts_.get(),
                                           .window = windowForAlerts_.get(),

@@ -190,7 +190,9 @@ void TForm1::CreateManagers()
     // Its result is not looked at; the weather window shows LastError when it opens.
     if (win::FAILED(WeatherDownload->Init()))
         win::LogError("WeatherDLManager::Init", WeatherDownload->LastError);
-    // The track-control panel stands over the notice's place while track control is available.
+    // The TimeZero view switch stands over the notice while the TimeZero link is on; the
+    // track-control panel above it while track control is available.
+    TZPanel->setVisible(TimeZeroEnabled);
     const bool trackControlAvailable = core::SettingsBlock.tc_ap_type != sentences::kAutopilotAP80;
     ApPanel->setVisible(trackControlAvailable);
     if (core::SettingsBlock.wp_index_std <= 0 && trackControlAvailable) core::SettingsBlock.wp_index_std = 10;

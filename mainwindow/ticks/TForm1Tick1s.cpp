@@ -34,6 +34,9 @@
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForReports.h"
 #include "mainwindow/messages/ADPManager.h"
+#include "mainwindow/messages/TimeZeroOfWindow.h"
+#include "reports/navprogram/TZManager.h"
+#include "reports/pip/VidorraManager.h"
 #include "mainwindow/sidepanel/ClockLabels.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForEditingFeedback.h"
@@ -175,6 +178,12 @@ void TForm1::OnceASecond()
     // 4. Side ticks: the AIS text messages (and the target window that shows them); the outside
     // publication programs may be shown in the day palette while no alarm sounds.
     TargetWindowOneSecond();
+    if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this); video && core::IniGlobals.vidorra_enabled)
+        video->Tick();
+    if (reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(*this); timeZero && timeZero->Enabled()) {
+        timeZero->Tick();
+        RefreshTimeZeroButtons(*this, *timeZero);
+    }
     TheADPManager.SetShowAllowed(PublicationProgramsAllowed(core::TopAlertIsAlarm && core::AlarmSoundActive,
                                                             Daylight != nullptr ? Daylight->currentIndex() : 0));
     // 5. The check panel follows the ship and the clock.

@@ -8,6 +8,8 @@
 #include "core/helpers/AlertDisplay.h"
 #include "mainwindow/chartsettings/ChartLightsOfWindow.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "reports/navprogram/TZManager.h"
 #include "mainwindow/chartarea/ZoomPreviewFrame.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/geo/Units.h"
@@ -21,8 +23,10 @@ void ChartViewsForTick::HandleDangerResults() { core::RefreshDangerObjects(); }
 
 void ChartViewsForTick::PollTimeZeroLink()
 {
-    // The TimeZero link is no part of this system; the step keeps the re-centring of a chart
-    // that follows a radar. A changed range or rotation of the radar asks for it as well.
+    // The TimeZero link's next request, then the re-centring of a chart that follows a radar. A
+    // changed range or rotation of the radar asks for it as well.
+    if (reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(form_); timeZero && timeZero->Enabled())
+        timeZero->Poll();
     sentences::TargetInputsState& radar = sentences::TargetInputs;
     if (radar.chartUpdateRequested) {
         radar.chartUpdateRequested = false;

@@ -1,6 +1,6 @@
 // The display monitor's video input switch: the right mouse button on the radar overlay button
 // shows the first external video input on the monitor (or toggles the picture-in-picture video
-// window when that is in use), and any key or mouse press brings the chart picture back.
+// window when the video window link is on), and any key or mouse press brings the chart picture back.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,10 +12,10 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/SettingBindings.h"
 #include "mainwindow/toolbars/MonitorVideo.h"
+#include "mainwindow/messages/VideoMessages.h"
 #include "mainwindow/sidepanel/SetupPanels.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ticks/MainLoopParts.h"
-#include "platform/win/Trace.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ports/PortTable.h"
@@ -144,11 +144,7 @@ void TForm1::RestoreMonitorInput()
 void TForm1::RadarBtnMouseDown(QObject*, Qt::MouseButton button)
 {
     if (button != Qt::RightButton) return;
-    if (core::IniGlobals.vidorra_enabled) {
-        // The picture-in-picture video program is not part of this system.
-        win::Trace("RadarBtnMouseDown", "the video window link is not built: the video window is not toggled");
-        return;
-    }
+    if (core::IniGlobals.vidorra_enabled) return ToggleVideoWindow(*this);
     if (MonitorVideo.InputPresent(0) && MonitorLinkExists()) ShowVideoOnMonitor(0);
 }
 

@@ -8,13 +8,11 @@
 // of standard input ends the program.
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
+#include "tools/StdinCommands.h"
 #include "tools/fake-sync-service/FakeSyncService.h"
 
 using namespace korvan::fakesync;
@@ -50,20 +48,7 @@ int main(int argc, char** argv)
         } else return Usage();
     }
     FakeSyncService service(options);
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    std::string pending;
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[512];
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            input.setEnabled(false);
-            QCoreApplication::quit();
-            return;
-        }
-        pending.append(buffer, size_t(got));
-        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
-            service.Command(pending.substr(0, end));
-    });
+    const korvan::tools::StdinCommands input([&](const std::string& line) { service.Command(line); });
     service.Start();
     return app.exec();
 }

@@ -69,6 +69,8 @@ struct Relay : ::testing::Test {
     void Windows(bool main, bool timeZero) {
         desktop.windows.clear();
         desktop.windows.push_back({kOther, "timezero", "WindowsForms10.Window.8.app.0.1"});  // lower case: no
+        // A bus window with the navigation program's title and class (a stand-in's): no.
+        desktop.windows.push_back({{WindowId::Kind::Bus, 0x400}, "TimeZero", "WindowsForms10.Window.8.app.0.3"});
         if (main) desktop.windows.push_back({kMain, "Brisline KORVAN", "TForm1"});
         if (timeZero) desktop.windows.push_back({kTimeZero, "TimeZero Professional", "WindowsForms10.Window.8.app.0.2"});
     }

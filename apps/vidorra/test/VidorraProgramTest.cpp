@@ -21,25 +21,6 @@
 namespace korvan::vidorra {
 namespace {
 
-std::uint32_t BigEndian32(const std::string& bytes, int index) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + index * 4;
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
-
-// The screen of an Xvfb frame buffer file (XWD layout, 32 bits a pixel).
-QImage ReadFrameBuffer(const std::filesystem::path& file) {
-    const std::string bytes = korvan::test::readFile(file);
-    if (bytes.size() < 100) return {};
-    const std::uint32_t headerSize = BigEndian32(bytes, 0), width = BigEndian32(bytes, 4), height = BigEndian32(bytes, 5);
-    const std::uint32_t bytesPerLine = BigEndian32(bytes, 12), colours = BigEndian32(bytes, 19);
-    const std::size_t at = headerSize + colours * 12;
-    if (bytes.size() < at + bytesPerLine * height) return {};
-    return QImage(reinterpret_cast<const uchar*>(bytes.data() + at), static_cast<int>(width), static_cast<int>(height),
-                  static_cast<int>(bytesPerLine), QImage::Format_RGB32)
-        .copy();
-}
-
-
 QRgb At(const QImage& screen, int x, int y) { return screen.pixel(x, y) & 0xFFFFFF; }
 
 TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
@@ -88,13 +69,13 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
 
-    const QImage before = ReadFrameBuffer(frameBuffer);
+    const QImage before = korvan::test::ReadXvfbScreen(frameBuffer);
     ASSERT_FALSE(before.isNull());
     win::PostMessage(video, win::WM_PIP_KEEP_ALIVE, 0, 0);
     win::PostMessage(video, win::WM_PIP_VISIBLE, 1, 0);
     ASSERT_TRUE(waitFor([&] { return last(win::WM_PIP_VISIBLE_STATE)->wParam == 1; }, 5000));
     waitFor([] { return false; }, 1500);
-    const QImage shown = ReadFrameBuffer(frameBuffer);
+    const QImage shown = korvan::test::ReadXvfbScreen(frameBuffer);
     // Colour bars fill the upper two thirds of the window at its rectangle from the settings.
     int coloured = 0;
     for (int px = 205; px < 515; px += 10) {
@@ -112,7 +93,7 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     win::PostMessage(video, win::WM_PIP_VISIBLE, 0, 0);
     ASSERT_TRUE(waitFor([&] { return last(win::WM_PIP_VISIBLE_STATE)->wParam == 0; }, 5000));
     waitFor([] { return false; }, 800);
-    const QImage hidden = ReadFrameBuffer(frameBuffer);
+    const QImage hidden = korvan::test::ReadXvfbScreen(frameBuffer);
     EXPECT_EQ(At(hidden, 360, 200), At(before, 360, 200));
 
     vidorra.terminate();

@@ -2,7 +2,7 @@
 
 #include "core/CoreNeeds.h"
 #include "core/helpers/VideoOnAlarm.h"
-#include "platform/win/Trace.h"
+#include "reports/pip/VidorraManager.h"
 
 namespace korvan::mainwindow {
 
@@ -10,10 +10,7 @@ bool MainWindowForAlertManager::StandbyMode() const { return window_.StandbyBoxC
 
 bool MainWindowForAlertManager::TestingMode() const { return false; }
 
-void MainWindowForAlertManager::SendAlertOccurred()
-{
-    win::Trace("MainWindowForAlertManager::SendAlertOccurred", "no video window to tell");
-}
+void MainWindowForAlertManager::SendAlertOccurred() { video_.SendAlertOccurred(); }
 
 void MainWindowForAlertManager::RestoreMonitorInputOnAlert() { core::HideVideoOnAlarm(); }
 

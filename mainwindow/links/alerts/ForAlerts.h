@@ -7,23 +7,30 @@
 namespace korvan::core {
 class MainWindowForCore;
 }
+namespace korvan::reports::pip {
+class VidorraManager;
+}
 
 namespace korvan::mainwindow {
 
 class MainWindowForAlertManager final : public alerts::MainWindowForAlerts {
 public:
-    explicit MainWindowForAlertManager(const core::MainWindowForCore& window) : window_(window) {}
+    MainWindowForAlertManager(const core::MainWindowForCore& window, reports::pip::VidorraManager& video)
+        : window_(window), video_(video)
+    {
+    }
     // The "Standby Mode" box.
     bool StandbyMode() const override;
     // The program has no testing mode switch: never.
     bool TestingMode() const override;
-    // No video window program runs beside this one: nothing to tell, only traced.
+    // To the video window, through its link (nothing while none is connected).
     void SendAlertOccurred() override;
     // The display comes back from an external video input (HideVideoOnAlarm).
     void RestoreMonitorInputOnAlert() override;
 
 private:
     const core::MainWindowForCore& window_;
+    reports::pip::VidorraManager& video_;
 };
 
 }  // namespace korvan::mainwindow

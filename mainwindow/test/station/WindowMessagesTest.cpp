@@ -114,7 +114,7 @@ public:
 TEST_F(WindowMessagesTest, ActivationIsNotTakenWhileTheTimeZeroViewIsInFront)
 {
     TForm1 form;
-    EXPECT_FALSE(form.TimeZeroLink->ViewInFront());  // no TimeZero program on this system
+    EXPECT_FALSE(form.TimeZeroLink->ViewInFront());  // not before "MFD"
     TimeZeroInFront link;
     form.TimeZeroLink = &link;
     QEvent activate(QEvent::WindowActivate);

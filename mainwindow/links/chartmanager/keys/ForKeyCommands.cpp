@@ -38,6 +38,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/messages/VideoMessages.h"
 #include "navtools/aislist/TAisListDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -218,8 +219,10 @@ void MainWindowForKeyCommands::AddChartActions()
     actions_[KeyCommand::ChartSelection2] = [this] { Check(form_.rbFull2); };
     actions_[KeyCommand::ChartSelection3] = [this] { Check(form_.rbFull3); };
     actions_[KeyCommand::ToggleDisplayVideo] = [this] {
-        if (core::IniGlobals.vidorra_enabled) return notBuilt_.Note("the video window");
-        form_.ShowVideoOnMonitor(0);
+        // The radar overlay, which the "Overlay" buttons serve, is always there: the video
+        // window's visibility is inverted.
+        if (!core::IniGlobals.vidorra_enabled) return form_.ShowVideoOnMonitor(0);
+        ToggleVideoWindow(form_);
     };
     actions_[KeyCommand::PositionMark] = [this] {
         if (form_.MainLoopWork().ownShip.State().speedKnots < kPositionMarkMinSogKnots) return;

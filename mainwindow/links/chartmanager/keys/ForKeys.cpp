@@ -33,6 +33,8 @@
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "reports/navprogram/TZManager.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -355,7 +357,16 @@ void WindowForKeys::ExecuteShortcutCommand(int32_t command)
 
 void WindowForKeys::ToggleTzView() { form_.ToggleTzView(); }
 
-void WindowForKeys::SendTimeZeroCommand(fk::TimeZeroCommand) { notBuilt_.Note("the TimeZero link's commands"); }
+void WindowForKeys::SendTimeZeroCommand(fk::TimeZeroCommand command)
+{
+    reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(form_);
+    if (timeZero == nullptr) return;
+    switch (command) {
+    case fk::TimeZeroCommand::RadarRangeIn: return timeZero->RequestRangeIn();
+    case fk::TimeZeroCommand::RadarRangeOut: return timeZero->RequestRangeOut();
+    case fk::TimeZeroCommand::SelectCenterOn: return timeZero->RequestCenterOn();
+    }
+}
 
 void WindowForKeys::SetHeartbeatStopped(bool stopped) { form_.HeartbeatStopped = stopped; }
 
