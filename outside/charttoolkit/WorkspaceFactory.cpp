@@ -23,6 +23,15 @@ SDKResult HandOut(I* object, I** out)
     return SDK_OK;
 }
 
+// Until the features are read: no answer.
+template <class I>
+SDKResult Refuse(I** out)
+{
+    if (!out) return SDK_E_POINTER;
+    *out = nullptr;
+    return SDK_E_NOT_IMPLEMENTED;
+}
+
 // The properties of a root catalogue, as workspaces and catalogues give them.
 SDKResult CatalogProperty(const RootCatalogContent& content, int32_t index, SDKAny* out)
 {
@@ -108,6 +117,11 @@ class Workspace final : public ComponentImpl<IWorkspace> {
 public:
     Workspace(std::filesystem::path folder, RootCatalogContent content) : folder_(std::move(folder)), content_(std::move(content)) {}
     SDKResult GetProperty(int32_t index, SDKAny* out) override { return CatalogProperty(content_, index, out); }
+    SDKResult GetWorkspaceFactory(IWorkspaceFactory** out) override { return Refuse(out); }
+    SDKResult GetCatalog(int32_t, ICatalog** out) override { return Refuse(out); }
+    SDKResult EnumDatasets(geometry::IGeometry*, IQueryParameters*, IEnumDataset** out) override { return Refuse(out); }
+    SDKResult GetFeature(ObjectID, IFeature** out) override { return Refuse(out); }
+    SDKResult GetClassCatalog(int32_t, IClassCatalog** out) override { return Refuse(out); }
     SDKResult QueryInterface(const InterfaceId& id, void** out) override
     {
         if (out && id == MakeInterfaceId(IValidation::kInterfaceName))
@@ -134,6 +148,8 @@ class Collection final : public ComponentImpl<IWorkspaceCollection> {};
 class FactoryUtil final : public ComponentImpl<IWorkspaceFactoryUtil> {
 public:
     SDKResult CreateQueryParameters(IQueryParameters** out) override { return HandOut<IQueryParameters>(new Parameters, out); }
+    SDKResult CreateRectangleGeometry(int32_t, int32_t, int32_t, int32_t, geometry::IGeometry** out) override { return Refuse(out); }
+    SDKResult OpenCatalog(int32_t, ICatalog** out) override { return Refuse(out); }
 };
 
 class Factory final : public ComponentImpl<IWorkspaceFactory> {
