@@ -8,7 +8,8 @@
 // removed when its last reference goes. A resource opens a stream and tells where its file is.
 //
 // SDKCreateResourceReader with kind 1 reads a whole stream as an XML document (UTF-8, or UTF-16
-// with a byte-order mark); the reader answers "ISDKXMLNode" for its document element.
+// with a byte-order mark) without a document type declaration; the reader answers "ISDKXMLNode"
+// for its document element.
 
 #include <cstdint>
 #include <string_view>
