@@ -100,8 +100,9 @@ public:
     // The cell's coverage: its bounds, and its area (the union of its coverage areas).
     virtual SDKResult GetEnvelope(geometry::IEnvelope** out) = 0;
     virtual SDKResult GetGeometry(geometry::IGeometry** out) = 0;
-    // The features whose bounds meet `filter` (null: all), in the cell's order; `reserved1` and
-    // `reserved2` must be 0.
+    // The features whose bounds meet `filter` (null: all that have a place), in the cell's order;
+    // a feature without geometry is in no place and is not listed. `reserved1` and `reserved2`
+    // must be 0.
     virtual SDKResult EnumFeatures(geometry::IGeometry* filter, int32_t reserved1, int32_t reserved2, IEnumFeature** out) = 0;
 };
 

@@ -14,14 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class I>
-SDKResult HandOut(I* object, I** out)
-{
-    object->AddRef();
-    *out = object;
-    return SDK_OK;
-}
-
 SDKString Text(const fs::path& path) { return SDKStringCreateA(path.string()); }
 
 class FileInfo final : public ComponentImpl<ISDKResourceInfo> {

@@ -84,7 +84,7 @@ public:
         if (!out) return SDK_E_POINTER;
         *out = nullptr;
         for (const auto& child : element_->children)
-            if (child->name == name) return HandOut(child.get(), out);
+            if (child->name == name) return Child(child.get(), out);
         return SDK_E_NOT_FOUND;
     }
     SDKResult GetChildCount(uint32_t* out) override
@@ -98,7 +98,7 @@ public:
         if (!out) return SDK_E_POINTER;
         *out = nullptr;
         if (index >= element_->children.size()) return SDK_E_ARGUMENT;
-        return HandOut(element_->children[index].get(), out);
+        return Child(element_->children[index].get(), out);
     }
     SDKResult GetText(SDKString* out) override
     {
@@ -118,13 +118,7 @@ public:
     }
 
 private:
-    SDKResult HandOut(const Element* element, ISDKXMLNode** out)
-    {
-        auto* node = new Node(document_, element);
-        node->AddRef();
-        *out = node;
-        return SDK_OK;
-    }
+    SDKResult Child(const Element* element, ISDKXMLNode** out) { return HandOut<ISDKXMLNode>(new Node(document_, element), out); }
     std::shared_ptr<const Element> document_;
     const Element* element_;
 };
