@@ -30,6 +30,9 @@ inline constexpr const char* kConverterKey = "tools/s57_senc_converter";
 inline constexpr const char* kVersionKey = "global/version/sdk_version";
 inline constexpr const char* kEncStorageRootKey = "enc_storage/root_path";
 inline constexpr const char* kGeodatabaseRootKey = "geodatabase/root_path";
+// The portrayal catalogues: "<program files root>/<portrayal root>/<portrayal/NAME/path>".
+inline constexpr const char* kProgramFilesRootKey = "global/program_files/root_path";
+inline constexpr const char* kPortrayalRootKey = "portrayal/root_path";
 
 // An open configuration.
 class ToolkitConfiguration {
@@ -42,6 +45,10 @@ public:
 private:
     std::unique_ptr<korvan::win::IniFile> ini_;
 };
+
+namespace base {
+using ISDKConfiguration = ToolkitConfiguration;
+}
 
 // Opens a configuration (none: the default one); kToolkitOk or kToolkitNoConfiguration.
 int32_t SDKGetConfig(const std::optional<std::string>& name, std::unique_ptr<ToolkitConfiguration>& out);
