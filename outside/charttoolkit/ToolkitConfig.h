@@ -59,8 +59,9 @@ int32_t ReadConfigString(const ToolkitConfiguration* configuration, const std::s
 std::string GetConfigString(const std::optional<std::string>& configuration, const std::string& key, const std::string& def);
 
 // Writes the default configuration of a program folder: our SENC converter, toolkit version
-// "1.5.4" and the ENC storage and geodatabase roots "enc_storage" and "geodatabase" inside the
-// folder. A program folder is left unconfigured until this is asked for. Throws
+// "1.5.4", the ENC storage and geodatabase roots "enc_storage" and "geodatabase" inside the
+// folder and the portrayal catalogues of the S-52 and overlay symbol sets in its "Portrayal"
+// folder ("s52/s52.pct", "aio/aio.pct"). A program folder is left unconfigured until this is asked for. Throws
 // std::runtime_error when the file cannot be written.
 void WriteToolkitConfiguration(const std::filesystem::path& programFolder);
 
