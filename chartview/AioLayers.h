@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "outside/charttoolkit/Features.h"
 #include "outside/charttoolkit/SdkComponent.h"
 #include "outside/charttoolkit/SdkResult.h"
 #include "outside/chartengine/draw/DrawContext.h"
@@ -34,12 +35,8 @@ struct AioDataSet {
 // By data-set (cell) name.
 using AioDataSetTable = std::map<std::string, AioDataSet>;
 
-// A notice's identifier: two words ordered by the first, then the second; (0xFFFFFFFF, 0) none.
-struct AioFeatureId {
-    uint32_t first = 0xFFFFFFFFu;
-    uint32_t second = 0;
-    friend bool operator==(const AioFeatureId&, const AioFeatureId&) = default;
-};
+// A notice's identifier; sdk::gdb::kNullObjectID: none.
+using AioFeatureId = sdk::gdb::ObjectID;
 
 // One of the view's two AIO layers.
 class AioLayerRenderer : public sdk::ISDKComponent {
