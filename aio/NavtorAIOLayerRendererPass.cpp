@@ -27,6 +27,13 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         SDKRefPtr<gdb::IWorkspace> workspace;
         if (SDKFailed(provider->GetWorkspace(workspace))) return result;  // "Failed to obtain AIO workspace from AIO workspace provider"
         if (!workspace) return SDK_OK;  // no AIO database installed, or the overlay switched off
+        // A picture without a notice of the shown groups in it is not copied at all: the chart's
+        // frame then costs the overlay no more than this query.
+        std::vector<gdb::IFeatureSP> inView;
+        const ce::DrawContext& ctx = canvas->context;
+        if (ctx.projection && !SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView)) && inView.empty())
+            return SDK_OK;
+        inView.clear();
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};

@@ -227,6 +227,34 @@ TEST_F(AioRenderers, ThePaletteFollowsTheChartsColourScheme)
     }
 }
 
+TEST_F(AioRenderers, TheTextsSwitchLeavesOnlyTheHighlightedNoticesLabel)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    // Around the centre of a notice's outline, where its label goes.
+    const auto labelPixels = [&](size_t n, const QImage& a, const QImage& b) {
+        const auto& r = kAioNotices[n];
+        const QPoint c = PixelOf((r.west + r.east) / 2, (r.south + r.north) / 2);
+        int changed = 0;
+        for (int y = c.y() - 4; y <= c.y() + 4; ++y)
+            for (int x = c.x() - 30; x <= c.x() + 30; ++x) changed += a.pixelColor(x, y) != b.pixelColor(x, y);
+        return changed;
+    };
+    groups({1, 1, 1, 1, 1, 1, 0});
+    const QImage unlabelled = picture();
+    groups({1, 1, 1, 1, 1, 1, 1});
+    const QImage labelled = picture();
+    EXPECT_GT(labelPixels(0, labelled, unlabelled), 20) << "Texts on: every notice has its name";
+    EXPECT_GT(labelPixels(1, labelled, unlabelled), 20);
+
+    const sdk::gdb::ObjectID ep = idOfNotice(kAioNotices[1].name);
+    ASSERT_EQ(areas->HighlightFeature(&ep), sdk::SDK_OK);
+    const QImage allNames = picture();
+    groups({1, 1, 1, 1, 1, 1, 0});
+    const QImage highlightedName = picture();
+    EXPECT_GT(labelPixels(0, allNames, highlightedName), 20) << "Texts off: the other notices lose their names";
+    EXPECT_EQ(labelPixels(1, allNames, highlightedName), 0) << "the highlighted notice keeps its name";
+}
+
 TEST_F(AioRenderers, TheDataSetTableListsTheInstalledAioCells)
 {
     ASSERT_EQ(created, sdk::SDK_OK);
