@@ -19,7 +19,7 @@
 namespace navtor::test {
 
 std::shared_ptr<ce::Database> AioRendering::cells;
-TestChart AioRendering::chart;
+EngineColourChart AioRendering::chart;
 
 namespace {
 
@@ -57,7 +57,7 @@ private:
 
 }  // namespace
 
-std::optional<uint32_t> TestChart::MainViewColor(int32_t index, int32_t s) const
+std::optional<uint32_t> EngineColourChart::MainViewColor(int32_t index, int32_t s) const
 {
     const std::vector<uint32_t> table = ce::colourTable(s < 0 ? scheme : s);
     return size_t(index) < table.size() ? std::optional<uint32_t>(table[size_t(index)]) : std::nullopt;

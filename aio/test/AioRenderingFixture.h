@@ -20,7 +20,7 @@
 namespace navtor::test {
 
 // The chart as the overlay sees it: the engine's own colours of a scheme, presentation "S52".
-class TestChart final : public ChartForAio {
+class EngineColourChart final : public ChartForAio {
 public:
     std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
     std::optional<uint32_t> MainViewColor(int32_t index, int32_t scheme) const override;
@@ -44,7 +44,7 @@ protected:
     QColor TokenColour(int32_t token) const;
 
     static std::shared_ptr<ce::Database> cells;
-    static TestChart chart;
+    static EngineColourChart chart;
     NavtorAIOLayerRendererSP areas;
     sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer> texts;
     sdk::SDKResult created = sdk::SDK_E_INTERNAL;

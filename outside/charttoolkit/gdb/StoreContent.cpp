@@ -1,5 +1,7 @@
 #include "outside/charttoolkit/gdb/StoreContent.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
 
@@ -7,6 +9,22 @@
 #include "platform/win/Trace.h"
 
 namespace sdk::gdb {
+
+namespace {
+
+std::pair<unsigned long long, unsigned long long> FileIdentity(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return {};
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino)};
+}
+
+}  // namespace
+
+StoreContent::StoreContent(std::filesystem::path folder, RootCatalogContent catalogue)
+    : folder_(std::move(folder)), catalogue_(std::move(catalogue)), catalogueFile_(FileIdentity(folder_ / kRootCatalogFile))
+{
+}
 
 SDKResult StoreContent::Cells(const StoreCells*& out)
 {
@@ -28,7 +46,9 @@ SDKResult StoreContent::Read()
         // The folder may have been swapped for another database since the workspace read its
         // catalogue: the store opened must be the catalogue's.
         const auto now = ReadRootCatalog(folder_);
-        if (!now || now->name != catalogue_.name || now->compiled != catalogue_.compiled) return SDK_E_DATABASE;
+        if (!now || now->name != catalogue_.name || now->compiled != catalogue_.compiled ||
+            FileIdentity(folder_ / kRootCatalogFile) != catalogueFile_)
+            return SDK_E_DATABASE;
 
         std::shared_ptr<ce::DataSetIterator> sets;
         if (store->dataSets(sets) != korvan::win::S_OK || !sets) return SDK_E_DATABASE;

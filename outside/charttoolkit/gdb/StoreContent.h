@@ -25,10 +25,8 @@ struct StoreCells {
 
 class StoreContent {
 public:
-    StoreContent(std::filesystem::path folder, RootCatalogContent catalogue)
-        : folder_(std::move(folder)), catalogue_(std::move(catalogue))
-    {
-    }
+    // `catalogue` as read from the folder's root catalogue file just now.
+    StoreContent(std::filesystem::path folder, RootCatalogContent catalogue);
     // The store and its cells; SDK_E_DATABASE when the folder holds no store, when its root
     // catalogue is no longer the one the workspace was opened with (the database was replaced)
     // or names a cell the store lacks. Read once; the answer is kept.
@@ -39,6 +37,7 @@ private:
     SDKResult Read();
     std::filesystem::path folder_;
     RootCatalogContent catalogue_;
+    std::pair<unsigned long long, unsigned long long> catalogueFile_{};  // its device and inode
     std::mutex lock_;
     bool read_ = false;
     SDKResult result_ = SDK_E_DATABASE;
