@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "chartsupport/ChartDatabaseNames.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Trace.h"
 
@@ -33,10 +34,7 @@ bool parseWhole(const std::string& text, int32_t& out)
 
 }  // namespace
 
-bool IsAioDatabase(const std::string& name)
-{
-    return name == "(S63-GB)" || name == "CAES";
-}
+bool IsAioDatabase(const std::string& name) { return chartsupport::IsS63GbOrCaesDatabase(name); }
 
 SupplementaryChoices::SupplementaryChoices(std::filesystem::path file)
     : ini_(std::make_unique<korvan::win::IniFile>(std::move(file)))

@@ -22,7 +22,7 @@ bool IsCMapChartDatabase(std::string_view name) { return OneOf(name, kChartDatab
 
 bool IsS63GbOrCaesDatabase(std::string_view name)
 {
-    return OneOf(name, std::array<std::string_view, 2>{"(S63-GB)", "CAES"});
+    return OneOf(name, kAioDatabaseNames);
 }
 
 }  // namespace korvan::chartsupport

@@ -27,6 +27,14 @@ win::HRESULT GeoDrawSink::StageReached(QPainter& dc, int32_t stage)
     return hr;
 }
 
+std::vector<int32_t> GeoDrawSink::Levels() const
+{
+    std::vector<int32_t> levels;
+    if (layers_.AioShown()) levels = {kAioAreasAfter, kAioTextsAfter};
+    if (layers_.RadarShown()) levels.push_back(kRadarAfter);
+    return levels;
+}
+
 void GeoDrawSink::EndPass(QPainter& dc)
 {
     if (!layers_.AioShown()) return;

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/win/Com.h"
 
@@ -22,6 +23,8 @@ public:
     virtual ~LayersForDrawSink() = default;
     // The AIO overlay is attached and shown for this drawing.
     virtual bool AioShown() const = 0;
+    // The radar overlay is on for this drawing.
+    virtual bool RadarShown() const = 0;
     virtual void RenderAioLayer(QPainter& dc, AioLayer layer) = 0;
     // Draws the radar echo image when the overlay is on; 0.
     virtual win::HRESULT DrawRadarOverlay(QPainter& dc) = 0;
@@ -44,6 +47,9 @@ public:
     win::HRESULT StageReached(QPainter& dc, int32_t stage);
     // After the play: the AIO layers the stages did not reach, areas before texts.
     void EndPass(QPainter& dc);
+    // The stages after which the drawing's layers go in, for the engine to have the chart below
+    // them complete there.
+    std::vector<int32_t> Levels() const;
 
     bool radarDrawn() const { return radarDrawn_; }
     bool aioAreasDrawn() const { return aioAreasDrawn_; }

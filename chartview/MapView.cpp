@@ -115,6 +115,7 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         return false;
     }
     initialized_ = true;
+    AttachAioLayers();
     trace("Init", "Completed successfully");
     return true;
 }

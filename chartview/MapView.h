@@ -27,7 +27,9 @@
 #include <thread>
 #include <vector>
 
+#include "chartview/AioLayers.h"
 #include "chartview/ChartViewNeeds.h"
+#include "chartview/GeoDrawSink.h"
 #include "chartview/EngineObject.h"
 #include "chartview/MapViewTypes.h"
 #include "chartview/ObjectFilter.h"
@@ -418,28 +420,37 @@ public:
                                    const std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions);
 
     // ---- Admiralty Information Overlay ----
-    // The overlay's renderers come from the AIO toolkit; without them (no toolkit, not the main
-    // view, or no renderer available) the view has no overlay: not attached, not shown, and
+    // Every view holds a layer manager when the AIO toolkit is configured (none: no overlay);
+    // only the main view makes renderers with it, when its layers are attached. Without them
     // every overlay operation answers its neutral value.
+    void SetAioLayerManager(sdk::SDKRefPtr<AioLayerManager> manager) { aioManager_ = std::move(manager); }
+    bool holdsAioLayerManager() const { return bool(aioManager_); }
+    // With the toolkit configured, a layer manager and on the main view: a new pair of
+    // renderers, attached when both came and the data-set table is read. Else detached.
     void AttachAioLayers();
+    // Empties the data-set table and detaches; the renderers stay. A drawing in the AIO layers
+    // is waited for.
     void DetachAioLayers();
     bool aioAttached() const { return aioAttached_; }
+    // Supplementary layer 80: the AIO layers are drawn only while it is on.
     bool aioShown() const { return aioShown_; }
     void SetAioShown(bool shown) { aioShown_ = shown; }
-    // The AIO data sets the overlay holds, by data-set (cell) name, while its layers are
-    // attached; emptied on detaching. The update monitor copies it as the installed AIO state.
-    struct AioDataSet {
-        int32_t edition = -1;
-        int32_t update = -1;
-    };
-    using AioDataSetTable = std::map<std::string, AioDataSet>;
+    using AioDataSet = chartview::AioDataSet;
+    using AioDataSetTable = chartview::AioDataSetTable;
+    // The AIO data sets by data-set (cell) name, as the area renderer read them on attaching;
+    // emptied on detaching. The update monitor copies it as the installed AIO state.
     const AioDataSetTable& aioDataSets() const { return aioDataSets_; }
-    // Layer 0 areas, 1 texts.
-    void RenderAioLayer(QPainter* dc, int32_t layer);
+    // Draws one AIO layer into the picture `dc` paints, with the canvas of the play; on the
+    // drawing thread. Nothing unless attached.
+    void DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas);
     // Picked feature identifier (-1, 0): none.
     bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
+    // The seven layer groups (T, P, EP, N.I., Areas, Area fill, Texts) to the area renderer;
+    // false without one or when it refused them. No redraw.
     bool SetAioLayerVisibility(const std::array<bool, 7>& groups);
-    void HighlightAioFeature(std::pair<int32_t, int32_t> feature);
+    // The notice marked from the next drawing on, and the view redrawn; nothing without an area
+    // renderer.
+    void HighlightAioFeature(AioFeatureId feature);
     void ClearAioHighlight();
     // The compilation scale of the last AIO data set at the position whose name holds one of the
     // texts (case-insensitive); 0 when none.
@@ -645,8 +656,14 @@ private:
     int32_t colourScheme_ = 0;
 
     UpdateReviewPeriod updateReview_;
-    bool aioAttached_ = false;
-    AioDataSetTable aioDataSets_;  // filled by the overlay's data-set reader when it comes
+    sdk::SDKRefPtr<AioLayerManager> aioManager_;
+    // The renderers and the attached flag: written on the window thread under aioDrawLock_,
+    // which the drawing thread holds while it draws an AIO layer.
+    std::mutex aioDrawLock_;
+    sdk::SDKRefPtr<AioAreaRenderer> aioAreas_;
+    sdk::SDKRefPtr<AioLayerRenderer> aioTexts_;
+    std::atomic<bool> aioAttached_{false};
+    AioDataSetTable aioDataSets_;
     bool aioShown_ = false;
 
     // Own ship.

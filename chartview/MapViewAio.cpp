@@ -1,9 +1,10 @@
-// The view's link to the Admiralty Information Overlay. The overlay's renderers belong to the
-// AIO toolkit, which this program does not carry: the view attaches none and answers every
-// overlay request with "no overlay"; finding AIO data sets by name reads the chart databases.
+// The view's link to the Admiralty Information Overlay: the renderers its layer manager makes,
+// attached on the main view while the toolkit is configured, drawn into each chart picture on
+// the drawing thread; and the AIO data sets found by name in the chart databases.
 
 #include <QString>
 
+#include "chartsupport/ChartDatabaseNames.h"
 #include "chartview/DataSetCoverage.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -16,31 +17,51 @@ namespace {
 constexpr uint32_t kAioScaleRange = 100000000;
 constexpr int32_t kKindChart = 0, kKindChartOther = 189;
 
-bool isAioDatabase(const std::string& name)
-{
-    return name == "(S63-GB)" || name == "CAES";
-}
-
 }  // namespace
 
 void MapView::AttachAioLayers()
 {
-    // Renderers exist only with the AIO toolkit on the main view; this program has none to
-    // create, so the overlay stays detached.
-    aioAttached_ = false;
-    aioShown_ = false;
-    if (viewinggroups::AioSdkVersion > 0 && viewKind_ == kMainView)
-        trace("AttachAioLayers", "no AIO layer renderer available");
+    bool attached = false;
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    sdk::SDKRefPtr<AioLayerRenderer> texts;
+    AioDataSetTable sets;
+    try {
+        if (viewinggroups::AioSdkVersion > 0 && aioManager_ && viewKind_ == kMainView) {
+            const sdk::SDKResult made = aioManager_->CreateRenderers(areas, texts);
+            attached = !sdk::SDKFailed(made) && areas && texts;
+            if (!attached) trace("AttachAioLayers", "the AIO layers were not attached: " + std::to_string(made));
+            if (attached && sdk::SDKFailed(areas->ReadDataSets(&sets))) {
+                trace("AttachAioLayers", "the AIO data sets could not be read");
+                attached = false;
+            }
+        }
+    } catch (const std::exception& e) {
+        attached = false;
+        trace("AttachAioLayers", e.what());
+    }
+    std::lock_guard g(aioDrawLock_);
+    // A pair that came stays with the view, whether or not the layers could be attached.
+    if (areas) aioAreas_ = std::move(areas);
+    if (texts) aioTexts_ = std::move(texts);
+    aioDataSets_ = attached ? std::move(sets) : AioDataSetTable{};
+    aioAttached_ = attached;
 }
 
 void MapView::DetachAioLayers()
 {
+    // A drawing in the AIO layers ends before the table goes.
+    std::lock_guard g(aioDrawLock_);
     aioDataSets_.clear();
     aioAttached_ = false;
-    aioShown_ = false;
 }
 
-void MapView::RenderAioLayer(QPainter*, int32_t) {}
+void MapView::DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas)
+{
+    std::lock_guard g(aioDrawLock_);
+    if (!aioAttached_) return;
+    AioLayerRenderer* renderer = layer == AioLayer::Areas ? static_cast<AioLayerRenderer*>(aioAreas_.get()) : aioTexts_.get();
+    if (renderer) renderer->Render(&canvas, &dc);  // a failed layer leaves the picture as it was
+}
 
 bool MapView::PickAioFeatures(QPoint, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked)
 {
@@ -49,21 +70,49 @@ bool MapView::PickAioFeatures(QPoint, std::vector<std::pair<int32_t, int32_t>>& 
     return false;
 }
 
-bool MapView::SetAioLayerVisibility(const std::array<bool, 7>&)
+bool MapView::SetAioLayerVisibility(const std::array<bool, 7>& groups)
 {
-    return false;
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    {
+        std::lock_guard g(aioDrawLock_);
+        areas = aioAreas_;
+    }
+    if (!areas) return false;
+    std::array<uint8_t, 7> flags{};
+    for (size_t i = 0; i < flags.size(); ++i) flags[i] = groups[i] ? 1 : 0;
+    return areas->SetLayerGroupVisibility(&flags[0], &flags[1], &flags[2], &flags[3], &flags[4], &flags[5], &flags[6]) == sdk::SDK_OK;
 }
 
-void MapView::HighlightAioFeature(std::pair<int32_t, int32_t>) {}
+void MapView::HighlightAioFeature(AioFeatureId feature)
+{
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    {
+        std::lock_guard g(aioDrawLock_);
+        areas = aioAreas_;
+    }
+    if (!areas) return;
+    areas->HighlightFeature(&feature);
+    Refresh();
+}
 
-void MapView::ClearAioHighlight() {}
+void MapView::ClearAioHighlight()
+{
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    {
+        std::lock_guard g(aioDrawLock_);
+        areas = aioAreas_;
+    }
+    if (!areas) return;
+    areas->ClearHighlight();
+    Refresh();
+}
 
 uint32_t MapView::FindAioFeatures(const GeoPoint& p, const std::vector<std::string>& texts) const
 {
     if (texts.empty() || !mapManager_ || !initialized_) return 0;
     uint32_t scale = 0;
     for (const TMapViewDatabase& d : databases_) {
-        if (!isAioDatabase(d.name)) continue;
+        if (!chartsupport::IsS63GbOrCaesDatabase(d.name)) continue;
         for (const auto& set : dataSetsAt(d.database, p, kAioScaleRange)) {
             const ce::DataSetRecord& r = set->record();
             if (!inCoverage(r, p) || (r.info.kind != kKindChart && r.info.kind != kKindChartOther)) continue;

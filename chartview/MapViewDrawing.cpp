@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "chartview/AioLayers.h"
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/DrawingHelpers.h"
 #include "chartview/GeoDrawSink.h"
@@ -368,15 +370,26 @@ namespace {
 // draw event sink at the stages the engine reports.
 class DrawingLayers final : public LayersForDrawSink, public ce::DrawEvents {
 public:
-    DrawingLayers(MapView& view, RadarOverlayForView* radar, bool aio) : view_(view), radar_(radar), aio_(aio) {}
+    DrawingLayers(MapView& view, const ce::DrawContext& ctx, RadarOverlayForView* radar, bool aio)
+        : view_(view), radar_(radar), aio_(aio), geoInfo_(ctx.info ? std::optional<ce::GeoInfo>(std::in_place, *ctx.info) : std::nullopt)
+    {
+        canvas_.context = ctx;
+        canvas_.geoInfo = geoInfo_ ? &*geoInfo_ : nullptr;
+    }
     bool AioShown() const override { return aio_; }
-    void RenderAioLayer(QPainter& dc, AioLayer layer) override { view_.RenderAioLayer(&dc, int32_t(layer)); }
+    bool RadarShown() const override { return radar_ != nullptr; }
+    void RenderAioLayer(QPainter& dc, AioLayer layer) override
+    {
+        canvas_.context.dc = &dc;
+        view_.DrawAioLayer(layer, dc, canvas_);
+    }
     HRESULT DrawRadarOverlay(QPainter& dc) override
     {
         if (radar_) radar_->DrawToView(dc);
         return S_OK;
     }
     void onPhase(QPainter& dc, int32_t phase) override { sink.StageReached(dc, phase); }
+    std::vector<int32_t> levelsPaintedAfter() const override { return sink.Levels(); }
     bool wanted() const { return radar_ != nullptr || aio_; }
 
     GeoDrawSink sink{*this};
@@ -385,6 +398,8 @@ private:
     MapView& view_;
     RadarOverlayForView* radar_;
     bool aio_;
+    std::optional<ce::GeoInfo> geoInfo_;
+    AioCanvas canvas_;
 };
 
 }  // namespace
@@ -425,7 +440,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             if (r.library && ctx.draw) {
                 if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
                     trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
-                DrawingLayers layers(*this, r.radar, r.aio);
+                DrawingLayers layers(*this, ctx, r.radar, r.aio);
                 layers.sink.BeginPass();
                 const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
                 const HRESULT hr = ctx.draw->play(ctx, r.properties);

@@ -55,13 +55,15 @@ bool MapView::sameExceptCentre(const DrawRequest& a, const DrawRequest& b)
     SceneFrame fa = a.frame, fb = b.frame;
     fa.centre = fb.centre = {};
     // Own ship and the pattern origin are handed to the engine, which draws nothing with them.
+    // The AIO layers place their labels and remember their notices for the whole screen: a
+    // scene with them is drawn whole.
     return ia == ib && fa == fb && a.rotation == b.rotation && a.properties == b.properties &&
            sameDatabases(a.databases, b.databases) && a.drawScaleLimit == b.drawScaleLimit && a.extended == b.extended &&
            a.mixed == b.mixed && a.weather == b.weather && a.noDataPattern == b.noDataPattern && a.scheme == b.scheme &&
            a.draw == b.draw && a.library == b.library && a.boundary == b.boundary &&
            a.boundaryColours == b.boundaryColours && a.patternAnchor == b.patternAnchor &&
            ViewQueryFilter::choicesOf(a.filter) == ViewQueryFilter::choicesOf(b.filter) && !a.radar && !b.radar &&
-           !a.review.on && !b.review.on && !a.catalogue && !b.catalogue;
+           !a.review.on && !b.review.on && !a.catalogue && !b.catalogue && !a.aio && !b.aio;
 }
 
 std::optional<QPoint> MapView::panShift(const DrawnChart& last, const DrawRequest& r,

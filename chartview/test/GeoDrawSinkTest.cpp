@@ -16,6 +16,7 @@ struct RecordingLayers final : LayersForDrawSink {
     bool radar = true;  // the radar overlay is on
     std::vector<std::string> drawn;
     bool AioShown() const override { return aio; }
+    bool RadarShown() const override { return radar; }
     void RenderAioLayer(QPainter&, AioLayer layer) override { drawn.push_back(layer == AioLayer::Areas ? "areas" : "texts"); }
     win::HRESULT DrawRadarOverlay(QPainter&) override
     {
@@ -84,6 +85,20 @@ TEST(GeoDrawSink, EachDrawingStartsAFreshPass)
         sink.EndPass(dc);
     }
     EXPECT_EQ(layers.drawn, (std::vector<std::string>{"areas", "texts", "areas", "texts"}));
+}
+
+TEST(GeoDrawSink, AsksTheEngineForTheLevelsOfTheShownLayersOnly)
+{
+    RecordingLayers layers;
+    GeoDrawSink sink(layers);
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(sink.Levels(), (V{GeoDrawSink::kAioAreasAfter, GeoDrawSink::kAioTextsAfter, GeoDrawSink::kRadarAfter}));
+    layers.radar = false;
+    EXPECT_EQ(sink.Levels(), (V{GeoDrawSink::kAioAreasAfter, GeoDrawSink::kAioTextsAfter}));
+    layers.aio = false;
+    EXPECT_TRUE(sink.Levels().empty()) << "no layer: the engine paints its bands through";
+    layers.radar = true;
+    EXPECT_EQ(sink.Levels(), V{GeoDrawSink::kRadarAfter});
 }
 
 }  // namespace

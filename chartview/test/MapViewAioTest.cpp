@@ -39,8 +39,7 @@ TEST(MapViewAio, NoOverlayWithoutRenderers)
     h.start(aioDatabase(dir.path().toStdString()), ce::geo::toGeoPoint(1, 51), 50000, 0, "CAES");
     h.view.SetAioShown(true);
     h.view.AttachAioLayers();
-    EXPECT_FALSE(h.view.aioAttached());
-    EXPECT_FALSE(h.view.aioShown());
+    EXPECT_FALSE(h.view.aioAttached()) << "no layer manager";
     std::vector<std::pair<int32_t, int32_t>> features{{1, 2}};
     std::pair<int32_t, int32_t> picked{3, 4};
     EXPECT_FALSE(h.view.PickAioFeatures(QPoint(0, 0), features, picked));

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
@@ -15,6 +17,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/SupplementaryLayers.h"
+#include "chartsupport/ChartDatabaseNames.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ChartSetList.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -29,8 +32,6 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr char kAioName[] = "AIO";
-// The databases that carry the overlay, in the order their stored choice is looked at.
-constexpr std::array<const char*, 2> kAioDatabases{"CAES", "(S63-GB)"};
 
 // Hides `window` when it exists and is shown.
 void HideIfShown(QWidget* window)
@@ -76,7 +77,8 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
             MainView->AttachAioLayers();
             // The stored choice of the first overlay database that has one switched on decides.
             const win::IniFile choices(win::ProgramFolder() / chartmanager::kSupplementaryFile);
-            for (const char* database : kAioDatabases) {
+            for (const std::string_view name : chartsupport::kAioDatabaseNames) {
+                const std::string database(name);
                 const int stored = choices.ReadInteger(database, std::to_string(chartmanager::kLayerAio),
                                                        chartmanager::kNoStoredChoice);
                 if (stored == chartmanager::kNoStoredChoice) continue;

@@ -14,6 +14,7 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
+#include "mainwindow/links/aio/ForNoticeOverlay.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
@@ -288,6 +289,8 @@ private:
     ProgramForVdrDataOfWindow programForVdrData_{form_, chartLegends_};
     reports::VDRDataCollector vdrData_{programForVdrData_};
     OverlaysOfWindow overlaysForSupplementary_;
+    // The notice overlay's view of the chart.
+    ChartOfWindow chartForAio_{form_};
     // Weather download: the weather window's request file and the forecast the overlay shows.
     WeatherWindowForDownloadOfWindow weatherWindowForDownload_;
     WeatherOverlayForDownloadOfWindow weatherOverlayForDownload_{form_};

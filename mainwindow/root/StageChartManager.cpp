@@ -1,7 +1,6 @@
 #include "mainwindow/root/ProgramLinks.h"
 
-
-
+#include "aio/AioNeeds.h"
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/Paths.h"
@@ -16,6 +15,10 @@ void ProgramLinks::ConnectForChartManager()
     if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
     if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
         missing.push_back("chart manager: supplementary layers");
+    // The notice overlay reads the chart from here on; the chart views made next take their
+    // layer managers.
+    navtor::Connect({&chartForAio_});
+    for (const std::string_view need : navtor::ConnectedNeeds().Missing()) missing.push_back(need);
     if (form_.ChartManager) form_.ChartManager->SetWeatherLayer(&weather_);
     if (!form_.ChartManager || !form_.ChartManager->WeatherLayerConnected()) missing.push_back("chart manager: weather layer");
     if (form_.ChartManager) {

@@ -17,6 +17,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/aio/ForNoticeOverlay.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "targets/radar/RadarManager3.h"
 #include "weatherdownload/WeatherDLManager.h"
@@ -98,6 +99,7 @@ void TForm1::CreateManagers()
         place.view->SetLogCallback(ViewCallback(place.event));
         place.view->SetManualUpdates(&root_->ManualUpdatesForViews());
         place.view->SetWeatherLayer(&root_->WeatherLayerForViews());
+        place.view->SetAioLayerManager(NewAioLayerManager());
         place.view->BeginUpdate();
     }
 

@@ -86,6 +86,18 @@ SDKResult QueryAs(From* from, SDKRefPtr<To>& out)
     return from->QueryInterface(MakeInterfaceId(To::kInterfaceName), out.putVoid());
 }
 
+// Hands `object` out through `out` with a reference of its own. An object nobody holds yet
+// (count 0) is destroyed when `out` is null (SDK_E_POINTER).
+template <class I>
+SDKResult HandOut(I* object, I** out)
+{
+    const SDKRefPtr<I> held(object);
+    if (!out) return SDK_E_POINTER;
+    object->AddRef();
+    *out = object;
+    return SDK_OK;
+}
+
 // The base operations for an object of one interface `I` (which derives from ISDKComponent):
 // answers for I's name and "ISDKComponent". The count starts at 0; the creator takes the first
 // reference through its counted pointer, and the last Release destroys the object.

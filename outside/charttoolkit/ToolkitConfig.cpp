@@ -78,6 +78,11 @@ void WriteToolkitConfiguration(const std::filesystem::path& programFolder)
     write(kVersionKey, kOurVersion);
     write(kEncStorageRootKey, (programFolder / "enc_storage").string());
     write(kGeodatabaseRootKey, (programFolder / "geodatabase").string());
+    // The portrayal catalogues, installed into the program folder beside the programs.
+    write(kProgramFilesRootKey, programFolder.string());
+    write(kPortrayalRootKey, "Portrayal");
+    write("portrayal/s52/path", "s52/s52.pct");
+    write("portrayal/aio/path", "aio/aio.pct");
 }
 
 }  // namespace sdk

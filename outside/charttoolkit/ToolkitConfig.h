@@ -30,6 +30,9 @@ inline constexpr const char* kConverterKey = "tools/s57_senc_converter";
 inline constexpr const char* kVersionKey = "global/version/sdk_version";
 inline constexpr const char* kEncStorageRootKey = "enc_storage/root_path";
 inline constexpr const char* kGeodatabaseRootKey = "geodatabase/root_path";
+// The portrayal catalogues: "<program files root>/<portrayal root>/<portrayal/NAME/path>".
+inline constexpr const char* kProgramFilesRootKey = "global/program_files/root_path";
+inline constexpr const char* kPortrayalRootKey = "portrayal/root_path";
 
 // An open configuration.
 class ToolkitConfiguration {
@@ -43,6 +46,10 @@ private:
     std::unique_ptr<korvan::win::IniFile> ini_;
 };
 
+namespace base {
+using ISDKConfiguration = ToolkitConfiguration;
+}
+
 // Opens a configuration (none: the default one); kToolkitOk or kToolkitNoConfiguration.
 int32_t SDKGetConfig(const std::optional<std::string>& name, std::unique_ptr<ToolkitConfiguration>& out);
 
@@ -52,8 +59,9 @@ int32_t ReadConfigString(const ToolkitConfiguration* configuration, const std::s
 std::string GetConfigString(const std::optional<std::string>& configuration, const std::string& key, const std::string& def);
 
 // Writes the default configuration of a program folder: our SENC converter, toolkit version
-// "1.5.4" and the ENC storage and geodatabase roots "enc_storage" and "geodatabase" inside the
-// folder. A program folder is left unconfigured until this is asked for. Throws
+// "1.5.4", the ENC storage and geodatabase roots "enc_storage" and "geodatabase" inside the
+// folder and the portrayal catalogues of the S-52 and overlay symbol sets in its "Portrayal"
+// folder ("s52/s52.pct", "aio/aio.pct"). A program folder is left unconfigured until this is asked for. Throws
 // std::runtime_error when the file cannot be written.
 void WriteToolkitConfiguration(const std::filesystem::path& programFolder);
 

@@ -9,11 +9,13 @@
 // built from a NavStick (boolean). A property that is not recorded gives SDK_E_NOT_FOUND.
 // Workspace configuration keys: 2 the database folder, 5 the manual-update folder.
 // Query parameter 101: 1 asks the validation to check every cell's presence.
+// The features of a workspace's cells: Features.h.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "outside/charttoolkit/Features.h"
 #include "outside/charttoolkit/SdkComponent.h"
 #include "outside/charttoolkit/SdkValues.h"
 
@@ -49,10 +51,23 @@ public:
     virtual SDKResult SetParameter(int32_t key, const SDKAny& value) = 0;
 };
 
+class IQueryParameters;
+
 class IWorkspace : public ISDKComponent {
 public:
     static constexpr const char* kInterfaceName = "IWorkspace";
     virtual SDKResult GetProperty(int32_t index, SDKAny* out) = 0;
+    // The factory that opened the workspace.
+    virtual SDKResult GetWorkspaceFactory(IWorkspaceFactory** out) = 0;
+    // A catalogue of the kinds in Features.h; SDK_E_NOT_FOUND for another kind.
+    virtual SDKResult GetCatalog(int32_t kind, ICatalog** out) = 0;
+    // The data sets whose coverage bounds meet `filter` (null: all) and pass the parameters
+    // (null: none), in name order.
+    virtual SDKResult EnumDatasets(geometry::IGeometry* filter, IQueryParameters* parameters, IEnumDataset** out) = 0;
+    // A feature by its identity; SDK_E_NOT_FOUND when the workspace has none.
+    virtual SDKResult GetFeature(ObjectID id, IFeature** out) = 0;
+    // The feature class catalogue of a product specification (1: S-57).
+    virtual SDKResult GetClassCatalog(int32_t productSpecification, IClassCatalog** out) = 0;
 };
 
 class IRootCatalog : public ISDKComponent {
@@ -92,6 +107,11 @@ class IWorkspaceFactoryUtil : public ISDKComponent {
 public:
     static constexpr const char* kInterfaceName = "IWorkspaceFactoryUtil";
     virtual SDKResult CreateQueryParameters(IQueryParameters** out) = 0;
+    // A rectangle geometry (type 4, one ring) from its corners; west above east crosses the
+    // 180-degree meridian. SDK_E_ARGUMENT for south above north.
+    virtual SDKResult CreateRectangleGeometry(int32_t south, int32_t west, int32_t north, int32_t east, geometry::IGeometry** out) = 0;
+    // A catalogue that needs no workspace (kind 0, the data producer codes).
+    virtual SDKResult OpenCatalog(int32_t kind, ICatalog** out) = 0;
 };
 
 class IWorkspaceFactory : public ISDKComponent {

@@ -8,35 +8,12 @@
 
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/ToolkitFolders.h"
+#include "outside/charttoolkit/gdb/SencWorkspace.h"
+#include "outside/charttoolkit/gdb/StoreGeometry.h"
 
 namespace sdk::gdb {
 
 namespace {
-
-template <class I>
-SDKResult HandOut(I* object, I** out)
-{
-    const SDKRefPtr<I> held(object);
-    if (!out) return SDK_E_POINTER;
-    object->AddRef();
-    *out = object;
-    return SDK_OK;
-}
-
-// The properties of a root catalogue, as workspaces and catalogues give them.
-SDKResult CatalogProperty(const RootCatalogContent& content, int32_t index, SDKAny* out)
-{
-    if (!out) return SDK_E_POINTER;
-    switch (index) {
-    case kPropertyName: *out = SDKAnyInitString(SDKStringCreateA(content.name)); return SDK_OK;
-    case kPropertyCompiled:
-        if (!content.compiled) return SDK_E_NOT_FOUND;
-        *out = SDKAnyInitInt64(*content.compiled);
-        return SDK_OK;
-    case kPropertyNavStick: *out = SDKAnyInitBool(content.navStick); return SDK_OK;
-    default: return SDK_E_NOT_FOUND;
-    }
-}
 
 // A database folder as the factory opens it: never through a link.
 std::optional<RootCatalogContent> OpenFolder(const std::filesystem::path& folder)
@@ -104,26 +81,10 @@ private:
     std::map<int32_t, SDKString> values_;
 };
 
-class Workspace final : public ComponentImpl<IWorkspace> {
-public:
-    Workspace(std::filesystem::path folder, RootCatalogContent content) : folder_(std::move(folder)), content_(std::move(content)) {}
-    SDKResult GetProperty(int32_t index, SDKAny* out) override { return CatalogProperty(content_, index, out); }
-    SDKResult QueryInterface(const InterfaceId& id, void** out) override
-    {
-        if (out && id == MakeInterfaceId(IValidation::kInterfaceName))
-            return CreateValidation(folder_, reinterpret_cast<IValidation**>(out));
-        return ComponentImpl<IWorkspace>::QueryInterface(id, out);
-    }
-
-private:
-    std::filesystem::path folder_;
-    RootCatalogContent content_;
-};
-
 class RootCatalog final : public ComponentImpl<IRootCatalog> {
 public:
     explicit RootCatalog(RootCatalogContent content) : content_(std::move(content)) {}
-    SDKResult GetProperty(int32_t index, SDKAny* out) override { return CatalogProperty(content_, index, out); }
+    SDKResult GetProperty(int32_t index, SDKAny* out) override { return RootCatalogProperty(content_, index, out); }
 
 private:
     RootCatalogContent content_;
@@ -134,6 +95,20 @@ class Collection final : public ComponentImpl<IWorkspaceCollection> {};
 class FactoryUtil final : public ComponentImpl<IWorkspaceFactoryUtil> {
 public:
     SDKResult CreateQueryParameters(IQueryParameters** out) override { return HandOut<IQueryParameters>(new Parameters, out); }
+    SDKResult CreateRectangleGeometry(int32_t south, int32_t west, int32_t north, int32_t east, geometry::IGeometry** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        if (south > north) return SDK_E_ARGUMENT;
+        return MakeRectangleGeometry({west, south, east, north}, out);
+    }
+    // The data producer codes are not kept by our toolkit.
+    SDKResult OpenCatalog(int32_t, ICatalog** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        return SDK_E_NOT_FOUND;
+    }
 };
 
 class Factory final : public ComponentImpl<IWorkspaceFactory> {
@@ -196,11 +171,11 @@ public:
     }
 
 private:
-    static SDKResult Open(const std::filesystem::path& folder, IWorkspace** out)
+    SDKResult Open(const std::filesystem::path& folder, IWorkspace** out)
     {
         auto content = OpenFolder(folder);
         if (!content) return SDK_E_NOT_FOUND;
-        return HandOut<IWorkspace>(new Workspace(folder, std::move(*content)), out);
+        return MakeSencWorkspace(this, folder, std::move(*content), out);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "tools/s57gen/S57Cell.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -205,6 +207,11 @@ FeatureRef S57Cell::addSoundings(const Attributes& attributes, const std::vector
     return addFeature(129, 1, attributes, {{kIsolatedNode, id, kNull, kNull}});
 }
 
+FeatureRef S57Cell::addWithoutGeometry(int objectClass, const Attributes& attributes)
+{
+    return addFeature(objectClass, 255, attributes, {});
+}
+
 FeatureRef S57Cell::addLine(int objectClass, const Attributes& attributes, const std::vector<Position>& chain)
 {
     return addFeature(objectClass, 2, attributes, {{kEdge, edge(chain), 1, kNull}});
@@ -216,7 +223,12 @@ FeatureRef S57Cell::addArea(int objectClass, const Attributes& attributes, const
     for (size_t i = 0; i < rings.size(); ++i) {
         std::vector<Position> ring = rings[i];
         if (ring.front().lonDeg != ring.back().lonDeg || ring.front().latDeg != ring.back().latDeg) ring.push_back(ring.front());
-        spatial.push_back({kEdge, edge(ring), 1, i == 0 ? 1 : 2});
+        // A long ring takes several edges: an ISO 8211 field holds less than 100,000 bytes.
+        constexpr size_t kMostEdgePoints = 8000;
+        for (size_t from = 0; from + 1 < ring.size(); from += kMostEdgePoints - 1) {
+            const size_t to = std::min(ring.size(), from + kMostEdgePoints);
+            spatial.push_back({kEdge, edge({ring.begin() + long(from), ring.begin() + long(to)}), 1, i == 0 ? 1 : 2});
+        }
     }
     return addFeature(objectClass, 3, attributes, std::move(spatial));
 }

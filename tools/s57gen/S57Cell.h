@@ -64,6 +64,8 @@ public:
     // Rings: the outer boundary first, then holes; each ring closed or not (it is closed here).
     FeatureRef addArea(int objectClass, const Attributes& attributes, const std::vector<std::vector<Position>>& rings);
     FeatureRef addSoundings(const Attributes& attributes, const std::vector<Sounding>& soundings);
+    // A feature without geometry (primitive N/A).
+    FeatureRef addWithoutGeometry(int objectClass, const Attributes& attributes);
 
     // Writes "<folder>/<name>.000". Throws std::runtime_error when it cannot.
     std::filesystem::path write(const std::filesystem::path& folder) const;

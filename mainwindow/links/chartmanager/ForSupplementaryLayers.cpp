@@ -3,8 +3,14 @@
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "tides/TTManager.h"
+#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
+
+bool OverlaysOfWindow::AioToolkitPresent() const
+{
+    return viewinggroups::AioSdkVersion > 0 && form_.MainView && form_.MainView->holdsAioLayerManager();
+}
 
 bool OverlaysOfWindow::MainViewExists() const { return form_.MainView != nullptr; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The supplementary layers the program draws itself, as the chart manager switches them: the
-// Admiralty Information Overlay on the main chart view and the tide overlay of the tide
-// manager. Neither is here yet: no AIO toolkit is installed and the tide manager has no tide
-// server, so both answer "absent" and their switches change nothing. The piracy-layer flag goes
-// to every chart view of the window.
+// Admiralty Information Overlay on the main chart view (present while the chart toolkit is
+// configured and the main view holds its layer manager) and the tide overlay of the tide
+// manager (present with a tide server). The piracy-layer flag goes to every chart view of the
+// window.
 
 #include "chartmanager/SupplementaryLayers.h"
 
@@ -14,7 +14,7 @@ class TForm1;
 class OverlaysOfWindow final : public chartmanager::OverlaysForSupplementaryLayers {
 public:
     explicit OverlaysOfWindow(TForm1& form) : form_(form) {}
-    bool AioToolkitPresent() const override { return false; }
+    bool AioToolkitPresent() const override;
     bool MainViewExists() const override;
     bool AioShown() const override;
     bool AioAttached() const override;

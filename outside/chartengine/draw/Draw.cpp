@@ -35,6 +35,25 @@ namespace {
 constexpr int kLeastBandRows = 64;
 constexpr int32_t kSafetyContourGroup = 13010;
 
+// The phase a sink is told of after the scene's priority p (0..9) is painted.
+constexpr int32_t phaseOf(int p) { return p * 1000 + 100; }
+
+// After which priorities the painting must stand complete in the frame: the last, and each
+// first priority whose phase lies above a level that a sink paints after.
+std::array<bool, ScenePainting::kPriorities> joinsAfter(const std::map<int, DrawEvents*>& sinks)
+{
+    std::array<bool, ScenePainting::kPriorities> joins{};
+    joins.back() = true;
+    for (const auto& [cookie, sink] : sinks)
+        for (const int32_t level : sink->levelsPaintedAfter())
+            for (int p = 0; p < ScenePainting::kPriorities; ++p)
+                if (phaseOf(p) > level) {
+                    joins[size_t(p)] = true;
+                    break;
+                }
+    return joins;
+}
+
 void traceUnreadable(const ChartObject& object)
 {
     korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
@@ -217,6 +236,16 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     }
 
     const std::vector<bool> contours = prepareSafetyContours(ctx, scene, shown, clip);
+    // The display list is complete before the painting, so that the sinks that paint between the
+    // priorities see what the scene shows.
+    if (ctx.info) {
+        for (size_t i = 0; i < scene.dataSets.size(); ++i) {
+            const SceneDataSet& s = scene.dataSets[i];
+            if (clip[i].isEmpty()) continue;
+            ctx.info->add(DrawnDataSet{s.database, s.record.id, usageOf(s.record), clip[i], clip[i], s.safetyContour});
+        }
+        ctx.info->setLastDrawState(overlapping ? kDrawStateOverlapping : 0);
+    }
     QPainter& dc = *ctx.dc;
     dc.save();
     ScenePainting painting(scene, shown, clip, cut, contours, colours, depths);
@@ -229,15 +258,6 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
         dc.restore();
     }
     dc.restore();
-
-    if (ctx.info) {
-        for (size_t i = 0; i < scene.dataSets.size(); ++i) {
-            const SceneDataSet& s = scene.dataSets[i];
-            if (clip[i].isEmpty()) continue;
-            ctx.info->add(DrawnDataSet{s.database, s.record.id, usageOf(s.record), clip[i], clip[i], s.safetyContour});
-        }
-        ctx.info->setLastDrawState(overlapping ? kDrawStateOverlapping : 0);
-    }
 
     if (keepable && scene.bytes() <= kMaxKeptSceneBytes) {
         std::lock_guard g(lock_);
@@ -287,11 +307,12 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
         edges = bandEdges(painting.rowWork(), bandShares(pool.threads()), kLeastBandRows);
-    // The sinks paint between priorities through the context's painter: with any, the bands
-    // join after each priority.
-    const int step = sinks.empty() ? ScenePainting::kPriorities : 1;
-    for (int first = 0; first < ScenePainting::kPriorities; first += step) {
-        const int end = first + step;
+    // The sinks paint between priorities through the context's painter: the bands join only after
+    // the priorities whose phases the sinks paint at, and once at the end.
+    const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
+    for (int first = 0, end = 0; first < ScenePainting::kPriorities; first = end) {
+        end = first + 1;
+        while (!joins[size_t(end - 1)]) ++end;
         if (edges.size() > 2) {
             uchar* bits = frame->bits();
             const QPainter::RenderHints hints = dc.renderHints();
@@ -310,7 +331,7 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
         } else {
             painting.paint(ctx, first, end, nullptr);
         }
-        for (int p = first; p < end; ++p) phase(dc, sinks, p * 1000 + 100);
+        for (int p = first; p < end; ++p) phase(dc, sinks, phaseOf(p));
     }
 }
 

@@ -44,10 +44,17 @@ enum DisplayParameter : int32_t {
     kDispHighlight = 122,
 };
 
+// A receiver of the phases of a play: after each of the scene's ten priorities p is painted the
+// play tells phase p * 1000 + 100, in rising order. The play paints in bands on several threads
+// and makes the frame complete only where a sink paints: a phase above one of the sink's levels
+// comes with every priority below it painted; the phases in between may come later than their
+// priorities.
 class DrawEvents {
 public:
     virtual ~DrawEvents() = default;
     virtual void onPhase(QPainter& dc, int32_t phase) = 0;
+    // The levels the sink paints after (the first phase above each); asked once per play.
+    virtual std::vector<int32_t> levelsPaintedAfter() const = 0;
 };
 
 // Draw properties.

@@ -71,6 +71,35 @@ std::vector<std::string> splitCsvLine(std::string_view line)
     return fields;
 }
 
+namespace {
+
+// The Admiralty Information Overlay's notice classes and its attribute of the cells a notice
+// affects, which GDAL's tables lack: kept so that an import keeps the notices whole.
+const AttributeInfo kOverlayAttribute{22284, "ENCAFF", "ENC cells affected", 'S'};
+const struct {
+    int32_t code;
+    const char* acronym;
+    const char* name;
+} kOverlayClasses[] = {
+    {21384, "AIOINF", "AIO no information"},
+    {21385, "AIOTMP", "AIO temporary notice"},
+    {21386, "AIOPRE", "AIO preliminary notice"},
+};
+constexpr const char* kOverlayClassAttributes[] = {"OBJNAM", "NOBJNM", "INFORM", "NINFOM", "PICREP", "TXTDSC", "NTXTDS",
+                                                   "DATSTA", "DATEND", "RECDAT", "SORDAT", "SCAMIN", "ENCAFF"};
+
+}  // namespace
+
+void Dictionary::addOverlayClasses()
+{
+    if (!attribute(kOverlayAttribute.code)) attributes_.push_back(kOverlayAttribute);
+    std::vector<int32_t> codes;
+    for (const char* acronym : kOverlayClassAttributes)
+        if (const AttributeInfo* a = attributeByAcronym(acronym)) codes.push_back(a->code);
+    for (const auto& c : kOverlayClasses)
+        if (!objectClass(c.code)) classes_.push_back({c.code, c.acronym, c.name, "Point;Line;Area;", codes});
+}
+
 std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder)
 {
     auto d = std::make_unique<Dictionary>();
@@ -111,6 +140,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder
         if (a == std::string::npos || b == std::string::npos || c == std::string::npos) continue;
         d->agencies_[toInt(line.substr(b + 1, c - b - 1))] = line.substr(c + 1);
     }
+    d->addOverlayClasses();
     return d;
 }
 

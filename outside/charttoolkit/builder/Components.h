@@ -1,5 +1,6 @@
 #pragma once
-// The toolkit's components by class name: "SENCBuilderCID" and "SencGdbWorkspaceFactoryCID".
+// The toolkit's components by class name: "SENCBuilderCID", "SencGdbWorkspaceFactoryCID",
+// "GraphicContextFactoryCID" and "SDLCatalogFactoryID".
 
 #include <string_view>
 

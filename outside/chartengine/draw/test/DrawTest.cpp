@@ -330,6 +330,7 @@ TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
     struct Sink : DrawEvents {
         std::vector<int32_t> phases;
         void onPhase(QPainter&, int32_t phase) override { phases.push_back(phase); }
+        std::vector<int32_t> levelsPaintedAfter() const override { return {}; }
     } sink;
     request.events = &sink;
     drawChart(db, request);
@@ -337,6 +338,37 @@ TEST_F(DrawScene, PhasesRiseThroughTheHooksOfEachPass)
     EXPECT_TRUE(std::is_sorted(sink.phases.begin(), sink.phases.end()));
     for (int32_t hook : {4099, 5099, 8099})
         EXPECT_TRUE(std::any_of(sink.phases.begin(), sink.phases.end(), [&](int32_t p) { return p > hook; })) << hook;
+}
+
+TEST_F(DrawScene, ASinkPaintsOverWhatTheScenePaintedBelowItsLevel)
+{
+    // The sink reads the frame at its level and paints over it; the chart's lines painted above
+    // the level lie on top. The display list already lists what the scene shows.
+    struct Sink : DrawEvents {
+        QPoint probe;
+        QColor seen;
+        size_t listed = 0;
+        const DisplayList* info = nullptr;
+        void onPhase(QPainter& dc, int32_t phase) override
+        {
+            if (phase < 4100 || seen.isValid()) return;
+            const QImage& frame = *static_cast<QImage*>(dc.device());
+            seen = frame.pixelColor(probe);
+            listed = info->entries().size();
+            dc.fillRect(frame.rect(), Qt::magenta);
+        }
+        std::vector<int32_t> levelsPaintedAfter() const override { return {4099}; }
+    } sink;
+    DisplayList info;
+    sink.info = &info;
+    sink.probe = pixelOf(0.03, 50.03);
+    request.events = &sink;
+    request.info = &info;
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(sink.seen, tokenColour(DEPVS, kDayBright)) << "the area fills were painted before the sink";
+    EXPECT_EQ(sink.listed, 1u);
+    EXPECT_EQ(image.pixelColor(sink.probe), QColor(Qt::magenta));
+    EXPECT_NE(image.pixelColor(pixelOf(0.05, 50.06)), QColor(Qt::magenta)) << "the contour lies over the sink's paint";
 }
 
 TEST_F(DrawScene, VisibleObjectsUnderAPickSquare)

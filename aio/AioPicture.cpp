@@ -1,0 +1,101 @@
+#include "aio/AioPicture.h"
+
+#include <cstring>
+#include <exception>
+
+#include "aio/AioNeeds.h"
+#include "chartimport/senc/ToolkitCalls.h"
+#include "outside/charttoolkit/GraphicContextInitParametersHelper.h"
+#include "outside/charttoolkit/SdkArray.h"
+
+namespace navtor {
+
+using namespace sdk;
+
+QImage* PictureOf(QPainter* dc)
+{
+    if (!dc || !dc->device() || dc->device()->devType() != QInternal::Image) return nullptr;
+    auto* picture = static_cast<QImage*>(dc->device());
+    const QImage::Format f = picture->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied ? picture : nullptr;
+}
+
+QPointF PictureOrigin(const QPainter& dc) { return dc.deviceTransform().map(QPointF(0, 0)); }
+
+SDKResult GraphicContextOf(vis::scene::IGraphicContextSP& cache, vis::scene::IGraphicContextSP& out) noexcept
+{
+    try {
+        out.reset();
+        if (!cache) {
+            SDKRefPtr<vis::scene::IGraphicContextFactory> factory;
+            if (SDKFailed(sorna::CreateToolkitComponent("GraphicContextFactoryCID", factory)) || !factory)
+                return SDK_E_INTERNAL;  // "Failed to create new graphic context factory"
+            SDKRefPtr<vis::scene::IGraphicContextInitialParameters> parameters;
+            if (SDKFailed(vis::scene::GraphicContextInitParametersHelper::Create(parameters.put())) || !parameters)
+                return SDK_E_INTERNAL;  // "Failed to create initial parameters for new graphic context"
+            vis::scene::IGraphicContextSP made;
+            if (SDKFailed(factory->CreateGraphicContext(0, parameters.get(), made.put())) || !made)
+                return SDK_E_INTERNAL;  // "Failed to create new graphic context instance"
+            cache = made;
+        }
+        out = cache;
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return SDK_E_INTERNAL;
+    }
+}
+
+SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, const SizeU& size, const uint32_t* stride, const void* pixels,
+                             bool antialias, gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture) noexcept
+{
+    try {
+        target.reset();
+        texture.reset();
+        if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
+        if (!stride || *stride == 0) return SDK_E_INTERNAL;              // "The texture stride size is invalid"
+        if (!pixels) return SDK_E_INTERNAL;                              // "Pointer to texture source data is NULL"
+        vis::scene::IGraphicContextSP context;
+        if (SDKFailed(GraphicContextOf(contextCache, context)) || !context)
+            return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
+        if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, texture.put())) || !texture)
+            return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
+        const uint32_t bytes = *stride * size.height;
+        SDKArray* raw = nullptr;
+        if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
+        const SDKArrayPtr copy(raw);
+        std::memcpy(copy->data.data(), pixels, bytes);
+        if (SDKFailed(texture->SetupFromPixels(size, vis::scene::kPixelFormatBgra, *stride, vis::scene::kRowsTopDown, *copy)))
+            return SDK_E_INTERNAL;  // "Failed to set-up texture with source image"
+        if (SDKFailed(context->CreateRenderTarget(texture.get(), target.put())) || !target)
+            return SDK_E_INTERNAL;  // "Failed to create new render Target on texture"
+        if (SDKFailed(target->SetMeasurementUnits(gfx::kUnitsPixels)))
+            return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
+        if (antialias && SDKFailed(target->SetAntialiasMode(gfx::kAntialiasOn)))
+            return SDK_E_INTERNAL;  // "Failed to apply anti-aliasing mode for render target"
+        return SDK_OK;
+    } catch (const std::exception&) {
+        target.reset();
+        texture.reset();
+        return SDK_E_INTERNAL;
+    }
+}
+
+SDKResult CopyBack(const vis::scene::ITextureSP& texture, QImage& picture)
+{
+    const RectU all{0, 0, uint32_t(picture.width()), uint32_t(picture.height())};
+    const uint32_t stride = uint32_t(picture.bytesPerLine());
+    const uint32_t bytes = stride * uint32_t(picture.height());
+    if (!texture || SDKFailed(texture->CopyToPixels(all, vis::scene::kPixelFormatBgra, stride, vis::scene::kRowsTopDown, bytes, picture.bits())))
+        return SDK_E_INTERNAL;  // "Failed to update HBITMAP image"
+    return SDK_OK;
+}
+
+float ResolutionDpi(const ce::ProjectionInit& projection)
+{
+    const ChartForAio* chart = ConnectedNeeds().chart;
+    const std::optional<int32_t> presentation = chart ? chart->PresentationValue() : std::nullopt;
+    const int32_t dotsPerMetre = presentation ? *presentation : projection.pixelsPerMetreX;
+    return float(double(dotsPerMetre) * 0.01 * 2.54);
+}
+
+}  // namespace navtor

@@ -1,0 +1,198 @@
+#pragma once
+// The area renderer of the Admiralty Information Overlay: draws the notices of the AIO
+// workspace that lie in the chart view's picture, cut to the ENC cells they name that the view
+// shows, in the style of their class, with the selection mark over the highlighted notice; and
+// keeps what its last completed pass drew for the text renderer and for picking.
+//
+// Threads: Render runs on the chart view's drawing thread; the other operations the view calls
+// run on the main thread. mLock guards the reference count, the highlighted notice and the
+// rendered-features map (readers take a copy under it); the seven layer-group flags are single
+// bytes written without it and read by the next pass. Everything the pass makes (graphic
+// context, factories, per-pass caches, the selection brush) is the drawing thread's alone.
+//
+// Every operation answers by toolkit result code and lets no exception out.
+
+#include <QPainter>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "aio/CritSection.h"
+#include "aio/NavtorAIOManager.h"
+#include "chartview/AioLayers.h"
+#include "outside/chartengine/draw/GeoInfo.h"
+#include "outside/charttoolkit/Features.h"
+#include "outside/charttoolkit/Geometry.h"
+#include "outside/charttoolkit/Graphics.h"
+#include "outside/charttoolkit/Scene.h"
+#include "outside/charttoolkit/Workspace.h"
+
+namespace navtor {
+
+using IAIOLayerRenderer = korvan::chartview::AioLayerRenderer;
+using GeoCanvas = korvan::chartview::AioCanvas;
+
+// The notice classes and the attributes the renderers read.
+inline constexpr int32_t kClassNoInformation = 21384;
+inline constexpr int32_t kClassTemporary = 21385;
+inline constexpr int32_t kClassPreliminary = 21386;
+inline constexpr int32_t kClassCoverage = 302;
+inline constexpr int32_t kAttributeObjectName = 116;  // OBJNAM
+inline constexpr int32_t kAttributeEncAffected = 22284;  // ENCAFF
+
+struct OIDLessCompare {
+    bool operator()(const sdk::gdb::ObjectID& a, const sdk::gdb::ObjectID& b) const
+    {
+        return a.first < b.first || (a.first == b.first && a.second < b.second);
+    }
+};
+
+// One drawn notice: its class, the feature and its outline in render-target pixels as drawn.
+struct RenderedFeature {
+    int32_t classCode = 0;
+    sdk::gdb::IFeatureSP feature;
+    sdk::geometry::GeometryPathSP path;
+};
+using RenderedFeatures = std::map<sdk::gdb::ObjectID, RenderedFeature, OIDLessCompare>;
+
+// One ENC cell of an AVCS database that the picture shows.
+struct AVCSDatasetInfo {
+    std::shared_ptr<ce::Database> database;  // the database that holds it, as the picture lists it
+    sdk::geometry::GeometryPathSP boundsPath;  // built on demand within the pass
+    const ce::GeoInfo* geoInfo = nullptr;      // the picture's, for the pass only
+    ce::GeoId datasetGuid;
+};
+// By the cell's 8-character name.
+using VisibleAvcsDatasets = std::map<std::u16string, AVCSDatasetInfo>;
+
+// The canvas clip rectangle in device pixels of the picture: left, top, right, bottom.
+struct ClipRect {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A catalogue entry's property as text (type 1: empty; 14: its text) or as a 32-bit number (the
+// number types, floats cut toward zero); SDK_E_ARGUMENT without an entry, the read's own code
+// when it did not answer 0, SDK_E_CANNOT_PERFORM for another type. `out` is written on success
+// only.
+sdk::SDKResult GetCatalogEntryText(const sdk::gdb::ICatalogEntrySP& entry, int32_t property, std::string& out);
+sdk::SDKResult GetCatalogEntryInt32(const sdk::gdb::ICatalogEntrySP& entry, int32_t property, int32_t& out);
+
+class NavtorAIOLayerRenderer;
+using NavtorAIOLayerRendererSP = sdk::SDKRefPtr<NavtorAIOLayerRenderer>;
+
+class NavtorAIOLayerRenderer : public korvan::chartview::AioAreaRenderer {
+public:
+    explicit NavtorAIOLayerRenderer(NavtorAIOManagerSP manager);
+
+    int32_t AddRef() override;
+    int32_t Release() override;
+    // "IAIOLayerRenderer" and "ISDKComponent" (all 48 bytes compared); SDK_E_INTERNAL for a null
+    // or filled out pointer.
+    sdk::SDKResult QueryInterface(const sdk::InterfaceId& id, void** out) override;
+
+    // The draw pass into the picture `dc` paints; the picture changes only when the whole pass
+    // succeeded. 0 also with nothing to draw.
+    sdk::SDKResult Render(const GeoCanvas* canvas, QPainter* dc) override;
+    sdk::SDKResult SetLayerGroupVisibility(const uint8_t* temporary, const uint8_t* preliminary, const uint8_t* epPreliminary,
+                                           const uint8_t* noInformation, const uint8_t* areas, const uint8_t* areaFill,
+                                           const uint8_t* texts) override;
+    virtual int32_t GetTextsVisible();
+    sdk::SDKResult ReadDataSets(korvan::chartview::AioDataSetTable* table) override;
+    sdk::SDKResult HighlightFeature(const sdk::gdb::ObjectID* id) override;
+    sdk::SDKResult ClearHighlight() override;
+    virtual sdk::SDKResult GetHighlightedFeature(sdk::gdb::ObjectID& out);
+    virtual sdk::SDKResult GetRenderedFeatures(RenderedFeatures& out);
+    virtual ~NavtorAIOLayerRenderer();
+
+    // ---- The draw pass ----
+    virtual sdk::SDKResult CreateBitmapRenderTarget(const sdk::SizeU& size, const uint32_t* stride, const void* pixels,
+                                                    sdk::gfx::RenderTargetSP& target, sdk::vis::scene::ITextureSP& texture);
+    virtual sdk::SDKResult GetGeometryPathFactory(sdk::geometry::GeometryPathFactorySP& out);
+    virtual sdk::SDKResult GetRenderTargetFactory(sdk::gfx::RenderTargetFactorySP& out);
+    virtual sdk::SDKResult GetGraphicContext(sdk::vis::scene::IGraphicContextSP& out);
+    // 0 drawn; 2 nothing to draw; SDK_E_POINTER a missing argument; SDK_E_INTERNAL a failure.
+    virtual sdk::SDKResult RenderToTarget(const sdk::SDKRefPtr<sdk::gdb::IWorkspace>& workspace,
+                                          const sdk::vis::scene::IGraphicContextSP& context, const sdk::gfx::RenderTargetSP& target,
+                                          const sdk::gfx::RenderTargetFactorySP& targetFactory,
+                                          const sdk::geometry::GeometryPathFactorySP& pathFactory, const GeoCanvas* canvas,
+                                          const QPointF& origin);
+    // The notices of the shown layer groups in the picture's area.
+    virtual sdk::SDKResult QueryViewFeatures(const sdk::SDKRefPtr<sdk::gdb::IWorkspace>& workspace, const ce::Projection* projection,
+                                             const ce::Viewport* viewport, const QRect* sceneRect,
+                                             std::vector<sdk::gdb::IFeatureSP>& out);
+    virtual sdk::SDKResult CollectVisibleAvcsDatasets(const ce::GeoInfo* geoInfo, VisibleAvcsDatasets& out);
+    virtual sdk::SDKResult RenderFeature(const sdk::gdb::IFeatureSP& feature, const GeoCanvas* canvas, const ClipRect& clip,
+                                         const sdk::gfx::RenderTargetSP& target, const sdk::gfx::RenderTargetFactorySP& targetFactory,
+                                         const sdk::geometry::GeometryPathFactorySP& pathFactory, RenderedFeatures& drawn,
+                                         const sdk::gdb::ObjectID& highlighted);
+    virtual sdk::SDKResult RenderSelectionMark(const sdk::gdb::ObjectID& highlighted, const sdk::vis::scene::IGraphicContextSP& context,
+                                               const sdk::gfx::RenderTargetSP& target,
+                                               const sdk::gfx::RenderTargetFactorySP& targetFactory, const RenderedFeatures& drawn);
+    // ---- Cutting to the ENC cells ----
+    virtual sdk::SDKResult FindAffectedEncDatasets(const sdk::gdb::IFeatureSP& feature, bool& hasText,
+                                                   std::set<std::u16string>& affected);
+    virtual sdk::SDKResult GetFeatureClipPath(const std::set<std::u16string>& affected, const GeoCanvas* canvas, const ClipRect& clip,
+                                              const sdk::geometry::GeometryPathFactorySP& factory,
+                                              sdk::geometry::GeometryPathSP& out);
+    virtual sdk::SDKResult GetEncDatasetBoundsPath(const std::u16string& name, const GeoCanvas* canvas,
+                                                   const sdk::geometry::GeometryPathFactorySP& factory,
+                                                   sdk::geometry::GeometryPathSP& out);
+    virtual sdk::SDKResult GetClipRectanglePath(const ClipRect& clip, const sdk::geometry::GeometryPathFactorySP& factory,
+                                                sdk::geometry::GeometryPathSP& out);
+    // ---- Screen paths ----
+    virtual sdk::SDKResult GetFeatureGeometryPath(const sdk::gdb::IFeatureSP& feature, const sdk::geometry::GeometryPathFactorySP& factory,
+                                                  const ce::DrawContext& context, sdk::geometry::GeometryPathSP& out);
+    virtual sdk::SDKResult GetAioDatasetPath(const sdk::gdb::IFeatureSP& feature, const sdk::geometry::GeometryPathFactorySP& factory,
+                                             const ce::DrawContext& context, sdk::geometry::GeometryPathSP& out);
+    virtual sdk::SDKResult CrackGeometry(const sdk::geometry::IGeometrySP& geometry, const int32_t* type,
+                                         std::vector<sdk::GeoIntPoint>& points, std::vector<uint32_t>& parts);
+    virtual sdk::SDKResult CrackCurves(const sdk::geometry::IGeometrySP& geometry, std::vector<sdk::GeoIntPoint>& points,
+                                       std::vector<uint32_t>& parts);
+    virtual sdk::SDKResult CrackPointCollection(const sdk::geometry::IGeometrySP& geometry, std::vector<sdk::GeoIntPoint>& points,
+                                                std::vector<uint32_t>& parts);
+    // ---- State ----
+    virtual sdk::SDKResult ClearRenderedFeatures();
+    virtual sdk::SDKResult SetRenderedFeatures(const RenderedFeatures& drawn);
+    virtual sdk::SDKResult GetSelectionPatternBrush(const sdk::vis::scene::IGraphicContextSP& context,
+                                                    const sdk::gfx::RenderTargetSP& target, sdk::gfx::RenderTargetBrushSP& out);
+
+private:
+    // The path of points already in render-target pixels, figures closed or open.
+    sdk::SDKResult buildPath(const sdk::geometry::GeometryPathFactorySP& factory, const std::vector<sdk::PointF2D>& points,
+                             const std::vector<uint32_t>& parts, bool closed, sdk::geometry::GeometryPathSP& out);
+    // A geometry's points as render-target pixels of the pass.
+    sdk::SDKResult screenPoints(const sdk::geometry::IGeometrySP& geometry, const ce::DrawContext& context,
+                                std::vector<sdk::PointF2D>& points, std::vector<uint32_t>& parts, int32_t& type);
+
+    const std::u16string mEpMarker = u"(EP)";
+    const int32_t mSelectionColourToken = 8;  // CHMGD
+    const int32_t mSelectionPatternSize = 7;  // pixels
+    const sdk::gfx::StrokeStyleProperties mSelectionStrokeStyle{0, 0, 0, 0, 0, 10.0f, 0.0f};
+    const float mSelectionLineWidth = 1.0f;
+    sorna::util::CritSection mLock;
+    int32_t mRefCount = 0;
+    NavtorAIOManagerSP mManager;
+    sdk::vis::scene::IGraphicContextSP mGraphicContext;
+    sdk::geometry::GeometryPathFactorySP mGeometryPathFactory;
+    sdk::gfx::RenderTargetFactorySP mRenderTargetFactory;
+    sdk::gdb::ObjectID mHighlightedOid = sdk::gdb::kNullObjectID;
+    VisibleAvcsDatasets mVisibleAvcsDatasets;
+    sdk::geometry::GeometryPathSP mClipRectPath;
+    std::map<uint32_t, sdk::geometry::GeometryPathSP> mAioDatasetPaths;
+    sdk::ColorF mSelectionBrushColour{};
+    sdk::gfx::RenderTargetBrushSP mSelectionBrush;
+    RenderedFeatures mRenderedFeatures;
+    std::atomic<bool> mShowTemporary{true};
+    std::atomic<bool> mShowPreliminary{true};
+    std::atomic<bool> mShowEpPreliminary{true};
+    std::atomic<bool> mShowNoInformation{true};
+    std::atomic<bool> mShowAreas{true};
+    std::atomic<bool> mShowAreaFill{true};
+    std::atomic<bool> mShowTexts{true};
+};
+
+}  // namespace navtor

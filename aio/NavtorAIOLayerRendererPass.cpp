@@ -1,0 +1,157 @@
+// The area renderer's draw pass: the chart picture copied into a toolkit texture, the notices
+// of the shown layer groups drawn on it in list order with the selection mark over the
+// highlighted one, and the texture copied back, with the map of what was drawn published, only
+// when the whole pass succeeded.
+
+#include <exception>
+
+#include "aio/AioDrawScopes.h"
+#include "aio/AioPicture.h"
+#include "aio/NavtorAIOLayerRenderer.h"
+
+namespace navtor {
+
+using namespace sdk;
+
+SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
+{
+    SDKResult result = SDK_E_INTERNAL;
+    try {
+        ClearRenderedFeatures();  // nothing can be picked until a pass completes
+        if (!canvas) return result;  // "Passed instance of Geo Canvas is NULL"
+        if (!dc) return result;      // "Passed instance of HDC is NULL"
+        if (!mManager) return SDK_OK;
+        NavtorAIOWorkspaceProviderSP provider;
+        if (SDKFailed(mManager->GetWorkspaceProvider(provider)) || !provider)
+            return result;  // "Failed to obtain AIO workspace provider from AIO manager"
+        SDKRefPtr<gdb::IWorkspace> workspace;
+        if (SDKFailed(provider->GetWorkspace(workspace))) return result;  // "Failed to obtain AIO workspace from AIO workspace provider"
+        if (!workspace) return SDK_OK;  // no AIO database installed, or the overlay switched off
+        // A picture without a notice of the shown groups in it is not copied at all: the chart's
+        // frame then costs the overlay no more than this query.
+        std::vector<gdb::IFeatureSP> inView;
+        const ce::DrawContext& ctx = canvas->context;
+        if (ctx.projection && !SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView)) && inView.empty())
+            return SDK_OK;
+        inView.clear();
+        QImage* picture = PictureOf(dc);
+        if (!picture) return result;  // "Failed to obtain source DC bitmap"
+        const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
+        const uint32_t stride = uint32_t(picture->bytesPerLine());
+        gfx::RenderTargetSP target;
+        vis::scene::ITextureSP texture;
+        if (SDKFailed(CreateBitmapRenderTarget(size, &stride, picture->constBits(), target, texture)) || !target || !texture)
+            return result;  // "Failed to obtain Render Target to render AIO layer"
+        vis::scene::IGraphicContextSP context;
+        if (SDKFailed(GetGraphicContext(context)) || !context) return result;
+        geometry::GeometryPathFactorySP pathFactory;
+        if (SDKFailed(GetGeometryPathFactory(pathFactory)) || !pathFactory) return result;
+        gfx::RenderTargetFactorySP targetFactory;
+        if (SDKFailed(GetRenderTargetFactory(targetFactory)) || !targetFactory) return result;
+        const SDKResult pass = RenderToTarget(workspace, context, target, targetFactory, pathFactory, canvas, PictureOrigin(*dc));
+        if (SDKFailed(pass)) return result;  // "Failed to render AIO layer on texture"
+        // Nothing drawn (2): the picture stays as it was.
+        if (pass == SDK_OK && SDKFailed(CopyBack(texture, *picture))) return result;
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return result;
+    }
+}
+
+SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace>& workspace, const vis::scene::IGraphicContextSP& context,
+                                                 const gfx::RenderTargetSP& target, const gfx::RenderTargetFactorySP& targetFactory,
+                                                 const geometry::GeometryPathFactorySP& pathFactory, const GeoCanvas* canvas,
+                                                 const QPointF& origin)
+{
+    SDKResult result = SDK_E_POINTER;
+    try {
+        mVisibleAvcsDatasets.clear();
+        mClipRectPath.reset();
+        mAioDatasetPaths.clear();
+        if (!workspace || !context || !target || !targetFactory || !pathFactory || !canvas) return result;
+        const ce::DrawContext& ctx = canvas->context;
+        if (!ctx.projection) return result;  // "Passed instance of Geo Projection is NULL"
+        result = SDK_E_INTERNAL;
+        if (!canvas->geoInfo) return result;  // "Passed instance of Geo Info is NULL"
+        std::vector<gdb::IFeatureSP> features;
+        if (SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, features)))
+            return result;  // "Failed to obtain a list of AIO objects to display"
+        if (features.empty()) return SDK_S_FALSE_RESULT;
+        if (SDKFailed(CollectVisibleAvcsDatasets(canvas->geoInfo, mVisibleAvcsDatasets)))
+            return result;  // "Failed to collect visible AVCS datasets list"
+        if (SDKFailed(target->SetResolution(ResolutionDpi(ctx.projection->get()))))
+            return result;  // "Failed to apply new DPI to render target"
+        SizeU size;
+        if (SDKFailed(target->GetSize(&size))) return result;  // "Failed to obtain render target size"
+        // The paths are in the painter's logical pixels; the target's are the picture's.
+        const Matrix2DF matrix{1, 0, 0, 1, float(origin.x()), float(origin.y())};
+        const StartFinishDraw drawing(target);
+        if (SDKFailed(target->SetTransform(matrix))) return result;  // "Failed to apply transformation matrix to render target"
+        gdb::ObjectID highlighted;
+        {
+            sorna::util::AutoLockCritSection g(mLock);
+            highlighted = mHighlightedOid;
+        }
+        // The picture's own pixels, as the painter's clip sees them.
+        const QRect device(-QPoint(int(origin.x()), int(origin.y())), QSize(int(size.width), int(size.height)));
+        const ClipRect clip{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
+        RenderedFeatures drawn;
+        for (const gdb::IFeatureSP& feature : features)
+            if (SDKFailed(RenderFeature(feature, canvas, clip, target, targetFactory, pathFactory, drawn, highlighted)))
+                return result;  // "Failed to render AIO feature"
+        if (SDKFailed(RenderSelectionMark(highlighted, context, target, targetFactory, drawn)))
+            return result;  // "Failed to render selection mark for AIO feature"
+        if (SDKFailed(SetRenderedFeatures(drawn))) return result;  // "Failed to store rendered AIO features list"
+        mVisibleAvcsDatasets.clear();
+        mClipRectPath.reset();
+        mAioDatasetPaths.clear();
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return result;
+    }
+}
+
+SDKResult NavtorAIOLayerRenderer::CreateBitmapRenderTarget(const SizeU& size, const uint32_t* stride, const void* pixels,
+                                                           gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture)
+{
+    return BitmapRenderTarget(mGraphicContext, size, stride, pixels, true, target, texture);
+}
+
+SDKResult NavtorAIOLayerRenderer::GetGraphicContext(vis::scene::IGraphicContextSP& out) { return GraphicContextOf(mGraphicContext, out); }
+
+namespace {
+
+// A factory of the graphic context, fetched once into `cache`.
+template <class Factory>
+SDKResult CachedFactory(NavtorAIOLayerRenderer& renderer, SDKRefPtr<Factory>& cache,
+                        SDKResult (vis::scene::IGraphicContext::*get)(Factory**), SDKRefPtr<Factory>& out)
+{
+    try {
+        out.reset();
+        if (!cache) {
+            vis::scene::IGraphicContextSP context;
+            if (SDKFailed(renderer.GetGraphicContext(context)) || !context) return SDK_E_INTERNAL;  // "Failed to obtain graphic context"
+            SDKRefPtr<Factory> made;
+            if (SDKFailed(((*context).*get)(made.put())) || !made) return SDK_E_INTERNAL;  // "Failed to obtain ... factory from graphic context"
+            cache = made;
+        }
+        out = cache;
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return SDK_E_INTERNAL;
+    }
+}
+
+}  // namespace
+
+SDKResult NavtorAIOLayerRenderer::GetGeometryPathFactory(geometry::GeometryPathFactorySP& out)
+{
+    return CachedFactory(*this, mGeometryPathFactory, &vis::scene::IGraphicContext::GetGeometryPathFactory, out);
+}
+
+SDKResult NavtorAIOLayerRenderer::GetRenderTargetFactory(gfx::RenderTargetFactorySP& out)
+{
+    return CachedFactory(*this, mRenderTargetFactory, &vis::scene::IGraphicContext::GetRenderTargetFactory, out);
+}
+
+}  // namespace navtor

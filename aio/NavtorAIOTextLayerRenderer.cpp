@@ -1,0 +1,150 @@
+#include "aio/NavtorAIOTextLayerRenderer.h"
+
+#include <exception>
+
+#include "aio/CountedUnderLock.h"
+#include "aio/RendererInterfaces.h"
+
+#include "aio/AioDrawScopes.h"
+#include "aio/AioPicture.h"
+
+namespace navtor {
+
+using namespace sdk;
+
+NavtorAIOTextLayerRenderer::NavtorAIOTextLayerRenderer(NavtorAIOManagerSP manager, NavtorAIOLayerRendererSP areaRenderer)
+    : mManager(std::move(manager)), mAreaRenderer(std::move(areaRenderer))
+{
+}
+
+NavtorAIOTextLayerRenderer::~NavtorAIOTextLayerRenderer() = default;
+
+int32_t NavtorAIOTextLayerRenderer::AddRef() { return AddRefUnder(mLock, mRefCount); }
+
+int32_t NavtorAIOTextLayerRenderer::Release() { return ReleaseUnder(this, mLock, mRefCount); }
+
+SDKResult NavtorAIOTextLayerRenderer::QueryInterface(const InterfaceId& id, void** out)
+{
+    return AnswerRendererInterface(this, id, out, SDK_E_ARGUMENT);
+}
+
+SDKResult NavtorAIOTextLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
+{
+    SDKResult result = SDK_E_POINTER;
+    try {
+        if (!canvas || !dc) return result;
+        result = SDK_E_NOT_INITIALISED;
+        if (!mAreaRenderer) return result;  // "The AIO layer renderer instance is NULL"
+        result = SDK_E_INTERNAL;
+        RenderedFeatures drawn;
+        if (SDKFailed(mAreaRenderer->GetRenderedFeatures(drawn))) return result;  // "Failed to obtain a list of rendered AIO features"
+        if (drawn.empty()) return SDK_OK;
+        const bool texts = mAreaRenderer->GetTextsVisible() != 0;
+        gdb::ObjectID highlighted;
+        if (SDKFailed(mAreaRenderer->GetHighlightedFeature(highlighted))) return result;
+        if (!texts && highlighted == gdb::kNullObjectID) return SDK_OK;
+        QImage* picture = PictureOf(dc);
+        if (!picture) return result;  // "Failed to obtain source DC bitmap"
+        const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
+        const uint32_t stride = uint32_t(picture->bytesPerLine());
+        gfx::RenderTargetSP target;
+        vis::scene::ITextureSP texture;
+        if (SDKFailed(CreateBitmapRenderTarget(size, &stride, picture->constBits(), target, texture)) || !target || !texture)
+            return result;  // "Failed to obtain Render Target to render AIO layer"
+        if (RenderTextLayer(drawn, target, canvas, texts, highlighted, PictureOrigin(*dc)) != SDK_OK)
+            return result;  // "Failed to render AIO text layer on texture"
+        if (SDKFailed(CopyBack(texture, *picture))) return result;  // "Failed to update HBITMAP image"
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return result;
+    }
+}
+
+SDKResult NavtorAIOTextLayerRenderer::CreateBitmapRenderTarget(const SizeU& size, const uint32_t* stride, const void* pixels,
+                                                               gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture)
+{
+    // No anti-aliasing for the labels: the symbol set's texts come as they are.
+    return BitmapRenderTarget(mGraphicContext, size, stride, pixels, false, target, texture);
+}
+
+SDKResult NavtorAIOTextLayerRenderer::GetGraphicContext(vis::scene::IGraphicContextSP& out) { return GraphicContextOf(mGraphicContext, out); }
+
+SDKResult NavtorAIOTextLayerRenderer::RenderTextLayer(const RenderedFeatures& drawn, const gfx::RenderTargetSP& target, const GeoCanvas* canvas,
+                                                      bool texts, const gdb::ObjectID& highlighted, const QPointF& origin)
+{
+    SDKResult result = SDK_E_POINTER;
+    try {
+        if (!target || !canvas || !canvas->context.projection) return result;
+        result = SDK_E_INTERNAL;
+        if (SDKFailed(target->SetResolution(ResolutionDpi(canvas->context.projection->get()))))
+            return result;  // "Failed to apply new DPI to render target"
+        const StartFinishDraw drawing(target);
+        if (SDKFailed(target->SetTransform(Matrix2DF{1, 0, 0, 1, float(origin.x()), float(origin.y())})))
+            return result;  // "Failed to apply transformation matrix to render target"
+        for (const auto& [id, feature] : drawn) {
+            const bool isHighlighted = id == highlighted;
+            if (!texts && !isHighlighted) continue;
+            if (SDKFailed(RenderFeatureText(feature, target, isHighlighted))) return result;  // "Failed to render AIO feature text"
+        }
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return result;
+    }
+}
+
+SDKResult NavtorAIOTextLayerRenderer::RenderFeatureText(const RenderedFeature& feature, const gfx::RenderTargetSP& target, bool highlighted)
+{
+    SDKResult result = SDK_E_POINTER;
+    try {
+        const float scale = highlighted ? 1.0f : 0.75f;
+        if (!feature.feature || !feature.path || !target) return result;
+        result = SDK_E_NOT_INITIALISED;
+        if (!mManager) return result;  // "Instance of AIO manager is NULL"
+        result = SDK_E_INTERNAL;
+        // The label: the object name; a notice without one has none.
+        gdb::IAttributeCollectionSP attributes;
+        gdb::IAttributeSP attribute;
+        SDKAny name;
+        if (SDKFailed(feature.feature->GetAttributes(attributes.put())) || !attributes ||
+            SDKFailed(attributes->GetAttribute(kAttributeObjectName, attribute.put())) || !attribute || SDKFailed(attribute->GetValue(&name)) ||
+            name.type != SDKAny::kString || !name.text || name.text->empty())
+            return SDK_OK;
+        geometry::GeometryPathUtilsSP utils;
+        if (SDKFailed(QueryAs(feature.path.get(), utils)) || !utils) return result;  // "Failed to obtain utils interface from geometry path"
+        bool empty = false;
+        if (SDKFailed(utils->IsEmpty(&empty))) return result;  // "Failed to determine, if path is empty or not"
+        if (empty) return SDK_OK;
+        vis::sdl::ISymbolSetCatalogSP catalog;
+        if (SDKFailed(mManager->GetSymbolSetCatalog(catalog)) || !catalog) return result;
+        vis::sdl::ISymbolizerSP symbolizer;
+        if (SDKFailed(mManager->GetSymbolizer(symbolizer)) || !symbolizer) return result;
+        RectF bounds;
+        if (SDKFailed(utils->GetBounds(kIdentityMatrix, &bounds))) return result;  // "Failed to calculate path bounds for geometry path"
+        const Matrix2DF at{1, 0, 0, 1, bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
+        std::u16string setName;
+        if (SDKFailed(mManager->GetSymbolSetName(mSymbolization, setName)) || setName.empty()) return result;
+        uint16_t setId = 0, symbolId = 0, parameterId = 0;
+        if (SDKFailed(catalog->GetSymbolSetID(setName, &setId)) || setId == 0) return result;  // "Failed to obtain symbol set ID by name"
+        if (SDKFailed(catalog->GetSymbolID(setId, mSymbolName, &symbolId)) || symbolId == 0) return result;  // "... symbol ID by name"
+        if (SDKFailed(catalog->GetParameterID(symbolId, mTextParameterName, &parameterId)) || parameterId == 0)
+            return result;  // "Failed to obtain SDL symbol parameter ID by name"
+        SDKRefPtr<vis::sdl::ISDLScript> script;
+        if (SDKFailed(catalog->CreateScript(script.put())) || !script) return result;  // "Failed to create new SDL script"
+        SDKRefPtr<vis::sdl::ISDLParametersCollection> parameters;
+        if (SDKFailed(script->CreateParameters(parameters.put())) || !parameters) return result;
+        if (SDKFailed(parameters->AddParameter(parameterId, SDKAnyInitString(*name.text)))) return result;
+        SDKRefPtr<base::ISDKStream> stream;
+        if (SDKFailed(parameters->Serialize(stream.put())) || !stream) return result;  // "Failed to serialize SDL script parameters"
+        vis::sdl::IVisualObjectSP visual;
+        if (SDKFailed(symbolizer->CreateVisualObject(symbolId, target.get(), scale, stream.get(), visual.put())) || !visual)
+            return result;  // "Failed to create visual object for AIO feature text"
+        const PushPopTransformationMatrix placed(target, at);
+        if (SDKFailed(symbolizer->Symbolize(visual.get(), target.get(), nullptr, kIdentityMatrix, nullptr)))
+            return result;  // "Failed to symbolize AIO feature text"
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return result;
+    }
+}
+
+}  // namespace navtor

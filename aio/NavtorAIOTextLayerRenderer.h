@@ -1,0 +1,48 @@
+#pragma once
+// The text renderer of the Admiralty Information Overlay: labels the notices that the area
+// renderer's last completed pass drew with their object names (the AIO symbol set's "AOI_NAME"
+// with its "STRING" parameter) at the centre of each outline, at scale 0.75 and 1.0 for the
+// highlighted notice; with "Texts" off only the highlighted notice. The picture changes only
+// when every label was drawn. Render runs on the chart view's drawing thread.
+
+#include <string>
+
+#include "aio/CritSection.h"
+#include "aio/NavtorAIOLayerRenderer.h"
+#include "aio/NavtorAIOManager.h"
+
+namespace navtor {
+
+class NavtorAIOTextLayerRenderer;
+using NavtorAIOTextLayerRendererSP = sdk::SDKRefPtr<NavtorAIOTextLayerRenderer>;
+
+class NavtorAIOTextLayerRenderer : public IAIOLayerRenderer {
+public:
+    NavtorAIOTextLayerRenderer(NavtorAIOManagerSP manager, NavtorAIOLayerRendererSP areaRenderer);
+
+    int32_t AddRef() override;
+    int32_t Release() override;
+    // "IAIOLayerRenderer" and "ISDKComponent"; SDK_E_ARGUMENT for a null or filled out pointer.
+    sdk::SDKResult QueryInterface(const sdk::InterfaceId& id, void** out) override;
+    sdk::SDKResult Render(const GeoCanvas* canvas, QPainter* dc) override;
+    virtual ~NavtorAIOTextLayerRenderer();
+
+    virtual sdk::SDKResult CreateBitmapRenderTarget(const sdk::SizeU& size, const uint32_t* stride, const void* pixels,
+                                                    sdk::gfx::RenderTargetSP& target, sdk::vis::scene::ITextureSP& texture);
+    virtual sdk::SDKResult GetGraphicContext(sdk::vis::scene::IGraphicContextSP& out);
+    virtual sdk::SDKResult RenderTextLayer(const RenderedFeatures& drawn, const sdk::gfx::RenderTargetSP& target, const GeoCanvas* canvas,
+                                           bool texts, const sdk::gdb::ObjectID& highlighted, const QPointF& origin);
+    virtual sdk::SDKResult RenderFeatureText(const RenderedFeature& feature, const sdk::gfx::RenderTargetSP& target, bool highlighted);
+
+private:
+    const NavtorAIOManager::SDLSymbolizations mSymbolization = NavtorAIOManager::SDL_AIO;
+    const std::u16string mSymbolName = u"AOI_NAME";
+    const std::u16string mTextParameterName = u"STRING";
+    sorna::util::CritSection mLock;
+    int32_t mRefCount = 0;
+    NavtorAIOManagerSP mManager;
+    NavtorAIOLayerRendererSP mAreaRenderer;
+    sdk::vis::scene::IGraphicContextSP mGraphicContext;
+};
+
+}  // namespace navtor

@@ -1,0 +1,210 @@
+// The notice overlay on the chart, the chart toolkit configured in a temporary program folder:
+//  - BM_FreshFrameLayer80: a fresh frame of the real NOAA cell (KORVAN_SHARED_DATA, default
+//    ../shared/data, + enc-noaa/) in a 1280x1024 main view at four scales, each iteration one
+//    frame with supplementary layer 80 off and one with it on, an AIO database installed but no
+//    notice in view; extra_ms is what layer 80 adds to a frame (goal: at most 1 ms);
+//  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
+//    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both).
+// No other AIO renderer is installed on this machine to measure beside it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "aio/AioNeeds.h"
+#include "aio/NavtorAIOLayerManager.h"
+#include "bench/BenchmarkMain.h"
+#include "bench/LoadAverage.h"
+#include "bench/NoaaChartView.h"
+#include "chartview/MapView.h"
+#include "outside/chartengine/draw/ChartSnapshot.h"
+#include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/GeoInfo.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/import/CatalogueManager.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
+#include "outside/charttoolkit/builder/SencCompiler.h"
+#include "tools/s57gen/AioCells.h"
+#include "tools/s57gen/TestCells.h"
+#include "viewinggroups/ComponentVersions.h"
+
+namespace {
+
+using korvan::chartview::MapView;
+
+class QuietReporter final : public sdk::gdb::senc::SencReporter {
+public:
+    bool Stage(int32_t, int32_t, int32_t, int32_t) override { return false; }
+    void BuilderMessage(sdk::SDKResult, const std::string&) override {}
+    void ConverterMessage(bool, const std::string&) override {}
+    void MakeSencMessage(bool, const std::string&) override {}
+};
+
+// The chart as the overlay reads it: the engine's day colours.
+class DayChart final : public navtor::ChartForAio {
+public:
+    std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
+    std::optional<uint32_t> MainViewColor(int32_t index, int32_t) const override { return ce::colourTable(0).at(size_t(index)); }
+    std::optional<int32_t> ColourScheme() const override { return 0; }
+    std::optional<int32_t> PresentationValue() const override { return 4900; }
+};
+
+struct Installed {
+    QTemporaryDir home;
+    std::optional<korvan::bench::ImportedNoaaCell> noaa;
+    std::shared_ptr<ce::Database> cells;  // the generated ENC cells as "CAES"
+    DayChart chart;
+    QWidget window;
+    MapView view;
+    korvan::bench::BenchManager manager;
+    bool shown = false;
+    ~Installed()
+    {
+        view.UnInit();
+        navtor::Connect({});
+    }
+};
+
+std::unique_ptr<Installed> installed;
+
+// The program folder with the toolkit, its portrayal catalogues and an AIO database of 500
+// notices over the generated cells (none over the NOAA cell); null without the NOAA cell.
+Installed* Setup()
+{
+    if (installed) return installed->noaa ? installed.get() : nullptr;
+    installed = std::make_unique<Installed>();
+    Installed& i = *installed;
+    i.noaa = korvan::bench::ImportNoaaCell(i.home);  // the program folder from here on
+    if (!i.noaa) return nullptr;
+    const std::filesystem::path folder = i.home.path().toStdString();
+    sdk::WriteToolkitConfiguration(folder);
+    std::filesystem::copy(std::filesystem::path(KORVAN_PROGRAMS_DIR) / "Portrayal", folder / "Portrayal",
+                          std::filesystem::copy_options::recursive);
+    korvan::s57gen::writeAioBulkCell(folder / "aioset", 500, false);
+    QuietReporter reporter;
+    if (sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter) != sdk::SDK_OK)
+        return nullptr;
+    korvan::s57gen::writeTestCells(folder / "cells");
+    ce::import::CatalogueManager cells;
+    if (cells.selectDatabase("CAES") != 0 || cells.importFolder((folder / "cells").string()) < 0) return nullptr;
+    i.cells = cells.database();
+    korvan::viewinggroups::AioSdkVersion = 154;
+    navtor::Connect({&i.chart});
+    i.view.SetAioLayerManager(sdk::SDKRefPtr<korvan::chartview::AioLayerManager>(new navtor::NavtorAIOLayerManager));
+    if (!korvan::bench::ShowNoaaCell(i.window, i.view, i.manager, *i.noaa) || !i.view.aioAttached()) return nullptr;
+    return &i;
+}
+
+double FreshFrameMs(MapView& view, bool layer80, double scale)
+{
+    view.SetAioShown(layer80);
+    const uint64_t before = view.committedScenes();
+    QElapsedTimer took;
+    took.start();
+    view.SetScale(view.GetScale() == scale ? scale + 1 : scale, 0);
+    korvan::bench::WaitForScene(view, before);
+    return double(took.nsecsElapsed()) / 1e6;
+}
+
+void BM_FreshFrameLayer80(benchmark::State& state)
+{
+    Installed* i = Setup();
+    if (!i) {
+        state.SkipWithError("the NOAA cell or the toolkit is missing (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    const double scale = double(state.range(0));
+    double off = 0, on = 0;
+    for (auto _ : state) {
+        off += FreshFrameMs(i->view, false, scale);
+        on += FreshFrameMs(i->view, true, scale);
+    }
+    const double n = double(state.iterations());
+    state.counters["off_ms"] = off / n;
+    state.counters["on_ms"] = on / n;
+    state.counters["extra_ms"] = (on - off) / n;
+    state.counters["ratio"] = off > 0 ? on / off : 0;
+    state.counters["goal_extra_ms"] = 1;
+    state.counters["load_avg"] = korvan::bench::LoadAverage();
+}
+BENCHMARK(BM_FreshFrameLayer80)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Both renderers once over a chart picture of the generated cells with the 500 notices in view.
+class BothLayers final : public ce::DrawEvents {
+public:
+    BothLayers(korvan::chartview::AioCanvas canvas, korvan::chartview::AioLayerRenderer& areas, korvan::chartview::AioLayerRenderer& texts)
+        : canvas_(canvas), areas_(areas), texts_(texts)
+    {
+    }
+    void onPhase(QPainter& dc, int32_t phase) override
+    {
+        canvas_.context.dc = &dc;
+        if (phase > 8099) {
+            QElapsedTimer took;
+            took.start();
+            areas_.Render(&canvas_, &dc);
+            texts_.Render(&canvas_, &dc);
+            passMs = double(took.nsecsElapsed()) / 1e6;
+        }
+    }
+    std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
+    double passMs = 0;
+
+private:
+    korvan::chartview::AioCanvas canvas_;
+    korvan::chartview::AioLayerRenderer& areas_;
+    korvan::chartview::AioLayerRenderer& texts_;
+};
+
+void BM_AioDrawPass500(benchmark::State& state)
+{
+    Installed* i = Setup();
+    if (!i) {
+        state.SkipWithError("the NOAA cell or the toolkit is missing (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    const navtor::NavtorAIOLayerManagerSP manager(new navtor::NavtorAIOLayerManager);
+    sdk::SDKRefPtr<korvan::chartview::AioAreaRenderer> areas;
+    sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer> texts;
+    if (sdk::SDKFailed(manager->CreateRenderers(areas, texts))) {
+        state.SkipWithError("the AIO database did not open");
+        return;
+    }
+    ce::SnapshotRequest request;
+    request.geometry.center = ce::geo::toGeoPoint(10.2, 54.05);
+    request.geometry.scale = 60000;
+    request.size = QSize(1280, 1024);
+    std::vector<double> passes;
+    for (auto _ : state) {
+        ce::DisplayList shown;
+        request.info = &shown;
+        ce::Projection projection;
+        projection.setScreenSize(request.size);
+        projection.put(request.geometry);
+        ce::Viewport viewport;
+        const ce::GeoInfo geoInfo(shown);
+        BothLayers layers({ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, &shown}, &geoInfo}, *areas, *texts);
+        request.events = &layers;
+        benchmark::DoNotOptimize(ce::drawChart(i->cells, request));
+        passes.push_back(layers.passMs);
+        state.SetIterationTime(layers.passMs / 1e3);
+    }
+    std::sort(passes.begin(), passes.end());
+    state.counters["median_pass_ms"] = passes.empty() ? 0 : passes[passes.size() / 2];
+    state.counters["goal_ms"] = 15;
+    state.counters["load_avg"] = korvan::bench::LoadAverage();
+}
+BENCHMARK(BM_AioDrawPass500)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] { installed.reset(); });
+}

@@ -1,0 +1,214 @@
+#include "outside/charttoolkit/portrayal/GeometryPaths.h"
+
+#include <QTransform>
+
+#include <cstring>
+#include <mutex>
+
+namespace sdk::vis {
+
+namespace {
+
+using namespace sdk::geometry;
+
+class Path;
+
+class Editor final : public ComponentImpl<I2DGeometryPathEditor> {
+public:
+    explicit Editor(Path& path);
+    SDKResult BeginFigure(const PointF2D& start) override;
+    SDKResult AddLines(const PointF2D* points, uint32_t count) override;
+    SDKResult EndFigure(bool closed) override;
+
+private:
+    SDKRefPtr<I2DGeometryPath> owner_;
+    Path& path_;
+};
+
+// A path: its figures, or the whole plane; read by several threads once finished.
+class Path final : public ComponentImpl<I2DGeometryPath>, public I2DGeometryPathTransform, public I2DGeometryPathUtils {
+public:
+    explicit Path(bool infinite = false, QPainterPath path = {}) : infinite_(infinite), path_(std::move(path))
+    {
+        path_.setFillRule(Qt::WindingFill);
+        finished_ = infinite;
+    }
+    static Path* Of(ISDKComponent* component) { return dynamic_cast<Path*>(component); }
+    bool infinite() const { return infinite_; }
+    QPainterPath path() const
+    {
+        const std::lock_guard hold(lock_);
+        return path_;
+    }
+
+    int32_t AddRef() override { return ComponentImpl<I2DGeometryPath>::AddRef(); }
+    int32_t Release() override { return ComponentImpl<I2DGeometryPath>::Release(); }
+    SDKResult QueryInterface(const InterfaceId& id, void** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        if (id == MakeInterfaceId(I2DGeometryPathTransform::kInterfaceName)) {
+            *out = static_cast<I2DGeometryPathTransform*>(this);
+        } else if (id == MakeInterfaceId(I2DGeometryPathUtils::kInterfaceName)) {
+            *out = static_cast<I2DGeometryPathUtils*>(this);
+        } else {
+            return ComponentImpl<I2DGeometryPath>::QueryInterface(id, out);
+        }
+        AddRef();
+        return SDK_OK;
+    }
+
+    SDKResult GetEditor(I2DGeometryPathEditor** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        const std::lock_guard hold(lock_);
+        if (finished_) return SDK_E_CANNOT_PERFORM;
+        return HandOut<I2DGeometryPathEditor>(new Editor(*this), out);
+    }
+    SDKResult EndEdit() override
+    {
+        const std::lock_guard hold(lock_);
+        if (open_) path_.closeSubpath();
+        open_ = false;
+        finished_ = true;
+        return SDK_OK;
+    }
+
+    SDKResult Combine(I2DGeometryPath* other, const Matrix2DF& matrix, int32_t mode, I2DGeometryPath** out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        *out = nullptr;
+        Path* theirs = Of(other);
+        if (!theirs || (mode != kCombineUnion && mode != kCombineIntersection)) return SDK_E_ARGUMENT;
+        const bool otherInfinite = theirs->infinite();
+        const QPainterPath mine = path(), transformed = TransformOf(matrix).map(theirs->path());
+        if (mode == kCombineUnion) {
+            if (infinite_ || otherInfinite) return HandOut<I2DGeometryPath>(new Path(true), out);
+            return HandOut<I2DGeometryPath>(new Path(false, mine.united(transformed)), out);
+        }
+        if (infinite_ && otherInfinite) return HandOut<I2DGeometryPath>(new Path(true), out);
+        if (infinite_) return HandOut<I2DGeometryPath>(new Path(false, transformed), out);
+        if (otherInfinite) return HandOut<I2DGeometryPath>(new Path(false, mine), out);
+        return HandOut<I2DGeometryPath>(new Path(false, mine.intersected(transformed)), out);
+    }
+
+    SDKResult IsEmpty(bool* out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        const QPainterPath p = path();
+        *out = !infinite_ && (p.isEmpty() || p.boundingRect().isEmpty());
+        return SDK_OK;
+    }
+    SDKResult ContainsPoint(const PointF2D& point, const Matrix2DF& matrix, bool* out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        if (infinite_) {
+            *out = true;
+            return SDK_OK;
+        }
+        const QPainterPath p = TransformOf(matrix).map(path());
+        const QPointF at(point.x, point.y);
+        *out = p.contains(at) || QPainterPathStroker().createStroke(p).contains(at);
+        return SDK_OK;
+    }
+    SDKResult GetBounds(const Matrix2DF& matrix, RectF* out) override
+    {
+        if (!out) return SDK_E_POINTER;
+        if (infinite_) return SDK_E_CANNOT_PERFORM;
+        const QRectF r = TransformOf(matrix).map(path()).boundingRect();
+        *out = {float(r.x()), float(r.y()), float(r.width()), float(r.height())};
+        return SDK_OK;
+    }
+
+private:
+    friend class Editor;
+    mutable std::mutex lock_;
+    bool infinite_;
+    QPainterPath path_;
+    bool finished_ = false;
+    bool open_ = false;  // a figure begun and not ended
+};
+
+Editor::Editor(Path& path) : owner_(&path), path_(path) {}
+
+SDKResult Editor::BeginFigure(const PointF2D& start)
+{
+    const std::lock_guard hold(path_.lock_);
+    if (path_.finished_) return SDK_E_CANNOT_PERFORM;
+    if (path_.open_) path_.path_.closeSubpath();
+    path_.path_.moveTo(start.x, start.y);
+    path_.open_ = true;
+    return SDK_OK;
+}
+
+SDKResult Editor::AddLines(const PointF2D* points, uint32_t count)
+{
+    if (!points && count) return SDK_E_POINTER;
+    const std::lock_guard hold(path_.lock_);
+    if (path_.finished_ || !path_.open_) return SDK_E_CANNOT_PERFORM;
+    for (uint32_t i = 0; i < count; ++i) path_.path_.lineTo(points[i].x, points[i].y);
+    return SDK_OK;
+}
+
+SDKResult Editor::EndFigure(bool closed)
+{
+    const std::lock_guard hold(path_.lock_);
+    if (path_.finished_ || !path_.open_) return SDK_E_CANNOT_PERFORM;
+    // An open figure stays a line: it is drawn along, and encloses nothing.
+    if (closed) path_.path_.closeSubpath();
+    path_.open_ = false;
+    return SDK_OK;
+}
+
+class Factory final : public ComponentImpl<I2DGeometryPathFactory>, public I2DGeometryPathFactoryWin {
+public:
+    int32_t AddRef() override { return ComponentImpl<I2DGeometryPathFactory>::AddRef(); }
+    int32_t Release() override { return ComponentImpl<I2DGeometryPathFactory>::Release(); }
+    SDKResult QueryInterface(const InterfaceId& id, void** out) override
+    {
+        if (out && id == MakeInterfaceId(I2DGeometryPathFactoryWin::kInterfaceName)) {
+            *out = static_cast<I2DGeometryPathFactoryWin*>(this);
+            AddRef();
+            return SDK_OK;
+        }
+        return ComponentImpl<I2DGeometryPathFactory>::QueryInterface(id, out);
+    }
+    SDKResult CreatePath(I2DGeometryPath** out) override { return HandOut<I2DGeometryPath>(new Path, out); }
+    SDKResult CreateInfinitePath(I2DGeometryPath** out) override { return HandOut<I2DGeometryPath>(new Path(true), out); }
+    SDKResult CreatePathFromRegionData(const void* data, uint32_t byteSize, I2DGeometryPath** out) override
+    {
+        if (!out || !data) return SDK_E_POINTER;
+        *out = nullptr;
+        RegionDataHeader header;
+        if (byteSize < sizeof header) return SDK_E_ARGUMENT;
+        std::memcpy(&header, data, sizeof header);
+        if (header.headerSize != sizeof header || header.count > (byteSize - sizeof header) / 16) return SDK_E_ARGUMENT;
+        QPainterPath region;
+        region.setFillRule(Qt::WindingFill);
+        const auto* rects = static_cast<const std::byte*>(data) + sizeof header;
+        for (uint32_t i = 0; i < header.count; ++i) {
+            int32_t r[4];
+            std::memcpy(r, rects + i * 16, sizeof r);
+            if (r[2] > r[0] && r[3] > r[1]) region.addRect(QRectF(r[0], r[1], r[2] - r[0], r[3] - r[1]));
+        }
+        return HandOut<I2DGeometryPath>(new Path(false, region.simplified()), out);
+    }
+};
+
+}  // namespace
+
+SDKResult CreateGeometryPathFactory(I2DGeometryPathFactory** out) { return HandOut<I2DGeometryPathFactory>(new Factory, out); }
+
+std::optional<QPainterPath> PainterPathOf(ISDKComponent* component, bool* infinite)
+{
+    Path* path = dynamic_cast<Path*>(component);
+    if (!path) {
+        SDKRefPtr<I2DGeometryPath> asked;
+        if (component && QueryAs(component, asked) == SDK_OK) path = Path::Of(asked.get());
+    }
+    if (infinite) *infinite = path && path->infinite();
+    if (!path || path->infinite()) return std::nullopt;
+    return path->path();
+}
+
+}  // namespace sdk::vis

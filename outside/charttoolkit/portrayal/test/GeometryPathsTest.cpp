@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "outside/charttoolkit/portrayal/test/PortrayalFixture.h"
+
+using namespace sdk;
+using namespace sdk::geometry;
+using sdk::test::PortrayalTest;
+
+namespace {
+
+SDKRefPtr<I2DGeometryPath> Combined(I2DGeometryPath* a, I2DGeometryPath* b, int32_t mode)
+{
+    SDKRefPtr<I2DGeometryPathTransform> transform;
+    SDKRefPtr<I2DGeometryPath> out;
+    EXPECT_EQ(QueryAs(a, transform), SDK_OK);
+    EXPECT_EQ(transform->Combine(b, kIdentityMatrix, mode, out.put()), SDK_OK);
+    return out;
+}
+
+SDKRefPtr<I2DGeometryPathUtils> Utils(I2DGeometryPath* path)
+{
+    SDKRefPtr<I2DGeometryPathUtils> utils;
+    EXPECT_EQ(QueryAs(path, utils), SDK_OK);
+    return utils;
+}
+
+bool Contains(I2DGeometryPath* path, float x, float y)
+{
+    bool inside = false;
+    EXPECT_EQ(Utils(path)->ContainsPoint({x, y}, kIdentityMatrix, &inside), SDK_OK);
+    return inside;
+}
+
+bool Empty(I2DGeometryPath* path)
+{
+    bool empty = false;
+    EXPECT_EQ(Utils(path)->IsEmpty(&empty), SDK_OK);
+    return empty;
+}
+
+}  // namespace
+
+TEST_F(PortrayalTest, PathsCombineAndAnswerForPointsAndBounds)
+{
+    const auto a = Square(10, 10, 40), b = Square(30, 30, 40), far = Square(100, 60, 10);
+    const auto both = Combined(a.get(), b.get(), kCombineIntersection);
+    EXPECT_TRUE(Contains(both.get(), 40, 40));
+    EXPECT_FALSE(Contains(both.get(), 20, 20));
+    RectF bounds;
+    ASSERT_EQ(Utils(both.get())->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
+    EXPECT_FLOAT_EQ(bounds.x, 30);
+    EXPECT_FLOAT_EQ(bounds.width, 20);
+    const auto either = Combined(a.get(), b.get(), kCombineUnion);
+    EXPECT_TRUE(Contains(either.get(), 20, 20));
+    EXPECT_TRUE(Contains(either.get(), 60, 60));
+    EXPECT_TRUE(Empty(Combined(a.get(), far.get(), kCombineIntersection).get()));
+
+    // The infinite path leaves the other one as it is in a cut, and takes everything in a union.
+    SDKRefPtr<I2DGeometryPath> infinite;
+    ASSERT_EQ(paths_->CreateInfinitePath(infinite.put()), SDK_OK);
+    const auto cut = Combined(a.get(), infinite.get(), kCombineIntersection);
+    EXPECT_TRUE(Contains(cut.get(), 20, 20));
+    EXPECT_FALSE(Contains(cut.get(), 60, 60));
+    EXPECT_FALSE(Empty(infinite.get()));
+    EXPECT_TRUE(Contains(Combined(infinite.get(), a.get(), kCombineUnion).get(), 500, 500));
+
+    SDKRefPtr<I2DGeometryPathTransform> transform;
+    QueryAs(a.get(), transform);
+    SDKRefPtr<I2DGeometryPath> none;
+    EXPECT_EQ(transform->Combine(b.get(), kIdentityMatrix, 2, none.put()), SDK_E_ARGUMENT);
+    // A finished path takes no more figures.
+    SDKRefPtr<I2DGeometryPathEditor> editor;
+    EXPECT_EQ(a->GetEditor(editor.put()), SDK_E_CANNOT_PERFORM);
+}
+
+TEST_F(PortrayalTest, PathsOfRegionRectangles)
+{
+    struct {
+        RegionDataHeader header;
+        int32_t rects[2][4];
+    } region{{32, 1, 2, 32, 0, 0, 40, 20}, {{0, 0, 20, 10}, {20, 0, 40, 20}}};
+    SDKRefPtr<I2DGeometryPathFactoryWin> win;
+    ASSERT_EQ(QueryAs(paths_.get(), win), SDK_OK);
+    SDKRefPtr<I2DGeometryPath> path;
+    ASSERT_EQ(win->CreatePathFromRegionData(&region, sizeof region, path.put()), SDK_OK);
+    EXPECT_TRUE(Contains(path.get(), 5, 5));
+    EXPECT_TRUE(Contains(path.get(), 30, 15));
+    EXPECT_FALSE(Contains(path.get(), 5, 15));
+    // A block shorter than its rectangles say.
+    EXPECT_EQ(win->CreatePathFromRegionData(&region, sizeof region - 1, path.put()), SDK_E_ARGUMENT);
+    EXPECT_EQ(win->CreatePathFromRegionData(&region, 31, path.put()), SDK_E_ARGUMENT);
+}
+
+TEST_F(PortrayalTest, TexturesTakeTheChartPictureAndGiveItBack)
+{
+    // Untouched, the picture comes back as it went in, opaque.
+    QImage picture = Picture();
+    EXPECT_EQ(picture.pixel(5, 5), qRgb(0x80, 0x80, 0x80));
+
+    SDKRefPtr<gfx::I2DRenderTargetBrush> red;
+    ASSERT_EQ(target_->CreateSolidColorBrush({1, 0, 0, 1}, red.put()), SDK_OK);
+    SDKRefPtr<gfx::I2DRenderTargetFactory> factory;
+    ASSERT_EQ(target_->GetFactory(factory.put()), SDK_OK);
+    SDKRefPtr<gfx::I2DGraphicsPath> square;
+    ASSERT_EQ(factory->CreateGraphicsPathFromGeometry(Square(10, 10, 20).get(), square.put()), SDK_OK);
+    EXPECT_EQ(target_->FillPath(square.get(), red.get()), SDK_E_CANNOT_PERFORM);  // not drawing
+    ASSERT_EQ(target_->BeginDraw(), SDK_OK);
+    EXPECT_EQ(target_->BeginDraw(), SDK_E_CANNOT_PERFORM);
+    ASSERT_EQ(target_->PushTransform({1, 0, 0, 1, 50, 0}), SDK_OK);
+    ASSERT_EQ(target_->FillPath(square.get(), red.get()), SDK_OK);
+    ASSERT_EQ(target_->PopTransform(), SDK_OK);
+    EXPECT_EQ(target_->PopTransform(), SDK_E_CANNOT_PERFORM);
+    ASSERT_EQ(target_->EndDraw(), SDK_OK);
+    picture = Picture();
+    EXPECT_EQ(picture.pixel(65, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(20, 20), qRgb(0x80, 0x80, 0x80));
+
+    const struct {
+        RectU rect;
+        uint32_t stride, size;
+        const char* legend;
+    } refused[] = {
+        {{0, 0, kWidth + 1, kHeight}, kWidth * 4, kWidth * kHeight * 4, "wider than the texture"},
+        {{0, 0, kWidth, kHeight}, kWidth * 4 - 1, kWidth * kHeight * 4, "a stride too short"},
+        {{0, 0, kWidth, kHeight}, kWidth * 4, kWidth * kHeight * 4 - 1, "a buffer too small"},
+        {{10, 0, 10, kHeight}, kWidth * 4, kWidth * kHeight * 4, "an empty rectangle"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.legend);
+        EXPECT_EQ(texture_->CopyToPixels(row.rect, 2, row.stride, 1, row.size, chart_.data()), SDK_E_ARGUMENT);
+    }
+    SDKRefPtr<vis::scene::ITexture> none;
+    EXPECT_EQ(context_->CreateTexture2D(1, {0, 10}, none.put()), SDK_E_ARGUMENT);
+    EXPECT_EQ(context_->CreateTexture2D(2, {10, 10}, none.put()), SDK_E_ARGUMENT);
+}
