@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "aio/AvcsDatabaseNames.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Trace.h"
 
@@ -35,7 +36,7 @@ bool parseWhole(const std::string& text, int32_t& out)
 
 bool IsAioDatabase(const std::string& name)
 {
-    return name == "(S63-GB)" || name == "CAES";
+    return navtor::IsAvcsDatabase(name);
 }
 
 SupplementaryChoices::SupplementaryChoices(std::filesystem::path file)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "aio/AvcsDatabaseNames.h"
 #include "chartview/DataSetCoverage.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -18,7 +19,7 @@ constexpr int32_t kKindChart = 0, kKindChartOther = 189;
 
 bool isAioDatabase(const std::string& name)
 {
-    return name == "(S63-GB)" || name == "CAES";
+    return navtor::IsAvcsDatabase(name);
 }
 
 }  // namespace

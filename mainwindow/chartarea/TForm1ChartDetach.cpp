@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "aio/AvcsDatabaseNames.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr char kAioName[] = "AIO";
 // The databases that carry the overlay, in the order their stored choice is looked at.
-constexpr std::array<const char*, 2> kAioDatabases{"CAES", "(S63-GB)"};
 
 // Hides `window` when it exists and is shown.
 void HideIfShown(QWidget* window)
@@ -76,7 +76,8 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
             MainView->AttachAioLayers();
             // The stored choice of the first overlay database that has one switched on decides.
             const win::IniFile choices(win::ProgramFolder() / chartmanager::kSupplementaryFile);
-            for (const char* database : kAioDatabases) {
+            for (const std::string_view name : navtor::kAvcsDatabaseNames) {
+                const std::string database(name);
                 const int stored = choices.ReadInteger(database, std::to_string(chartmanager::kLayerAio),
                                                        chartmanager::kNoStoredChoice);
                 if (stored == chartmanager::kNoStoredChoice) continue;

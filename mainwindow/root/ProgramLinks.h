@@ -14,6 +14,7 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "mainwindow/links/chartmanager/ForSupplementaryLayers.h"
+#include "mainwindow/links/aio/ForAio.h"
 #include "mainwindow/links/chartview/ForChartViews.h"
 #include "mainwindow/links/weatherdownload/ForWeatherDownload.h"
 #include "mainwindow/links/weather/ForWeather.h"
@@ -257,6 +258,7 @@ private:
     std::unique_ptr<NoTimeZeroProgram> noTimeZeroProgram_;
     // Chart manager links
     ChartViewsOfWindow chartViewsForScales_;
+    ChartOfWindowForAio chartForAio_{form_};  // the overlay's portrayal reads the main view and the manager
     WindowForScales windowForScales_;
     WindowForDisplaySettings windowForDisplay_;
     // The Default buttons' window and what it needs of the main window (made by the settings

@@ -2,6 +2,7 @@
 
 
 
+#include "aio/AioNeeds.h"
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/Paths.h"
@@ -13,6 +14,9 @@ namespace korvan::mainwindow {
 void ProgramLinks::ConnectForChartManager()
 {
     std::vector<std::string_view> missing;
+    // Before the chart views: the main view's AIO layer manager takes the portrayal manager.
+    navtor::Connect({&chartForAio_});
+    for (std::string_view name : navtor::ConnectedNeeds().Missing()) missing.push_back(name);
     if (form_.ChartManager) form_.ChartManager->ConnectSupplementaryLayers(overlaysForSupplementary_, win::ProgramFolder());
     if (!form_.ChartManager || !form_.ChartManager->SupplementaryLayersConnected())
         missing.push_back("chart manager: supplementary layers");
