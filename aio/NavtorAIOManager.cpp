@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "aio/AioNeeds.h"
-#include "aio/AvcsDatabaseNames.h"
+#include "chartsupport/ChartDatabaseNames.h"
 #include "chartimport/senc/ToolkitCalls.h"
 #include "outside/charttoolkit/SdkResources.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
@@ -249,7 +249,7 @@ SDKResult NavtorAIOManager::RemoveInstalledAvcsDatabase(const std::string& datab
     }
 }
 
-bool NavtorAIOManager::IsAvcsDatabaseName(const std::string& name) { return IsAvcsDatabase(name); }
+bool NavtorAIOManager::IsAvcsDatabaseName(const std::string& name) { return korvan::chartsupport::IsS63GbOrCaesDatabase(name); }
 
 SDKResult NavtorAIOManager::OnInstalledAvcsChanged() { return SDK_OK; }
 SDKResult NavtorAIOManager::OnConstructed() { return SDK_OK; }

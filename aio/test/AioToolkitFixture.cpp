@@ -8,18 +8,6 @@
 
 namespace navtor::test {
 
-namespace {
-
-class QuietReporter final : public sdk::gdb::senc::SencReporter {
-public:
-    bool Stage(int32_t, int32_t, int32_t, int32_t) override { return false; }
-    void BuilderMessage(sdk::SDKResult, const std::string&) override {}
-    void ConverterMessage(bool, const std::string&) override {}
-    void MakeSencMessage(bool, const std::string&) override {}
-};
-
-}  // namespace
-
 void AioToolkitTest::SetUp()
 {
     const auto home = korvan::win::ProgramFolder();
@@ -43,7 +31,7 @@ void AioToolkitTest::InstallStandardSet()
 {
     const auto source = folder_.path() / "aioset";
     korvan::s57gen::writeAioExchangeSet(source);
-    QuietReporter reporter;
+    sdk::gdb::senc::SilentReporter reporter;
     ASSERT_EQ(sdk::gdb::senc::CompileSenc({"AIO", source, Database(), std::nullopt}, reporter), sdk::SDK_OK);
 }
 

@@ -9,10 +9,14 @@
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/charttoolkit/RootCatalogFile.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
+#include "outside/charttoolkit/builder/SencCompiler.h"
 #include "platform/win/IniFile.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "tools/mucatalogue/ObjectCatalogue.h"
 #include "tools/piracydata/PiracyDataSet.h"
+#include "tools/s57gen/AioCells.h"
 #include "tools/sensorsim/DemoRoute.h"
 
 namespace korvan::demo {
@@ -98,6 +102,21 @@ void AddDemoPiracyData(const std::shared_ptr<ce::Database>& db)
     if (!piracydata::WritePiracyDataSet(*db, data, error)) throw std::runtime_error("cannot write the demo piracy data: " + error);
 }
 
+// The chart toolkit switched on, and an invented overlay exchange set over the chart compiled
+// into its AIO database (once), so that the officer sees notices on layer 80.
+void InstallDemoOverlay(const fs::path& home)
+{
+    if (!fs::exists(home / "charttoolkit" / "default.ini")) sdk::WriteToolkitConfiguration(home);
+    const fs::path database = home / "geodatabase" / "AIO";
+    if (sdk::gdb::ReadRootCatalog(database)) return;
+    std::printf("Compiling the demo overlay notices\n");
+    const fs::path source = home / "AIO demo set";
+    s57gen::writeAioExchangeSet(source);
+    sdk::gdb::senc::SilentReporter reporter;
+    if (sdk::gdb::senc::CompileSenc({"AIO", source, database, std::nullopt}, reporter) != sdk::SDK_OK)
+        throw std::runtime_error("cannot compile the demo overlay notices into " + database.string());
+}
+
 }  // namespace
 
 void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
@@ -120,6 +139,7 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
         if (!ChartWaterMask(manager.database(), kMaskCellsPerDegree).Save(home / kWaterMaskFile))
             throw std::runtime_error("cannot write " + (home / kWaterMaskFile).string());
     }
+    InstallDemoOverlay(home);
     PlaceOwnShip(home, sensorsim::LoadRouteWaypoints(home / kRouteFile).front());
 }
 

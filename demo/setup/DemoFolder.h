@@ -8,6 +8,8 @@
 //  - the NOAA chart (demo/charts) imported into the chart database the settings select,
 //    through the chart engine's import (once);
 //  - the chart's water mask for the simulator;
+//  - the chart toolkit switched on, with an invented overlay exchange set (tools/s57gen's
+//    demo notices over the chart) compiled into its AIO database (once);
 //  - own ship's last known position at the demo route's first waypoint, so that the chart opens
 //    where the ship is.
 // The program folder must be the process's program folder (KORVAN_HOME) while the chart is

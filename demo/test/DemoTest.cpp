@@ -31,6 +31,8 @@
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "demo/setup/DemoFolder.h"
+#include "outside/charttoolkit/RootCatalogFile.h"
+#include "tools/s57gen/AioCells.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/cdadmin/CDAdmin.h"
@@ -418,6 +420,19 @@ TEST_F(Demo, ASecondSetupKeepsTheFolderAsItIs)
     EXPECT_EQ(test::readFile(home / "Brisline.ini"), settings);
     EXPECT_EQ(test::readFile(home / "dta4.res"), block);
     EXPECT_EQ(chartFiles(), chartBefore);
+}
+
+// The demo's overlay: the toolkit switched on, the portrayal catalogues installed and the
+// invented notices over the chart in its AIO database, one cell of them over the NOAA chart.
+TEST_F(Demo, TheToolkitIsOnWithInventedOverlayNotices)
+{
+    const fs::path home = run->home->path();
+    EXPECT_TRUE(fs::exists(home / "charttoolkit" / "default.ini"));
+    EXPECT_TRUE(fs::exists(home / "Portrayal" / "aio" / "aio.pct"));
+    const auto catalogue = sdk::gdb::ReadRootCatalog(home / "geodatabase" / "AIO");
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->name, "AIO");
+    EXPECT_NE(std::find(catalogue->cells.begin(), catalogue->cells.end(), s57gen::kAioCellNoaa), catalogue->cells.end());
 }
 
 // The alert sounds installed in the folder are wave files the program's player reads.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "aio/AvcsDatabaseNames.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/reports/ForReportWindow.h"

@@ -1,5 +1,7 @@
 #include "mainwindow/root/ProgramLinks.h"
 
+#include "aio/AioNeeds.h"
+
 
 
 #include "alerts/AlarmManager.h"
@@ -28,6 +30,7 @@ void ProgramLinks::DisconnectManagers()
     if (weatherrouting::RoutingWindowConnections().mainWindow == &routingWindow_) weatherrouting::ConnectRoutingWindow({});
     form_.ConnectScales(nullptr, nullptr);
     // Chart manager links
+    if (navtor::ConnectedNeeds().chart == &chartForAio_) navtor::Connect({});
     form_.ConnectDisplaySettings(nullptr);
     form_.ConnectBlinkTimer(nullptr);
     if (!form_.alarmManager_) return;

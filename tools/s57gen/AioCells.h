@@ -7,7 +7,8 @@
 // The standard set, folder "<folder>/ENC_ROOT/<cell>/":
 // "GB800001" (coverage lon 9.90..10.50 E, lat 53.90..54.20 N, over the test cells KV500001 and
 // KV500002; kAioNotices rows 0-5) and "GB800002" (coverage lon 76.70..75.90 W, lat 38.30..39.10
-// N, over the NOAA cell US4MD81M; rows 6-9).
+// N, over the NOAA cell US4MD81M; rows 6-9, invented notices named as demo data, which the demo
+// program folder carries).
 
 #include <array>
 #include <filesystem>
@@ -38,10 +39,10 @@ inline constexpr std::array<AioNotice, 10> kAioNotices{{
     {kAioCellGenerated, kAioNoInformation, "N.I. Survey in progress", "KV500002; KV500002", 10.22, 54.01, 10.28, 54.03},
     {kAioCellGenerated, kAioTemporary, "T 04/26 Works in another cell", "KV599999", 10.08, 54.02, 10.12, 54.04},
     {kAioCellGenerated, kAioTemporary, "T 05/26 Harbour works", "", 10.12, 54.075, 10.16, 54.095},
-    {kAioCellNoaa, kAioTemporary, "T 10/26 Light extinguished", "US4MD81M", -76.45, 38.75, -76.38, 38.82},
-    {kAioCellNoaa, kAioPreliminary, "P 11/26 (EP) Dredging", "US4MD81M", -76.35, 38.60, -76.28, 38.66},
-    {kAioCellNoaa, kAioNoInformation, "N.I. Bay survey", "US4MD81M", -76.30, 38.45, -76.22, 38.52},
-    {kAioCellNoaa, kAioPreliminary, "P 12/26 Buoyage change", "US4MD81M,US5XX99X", -76.50, 38.90, -76.44, 38.95},
+    {kAioCellNoaa, kAioTemporary, "T 10/26 DEMO light extinguished", "US4MD81M", -76.45, 38.75, -76.38, 38.82},
+    {kAioCellNoaa, kAioPreliminary, "P 11/26 (EP) DEMO dredging", "US4MD81M", -76.35, 38.60, -76.28, 38.66},
+    {kAioCellNoaa, kAioNoInformation, "N.I. DEMO bay survey", "US4MD81M", -76.30, 38.45, -76.22, 38.52},
+    {kAioCellNoaa, kAioPreliminary, "P 12/26 DEMO buoyage change", "US4MD81M,US5XX99X", -76.50, 38.90, -76.44, 38.95},
 }};
 
 // Writes the standard set into `folder`; returns the cell files written.

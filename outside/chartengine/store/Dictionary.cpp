@@ -90,16 +90,8 @@ constexpr const char* kOverlayClassAttributes[] = {"OBJNAM", "NOBJNM", "INFORM",
 
 }  // namespace
 
-void Dictionary::addOverlayClasses()
-{
-    if (!attribute(kOverlayAttribute.code)) attributes_.push_back(kOverlayAttribute);
-    std::vector<int32_t> codes;
-    for (const char* acronym : kOverlayClassAttributes)
-        if (const AttributeInfo* a = attributeByAcronym(acronym)) codes.push_back(a->code);
-    for (const auto& c : kOverlayClasses)
-        if (!objectClass(c.code)) classes_.push_back({c.code, c.acronym, c.name, "Point;Line;Area;", codes});
-}
-
+// The tables are GDAL's s57objectclasses.csv, s57attributes.csv and s57expectedinput.csv, and
+// beside them the overlay's notice classes 21384-21386 with their attribute ENCAFF (22284).
 std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder)
 {
     auto d = std::make_unique<Dictionary>();
@@ -140,7 +132,13 @@ std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder
         if (a == std::string::npos || b == std::string::npos || c == std::string::npos) continue;
         d->agencies_[toInt(line.substr(b + 1, c - b - 1))] = line.substr(c + 1);
     }
-    d->addOverlayClasses();
+    // The overlay's classes and attribute, where the tables lack them.
+    if (!d->attribute(kOverlayAttribute.code)) d->attributes_.push_back(kOverlayAttribute);
+    std::vector<int32_t> overlayAttributes;
+    for (const char* acronym : kOverlayClassAttributes)
+        if (const AttributeInfo* a = d->attributeByAcronym(acronym)) overlayAttributes.push_back(a->code);
+    for (const auto& c : kOverlayClasses)
+        if (!d->objectClass(c.code)) d->classes_.push_back({c.code, c.acronym, c.name, "Point;Line;Area;", overlayAttributes});
     return d;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // The dictionary of S-57 object classes and attributes (codes, acronyms, names, value types
 // and the texts of enumerated values), read from GDAL's S-57 tables: s57objectclasses.csv,
-// s57attributes.csv and s57expectedinput.csv, and the producing agencies of s57agencies.csv;
-// beside them the Admiralty Information Overlay's notice classes 21384-21386 and their
-// attribute ENCAFF (22284), which those tables lack.
+// s57attributes.csv and s57expectedinput.csv, and the producing agencies of s57agencies.csv.
 
 #include <cstdint>
 #include <filesystem>
@@ -56,7 +54,6 @@ public:
     std::string agencyName(int32_t code) const;
 
 private:
-    void addOverlayClasses();
     std::vector<ObjectClassInfo> classes_;
     std::vector<AttributeInfo> attributes_;
     std::map<std::pair<int32_t, int32_t>, std::string> enumTexts_;

@@ -36,6 +36,15 @@ protected:
     ~SencReporter() = default;
 };
 
+// A reporter that reports nothing and never stops a job (a build run for its result alone).
+class SilentReporter final : public SencReporter {
+public:
+    bool Stage(int32_t, int32_t, int32_t, int32_t) override { return false; }
+    void BuilderMessage(SDKResult, const std::string&) override {}
+    void ConverterMessage(bool, const std::string&) override {}
+    void MakeSencMessage(bool, const std::string&) override {}
+};
+
 struct CompileJob {
     std::string name;                                 // the database name (a plain folder name)
     std::filesystem::path source;                     // the folder of the cells

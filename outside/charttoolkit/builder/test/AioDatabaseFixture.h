@@ -17,14 +17,6 @@
 
 namespace sdk::test {
 
-class QuietReporter final : public gdb::senc::SencReporter {
-public:
-    bool Stage(int32_t, int32_t, int32_t, int32_t) override { return false; }
-    void BuilderMessage(SDKResult, const std::string&) override {}
-    void ConverterMessage(bool, const std::string&) override {}
-    void MakeSencMessage(bool, const std::string&) override {}
-};
-
 class AioDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override { WriteToolkitConfiguration(korvan::win::ProgramFolder()); }
@@ -34,7 +26,7 @@ protected:
     // Compiles the cells of `source` into the AIO database.
     SDKResult Compile(const std::filesystem::path& source)
     {
-        QuietReporter reporter;
+        gdb::senc::SilentReporter reporter;
         return gdb::senc::CompileSenc({"AIO", source, database(), std::nullopt}, reporter);
     }
     // The standard exchange set, compiled.
