@@ -38,14 +38,6 @@ namespace {
 
 using korvan::chartview::MapView;
 
-class QuietReporter final : public sdk::gdb::senc::SencReporter {
-public:
-    bool Stage(int32_t, int32_t, int32_t, int32_t) override { return false; }
-    void BuilderMessage(sdk::SDKResult, const std::string&) override {}
-    void ConverterMessage(bool, const std::string&) override {}
-    void MakeSencMessage(bool, const std::string&) override {}
-};
-
 // The chart as the overlay reads it: the engine's day colours.
 class DayChart final : public navtor::ChartForAio {
 public:
@@ -87,7 +79,7 @@ Installed* Setup()
     std::filesystem::copy(std::filesystem::path(KORVAN_PROGRAMS_DIR) / "Portrayal", folder / "Portrayal",
                           std::filesystem::copy_options::recursive);
     korvan::s57gen::writeAioBulkCell(folder / "aioset", 500, false);
-    QuietReporter reporter;
+    sdk::gdb::senc::SilentReporter reporter;
     if (sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter) != sdk::SDK_OK)
         return nullptr;
     korvan::s57gen::writeTestCells(folder / "cells");

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "aio/AvcsDatabaseNames.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/reports/ForReportWindow.h"

@@ -41,7 +41,7 @@ protected:
         std::filesystem::copy(std::filesystem::path(KORVAN_PROGRAMS_DIR) / "Portrayal", folder / "Portrayal",
                               std::filesystem::copy_options::recursive);
         s57gen::writeAioExchangeSet(folder / "aioset");
-        sdk::test::QuietReporter reporter;
+        sdk::gdb::senc::SilentReporter reporter;
         ASSERT_EQ(sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter),
                   sdk::SDK_OK);
     }
