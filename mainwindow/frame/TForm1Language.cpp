@@ -5,10 +5,12 @@
 #include "mainwindow/TForm1.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include <filesystem>
 #include <optional>
 
+#include "chartmanager/DisplaySettingsApply.h"
 #include "chartmanager/Noticemanager.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -26,6 +28,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "viewinggroups/DisplaySettings.h"
 #include "reports/language/LanguageTable.h"
 #include "weather/window/TWeatherDlg2.h"
 
@@ -63,6 +66,13 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     ShowDataFunctions();
     rgDataData->SetItemIndex(dataFunction);
     LoadChartSettingsTexts(languageFile);  // Chart manager links
+    // The Std buttons show the display category before the hint just read, as the display
+    // settings give it.
+    const QString categoryHint = QString::fromStdString(
+        chartmanager::CategoryButtonFor(viewinggroups::ActiveViewingGroupTree(), viewinggroups::ActiveDisplaySetting, CategoryHint).hint);
+    for (QToolButton* button : {StdBtn, StdBtn2})
+        if (button != nullptr) button->setToolTip(categoryHint);
+    if (QWidget* twin = findChild<QWidget*>("StdBtnX")) twin->setToolTip(categoryHint);
     if (language != nullptr) chartmanager::GlobalNoticeManager.LoadTexts(*language);
     RefreshRouteGenerationTexts(*this);
     // The open text-entry windows take the keyboard of the new language.

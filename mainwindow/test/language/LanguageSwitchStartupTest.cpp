@@ -123,7 +123,9 @@ TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndE
         const std::string key = name.substr(section.size() + 1, name.find(' ', section.size() + 1) - section.size() - 1);
         // The distance unit buttons take the unit's hint of [AuxText] right after, as they should.
         const bool unitHint = text.startsWith("#AuxText.") && section == "Nmea" && key == "h6";
-        if (text.toStdString() != Marked(section, key) && !unitHint)
+        // The Std buttons name the display category before their hint.
+        const bool categoryHint = section == "ToolBar" && key == "h4" && text.endsWith(". #ToolBar.h4");
+        if (text.toStdString() != Marked(section, key) && !unitHint && !categoryHint)
             unchanged.push_back(name + " shows \"" + text.toStdString() + "\"");
     }
     EXPECT_TRUE(unchanged.empty()) << ::testing::PrintToString(unchanged);

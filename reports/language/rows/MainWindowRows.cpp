@@ -62,7 +62,7 @@ constexpr LanguageRow kRows[] = {
     kToolBar.Item("3c", "DispMode", 2, "Head up").Also("DispMode2"),
     kToolBar.Item("3d", "DispMode", 3, "Radar 1").Also("DispMode2"),
     kToolBar.Item("3e", "DispMode", 4, "Radar 2").Also("DispMode2"),
-    kToolBar.Hint("h4", "StdBtn", "Base display. Left: ECDIS Standard chart settings, Right: Show chart and route only").Also("StdBtnX", "StdBtn2"),
+    kToolBar.Hint("h4", "StdBtn", "Left: ECDIS Standard chart settings, Right: Show chart and route only").Also("StdBtnX", "StdBtn2"),
     kToolBar.Hint("h5", "UserBtn", "User display").Also("UserBtn2"),
     kToolBar.Hint("h6", "WeatherBtn", "Weather overlay").Also("WeatherBtn2"),
     kToolBar.Hint("h7c", "RadarBtn", "Radar overlay").Or("Left:Radar overlay, Right:Video toggle").Also("RadarBtn2").Only(Condition::RadarOrVideo),
