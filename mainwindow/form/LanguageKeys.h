@@ -1,42 +1,61 @@
 #pragma once
-// The main window's rows of the language key table: for each (section, key) of a language
-// file, the control whose caption, hint or list item it sets, its default and the twins that
-// take the same text. A missing file or key leaves the default, which is the target's current
-// text unless the row names a literal default or a sibling whose text it takes.
+// The language key table applied to the windows that exist. Each row's window is found by its
+// objectName among the main window, its child windows and the program's top-level windows, and
+// its control by objectName inside that window (not inside another window of the table). A
+// missing file or key leaves the row's default: the target's current text unless the row names
+// a literal default or a sibling whose text it takes.
 
-#include <filesystem>
+#include <QHash>
+#include <QString>
+
 #include <span>
+#include <vector>
+
+#include "reports/language/LanguageRow.h"
 
 class QWidget;
 
+namespace korvan::win {
+class IniFile;
+}
+
 namespace korvan::mainwindow::form {
 
-enum class TextField { Caption, Hint, Item };
+using reports::language::Field;
+using reports::language::kTextMissingFromFile;
+using reports::language::LanguageRow;
 
-// The default of keys that every language file holds: a file that lacks one shows this mark.
-inline constexpr char kTextMissingFromFile[] = "!";
+// What selects between rows read only in one configuration.
+struct LanguageConditions {
+    bool radarOrVideo = false;  // a radar overlay is configured or the video window is on
+    bool trackToRoute = false;  // past tracks are turned into routes
+};
+bool RowApplies(const LanguageRow& row, const LanguageConditions& conditions);
 
-struct LanguageRow {
-    const char* section;
-    const char* key;
-    const char* target;                  // objectName of the control
-    TextField field;
-    int item = 0;                         // list item for TextField::Item
-    const char* literalDefault = nullptr;  // used when the key is missing
-    const char* defaultFrom = nullptr;    // else this sibling's current text, else the target's
-    const char* twins[3] = {nullptr, nullptr, nullptr};
+// The windows and controls of one switch, looked up once each.
+class LanguageWindows {
+public:
+    explicit LanguageWindows(QWidget& mainWindow);
+
+    QWidget* Window(const QString& name);
+    // The control of that window; "Window:control" names a control of another window.
+    QWidget* Control(const QString& window, const QString& name);
+
+private:
+    QWidget& main_;
+    QHash<QString, QWidget*> windows_;
+    QHash<QString, QHash<QString, QWidget*>> controls_;
 };
 
-// The rows for the main window's tool bars, side panel, tab pages and message areas, in
-// reading order. `radarOrVideo`: a radar overlay is configured or the video window is on, which
-// selects the radar button's combined hint; `trackToRoute`: past tracks are turned into routes,
-// which selects the route pick button's other hint.
-std::span<const LanguageRow> MainWindowLanguageRows(bool radarOrVideo, bool trackToRoute);
+// Applies each row of `rows` that sets a control or a window caption (not the message and
+// code rows) and whose target exists, reading its text from `language`. Without a file every
+// row takes its default, except that a row defaulting to "!" keeps its control's text.
+// Returns the number of rows applied.
+int ApplyLanguageRows(LanguageWindows& windows, std::span<const LanguageRow> rows, const win::IniFile* language,
+                      const LanguageConditions& conditions);
 
-// Applies `rows` to the controls below `root` (found by objectName), reading each text from
-// the language file `file` (an empty path or a missing file: every default, except that a row
-// defaulting to kTextMissingFromFile keeps its control's text). Rows whose target does not exist
-// are skipped. Returns the number of rows applied.
-int ApplyLanguageRows(QWidget& root, std::span<const LanguageRow> rows, const std::filesystem::path& file);
+// The rows of those kinds whose window or control does not exist, or whose control has no
+// text of the row's kind.
+std::vector<const LanguageRow*> RowsWithoutTarget(LanguageWindows& windows, std::span<const LanguageRow> rows);
 
 }  // namespace korvan::mainwindow::form

@@ -40,11 +40,3 @@ std::span<const SideControl> SidePageControls();
 void BuildSidePageControls(QWidget& root, std::span<const SideControl> controls);
 
 }  // namespace korvan::mainwindow::form
-
-namespace korvan::mainwindow::form {
-struct LanguageRow;
-// The language file's rows for the side pages: sections MenuAis, MenuSafety, MenuLog,
-// MenuBoat, MenuSetup and MenuData, in reading order (the pages' own captions are read with
-// the tool bar's rows).
-std::span<const LanguageRow> SidePageLanguageRows();
-}  // namespace korvan::mainwindow::form

@@ -19,7 +19,8 @@ std::string ErrorBoxText(const std::filesystem::path& languageFile, const std::s
 void ShowErrorBox(const std::string& section, int number, ErrorBoxType type)
 {
     const std::string language = Form1 ? Form1->LanguageFileName : std::string(kDefaultLanguageFile);
-    const std::string text = ErrorBoxText(win::ProgramFolder() / language, section, number);
+    // The English file ships as "English.lng": the names are matched without regard to case.
+    const std::string text = ErrorBoxText(win::ProgramPath(language), section, number);
     win::LogError("ShowErrorBox", section + " " + std::to_string(number) + ": " + text);
     core::DestroySplash();
     if (type != ErrorBoxType::Stop) {

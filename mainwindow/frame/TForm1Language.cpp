@@ -1,14 +1,16 @@
-// The captions, hints and list items of the main window's controls from a language file, and
-// the switch to the language the operator picks.
+// Every window's texts from a language file, and the switch to the language the operator
+// picks.
 
 #include "mainwindow/links/routeexchange/ForRouteGeneration.h"
 #include "mainwindow/TForm1.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include <filesystem>
 #include <optional>
 
+#include "chartmanager/DisplaySettingsApply.h"
 #include "chartmanager/Noticemanager.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -17,8 +19,8 @@
 #include "mainwindow/sidepanel/F1HelpPanel.h"
 #include "mainwindow/sidepanel/HarbourModePanel.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
-#include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "mainwindow/frame/LanguageLists.h"
+#include "mainwindow/frame/LanguageReaders.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
@@ -26,6 +28,8 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "viewinggroups/DisplaySettings.h"
+#include "reports/language/LanguageTable.h"
 #include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
@@ -36,29 +40,41 @@ constexpr char kEnglishLanguageFile[] = "english.lng";
 
 void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
 {
-    const bool radarOrVideo = core::IniGlobals.vidorra_enabled;
-    const bool trackToRoute = core::SettingsBlock.track2route != 0;
-    form::ApplyLanguageRows(*this, form::MainWindowLanguageRows(radarOrVideo, trackToRoute), languageFile);
-    std::optional<win::IniFile> language;
-    if (!languageFile.empty() && std::filesystem::exists(languageFile)) language.emplace(languageFile);
+    std::optional<win::IniFile> file;
+    std::error_code error;
+    if (!languageFile.empty() && std::filesystem::is_regular_file(languageFile, error)) file.emplace(languageFile);
+    const win::IniFile* language = file ? &*file : nullptr;
+    // Every window's captions, hints, list items and grid columns of the key table.
+    const form::LanguageConditions conditions{.radarOrVideo = core::IniGlobals.vidorra_enabled,
+                                              .trackToRoute = core::SettingsBlock.track2route != 0};
+    form::LanguageWindows windows(*this);
+    form::ApplyLanguageRows(windows, reports::language::LanguageRows(), language, conditions);
+    // The lists that the switch rebuilds and the texts windows keep.
     const bool keypadOrControlUnit = core::KeypadPresent || core::Keyboard1Present || core::Keyboard2Present;
     if (cmbSetup != nullptr && cmbAux != nullptr)  // made with the setup panels
-        FillSetupMenus(*cmbSetup, *cmbAux, language ? &*language : nullptr,
+        FillSetupMenus(*cmbSetup, *cmbAux, language,
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
-    TakeDataFunctionTexts(language ? &*language : nullptr);
-    if (weather::TWeatherDlg2* weatherWindow = weather::WeatherDlg2()) weatherWindow->ApplyLanguage(language ? &*language : nullptr);
-    form::FillLanguageTexts(language ? &*language : nullptr);
+    TakeDataFunctionTexts(language);
+    if (weather::TWeatherDlg2* weatherWindow = weather::WeatherDlg2()) weatherWindow->ApplyLanguage(language);
+    ApplyWindowCodeRows(*this, language);
+    form::FillLanguageTexts(language);
     if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
     btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language
     if (AlarmOffPanel != nullptr) ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());
-    if (F1Panel != nullptr) FillF1Panel(*F1Panel, language ? &*language : nullptr);
+    if (F1Panel != nullptr) FillF1Panel(*F1Panel, language);
     const int dataFunction = rgDataData->ItemIndex();
     ShowDataFunctions();
     rgDataData->SetItemIndex(dataFunction);
     LoadChartSettingsTexts(languageFile);  // Chart manager links
-    if (!languageFile.empty()) chartmanager::GlobalNoticeManager.LoadTexts(win::IniFile(languageFile));
-    ApplyRouteGenerationLanguage(*this, languageFile);
-    ApplyEngineTideWindowLanguage(languageFile);
+    // The Std buttons show the display category before the hint just read, as the display
+    // settings give it.
+    const QString categoryHint = QString::fromStdString(
+        chartmanager::CategoryButtonFor(viewinggroups::ActiveViewingGroupTree(), viewinggroups::ActiveDisplaySetting, CategoryHint).hint);
+    for (QToolButton* button : {StdBtn, StdBtn2})
+        if (button != nullptr) button->setToolTip(categoryHint);
+    if (QWidget* twin = findChild<QWidget*>("StdBtnX")) twin->setToolTip(categoryHint);
+    if (language != nullptr) chartmanager::GlobalNoticeManager.LoadTexts(*language);
+    RefreshRouteGenerationTexts(*this);
     // The open text-entry windows take the keyboard of the new language.
     if (WpDlg != nullptr && WpDlg->isVisible()) {
         WpDlg->btnKbdClick(nullptr);
@@ -81,7 +97,7 @@ void TForm1::cmbLanguageChange(QObject*)
     const std::string picked = cmbLanguage->itemText(index).toStdString() + ".lng";
     // Message boxes read the first entry's texts from the English file.
     LanguageFileName = index < 1 ? std::string(kEnglishLanguageFile) : picked;
-    ApplyLanguageTexts(win::ProgramFolder() / picked);
+    ApplyLanguageTexts(win::ProgramPath(picked));  // "*.lng" is listed without regard to case
 }
 
 }  // namespace korvan::mainwindow

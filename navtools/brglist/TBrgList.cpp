@@ -114,6 +114,8 @@ TBrgList::TBrgList(MainWindowForBrgList* window, std::filesystem::path programFo
     Grid->setObjectName("Grid");
     Grid->SetColCount(kBrgListColumns);
     Grid->SetRowCount(2);
+    // The column titles; a language switch replaces them, the refills keep them.
+    for (int col = 0; col < kBrgListColumns; ++col) Grid->SetCells(col, 0, kHeaders[col]);
     Grid->SetFixedRows(1);
     Grid->SetFixedCols(0);
     Grid->SetDefaultRowHeight(kRowHeight);
@@ -285,7 +287,6 @@ void TBrgList::PlaceAtFoot()
 void TBrgList::RefreshGrid()
 {
     int panel1 = kPanel1Height;
-    for (int col = 0; col < kBrgListColumns; ++col) Grid->SetCells(col, 0, kHeaders[col]);
     RowIds_.assign(1, -1);
     if (!BearingEntries.empty()) {
         btnExport->setText(ExportCaption_);

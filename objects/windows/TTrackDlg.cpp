@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QScreen>
+#include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/settings/SettingsBlock.h"
@@ -258,6 +260,18 @@ void TTrackDlg::rbLastClick() {
     core::SettingsBlock.trk_sel_fixed = 0;
     EnableSpan(false);
     main_.SetObjectRefreshCountdown(1);
+}
+
+void TTrackDlg::SetPeriodTexts(const QString& hour, const QString& hours, const QStringList& later) {
+    HourWord = hour;
+    HoursWord = hours;
+    const int selected = cbTimeLast->currentIndex();
+    const double length = main_.FirstPeriodHours();
+    const QSignalBlocker quiet(cbTimeLast);
+    cbTimeLast->clear();
+    cbTimeLast->addItem(QString::asprintf("%.1g %s", length, (length > 1 ? HoursWord : HourWord).toUtf8().constData()));
+    cbTimeLast->addItems(later);
+    cbTimeLast->setCurrentIndex(std::min(selected, cbTimeLast->count() - 1));
 }
 
 void TTrackDlg::cbTimeLastChange() {

@@ -103,6 +103,9 @@ public:
     QPushButton *btnExecute, *btnShow, *btnHide;
 
     QString HourWord = "hour", HoursWord = "hours";
+    // The period list in the language in use, its selection kept: first the past-track length
+    // in hours ("%.1g" and HourWord, or HoursWord above one hour), then `later` in order.
+    void SetPeriodTexts(const QString& hour, const QString& hours, const QStringList& later);
 
 protected:
     void showEvent(QShowEvent* event) override;

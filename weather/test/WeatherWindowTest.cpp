@@ -105,11 +105,10 @@ TEST_F(WeatherWindowAlone, TheLegendPageShowsThePictureOrSaysWhyNot)
 
 TEST_F(WeatherWindowAlone, ALanguageFileGivesItsTextsAndKeepsTheRest)
 {
-    home.write("deutsch.lng", "[WeatherDlg]\r\n0=Wetter\r\n10c=Eigene\r\n10e=Einfach\r\n11a=Keine\r\n");
+    home.write("deutsch.lng", "[WeatherDlg]\r\n10c=Eigene\r\n10e=Einfach\r\n11a=Keine\r\n");
     window.cmbCursorInfo->setCurrentIndex(3);
     const win::IniFile language(home / "deutsch.lng");
     window.ApplyLanguage(&language);
-    EXPECT_EQ(window.windowTitle(), "Wetter");
     EXPECT_EQ(window.btnViewMode->text(), "Eigene") << "the easy view shows: the button names the custom one";
     EXPECT_EQ(window.cmbCursorInfo->itemText(0), "Keine");
     EXPECT_EQ(window.cmbCursorInfo->itemText(1), "Cyclone") << "a key the file lacks keeps its text";

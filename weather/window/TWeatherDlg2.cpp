@@ -252,7 +252,6 @@ void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)
     if (!language) return;
     constexpr const char* kSection = "WeatherDlg";
     auto text = [&](const char* key, const std::string& current) { return language->ReadString(kSection, key, current); };
-    setWindowTitle(QString::fromStdString(text("0", windowTitle().toStdString())));
     CustomCaption = text("10c", CustomCaption);
     EasyCaption = text("10e", EasyCaption);
     const bool easyShown = PageControlVisibility->currentWidget() == TabSheetVisEasy;

@@ -92,8 +92,8 @@ public:
     void ShowErrorPage(const std::string& text);
     void ShowMainPage();
     void btnMessageOkClick();
-    // The window's texts from the [WeatherDlg] section of a language file (none: as they are):
-    // the caption, the view button's two captions and the cursor information items.
+    // The window's stored texts of the [WeatherDlg] section of a language file (none: as they
+    // are): the view button's two captions and the cursor information items.
     void ApplyLanguage(const win::IniFile* language);
     // Message 1051: a forecast load has ended.
     void WeatherFileLoaded();

@@ -126,7 +126,7 @@ std::string AntiGroundingForMainWindow::LanguageText(const char* section, const 
 {
     // Message texts come from the language in use; the window's own texts from its file.
     if (const int slot = form::LanguageTextSlotOf(section, key); slot >= 0) return form::LanguageText(slot, fallback);
-    const win::IniFile language(win::ProgramFolder() / form_.LanguageFileName);
+    const win::IniFile language(win::ProgramPath(form_.LanguageFileName));  // "English.lng" ships
     return language.ReadString(section, key, fallback);
 }
 

@@ -14,8 +14,6 @@
 #include "core/colours/ColourScheme.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/form/LanguageKeys.h"
-#include "platform/win/IniFile.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -222,38 +220,10 @@ void RouteGenerationPreview::PaintChartMarks(QPainter& chartImage)
     chartImage.restore();
 }
 
-namespace {
-
-using form::TextField;
-// "CRoutesDlg" keys 4, 6 to 18 (key 1 is the window's caption).
-constexpr form::LanguageRow kRouteGenerationRows[] = {
-    {"CRoutesDlg", "4", "RadioButtonToCurrent", TextField::Caption},
-    {"CRoutesDlg", "6", "RadioButtonToPort", TextField::Caption},
-    {"CRoutesDlg", "7", "LabelToPort", TextField::Caption},
-    {"CRoutesDlg", "8", "SpeedButtonMore", TextField::Caption},
-    {"CRoutesDlg", "9", "ButtonGenerate", TextField::Caption},
-    {"CRoutesDlg", "10", "CheckBoxInshore", TextField::Caption},
-    {"CRoutesDlg", "11", "CheckBoxRivers", TextField::Caption},
-    {"CRoutesDlg", "12", "CheckBoxDeepwater", TextField::Caption},
-    {"CRoutesDlg", "13", "CheckBoxIgnoreDraft", TextField::Caption},
-    {"CRoutesDlg", "14", "CheckBoxDefaultDev", TextField::Caption},
-    {"CRoutesDlg", "15", "LabelPassages", TextField::Caption},
-    {"CRoutesDlg", "16", "ButtonCancel", TextField::Caption},
-    {"CRoutesDlg", "17", "LabelRouteName", TextField::Caption},
-    {"CRoutesDlg", "18", "PanelGenWait", TextField::Caption},
-};
-
-}  // namespace
-
-void ApplyRouteGenerationLanguage(TForm1& form, const std::filesystem::path& languageFile)
+void RefreshRouteGenerationTexts(TForm1& form)
 {
     auto* dialog = form.findChild<routeexchange::TCRoutesDlg*>("CRoutesDlg");
-    if (dialog == nullptr) return;
-    form::ApplyLanguageRows(*dialog, kRouteGenerationRows, languageFile);
-    if (!languageFile.empty() && std::filesystem::exists(languageFile))
-        dialog->setWindowTitle(QString::fromStdString(
-            win::IniFile(languageFile).ReadString("CRoutesDlg", "1", dialog->windowTitle().toStdString())));
-    if (dialog->isVisible()) dialog->SpeedButtonKeyClick();
+    if (dialog != nullptr && dialog->isVisible()) dialog->SpeedButtonKeyClick();
 }
 
 RouteGenerationWindow::RouteGenerationWindow(TForm1& form, MarinerObjects& objects, vcl::KeyboardLayoutSwitch& layouts)

@@ -93,9 +93,8 @@ private:
     const routeexchange::TCRoutesDlg& dialog_;
 };
 
-// The window's texts from the language file's "CRoutesDlg" section (a missing key keeps the
-// text); the keyboard follows the language while the window shows.
-void ApplyRouteGenerationLanguage(TForm1& form, const std::filesystem::path& languageFile);
+// After a language switch: the keyboard follows the language while the window shows.
+void RefreshRouteGenerationTexts(TForm1& form);
 
 // The window, its main-window side, its chart clicks' side, its preview and the route bar's
 // button, owned by the composition root.

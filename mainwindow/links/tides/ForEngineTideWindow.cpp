@@ -7,41 +7,11 @@
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
-#include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "platform/win/Com.h"
 #include "sentences/input/InputReading.h"
-#include "tides/windows/TTideWin.h"
 
 namespace korvan::mainwindow {
-
-namespace {
-
-using form::TextField;
-
-// Keys 4, 6 and 7 name the same caption on the tide page and on the stream page.
-constexpr form::LanguageRow kTideWindowRows[] = {
-    {"TideDlg", "2", "m_lblMaxTide", TextField::Caption},
-    {"TideDlg", "3", "m_lblMinTide", TextField::Caption},
-    {"TideDlg", "4", "m_lblTime", TextField::Caption},
-    {"TideDlg", "4", "m_lblTime2", TextField::Caption},
-    {"TideDlg", "5", "m_lblTide", TextField::Caption},
-    {"TideDlg", "6", "m_lblDate", TextField::Caption},
-    {"TideDlg", "6", "m_lblDate2", TextField::Caption},
-    {"TideDlg", "7", "m_btnClose", TextField::Caption},
-    {"TideDlg", "7", "m_btnClose2", TextField::Caption},
-    {"TideDlg", "8", "m_lblFloodEbb", TextField::Caption},
-    {"TideDlg", "9", "m_lblStreamDirection", TextField::Caption},
-    {"TideDlg", "10", "m_lblStreamSpeed", TextField::Caption},
-};
-
-}  // namespace
-
-void ApplyEngineTideWindowLanguage(const std::filesystem::path& languageFile)
-{
-    if (tides::windows::TTideWin* window = tides::windows::TideWin())
-        form::ApplyLanguageRows(*window, kTideWindowRows, languageFile);
-}
 
 ce::tide::TidalCalculator* EngineTideWindowOfWindow::TideCalculator()
 {

@@ -3,8 +3,6 @@
 // main window: the chart manager's calculators, the main view's time, the charts' tide port
 // layer, the window's place, the Tide button and the local-time text of the language file.
 
-#include <filesystem>
-
 #include "tides/windows/EngineTideWindowNeeds.h"
 
 class QToolButton;
@@ -32,9 +30,5 @@ private:
     TForm1& form_;
     QToolButton& btnTide_;
 };
-
-// The captions of the window's labels and Close buttons from the language file's section
-// [TideWin] (keys "1" to "12"); a missing file or key keeps the caption shown.
-void ApplyEngineTideWindowLanguage(const std::filesystem::path& languageFile);
 
 }  // namespace korvan::mainwindow

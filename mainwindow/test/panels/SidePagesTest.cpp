@@ -288,7 +288,8 @@ TEST_F(SidePagesTest, TextsComeFromTheLanguageFile)
 
 TEST_F(SidePagesTest, TheStoredLanguageLabelsTheWindowAtStartAndAChoiceSwitchesIt)
 {
-    win::IniFile(home() / "english.lng").WriteString("ToolBar", "h1", "Quit the program");
+    // The installation's English file and a second language.
+    win::IniFile(home() / "English.lng").WriteString("ToolBar", "h1", "Quit the program");
     win::IniFile(home() / "nederlands.lng").WriteString("ToolBar", "h1", "Programma afsluiten");
     TForm1 form;
     form.show();
@@ -320,9 +321,10 @@ TEST_F(SidePagesTest, TheLanguageFileRebuildsTheSetupAndDataLists)
     form.show();
     FirstTick(form);
     const int setupCount = form.cmbSetup->count();
-    ASSERT_EQ(form.cmbLanguage->count(), 1);
-    form.cmbLanguage->setCurrentIndex(0);
-    emit form.cmbLanguage->activated(0);
+    ASSERT_EQ(form.cmbLanguage->count(), 2) << "the installation's English file and the second language";
+    const int dutchIndex = form.cmbLanguage->findText("nederlands");
+    form.cmbLanguage->setCurrentIndex(dutchIndex);
+    emit form.cmbLanguage->activated(dutchIndex);
 
     // Items in the order the functions go by; the fixed entry stays; no station set.
     ASSERT_EQ(form.cmbSetup->count(), setupCount);
@@ -348,7 +350,10 @@ TEST_F(SidePagesTest, TheLanguageFileFillsTheMessageTextsAndTheHelpPanel)
     TForm1 form;
     form.show();
     FirstTick(form);
-    ASSERT_EQ(form.cmbLanguage->count(), 1);
+    ASSERT_EQ(form.cmbLanguage->count(), 2) << "the installation's English file and the second language";
+    const int dutchIndex = form.cmbLanguage->findText("nederlands");
+    form.cmbLanguage->setCurrentIndex(dutchIndex);
+    emit form.cmbLanguage->activated(dutchIndex);
     EXPECT_EQ(form::LanguageText(form::kTextFinalWaypoint, "Final"), "Eindpunt");
     EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Gepland\r\n tempo");
     EXPECT_EQ(form::LanguageText(form::kTextRouteSavedAs, ""), "Opgeslagen|als");

@@ -1,0 +1,256 @@
+// The language switch through the real start-up: the program's windows as its entry makes them,
+// the English file of the installation, a test language with every text marked, and damaged
+// language files.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/ControlTexts.h"
+#include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/frame/LanguageReaders.h"
+#include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/language/LanguageWindowsFixture.h"
+#include "objects/windows/TTrackDlg.h"
+#include "platform/win/Paths.h"
+#include "reports/language/LanguageTable.h"
+#include "reports/windows/TScreenDlg.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+using reports::language::Field;
+using reports::language::LanguageRow;
+using reports::language::LanguageRows;
+
+// The test language's text of a key: its section and key, so that a text in the wrong place
+// names where it came from.
+std::string Marked(std::string_view section, std::string_view key)
+{
+    return "#" + std::string(section) + "." + std::string(key);
+}
+
+std::string MarkedLanguageFile()
+{
+    std::string text;
+    for (const std::string_view section : reports::language::LanguageSections()) {
+        text += "[" + std::string(section) + "]\r\n";
+        std::set<std::string> keys;
+        for (const LanguageRow& row : LanguageRows())
+            if (section == row.section && keys.insert(row.key).second) text += std::string(row.key) + "=" + Marked(section, row.key) + "\r\n";
+    }
+    return text;
+}
+
+std::string RowName(const LanguageRow& row, const char* control)
+{
+    return std::string(row.section) + " " + row.key + " " + row.window + ":" + (control ? control : "") + " field " +
+           std::to_string(int(row.field)) + "." + std::to_string(row.index);
+}
+
+class LanguageSwitchStartupTest : public LanguageWindowsTest {
+protected:
+    // Picks the language of that name in the list, as the operator does.
+    void Pick(const QString& name)
+    {
+        const int index = form->cmbLanguage->findText(name);
+        ASSERT_GE(index, 0) << name.toStdString();
+        form->cmbLanguage->setCurrentIndex(index);
+        form->cmbLanguageChange(nullptr);
+    }
+
+    // The texts of every control the table sets in this configuration, twins included.
+    std::map<std::string, QString> TableTexts()
+    {
+        std::map<std::string, QString> texts;
+        form::LanguageWindows windows(*form);
+        const form::LanguageConditions conditions{core::IniGlobals.vidorra_enabled, core::SettingsBlock.track2route != 0};
+        for (const LanguageRow& row : LanguageRows()) {
+            if (row.field == Field::Message || row.field == Field::Code || !form::RowApplies(row, conditions)) continue;
+            std::vector<const char*> controls{row.target};
+            for (const char* twin : row.twins)
+                if (twin != nullptr) controls.push_back(twin);
+            for (const char* name : controls) {
+                QWidget* w = row.field == Field::WindowCaption ? windows.Window(row.window) : windows.Control(row.window, name);
+                if (w == nullptr) continue;
+                if (const auto text = form::ControlText(*w, row.field, row.index)) texts[RowName(row, name)] = *text;
+            }
+        }
+        return texts;
+    }
+
+    // Every caption and hint of every control of the program's windows, by window and name.
+    std::map<std::string, QString> AllTexts()
+    {
+        std::map<std::string, QString> texts;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            QList<QWidget*> all = top->findChildren<QWidget*>();
+            all.prepend(top);
+            for (QWidget* w : all) {
+                if (w->objectName().isEmpty()) continue;
+                const std::string name = top->objectName().toStdString() + ":" + w->objectName().toStdString();
+                if (const auto caption = form::ControlText(*w, Field::Caption, 0); caption && !caption->isEmpty())
+                    texts[name + " caption"] = *caption;
+                if (!w->toolTip().isEmpty()) texts[name + " hint"] = w->toolTip();
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndEnglishGivesItsTextsBack)
+{
+    home().write("Marked.lng", MarkedLanguageFile());
+    StartProgramWindows();
+    Pick("English");
+    const std::map<std::string, QString> english = TableTexts();
+    const std::map<std::string, QString> everything = AllTexts();
+    ASSERT_GT(english.size(), 500u);
+
+    Pick("Marked");
+    std::vector<std::string> unchanged;
+    for (const auto& [name, text] : TableTexts()) {
+        const std::string section = name.substr(0, name.find(' '));
+        const std::string key = name.substr(section.size() + 1, name.find(' ', section.size() + 1) - section.size() - 1);
+        // The distance unit buttons take the unit's hint of [AuxText] right after, as they should.
+        const bool unitHint = text.startsWith("#AuxText.") && section == "Nmea" && key == "h6";
+        // The Std buttons name the display category before their hint.
+        const bool categoryHint = section == "ToolBar" && key == "h4" && text.endsWith(". #ToolBar.h4");
+        if (text.toStdString() != Marked(section, key) && !unitHint && !categoryHint)
+            unchanged.push_back(name + " shows \"" + text.toStdString() + "\"");
+    }
+    EXPECT_TRUE(unchanged.empty()) << ::testing::PrintToString(unchanged);
+    // The message texts, the rebuilt lists and the stored texts follow too.
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), Marked("AuxText", "31"));
+    EXPECT_EQ(form::LanguageText(form::kTextLibrarySearchCentre, ""), Marked("ListDlg", "10b"));
+    EXPECT_EQ(form->cmbSetup->itemText(2).toStdString(), Marked("MenuSetup", "2h"));
+    EXPECT_EQ(form->F1Panel->findChild<QListWidget*>("F1Text")->item(41)->text().toStdString(), Marked("F1Text", "43"));
+    auto* tracks = form->findChild<objects::TTrackDlg*>("TrackDlg");
+    ASSERT_NE(tracks, nullptr);
+    EXPECT_EQ(tracks->cbTimeLast->count(), 11);
+    EXPECT_EQ(tracks->cbTimeLast->itemText(1).toStdString(), Marked("TrackDlg", "23l"));
+    EXPECT_EQ(tracks->cbTimeLast->itemText(10).toStdString(), Marked("TrackDlg", "23j"));
+    auto* screens = form->findChild<reports::TScreenDlg*>("ScreenDlg");
+    ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(screens->ButtonScreenshot->text().toStdString(), Marked("ScreenDlg", "4"));
+
+    // What the test language leaves as it was: texts no row of the table sets.
+    std::vector<std::string> untranslated;
+    for (const auto& [name, text] : AllTexts())
+        if (const auto before = everything.find(name); before != everything.end() && before->second == text)
+            untranslated.push_back(name + " \"" + text.toStdString() + "\"");
+    RecordProperty("untranslated", int(untranslated.size()));
+    std::cout << "Control texts that no language row sets (" << untranslated.size() << "):\n";
+    for (const std::string& line : untranslated) std::cout << "  " << line << "\n";
+
+    Pick("English");
+    std::vector<std::string> notBack;
+    for (const auto& [name, text] : TableTexts())
+        if (english.at(name) != text) notBack.push_back(name + ": \"" + text.toStdString() + "\" for \"" + english.at(name).toStdString() + "\"");
+    EXPECT_TRUE(notBack.empty()) << ::testing::PrintToString(notBack);
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "planned spd.");
+}
+
+// The rows whose control or reader the program does not have yet. A row leaves this list when
+// its target is built, and the list grows when a control is renamed or removed.
+TEST_F(LanguageSwitchStartupTest, ListsEveryRowWhoseTargetDoesNotExistYet)
+{
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    std::set<std::string> missing;
+    for (const LanguageRow* row : form::RowsWithoutTarget(windows, LanguageRows()))
+        missing.insert(std::string(row->section) + " " + row->key + " " + row->target);
+    for (const LanguageRow& row : LanguageRows())
+        if (row.field == Field::Code && !LanguageReaderBuilt(row.target))
+            missing.insert(std::string(row.section) + " " + row.key + " " + row.target);
+    const std::set<std::string> expected = {
+#include "mainwindow/test/language/RowsWithoutTarget.inc"
+    };
+    EXPECT_EQ(missing, expected);
+    if (missing != expected)
+        for (const std::string& row : missing) std::cout << "    \"" << row << "\",\n";
+}
+
+// The main window and five other windows in English and in the test language, by day and by
+// night, for looking at (KORVAN_KEEP_PNG).
+TEST_F(LanguageSwitchStartupTest, TheWindowsArePicturedInBothLanguages)
+{
+    home().write("Marked.lng", MarkedLanguageFile());
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    for (const char* language : {"English", "Marked"}) {
+        Pick(language);
+        KeepDayAndNight(*form, std::string("language-") + language + "-main");
+        for (const char* name : {"TrackDlg", "SymbDlg", "MarCalc", "BrgList", "ArpaDlg", "AlarmDlg"}) {
+            QWidget* window = windows.Window(name);
+            ASSERT_NE(window, nullptr) << name;
+            window->show();
+            QApplication::processEvents();
+            KeepDayAndNight(*window, std::string("language-") + language + "-" + name);
+            window->hide();
+        }
+    }
+}
+
+// Language files a translator or a damaged disk may leave: each switch gives what the file
+// holds, the defaults for the rest and the line-break rule, and never fails.
+TEST_F(LanguageSwitchStartupTest, DamagedLanguageFilesGiveTheirTextsTheDefaultsAndTheLineBreakRule)
+{
+    const std::string tenKb(10240, 'x');
+    home().write("Gone.lng", "[AuxText]\r\n31=never read\r\n");
+    home().write("Empty.lng", "");
+    home().write("Utf8.lng", "\xEF\xBB\xBF[Nmea]\r\n[AuxText]\r\n31=Geplant \xC3\xBC\r\n");
+    home().write("Utf16.lng", std::string("\xFF\xFE[\0A\0u\0x\0T\0e\0x\0t\0]\0\r\0\n\0" "3\0" "1\0=\0a\0|\0b\0\r\0\n\0", 40));
+    home().write("Shuffled.lng", "[ToolBar]\r\nh25=defaults\r\nh1=exit\r\n[PopUps]\r\nh1=offset\r\n[Nmea]\r\n");
+    home().write("Long.lng", "[ToolBar]\r\nh1=" + tenKb + "\r\n[AuxText]\r\n31=" + tenKb + "\r\n");
+    home().write("Bars.lng", "[AuxText]\r\n31=|planned|\r\n40=|saved|\r\n");
+    StartProgramWindows();
+    Pick("English");
+    const QString exitHint = form->ExitBtn->toolTip();
+
+    std::filesystem::remove(home() / "Gone.lng");
+    Pick("Gone");  // listed at the start, gone since: every default, no message text
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, "fallback"), "fallback");
+    EXPECT_EQ(form->ExitBtn->toolTip(), exitHint);
+
+    Pick("Empty");
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "!");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteSavedAs, ""), "The route has been saved as");
+    EXPECT_EQ(form->btnRtBack->toolTip(), "!");
+    EXPECT_EQ(form->ExitBtn->toolTip(), exitHint) << "a missing key keeps the text";
+
+    Pick("Utf8");  // bytes of the single-byte code page, the mark a part of the first line
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Geplant \u00C3\u00BC");
+
+    Pick("Utf16");
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "a\r\n b");
+
+    Pick("Shuffled");
+    EXPECT_EQ(form->ExitBtn->toolTip(), "exit");
+    EXPECT_EQ(form->ExitBtn2->toolTip(), "exit");
+    EXPECT_EQ(form->DefBtn->toolTip(), "defaults");
+    EXPECT_EQ(form->OffsetPanel->toolTip(), "offset");
+
+    Pick("Long");
+    EXPECT_EQ(form->ExitBtn->toolTip().size(), 10240);
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, "").size(), 10240u);
+
+    Pick("Bars");  // slots below 52 break their lines; the route prefixes keep the bars
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "\r\n planned\r\n ");
+    EXPECT_EQ(form::LanguageText(form::kTextRouteSavedAs, ""), "|saved|");
+
+    Pick("English");
+    EXPECT_EQ(form->ExitBtn->toolTip(), exitHint);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
