@@ -54,8 +54,11 @@ protected:
         view.Refresh();
         QElapsedTimer waited;
         waited.start();
-        while (view.committedScenes() == before && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_GT(view.committedScenes(), before);
+        // A drawing begun before the change may commit first: the picture is taken once the scene
+        // shown is the one drawn for the view as it is after the change.
+        const auto drawn = [&] { return view.committedScenes() > before && view.IsSceneCurrent(1); };
+        while (!drawn() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(drawn());
         return view.ShownImage();
     }
     // The pixels of a notice's area near the colour.
