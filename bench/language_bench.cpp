@@ -7,9 +7,12 @@
 // 100 ("rss_growth_kb"; goal: none beyond noise).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <fstream>
 #include <memory>
@@ -73,6 +76,25 @@ Program& Started()
     return program;
 }
 
+// The resident memory once what the switches left to the event loop has run (posted events,
+// objects deleted later) and the allocator has handed its free pages back, so that only what the
+// switches keep counts.
+long SettledResidentKb()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return ResidentKb();
+}
+
+// The Qt objects of every top-level widget, its children included.
+size_t AllObjects()
+{
+    size_t count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) count += 1 + size_t(top->findChildren<QObject*>().size());
+    return count;
+}
+
 void Switch(mainwindow::TForm1& form, int index)
 {
     form.cmbLanguage->setCurrentIndex(index);
@@ -101,11 +123,11 @@ void BM_ThousandSwitchesMemory(benchmark::State& state)
     mainwindow::TForm1& form = *program.form;
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i) Switch(form, i % 2);
-        QCoreApplication::processEvents();
-        const long before = ResidentKb();
+        const long before = SettledResidentKb();
+        const auto objectsBefore = AllObjects();
         for (int i = 0; i < 1000; ++i) Switch(form, i % 2);
-        QCoreApplication::processEvents();
-        state.counters["rss_growth_kb"] = double(ResidentKb() - before);
+        state.counters["rss_growth_kb"] = double(SettledResidentKb() - before);
+        state.counters["objects_growth"] = double(AllObjects() - objectsBefore);
     }
     state.counters["load_avg"] = bench::LoadAverage();
 }
