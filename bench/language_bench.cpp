@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include <fstream>
 #include <memory>
