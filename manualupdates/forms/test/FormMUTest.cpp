@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -277,10 +278,16 @@ TEST_F(ManualUpdateForm, ValueEditorKindsLayOutTheValueRow)
         form.CheckMUAttrDayWild->setChecked(true);
         form.SetValueEditor(c.kind);
         EXPECT_EQ(!form.EditMUAttrValue->isHidden(), c.edit) << kind;
-        if (c.edit) EXPECT_EQ(form.EditMUAttrValue->isEnabled(), c.editEnabled) << kind;
-        if (c.editWidth) EXPECT_EQ(form.EditMUAttrValue->width(), w - c.editWidth) << kind;
+        if (c.edit) {
+            EXPECT_EQ(form.EditMUAttrValue->isEnabled(), c.editEnabled) << kind;
+        }
+        if (c.editWidth) {
+            EXPECT_EQ(form.EditMUAttrValue->width(), w - c.editWidth) << kind;
+        }
         EXPECT_EQ(!form.BtnMUAttrValueEdit->isHidden(), c.button) << kind;
-        if (c.button) EXPECT_EQ(form.BtnMUAttrValueEdit->x(), w - 76);
+        if (c.button) {
+            EXPECT_EQ(form.BtnMUAttrValueEdit->x(), w - 76);
+        }
         EXPECT_EQ(!form.ComboMUAttrValue->isHidden(), c.combo) << kind;
         EXPECT_EQ(!form.DateMUAttrValue->isHidden(), c.date) << kind;
         EXPECT_EQ(!form.CheckMUAttrDayWild->isHidden(), c.wild) << kind;

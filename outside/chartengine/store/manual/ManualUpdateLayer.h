@@ -2,6 +2,7 @@
 // The store's manual-update layer (IManualUpdate): the updates applied to each data set wait
 // here until finish() writes them in one transaction through ManualUpdateTables.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>

@@ -1,5 +1,6 @@
 #include "outside/charttoolkit/builder/test/AioDatabaseFixture.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 
