@@ -63,22 +63,22 @@ TEST_F(EncUsageLogTest, MinuteFillsItsSlotAndMarksTheNextKeepingTheRest)
     std::string bytes = test::readFile(ring);
     ASSERT_EQ(bytes.size(), kEncUsageRingBytes);
     const EncUsageSlot slot = SlotOf(bytes, 150);
-    EXPECT_EQ(slot.PmFlag, 1);
-    EXPECT_EQ(slot.EncFlag, 1);
-    EXPECT_EQ(slot.Agency, 550);
+    EXPECT_EQ(+slot.PmFlag, 1);
+    EXPECT_EQ(+slot.EncFlag, 1);
+    EXPECT_EQ(+slot.Agency, 550);
     EXPECT_EQ(std::string(slot.CellName, 8), "US5MA1SK");  // first 8 characters, no terminator
-    EXPECT_EQ(slot.EditionNo, 3);
-    EXPECT_EQ(slot.EditionDate, 46000);  // the time of day dropped
-    EXPECT_EQ(slot.UpdateNo, 7);
-    EXPECT_EQ(slot.UpdateDate, 46010);
-    EXPECT_EQ(SlotOf(bytes, 151).Agency, kNewestMarkerAgency);
+    EXPECT_EQ(+slot.EditionNo, 3);
+    EXPECT_EQ(+slot.EditionDate, 46000);  // the time of day dropped
+    EXPECT_EQ(+slot.UpdateNo, 7);
+    EXPECT_EQ(+slot.UpdateDate, 46010);
+    EXPECT_EQ(+SlotOf(bytes, 151).Agency, kNewestMarkerAgency);
 
     // The next minute without a cell in use: agency 0, the marker moves on, 14:30 stays.
     ASSERT_TRUE(RecordEncUsageMinute(ring, At(14, 31), std::nullopt));
     bytes = test::readFile(ring);
-    EXPECT_EQ(SlotOf(bytes, 150).Agency, 550);
-    EXPECT_EQ(SlotOf(bytes, 151).Agency, kNoCellAgency);
-    EXPECT_EQ(SlotOf(bytes, 152).Agency, kNewestMarkerAgency);
+    EXPECT_EQ(+SlotOf(bytes, 150).Agency, 550);
+    EXPECT_EQ(+SlotOf(bytes, 151).Agency, kNoCellAgency);
+    EXPECT_EQ(+SlotOf(bytes, 152).Agency, kNewestMarkerAgency);
 }
 
 TEST_F(EncUsageLogTest, LastSlotOfTheHalfDayMarksTheFirst)
@@ -86,8 +86,8 @@ TEST_F(EncUsageLogTest, LastSlotOfTheHalfDayMarksTheFirst)
     for (const std::tm t : {At(11, 59), At(23, 59)}) {
         ASSERT_TRUE(RecordEncUsageMinute(ring, t, Cell("A")));
         const std::string bytes = test::readFile(ring);
-        EXPECT_EQ(SlotOf(bytes, 719).PmFlag, t.tm_hour >= 12 ? 1 : 0);
-        EXPECT_EQ(SlotOf(bytes, 0).Agency, kNewestMarkerAgency);
+        EXPECT_EQ(+SlotOf(bytes, 719).PmFlag, t.tm_hour >= 12 ? 1 : 0);
+        EXPECT_EQ(+SlotOf(bytes, 0).Agency, kNewestMarkerAgency);
     }
 }
 

@@ -25,7 +25,7 @@ std::string ReadAll(ISDKStream& stream)
 SDKRefPtr<ISDKXMLNode> ParseXml(const std::string& text, SDKResult* result = nullptr)
 {
     std::vector<std::byte> bytes(text.size());
-    std::memcpy(bytes.data(), text.data(), text.size());
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
     SDKRefPtr<ISDKStream> stream;
     CreateMemoryStream(std::move(bytes), stream.put());
     SDKRefPtr<ISDKComponent> reader;
