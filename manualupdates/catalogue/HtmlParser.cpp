@@ -438,7 +438,7 @@ bool cHtmlParser::ValueMatches(const korvan::win::Variant& value, cRow& row)
         v = list->empty() ? 0 : uint32_t(list->front());
         empty = v == 0;
     } else {
-        return true;  // texts, dates and truth values match every specification
+        return true;  // texts, dates and truth values are not held against a value list
     }
     if (AllowsEmpty(row) && empty) return true;
     int32_t fallback = 0;

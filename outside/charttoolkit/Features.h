@@ -4,7 +4,7 @@
 //
 // Data set properties (IDataset::GetProperty): 6 edition (16-bit unsigned), 7 update number
 // (16-bit unsigned), 8 date of the latest update and 9 issue date (times; SDK_E_NOT_FOUND when
-// the cell has none), 11 product specification (32-bit signed; 1 for S-57 cells).
+// the cell has none), 11 product standard (32-bit signed; 1 for S-57 cells).
 // Catalogue kinds: 0 the data producer codes (entry property 0 the code, 1 the producer's name),
 // 14 the data sets of the workspace (entry property 3 the name, 8 the edition, 9 the update
 // number, 32-bit signed).
@@ -42,7 +42,7 @@ inline constexpr int32_t kDatasetEdition = 6;
 inline constexpr int32_t kDatasetUpdate = 7;
 inline constexpr int32_t kDatasetUpdateDate = 8;
 inline constexpr int32_t kDatasetIssueDate = 9;
-inline constexpr int32_t kDatasetProductSpecification = 11;
+inline constexpr int32_t kDatasetProductStandard = 11;
 inline constexpr int32_t kQueryLayer = 0;
 inline constexpr int32_t kOverlayLayer = 80;
 

@@ -66,8 +66,8 @@ public:
     virtual SDKResult EnumDatasets(geometry::IGeometry* filter, IQueryParameters* parameters, IEnumDataset** out) = 0;
     // A feature by its identity; SDK_E_NOT_FOUND when the workspace has none.
     virtual SDKResult GetFeature(ObjectID id, IFeature** out) = 0;
-    // The feature class catalogue of a product specification (1: S-57).
-    virtual SDKResult GetClassCatalog(int32_t productSpecification, IClassCatalog** out) = 0;
+    // The feature class catalogue of a product standard (1: S-57).
+    virtual SDKResult GetClassCatalog(int32_t productStandard, IClassCatalog** out) = 0;
 };
 
 class IRootCatalog : public ISDKComponent {

@@ -136,11 +136,11 @@ public:
         return MakeDatasetList(this, content_, std::move(wanted), out);
     }
     SDKResult GetFeature(ObjectID id, IFeature** out) override { return FindFeature(this, content_, id, out); }
-    SDKResult GetClassCatalog(int32_t productSpecification, IClassCatalog** out) override
+    SDKResult GetClassCatalog(int32_t productStandard, IClassCatalog** out) override
     {
         if (!out) return SDK_E_POINTER;
         *out = nullptr;
-        if (productSpecification != 1) return SDK_E_NOT_FOUND;
+        if (productStandard != 1) return SDK_E_NOT_FOUND;
         return MakeS57ClassCatalog(out);
     }
     SDKResult QueryInterface(const InterfaceId& id, void** out) override

@@ -179,7 +179,7 @@ public:
             *out = SDKAnyInitTime(*time);
             return SDK_OK;
         }
-        case kDatasetProductSpecification: *out = SDKAnyInitInteger(SDKAny::kInt32, 1); return SDK_OK;
+        case kDatasetProductStandard: *out = SDKAnyInitInteger(SDKAny::kInt32, 1); return SDK_OK;
         default: return SDK_E_NOT_FOUND;
         }
     }
