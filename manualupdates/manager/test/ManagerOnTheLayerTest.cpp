@@ -15,6 +15,7 @@
 #include "manualupdates/forms/Unitmumessage.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/manager/test/MainWindowStandIn.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
@@ -45,19 +46,6 @@ public:
     std::shared_ptr<ce::Database> Database(const std::string&) const override { return db; }
     void HighlightObjectInViews(ViewKind, const std::string&, bool) override {}
     void RedrawAllViews() override { ++redraws; }
-};
-
-class NoMainWindow final : public MainWindowForManualUpdateForm {
-public:
-    QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
-    QRect ChartPanelRect() const override { return {0, 0, 1280, 1024}; }
-    void EnableDataSetList(bool) override {}
-    bool InspectorVisible() const override { return false; }
-    int InspectorHeight() const override { return 0; }
-    void MoveInspectorTop(int) override {}
-    void RefreshObjectInspector() override {}
-    void RequestOverlayRepaint() override {}
-    void RegisterOperatorActivity() override {}
 };
 
 class ManagerOnTheLayer : public ::testing::Test {
@@ -138,7 +126,7 @@ protected:
     OneDatabase charts;
     std::shared_ptr<ce::IManualUpdate> layer;
     std::vector<ObjectRecord> objects;
-    NoMainWindow window;
+    MainWindowStandIn window;
     TFormMU form{window};
     ManualUpdateManager manager{charts, &form};
     TFormMUMessage panel;

@@ -19,6 +19,7 @@
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/HistoryDetails.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/manager/test/MainWindowStandIn.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -140,19 +141,6 @@ public:
         highlights.push_back(std::to_string(int(kind)) + (text.empty() ? "" : " " + text));
     }
     void RedrawAllViews() override { ++redraws; }
-};
-
-class MainWindowStandIn final : public MainWindowForManualUpdateForm {
-public:
-    QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
-    QRect ChartPanelRect() const override { return {0, 0, 1280, 1024}; }
-    void EnableDataSetList(bool) override {}
-    bool InspectorVisible() const override { return false; }
-    int InspectorHeight() const override { return 0; }
-    void MoveInspectorTop(int) override {}
-    void RefreshObjectInspector() override {}
-    void RequestOverlayRepaint() override {}
-    void RegisterOperatorActivity() override {}
 };
 
 class UpdateHistory : public ::testing::Test {
