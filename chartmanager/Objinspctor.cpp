@@ -122,9 +122,10 @@ void TCM93Inspector::XObjectInspector1SelectObject(const std::string& guidText)
 
 void TCM93Inspector::FormShow()
 {
-    int top = window_.MainWindowHeight() - height();
-    top -= window_.ManualUpdateWindowHeight();
-    move(x(), top);
+    // The frame stands on the main window's bottom edge, or on the manual update form docked there.
+    const QRect main = window_.MainWindowRect();
+    const int top = main.top() + main.height() - frameGeometry().height() - window_.ManualUpdateWindowHeight();
+    move(frameGeometry().left(), top);
     if (MapManager* manager = window_.ChartManager()) manager->ApplyAppearance(XObjectInspector1);
     window_.LayoutPanels();
 }

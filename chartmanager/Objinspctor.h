@@ -4,6 +4,7 @@
 // the chart, switches value descriptions and opens the legend. It stays on top of the main
 // window, docked to its bottom edge.
 
+#include <QRect>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -37,8 +38,8 @@ public:
     virtual bool ExternalVideoShown() const = 0;
     virtual void RestoreMonitorInput() = 0;
     virtual void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
-    virtual int MainWindowHeight() const = 0;
-    virtual int ManualUpdateWindowHeight() const = 0;  // 0 while that window is hidden
+    virtual QRect MainWindowRect() const = 0;          // screen coordinates, frame included
+    virtual int ManualUpdateWindowHeight() const = 0;  // its frame's; 0 while that window is hidden
     virtual void LayoutPanels() = 0;
     // The legend window and whether this window opened it.
     virtual bool LegendVisible() const = 0;

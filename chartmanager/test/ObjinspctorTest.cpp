@@ -27,7 +27,7 @@ public:
     bool ExternalVideoShown() const override { return false; }
     void RestoreMonitorInput() override {}
     void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
-    int MainWindowHeight() const override { return 1024; }
+    QRect MainWindowRect() const override { return QRect(0, 0, 1280, 1024); }
     int ManualUpdateWindowHeight() const override { return 0; }
     void LayoutPanels() override {}
     bool LegendVisible() const override { return legend; }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,15 +234,7 @@ void TFormMU::FormShow()
     if (manager_ == nullptr) return;
     window_.EnableDataSetList(false);
     setEnabled(false);
-    // The form's frame stands on the main window's bottom edge over the chart panel.
-    const QRect main = window_.MainWindowRect();
-    const QRect chart = window_.ChartPanelRect();
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const int frameWidth = frame.width() - client.width();
-    const int top = main.top() + main.height() - frame.height();
-    setGeometry(chart.left() + client.left() - frame.left(), top + client.top() - frame.top(), chart.width() - frameWidth, client.height());
-    if (window_.InspectorVisible()) window_.MoveInspectorTop(top - window_.InspectorHeight());
+    DockAtTheBottom();
     ShowPage(static_cast<int>(MUPage::Initial));
     manager_->AttachControls({ComboMUDatabase, TreeUpdateHistory, MemoMUHistory, BtnMUHighlight, BtnMUReject, ListMUAttributes,
                               EditMUAttrValue, ComboMUAttrValue, TreeComplexAttributes, ComboMUAttrComplex, BtnMUAttrComplexDel,
@@ -252,7 +245,29 @@ void TFormMU::FormShow()
     setEnabled(true);
 }
 
+// The form's frame stands on the main window's bottom edge over the chart panel, the object
+// inspector right above it.
+void TFormMU::DockAtTheBottom()
+{
+    const QRect main = window_.MainWindowRect();
+    const QRect chart = window_.ChartPanelRect();
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const int frameWidth = frame.width() - client.width();
+    const int top = main.top() + main.height() - frame.height();
+    setGeometry(chart.left() + client.left() - frame.left(), top + client.top() - frame.top(), chart.width() - frameWidth, client.height());
+    if (window_.InspectorVisible()) window_.MoveInspectorTop(top - window_.InspectorHeight());
+}
+
 void TFormMU::FormHide() { window_.EnableDataSetList(true); }
+
+// A form whose height settles after it was shown (its layout, the window frame) docks again, so
+// that it keeps standing on the bottom edge and the inspector keeps standing on it.
+void TFormMU::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible() && event->oldSize().height() != event->size().height()) DockAtTheBottom();
+}
 
 void TFormMU::showEvent(QShowEvent* event)
 {

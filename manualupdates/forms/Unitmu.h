@@ -162,6 +162,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -176,6 +177,7 @@ private:
     void ConnectEvents();
     void FormShow();
     void FormHide();
+    void DockAtTheBottom();
     // The form is disabled while `handler` runs.
     template <class Handler>
     void Disabled(Handler handler);

@@ -22,6 +22,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
+#include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
@@ -94,6 +95,7 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
         EXPECT_EQ(panel.geometry(), mu.PageAreaRect());
         EXPECT_FALSE(mu.HistoryEnabled());
         EXPECT_TRUE(panel.LabelMessage->text().startsWith("There is no selected object!"));
+        test::ReviewDayAndNight(panel, "manual-update-message");
         panel.BtnOk1->click();
         return panel.result();
     });
@@ -101,6 +103,11 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     mu.BtnMUDeleteObject->click();
     EXPECT_EQ(runner.Runs(), std::vector<std::string>{"FormMUMessage"});
     EXPECT_TRUE(mu.HistoryEnabled());
+    // The respondent's dialog as an update asks it, for looking at.
+    manualupdates::TFormMUModifiedBy respondent;
+    respondent.show();
+    test::ReviewDayAndNight(respondent, "manual-update-modified-by");
+    respondent.hide();
 
     mu.hide();
     EXPECT_TRUE(form->cklDataSet->isEnabled());
