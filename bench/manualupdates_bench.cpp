@@ -2,11 +2,16 @@
 //   a fresh frame over the cell's database holding 2,000 manual updates in view (100 added
 //   obstructions, the rest changes of the objects in view) beside the same frame over the cell without
 //   them, in turn in the same run: the medians and their difference (goal: at most 2 ms);
+//   a commit of one changed object (its attributes, a finished data set) with the frame drawn
+//   after it, beside the plain frame in turn (goal: at most 50 ms above it);
+//   the history of the 2,000 updates built and shown by the Manual Update form (goal: at most
+//   200 ms and 50 MB of heap);
 //   the object catalogue (ManUpdate.htm, written from GDAL's S-57 tables) read by the manual
 //   update screens' parser beside `tidy -q -e` on the same file (goal: no slower).
 // Each reports wall and CPU time, the ratio and the load average.
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QTreeWidget>
 #include <malloc.h>
 
 #include <algorithm>
@@ -20,6 +25,9 @@
 #include "bench/NoaaFrameRequest.h"
 #include "bench/RunProgram.h"
 #include "manualupdates/catalogue/HtmlParser.h"
+#include "manualupdates/forms/Unitmu.h"
+#include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/manager/test/MainWindowStandIn.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
@@ -59,6 +67,19 @@ std::shared_ptr<ce::Database> importedCell(const std::string& name)
     return manager.database();
 }
 
+// The object's attributes as they are, with the name of who updated it added.
+ce::AttributeArrays attributesBy(const ce::ChartObject& o, const std::string& user)
+{
+    ce::AttributeArrays attributes;
+    for (const ce::AttributeValue& a : o.record().attributes) {
+        attributes.codes.push_back(a.code);
+        attributes.values.push_back(a.value);
+    }
+    attributes.codes.push_back(ce::kAttrUpdateUserCode);
+    attributes.values.push_back(korvan::win::Variant(user));
+    return attributes;
+}
+
 // The two databases of the cell: as imported, and with the manual updates in the frame.
 struct Charts {
     fs::path root = fs::temp_directory_path() / ("korvan-bench-mu-" + std::to_string(::getpid()));
@@ -66,6 +87,7 @@ struct Charts {
     std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
     ce::GeoPoint centre{};
     int changed = 0;  // the objects of the cell the updates change
+    std::shared_ptr<ce::ChartObject> committed;  // the object the commit benchmark changes
 
     Charts()
     {
@@ -100,17 +122,12 @@ struct Charts {
         }
         for (size_t i = 0; !inView.empty() && applied < kUpdates; ++i) {
             const ce::ChartObject& o = *inView[i % inView.size()];
-            ce::AttributeArrays attributes;
-            for (const ce::AttributeValue& a : o.record().attributes) {
-                attributes.codes.push_back(a.code);
-                attributes.values.push_back(a.value);
-            }
-            attributes.codes.push_back(ce::kAttrUpdateUserCode);
-            attributes.values.push_back(korvan::win::Variant("Bench " + std::to_string(i)));
+            const ce::AttributeArrays attributes = attributesBy(o, "Bench " + std::to_string(i));
             if (layer->apply(&cell, o.id(), ce::UpdateOperation::ModifyAttributes, 0, &attributes, 0, {}, nullptr) != S_OK) break;
             ++applied;
         }
         changed = int(inView.size());
+        if (!inView.empty()) committed = inView.front();
         if (applied < kUpdates || layer->finish(cell) != S_OK) {
             std::fprintf(stderr, "%d of %d updates applied (%zu objects in view)\n", applied, kUpdates, inView.size());
             plain.reset();
@@ -139,37 +156,143 @@ double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// The wall times and the CPU of the runs of one kind.
+struct Runs {
+    std::vector<double> wall;
+    double cpu = 0;
+    template <class Run>
+    void time(Run run)
+    {
+        const double cpuBefore = processCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += processCpuSeconds() - cpuBefore;
+    }
+    // The median wall time and the mean CPU, as `name`_ms and `name`_cpu_ms.
+    void report(benchmark::State& state, const std::string& name) const
+    {
+        state.counters[name + "_ms"] = median(wall) * 1e3;
+        state.counters[name + "_cpu_ms"] = wall.empty() ? 0.0 : cpu / double(wall.size()) * 1e3;
+    }
+};
+
+void drawn(const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request)
+{
+    QImage image = ce::drawChart(db, request);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
 // Fresh frames over both databases in turn: the medians of each and their difference.
 void BM_FrameWithManualUpdates(benchmark::State& state)
 {
     Charts* c = charts(state);
     if (!c) return;
     const ce::SnapshotRequest request = korvan::bench::noaaFrameAt(c->centre, kScale);
-    std::vector<double> plain, updated;
-    double plainCpu = 0, updatedCpu = 0;
-    const auto frame = [&](const std::shared_ptr<ce::Database>& db, std::vector<double>& wall, double& cpu) {
-        const double cpuBefore = processCpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        QImage image = ce::drawChart(db, request);
-        benchmark::DoNotOptimize(image.constBits());
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpu += processCpuSeconds() - cpuBefore;
-    };
+    Runs plain, updated;
     for (auto _ : state) {
-        frame(c->plain, plain, plainCpu);
-        frame(c->updated, updated, updatedCpu);
+        plain.time([&] { drawn(c->plain, request); });
+        updated.time([&] { drawn(c->updated, request); });
     }
-    const double n = double(plain.size());
-    state.counters["plain_ms"] = median(plain) * 1e3;
-    state.counters["updated_ms"] = median(updated) * 1e3;
-    state.counters["difference_ms"] = (median(updated) - median(plain)) * 1e3;
-    state.counters["plain_cpu_ms"] = plainCpu / n * 1e3;
-    state.counters["updated_cpu_ms"] = updatedCpu / n * 1e3;
+    plain.report(state, "plain");
+    updated.report(state, "updated");
+    state.counters["difference_ms"] = (median(updated.wall) - median(plain.wall)) * 1e3;
     state.counters["changed_objects"] = c->changed;
-    state.counters["x_plain"] = median(updated) > 0 ? median(plain) / median(updated) : 0.0;
+    state.counters["x_plain"] = median(updated.wall) > 0 ? median(plain.wall) / median(updated.wall) : 0.0;
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_FrameWithManualUpdates)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// One object's attributes changed and committed (its data set finished, the caches told), then the
+// frame drawn again; beside the plain frame over the cell without updates, in turn.
+void BM_CommitWithRedraw(benchmark::State& state)
+{
+    Charts* c = charts(state);
+    if (!c) return;
+    if (!c->committed) {
+        state.SkipWithError("no object of the cell in the frame");
+        return;
+    }
+    const ce::SnapshotRequest request = korvan::bench::noaaFrameAt(c->centre, kScale);
+    const ce::GeoId cell = ce::makeDatasetKey(kCell);
+    ce::AttributeArrays attributes = attributesBy(*c->committed, "Commit");
+    Runs plain, committed;
+    bool failed = false;
+    for (auto _ : state) {
+        plain.time([&] { drawn(c->plain, request); });
+        attributes.values.back() = korvan::win::Variant("Commit " + std::to_string(committed.wall.size()));
+        committed.time([&] {
+            failed |= c->layer->apply(&cell, c->committed->id(), ce::UpdateOperation::ModifyAttributes, 0, &attributes, 0, {}, nullptr) != S_OK ||
+                      c->layer->finish(cell) != S_OK;
+            drawn(c->updated, request);
+        });
+    }
+    if (failed) state.SkipWithError("a commit failed");
+    plain.report(state, "plain");
+    committed.report(state, "commit_redraw");
+    state.counters["above_plain_ms"] = (median(committed.wall) - median(plain.wall)) * 1e3;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_CommitWithRedraw)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The chart manager with the one database of the updates open.
+class UpdatedChartOnly final : public korvan::manualupdates::ChartsForManualUpdates {
+public:
+    explicit UpdatedChartOnly(std::shared_ptr<ce::Database> db) : db_(std::move(db)) {}
+    bool Ready() const override { return true; }
+    std::vector<std::string> OpenDatabaseNames() const override { return {"(NOAA-updated)"}; }
+    std::shared_ptr<ce::Database> Database(const std::string&) const override { return db_; }
+    void HighlightObjectInViews(korvan::manualupdates::ViewKind, const std::string&, bool) override {}
+    void RedrawAllViews() override {}
+
+private:
+    std::shared_ptr<ce::Database> db_;
+};
+
+size_t heapInUse() { return mallinfo2().uordblks; }
+
+int historyNodes(const QTreeWidget& tree)
+{
+    int nodes = 0;
+    std::vector<const QTreeWidgetItem*> open;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) open.push_back(tree.topLevelItem(i));
+    while (!open.empty()) {
+        const QTreeWidgetItem* item = open.back();
+        open.pop_back();
+        ++nodes;
+        for (int i = 0; i < item->childCount(); ++i) open.push_back(item->child(i));
+    }
+    return nodes;
+}
+
+// The form shown over the database with the 2,000 updates: the manager reads the layer's updated
+// data sets and their update objects and builds the history tree; the heap it holds while shown.
+void BM_HistoryOfTheUpdates(benchmark::State& state)
+{
+    Charts* c = charts(state);
+    if (!c) return;
+    UpdatedChartOnly open(c->updated);
+    korvan::manualupdates::MainWindowStandIn window;
+    korvan::manualupdates::TFormMU form(window);
+    korvan::manualupdates::ManualUpdateManager manager(open, &form);
+    form.SetManager(&manager);
+    Runs shown;
+    double heap = 0;
+    int nodes = 0;
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const size_t heapBefore = heapInUse();
+        shown.time([&] { form.show(); });
+        heap = std::max(heap, double(heapInUse()) - double(heapBefore));
+        nodes = historyNodes(*form.TreeUpdateHistory);
+        form.hide();
+    }
+    shown.report(state, "history");
+    state.counters["heap_MB"] = heap / (1024.0 * 1024.0);
+    state.counters["nodes"] = nodes;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_HistoryOfTheUpdates)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The catalogue read by the parser, and by tidy, on the same file.
 void BM_ParseObjectCatalogue(benchmark::State& state)
@@ -196,26 +319,22 @@ void BM_ParseObjectCatalogue(benchmark::State& state)
         peerWall.push_back(tidy.wallSeconds);
         peerCpu.push_back(tidy.cpuSeconds);
     }
-    std::vector<double> wall;
-    double cpu = 0;
+    Runs parse;
     for (auto _ : state) {
-        const double cpuBefore = processCpuSeconds();
-        const auto start = std::chrono::steady_clock::now();
-        korvan::manualupdates::cHtmlParser parser;
-        if (!parser.LoadFile(file)) state.SkipWithError("the catalogue did not parse");
-        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        cpu += processCpuSeconds() - cpuBefore;
+        parse.time([&] {
+            korvan::manualupdates::cHtmlParser parser;
+            if (!parser.LoadFile(file)) state.SkipWithError("the catalogue did not parse");
+        });
     }
     fs::remove(file);
-    state.counters["parse_ms"] = median(wall) * 1e3;
-    state.counters["parse_cpu_ms"] = cpu / double(wall.size()) * 1e3;
+    parse.report(state, "parse");
     state.counters["tidy_ms"] = median(peerWall) * 1e3;
     state.counters["tidy_cpu_ms"] = median(peerCpu) * 1e3;
-    state.counters["x_tidy"] = median(wall) > 0 ? median(peerWall) / median(wall) : 0.0;
+    state.counters["x_tidy"] = median(parse.wall) > 0 ? median(peerWall) / median(parse.wall) : 0.0;
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_ParseObjectCatalogue)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
-int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QGuiApplication>(argc, argv); }
+int main(int argc, char** argv) { return korvan::bench::RunBenchmarks<QApplication>(argc, argv); }
