@@ -2,7 +2,8 @@
 // A program folder for the main program's benchmarks: the real NOAA cell (KORVAN_SHARED_DATA,
 // default ../shared/data, + enc-noaa/US4MD81M) imported and selected as a chart database, and
 // the own ship's last position inside the cell, so that the main view opens on the cell at its
-// largest scale. Also the start-up flags put back before the main window is made again.
+// largest scale, optionally with manual updates of the cell around that position. Also the
+// start-up flags put back before the main window is made again.
 
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/ManualUpdatesInView.h"
 #include "bench/NoaaChartView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
@@ -29,19 +31,28 @@ struct NoaaProgramFolder {
     bool ready = false;
     ce::GeoRect bounds{};
 
-    NoaaProgramFolder()
+    // `manualUpdates` updates written in the frame round the own ship, 100 of them new objects.
+    explicit NoaaProgramFolder(int manualUpdates = 0)
     {
         const std::optional<ImportedNoaaCell> cell = ImportNoaaCell(home);
         if (!cell) return;
         bounds = cell->bounds;
+        const ce::GeoPoint ship{int32_t((int64_t(cell->bounds.west) + cell->bounds.east) / 2),
+                                int32_t((int64_t(cell->bounds.south) + cell->bounds.north) / 2)};
+        if (manualUpdates > 0) {
+            const std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
+            if (layer->attach(cell->db) != win::S_OK ||
+                WriteManualUpdatesInView(*layer, *cell->db, "US4MD81M", ship, manualUpdates, 100).empty())
+                return;
+        }
         const std::filesystem::path folder = home.path().toStdString();
         win::IniFile(folder / "Brisline.ini").WriteBool("SelectedChartDBs", "(S57-bench)", true);
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         block.mmsi = kConfiguredMmsi;
         block.track_ring_index = 1;
-        block.OwnTrackRing[0].lon = int32_t((int64_t(cell->bounds.west) + cell->bounds.east) / 2);
-        block.OwnTrackRing[0].lat = int32_t((int64_t(cell->bounds.south) + cell->bounds.north) / 2);
+        block.OwnTrackRing[0].lon = ship.lon;
+        block.OwnTrackRing[0].lat = ship.lat;
         ready = bool(core::SaveSettingsBlock(folder, block));
     }
 };

@@ -22,6 +22,7 @@
 #include <fstream>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/ManualUpdatesInView.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/RunProgram.h"
 #include "manualupdates/catalogue/HtmlParser.h"
@@ -29,11 +30,9 @@
 #include "manualupdates/manager/ManualUpdateManager.h"
 #include "manualupdates/manager/test/MainWindowStandIn.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
-#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/ManualUpdate.h"
-#include "outside/chartengine/store/PackedMetrics.h"
 #include "tools/mucatalogue/ObjectCatalogue.h"
 
 namespace {
@@ -67,19 +66,6 @@ std::shared_ptr<ce::Database> importedCell(const std::string& name)
     return manager.database();
 }
 
-// The object's attributes as they are, with the name of who updated it added.
-ce::AttributeArrays attributesBy(const ce::ChartObject& o, const std::string& user)
-{
-    ce::AttributeArrays attributes;
-    for (const ce::AttributeValue& a : o.record().attributes) {
-        attributes.codes.push_back(a.code);
-        attributes.values.push_back(a.value);
-    }
-    attributes.codes.push_back(ce::kAttrUpdateUserCode);
-    attributes.values.push_back(korvan::win::Variant(user));
-    return attributes;
-}
-
 // The two databases of the cell: as imported, and with the manual updates in the frame.
 struct Charts {
     fs::path root = fs::temp_directory_path() / ("korvan-bench-mu-" + std::to_string(::getpid()));
@@ -101,37 +87,14 @@ struct Charts {
             plain.reset();
             return;
         }
-        // The frame at 1:30 000 spans some 0.12 degrees of longitude by 0.07 of latitude there, and
-        // holds some 350 objects: the updates change the attributes of those objects in turn (each
-        // some five times: its latest state is drawn) and add kAdded obstructions spread over it.
-        const ce::GeoRect frame{centre.lon - ce::geo::deg2nrm(0.05), centre.lat - ce::geo::deg2nrm(0.03),
-                                centre.lon + ce::geo::deg2nrm(0.05), centre.lat + ce::geo::deg2nrm(0.03)};
-        std::vector<std::shared_ptr<ce::ChartObject>> inView;
-        updated->objectsIn(ce::geo::GeoCover(frame), inView);
-        std::erase_if(inView, [](const std::shared_ptr<ce::ChartObject>& o) { return o->primitive() == 0; });
-        const ce::GeoId cell = ce::makeDatasetKey(kCell);
-        int applied = 0;
-        ce::AttributeArrays depth;
-        depth.codes = {179, ce::kAttrUpdateUserCode};
-        depth.values = {korvan::win::Variant(2.0), korvan::win::Variant("Bench")};
-        for (int i = 0; i < kAdded; ++i, ++applied) {
-            const ce::GeoPoint at{frame.west + int32_t(int64_t(frame.east - frame.west) * (i % 10) / 10),
-                                  frame.south + int32_t(int64_t(frame.north - frame.south) * (i / 10) / 10)};
-            const std::vector<uint8_t> point = ce::packPointMetrics(at);
-            if (layer->apply(&cell, ce::GeoId{}, ce::UpdateOperation::Add, 86, &depth, ce::kGeomPoint, point, nullptr) != S_OK) break;
-        }
-        for (size_t i = 0; !inView.empty() && applied < kUpdates; ++i) {
-            const ce::ChartObject& o = *inView[i % inView.size()];
-            const ce::AttributeArrays attributes = attributesBy(o, "Bench " + std::to_string(i));
-            if (layer->apply(&cell, o.id(), ce::UpdateOperation::ModifyAttributes, 0, &attributes, 0, {}, nullptr) != S_OK) break;
-            ++applied;
-        }
+        const std::vector<std::shared_ptr<ce::ChartObject>> inView =
+            korvan::bench::WriteManualUpdatesInView(*layer, *updated, kCell, centre, kUpdates, kAdded);
         changed = int(inView.size());
-        if (!inView.empty()) committed = inView.front();
-        if (applied < kUpdates || layer->finish(cell) != S_OK) {
-            std::fprintf(stderr, "%d of %d updates applied (%zu objects in view)\n", applied, kUpdates, inView.size());
+        if (inView.empty()) {
             plain.reset();
+            return;
         }
+        committed = inView.front();
     }
     ~Charts() { fs::remove_all(root); }
 };
@@ -215,7 +178,7 @@ void BM_CommitWithRedraw(benchmark::State& state)
     }
     const ce::SnapshotRequest request = korvan::bench::noaaFrameAt(c->centre, kScale);
     const ce::GeoId cell = ce::makeDatasetKey(kCell);
-    ce::AttributeArrays attributes = attributesBy(*c->committed, "Commit");
+    ce::AttributeArrays attributes = korvan::bench::AttributesUpdatedBy(*c->committed, "Commit");
     Runs plain, committed;
     bool failed = false;
     for (auto _ : state) {
