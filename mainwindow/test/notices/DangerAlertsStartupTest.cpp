@@ -2,7 +2,9 @@
 // program folder's chart database: own ship heading for the shoal off Thomas Point raises the
 // safety contour alarm, turned away it is rectified; the alert list opens from the main window's
 // "Show" button, and its own-ship alert opens the anti-grounding window on the check's results.
-// A first finding asks for a chart refresh that the next one-second tick carries out.
+// A first finding asks for a chart refresh that the next one-second tick carries out. A manual
+// update of the chart reaches the check: an obstruction added ahead in the channel is a hazard
+// until it is deleted again.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,24 +13,33 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
 #include "core/CoreNeeds.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/ManualUpdate.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Panel.h"
 
@@ -41,6 +52,18 @@ constexpr double kLatDeg = 38.9000, kLonDeg = -76.4050;
 constexpr double kTowardsShoalDeg = 270.0, kAwayDeg = 188.0;
 constexpr int kLookAheadIndex = 10;  // 600 s: 1.7 NM at 10 kn
 constexpr int kCheckWidthIndex = 7;  // 0.1 NM either side
+constexpr double kSpeedKn = 10.0;    // as the fixes say
+
+struct Position {
+    double latDeg, lonDeg;
+};
+
+// The position `nm` from off Thomas Point on the course (plane sailing: a mile or less).
+Position OnTheCourse(double courseDeg, double nm)
+{
+    const double course = courseDeg * M_PI / 180.0;
+    return {kLatDeg + nm / 60.0 * std::cos(course), kLonDeg + nm / 60.0 * std::sin(course) / std::cos(kLatDeg * M_PI / 180.0)};
+}
 
 using test::ReviewFolder;
 
@@ -60,6 +83,30 @@ protected:
     // Main loop passes with own ship off Thomas Point until `done` holds (the danger check runs
     // every two seconds on its own thread), at most 30 s.
     bool SailUntil(double cogDeg, const std::function<bool()>& done) { return NoaaImportedChartTest::SailUntil(kLatDeg, kLonDeg, cogDeg, done); }
+
+    // Main loop passes until `done` holds or `ms` have gone by, with a one-second tick every ten
+    // passes, own ship sailing on the course at the fixes' 10 kn from off Thomas Point since
+    // `sailing` began (the check searches again only once own ship has moved).
+    bool SailOnUntil(double cogDeg, const QElapsedTimer& sailing, const std::function<bool()>& done, int ms = 30000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (int pass = 1; !done() && clock.elapsed() < ms; ++pass) {
+            const Position at = OnTheCourse(cogDeg, kSpeedKn * double(sailing.elapsed()) / 3.6e6);
+            core::NetworkChannelTexts[0].text = test::Rmc(at.latDeg, at.lonDeg, cogDeg);
+            form->iTimers1Timer1(nullptr);
+            if (pass % 10 == 0) form->iTimers1Timer3(nullptr);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return done();
+    }
+
+    static bool HazardAlert()
+    {
+        for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
+            if ((a.Type == AlertType::AT_NAV_HAZARD_WARNING || a.Type == AlertType::AT_NAV_HAZARD_CAUTION) && a.Active) return true;
+        return false;
+    }
 
     // The safety contour alarm is raised (not rectified); with `announced`, also announced.
     static bool ContourAlarm(bool announced = false)
@@ -227,6 +274,41 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     form->btnAlert->setChecked(true);
     form->btnAlert->click();
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// The update goes through the manual-update layer the chart manager put on the database it opened.
+TEST_F(DangerAlertsStartupTest, AnObstructionAddedAheadByAManualUpdateIsAHazardUntilItIsDeleted)
+{
+    constexpr double kAheadNm = 0.5;
+    constexpr int32_t kObstruction = 86, kValueOfSounding = 179;
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    const std::vector<std::string> names = form->ChartManager->openDatabaseNames();
+    ASSERT_FALSE(names.empty());
+    const std::shared_ptr<ce::Database> db = form->ChartManager->openDatabase(names.front());
+    ASSERT_NE(db, nullptr);
+    const std::shared_ptr<ce::IManualUpdate> layer = db->manualUpdate();
+    ASSERT_NE(layer, nullptr);
+    QElapsedTimer sailing;
+    sailing.start();
+    // Checks on the course first (one each two seconds): nothing ahead.
+    SailOnUntil(kAwayDeg, sailing, &HazardAlert, 6000);
+    ASSERT_FALSE(HazardAlert()) << "the channel ahead is clear";
+
+    // 2 m deep, half a mile ahead; a few hundred metres are sailed in all, and it stays ahead.
+    const Position ahead = OnTheCourse(kAwayDeg, kAheadNm);
+    ce::AttributeArrays attributes;
+    attributes.codes = {kValueOfSounding, ce::kAttrUpdateUserCode};
+    attributes.values = {win::Variant(2.0), win::Variant(std::string("Officer of the watch"))};
+    const std::vector<uint8_t> at = ce::packPointMetrics({ce::geo::deg2nrm(ahead.lonDeg), ce::geo::deg2nrm(ahead.latDeg)});
+    ce::GeoId added;
+    ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kObstruction, &attributes, ce::kGeomPoint, at, &added), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_TRUE(SailOnUntil(kAwayDeg, sailing, &HazardAlert)) << "the added obstruction is found ahead";
+
+    ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_TRUE(SailOnUntil(kAwayDeg, sailing, [] { return !HazardAlert(); })) << "deleted, it is no hazard";
 }
 
 }  // namespace
