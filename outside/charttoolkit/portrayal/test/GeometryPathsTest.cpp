@@ -73,6 +73,36 @@ TEST_F(PortrayalTest, PathsCombineAndAnswerForPointsAndBounds)
     EXPECT_EQ(a->GetEditor(editor.put()), SDK_E_CANNOT_PERFORM);
 }
 
+TEST_F(PortrayalTest, APathInsideARectangleIsItsOwnCutAndOtherShapesAreCutAsAlways)
+{
+    const auto outer = Square(0, 0, 100), inner = Square(20, 20, 10);
+    for (const auto& [a, b] : {std::pair{outer, inner}, std::pair{inner, outer}}) {
+        const auto cut = Combined(a.get(), b.get(), kCombineIntersection);
+        EXPECT_TRUE(Contains(cut.get(), 25, 25));
+        EXPECT_FALSE(Contains(cut.get(), 5, 5));
+        RectF bounds;
+        ASSERT_EQ(Utils(cut.get())->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
+        EXPECT_FLOAT_EQ(bounds.x, 20);
+        EXPECT_FLOAT_EQ(bounds.width, 10);
+    }
+    // A diamond is no rectangle, though its bounds hold the square: the square's corner outside
+    // it is cut away.
+    SDKRefPtr<I2DGeometryPath> diamond;
+    SDKRefPtr<I2DGeometryPathEditor> editor;
+    ASSERT_EQ(paths_->CreatePath(diamond.put()), SDK_OK);
+    ASSERT_EQ(diamond->GetEditor(editor.put()), SDK_OK);
+    const PointF2D rest[] = {{100, 50}, {50, 100}, {0, 50}};
+    editor->BeginFigure({50, 0});
+    editor->AddLines(rest, 3);
+    editor->EndFigure(true);
+    diamond->EndEdit();
+    const auto cornerCut = Combined(Square(20, 20, 30).get(), diamond.get(), kCombineIntersection);
+    EXPECT_FALSE(Contains(cornerCut.get(), 22, 22));
+    EXPECT_TRUE(Contains(cornerCut.get(), 40, 40));
+    // An open figure inside a rectangle is cut as the area it closes, as any other.
+    EXPECT_TRUE(Contains(Combined(Square(20, 20, 10, false).get(), outer.get(), kCombineIntersection).get(), 25, 25));
+}
+
 TEST_F(PortrayalTest, PathsOfRegionRectangles)
 {
     struct {
