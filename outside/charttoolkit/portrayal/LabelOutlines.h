@@ -1,11 +1,18 @@
 #pragma once
-// The outlines of the labels the symbolizer draws, laid out once: a text's glyph outlines at
-// one pixel height centred on (0, 0), and the outline of its halo of one pen width. The same
-// notice names come back in every drawing, at every chart scale, so the font is asked for each
-// label once, not in each pass. Shared by every thread that draws; bounded in size.
+// The labels the symbolizer draws, laid out once: a text's glyph outlines at one pixel height
+// centred on (0, 0), the outline of its halo of one pen width, and the label painted in its
+// colours at one offset within a pixel. The same notice names come back in every drawing, at
+// every chart scale, so the font is asked for each label once, not in each pass; and a label
+// drawn again where it stood (or whole pixels away) is copied, not filled again. Shared by every
+// thread that draws; bounded in size.
 
+#include <QColor>
+#include <QImage>
 #include <QPainterPath>
+#include <QPoint>
 #include <QString>
+
+#include <optional>
 
 namespace sdk::vis::sdl {
 
@@ -17,5 +24,14 @@ struct LabelOutline {
 // The outline of `text` at `pixels` height (at least 1) with a halo of `haloWidth` pixels
 // (0: none).
 LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth);
+
+// A label filled without anti-aliasing, halo first, into a transparent picture: the label centred
+// on `within` (each coordinate in [0, 1)) of the picture's pixel `offset`.
+struct LabelPicture {
+    QImage image;  // premultiplied ARGB
+    QPoint offset;
+};
+LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
+                            const QPointF& within);
 
 }  // namespace sdk::vis::sdl

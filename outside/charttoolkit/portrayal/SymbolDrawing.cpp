@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <cmath>
 
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
 
@@ -19,11 +20,28 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
                  const std::optional<QColor>& halo)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
-    const LabelOutline outline = LabelOutlineOf(text, std::max(1, int(heightPx + 0.5)), halo ? std::max(1.0, heightPx / 6) : 0.0);
-    const QPainterPath label = outline.text.translated(at);
-    if (halo) painter.fillPath(outline.halo.translated(at), *halo);
-    painter.fillPath(label, colour);
-    return painter.transform().mapRect(label.boundingRect());
+    const int pixels = std::max(1, int(heightPx + 0.5));
+    const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
+    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
+    // which holds the same pixels, is copied whole pixels away.
+    const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
+                        colour.alpha() == 255 && (!halo || halo->alpha() == 255);
+    if (!copied) {
+        const QPainterPath label = outline.text.translated(at);
+        if (halo) painter.fillPath(outline.halo.translated(at), *halo);
+        painter.fillPath(label, colour);
+        return painter.transform().mapRect(label.boundingRect());
+    }
+    const QPointF device = painter.transform().map(at);
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole);
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(whole.toPoint() + picture.offset, picture.image);
+    painter.restore();
+    return outline.text.boundingRect().translated(device);
 }
 
 }  // namespace

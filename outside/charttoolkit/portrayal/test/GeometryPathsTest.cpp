@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "outside/charttoolkit/portrayal/test/PortrayalFixture.h"
 
 using namespace sdk;
@@ -31,6 +33,14 @@ bool Contains(I2DGeometryPath* path, float x, float y)
     return inside;
 }
 
+// The path's bounds: left and width.
+std::pair<float, float> LeftAndWidth(I2DGeometryPath* path)
+{
+    RectF bounds;
+    EXPECT_EQ(Utils(path)->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
+    return {bounds.x, bounds.width};
+}
+
 bool Empty(I2DGeometryPath* path)
 {
     bool empty = false;
@@ -46,10 +56,7 @@ TEST_F(PortrayalTest, PathsCombineAndAnswerForPointsAndBounds)
     const auto both = Combined(a.get(), b.get(), kCombineIntersection);
     EXPECT_TRUE(Contains(both.get(), 40, 40));
     EXPECT_FALSE(Contains(both.get(), 20, 20));
-    RectF bounds;
-    ASSERT_EQ(Utils(both.get())->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
-    EXPECT_FLOAT_EQ(bounds.x, 30);
-    EXPECT_FLOAT_EQ(bounds.width, 20);
+    EXPECT_EQ(LeftAndWidth(both.get()), std::pair(30.0f, 20.0f));
     const auto either = Combined(a.get(), b.get(), kCombineUnion);
     EXPECT_TRUE(Contains(either.get(), 20, 20));
     EXPECT_TRUE(Contains(either.get(), 60, 60));
@@ -80,10 +87,7 @@ TEST_F(PortrayalTest, APathInsideARectangleIsItsOwnCutAndOtherShapesAreCutAsAlwa
         const auto cut = Combined(a.get(), b.get(), kCombineIntersection);
         EXPECT_TRUE(Contains(cut.get(), 25, 25));
         EXPECT_FALSE(Contains(cut.get(), 5, 5));
-        RectF bounds;
-        ASSERT_EQ(Utils(cut.get())->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
-        EXPECT_FLOAT_EQ(bounds.x, 20);
-        EXPECT_FLOAT_EQ(bounds.width, 10);
+        EXPECT_EQ(LeftAndWidth(cut.get()), std::pair(20.0f, 10.0f));
     }
     // A diamond is no rectangle, though its bounds hold the square: the square's corner outside
     // it is cut away.
