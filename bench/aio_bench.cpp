@@ -2,7 +2,8 @@
 //  - BM_FreshFrameLayer80: a fresh frame of the real NOAA cell (KORVAN_SHARED_DATA, default
 //    ../shared/data, + enc-noaa/) in a 1280x1024 main view at four scales, each iteration one
 //    frame with supplementary layer 80 off and one with it on, an AIO database installed but no
-//    notice in view; extra_ms is what layer 80 adds to a frame (goal: at most 1 ms);
+//    notice in view, the two frames taking turns in going first; extra_ms is what layer 80 adds to
+//    a frame (goal: at most 1 ms);
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
 //    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both); of it
 //    median_areas_ms the areas, and first_pass_ms the first pass, which lays the labels out.
@@ -114,9 +115,14 @@ void BM_FreshFrameLayer80(benchmark::State& state)
     }
     const double scale = double(state.range(0));
     double off = 0, on = 0;
+    bool offFirst = true;
     for (auto _ : state) {
-        off += FreshFrameMs(i->view, false, scale);
+        // The second frame of a pair costs more than the first whatever it shows: the two take
+        // turns in going first.
+        if (offFirst) off += FreshFrameMs(i->view, false, scale);
         on += FreshFrameMs(i->view, true, scale);
+        if (!offFirst) off += FreshFrameMs(i->view, false, scale);
+        offFirst = !offFirst;
     }
     const double n = double(state.iterations());
     state.counters["off_ms"] = off / n;
