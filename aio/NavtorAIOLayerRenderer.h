@@ -102,6 +102,7 @@ public:
                                            const uint8_t* texts) override;
     virtual int32_t GetTextsVisible();
     sdk::SDKResult ReadDataSets(korvan::chartview::AioDataSetTable* table) override;
+    sdk::SDKResult NoticesInView(const GeoCanvas* canvas, bool* any) override;
     sdk::SDKResult HighlightFeature(const sdk::gdb::ObjectID* id) override;
     sdk::SDKResult ClearHighlight() override;
     virtual sdk::SDKResult GetHighlightedFeature(sdk::gdb::ObjectID& out);

@@ -58,6 +58,30 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
     }
 }
 
+SDKResult NavtorAIOLayerRenderer::NoticesInView(const GeoCanvas* canvas, bool* any)
+{
+    if (!any) return SDK_E_POINTER;
+    *any = true;
+    try {
+        if (!canvas || !canvas->context.projection) return SDK_E_POINTER;
+        SDKRefPtr<gdb::IWorkspace> workspace;
+        if (mManager) {
+            NavtorAIOWorkspaceProviderSP provider;
+            if (SDKFailed(mManager->GetWorkspaceProvider(provider)) || !provider) return SDK_E_INTERNAL;
+            if (SDKFailed(provider->GetWorkspace(workspace))) return SDK_E_INTERNAL;
+        }
+        std::vector<gdb::IFeatureSP> inView;
+        const ce::DrawContext& ctx = canvas->context;
+        if (workspace && SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView)))
+            return SDK_E_INTERNAL;
+        *any = !inView.empty();
+        if (!*any) ClearRenderedFeatures();
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return SDK_E_INTERNAL;
+    }
+}
+
 SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace>& workspace, const vis::scene::IGraphicContextSP& context,
                                                  const gfx::RenderTargetSP& target, const gfx::RenderTargetFactorySP& targetFactory,
                                                  const geometry::GeometryPathFactorySP& pathFactory, const GeoCanvas* canvas,

@@ -2,9 +2,11 @@
 //  - BM_FreshFrameLayer80: a fresh frame of the real NOAA cell (KORVAN_SHARED_DATA, default
 //    ../shared/data, + enc-noaa/) in a 1280x1024 main view at four scales, each iteration one
 //    frame with supplementary layer 80 off and one with it on, an AIO database installed but no
-//    notice in view; extra_ms is what layer 80 adds to a frame (goal: at most 1 ms);
+//    notice in view, the two frames taking turns in going first; extra_ms is what layer 80 adds to
+//    a frame (goal: at most 1 ms);
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
-//    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both).
+//    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both); of it
+//    median_areas_ms the areas, and first_pass_ms the first pass, which lays the labels out.
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -113,9 +115,14 @@ void BM_FreshFrameLayer80(benchmark::State& state)
     }
     const double scale = double(state.range(0));
     double off = 0, on = 0;
+    bool offFirst = true;
     for (auto _ : state) {
-        off += FreshFrameMs(i->view, false, scale);
+        // The second frame of a pair costs more than the first whatever it shows: the two take
+        // turns in going first.
+        if (offFirst) off += FreshFrameMs(i->view, false, scale);
         on += FreshFrameMs(i->view, true, scale);
+        if (!offFirst) off += FreshFrameMs(i->view, false, scale);
+        offFirst = !offFirst;
     }
     const double n = double(state.iterations());
     state.counters["off_ms"] = off / n;
@@ -141,12 +148,14 @@ public:
             QElapsedTimer took;
             took.start();
             areas_.Render(&canvas_, &dc);
+            areasMs = double(took.nsecsElapsed()) / 1e6;
             texts_.Render(&canvas_, &dc);
             passMs = double(took.nsecsElapsed()) / 1e6;
         }
     }
     std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
     double passMs = 0;
+    double areasMs = 0;  // of which the areas
 
 private:
     korvan::chartview::AioCanvas canvas_;
@@ -172,7 +181,7 @@ void BM_AioDrawPass500(benchmark::State& state)
     request.geometry.center = ce::geo::toGeoPoint(10.2, 54.05);
     request.geometry.scale = 60000;
     request.size = QSize(1280, 1024);
-    std::vector<double> passes;
+    std::vector<double> passes, areaParts;
     for (auto _ : state) {
         ce::DisplayList shown;
         request.info = &shown;
@@ -185,10 +194,15 @@ void BM_AioDrawPass500(benchmark::State& state)
         request.events = &layers;
         benchmark::DoNotOptimize(ce::drawChart(i->cells, request));
         passes.push_back(layers.passMs);
+        areaParts.push_back(layers.areasMs);
         state.SetIterationTime(layers.passMs / 1e3);
     }
+    // The first pass lays the labels out; the later ones find them laid out.
+    state.counters["first_pass_ms"] = passes.empty() ? 0 : passes.front();
     std::sort(passes.begin(), passes.end());
+    std::sort(areaParts.begin(), areaParts.end());
     state.counters["median_pass_ms"] = passes.empty() ? 0 : passes[passes.size() / 2];
+    state.counters["median_areas_ms"] = areaParts.empty() ? 0 : areaParts[areaParts.size() / 2];
     state.counters["goal_ms"] = 15;
     state.counters["load_avg"] = korvan::bench::LoadAverage();
 }

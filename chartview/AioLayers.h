@@ -60,6 +60,11 @@ public:
                                                    const uint8_t* areas, const uint8_t* areaFill, const uint8_t* texts) = 0;
     // Fills `out` with the data sets of the installed AIO database.
     virtual sdk::SDKResult ReadDataSets(AioDataSetTable* out) = 0;
+    // Whether a notice of the shown layer groups lies in the picture's area of `canvas` (only
+    // its context is read), asked before a drawing; `any` false: the drawing leaves both layers
+    // out, and the renderer keeps nothing drawn, as after a pass that drew nothing. A failed
+    // answer leaves `any` true: the pass itself reports.
+    virtual sdk::SDKResult NoticesInView(const AioCanvas* canvas, bool* any) = 0;
     // The notice drawn with the selection mark from the next drawing on.
     virtual sdk::SDKResult HighlightFeature(const AioFeatureId* id) = 0;
     virtual sdk::SDKResult ClearHighlight() = 0;

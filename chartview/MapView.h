@@ -443,6 +443,9 @@ public:
     // Draws one AIO layer into the picture `dc` paints, with the canvas of the play; on the
     // drawing thread. Nothing unless attached.
     void DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas);
+    // Whether the picture of `canvas` holds a notice the AIO layers would draw, asked on the
+    // drawing thread before the play; false unless attached, true when the renderer cannot tell.
+    bool AioNoticesInView(const AioCanvas& canvas);
     // Picked feature identifier (-1, 0): none.
     bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
     // The seven layer groups (T, P, EP, N.I., Areas, Area fill, Texts) to the area renderer;

@@ -63,6 +63,15 @@ void MapView::DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas
     if (renderer) renderer->Render(&canvas, &dc);  // a failed layer leaves the picture as it was
 }
 
+bool MapView::AioNoticesInView(const AioCanvas& canvas)
+{
+    std::lock_guard g(aioDrawLock_);
+    if (!aioAttached_ || !aioAreas_) return false;
+    bool any = true;
+    aioAreas_->NoticesInView(&canvas, &any);
+    return any;
+}
+
 bool MapView::PickAioFeatures(QPoint, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked)
 {
     features.clear();

@@ -371,10 +371,13 @@ namespace {
 class DrawingLayers final : public LayersForDrawSink, public ce::DrawEvents {
 public:
     DrawingLayers(MapView& view, const ce::DrawContext& ctx, RadarOverlayForView* radar, bool aio)
-        : view_(view), radar_(radar), aio_(aio), geoInfo_(ctx.info ? std::optional<ce::GeoInfo>(std::in_place, *ctx.info) : std::nullopt)
+        : view_(view), radar_(radar), geoInfo_(ctx.info ? std::optional<ce::GeoInfo>(std::in_place, *ctx.info) : std::nullopt)
     {
         canvas_.context = ctx;
         canvas_.geoInfo = geoInfo_ ? &*geoInfo_ : nullptr;
+        // A picture without a notice in it is drawn as with the layers off: the engine's bands
+        // then join only once.
+        aio_ = aio && view_.AioNoticesInView(canvas_);
     }
     bool AioShown() const override { return aio_; }
     bool RadarShown() const override { return radar_ != nullptr; }
@@ -397,7 +400,7 @@ public:
 private:
     MapView& view_;
     RadarOverlayForView* radar_;
-    bool aio_;
+    bool aio_ = false;
     std::optional<ce::GeoInfo> geoInfo_;
     AioCanvas canvas_;
 };

@@ -9,6 +9,9 @@
 #include "aio/NavtorAIOTextLayerRenderer.h"
 #include "aio/test/AioRenderingFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
+#include "outside/chartengine/view/Viewport.h"
 #include "tools/s57gen/AioCells.h"
 
 namespace navtor::test {
@@ -168,6 +171,42 @@ TEST_F(AioRenderers, APassWithNothingToDrawLeavesThePictureAndNothingToPick)
     EXPECT_EQ(lastTexts, sdk::SDK_OK);
     areas->GetRenderedFeatures(recorded);
     EXPECT_TRUE(recorded.empty());
+}
+
+TEST_F(AioRenderers, TheViewIsToldBeforeADrawingWhetherANoticeLiesInItsPicture)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    // The canvas of a picture around (lon, lat) before its drawing: a context, no painter.
+    const auto noticesAround = [&](double lonDeg, double latDeg) {
+        ce::Projection projection;
+        projection.setScreenSize(QSize(800, 600));
+        ce::ProjectionInit at;
+        at.center = ce::geo::toGeoPoint(lonDeg, latDeg);
+        at.scale = 160000;
+        projection.put(at);
+        const ce::Viewport viewport;
+        const GeoCanvas canvas{ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr}, nullptr};
+        bool any = false;
+        EXPECT_EQ(areas->NoticesInView(&canvas, &any), sdk::SDK_OK);
+        return any;
+    };
+    picture();
+    RenderedFeatures recorded;
+    areas->GetRenderedFeatures(recorded);
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_TRUE(noticesAround(10.19, 54.05));
+    areas->GetRenderedFeatures(recorded);
+    EXPECT_FALSE(recorded.empty()) << "a picture with notices keeps what was drawn until its pass";
+    EXPECT_FALSE(noticesAround(-40.0, 10.0)) << "open ocean";
+    areas->GetRenderedFeatures(recorded);
+    EXPECT_TRUE(recorded.empty()) << "nothing to pick where nothing will be drawn";
+    groups({0, 0, 0, 0, 1, 1, 1});
+    EXPECT_FALSE(noticesAround(10.19, 54.05)) << "every notice group off";
+    groups({1, 0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(noticesAround(10.19, 54.05)) << "the temporary notices";
+    bool any = false;
+    EXPECT_EQ(areas->NoticesInView(nullptr, &any), sdk::SDK_E_POINTER);
+    EXPECT_TRUE(any) << "no answer: the pass decides";
 }
 
 // An area renderer whose drawing of the second notice fails, and which looks at the published

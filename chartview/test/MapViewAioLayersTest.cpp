@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
@@ -23,6 +24,7 @@ struct RendererLog {
     std::mutex lock;
     std::vector<std::string> calls;
     std::vector<std::string> databasesSeen;  // the areas' view of the canvas's databases
+    std::atomic<bool> noticesInView{true};   // the areas' answer before a drawing
     void add(std::string call)
     {
         std::lock_guard g(lock);
@@ -65,6 +67,13 @@ public:
     {
         if (readFails) return sdk::SDK_E_INTERNAL;
         (*out)["GB100001"] = {3, 2};
+        return sdk::SDK_OK;
+    }
+    sdk::SDKResult NoticesInView(const AioCanvas* canvas, bool* any) override
+    {
+        if (!canvas || !canvas->context.projection) return sdk::SDK_E_POINTER;
+        log_.add("in view?");
+        *any = log_.noticesInView;
         return sdk::SDK_OK;
     }
     sdk::SDKResult HighlightFeature(const AioFeatureId* id) override
@@ -188,6 +197,27 @@ TEST_F(MapViewAioLayers, TheMainViewAttachesAndDrawsBothLayersOncePerPictureWhil
     h.view.AttachAioLayers();
     EXPECT_TRUE(h.view.aioAttached());
     EXPECT_EQ(h.view.aioDataSets().size(), 1u) << "the re-attach refills the table";
+}
+
+TEST_F(MapViewAioLayers, APictureWithoutANoticeLeavesBothLayersOutAndANoticeComingIntoViewIsDrawn)
+{
+    test::ViewHarness h(QSize(400, 300));
+    start(h);
+    ASSERT_TRUE(h.waitForScene());
+    log.noticesInView = false;
+    h.view.SetAioShown(true);
+    h.view.Refresh();
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<std::string> calls = log.get();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "in view?"), calls.end()) << "asked before the drawing";
+    EXPECT_TRUE(drawings(calls).empty()) << "no notice in the picture";
+    EXPECT_NE(h.shown().pixelColor(20, 20), QColor(Qt::magenta));
+
+    log.noticesInView = true;
+    h.view.Refresh();
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_EQ(drawings(log.get()), (std::vector<std::string>{"areas", "texts"}));
+    EXPECT_EQ(h.shown().pixelColor(20, 20), QColor(Qt::magenta));
 }
 
 TEST_F(MapViewAioLayers, OnlyTheMainViewWithTheToolkitAndBothRenderersAttaches)

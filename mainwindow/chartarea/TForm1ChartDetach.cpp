@@ -73,6 +73,7 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
         if (!name.empty()) DetachedLayerName = name;
         if (!ChartManager) return;
         bool attached = false;
+        bool redraw = false;
         if (DetachedLayerName == kAioName && MainView) {
             MainView->AttachAioLayers();
             // The stored choice of the first overlay database that has one switched on decides.
@@ -88,6 +89,8 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
                     break;
                 }
             }
+            // The notices of the new database are drawn at once when the overlay is shown.
+            redraw = MainView->aioShown();
             DetachedLayerName.clear();
         } else if (!DetachedLayerName.empty()) {
             EnableChartSetList(false);
@@ -97,7 +100,7 @@ void TForm1::AttachSupplementaryLayer(const std::string& name)
         // Nothing is detached any more: the operator may choose the databases again.
         EnableChartSetList(true);
         core::RefreshChartSetList(attached);
-        if (attached && MainView) {
+        if ((attached || redraw) && MainView) {
             MainView->BeginUpdate();
             MainView->EndUpdate(false);
         }

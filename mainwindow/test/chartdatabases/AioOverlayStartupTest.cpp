@@ -1,26 +1,43 @@
 // The Admiralty Information Overlay through the program's start-up with the chart toolkit
 // configured and an AIO database installed: the main chart view attaches its renderers and
 // reads the AIO data sets, draws the notices over its AVCS cells while supplementary layer 80
-// is on, and a detach for an AIO load and the re-attach after it empty and refill its table.
+// is on, and a detach for an AIO load and the re-attach after it empty and refill its table;
+// and the officer's AIO load in the chart loading window, which builds the AIO database and
+// gives the main view its notices and its table at the load's end.
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
+#include "chartloading/install/NavtorInstallManager.h"
+#include "chartloading/pages/SourcePages.h"
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/test/FreshDisplaySettings.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/OwnImportWorkFolder.h"
+#include "mainwindow/test/TrustedAdministrator.h"
+#include "platform/net/test/NetTestSupport.h"
+#include "platform/vcl/DirectoryTree.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 #include "outside/charttoolkit/builder/SencCompiler.h"
 #include "outside/charttoolkit/builder/test/AioDatabaseFixture.h"
 #include "tools/s57gen/AioCells.h"
+#include "tools/s63gen/ExchangeSet.h"
 #include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
@@ -30,20 +47,72 @@ using korvan::s57gen::kAioNotices;
 
 class AioOverlayStartupTest : public test::NoaaChartStartupTest {
 protected:
-    AioOverlayStartupTest() { programsOwnStartup = true; }
+    AioOverlayStartupTest()
+    {
+        programsOwnStartup = true;
+        test::UseOwnImportWorkFolder(home().path());
+    }
 
-    // The toolkit configured, its portrayal catalogues installed beside the program and the
-    // generated AIO exchange set built into the AIO database, before the program starts.
-    void InstallToolkitAndNotices()
+    // The toolkit configured and its portrayal catalogues installed beside the program.
+    void InstallToolkit()
     {
         const std::filesystem::path folder = home().path();
         sdk::WriteToolkitConfiguration(folder);
         std::filesystem::copy(std::filesystem::path(KORVAN_PROGRAMS_DIR) / "Portrayal", folder / "Portrayal",
                               std::filesystem::copy_options::recursive);
+    }
+    // The toolkit and the generated AIO exchange set built into the AIO database, before the
+    // program starts.
+    void InstallToolkitAndNotices()
+    {
+        InstallToolkit();
+        const std::filesystem::path folder = home().path();
         s57gen::writeAioExchangeSet(folder / "aioset");
         sdk::gdb::senc::SilentReporter reporter;
         ASSERT_EQ(sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter),
                   sdk::SDK_OK);
+    }
+    // The generated AIO cells as an AIO medium: an exchange set signed by a trusted scheme
+    // administrator's data server, with SERIAL.AIO.
+    std::filesystem::path WriteAioMedium()
+    {
+        const std::filesystem::path home = this->home().path();
+        const s63gen::TestAuthority authority = s63gen::WriteTestAuthority(home / "authority");
+        test::InstallTrustedAdministrator(home, authority);
+        s63gen::ExchangeSetPlan plan = s63gen::SignedSetPlan(home / "aio-medium", s57gen::writeAioExchangeSet(home / "aio-cells"), authority);
+        plan.keySigner = &authority.administrator;
+        plan.ihoCertificate = authority.administratorCertificate;
+        s63gen::WriteExchangeSet(plan);
+        std::filesystem::rename(plan.folder / "SERIAL.ENC", plan.folder / "SERIAL.AIO");
+        return plan.folder;
+    }
+    // The NOAA cell as the AVCS database "CAES" in the main view, centred on notice `notice`.
+    void ShowTheNoaaCellAsAvcs(size_t notice)
+    {
+        const std::filesystem::path avcs = home().path() / "avcs";
+        std::filesystem::create_directories(avcs);
+        std::filesystem::copy(korvan::test::sharedDataFile("enc-noaa/US4MD81M"), avcs / "US4MD81M", std::filesystem::copy_options::recursive);
+        const std::shared_ptr<ce::Database> caes = chartview::test::importedDatabase(avcs, "CAES");
+        ASSERT_TRUE(caes);
+        const auto& n = kAioNotices[notice];
+        Redrawn([&] {
+            chartview::MapView& view = *form->MainView;
+            view.AddDatabase(chartview::TMapViewDatabase{"CAES", {}, caes, true, false, {}});
+            view.SetCenter(ce::geo::toGeoPoint((n.west + n.east) / 2, (n.south + n.north) / 2));
+            view.SetScale(60000, 0);
+        });
+    }
+    // The chart loading window opened from the set-up list on its "Load Charts" tab.
+    chartloading::TCIMainWin& OpenChartLoading()
+    {
+        const int entry = form->cmbSetup->findText("Load Charts");
+        EXPECT_GT(entry, 0);
+        form->cmbSetup->setCurrentIndex(entry);
+        emit form->cmbSetup->activated(entry);
+        chartloading::TCIMainWin& window = *CompositionRoot::ChartLoadingWindowOf(*form);
+        if (window.PageControlMain->currentWidget() == window.TabMessage) window.ButtonMessageOk->click();
+        window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+        return window;
     }
     // The main view redrawn after `change`, and its shown picture.
     QImage Redrawn(const std::function<void()>& change)
@@ -90,19 +159,9 @@ TEST_F(AioOverlayStartupTest, TheMainViewAttachesDrawsTheNoticesWithLayer80AndRe
     EXPECT_TRUE(view.aioDataSets().count(s57gen::kAioCellNoaa));
     EXPECT_FALSE(form->OverviewView->aioAttached()) << "only the main view draws the overlay";
 
-    // The NOAA cell as the AVCS database "CAES" in the main view, on the first of its notices.
-    const std::filesystem::path avcs = home().path() / "avcs";
-    std::filesystem::create_directories(avcs);
-    std::filesystem::copy(korvan::test::sharedDataFile("enc-noaa/US4MD81M"), avcs / "US4MD81M", std::filesystem::copy_options::recursive);
-    const std::shared_ptr<ce::Database> caes = chartview::test::importedDatabase(avcs, "CAES");
-    ASSERT_TRUE(caes);
-    const size_t light = 6;  // "T 10/26 Light extinguished", over US4MD81M
-    const auto& n = kAioNotices[light];
-    const QImage off = Redrawn([&] {
-        view.AddDatabase(chartview::TMapViewDatabase{"CAES", {}, caes, true, false, {}});
-        view.SetCenter(ce::geo::toGeoPoint((n.west + n.east) / 2, (n.south + n.north) / 2));
-        view.SetScale(60000, 0);
-    });
+    const size_t light = 6;  // "T 10/26 DEMO light extinguished", over US4MD81M
+    ShowTheNoaaCellAsAvcs(light);
+    const QImage off = Redrawn([] {});
     const QColor red = ce::fromColorRef(view.GetColor(ce::CHRED, -1));
     EXPECT_EQ(PixelsNear(off, light, red), 0) << "layer 80 off";
     const QImage on = Redrawn([&] { view.SetAioShown(true); });
@@ -125,6 +184,50 @@ TEST_F(AioOverlayStartupTest, TheMainViewAttachesDrawsTheNoticesWithLayer80AndRe
     form->AttachSupplementaryLayer("AIO");
     EXPECT_TRUE(view.aioAttached());
     EXPECT_EQ(view.aioDataSets().size(), 2u) << "the re-attach refills the table";
+}
+
+TEST_F(AioOverlayStartupTest, AnAioLoadInTheChartLoadingWindowBuildsTheDatabaseAndTheMainViewDrawsItsNotices)
+{
+    InstallToolkit();
+    const std::filesystem::path medium = WriteAioMedium();
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartview::MapView& view = *form->MainView;
+    EXPECT_TRUE(view.aioDataSets().empty()) << "no AIO database installed yet";
+    const size_t light = 6;  // "T 10/26 DEMO light extinguished", over US4MD81M
+    ShowTheNoaaCellAsAvcs(light);
+    const QColor red = ce::fromColorRef(view.GetColor(ce::CHRED, -1));
+    EXPECT_EQ(PixelsNear(Redrawn([&] { view.SetAioShown(true); }), light, red), 0) << "layer 80 on, nothing installed";
+
+    // The officer chooses the medium in the chart loading window and loads it.
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    chartloading::TCIMainWin& window = OpenChartLoading();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
+    EXPECT_TRUE(window.ChartS63->LabelS63Name->text().startsWith("UKHO Admiralty Information Overlay (AIO)"))
+        << window.ChartS63->LabelS63Name->text().toStdString();
+    boxes.Answer(vcl::IDYES);
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "WARNING: AIO will be unavailable while loading.\nAre you sure you want to load AIO now?");
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
+    EXPECT_FALSE(view.aioAttached()) << "the overlay is let go while its database is built";
+    ASSERT_NE(window.SencInstalls(), nullptr);
+    ASSERT_TRUE(net::test::WaitUntil([&] { return !window.SencInstalls()->Running() && window.ButtonProcessingStop->text() == "Return"; },
+                                     120000))
+        << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_EQ(window.LabelETA->text().toStdString(), "Completed successfully") << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_TRUE(std::filesystem::exists(home().path() / "geodatabase/AIO/root.cat"));
+
+    // At the load's end the main view attaches its layers again, fills its table and draws the
+    // notices without being asked.
+    EXPECT_TRUE(view.aioAttached());
+    EXPECT_EQ(view.aioDataSets().size(), 2u);
+    EXPECT_TRUE(view.aioDataSets().count(s57gen::kAioCellNoaa));
+    EXPECT_TRUE(net::test::WaitUntil([&] { return PixelsNear(view.ShownImage(), light, red) > 50; }, 30000))
+        << "the temporary notice in red, drawn with no refresh asked";
+    window.ButtonProcessingStop->click();
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
 }
 
 }  // namespace

@@ -4,12 +4,52 @@
 
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace sdk::vis {
 
 namespace {
 
 using namespace sdk::geometry;
+
+// The rectangle a path is when its one figure is a closed axis-parallel rectangle (four corners,
+// the first repeated at the end or not); none otherwise.
+std::optional<QRectF> AxisRectangle(const QPainterPath& path)
+{
+    const int count = path.elementCount();
+    if (count != 4 && count != 5) return std::nullopt;
+    QPointF corners[5];
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type != (i == 0 ? QPainterPath::MoveToElement : QPainterPath::LineToElement)) return std::nullopt;
+        corners[i] = e;
+    }
+    if (count == 5 && corners[4] != corners[0]) return std::nullopt;
+    // Each side runs along one axis, the sides taking turns.
+    int axes[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = corners[i], b = corners[(i + 1) % 4];
+        axes[i] = a.y() == b.y() && a.x() != b.x() ? 0 : a.x() == b.x() && a.y() != b.y() ? 1 : -1;
+        if (axes[i] < 0) return std::nullopt;
+    }
+    if (axes[0] == axes[1] || axes[1] == axes[2] || axes[2] == axes[3] || axes[3] == axes[0]) return std::nullopt;
+    return path.boundingRect();
+}
+
+// Whether every figure of a path ends where it began, as a clipped path's figures do.
+bool FiguresClosed(const QPainterPath& path)
+{
+    QPointF start, last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (i > 0 && last != start) return false;
+            start = e;
+        }
+        last = e;
+    }
+    return last == start;
+}
 
 class Path;
 
@@ -89,6 +129,12 @@ public:
         if (infinite_ && otherInfinite) return HandOut<I2DGeometryPath>(new Path(true), out);
         if (infinite_) return HandOut<I2DGeometryPath>(new Path(false, transformed), out);
         if (otherInfinite) return HandOut<I2DGeometryPath>(new Path(false, mine), out);
+        // A path wholly inside a rectangle is its own intersection with it (a notice inside its
+        // data set's coverage or the cells it is cut to): no clipping needed.
+        if (const std::optional<QRectF> r = AxisRectangle(transformed); r && r->contains(mine.controlPointRect()) && FiguresClosed(mine))
+            return HandOut<I2DGeometryPath>(new Path(false, mine), out);
+        if (const std::optional<QRectF> r = AxisRectangle(mine); r && r->contains(transformed.controlPointRect()) && FiguresClosed(transformed))
+            return HandOut<I2DGeometryPath>(new Path(false, transformed), out);
         return HandOut<I2DGeometryPath>(new Path(false, mine.intersected(transformed)), out);
     }
 

@@ -1,9 +1,11 @@
 #include "outside/charttoolkit/portrayal/SymbolDrawing.h"
 
-#include <QFont>
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <cmath>
+
+#include "outside/charttoolkit/portrayal/LabelOutlines.h"
 
 namespace sdk::vis::sdl {
 
@@ -18,16 +20,28 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
                  const std::optional<QColor>& halo)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, int(heightPx + 0.5)));
-    font.setBold(true);
-    QPainterPath label;
-    label.addText(0, 0, font, text);
-    const QRectF box = label.boundingRect();
-    label.translate(at - box.center());
-    if (halo) painter.strokePath(label, QPen(*halo, std::max(1.0, heightPx / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(label, colour);
-    return painter.transform().mapRect(label.boundingRect());
+    const int pixels = std::max(1, int(heightPx + 0.5));
+    const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
+    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
+    // which holds the same pixels, is copied whole pixels away.
+    const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
+                        colour.alpha() == 255 && (!halo || halo->alpha() == 255);
+    if (!copied) {
+        const QPainterPath label = outline.text.translated(at);
+        if (halo) painter.fillPath(outline.halo.translated(at), *halo);
+        painter.fillPath(label, colour);
+        return painter.transform().mapRect(label.boundingRect());
+    }
+    const QPointF device = painter.transform().map(at);
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole);
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(whole.toPoint() + picture.offset, picture.image);
+    painter.restore();
+    return outline.text.boundingRect().translated(device);
 }
 
 }  // namespace
@@ -49,17 +63,21 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
     }
     case SymbolKind::AreaPattern: {
         if (!path || style.width <= 0) return {};
-        // A band along the inside of the outline, hatched and lightly filled.
+        // A band along the inside of the outline, hatched and lightly filled: the stroke along
+        // the outline, painted inside it (the painter's clip cuts it, as the outline's own fill
+        // would edge it).
         QPainterPathStroker stroker;
         stroker.setWidth(2 * Pixels(style.width * symbol.unitMm, style.dotsPerInch) * style.scale);
         stroker.setJoinStyle(Qt::RoundJoin);
-        const QPainterPath band = path->intersected(stroker.createStroke(*path));
+        const QPainterPath band = stroker.createStroke(*path);
         QColor light = style.colour;
         light.setAlphaF(0.3f);
+        painter.save();
+        painter.setClipPath(*path, Qt::IntersectClip);
         painter.fillPath(band, light);
-        QBrush hatch(style.colour, Qt::BDiagPattern);
-        painter.fillPath(band, hatch);
-        return painter.transform().mapRect(band.boundingRect());
+        painter.fillPath(band, QBrush(style.colour, Qt::BDiagPattern));
+        painter.restore();
+        return painter.transform().mapRect(band.boundingRect() & path->boundingRect());
     }
     case SymbolKind::Point:
         return DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "outside/charttoolkit/portrayal/test/PortrayalFixture.h"
 
 using namespace sdk;
@@ -31,6 +33,14 @@ bool Contains(I2DGeometryPath* path, float x, float y)
     return inside;
 }
 
+// The path's bounds: left and width.
+std::pair<float, float> LeftAndWidth(I2DGeometryPath* path)
+{
+    RectF bounds;
+    EXPECT_EQ(Utils(path)->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
+    return {bounds.x, bounds.width};
+}
+
 bool Empty(I2DGeometryPath* path)
 {
     bool empty = false;
@@ -46,10 +56,7 @@ TEST_F(PortrayalTest, PathsCombineAndAnswerForPointsAndBounds)
     const auto both = Combined(a.get(), b.get(), kCombineIntersection);
     EXPECT_TRUE(Contains(both.get(), 40, 40));
     EXPECT_FALSE(Contains(both.get(), 20, 20));
-    RectF bounds;
-    ASSERT_EQ(Utils(both.get())->GetBounds(kIdentityMatrix, &bounds), SDK_OK);
-    EXPECT_FLOAT_EQ(bounds.x, 30);
-    EXPECT_FLOAT_EQ(bounds.width, 20);
+    EXPECT_EQ(LeftAndWidth(both.get()), std::pair(30.0f, 20.0f));
     const auto either = Combined(a.get(), b.get(), kCombineUnion);
     EXPECT_TRUE(Contains(either.get(), 20, 20));
     EXPECT_TRUE(Contains(either.get(), 60, 60));
@@ -71,6 +78,33 @@ TEST_F(PortrayalTest, PathsCombineAndAnswerForPointsAndBounds)
     // A finished path takes no more figures.
     SDKRefPtr<I2DGeometryPathEditor> editor;
     EXPECT_EQ(a->GetEditor(editor.put()), SDK_E_CANNOT_PERFORM);
+}
+
+TEST_F(PortrayalTest, APathInsideARectangleIsItsOwnCutAndOtherShapesAreCutAsAlways)
+{
+    const auto outer = Square(0, 0, 100), inner = Square(20, 20, 10);
+    for (const auto& [a, b] : {std::pair{outer, inner}, std::pair{inner, outer}}) {
+        const auto cut = Combined(a.get(), b.get(), kCombineIntersection);
+        EXPECT_TRUE(Contains(cut.get(), 25, 25));
+        EXPECT_FALSE(Contains(cut.get(), 5, 5));
+        EXPECT_EQ(LeftAndWidth(cut.get()), std::pair(20.0f, 10.0f));
+    }
+    // A diamond is no rectangle, though its bounds hold the square: the square's corner outside
+    // it is cut away.
+    SDKRefPtr<I2DGeometryPath> diamond;
+    SDKRefPtr<I2DGeometryPathEditor> editor;
+    ASSERT_EQ(paths_->CreatePath(diamond.put()), SDK_OK);
+    ASSERT_EQ(diamond->GetEditor(editor.put()), SDK_OK);
+    const PointF2D rest[] = {{100, 50}, {50, 100}, {0, 50}};
+    editor->BeginFigure({50, 0});
+    editor->AddLines(rest, 3);
+    editor->EndFigure(true);
+    diamond->EndEdit();
+    const auto cornerCut = Combined(Square(20, 20, 30).get(), diamond.get(), kCombineIntersection);
+    EXPECT_FALSE(Contains(cornerCut.get(), 22, 22));
+    EXPECT_TRUE(Contains(cornerCut.get(), 40, 40));
+    // An open figure inside a rectangle is cut as the area it closes, as any other.
+    EXPECT_TRUE(Contains(Combined(Square(20, 20, 10, false).get(), outer.get(), kCombineIntersection).get(), 25, 25));
 }
 
 TEST_F(PortrayalTest, PathsOfRegionRectangles)

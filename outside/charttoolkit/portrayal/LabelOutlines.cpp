@@ -1,0 +1,88 @@
+#include "outside/charttoolkit/portrayal/LabelOutlines.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace sdk::vis::sdl {
+
+namespace {
+
+// Enough for every label of a large overlay at a few heights and colours; emptied when full.
+constexpr size_t kMostLabels = 8192;
+
+// A map of what was made, shared by the drawing threads.
+template <class Key, class Value>
+class Kept {
+public:
+    template <class Make>
+    Value of(const Key& key, const Make& make)
+    {
+        {
+            const std::lock_guard hold(lock_);
+            if (const auto found = kept_.find(key); found != kept_.end()) return found->second;
+        }
+        Value made = make();
+        const std::lock_guard hold(lock_);
+        if (kept_.size() >= kMostLabels) kept_.clear();
+        kept_.emplace(key, made);
+        return made;
+    }
+
+private:
+    std::mutex lock_;
+    std::map<Key, Value> kept_;
+};
+
+LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    LabelOutline made;
+    made.text.addText(0, 0, font, text);
+    made.text.translate(-made.text.boundingRect().center());
+    if (haloWidth > 0) {
+        QPainterPathStroker stroker(QPen(Qt::black, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        made.halo = stroker.createStroke(made.text);
+    }
+    return made;
+}
+
+LabelPicture Painted(const LabelOutline& outline, const QColor& colour, const std::optional<QColor>& halo, const QPointF& within)
+{
+    const QPainterPath text = outline.text.translated(within);
+    const QPainterPath around = outline.halo.translated(within);
+    const QRect area = (halo ? around.boundingRect() | text.boundingRect() : text.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    LabelPicture made{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+    made.image.fill(Qt::transparent);
+    QPainter painter(&made.image);
+    painter.translate(-area.topLeft());
+    if (halo) painter.fillPath(around, *halo);
+    painter.fillPath(text, colour);
+    return made;
+}
+
+Kept<std::tuple<QString, int, double>, LabelOutline> outlines;
+Kept<std::tuple<QString, int, double, QRgb, QRgb, double, double>, LabelPicture> pictures;
+
+}  // namespace
+
+LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
+{
+    return outlines.of({text, pixels, haloWidth}, [&] { return LaidOut(text, pixels, haloWidth); });
+}
+
+LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
+                            const QPointF& within)
+{
+    return pictures.of({text, pixels, haloWidth, colour.rgba(), halo ? halo->rgba() : 0u, within.x(), within.y()},
+                       [&] { return Painted(LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
+}
+
+}  // namespace sdk::vis::sdl
