@@ -62,6 +62,16 @@ void WindowForManualUpdateForm::RequestOverlayRepaint() { form_.PaintOverlay(fal
 
 void WindowForManualUpdateForm::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
 
+bool WindowForManualUpdateForm::MainViewGeoToScreen(const ce::GeoPoint& position, QPoint& out) const
+{
+    return form_.MainView != nullptr && form_.MainView->GeoToScreen(position, out);
+}
+
+bool WindowForManualUpdateForm::MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const
+{
+    return form_.MainView != nullptr && form_.MainView->ScreenToGeo(pixel, out);
+}
+
 bool ChartsOfForm::Ready() const { return form_.ChartManager != nullptr && form_.ChartManager->initialised(); }
 
 std::vector<std::string> ChartsOfForm::OpenDatabaseNames() const

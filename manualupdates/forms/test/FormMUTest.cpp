@@ -90,7 +90,19 @@ public:
     void RefreshObjectInspector() override { ++inspectorRefreshes; }
     void RequestOverlayRepaint() override { ++overlayRepaints; }
     void RegisterOperatorActivity() override { ++activity; }
+    // A chart of 1000 units a pixel, north up, the position 0, 0 at the top left.
+    bool MainViewGeoToScreen(const ce::GeoPoint& p, QPoint& out) const override
+    {
+        out = QPoint(p.lon / 1000, -p.lat / 1000);
+        return chartView;
+    }
+    bool MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const override
+    {
+        out = {pixel.x() * 1000, -pixel.y() * 1000};
+        return chartView;
+    }
 
+    bool chartView = true;
     std::vector<bool> dataSetList;
     bool inspectorVisible = false;
     int inspectorTop = -1;
