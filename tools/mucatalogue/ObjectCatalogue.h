@@ -22,7 +22,12 @@ void WriteObjectCatalogue(const ce::Dictionary& dictionary, std::ostream& out);
 // part of it); false when it cannot be written.
 bool WriteObjectCatalogueFile(const ce::Dictionary& dictionary, const std::filesystem::path& file);
 
-// The catalogue's file name, in the program folder and in the chart engine's folder.
+// The catalogue's file name, in the program folder and below the chart engine's folder.
 inline constexpr const char* kObjectCatalogueFile = "ManUpdate.htm";
+// Where the manual update screens look for it below the chart engine's folder.
+inline std::filesystem::path EngineCatalogueFile(const std::filesystem::path& engineFolder)
+{
+    return engineFolder / "SYSTEM" / "HTML" / kObjectCatalogueFile;
+}
 
 }  // namespace korvan::mucatalogue

@@ -11,6 +11,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/input/InputReading.h"
 
@@ -141,6 +142,19 @@ overlay::ManualUpdateGeometryForOverlay ManualUpdateGeometryOfForm::EditedGeomet
     const float pixelsPerMm = form_.OverlayPainter_ ? form_.OverlayPainter_->Frame().pixelsPerMm : kDefaultPixelsPerMm;
     geometry.pixelDensity = static_cast<int>(std::lround(pixelsPerMm * 1000));
     return geometry;
+}
+
+bool WindowForChartClicks::ManualUpdateTakesClick(chartmanager::clicks::MouseButton button, const ce::GeoPoint& at)
+{
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    return updates != nullptr && updates->window->isVisible() && updates->window->MetricsMouseDown(static_cast<int>(button), at);
+}
+
+bool WindowForChartClicks::ManualUpdateVertexFollowsPointer(const ce::GeoPoint& at)
+{
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    return updates != nullptr && updates->window->isVisible() && updates->window->IsVertexSelected() &&
+           updates->window->MoveSelectedVertex(&at);
 }
 
 ManualUpdateWindow* ManualUpdateWindowOf(const TForm1& form) { return form.findChild<ManualUpdateWindow*>("ManualUpdateWindow", Qt::FindDirectChildrenOnly); }

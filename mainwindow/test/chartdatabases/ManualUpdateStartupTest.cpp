@@ -6,20 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/Dictionary.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "manualupdates/forms/CoordinateText.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
@@ -35,6 +43,13 @@ using manualupdates::MUPage;
 using manualupdates::TFormMU;
 
 constexpr int kSetupManualUpdate = 3;  // the set-up list's "Manual update" entry
+
+uint32_t ReadFlags(const ce::ChartObject& object)
+{
+    win::Variant flags;
+    int32_t value = 0;
+    return object.property(0, flags) == win::S_OK && flags.ToInt32(value) == win::S_OK ? static_cast<uint32_t>(value) : 0;
+}
 
 class ManualUpdateStartupTest : public test::NoaaImportedChartTest {
 protected:
@@ -193,8 +208,9 @@ TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetr
     EXPECT_FALSE(geometry.EditedGeometry().editing);
     mu.Vertices = {{100, 200}, {300, 400}, {}};
     mu.ObjectKind = manualupdates::EditedObjectKind::Line;
-    mu.SelectedVertex = 1;
     mu.ShowPage(static_cast<int>(MUPage::Metrics));
+    EXPECT_EQ(mu.SelectedVertex, -1);  // showing the page picks no vertex
+    mu.SelectedVertex = 1;
     const overlay::ManualUpdateGeometryForOverlay edited = geometry.EditedGeometry();
     EXPECT_TRUE(edited.editing);
     EXPECT_EQ(edited.vertices.size(), 3u);
@@ -204,6 +220,176 @@ TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetr
     mu.BtnMUMetricsCancel->click();
     EXPECT_EQ(mu.SelectedVertex, -1);
     EXPECT_FALSE(geometry.EditedGeometry().editing);
+    mu.hide();
+}
+
+// The officer's path with the object catalogue installed beside the program: a new obstruction
+// chosen in the type tree, its position typed in the grid (a latitude over 90 refused there), its
+// category and sounding given, committed with a respondent; it is drawn where it was put and
+// listed in the history. Picked in the chart, its sounding is changed, and the change is read
+// back and listed.
+TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
+    constexpr double kLatDeg = 38.9, kLonDeg = -76.4;
+    chartview::MapView& view = *form->MainView;
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.ShowsGeometry(1) && view.IsSceneCurrent(1); }));
+    // The chart drawn around the position at 1:15000, kept for looking at; and how many pixels
+    // within 15 of the position differ between two such pictures.
+    const ce::GeoPoint placed = ce::geo::toGeoPoint(-76.41, 38.91);
+    const auto chartPicture = [&](const std::string& name) {
+        const uint64_t scenes = view.committedScenes();
+        view.SetCenter(placed);
+        view.SetScale(15000, 0);
+        view.Refresh();
+        QElapsedTimer waited;
+        waited.start();
+        const auto drawn = [&] { return view.committedScenes() > scenes && view.IsSceneCurrent(1); };
+        while (!drawn() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(drawn());
+        const QImage picture = view.ShownImage();
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(picture.save(QString::fromStdString((folder / (name + "-day.png")).string())));
+        return picture;
+    };
+    const auto changedAround = [&](const QImage& a, const QImage& b) {
+        QPoint p;
+        if (!view.GeoToScreen(placed, p) || a.size() != b.size()) return -1;
+        int changed = 0;
+        for (int y = std::max(0, p.y() - 15); y <= std::min(a.height() - 1, p.y() + 15); ++y)
+            for (int x = std::max(0, p.x() - 15); x <= std::min(a.width() - 1, p.x() + 15); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed;
+    };
+    const QImage before = chartPicture("manual-update-chart-before-obstruction");
+    manualupdates::TFormMUMessage panel;
+    manualupdates::TFormMUModifiedBy respondent;
+    vcl::RecordingModalRunner runner;
+    vcl::ScopedService<vcl::ModalRunner> use(runner);
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    EXPECT_TRUE(runner.Runs().empty());  // the catalogue was found: nothing said
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    const auto answerRespondent = [&](const char* name) {
+        runner.Answer([&respondent, name](QDialog&) {
+            respondent.m_list->setEditText(name);
+            respondent.m_ok->click();
+            return respondent.result();
+        });
+    };
+    const auto selectAttribute = [&](const char* acronym) {
+        const QString name = QString::fromStdString(dictionary->attributeByAcronym(acronym)->name);
+        const QList<QListWidgetItem*> lines = mu.ListMUAttributes->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(lines.size(), 1) << acronym;
+        mu.ListMUAttributes->setCurrentItem(lines.front());
+        emit mu.ListMUAttributes->clicked(mu.ListMUAttributes->currentIndex());
+    };
+
+    // "Add New": the type tree from the catalogue; the search finds the obstruction among the
+    // points, which may be a point, a line or an area.
+    mu.BtnMUAddNew->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Add);
+    ASSERT_GT(mu.TreeObjectTypes->topLevelItemCount(), 0);
+    EXPECT_EQ(mu.TreeObjectTypes->topLevelItem(0)->text(0), "Point objects");
+    const QString obstruction = QString::fromStdString(dictionary->objectClassByAcronym("OBSTRN")->name);
+    mu.EditMUAddFind->setText(obstruction.toLower());
+    mu.BtnMUAddFind->click();
+    ASSERT_NE(mu.TreeObjectTypes->currentItem(), nullptr);
+    EXPECT_EQ(mu.TreeObjectTypes->currentItem()->text(0), obstruction);
+    EXPECT_EQ(mu.TreeObjectTypes->currentItem()->parent()->text(0), "Point objects");
+    EXPECT_TRUE(mu.RadioMUAddPoint->isEnabled());
+    EXPECT_TRUE(mu.RadioMUAddPoint->isChecked());
+    test::ReviewDayAndNight(mu, "manual-update-form-add");
+    mu.BtnMUAddOk->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+
+    // The position, typed: a latitude over 90 is refused in the cell and never reaches the list.
+    const QString deg = QChar(0xB0);
+    const auto type = [&](int column, const QString& text) { mu.GridMUMetrics->item(0, column)->setText(text); };
+    type(1, " 95" + deg + " 00.000' N");
+    EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{});
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_FALSE(mu.BtnMUMetricsSave->isEnabled());
+    type(1, " 38" + deg + " 54.600' N");
+    type(2, " 76" + deg + " 24.600' W");
+    ASSERT_TRUE(mu.BtnMUMetricsSave->isEnabled());
+    test::ReviewDayAndNight(mu, "manual-update-form-metrics");
+    EXPECT_NEAR(mu.Vertices.front().lon, placed.lon, 100);
+    EXPECT_NEAR(mu.Vertices.front().lat, placed.lat, 100);
+    mu.BtnMUMetricsSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    selectAttribute("CATOBS");
+    ASSERT_FALSE(mu.ComboMUAttrValue->isHidden());
+    const int snag = mu.ComboMUAttrValue->findData(1);
+    ASSERT_GE(snag, 0);
+    mu.ComboMUAttrValue->setCurrentIndex(snag);
+    selectAttribute("VALSOU");
+    EXPECT_TRUE(mu.NumericValue);
+    mu.EditMUAttrValue->setText("4.5");
+    test::ReviewDayAndNight(mu, "manual-update-form-attributes");
+    answerRespondent("Hansen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(runner.Runs(), std::vector<std::string>{"FormMUModifiedBy"});
+
+    // Drawn where it was put, and in the history.
+    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(mu.ComboMUDatabase->currentText().toStdString());
+    ASSERT_TRUE(database);
+    const int32_t obstructionClass = dictionary->objectClassByAcronym("OBSTRN")->code;
+    const int32_t valsou = dictionary->attributeByAcronym("VALSOU")->code;
+    ce::GeoId added{};
+    const auto drawnAt = [&] {
+        std::vector<chartview::goGUID> now;
+        view.GetObjectsAt(placed, 10, now);
+        for (const chartview::goGUID& o : now) {
+            std::shared_ptr<ce::ChartObject> object;
+            if (o.database && o.database->findObject(o.id, object) == win::S_OK && object && object->classCode() == obstructionClass &&
+                (ReadFlags(*object) & ce::kUpdateObject) != 0) {
+                added = o.id;
+                return true;
+            }
+        }
+        return false;
+    };
+    // The symbol where it was put: the picture changed there.
+    const QImage after = chartPicture("manual-update-chart-new-obstruction");
+    EXPECT_TRUE(drawnAt());
+    EXPECT_GT(changedAround(before, after), 20);
+    const auto soundingOf = [&](const ce::GeoId& id) {
+        std::shared_ptr<ce::ChartObject> object;
+        win::Variant value;
+        if (database->findObject(id, object) == win::S_OK && object) object->attribute(valsou, value);
+        return value;
+    };
+    EXPECT_EQ(soundingOf(added), win::Variant(4.5));
+    QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_TRUE(node->child(0)->text(0).startsWith("Added")) << node->child(0)->text(0).toStdString();
+    EXPECT_TRUE(node->child(0)->text(0).endsWith("Updated by : Hansen")) << node->child(0)->text(0).toStdString();
+    test::ReviewDayAndNight(mu, "manual-update-form-new-obstruction");
+
+    // Picked in the chart's object inspector, its sounding changed.
+    view.HighlightObjectByGuid(manualupdates::KeyText(added).c_str(), true, true);
+    ASSERT_TRUE(mu.BtnMUAttributesEdit->isEnabled());
+    mu.BtnMUAttributesEdit->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    selectAttribute("VALSOU");
+    EXPECT_EQ(mu.EditMUAttrValue->text(), "4.50");
+    mu.EditMUAttrValue->setText("2");
+    answerRespondent("Olsen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(soundingOf(added), win::Variant(2.0));
+    node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 2);
+    EXPECT_TRUE(node->child(1)->text(0).startsWith("Modified")) << node->child(1)->text(0).toStdString();
+    EXPECT_TRUE(node->child(1)->text(0).endsWith("Updated by : Olsen")) << node->child(1)->text(0).toStdString();
+    chartPicture("manual-update-chart-changed-obstruction");
+    EXPECT_TRUE(drawnAt());  // still drawn, with its new sounding read above
     mu.hide();
 }
 
