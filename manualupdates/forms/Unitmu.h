@@ -68,7 +68,10 @@ public:
     void RefreshObjectInspector();
     // The Metrics page shows: the overlay draws Vertices, a chart click edits them.
     bool IsEditingMetrics() const { return isVisible() && CurrentPage() == MUPage::Metrics; }
-    bool IsVertexSelected() const { return SelectedVertex >= 0 && SelectedVertex < static_cast<int>(Vertices.size()); }
+    bool IsVertexSelected() const
+    {
+        return IsEditingMetrics() && SelectedVertex >= 0 && SelectedVertex < static_cast<int>(Vertices.size());
+    }
     // The page area in screen coordinates: where the message panel and the Modified By dialog
     // are laid.
     QRect PageAreaRect() const;
