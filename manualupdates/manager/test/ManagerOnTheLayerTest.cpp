@@ -510,5 +510,65 @@ TEST_F(ManagerOnTheLayer, OnlyClassesTheCatalogueNamesAreEditable)
     EXPECT_FALSE(form.BtnMUAttributesEdit->isEnabled());
 }
 
+
+// A list value edited on the MultiAttribute page: a double click or the arrow moves a value to
+// the Selected list, a single click does nothing; "Ok" takes the list, shown as its names; the
+// list opened again starts with those values, which cannot be added twice.
+TEST_F(ManagerOnTheLayer, AListValueIsEditedOnTheMultiAttributePage)
+{
+    const GeoId id = objects[0].id;
+    Pick(id);
+    form.BtnMUAttributesEdit->click();
+    SelectAttribute("COLOUR");
+    ASSERT_FALSE(form.BtnMUAttrValueEdit->isHidden());
+    EXPECT_FALSE(form.EditMUAttrValue->isEnabled());
+    form.BtnMUAttrValueEdit->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::MultiAttribute);
+    EXPECT_EQ(form.LblMultiAttrCaption->text(), "Edit Attribute: " + QString::fromStdString(Dictionary().attributeByAcronym("COLOUR")->name));
+    QListWidget& available = *form.ListMultiAttrAvailable;
+    QListWidget& selected = *form.ListMultiAttrSelected;
+    const int32_t colour = Code("COLOUR");
+    const auto rowOf = [&](int value) {
+        for (int i = 0; i < available.count(); ++i)
+            if (available.item(i)->data(Qt::UserRole).toInt() == value) return i;
+        return -1;
+    };
+    // The new list's default, "not defined", starts selected; a double click takes it back.
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.item(0)->text(), "not defined");
+    selected.setCurrentRow(0);
+    emit selected.doubleClicked(selected.currentIndex());
+    EXPECT_EQ(selected.count(), 0);
+    ASSERT_EQ(available.count(), 4);  // "not defined" and the three colours the catalogue allows
+    available.setCurrentRow(rowOf(3));
+    emit available.clicked(available.currentIndex());
+    EXPECT_EQ(selected.count(), 0) << "a single click moves nothing";
+    emit available.doubleClicked(available.currentIndex());
+    available.setCurrentRow(rowOf(4));
+    form.BtnMultiAttrAdd->click();
+    ASSERT_EQ(selected.count(), 2);
+    form.BtnMultiAttrOk->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Attributes);
+    const QString names = QString::fromStdString(Dictionary().enumText(colour, 3) + ", " + Dictionary().enumText(colour, 4));
+    EXPECT_EQ(form.EditMUAttrValue->text(), names);
+    AnswerRespondent("Hansen");
+    form.BtnMUAttrSave->click();
+    EXPECT_EQ(AttributeOf(id, "COLOUR"), win::Variant(std::vector<int32_t>{3, 4}));
+
+    Pick(id);
+    form.BtnMUAttributesEdit->click();
+    SelectAttribute("COLOUR");
+    EXPECT_EQ(form.EditMUAttrValue->text(), names);
+    form.BtnMUAttrValueEdit->click();
+    ASSERT_EQ(selected.count(), 2);
+    EXPECT_EQ(rowOf(3), -1);  // already selected: no longer offered
+    manager.MoveToSelected(rowOf(1));
+    EXPECT_EQ(selected.count(), 3);
+    form.BtnMultiAttrCancel->click();
+    EXPECT_EQ(form.CurrentPage(), MUPage::Attributes);
+    form.BtnMUAttrCancel->click();
+    EXPECT_EQ(AttributeOf(id, "COLOUR"), win::Variant(std::vector<int32_t>{3, 4}));
+}
+
 }  // namespace
 }  // namespace korvan::manualupdates
