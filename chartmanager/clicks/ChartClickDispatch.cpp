@@ -133,6 +133,7 @@ void ChartClicks::RightChain(QPoint at)
     }
     if (window_.ToolDown(ToolButton::RouteIndex)) return DeleteIndexLineUnderPointer();
     if (window_.RouteMonitoringActive() && CheckRangeClick()) return;
+    if (window_.ManualUpdateTakesClick(MouseButton::Right, State.CursorGeo)) return window_.PaintOverlay();
     if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
 
     if (window_.ScaleStep() < kLastScaleStep) {

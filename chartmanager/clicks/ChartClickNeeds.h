@@ -216,6 +216,13 @@ public:
     // distance or course as the operator's own entry. True when a handle is in hand.
     virtual bool CurvedEblFollowsPointer(const ce::GeoPoint& at) = 0;
 
+    // ---- The Manual Update window's Metrics page ----
+    // A click at the chart position `at` while the window shows: its metrics editor places,
+    // picks, drops, inserts or erases a vertex there; true when it took the click.
+    virtual bool ManualUpdateTakesClick(MouseButton button, const ce::GeoPoint& at) = 0;
+    // The vertex picked on the Metrics page follows the pointer; true when one is picked.
+    virtual bool ManualUpdateVertexFollowsPointer(const ce::GeoPoint& at) = 0;
+
     // ---- The maritime calculations window's lines of position ----
     // A placement waits for a chart click: the click is its landmark or its second point.
     virtual bool LopPlacementTakesClick(QPoint at) = 0;

@@ -64,6 +64,9 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
     }
 
+    // The vertex picked on the Manual Update window's Metrics page follows the pointer.
+    const bool vertexDrag = window_.ManualUpdateVertexFollowsPointer(s.CursorGeo);
+
     // The curved EBL's handle in hand sets its distance or course.
     const bool curvedEblDrag = window_.CurvedEblFollowsPointer(s.CursorGeo);
 
@@ -75,7 +78,7 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn) {
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn || vertexDrag) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;

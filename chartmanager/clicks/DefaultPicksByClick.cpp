@@ -89,6 +89,7 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
+    if (window_.ManualUpdateTakesClick(MouseButton::Left, State.CursorGeo)) return window_.PaintOverlay();
 
     const bool routeInHand = WorkedRoute().state >= kRouteDrawing;
     if ((!routeInHand && window_.LightSelectionTakesClick(at, MouseButton::Left)) || window_.AcknowledgeFromChart()) return;

@@ -129,7 +129,7 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
     ImportCharts(sources.demo / "charts", manager);
     AddDemoPiracyData(manager.database());
     // The object catalogue of the manual update screens, beside the chart engine.
-    const fs::path catalogue = ce::EngineInstall::engineFolder() / mucatalogue::kObjectCatalogueFile;
+    const fs::path catalogue = mucatalogue::EngineCatalogueFile(ce::EngineInstall::engineFolder());
     const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
     std::printf("Writing the object catalogue\n");
     if (!dictionary || !mucatalogue::WriteObjectCatalogueFile(*dictionary, catalogue))

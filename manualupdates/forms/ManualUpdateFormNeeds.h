@@ -2,7 +2,10 @@
 // What the Manual Update form needs: the manager that takes its events (the form hands almost
 // every event on unchanged), and the main window it docks in.
 
+#include <QPoint>
 #include <QRect>
+
+#include "outside/chartengine/geo/GeoTypes.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -111,6 +114,10 @@ public:
     virtual void RefreshObjectInspector() = 0;
     virtual void RequestOverlayRepaint() = 0;  // OverlayRepaintPending
     virtual void RegisterOperatorActivity() = 0;
+    // The main chart view's pixel of a position and position of a pixel; false while the view
+    // does not exist.
+    virtual bool MainViewGeoToScreen(const ce::GeoPoint& position, QPoint& out) const = 0;
+    virtual bool MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const = 0;
 };
 
 }  // namespace korvan::manualupdates

@@ -52,6 +52,7 @@ TFormMU::TFormMU(MainWindowForManualUpdateForm& window, QWidget* parent)
     BuildMultiAttributePage();
     row->addWidget(PagesMURight);
     ConnectEvents();
+    ConnectMetricsGrid();
     SetValueEditor(ValueEditorKind::List);
     core::FrameDecorator::Install(this, core::FormBorderStyle::ToolWindow, core::FormBorderIcons{true, false, false});
 }
@@ -119,7 +120,7 @@ void TFormMU::ConnectEvents()
     connect(BtnMultiAttrRemove, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiRemove));
     connect(BtnMultiAttrOk, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiOk));
     connect(BtnMultiAttrCancel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiCancel));
-    connect(BtnMUMetricsSave, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMetricsSave));
+    connect(BtnMUMetricsSave, &QPushButton::clicked, this, [this] { MetricsSave(); });
     connect(BtnMUMetricsCancel, &QPushButton::clicked, this, [this] {
         if (manager_ == nullptr) return;
         SelectedVertex = -1;
@@ -146,6 +147,10 @@ void TFormMU::ConnectEvents()
 
 bool TFormMU::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == GridMUMetrics && event->type() == QEvent::KeyPress) {
+        MetricsGridKey(static_cast<QKeyEvent*>(event)->key());
+        return false;  // the grid's own handling of the key follows
+    }
     if (watched == EditMUAddFind && event->type() == QEvent::KeyPress && manager_ != nullptr) {
         window_.RegisterOperatorActivity();
         const int key = static_cast<QKeyEvent*>(event)->key();

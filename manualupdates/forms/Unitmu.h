@@ -68,10 +68,28 @@ public:
     void RefreshObjectInspector();
     // The Metrics page shows: the overlay draws Vertices, a chart click edits them.
     bool IsEditingMetrics() const { return isVisible() && CurrentPage() == MUPage::Metrics; }
-    bool IsVertexSelected() const { return SelectedVertex >= 0 && SelectedVertex < static_cast<int>(Vertices.size()); }
+    bool IsVertexSelected() const
+    {
+        return IsEditingMetrics() && SelectedVertex >= 0 && SelectedVertex < static_cast<int>(Vertices.size());
+    }
     // The page area in screen coordinates: where the message panel and the Modified By dialog
     // are laid.
     QRect PageAreaRect() const;
+
+    // The Metrics page. The grid shows Vertices, a row each, the marker row "*" after them;
+    // "Save" is enabled while enough vertices are entered (3 for an area, 2 for a line, 1 for a
+    // point; empty and zero entries do not count).
+    void RefreshMetrics();
+    void UpdateMetricsHeaders();
+    // A click on the main chart while the form shows (button 0 left, 1 right, 2 middle): true
+    // when the Metrics page took it (a point placed, a vertex picked, dropped, inserted on a
+    // leg, appended or, right, erased).
+    bool MetricsMouseDown(int button, const ce::GeoPoint& click);
+    // The picked vertex follows the pointer; false when none is picked or no position is given.
+    bool MoveSelectedVertex(const ce::GeoPoint* position);
+    // "Save" of the Metrics page: the pending cell taken, the empty and zero entries removed, an
+    // area turned clockwise, then the manager takes Vertices.
+    void MetricsSave();
 
     // The geometry edited on the Metrics page, one entry a grid row; an entry of both
     // coordinates 0 is a vertex not yet given.
@@ -183,10 +201,29 @@ private:
     void Disabled(Handler handler);
     // W of the value editor layouts: the attribute panel beside the complex panel when shown.
     int AttributePanelWidth() const;
+    // The Metrics grid (rows counted from 1 for the first vertex, as Vertices is shown).
+    void ConnectMetricsGrid();
+    void MetricsPageShown();
+    void EditCell(int row, int column, bool reopen);
+    void SelectRow(int row);
+    // The text typed in the pending cell stored into its vertex when the parser takes it, else
+    // the cell shows the stored value again.
+    void CommitPendingEdit();
+    bool IsRowValid(int row) const;
+    bool AppendVertex(const ce::GeoPoint& point);
+    bool InsertVertex(int row, const ce::GeoPoint& point);
+    bool DeleteVertex(int row);
+    void RemoveEmptyVertices();
+    void OrientArea();
+    void MetricsGridKey(int key);
+    void SetCellText(int row, int column, const QString& text);
+    QString CellText(int row, int column) const;
+    int VertexRows() const { return static_cast<int>(Vertices.size()); }
 
     MainWindowForManualUpdateForm& window_;
     ManualUpdateEvents* manager_ = nullptr;
     ValueEditorKind valueEditor_ = ValueEditorKind::List;
+    bool refreshingGrid_ = false;
 };
 
 }  // namespace korvan::manualupdates

@@ -13,14 +13,29 @@
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
 #include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Com.h"
+#include "platform/win/Paths.h"
+#include "platform/win/RegistryStore.h"
 
 namespace korvan::manualupdates {
 
 namespace {
 
 constexpr const char* kCaption = "Manual Update";
+
+// The text "KeyPath" of the chart engine's key; empty when absent or not a text.
+std::string EngineKeyPath()
+{
+    win::HKEY key = 0;
+    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, ce::kEngineEnumKey, win::KEY_READ, &key) != win::ERROR_SUCCESS) return {};
+    win::RegValue value;
+    const long rc = win::RegQueryValueEx(key, "KeyPath", &value);
+    win::RegCloseKey(key);
+    return rc == win::ERROR_SUCCESS && (value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ) ? value.text : std::string();
+}
 
 }  // namespace
 
@@ -33,9 +48,35 @@ bool IsNullKey(const ce::GeoId* key)
 
 std::string KeyText(const ce::GeoId& key) { return win::GuidToString(ce::toGuid(key)); }
 
-ManualUpdateManager::ManualUpdateManager(ChartsForManualUpdates& charts, TFormMU* form) : charts_(charts), form_(form) {}
+ManualUpdateManager::ManualUpdateManager(ChartsForManualUpdates& charts, TFormMU* form)
+    : charts_(charts), form_(form), catalogue_(std::make_unique<cHtmlParser>())
+{
+}
 
-ManualUpdateManager::~ManualUpdateManager() { history_.clear(); }
+ManualUpdateManager::~ManualUpdateManager()
+{
+    edited_.Clear();
+    history_.clear();
+    dictionary_.reset();
+}
+
+bool ManualUpdateManager::LoadCatalogue()
+{
+    if (!catalogue_) return false;
+    if (catalogue_->LoadFile(win::ProgramFolder() / kCatalogueFile)) return true;
+    // The chart engine's installation folder (KeyPath ends in its separator).
+    const std::filesystem::path engineFile = win::ResolveNoCase(EngineKeyPath(), kEngineCatalogueFile);
+    if (catalogue_->LoadFile(engineFile)) return true;
+    ShowMessage("Error: Couldn't read " + engineFile.string());
+    return false;
+}
+
+void ManualUpdateManager::RenewDictionary()
+{
+    dictionary_.reset();
+    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    if (layer) dictionary_ = layer->dictionary();
+}
 
 void ManualUpdateManager::AttachControls(const ManualUpdateControls& c)
 {
@@ -62,6 +103,7 @@ void ManualUpdateManager::AttachControls(const ManualUpdateControls& c)
     keep(controls_.RadioMUAddArea, c.RadioMUAddArea);
     keep(controls_.BtnMUAddOk, c.BtnMUAddOk);
     keep(controls_.EditMUAddFind, c.EditMUAddFind);
+    LoadCatalogue();
 }
 
 void ManualUpdateManager::SetObjectButtons(bool enabled)
@@ -163,6 +205,23 @@ void ManualUpdateManager::FinishChange(const ce::GeoId& key)
     charts_.RedrawAllViews();
     OnDatabaseSelect();
     SelectHistoryNode(IsNullKey(&key) ? &current : &key);
+}
+
+void ManualUpdateManager::FinishCommit(const ce::GeoId& key)
+{
+    OnDatabaseSelect();
+    if (form_ != nullptr) form_->ShowPage(static_cast<int>(MUPage::Initial));
+    ClearHighlights();
+    SelectHistoryNode(&key);
+    charts_.RedrawAllViews();
+}
+
+void ManualUpdateManager::CancelAndReturn()
+{
+    if (!charts_.Ready() || form_ == nullptr) return;
+    CancelEdit();
+    OnDatabaseSelect();
+    form_->ShowPage(static_cast<int>(MUPage::Initial));
 }
 
 ce::GeoId ManualUpdateManager::CurrentObjectKey() const { return IsNullKey(&inspectorKey_) ? historyUpdateKey_ : inspectorKey_; }

@@ -3,21 +3,35 @@
 // the update history of the chosen database, decides the page shown and the buttons enabled,
 // and works on the chart databases through their manual-update layer. Main thread only.
 //
-// Built: the database list, the history tree with its details and buttons, "Highlight",
-// "Reject", "Delete Object" and "Hide"/"Show" committed with the respondent of the Modified By
-// dialog. The pages for new objects, attributes and geometry are switched but their editing is
-// not built: those handlers return to the Initial page.
+// Built: the object catalogue loaded at each show, the database list, the history tree with
+// its details and buttons, "Highlight", "Reject", "Delete Object" and "Hide"/"Show", new objects
+// from the object type tree, "Modify Attributes" and "Modify Metrics", each committed with the
+// respondent of the Modified By dialog. Not built: new objects from a notice to mariners and
+// the parts of complex objects.
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "manualupdates/catalogue/HtmlParser.h"
 #include "manualupdates/forms/ManualUpdateFormNeeds.h"
 #include "manualupdates/manager/HistoryItem.h"
 #include "manualupdates/manager/ManagerNeeds.h"
+#include "manualupdates/model/FeatureEntry.h"
 #include "outside/chartengine/store/ManualUpdate.h"
+
+namespace ce {
+class ChartObject;
+class Dictionary;
+}  // namespace ce
 
 namespace korvan::manualupdates {
 
 class TFormMU;
+
+// The catalogue file, in the program folder or below the chart engine's folder.
+inline constexpr const char* kCatalogueFile = "ManUpdate.htm";
+inline constexpr const char* kEngineCatalogueFile = "SYSTEM\\HTML\\ManUpdate.htm";
 
 // The null key (all zero bytes) stands for no object.
 bool IsNullKey(const ce::GeoId* key);
@@ -36,35 +50,35 @@ public:
     void OnHistoryChange() override;
     void OnHighlight() override;
     void OnReject() override;
-    void OnAddNew() override {}
-    void OnModifyAttributes() override {}
-    void OnModifyMetrics() override {}
+    void OnAddNew() override;
+    void OnModifyAttributes() override;
+    void OnModifyMetrics() override;
     void OnDeleteObject() override;
     void OnShowHideObject() override;
-    void OnAttributesSave() override {}
-    void OnAttributesCancel() override { ReturnToInitialPage(); }
-    void OnAttributeSelect() override {}
+    void OnAttributesSave() override;
+    void OnAttributesCancel() override { CancelAndReturn(); }
+    void OnAttributeSelect() override { ShowAttributeValue(); }
     void OnAttributeValueChange() override {}
     void OnAttributeValueSelect() override {}
-    void OnAttributeValueEdit() override {}
+    void OnAttributeValueEdit() override;
     void OnComplexAttributeChange() override {}
     void OnComplexAttributeSelect() override {}
     void OnComplexAttributeAdd() override {}
     void OnComplexAttributeDelete() override {}
-    void OnMultiAvailableSelect(bool) override {}
-    void OnMultiSelectedSelect(bool) override {}
-    void OnMultiAdd() override {}
-    void OnMultiRemove() override {}
-    void OnMultiOk() override {}
-    void OnMultiCancel() override {}
-    void OnMetricsSave() override {}
-    void OnMetricsCancel() override { ReturnToInitialPage(); }
-    void OnAddContinue() override {}
+    void OnMultiAvailableSelect(bool doubleClick) override;
+    void OnMultiSelectedSelect(bool doubleClick) override;
+    void OnMultiAdd() override;
+    void OnMultiRemove() override;
+    void OnMultiOk() override;
+    void OnMultiCancel() override;
+    void OnMetricsSave() override;
+    void OnMetricsCancel() override { CancelAndReturn(); }
+    void OnAddContinue() override;
     void OnAddCancel() override { ReturnToInitialPage(); }
-    void OnAddFind() override {}
-    void OnObjectTypeChange() override {}
+    void OnAddFind() override;
+    void OnObjectTypeChange() override;
     void OnMarinerContinue() override {}
-    void OnMarinerCancel() override { ReturnToInitialPage(); }
+    void OnMarinerCancel() override { CancelAndReturn(); }
     void OnMarinerDatabaseSelect() override {}
     void OnMarinerAgencySelect() override {}
     void OnMarinerShow() override {}
@@ -92,6 +106,51 @@ public:
     void ShowMessage(const std::string& text);
     bool AskYesNo(const std::string& text);
 
+    // Loads the object catalogue: the program folder's, else the chart engine's; "Error:
+    // Couldn't read " and the path tried last when neither loads.
+    bool LoadCatalogue();
+    const cHtmlParser& Catalogue() const { return *catalogue_; }
+
+    // New objects: the object type tree from the catalogue (true: the Add page may show), the
+    // type chosen in it, the search, and the new object prepared for its geometry.
+    bool PrepareAddPage();
+    void FillObjectTypeTree(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<TMUTreeItem>>& items);
+    void SelectObjectType(QTreeWidgetItem* node);
+    QTreeWidgetItem* FindObjectType(const std::string& lowerText, QTreeWidgetItem* selected) const;
+    bool BeginNewObject(std::vector<ce::GeoPoint>& vertices);
+
+    // Attribute editing on the Attributes and MultiAttribute pages.
+    bool FillAttributeList(const std::string& className, const std::string& partName, CFeatureEntry* feature);
+    void ShowAttributeValue();
+    void StoreAttributeValue();
+    CAttributeEntry* AttributeAt(int index) const;
+    CAttributeEntry* AttributeAtOrCreate(int index);
+    std::string ListValueText(const std::string& acronym, const CAttributeEntry& entry) const;
+    void OpenListEditor();
+    void MoveToSelected(int index);
+    void StoreListValue();
+
+    // The edits: opened on an existing object (true: the page may show), saved or cancelled.
+    bool BeginModifyAttributes(const ce::GeoId& key);
+    bool BeginModifyMetrics(const ce::GeoId& key, std::vector<ce::GeoPoint>* vertices);
+    bool SaveEdit(std::vector<ce::GeoPoint>& vertices, ce::GeoId* newKey);
+    void CancelEdit();
+    // True when the edit is finished (committed, or given up after an engine refusal); false
+    // when it stays open (the respondent not given, the geometry refused).
+    bool CommitUpdate(ce::UpdateOperation operation, std::vector<ce::GeoPoint>* vertices, ce::GeoId* newKey);
+
+    // The geometry of the vertices for the layer (kind 1 point, 2 line, 3 area); false, with
+    // the message shown, when there are too few.
+    bool BuildGeometry(std::vector<ce::GeoPoint>* vertices, std::vector<uint8_t>* geometry, uint32_t* kind);
+    // The vertices of an object's geometry (an area's first face, its closing point dropped).
+    bool LoadGeometryVertices(const ce::ChartObject& object, std::vector<ce::GeoPoint>& vertices);
+
+    int32_t EditMode() const { return editMode_; }
+    const CGeoFeature& EditedObject() const { return edited_; }
+    const std::vector<int32_t>& AttributeCodes() const { return attributeCodes_; }
+    const std::string& ChosenTypeName() const { return chosenTypeName_; }
+    int32_t ChosenClassCode() const { return chosenClassCode_; }
+
     // Inspector key when set, else the history update key.
     ce::GeoId CurrentObjectKey() const;
     bool HideMode() const { return hideMode_; }
@@ -104,8 +163,12 @@ private:
     // the update applied and committed with the respondent; true with `newKey` set.
     bool ChangeObject(const ce::GeoId& key, ce::UpdateOperation operation, ce::GeoId* newKey);
     void FinishChange(const ce::GeoId& key);
+    void FinishCommit(const ce::GeoId& key);
     void ClearHighlights();
     void ReturnToInitialPage();
+    void CancelAndReturn();
+    // The dictionary of the database in the list, kept for the edit.
+    void RenewDictionary();
     std::shared_ptr<ce::IManualUpdate> LayerOf(const std::string& databaseName) const;
     std::string DatabaseName() const;
     void SetObjectButtons(bool enabled);
@@ -121,6 +184,27 @@ private:
     ce::GeoId selectedHistoryKey_{};
     ce::GeoId historyUpdateKey_{};
     bool hideMode_ = true;
+
+    std::unique_ptr<cHtmlParser> catalogue_;
+    std::shared_ptr<const ce::Dictionary> dictionary_;
+    // The edit in progress.
+    CGeoFeature edited_;
+    bool newMarinerObject_ = false;
+    ce::GeoId targetDataSetKey_{};
+    int32_t editMode_ = 0;
+    // The attributes listed.
+    std::string listedClassName_;
+    std::string listedPartName_;
+    CFeatureEntry* listedFeature_ = nullptr;
+    int selectedAttribute_ = -1;
+    std::vector<int32_t> attributeCodes_;
+    CAttributeEntry* listAttributeEntry_ = nullptr;
+    std::string listAttributeAcronym_;
+    // The new object.
+    std::string chosenTypeName_;
+    int32_t chosenGeometryType_ = 0;
+    int32_t chosenClassCode_ = 0;
+    bool fromNotice_ = false;
 };
 
 }  // namespace korvan::manualupdates

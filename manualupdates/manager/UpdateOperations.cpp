@@ -9,6 +9,7 @@
 
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
+#include "manualupdates/manager/ObjectEditState.h"
 #include "manualupdates/manager/UpdateObjectReads.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
@@ -18,56 +19,7 @@ namespace korvan::manualupdates {
 
 namespace {
 
-constexpr const char* kNoSelection =
-    "There is no selected object! \n\rTo select an object please select an update object on the history tree.";
-
-// 0 forbidden, 1 editable, 2 hidden update, 3 deleted.
-enum class EditState : int { Forbidden = 0, Editable = 1, HiddenUpdate = 2, Deleted = 3 };
-
-// The classes whose objects are not changed by hand: depth areas, dredged areas, floating docks,
-// hulks, pontoons and unsurveyed areas.
-constexpr int32_t kFixedClasses[] = {42, 46, 57, 65, 95, 154};
-constexpr int32_t kLandArea = 71;
-
 uint32_t FlagsOf(const ce::ChartObject& object) { return ReadUpdateFlags(object).value_or(0); }
-
-ce::GeoId DataSetKeyOf(const ce::GeoId& key)
-{
-    ce::GeoId dataSet = key;
-    std::memset(&dataSet, 0, 8);
-    return dataSet;
-}
-
-bool IsDataSetKey(const ce::GeoId& key)
-{
-    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&key);
-    for (int i = 0; i < 8; ++i)
-        if (bytes[i] != 0) return false;
-    return true;
-}
-
-bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key)
-{
-    std::shared_ptr<ce::UpdateObjectIterator> updates;
-    if (layer.updateObjects(DataSetKeyOf(key), updates) != win::S_OK || !updates) return false;
-    std::shared_ptr<ce::ChartObject> update;
-    while (updates->next(update) == win::S_OK && update) {
-        if (ReadConcernedKey(*update) == key && (FlagsOf(*update) & ce::kUpdateWasDeleted) != 0) return true;
-    }
-    return false;
-}
-
-EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object)
-{
-    const uint32_t flags = FlagsOf(object);
-    if ((flags & ce::kUpdateObject) != 0 && (flags & (ce::kUpdateWasDeleted | ce::kUpdateNotEditable)) != 0)
-        return (flags & ce::kUpdateWasDeleted) != 0 ? EditState::Deleted : EditState::HiddenUpdate;
-    if ((flags & ce::kUpdateObject) == 0 && HasDeletingUpdate(layer, object.id())) return EditState::Deleted;
-    for (int32_t fixed : kFixedClasses)
-        if (object.classCode() == fixed) return EditState::Forbidden;
-    if (object.classCode() == kLandArea && object.primitive() != 1) return EditState::Forbidden;
-    return EditState::Editable;
-}
 
 }  // namespace
 
@@ -91,7 +43,7 @@ void ManualUpdateManager::ObjectInspectorSelect(const std::string& databaseName,
     EditState state = EditState::Forbidden;
     std::string className;
     if (object) {
-        state = EditStateOf(*layer, *object);
+        state = EditStateOf(*layer, *object, *catalogue_, database->dictionary().get());
         const std::shared_ptr<const ce::Dictionary> dictionary = database->dictionary();
         const ce::ObjectClassInfo* info = dictionary ? dictionary->objectClass(object->classCode()) : nullptr;
         className = info != nullptr ? info->name : std::to_string(object->classCode());
@@ -149,7 +101,7 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
     if (!object) return false;
-    const EditState state = EditStateOf(*layer, *object);
+    const EditState state = EditStateOf(*layer, *object, *catalogue_, database->dictionary().get());
     const bool removed = (FlagsOf(*object) & ce::kUpdateRemovedFromDisplay) != 0;
     const char* refusal = nullptr;
     switch (operation) {

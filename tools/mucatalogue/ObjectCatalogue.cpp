@@ -31,9 +31,10 @@ bool isGeographic(const ce::ObjectClassInfo& c)
 // A category attribute names the sub-types of its class.
 bool isKey(const ce::AttributeInfo& a) { return std::string_view(a.acronym).starts_with("CAT"); }
 
-void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, std::ostream& out)
+void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, char geometry, std::ostream& out)
 {
-    out << "<li>" << text(c.name) << "\n<table>\n<tr><td>acronim</td><td>" << text(c.acronym) << "</td></tr>\n";
+    out << "<li>" << text(c.name) << "\n<table>\n<tr><td>acronim</td><td>" << text(c.acronym) << "</td><td></td><td>" << geometry
+        << "</td></tr>\n";
     for (const int32_t code : c.attributes) {
         const ce::AttributeInfo* a = d.attribute(code);
         if (!a) continue;
@@ -57,11 +58,12 @@ void WriteObjectCatalogue(const ce::Dictionary& dictionary, std::ostream& out)
     const struct {
         const char* name;
         const char* primitive;
-    } groups[] = {{"Point objects", "Point;"}, {"Line objects", "Line;"}, {"Area objects", "Area;"}};
+        char geometry;
+    } groups[] = {{"Point objects", "Point;", 'P'}, {"Line objects", "Line;", 'L'}, {"Area objects", "Area;", 'A'}};
     for (const auto& group : groups) {
         out << "<li>" << group.name << "\n<ul>\n";
         for (const ce::ObjectClassInfo& c : dictionary.classes())
-            if (isGeographic(c) && c.primitives.find(group.primitive) != std::string::npos) writeEntry(dictionary, c, out);
+            if (isGeographic(c) && c.primitives.find(group.primitive) != std::string::npos) writeEntry(dictionary, c, group.geometry, out);
         out << "</ul>\n";
     }
     out << "</ul>\n</body>\n</html>\n";

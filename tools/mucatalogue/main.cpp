@@ -1,6 +1,6 @@
 // mucatalogue [file]: writes the object catalogue of the manual update screens (ManUpdate.htm)
 // from GDAL's S-57 tables (S57_CSV or GDAL_DATA, else /usr/share/gdal) into the file, by
-// default ManUpdate.htm in the chart engine's folder.
+// default SYSTEM/HTML/ManUpdate.htm below the chart engine's folder.
 #include <iostream>
 
 #include "outside/chartengine/store/EngineInstall.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::filesystem::path file =
-        argc == 2 ? std::filesystem::path(argv[1]) : ce::EngineInstall::engineFolder() / korvan::mucatalogue::kObjectCatalogueFile;
+        argc == 2 ? std::filesystem::path(argv[1]) : korvan::mucatalogue::EngineCatalogueFile(ce::EngineInstall::engineFolder());
     if (!korvan::mucatalogue::WriteObjectCatalogueFile(*dictionary, file)) {
         std::cerr << "mucatalogue: cannot write " << file << "\n";
         return 1;

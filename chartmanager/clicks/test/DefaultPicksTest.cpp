@@ -192,5 +192,32 @@ TEST_F(DefaultClicks, TheCurvedEblIsOfferedTheClickAfterTheNavtexMarkersAndBefor
     EXPECT_EQ(window.overlayPaints, 2) << "the dragged line is redrawn on every move";
 }
 
+// The Manual Update window's Metrics page takes a click after the curved EBL and before the
+// chart zooms, repainting the overlay; a picked vertex is redrawn on every move.
+TEST_F(DefaultClicks, TheManualUpdateMetricsPageTakesTheClickBeforeTheChartZooms)
+{
+    const QPoint at(300, 200);
+    window.curvedEblTakes = true;
+    window.manualUpdateTakes = true;
+    Press(at);
+    EXPECT_FALSE(window.Was("manual update click")) << "the curved EBL first";
+    window.curvedEblTakes = false;
+    window.calls.clear();
+    window.overlayPaints = 0;
+    Press(at + QPoint(1, 0));
+    EXPECT_TRUE(window.Was("manual update click"));
+    EXPECT_EQ(window.step, 5) << "taken: no zoom";
+    EXPECT_GE(window.overlayPaints, 1);
+    window.manualUpdateTakes = false;
+    Press(at + QPoint(2, 0));
+    EXPECT_EQ(window.step, 4) << "not taken: the chart zooms in";
+
+    window.manualUpdateVertexPicked = true;
+    window.overlayPaints = 0;
+    clicks.MapBoxMouseMove(310, 210);
+    clicks.MapBoxMouseMove(320, 220);
+    EXPECT_EQ(window.overlayPaints, 2) << "the dragged vertex is redrawn on every move";
+}
+
 }  // namespace
 }  // namespace korvan::chartmanager::clicks

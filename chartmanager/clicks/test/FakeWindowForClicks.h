@@ -184,9 +184,17 @@ public:
         return curvedEblTakes;
     }
     bool CurvedEblFollowsPointer(const ce::GeoPoint&) override { return curvedEblDrag; }
+    bool ManualUpdateTakesClick(MouseButton button, const ce::GeoPoint&) override
+    {
+        Called(button == MouseButton::Right ? "manual update right click" : "manual update click");
+        return manualUpdateTakes;
+    }
+    bool ManualUpdateVertexFollowsPointer(const ce::GeoPoint&) override { return manualUpdateVertexPicked; }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
+    bool manualUpdateTakes = false;
+    bool manualUpdateVertexPicked = false;
     bool startupComplete = true;
     bool acknowledgeActs = false;
     bool panCursor = false;

@@ -11,6 +11,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 #include "overlay/OverlayPainter.h"
 #include "sentences/input/InputReading.h"
 
@@ -61,6 +62,16 @@ void WindowForManualUpdateForm::RefreshObjectInspector()
 void WindowForManualUpdateForm::RequestOverlayRepaint() { form_.PaintOverlay(false); }
 
 void WindowForManualUpdateForm::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+bool WindowForManualUpdateForm::MainViewGeoToScreen(const ce::GeoPoint& position, QPoint& out) const
+{
+    return form_.MainView != nullptr && form_.MainView->GeoToScreen(position, out);
+}
+
+bool WindowForManualUpdateForm::MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const
+{
+    return form_.MainView != nullptr && form_.MainView->ScreenToGeo(pixel, out);
+}
 
 bool ChartsOfForm::Ready() const { return form_.ChartManager != nullptr && form_.ChartManager->initialised(); }
 
@@ -131,6 +142,19 @@ overlay::ManualUpdateGeometryForOverlay ManualUpdateGeometryOfForm::EditedGeomet
     const float pixelsPerMm = form_.OverlayPainter_ ? form_.OverlayPainter_->Frame().pixelsPerMm : kDefaultPixelsPerMm;
     geometry.pixelDensity = static_cast<int>(std::lround(pixelsPerMm * 1000));
     return geometry;
+}
+
+bool WindowForChartClicks::ManualUpdateTakesClick(chartmanager::clicks::MouseButton button, const ce::GeoPoint& at)
+{
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    return updates != nullptr && updates->window->isVisible() && updates->window->MetricsMouseDown(static_cast<int>(button), at);
+}
+
+bool WindowForChartClicks::ManualUpdateVertexFollowsPointer(const ce::GeoPoint& at)
+{
+    const ManualUpdateWindow* updates = ManualUpdateWindowOf(form_);
+    return updates != nullptr && updates->window->isVisible() && updates->window->IsVertexSelected() &&
+           updates->window->MoveSelectedVertex(&at);
 }
 
 ManualUpdateWindow* ManualUpdateWindowOf(const TForm1& form) { return form.findChild<ManualUpdateWindow*>("ManualUpdateWindow", Qt::FindDirectChildrenOnly); }

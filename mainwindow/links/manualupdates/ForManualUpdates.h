@@ -29,6 +29,8 @@ public:
     void RefreshObjectInspector() override;
     void RequestOverlayRepaint() override;
     void RegisterOperatorActivity() override;
+    bool MainViewGeoToScreen(const ce::GeoPoint& position, QPoint& out) const override;
+    bool MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const override;
 
 private:
     TForm1& form_;

@@ -6,24 +6,35 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/Dictionary.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "manualupdates/forms/CoordinateText.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/model/FeatureEntry.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
@@ -36,6 +47,13 @@ using manualupdates::TFormMU;
 
 constexpr int kSetupManualUpdate = 3;  // the set-up list's "Manual update" entry
 
+uint32_t ReadFlags(const ce::ChartObject& object)
+{
+    win::Variant flags;
+    int32_t value = 0;
+    return object.property(0, flags) == win::S_OK && flags.ToInt32(value) == win::S_OK ? static_cast<uint32_t>(value) : 0;
+}
+
 class ManualUpdateStartupTest : public test::NoaaImportedChartTest {
 protected:
     void OpenFromTheSetupList()
@@ -46,6 +64,54 @@ protected:
         QCoreApplication::processEvents();
     }
     TFormMU& Form() { return *ManualUpdateWindowOf(*form)->window; }
+    static constexpr double kLatDeg = 38.9, kLonDeg = -76.4;  // own ship
+    // Started on the chart and sailed until the main view shows own ship's place drawn; false
+    // (the test skips) without the chart.
+    bool StartNearOwnShip()
+    {
+        if (!StartOnTheNoaaChart()) return false;
+        chartview::MapView& view = *form->MainView;
+        EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.ShowsGeometry(1) && view.IsSceneCurrent(1); }));
+        return true;
+    }
+    // The main view at 1:15000 around the position, drawn anew.
+    void DrawAround(const ce::GeoPoint& centre)
+    {
+        chartview::MapView& view = *form->MainView;
+        const uint64_t scenes = view.committedScenes();
+        view.SetCenter(centre);
+        view.SetScale(15000, 0);
+        view.Refresh();
+        QElapsedTimer waited;
+        waited.start();
+        const auto drawn = [&] { return view.committedScenes() > scenes && view.IsSceneCurrent(1); };
+        while (!drawn() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_TRUE(drawn());
+    }
+    // A press and a move of the mouse on the chart box, as its handlers pass them on. The chart
+    // shows the arrow there: the pointer is over the chart's middle, not at an edge, where the
+    // main loop would show a pan arrow and the chart would take the click as a pan.
+    void Press(QPoint at, chartmanager::clicks::MouseButton button = chartmanager::clicks::MouseButton::Left)
+    {
+        form->ChartCursorShown = loop::kCursorArrow;
+        form->ChartClicks->MapBoxMouseDown(chartmanager::clicks::ClickSender::ChartBox, button, at.x(), at.y());
+    }
+    void Move(QPoint at) { form->ChartClicks->MapBoxMouseMove(at.x(), at.y()); }
+    // Answers the Modified By dialog with the respondent.
+    void AnswerRespondent(const char* name)
+    {
+        runner.Answer([this, name](QDialog&) {
+            respondent.m_list->setEditText(name);
+            respondent.m_ok->click();
+            return respondent.result();
+        });
+    }
+
+    // The message panel and the Modified By dialog of the edits, answered by the runner.
+    manualupdates::TFormMUMessage messagePanel;
+    manualupdates::TFormMUModifiedBy respondent;
+    vcl::RecordingModalRunner runner;
+    vcl::ScopedService<vcl::ModalRunner> useRunner{runner};
 };
 
 TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheChart)
@@ -89,8 +155,6 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
 
     // "Delete Object" without a selection says so in the message panel over the page area.
     manualupdates::TFormMUMessage panel;
-    vcl::RecordingModalRunner runner;
-    vcl::ScopedService<vcl::ModalRunner> use(runner);
     runner.Answer([&](QDialog&) {
         EXPECT_EQ(panel.geometry(), mu.PageAreaRect());
         EXPECT_FALSE(mu.HistoryEnabled());
@@ -104,7 +168,6 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     EXPECT_EQ(runner.Runs(), std::vector<std::string>{"FormMUMessage"});
     EXPECT_TRUE(mu.HistoryEnabled());
     // The respondent's dialog as an update asks it, for looking at.
-    manualupdates::TFormMUModifiedBy respondent;
     respondent.show();
     test::ReviewDayAndNight(respondent, "manual-update-modified-by");
     respondent.hide();
@@ -137,10 +200,8 @@ TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
 // chart and the history shows it; shown again, it is back.
 TEST_F(ManualUpdateStartupTest, AnObjectPickedInTheInspectorIsHiddenAndShownAgain)
 {
-    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
-    constexpr double kLatDeg = 38.9, kLonDeg = -76.4;
+    if (!StartNearOwnShip()) GTEST_SKIP() << "no NOAA cell";
     chartview::MapView& view = *form->MainView;
-    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.ShowsGeometry(1) && view.IsSceneCurrent(1); }));
     OpenFromTheSetupList();
     TFormMU& mu = Form();
     // An object the officer may change, found where the chart is drawn.
@@ -193,8 +254,9 @@ TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetr
     EXPECT_FALSE(geometry.EditedGeometry().editing);
     mu.Vertices = {{100, 200}, {300, 400}, {}};
     mu.ObjectKind = manualupdates::EditedObjectKind::Line;
-    mu.SelectedVertex = 1;
     mu.ShowPage(static_cast<int>(MUPage::Metrics));
+    EXPECT_EQ(mu.SelectedVertex, -1);  // showing the page picks no vertex
+    mu.SelectedVertex = 1;
     const overlay::ManualUpdateGeometryForOverlay edited = geometry.EditedGeometry();
     EXPECT_TRUE(edited.editing);
     EXPECT_EQ(edited.vertices.size(), 3u);
@@ -204,6 +266,253 @@ TEST_F(ManualUpdateStartupTest, TheOverlayDrawsTheEditedGeometryOnlyWhileTheMetr
     mu.BtnMUMetricsCancel->click();
     EXPECT_EQ(mu.SelectedVertex, -1);
     EXPECT_FALSE(geometry.EditedGeometry().editing);
+    mu.hide();
+}
+
+// The officer's path with the object catalogue installed beside the program: a new obstruction
+// chosen in the type tree, its position typed in the grid (a latitude over 90 refused there), its
+// category and sounding given, committed with a respondent; it is drawn where it was put and
+// listed in the history. Picked in the chart, its sounding is changed, and the change is read
+// back and listed.
+TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged)
+{
+    if (!StartNearOwnShip()) GTEST_SKIP() << "no NOAA cell";
+    chartview::MapView& view = *form->MainView;
+    // The chart drawn around the position at 1:15000, kept for looking at; and how many pixels
+    // within 15 of the position differ between two such pictures.
+    const ce::GeoPoint placed = ce::geo::toGeoPoint(-76.41, 38.91);
+    const auto chartPicture = [&](const std::string& name) {
+        DrawAround(placed);
+        const QImage picture = view.ShownImage();
+        const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+        const std::filesystem::path folder = std::filesystem::path(dir ? dir : ".") / "review";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(picture.save(QString::fromStdString((folder / (name + "-day.png")).string())));
+        return picture;
+    };
+    const auto changedAround = [&](const QImage& a, const QImage& b) {
+        QPoint p;
+        if (!view.GeoToScreen(placed, p) || a.size() != b.size()) return -1;
+        int changed = 0;
+        for (int y = std::max(0, p.y() - 15); y <= std::min(a.height() - 1, p.y() + 15); ++y)
+            for (int x = std::max(0, p.x() - 15); x <= std::min(a.width() - 1, p.x() + 15); ++x) changed += a.pixel(x, y) != b.pixel(x, y);
+        return changed;
+    };
+    const QImage before = chartPicture("manual-update-chart-before-obstruction");
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    EXPECT_TRUE(runner.Runs().empty());  // the catalogue was found: nothing said
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    const auto selectAttribute = [&](const char* acronym) {
+        const QString name = QString::fromStdString(dictionary->attributeByAcronym(acronym)->name);
+        const QList<QListWidgetItem*> lines = mu.ListMUAttributes->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(lines.size(), 1) << acronym;
+        mu.ListMUAttributes->setCurrentItem(lines.front());
+        emit mu.ListMUAttributes->clicked(mu.ListMUAttributes->currentIndex());
+    };
+
+    // "Add New": the type tree from the catalogue; the search finds the obstruction among the
+    // points, which may be a point, a line or an area.
+    mu.BtnMUAddNew->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Add);
+    ASSERT_GT(mu.TreeObjectTypes->topLevelItemCount(), 0);
+    EXPECT_EQ(mu.TreeObjectTypes->topLevelItem(0)->text(0), "Point objects");
+    const QString obstruction = QString::fromStdString(dictionary->objectClassByAcronym("OBSTRN")->name);
+    mu.EditMUAddFind->setText(obstruction.toLower());
+    mu.BtnMUAddFind->click();
+    ASSERT_NE(mu.TreeObjectTypes->currentItem(), nullptr);
+    EXPECT_EQ(mu.TreeObjectTypes->currentItem()->text(0), obstruction);
+    EXPECT_EQ(mu.TreeObjectTypes->currentItem()->parent()->text(0), "Point objects");
+    EXPECT_TRUE(mu.RadioMUAddPoint->isEnabled());
+    EXPECT_TRUE(mu.RadioMUAddPoint->isChecked());
+    test::ReviewDayAndNight(mu, "manual-update-form-add");
+    mu.BtnMUAddOk->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+
+    // The position, typed: a latitude over 90 is refused in the cell and never reaches the list.
+    const QString deg = QChar(0xB0);
+    const auto type = [&](int column, const QString& text) { mu.GridMUMetrics->item(0, column)->setText(text); };
+    type(1, " 95" + deg + " 00.000' N");
+    EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{});
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_FALSE(mu.BtnMUMetricsSave->isEnabled());
+    type(1, " 38" + deg + " 54.600' N");
+    type(2, " 76" + deg + " 24.600' W");
+    ASSERT_TRUE(mu.BtnMUMetricsSave->isEnabled());
+    test::ReviewDayAndNight(mu, "manual-update-form-metrics");
+    EXPECT_NEAR(mu.Vertices.front().lon, placed.lon, 100);
+    EXPECT_NEAR(mu.Vertices.front().lat, placed.lat, 100);
+    mu.BtnMUMetricsSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    selectAttribute("CATOBS");
+    ASSERT_FALSE(mu.ComboMUAttrValue->isHidden());
+    const int snag = mu.ComboMUAttrValue->findData(1);
+    ASSERT_GE(snag, 0);
+    mu.ComboMUAttrValue->setCurrentIndex(snag);
+    selectAttribute("VALSOU");
+    EXPECT_TRUE(mu.NumericValue);
+    mu.EditMUAttrValue->setText("4.5");
+    test::ReviewDayAndNight(mu, "manual-update-form-attributes");
+    AnswerRespondent("Hansen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(runner.Runs(), std::vector<std::string>{"FormMUModifiedBy"});
+
+    // Drawn where it was put, and in the history.
+    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(mu.ComboMUDatabase->currentText().toStdString());
+    ASSERT_TRUE(database);
+    const int32_t obstructionClass = dictionary->objectClassByAcronym("OBSTRN")->code;
+    const int32_t valsou = dictionary->attributeByAcronym("VALSOU")->code;
+    ce::GeoId added{};
+    const auto drawnAt = [&] {
+        std::vector<chartview::goGUID> now;
+        view.GetObjectsAt(placed, 10, now);
+        for (const chartview::goGUID& o : now) {
+            std::shared_ptr<ce::ChartObject> object;
+            if (o.database && o.database->findObject(o.id, object) == win::S_OK && object && object->classCode() == obstructionClass &&
+                (ReadFlags(*object) & ce::kUpdateObject) != 0) {
+                added = o.id;
+                return true;
+            }
+        }
+        return false;
+    };
+    // The symbol where it was put: the picture changed there.
+    const QImage after = chartPicture("manual-update-chart-new-obstruction");
+    EXPECT_TRUE(drawnAt());
+    EXPECT_GT(changedAround(before, after), 20);
+    const auto soundingOf = [&](const ce::GeoId& id) {
+        std::shared_ptr<ce::ChartObject> object;
+        win::Variant value;
+        if (database->findObject(id, object) == win::S_OK && object) object->attribute(valsou, value);
+        return value;
+    };
+    EXPECT_EQ(soundingOf(added), win::Variant(4.5));
+    QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 1);
+    EXPECT_TRUE(node->child(0)->text(0).startsWith("Added")) << node->child(0)->text(0).toStdString();
+    EXPECT_TRUE(node->child(0)->text(0).endsWith("Updated by : Hansen")) << node->child(0)->text(0).toStdString();
+    test::ReviewDayAndNight(mu, "manual-update-form-new-obstruction");
+
+    // Picked in the chart's object inspector, its sounding changed.
+    view.HighlightObjectByGuid(manualupdates::KeyText(added).c_str(), true, true);
+    ASSERT_TRUE(mu.BtnMUAttributesEdit->isEnabled());
+    mu.BtnMUAttributesEdit->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    selectAttribute("VALSOU");
+    EXPECT_EQ(mu.EditMUAttrValue->text(), "4.50");
+    mu.EditMUAttrValue->setText("2");
+    AnswerRespondent("Olsen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(soundingOf(added), win::Variant(2.0));
+    node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 2);
+    EXPECT_TRUE(node->child(1)->text(0).startsWith("Modified")) << node->child(1)->text(0).toStdString();
+    EXPECT_TRUE(node->child(1)->text(0).endsWith("Updated by : Olsen")) << node->child(1)->text(0).toStdString();
+    chartPicture("manual-update-chart-changed-obstruction");
+    EXPECT_TRUE(drawnAt());  // still drawn, with its new sounding read above
+
+    // "Modify Metrics": a click on the chart puts the point where it was clicked.
+    view.HighlightObjectByGuid(manualupdates::KeyText(added).c_str(), true, true);
+    ASSERT_TRUE(mu.BtnMUMetricsEdit->isEnabled());
+    mu.BtnMUMetricsEdit->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+    ASSERT_EQ(mu.Vertices.size(), 1u);
+    QPoint pixel;
+    ASSERT_TRUE(view.GeoToScreen(placed, pixel));
+    const QPoint moved = pixel + QPoint(60, 40);
+    const int step = form->Scales.ScaleStep;
+    Press(moved);
+    EXPECT_EQ(form->Scales.ScaleStep, step);  // the Metrics page took the click: the chart did not zoom
+    ce::GeoPoint movedTo{};
+    ASSERT_TRUE(view.ScreenToGeo(moved, movedTo));
+    EXPECT_EQ(mu.Vertices.front(), movedTo);
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(movedTo.lat));
+    AnswerRespondent("Hansen");
+    mu.BtnMUMetricsSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    std::shared_ptr<ce::ChartObject> object;
+    ASSERT_EQ(database->findObject(added, object), win::S_OK);
+    ce::GeoRect at{};
+    ASSERT_EQ(object->bounds(at), win::S_OK);
+    EXPECT_EQ(at.west, movedTo.lon);
+    EXPECT_EQ(at.north, movedTo.lat);
+    EXPECT_EQ(soundingOf(added), win::Variant(2.0));  // its attributes stay
+    mu.hide();
+}
+
+// A vertex of a depth contour picked on the chart, dragged with the mouse and dropped: the
+// contour runs through the dropped position once saved.
+TEST_F(ManualUpdateStartupTest, AVertexOfALineIsDraggedOnTheChart)
+{
+    if (!StartNearOwnShip()) GTEST_SKIP() << "no NOAA cell";
+    chartview::MapView& view = *form->MainView;
+    const ce::GeoPoint centre = ce::geo::toGeoPoint(kLonDeg, kLatDeg);
+    DrawAround(centre);
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    // A depth contour drawn in the view, with a vertex on the screen away from its edges.
+    std::vector<chartview::goGUID> found;
+    ASSERT_TRUE(view.GetObjectsAt(centre, 400, found));
+    constexpr int32_t kDepthContour = 43;
+    const chartview::goGUID* line = nullptr;
+    for (const chartview::goGUID& o : found) {
+        std::shared_ptr<ce::ChartObject> object;
+        if (o.database && o.database->findObject(o.id, object) == win::S_OK && object && object->classCode() == kDepthContour) {
+            line = &o;
+            break;
+        }
+    }
+    ASSERT_NE(line, nullptr) << found.size() << " objects, no depth contour";
+    const ce::GeoId id = line->id;
+    view.HighlightObjectByGuid(manualupdates::KeyText(id).c_str(), true, true);
+    ASSERT_TRUE(mu.BtnMUMetricsEdit->isEnabled());
+    mu.BtnMUMetricsEdit->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+    ASSERT_EQ(mu.ObjectKind, manualupdates::EditedObjectKind::Line);
+    ASSERT_GE(mu.Vertices.size(), 3u);  // its vertices and the empty entry
+    const size_t count = mu.Vertices.size();
+    int picked = -1;
+    QPoint from;
+    const QRect inner = QRect(QPoint(0, 0), view.ShownImage().size()).adjusted(80, 80, -80, -80);
+    for (size_t i = 0; i + 1 < count && picked < 0; ++i)
+        if (view.GeoToScreen(mu.Vertices[i], from) && inner.contains(from)) picked = static_cast<int>(i);
+    ASSERT_GE(picked, 0) << "no vertex on the screen";
+    Press(from);
+    ASSERT_TRUE(mu.IsVertexSelected());
+    const int selected = mu.SelectedVertex;
+    // It follows the mouse, and the next click drops it.
+    const QPoint to = from + QPoint(30, 25);
+    Move(from + QPoint(15, 10));
+    ce::GeoPoint half{};
+    ASSERT_TRUE(view.ScreenToGeo(from + QPoint(15, 10), half));
+    EXPECT_EQ(mu.Vertices[static_cast<size_t>(selected)], half);
+    Press(to);
+    EXPECT_FALSE(mu.IsVertexSelected());
+    ce::GeoPoint dropped{};
+    ASSERT_TRUE(view.ScreenToGeo(to, dropped));
+    EXPECT_EQ(mu.Vertices[static_cast<size_t>(selected)], dropped);
+    EXPECT_EQ(mu.Vertices.size(), count);  // nothing inserted or appended
+    test::ReviewDayAndNight(mu, "manual-update-form-dragged-vertex");
+    AnswerRespondent("Hansen");
+    mu.BtnMUMetricsSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+    // The contour read back runs through the dropped position.
+    std::shared_ptr<ce::ChartObject> object;
+    ASSERT_EQ(line->database->findObject(id, object), win::S_OK);
+    manualupdates::CFeatureEntry read;
+    ASSERT_EQ(read.LoadMetrics(object.get()), win::S_OK);
+    bool through = false;
+    for (const manualupdates::CEdgeEntry* edge = read.metrics.Edges()->First(); edge; edge = edge->next)
+        through = through || std::find(edge->points.begin(), edge->points.end(), dropped) != edge->points.end();
+    EXPECT_TRUE(through);
+    QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(id);
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->child(node->childCount() - 1)->text(0).startsWith("Moved")) << node->child(0)->text(0).toStdString();
     mu.hide();
 }
 

@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "manualupdates/forms/CoordinateText.h"
 #include "manualupdates/forms/Unitmu.h"
+#include "outside/chartengine/geo/Units.h"
 
 namespace korvan::manualupdates {
 namespace {
@@ -90,7 +93,19 @@ public:
     void RefreshObjectInspector() override { ++inspectorRefreshes; }
     void RequestOverlayRepaint() override { ++overlayRepaints; }
     void RegisterOperatorActivity() override { ++activity; }
+    // A chart of 1000 units a pixel, north up, the position 0, 0 at the top left.
+    bool MainViewGeoToScreen(const ce::GeoPoint& p, QPoint& out) const override
+    {
+        out = QPoint(p.lon / 1000, -p.lat / 1000);
+        return chartView;
+    }
+    bool MainViewScreenToGeo(QPoint pixel, ce::GeoPoint& out) const override
+    {
+        out = {pixel.x() * 1000, -pixel.y() * 1000};
+        return chartView;
+    }
 
+    bool chartView = true;
     std::vector<bool> dataSetList;
     bool inspectorVisible = false;
     int inspectorTop = -1;
@@ -323,6 +338,117 @@ TEST_F(ManualUpdateForm, TheFormStartsAsDesigned)
     EXPECT_FALSE(form.RadioMUAddPoint->isEnabled());
     EXPECT_FALSE(!form.PanelMUAttrComplex->isHidden());
     EXPECT_EQ(form.DateMUAttrValue->displayFormat(), " dd.MM.yyyy");
+}
+
+
+// Coordinate texts: shown truncated to the thousandth of a minute, read back by position; what
+// is typed shows again unchanged, what is out of range or misplaced is refused (0).
+TEST(CoordinateText, FormatsAndReadsLatitudesAndLongitudes)
+{
+    const QString deg = QChar(0xB0);
+    EXPECT_EQ(FormatLatitude(0), "  0" + deg + " 00.000' N");
+    EXPECT_EQ(FormatLatitude(ce::geo::deg2nrm(-0.0000001)), "  0" + deg + " 00.000' N");
+    EXPECT_EQ(FormatLatitude(ce::geo::deg2nrm(12 + 34.5678 / 60)), " 12" + deg + " 34.567' N");  // truncated
+    for (const QString& typed : {QString("  5" + deg + " 30.500' S"), QString(" 89" + deg + " 59.999' N")})
+        EXPECT_EQ(FormatLatitude(ParseLatitude(typed)), typed);
+    const QString west = "123" + deg + " 45.678' W";
+    EXPECT_EQ(FormatLongitude(ParseLongitude(west)), west);
+    EXPECT_EQ(ParseLatitude(" 90" + deg + " 00.000' N"), ce::geo::deg2nrm(90));
+    EXPECT_EQ(ParseLongitude("180" + deg + " 00.000' E"), ce::geo::deg2nrm(-180));
+    EXPECT_EQ(ParseLongitude("180" + deg + " 00.000' W"), ce::geo::deg2nrm(-180));
+    EXPECT_EQ(ParseLatitude("  0" + deg + " 00.000' N"), kTypedZeroCoordinate);
+    for (const QString& refused : {QString(" 90" + deg + " 00.001' N"), QString(" 91" + deg + " 00.000' N"),
+                                   QString(" 45" + deg + " 60.000' N"), QString("  0" + deg + " 00.000 N"),
+                                   QString(" 4 " + deg + " 10.000' N"), QString(" 45" + deg + " 1 .000' N"),
+                                   QString(" 45" + deg + " 10.000' E")})
+        EXPECT_EQ(ParseLatitude(refused), 0) << refused.toStdString();
+    EXPECT_EQ(ParseLongitude("181" + deg + " 00.000' E"), 0);
+    EXPECT_EQ(ParseLongitude(" 10" + deg + " 00.000' N"), 0);
+}
+
+// The Metrics page's vertex editing on the chart (1000 units a pixel here): a point goes where
+// clicked; a vertex within 10 pixels is picked, follows the pointer and is dropped by the next
+// click; a click on a leg inserts a vertex there, picked; elsewhere the trailing empty entry
+// takes the click; a right click erases the vertex within reach.
+TEST_F(ManualUpdateForm, TheMetricsPageEditsVerticesByChartClicks)
+{
+    form.SetManager(&manager);
+    form.show();
+    const auto at = [](int x, int y) { return ce::GeoPoint{x * 1000, -y * 1000}; };
+    const ce::GeoPoint a = at(100, 100), b = at(300, 100);
+    form.ObjectKind = EditedObjectKind::Point;
+    form.Vertices.assign(1, ce::GeoPoint{});
+    EXPECT_FALSE(form.MetricsMouseDown(0, at(50, 50))) << "not on the Metrics page";
+    form.ShowPage(static_cast<int>(MUPage::Metrics));
+    form.RefreshMetrics();
+    EXPECT_FALSE(form.BtnMUMetricsSave->isEnabled());
+    EXPECT_TRUE(form.MetricsMouseDown(0, at(50, 50)));
+    EXPECT_EQ(form.Vertices, std::vector<ce::GeoPoint>{at(50, 50)});
+    EXPECT_TRUE(form.BtnMUMetricsSave->isEnabled());
+
+    form.ObjectKind = EditedObjectKind::Line;
+    form.Vertices = {a, b, {}};
+    form.RefreshMetrics();
+    ASSERT_EQ(form.GridMUMetrics->rowCount(), 4);  // the vertices and the marker row
+    EXPECT_EQ(form.GridMUMetrics->item(3, 0)->text(), "*");
+    EXPECT_TRUE(form.MetricsMouseDown(0, at(108, 92)));
+    EXPECT_EQ(form.SelectedVertex, 0);
+    EXPECT_TRUE(form.IsVertexSelected());
+    const ce::GeoPoint dragged = at(120, 130);
+    EXPECT_TRUE(form.MoveSelectedVertex(&dragged));
+    EXPECT_EQ(form.Vertices[0], dragged);
+    EXPECT_EQ(form.GridMUMetrics->item(0, 1)->text(), FormatLatitude(dragged.lat));
+    EXPECT_TRUE(form.MetricsMouseDown(0, a));  // dropped back where it was
+    EXPECT_EQ(form.SelectedVertex, -1);
+    EXPECT_EQ(form.Vertices[0], a);
+    EXPECT_FALSE(form.MoveSelectedVertex(&dragged));
+
+    EXPECT_TRUE(form.MetricsMouseDown(0, at(200, 101)));  // on the leg, beyond reach of its ends
+    EXPECT_EQ(form.Vertices, (std::vector<ce::GeoPoint>{a, at(200, 101), b, {}}));
+    EXPECT_EQ(form.SelectedVertex, 1);
+    EXPECT_TRUE(form.MetricsMouseDown(0, at(200, 101)));  // dropped
+    EXPECT_TRUE(form.MetricsMouseDown(0, at(111, 300)));  // far from every leg: the empty entry takes it
+    EXPECT_EQ(form.Vertices, (std::vector<ce::GeoPoint>{a, at(200, 101), b, at(111, 300), {}}));
+
+    EXPECT_FALSE(form.MetricsMouseDown(1, at(500, 500))) << "nothing within reach";
+    EXPECT_FALSE(form.MetricsMouseDown(1, at(122, 300))) << "a vertex 11 pixels away is beyond reach";
+    EXPECT_TRUE(form.MetricsMouseDown(1, at(121, 310)));
+    EXPECT_EQ(form.Vertices, (std::vector<ce::GeoPoint>{a, at(200, 101), b, {}})) << "the one within reach erased";
+    EXPECT_FALSE(form.MetricsMouseDown(2, a)) << "the middle button";
+    window.chartView = false;
+    EXPECT_FALSE(form.MetricsMouseDown(0, a)) << "no chart view";
+}
+
+// Saving the metrics: the empty and zero entries leave the list, an area entered
+// counter-clockwise is turned clockwise, then the manager takes the list.
+TEST_F(ManualUpdateForm, SavingTheMetricsRemovesEmptyEntriesAndTurnsAreasClockwise)
+{
+    form.SetManager(&manager);
+    form.show();
+    form.ShowPage(static_cast<int>(MUPage::Metrics));
+    const ce::GeoPoint a{100000, 100000}, b{200000, 100000}, c{200000, 200000};
+    const ce::GeoPoint zero{kTypedZeroCoordinate, kTypedZeroCoordinate};
+    form.ObjectKind = EditedObjectKind::Area;
+    form.Vertices = {a, {}, b, zero, c, {}};  // a, b, c run counter-clockwise
+    form.RefreshMetrics();
+    manager.calls.clear();
+    form.BtnMUMetricsSave->click();
+    EXPECT_EQ(form.Vertices, (std::vector<ce::GeoPoint>{c, b, a}));
+    EXPECT_EQ(manager.calls, std::vector<std::string>{"OnMetricsSave"});
+    form.ObjectKind = EditedObjectKind::Line;
+    form.Vertices = {a, {}, {}, b};
+    form.RefreshMetrics();
+    form.BtnMUMetricsSave->click();
+    EXPECT_EQ(form.Vertices, (std::vector<ce::GeoPoint>{a, b}));
+    // Too few entered: "Save" is off.
+    for (const auto& [kind, vertices] : {std::pair{EditedObjectKind::Area, std::vector<ce::GeoPoint>{a, b, zero, {}}},
+                                         std::pair{EditedObjectKind::Line, std::vector<ce::GeoPoint>{a, {}}},
+                                         std::pair{EditedObjectKind::Point, std::vector<ce::GeoPoint>{{}}}}) {
+        form.ObjectKind = kind;
+        form.Vertices = vertices;
+        form.RefreshMetrics();
+        EXPECT_FALSE(form.BtnMUMetricsSave->isEnabled()) << int(kind);
+    }
 }
 
 }  // namespace

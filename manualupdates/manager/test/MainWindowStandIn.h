@@ -19,6 +19,9 @@ public:
     void RefreshObjectInspector() override {}
     void RequestOverlayRepaint() override {}
     void RegisterOperatorActivity() override {}
+    // No chart view.
+    bool MainViewGeoToScreen(const ce::GeoPoint&, QPoint&) const override { return false; }
+    bool MainViewScreenToGeo(QPoint, ce::GeoPoint&) const override { return false; }
 };
 
 }  // namespace korvan::manualupdates

@@ -20,6 +20,7 @@
 #include "manualupdates/manager/HistoryDetails.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
 #include "manualupdates/manager/test/MainWindowStandIn.h"
+#include "manualupdates/manager/test/TestCatalogue.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -147,6 +148,7 @@ class UpdateHistory : public ::testing::Test {
 protected:
     UpdateHistory()
     {
+        WriteTestCatalogue(home);
         charts.db = ce::Database::open(home.path() / "db", true, "NOAA");
         layer = std::make_shared<LayerStandIn>(charts.db);
         charts.db->setManualUpdate(layer);

@@ -32,6 +32,14 @@ TEST(ObjectCatalogue, EveryGeographicClassIsAnEntryTheParserFinds)
     EXPECT_GT(geographic, 150);
     int32_t row = -1;
     EXPECT_EQ(parser.FindByAcronym("M_COVR", &row), nullptr);
+    // Each entry names the geometry of its group: a lateral buoy is drawn as a point.
+    manualupdates::cTable* points = parser.FindByAcronym("BOYLAT", &row);
+    ASSERT_NE(points, nullptr);
+    manualupdates::cRow entry(points);
+    ASSERT_TRUE(entry.Go(row));
+    manualupdates::cRow first(entry.GetTable(entry.ColumnIndex("table")));
+    ASSERT_TRUE(first.First());
+    EXPECT_EQ(first.GetText(first.ColumnIndex("Value3")).Str(), "P");
 
     // An obstruction of category "snag / stump" chooses its entry; its category lists the values.
     manualupdates::CFeatureEntry obstruction;

@@ -140,6 +140,9 @@ public:
     // The curved EBL's handles (CurvedEblHandles.cpp).
     bool CurvedEblTakesClick(const ce::GeoPoint& at) override;
     bool CurvedEblFollowsPointer(const ce::GeoPoint& at) override;
+    // The Manual Update window's Metrics page (ForManualUpdates.cpp).
+    bool ManualUpdateTakesClick(chartmanager::clicks::MouseButton button, const ce::GeoPoint& at) override;
+    bool ManualUpdateVertexFollowsPointer(const ce::GeoPoint& at) override;
 
 private:
     // While a placement awaits its second click the awaited LOP's value follows the pointer.
