@@ -1,6 +1,6 @@
 #include "manualupdates/manager/ObjectEditState.h"
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 
 #include "manualupdates/catalogue/HtmlParser.h"
@@ -22,8 +22,9 @@ uint32_t FlagsOf(const ce::ChartObject& object) { return ReadUpdateFlags(object)
 
 ce::GeoId DataSetKeyOf(const ce::GeoId& key)
 {
+    // The key's first eight bytes zero: the cell name stays.
     ce::GeoId dataSet = key;
-    std::memset(&dataSet, 0, 8);
+    std::fill_n(dataSet.bytes.begin(), 8, uint8_t{0});
     return dataSet;
 }
 
