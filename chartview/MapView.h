@@ -443,8 +443,10 @@ public:
     // Draws one AIO layer into the picture `dc` paints, with the canvas of the play; on the
     // drawing thread. Nothing unless attached.
     void DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas);
-    // Picked feature identifier (-1, 0): none.
-    bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
+    // Every notice the last drawing drew into `features`, and in `picked` the lowest-numbered
+    // one whose drawn outline holds the pixel `at` (sdk::gdb::kNullObjectID: none). False
+    // without an area renderer or when it failed.
+    bool PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& features, AioFeatureId& picked);
     // The seven layer groups (T, P, EP, N.I., Areas, Area fill, Texts) to the area renderer;
     // false without one or when it refused them. No redraw.
     bool SetAioLayerVisibility(const std::array<bool, 7>& groups);

@@ -163,6 +163,11 @@ public:
         caption = c;
     }
     void HidePickReport() override { Called("hide pick report"); }
+    bool AioInspectorTakesClick(QPoint, const ce::GeoPoint&) override
+    {
+        Called("aio inspector asked");
+        return aioNoticeUnderClick;
+    }
     std::vector<TargetOnChart> TargetsOnChart() const override { return targets; }
     int32_t SelectedTarget() const override { return selectedTarget; }
     void SelectAndShowTarget(int32_t slot) override
@@ -187,6 +192,7 @@ public:
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
+    bool aioNoticeUnderClick = false;
     bool startupComplete = true;
     bool acknowledgeActs = false;
     bool panCursor = false;
