@@ -31,6 +31,10 @@
 #include "outside/charttoolkit/Scene.h"
 #include "outside/charttoolkit/Workspace.h"
 
+namespace korvan::chartview {
+class MapView;
+}
+
 namespace navtor {
 
 using IAIOLayerRenderer = korvan::chartview::AioLayerRenderer;
@@ -107,6 +111,17 @@ public:
     sdk::SDKResult ClearHighlight() override;
     virtual sdk::SDKResult GetHighlightedFeature(sdk::gdb::ObjectID& out);
     virtual sdk::SDKResult GetRenderedFeatures(RenderedFeatures& out);
+    // ---- Picking and centring (main thread) ----
+    // The features of the last completed pass in ascending id order; 0, SDK_E_INTERNAL.
+    sdk::SDKResult ListRenderedFeatures(std::vector<sdk::gdb::IFeatureSP>& out) override;
+    // Of those, the ones whose recorded outline holds `point` (no tolerance); SDK_E_INTERNAL when
+    // an outline could not be tested (what was found before it stays in `out`).
+    sdk::SDKResult PickFeatures(const QPoint* point, std::vector<sdk::gdb::IFeatureSP>& out) override;
+    // The view centred on the mean of the notice's envelope corners. 0 (also with no AIO
+    // database installed, the view left alone); SDK_E_INTERNAL, also when the view refused the
+    // centre (not ready, or already there); SDK_E_NOT_INITIALISED without a portrayal manager;
+    // SDK_E_NOT_FOUND for no such notice.
+    virtual sdk::SDKResult CenterViewOnFeature(const sdk::gdb::ObjectID* id, korvan::chartview::MapView* view);
     virtual ~NavtorAIOLayerRenderer();
 
     // ---- The draw pass ----

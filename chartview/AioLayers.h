@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "outside/charttoolkit/Features.h"
 #include "outside/charttoolkit/SdkComponent.h"
@@ -68,6 +69,12 @@ public:
     // The notice drawn with the selection mark from the next drawing on.
     virtual sdk::SDKResult HighlightFeature(const AioFeatureId* id) = 0;
     virtual sdk::SDKResult ClearHighlight() = 0;
+    // What the last completed drawing drew, in ascending notice order (empty while a drawing
+    // runs and after one that drew nothing or failed); and of those the notices whose drawn
+    // outline holds `point` (device pixels of the picture, no tolerance). Both empty `out`
+    // first; 0, or SDK_E_INTERNAL on a failure.
+    virtual sdk::SDKResult ListRenderedFeatures(std::vector<sdk::gdb::IFeatureSP>& out) = 0;
+    virtual sdk::SDKResult PickFeatures(const QPoint* point, std::vector<sdk::gdb::IFeatureSP>& out) = 0;
 
 protected:
     ~AioAreaRenderer() = default;

@@ -446,8 +446,10 @@ public:
     // Whether the picture of `canvas` holds a notice the AIO layers would draw, asked on the
     // drawing thread before the play; false unless attached, true when the renderer cannot tell.
     bool AioNoticesInView(const AioCanvas& canvas);
-    // Picked feature identifier (-1, 0): none.
-    bool PickAioFeatures(QPoint offset, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked);
+    // Every notice the last drawing drew into `features`, and in `picked` the lowest-numbered
+    // one whose drawn outline holds the pixel `at` (sdk::gdb::kNullObjectID: none). False
+    // without an area renderer or when it failed.
+    bool PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& features, AioFeatureId& picked);
     // The seven layer groups (T, P, EP, N.I., Areas, Area fill, Texts) to the area renderer;
     // false without one or when it refused them. No redraw.
     bool SetAioLayerVisibility(const std::array<bool, 7>& groups);

@@ -72,11 +72,20 @@ bool MapView::AioNoticesInView(const AioCanvas& canvas)
     return any;
 }
 
-bool MapView::PickAioFeatures(QPoint, std::vector<std::pair<int32_t, int32_t>>& features, std::pair<int32_t, int32_t>& picked)
+bool MapView::PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& features, AioFeatureId& picked)
 {
     features.clear();
-    picked = {-1, 0};
-    return false;
+    picked = sdk::gdb::kNullObjectID;
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    {
+        std::lock_guard g(aioDrawLock_);
+        areas = aioAreas_;
+    }
+    if (!areas) return false;
+    std::vector<sdk::gdb::IFeatureSP> under;
+    if (sdk::SDKFailed(areas->ListRenderedFeatures(features)) || sdk::SDKFailed(areas->PickFeatures(&at, under))) return false;
+    if (!under.empty() && under.front() && sdk::SDKFailed(under.front()->GetObjectID(&picked))) picked = sdk::gdb::kNullObjectID;
+    return true;
 }
 
 bool MapView::SetAioLayerVisibility(const std::array<bool, 7>& groups)

@@ -415,6 +415,10 @@ public:
     // the Track buttons (TrackExecute).
     objects::TTrackDlg* TrackDlg = nullptr;
     ce::GeoPoint PickPosition{};     // of the last pick report
+    ce::GeoPoint ChartQueryPosition{};  // of the last chart click that picked overlay notices, or "Query Chart"
+    // Seconds until the one-second tick redraws the main view with the display settings applied
+    // again (the overlay's option boxes set 2); 0: nothing pending.
+    int32_t DisplayRefreshCountdown = 0;
     bool AlertObjectShown = false;   // the alert list filled the inspector
     void SetScaleStep(bool keepBand);
     void ApplyMiniMapScale();

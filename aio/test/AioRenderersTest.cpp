@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "aio/NavtorAIOTextLayerRenderer.h"
@@ -207,6 +209,40 @@ TEST_F(AioRenderers, TheViewIsToldBeforeADrawingWhetherANoticeLiesInItsPicture)
     bool any = false;
     EXPECT_EQ(areas->NoticesInView(nullptr, &any), sdk::SDK_E_POINTER);
     EXPECT_TRUE(any) << "no answer: the pass decides";
+}
+
+TEST_F(AioRenderers, APickFindsTheNoticesWhoseDrawnOutlineHoldsThePointAndNothingBeside)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    picture();
+    std::vector<sdk::gdb::IFeatureSP> listed;
+    ASSERT_EQ(areas->ListRenderedFeatures(listed), sdk::SDK_OK);
+    ASSERT_EQ(listed.size(), 5u) << "what the pass drew";
+    std::vector<sdk::gdb::ObjectID> ids;
+    for (const auto& f : listed) f->GetObjectID(&ids.emplace_back());
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end(), OIDLessCompare{})) << "in ascending id order";
+    const auto nameOf = [](const sdk::gdb::IFeatureSP& f) {
+        sdk::gdb::IAttributeCollectionSP attributes;
+        sdk::gdb::IAttributeSP name;
+        sdk::SDKAny value;
+        f->GetAttributes(attributes.put());
+        attributes->GetAttribute(kAttributeObjectName, name.put());
+        name->GetValue(&value);
+        return sdk::SDKStringToNarrow(value.text.value_or(u""));
+    };
+    const auto& n = kAioNotices[0];
+    const QPoint inside = PixelOf((n.west + n.east) / 2, (n.south + n.north) / 2);
+    std::vector<sdk::gdb::IFeatureSP> picked;
+    ASSERT_EQ(areas->PickFeatures(&inside, picked), sdk::SDK_OK);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(nameOf(picked[0]), n.name);
+    const QPoint beside = PixelOf(n.west - 0.005, n.south - 0.005);
+    ASSERT_EQ(areas->PickFeatures(&beside, picked), sdk::SDK_OK);
+    EXPECT_TRUE(picked.empty()) << "no tolerance beyond the outline";
+    const QPoint hidden = PixelOf((kAioNotices[4].west + kAioNotices[4].east) / 2, (kAioNotices[4].south + kAioNotices[4].north) / 2);
+    ASSERT_EQ(areas->PickFeatures(&hidden, picked), sdk::SDK_OK);
+    EXPECT_TRUE(picked.empty()) << "a notice that was not drawn is not picked";
+    EXPECT_EQ(areas->CenterViewOnFeature(&ids[0], nullptr), sdk::SDK_E_INTERNAL) << "no chart view";
 }
 
 // An area renderer whose drawing of the second notice fails, and which looks at the published

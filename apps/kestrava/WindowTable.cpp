@@ -75,7 +75,7 @@ const std::vector<WindowEntry>& ProgramWindows()
         {"TFormCCNewDBName", Make<chartloading::TFormCCNewDBName>()},
         {"TFormCCErrorReport", Make<chartloading::TFormCCErrorReport>()},
         {"TFormCC", {}},  // made by the main window (mainwindow/links/chartlibrary/ForChartLibrary)
-        {"TNavtorAIOInspector", {}},
+        {"TNavtorAIOInspector", {}},  // made by the main window (mainwindow/links/aio/ForAioInspector)
         {"TZocDlg", {}},
         {"TScreenDlg", {}},
         {"TEtaList", {}},

@@ -190,6 +190,10 @@ public:
     virtual void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                                 const std::string& caption) = 0;
     virtual void HidePickReport() = 0;
+    // The overlay's inspector takes a pick report's click at the chart pixel `at` (position
+    // `position`) when notices of the overlay lie under it: it lists them, hides the query
+    // dialog and the chart object inspector and is shown (true). Otherwise it is hidden (false).
+    virtual bool AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position) = 0;
 
     // ---- What a click without a tool picks ----
     // The targets in use that the display filters show now, with their symbols' pixels.

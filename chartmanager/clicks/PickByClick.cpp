@@ -17,6 +17,7 @@ void ChartClicks::PickReport()
     if (window_.AcknowledgeFromChart()) return;
     objects_.HideObjectInformation();
     if (PickStoredObject()) return;
+    if (window_.AioInspectorTakesClick(s.CursorPoint, s.CursorGeo)) return;
     chartview::MapView* view = window_.MainView();
     if (view == nullptr) return;
     std::vector<chartview::goGUID> objects;

@@ -86,6 +86,16 @@ public:
         log_.add("clear");
         return sdk::SDK_OK;
     }
+    sdk::SDKResult ListRenderedFeatures(std::vector<sdk::gdb::IFeatureSP>& out) override
+    {
+        out.clear();
+        return sdk::SDK_OK;
+    }
+    sdk::SDKResult PickFeatures(const QPoint*, std::vector<sdk::gdb::IFeatureSP>& out) override
+    {
+        out.clear();
+        return sdk::SDK_OK;
+    }
     bool readFails = false;
     std::shared_future<void>* hold = nullptr;
 

@@ -40,11 +40,11 @@ TEST(MapViewAio, NoOverlayWithoutRenderers)
     h.view.SetAioShown(true);
     h.view.AttachAioLayers();
     EXPECT_FALSE(h.view.aioAttached()) << "no layer manager";
-    std::vector<std::pair<int32_t, int32_t>> features{{1, 2}};
-    std::pair<int32_t, int32_t> picked{3, 4};
+    std::vector<sdk::gdb::IFeatureSP> features(1);
+    AioFeatureId picked{3, 4};
     EXPECT_FALSE(h.view.PickAioFeatures(QPoint(0, 0), features, picked));
     EXPECT_TRUE(features.empty());
-    EXPECT_EQ(picked, std::make_pair(-1, 0));
+    EXPECT_EQ(picked, sdk::gdb::kNullObjectID);
     EXPECT_FALSE(h.view.SetAioLayerVisibility({}));
 
     // Finding reads the AIO database: the last matching data set wins.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
@@ -119,7 +120,8 @@ void TForm1::HideChartWindows(int32_t alsoChartLoading)
         if (tides::windows::TTideWin* tide = tides::windows::TideWin(); tide != nullptr && tide->isVisible()) tide->hide();
         HideIfShown(findChild<objects::TQueryDlg*>("QueryDlg"));
         if (ReportWindow* report = ReportWindowOf(*this)) HideIfShown(report->dialog.get());
-        // The AIO inspector and the chart layer windows' supplementary data window are not built.
+        if (AioInspectorOfWindow* aio = AioInspectorOf(*this)) HideIfShown(aio->window.get());
+        // The chart layer windows' supplementary data window is not built.
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());
     }

@@ -20,6 +20,7 @@
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/routes/RouteUndo.h"
@@ -86,6 +87,8 @@ void ProgramLinks::ConnectForSettings()
     // The report viewer: the route report and the chart update status report on their
     // generators; before the text window, whose route print button opens it.
     new ReportWindow(form_);
+    // The overlay's inspector window, opened by a chart click on a notice.
+    new AioInspectorOfWindow(form_);
     // The chart library, opened from the set-up list.
     new ChartLibraryWindow(form_);
     // The Manual Update window, opened from the set-up list; the overlay draws the geometry
@@ -256,6 +259,7 @@ void ProgramLinks::ConnectForSettings()
     if (ScreenshotsWindowOf(form_) == nullptr || !ScreenshotsWindowOf(form_)->Connected())
         missing.push_back("main window: screenshot window");
     if (ReportWindowOf(form_) == nullptr) missing.push_back("main window: report viewer");
+    if (AioInspectorOf(form_) == nullptr) missing.push_back("main window: AIO inspector");
     if (ChartLibraryOf(form_) == nullptr) missing.push_back("main window: chart library");
     if (ManualUpdateWindowOf(form_) == nullptr) missing.push_back("main window: manual update window");
     if (form_.findChild<RouteUndo*>("RouteUndo") == nullptr) missing.push_back("main window: route undo");

@@ -13,6 +13,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/targets/ForTargetWindow.h"
 #include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ticks/TargetInputsOfWindow.h"
 #include "mainwindow/loop/MainTick.h"
@@ -66,6 +67,7 @@ void TForm1::iTimers1Timer1(QObject*)
     if (mainLoop_->ownShip.State().lastUpdate != lastOwnShipUpdate)
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
+    if (AioInspectorOfWindow* aio = AioInspectorOf(*this)) aio->window->RefreshPicture();
     keys_->PollTimeZeroKeys();
     // The route controller's totals and own-ship values, before the output takes its copy.
     if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->PollAcrManager();

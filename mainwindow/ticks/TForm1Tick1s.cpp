@@ -212,6 +212,11 @@ void TForm1::OnceASecond()
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
     // The chart refresh a danger check or a display option asked for: the main view draws again.
     if (parts.chartRefreshCountdown > 0 && --parts.chartRefreshCountdown == 0 && MainView) MainView->Refresh();
+    // The overlay's layer groups changed: the main view draws them with the display settings.
+    if (DisplayRefreshCountdown > 0 && --DisplayRefreshCountdown == 0 && MainView) {
+        MainView->Refresh();
+        ApplyDisplaySettings();
+    }
     RouteChecks().OnceASecond();
     // The chart synchronisation service's link: keep-alive and the wait for a requested lock.
     if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) loading->SyncTick();

@@ -165,7 +165,21 @@ public:
     virtual SDKResult GetAttributeClass(int32_t code, IClass** out) = 0;
 };
 
+// A file of the database that features name in their text and picture attributes (TXTDSC,
+// NTXTDS, PICREP), opened by its bare name.
+class IFileDataset : public ISDKComponent {
+public:
+    static constexpr const char* kInterfaceName = "IFileDataset";
+    virtual SDKResult GetName(SDKString* out) = 0;
+    // The file's size in bytes, without reading it.
+    virtual SDKResult GetSize(uint64_t* out) = 0;
+    // The file's bytes, read on the first call and kept by the dataset (the pointer lives as long
+    // as it); SDK_E_SOURCE when the file cannot be read any more.
+    virtual SDKResult GetContent(const uint8_t** data, uint64_t* size) = 0;
+};
+
 using IFeatureSP = SDKRefPtr<IFeature>;
+using IFileDatasetSP = SDKRefPtr<IFileDataset>;
 using IAttributeSP = SDKRefPtr<IAttribute>;
 using IAttributeCollectionSP = SDKRefPtr<IAttributeCollection>;
 using IEnumFeatureSP = SDKRefPtr<IEnumFeature>;

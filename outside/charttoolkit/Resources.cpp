@@ -1,9 +1,13 @@
 // Files as toolkit resources: "file-system" files to read, "file-system-temporary" files of our own.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "outside/charttoolkit/SdkResources.h"
@@ -113,13 +117,29 @@ private:
     bool temporary_;
 };
 
-// A new empty file of ours in the temporary folder, its name beginning with `prefix`.
-std::optional<fs::path> NewTemporaryFile(const std::string& prefix)
+// The user's own folder for temporary files, inside the system's temporary folder: made with
+// mode 0700 when missing; refused when it is a link, not a folder, another user's or open to
+// others.
+std::optional<fs::path> PrivateTemporaryFolder()
 {
     std::error_code ec;
-    const fs::path folder = fs::temp_directory_path(ec);
+    const fs::path system = fs::temp_directory_path(ec);
     if (ec) return std::nullopt;
-    std::string name = (folder / (prefix + "-XXXXXX")).string();
+    const fs::path folder = system / ("korvan-toolkit-" + std::to_string(::getuid()));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
+        return std::nullopt;
+    return folder;
+}
+
+// A new empty file of ours (mode 0600) in the user's temporary folder, its name beginning with
+// `prefix` and ending in characters of our own choice.
+std::optional<fs::path> NewTemporaryFile(const std::string& prefix)
+{
+    const std::optional<fs::path> folder = PrivateTemporaryFolder();
+    if (!folder) return std::nullopt;
+    std::string name = (*folder / (prefix + "-XXXXXX")).string();
     const int fd = ::mkstemp(name.data());
     if (fd < 0) return std::nullopt;
     ::close(fd);

@@ -34,4 +34,10 @@ bool IsLink(const std::filesystem::path& path)
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
 }
 
+bool IsBareFileName(std::u16string_view name)
+{
+    if (name.empty() || name == u"." || name == u"..") return false;
+    return name.find_first_of(std::u16string_view(u"/\\:\0", 4)) == std::u16string_view::npos;
+}
+
 }  // namespace sdk

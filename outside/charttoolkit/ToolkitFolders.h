@@ -19,6 +19,12 @@ std::optional<std::filesystem::path> EncStorageRoot();
 std::filesystem::path FolderPath(std::u16string_view folder);
 std::filesystem::path FolderPath(std::string_view folder);
 
+// The folder of a SENC database that holds the text and picture files its features name.
+inline constexpr const char* kDatabaseFilesFolder = "Files";
+// Whether a name a feature gives a file of its database is a bare file name: not empty, no
+// separator ("/", "\"), no drive (":"), not "." or "..", no NUL.
+bool IsBareFileName(std::u16string_view name);
+
 // Whether the folder or the file is a symbolic link (never followed).
 bool IsLink(const std::filesystem::path& path);
 

@@ -68,6 +68,10 @@ public:
     virtual SDKResult GetFeature(ObjectID id, IFeature** out) = 0;
     // The feature class catalogue of a product standard (1: S-57).
     virtual SDKResult GetClassCatalog(int32_t productStandard, IClassCatalog** out) = 0;
+    // A file of the database by the name a feature's attribute gives it. The name is chart data:
+    // SDK_E_ARGUMENT for one that is empty, holds a path separator, a drive or "..", or is a
+    // link; SDK_E_NOT_FOUND for a name the database has no regular file of.
+    virtual SDKResult OpenFileDataset(const SDKString& name, IFileDataset** out) = 0;
 };
 
 class IRootCatalog : public ISDKComponent {

@@ -103,11 +103,12 @@ public:
         return MakeRectangleGeometry({west, south, east, north}, out);
     }
     // The data producer codes are not kept by our toolkit.
-    SDKResult OpenCatalog(int32_t, ICatalog** out) override
+    SDKResult OpenCatalog(int32_t kind, ICatalog** out) override
     {
         if (!out) return SDK_E_POINTER;
         *out = nullptr;
-        return SDK_E_NOT_FOUND;
+        if (kind != kCatalogProducerCodes) return SDK_E_NOT_FOUND;
+        return MakeProducerCodesCatalog(out);
     }
 };
 

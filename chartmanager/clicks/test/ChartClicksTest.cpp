@@ -370,6 +370,18 @@ TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
     EXPECT_FALSE(window.ToolDown(ToolButton::Query));
 }
 
+TEST_F(ChartClicksTest, TheQueryToolLeavesAClickOnAnOverlayNoticeToTheOverlaysInspector)
+{
+    window.down = {ToolButton::Query};
+    window.aioNoticeUnderClick = true;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(window.Was("aio inspector asked"));
+    EXPECT_TRUE(window.caption.empty()) << "no chart pick report";
+    window.aioNoticeUnderClick = false;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_EQ(window.caption.rfind("Cursor pick report at  ", 0), 0u) << "beside every notice the pick report goes on";
+}
+
 TEST_F(ChartClicksTest, TheQueryToolShowsStoredObjectsInTurnBeforeTheChartObjects)
 {
     window.down = {ToolButton::Query, ToolButton::Symbol};

@@ -163,6 +163,11 @@ public:
         caption = c;
     }
     void HidePickReport() override { Called("hide pick report"); }
+    bool AioInspectorTakesClick(QPoint, const ce::GeoPoint&) override
+    {
+        Called("aio inspector asked");
+        return aioNoticeUnderClick;
+    }
     std::vector<TargetOnChart> TargetsOnChart() const override { return targets; }
     int32_t SelectedTarget() const override { return selectedTarget; }
     void SelectAndShowTarget(int32_t slot) override
@@ -195,6 +200,7 @@ public:
 
     bool manualUpdateTakes = false;
     bool manualUpdateVertexPicked = false;
+    bool aioNoticeUnderClick = false;
     bool startupComplete = true;
     bool acknowledgeActs = false;
     bool panCursor = false;

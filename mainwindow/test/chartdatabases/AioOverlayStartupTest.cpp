@@ -16,7 +16,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
@@ -31,11 +30,9 @@
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "mainwindow/test/chartdatabases/AioStartupFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
-#include "outside/charttoolkit/ToolkitConfig.h"
-#include "outside/charttoolkit/builder/SencCompiler.h"
-#include "outside/charttoolkit/builder/test/AioDatabaseFixture.h"
 #include "tools/s57gen/AioCells.h"
 #include "tools/s63gen/ExchangeSet.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -45,33 +42,10 @@ namespace {
 
 using korvan::s57gen::kAioNotices;
 
-class AioOverlayStartupTest : public test::NoaaChartStartupTest {
+class AioOverlayStartupTest : public test::AioStartupTest {
 protected:
-    AioOverlayStartupTest()
-    {
-        programsOwnStartup = true;
-        test::UseOwnImportWorkFolder(home().path());
-    }
+    AioOverlayStartupTest() { test::UseOwnImportWorkFolder(home().path()); }
 
-    // The toolkit configured and its portrayal catalogues installed beside the program.
-    void InstallToolkit()
-    {
-        const std::filesystem::path folder = home().path();
-        sdk::WriteToolkitConfiguration(folder);
-        std::filesystem::copy(std::filesystem::path(KORVAN_PROGRAMS_DIR) / "Portrayal", folder / "Portrayal",
-                              std::filesystem::copy_options::recursive);
-    }
-    // The toolkit and the generated AIO exchange set built into the AIO database, before the
-    // program starts.
-    void InstallToolkitAndNotices()
-    {
-        InstallToolkit();
-        const std::filesystem::path folder = home().path();
-        s57gen::writeAioExchangeSet(folder / "aioset");
-        sdk::gdb::senc::SilentReporter reporter;
-        ASSERT_EQ(sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter),
-                  sdk::SDK_OK);
-    }
     // The generated AIO cells as an AIO medium: an exchange set signed by a trusted scheme
     // administrator's data server, with SERIAL.AIO.
     std::filesystem::path WriteAioMedium()
@@ -113,22 +87,6 @@ protected:
         if (window.PageControlMain->currentWidget() == window.TabMessage) window.ButtonMessageOk->click();
         window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
         return window;
-    }
-    // The main view redrawn after `change`, and its shown picture.
-    QImage Redrawn(const std::function<void()>& change)
-    {
-        chartview::MapView& view = *form->MainView;
-        const uint64_t before = view.committedScenes();
-        change();
-        view.Refresh();
-        QElapsedTimer waited;
-        waited.start();
-        // A drawing begun before the change may commit first: the picture is taken once the scene
-        // shown is the one drawn for the view as it is after the change.
-        const auto drawn = [&] { return view.committedScenes() > before && view.IsSceneCurrent(1); };
-        while (!drawn() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_TRUE(drawn());
-        return view.ShownImage();
     }
     // The pixels of a notice's area near the colour.
     int PixelsNear(const QImage& picture, size_t notice, QColor colour)

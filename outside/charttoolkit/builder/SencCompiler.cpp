@@ -112,6 +112,32 @@ bool StageCells(const std::vector<fs::path>& files, const fs::path& into, int32_
     return true;
 }
 
+// The text and picture files beside the cells (".TXT", ".TIF", ".TIFF" in any case), which the
+// features name by bare name, into the database's files folder; links are not followed. Of two
+// files of one name the first in path order is kept.
+bool CopyFeatureFiles(const fs::path& source, const fs::path& database)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (entry.is_symlink() || !entry.is_regular_file()) continue;
+        std::string extension = entry.path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        if (extension == ".TXT" || extension == ".TIF" || extension == ".TIFF") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    const fs::path into = database / kDatabaseFilesFolder;
+    std::error_code ec;
+    fs::create_directories(into, ec);
+    if (ec) return false;
+    for (const fs::path& file : files) {
+        const fs::path target = into / file.filename();
+        if (fs::exists(fs::symlink_status(target, ec))) continue;
+        fs::copy_file(file, target, ec);
+        if (ec) return false;
+    }
+    return true;
+}
+
 SDKResult Compile(const CompileJob& job, SencReporter& reporter)
 {
     if (!IsDatabaseName(job.name)) return SDK_E_ARGUMENT;
@@ -170,6 +196,7 @@ SDKResult Compile(const CompileJob& job, SencReporter& reporter)
         if (importer.finalize({}) != korvan::win::S_OK) return SDK_E_INTERNAL;
         reporter.MakeSencMessage(false, "Compiled " + std::to_string(loaded.size()) + " cells into " + job.name);
     }
+    if (!CopyFeatureFiles(job.source, built.path())) return SDK_E_INTERNAL;
     if (!WriteRootCatalog(built.path(), {job.name, SDKTimeNow(), job.navStick, loaded})) return SDK_E_INTERNAL;
     if (reporter.Stage(kStageMakeSenc, 1, 1, 100)) return SDK_E_CANCELLED;
     if (kept && SDKFailed(Replace(staged, *kept))) return SDK_E_INTERNAL;

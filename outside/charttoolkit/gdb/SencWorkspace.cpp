@@ -1,11 +1,16 @@
 #include "outside/charttoolkit/gdb/SencWorkspace.h"
 
 #include <algorithm>
+#include <exception>
+#include <fstream>
+#include <string>
 #include <memory>
 
+#include "outside/chartengine/store/Dictionary.h"
 #include "outside/charttoolkit/WorkspaceFactory.h"
 #include "outside/charttoolkit/gdb/ItemList.h"
 #include "outside/charttoolkit/gdb/StoreFeatures.h"
+#include "outside/charttoolkit/gdb/StoreFiles.h"
 #include "outside/charttoolkit/gdb/StoreGeometry.h"
 
 namespace sdk::gdb {
@@ -66,14 +71,17 @@ private:
     std::map<int32_t, SDKAny> properties_;
 };
 
-// The catalogue of kind 14: a row of name, edition and update number per cell.
+// A catalogue of one kind: 14 a row of name, edition and update number per cell, 0 a row of
+// code and name per data producer.
 class DatasetCatalog final : public ComponentImpl<ICatalog> {
 public:
-    explicit DatasetCatalog(std::vector<SDKRefPtr<ICatalogEntry>> entries) : entries_(std::move(entries)) {}
+    DatasetCatalog(std::vector<SDKRefPtr<ICatalogEntry>> entries, int32_t kind = kCatalogDatasets) : entries_(std::move(entries)), kind_(kind)
+    {
+    }
     SDKResult GetKind(int32_t* out) override
     {
         if (!out) return SDK_E_POINTER;
-        *out = kCatalogDatasets;
+        *out = kind_;
         return SDK_OK;
     }
     SDKResult EnumEntries(int32_t flags, IEnumCatalogEntry** out) override
@@ -86,6 +94,7 @@ public:
 
 private:
     std::vector<SDKRefPtr<ICatalogEntry>> entries_;
+    int32_t kind_;
 };
 
 class Workspace final : public ComponentImpl<IWorkspace> {
@@ -143,6 +152,7 @@ public:
         if (productStandard != 1) return SDK_E_NOT_FOUND;
         return MakeS57ClassCatalog(out);
     }
+    SDKResult OpenFileDataset(const SDKString& name, IFileDataset** out) override { return OpenStoreFile(content_->folder(), name, out); }
     SDKResult QueryInterface(const InterfaceId& id, void** out) override
     {
         if (out && id == MakeInterfaceId(IValidation::kInterfaceName))
@@ -157,6 +167,33 @@ private:
 };
 
 }  // namespace
+
+SDKResult MakeProducerCodesCatalog(ICatalog** out)
+{
+    if (!out) return SDK_E_POINTER;
+    *out = nullptr;
+    std::ifstream in(ce::Dictionary::defaultFolder() / "s57agencies.csv");
+    if (!in) return SDK_E_NOT_FOUND;
+    std::vector<SDKRefPtr<ICatalogEntry>> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        // AgencyID,Token,Code,AgencyName (the name may hold commas)
+        if (line.empty() || line[0] == '#') continue;
+        const size_t a = line.find(','), b = a == std::string::npos ? a : line.find(',', a + 1),
+                     c = b == std::string::npos ? b : line.find(',', b + 1);
+        if (c == std::string::npos) continue;
+        int32_t code = 0;
+        try {
+            code = std::stoi(line.substr(b + 1, c - b - 1));
+        } catch (const std::exception&) {
+            continue;
+        }
+        std::string name = line.substr(c + 1);
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        entries.emplace_back(new Entry({{0, SDKAnyInitInteger(SDKAny::kInt32, code)}, {1, SDKAnyInitString(SDKStringCreateA(name))}}));
+    }
+    return HandOut<ICatalog>(new DatasetCatalog(std::move(entries), kCatalogProducerCodes), out);
+}
 
 SDKResult MakeSencWorkspace(IWorkspaceFactory* factory, const std::filesystem::path& folder, RootCatalogContent content,
                             IWorkspace** out)

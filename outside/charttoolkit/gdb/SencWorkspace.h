@@ -16,6 +16,9 @@ SDKResult MakeSencWorkspace(IWorkspaceFactory* factory, const std::filesystem::p
 // The properties of a root catalogue, as workspaces and catalogues give them: kPropertyName,
 // kPropertyCompiled, kPropertyNavStick.
 SDKResult RootCatalogProperty(const RootCatalogContent& content, int32_t index, SDKAny* out);
+// The data producer codes catalogue (kind 0) from GDAL's S-57 agency table (s57agencies.csv
+// beside the other S-57 tables); SDK_E_NOT_FOUND without it.
+SDKResult MakeProducerCodesCatalog(ICatalog** out);
 // The feature class catalogue of S-57 (our chart engine's object and attribute tables).
 SDKResult MakeS57ClassCatalog(IClassCatalog** out);
 

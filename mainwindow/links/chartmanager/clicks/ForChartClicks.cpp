@@ -1,4 +1,5 @@
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
@@ -634,6 +635,12 @@ void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& 
 void WindowForChartClicks::HidePickReport()
 {
     if (form_.CM93Inspector) form_.CM93Inspector->hide();
+}
+
+bool WindowForChartClicks::AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position)
+{
+    AioInspectorOfWindow* aio = AioInspectorOf(form_);
+    return aio != nullptr && aio->TakeChartClick(at, position);
 }
 
 }  // namespace korvan::mainwindow

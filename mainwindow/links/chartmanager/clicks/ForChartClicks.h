@@ -124,6 +124,7 @@ public:
     void ShowPickReport(const std::vector<chartview::goGUID>& objects, const ce::GeoPoint& at,
                         const std::string& caption) override;
     void HidePickReport() override;
+    bool AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position) override;
     // What a click without a tool picks (ForDefaultClicks.cpp).
     std::vector<chartmanager::clicks::TargetOnChart> TargetsOnChart() const override;
     int32_t SelectedTarget() const override;

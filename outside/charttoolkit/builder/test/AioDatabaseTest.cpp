@@ -1,10 +1,12 @@
 #include "outside/charttoolkit/builder/test/AioDatabaseFixture.h"
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "outside/charttoolkit/RootCatalogFile.h"
+#include "outside/charttoolkit/ToolkitFolders.h"
 
 using namespace sdk;
 using namespace sdk::gdb;
@@ -110,6 +112,30 @@ TEST_F(AioDatabaseTest, KeepsTheNoticesTheirNamesAndTheCellsTheyAffect)
     }
     EXPECT_EQ(datasetIds, (std::set<uint32_t>{0, 1}));
     EXPECT_EQ(workspace->GetFeature({7, 1}, SDKRefPtr<IFeature>().put()), SDK_E_NOT_FOUND);
+}
+
+TEST_F(AioDatabaseTest, OpensTheFilesTheNoticesNameFromItsFilesFolderOnly)
+{
+    CompileStandardSet();
+    const auto workspace = Open();
+    ASSERT_TRUE(workspace);
+    gdb::IFileDatasetSP file;
+    ASSERT_EQ(workspace->OpenFileDataset(u"GB800002_1.TXT", file.put()), SDK_OK);
+    const uint8_t* data = nullptr;
+    uint64_t size = 0;
+    ASSERT_EQ(file->GetContent(&data, &size), SDK_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), size).rfind(korvan::s57gen::kAioNotices[6].name, 0), 0u);
+    ASSERT_EQ(workspace->OpenFileDataset(u"GB800002_1.TIF", file.put()), SDK_OK);
+    // Names are chart data: nothing outside the files folder is opened.
+    const std::filesystem::path outside = folder_ / "secret.TXT";
+    { std::ofstream(outside) << "not for the chart"; }
+    std::filesystem::create_symlink(outside, database() / kDatabaseFilesFolder / "LINK.TXT");
+    for (const std::u16string name : {u"../root.cat", u"..", u"", u"C:SECRET.TXT", u"/etc/passwd", u"sub/../GB800002_1.TXT", u"LINK.TXT"}) {
+        SCOPED_TRACE(SDKStringToNarrow(name));
+        EXPECT_EQ(workspace->OpenFileDataset(name, file.put()), SDK_E_ARGUMENT);
+        EXPECT_FALSE(file);
+    }
+    EXPECT_EQ(workspace->OpenFileDataset(u"NONE.TXT", file.put()), SDK_E_NOT_FOUND);
 }
 
 TEST_F(AioDatabaseTest, QueriesDatasetsAndFeaturesByRectangleWithTheirAreas)
