@@ -17,8 +17,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins
   # the chart engine's picture view reads TIFF pictures through Qt's image format plugins
   qt6-image-formats-plugins
-  # the frame an X11 window manager puts round a window, asked before the window shows
-  libxcb1-dev
+  # the frame an X11 window manager puts round a window, asked before the window shows; a window
+  # manager for the test of windows placed by their frame
+  libxcb1-dev openbox
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   # platform layers
   zlib1g-dev libminizip-dev libsqlite3-dev libgeographiclib-dev

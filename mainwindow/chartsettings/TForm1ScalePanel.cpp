@@ -1,6 +1,7 @@
 // The scale panels ZoomPanel and ZoomPanel2: the displayed scale, coloured and hinted by the
-// compilation-scale state of the chart at own ship (AutoBtn down) or the view centre; a panel
-// the mouse rests on turns into a button that sets the compilation scale.
+// compilation-scale state of the chart at own ship (AutoBtn down) or the view centre, in the
+// current window colours; a panel the mouse rests on turns into a button that sets the
+// compilation scale.
 
 #include <QEvent>
 #include <QPalette>
@@ -115,6 +116,9 @@ void TForm1::BindScalePanelEvents()
             ZoomPanelHot = false;
             UpdateZoomPanel(false);
         });
+        // The window colours changed (the colour scheme): the look is painted again in them, as
+        // its button face and window text are the window's and not the day's it was set in.
+        new form::EventHook(panel, QEvent::PaletteChange, [this](QEvent*) { ShowDisplayedScale(); });
     }
 }
 

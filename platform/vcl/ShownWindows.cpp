@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMargins>
+#include <QMoveEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -19,6 +22,9 @@ namespace korvan::vcl {
 namespace {
 
 constexpr std::chrono::milliseconds kOperatorOpening{1000};
+// How long a window's first showing waits for the window manager to tell its frame (an answer
+// takes a millisecond or two).
+constexpr std::chrono::milliseconds kFrameAnswer{250};
 
 bool IsOperatorInput(QEvent::Type type)
 {
@@ -71,7 +77,7 @@ protected:
             if (widget == nullptr || widget->windowHandle() != handle || !IsPlacedWindow(*widget)) return false;
             if (type == QEvent::Show) {
                 // The window maps next, where the widget has placed itself.
-                KeepOnScreen(*widget);
+                PlaceByFrame(*widget, *handle);
                 unchecked_.emplace_back(widget);
             } else {
                 // Mapped and framed: where the window system has put it.
@@ -98,19 +104,40 @@ private:
         if (!Placeable(window)) return;
         const std::optional<QRect> actual = ActualFrameGeometry(handle);
         if (!actual) return;
+        // Qt reads a window's frame again when the window system reports a move; a window shown
+        // again where it was put before reports none, and would keep the frame Qt read while it
+        // was hidden and unframed (none), so that its next placing would move it by the frame.
+        if (window.frameGeometry().size() != actual->size()) {
+            QMoveEvent framed(handle.position(), handle.position());
+            QCoreApplication::sendEvent(&handle, &framed);
+        }
         const QRect kept = KeptOnScreen(*actual, window.screen()->availableGeometry());
         if (kept != *actual) window.move(window.pos() + (kept.topLeft() - actual->topLeft()));
     }
 
-    // Before the window maps, where Qt knows its frame (it has shown before, or the window
-    // system tells frames at once).
-    static void KeepOnScreen(QWidget& window)
+    // Before the window maps. Where Qt knows its frame (it has shown before, or the window
+    // system tells frames at once), the frame is kept within the screen. Where Qt does not and
+    // the program has placed the window, Qt would map it with its client area at the corner
+    // asked for the frame, the frame above and left of it, and move it down by the frame at
+    // the next placing once framed: the window manager is asked for the frame first, and the
+    // client area goes inside the frame put where it was asked (and within the screen).
+    static void PlaceByFrame(QWidget& window, QWindow& handle)
     {
         if (!Placeable(window)) return;
+        const QRect available = window.screen()->availableGeometry();
         const QRect frame = window.frameGeometry();
-        if (frame.size() == window.size() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
-        const QRect kept = KeptOnScreen(frame, window.screen()->availableGeometry());
-        if (kept != frame) window.move(window.pos() + (kept.topLeft() - frame.topLeft()));
+        if (frame.size() != window.size() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            const QRect kept = KeptOnScreen(frame, available);
+            if (kept != frame) window.move(window.pos() + (kept.topLeft() - frame.topLeft()));
+            return;
+        }
+        if (!window.testAttribute(Qt::WA_Moved)) return;  // the window manager places it
+        const std::optional<QMargins> extents = FrameExtentsBeforeShowing(handle, kFrameAnswer);
+        if (!extents || extents->isNull()) return;
+        const QPoint inside(extents->left(), extents->top());
+        const QRect kept = KeptOnScreen(QRect(window.pos(), window.size()).marginsAdded(*extents).translated(inside), available);
+        // Qt takes the corner for the client area's while it does not know the frame.
+        window.move(kept.topLeft() + inside);
     }
 
     static bool Placeable(const QWidget& window)

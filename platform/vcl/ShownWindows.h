@@ -6,11 +6,15 @@
 //   mapped), so that its keys (Escape among them) go to it and not to the window it was opened
 //   from. A window that opens by itself (an alert, a timer) leaves the keyboard where it is, as
 //   does one marked Qt::WA_ShowWithoutActivating.
-// - A place within the screen: windows place themselves as they are shown, counting the frame
-//   the window system puts round them; before a window's first showing Qt does not know that
-//   frame, so a window put at the bottom or the right edge would run off by it. A shown
-//   window's frame is kept within the screen's available area (moved up until its bottom, and
-//   left until its right edge, lies within): before it maps where Qt knows the frame, and once
+// - Its frame where the program put it: the program places its windows by their frame's
+//   top-left corner, and before a window's first showing Qt does not know that frame, so the
+//   window would land with its client area at that corner and its frame above it, and move
+//   down by the frame the next time it is placed. Where Qt does not know the frame of a window
+//   that the program has placed, the window manager is asked for it before the window maps
+//   (on X11, EWMH's frame extents request), and the client area is put inside the frame.
+// - A place within the screen: a window put at the bottom or the right edge would otherwise run
+//   off by its frame. A shown window's frame is kept within the screen's available area (moved
+//   up until its bottom, and left until its right edge, lies within): before it maps, and once
 //   the window manager has framed it, where the window system has put it. Where the operator
 //   moves a window later is left alone.
 // Main thread only.

@@ -1,5 +1,6 @@
 // The window colours at night on the started window: the harbour-mode panel shows in the
-// scheme's status panel colours from the moment standby mode is ticked.
+// scheme's status panel colours from the moment standby mode is ticked; the tool bar's scale
+// panel takes the night's button face when the scheme changes while it shows the day's.
 
 #include "mainwindow/TForm1.h"
 
@@ -14,7 +15,9 @@
 #include <memory>
 
 #include "core/colours/ColourArithmetic.h"
+#include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 
@@ -60,6 +63,32 @@ TEST_F(NightColoursStartupTest, TheHarbourModePanelTakesTheSchemesStatusColoursA
     ChooseScheme(core::kSchemeDay);
     ExpectStatusColours(*form->AlarmOffPanel, "the scheme changed to day while shown");
     EXPECT_GT(form->AlarmOffPanel->FaceColor().lightness(), 100);
+}
+
+TEST_F(NightColoursStartupTest, TheScalePanelTakesTheWindowsButtonFaceWhenTheColoursChange)
+{
+    // At 1:300 000 with no chart drawn the panel shows the plain look (button face, window
+    // text) once the view has drawn.
+    ASSERT_TRUE(form->MainView->SetScale(300000, 0));
+    ASSERT_TRUE(WaitFor([&] {
+        form->iTimers1Timer1(nullptr);
+        form->ShowDisplayedScale();
+        return form->ZoomPanel->FaceColor() == form->palette().color(QPalette::Button);
+    })) << "by day";
+    ASSERT_GT(form->ZoomPanel->FaceColor().lightness(), 100);
+
+    ChooseScheme(core::kSchemeNight);
+    EXPECT_EQ(form->ZoomPanel->FaceColor(), form->palette().color(QPalette::Button)) << "the scheme chosen";
+    EXPECT_LT(form->ZoomPanel->FaceColor().lightness(), 60) << "not the day's light grey";
+
+    // The window colours follow the scheme on their own way as well (a colour change the
+    // view reports after its drawing): the panel follows them without a new scale.
+    test::SetWindowScheme(core::kSchemeDay);
+    EXPECT_EQ(form->ZoomPanel->FaceColor(), form->palette().color(QPalette::Button)) << "the window colours by day";
+    EXPECT_GT(form->ZoomPanel->FaceColor().lightness(), 100);
+    test::SetWindowScheme(core::kSchemeNight);
+    EXPECT_EQ(form->ZoomPanel->FaceColor(), form->palette().color(QPalette::Button)) << "the window colours at night";
+    EXPECT_LT(form->ZoomPanel->FaceColor().lightness(), 60);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+// The program of the shown windows' test on a real X server with a window manager: it places
+// windows as the programs place theirs, by their frame's top-left corner, shows them, and
+// prints where the window system has put each frame once the window manager has framed it,
+// with where Qt believes the frame is, a line a step:
+//
+//   <step> <frame x> <frame y> <frame width> <frame height> <Qt's frame x> <Qt's frame y>
+//
+// first     a dialog placed at (200, 150) while hidden and never shown, then shown
+// again     the same dialog placed at (200, 150) once more, as a window's layout does at its
+//           next change (a tab chosen)
+// reshown   the dialog hidden, placed at (640, 300) and shown again
+// created   a dialog whose window exists before it is placed at (300, 400) and shown
+// bottom    a tool window placed by its client area at the screen's bottom, then shown: its
+//           frame's bottom is the available area's (printed as a fifth number on its line)
+//
+// Exit code 0 when every step was framed, 3 without a window manager that tells frames, 4
+// when a window was not framed in time.
+//
+//   placed_windows_peer      (on the display in DISPLAY, QT_QPA_PLATFORM=xcb)
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "platform/vcl/ShownWindows.h"
+#include "platform/vcl/WindowFrameExtents.h"
+
+using namespace korvan::vcl;
+
+namespace {
+
+constexpr qint64 kWaitMs = 10000;
+
+bool WaitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < kWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// A window that is never shown, asked for its frame: the window manager has then taken every
+// request sent before (it handles them in order).
+QWidget* g_roundTrip = nullptr;
+
+bool WindowManagerDone() { return FrameExtentsBeforeShowing(*g_roundTrip->windowHandle(), std::chrono::seconds(5)).has_value(); }
+
+// The window framed and exposed, every request of the program taken by the window manager, and
+// Qt told where the window is.
+std::optional<QRect> Framed(QWidget& window)
+{
+    if (!WaitFor([&] { return window.windowHandle() != nullptr && window.windowHandle()->isExposed(); })) return {};
+    std::optional<QRect> actual;
+    const bool settled = WaitFor([&] {
+        if (!WindowManagerDone()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        actual = ActualFrameGeometry(*window.windowHandle());
+        return actual && window.frameGeometry() == *actual;
+    });
+    if (!settled && !actual) return {};
+    return actual;
+}
+
+bool Print(const char* step, QWidget& window)
+{
+    const std::optional<QRect> frame = Framed(window);
+    if (!frame) {
+        std::printf("%s not framed\n", step);
+        return false;
+    }
+    const QRect qt = window.frameGeometry();
+    std::printf("%s %d %d %d %d %d %d\n", step, frame->x(), frame->y(), frame->width(), frame->height(), qt.x(), qt.y());
+    std::fflush(stdout);
+    return true;
+}
+
+// As the program's own dialogs are made: a title and no other buttons, kept in front.
+class Dialog : public QDialog {
+public:
+    Dialog() : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    {
+        resize(400, 300);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InstallShownWindows();
+    QWidget roundTrip(nullptr, Qt::Tool);
+    roundTrip.winId();
+    g_roundTrip = &roundTrip;
+    if (!WaitFor(WindowManagerDone)) {
+        std::printf("no window manager tells frames\n");
+        return 3;
+    }
+
+    Dialog dialog;
+    dialog.setWindowTitle("first");
+    dialog.move(200, 150);
+    dialog.show();
+    if (!Print("first", dialog)) return 4;
+    dialog.move(200, 150);
+    if (!Print("again", dialog)) return 4;
+    dialog.hide();
+    if (!WaitFor([&] { return !dialog.windowHandle()->isExposed(); }) || !WindowManagerDone()) return 4;
+    dialog.move(640, 300);
+    dialog.show();
+    if (!Print("reshown", dialog)) return 4;
+
+    Dialog created;
+    created.setWindowTitle("created");
+    created.winId();
+    created.move(300, 400);
+    created.show();
+    if (!Print("created", created)) return 4;
+
+    QWidget bottom(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    bottom.setWindowTitle("bottom");
+    bottom.resize(300, 200);
+    const QRect available = bottom.screen()->availableGeometry();
+    bottom.move(120, available.bottom() + 1 - 200);
+    bottom.show();
+    const std::optional<QRect> frame = Framed(bottom);
+    if (!frame) return 4;
+    std::printf("bottom %d %d %d %d %d\n", frame->x(), frame->y(), frame->width(), frame->height(), available.bottom());
+    return 0;
+}
