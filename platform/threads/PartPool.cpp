@@ -11,10 +11,10 @@
 
 namespace korvan::threads {
 
-PartPool::PartPool(size_t helpers, int niceness, std::function<void()> onStart) : onStart_(std::move(onStart))
+PartPool::PartPool(size_t helpers, int niceness)
 {
     threads_.reserve(helpers);
-    for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this, niceness] { serve(niceness, onStart_); });
+    for (size_t i = 0; i < helpers; ++i) threads_.emplace_back([this, niceness] { serve(niceness); });
 }
 
 PartPool::~PartPool()
@@ -83,10 +83,9 @@ void PartPool::run(size_t parts, const std::function<void(size_t part)>& part)
     if (failure) std::rethrow_exception(failure);
 }
 
-void PartPool::serve(int niceness, const std::function<void()>& onStart)
+void PartPool::serve(int niceness)
 {
     if (niceness != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), niceness);  // a failure leaves the priority as it is
-    if (onStart) onStart();
     uint32_t seen = 0;
     for (;;) {
         uint32_t now = handedOut_.load(std::memory_order_acquire);

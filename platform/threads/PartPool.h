@@ -22,10 +22,8 @@ namespace korvan::threads {
 class PartPool {
 public:
     // `helpers` threads beside the caller (0: every part runs on the caller), each at the
-    // scheduling niceness `niceness` (0 .. 19; 0 keeps the creator's). Each helper first calls
-    // `onStart` when given (what each thread makes once for the parts it will run); meanwhile
-    // the jobs go to the others.
-    PartPool(size_t helpers, int niceness, std::function<void()> onStart = {});
+    // scheduling niceness `niceness` (0 .. 19; 0 keeps the creator's).
+    PartPool(size_t helpers, int niceness);
     ~PartPool();  // wakes, stops and joins the threads
     PartPool(const PartPool&) = delete;
     PartPool& operator=(const PartPool&) = delete;
@@ -49,7 +47,7 @@ private:
     uint32_t launch(size_t parts, const std::function<void(size_t)>& part);
     // Waits until every part of the handed job is done; the first exception a part threw, or null.
     std::exception_ptr awaitParts();
-    void serve(int niceness, const std::function<void()>& onStart);
+    void serve(int niceness);
     // Takes the next part of the job `generation` into `index`; false when none is left.
     bool claim(uint32_t generation, size_t& index, const std::function<void(size_t)>*& job);
     void runParts(uint32_t generation);
@@ -65,7 +63,6 @@ private:
     const std::function<void(size_t)>* job_ = nullptr;
     size_t parts_ = 0, next_ = 0, pending_ = 0;
     std::exception_ptr failure_;
-    std::function<void()> onStart_;
     std::vector<std::jthread> threads_;
 };
 

@@ -81,14 +81,6 @@ QFont soundingFont(int pixels)
 
 }  // namespace
 
-void ObjectPainter::prepareFigures()
-{
-    QImage scratch(32, 16, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    for (LaidOutTexts* texts : {&soundingTexts(), &tenthsTexts()})
-        for (char digit = '0'; digit <= '9'; ++digit) texts->draw(painter, QPointF(0, 12), QString(QChar(digit)));
-}
-
 LaidOutTexts& ObjectPainter::soundingTexts() { return LaidOutTexts::of(soundingFont(11)); }
 LaidOutTexts& ObjectPainter::tenthsTexts() { return LaidOutTexts::of(soundingFont(9)); }
 

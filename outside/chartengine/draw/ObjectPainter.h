@@ -90,11 +90,6 @@ private:
     DepthSettings depths_;
     // The figures of the soundings, whole metres and tenths, which drawings repeat.
     static LaidOutTexts& soundingTexts();
-public:
-    // Lays out and draws the figures once in the calling thread's fonts, so that the thread's
-    // first drawing finds its fonts loaded and their glyphs made.
-    static void prepareFigures();
-private:
     static LaidOutTexts& tenthsTexts();
     LaidOutTexts& soundingTexts_;
     LaidOutTexts& tenthsTexts_;

@@ -5,8 +5,6 @@
 // own; one job uses them at a time, and another job meanwhile runs on its caller. Between the
 // phases of a frame and between frames they sleep, costing no processor time.
 
-#include <functional>
-
 #include "platform/threads/PartPool.h"
 
 namespace ce::store {
@@ -14,9 +12,5 @@ namespace ce::store {
 // Up to `Database::kReadThreads` threads in all, the caller's included, and no more than the
 // machine's cores (on one core every part runs on the caller).
 korvan::threads::PartPool& frameThreads();
-
-// What each frame thread makes first, as it starts (the drawing's fonts): to be set before the
-// threads are first asked for; later it changes nothing.
-void setFrameThreadsStart(std::function<void()> onStart);
 
 }  // namespace ce::store

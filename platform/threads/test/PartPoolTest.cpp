@@ -4,7 +4,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <barrier>
@@ -149,38 +148,6 @@ TEST(PartPool, ASecondJobWhileThePoolIsBusyRunsOnItsCallersThread)
     EXPECT_EQ(threads, std::set{std::this_thread::get_id()});
     secondDone.set_value();
     first.join();
-}
-
-// Each helper makes what it makes once before it takes a part; a job handed out meanwhile goes
-// to the caller and the helpers that are ready.
-TEST(PartPool, EachHelperRunsItsStartBeforeAnyPart)
-{
-    static thread_local bool started = false;
-    std::atomic<int> starts{0};
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    PartPool pool(3, 0, [&] {
-        started = true;
-        ++starts;
-        released.wait();  // held until the first job is done
-    });
-    std::mutex lock;
-    std::set<std::thread::id> early;
-    pool.run(4, [&](size_t) {
-        std::lock_guard g(lock);
-        early.insert(std::this_thread::get_id());
-    });
-    EXPECT_EQ(early, std::set{std::this_thread::get_id()});  // every helper still starting
-    release.set_value();
-    std::vector<bool> startedBefore;
-    std::barrier all(4);
-    pool.run(4, [&](size_t) {
-        all.arrive_and_wait();  // each part on a thread of its own
-        std::lock_guard g(lock);
-        startedBefore.push_back(started);
-    });
-    EXPECT_EQ(starts.load(), 3);
-    EXPECT_EQ(std::count(startedBefore.begin(), startedBefore.end(), true), 3);  // the helpers, not the caller
 }
 
 }  // namespace
