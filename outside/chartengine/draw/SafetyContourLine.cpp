@@ -170,21 +170,20 @@ ContourLines safetyContourLines(const std::vector<ContourArea>& areas)
     return index.linesAt(0.0);
 }
 
-korvan::threads::PartPool& SafetyContourCache::helpers()
-{
-    // Beside the frame's threads and its caller, where the machine has the cores.
-    static korvan::threads::PartPool pool(korvan::threads::PartPool::helpersForThisMachine(Database::kReadThreads, 5), 0);
-    return pool;
-}
-
 SafetyContourCache& SafetyContourCache::instance()
 {
     static SafetyContourCache cache;
     return cache;
 }
 
-// The notifier is made first, so that it outlives the cache's subscriptions.
-SafetyContourCache::SafetyContourCache() { Notifier::instance(); }
+// The notifier is made first, so that it outlives the cache's subscriptions. The helpers go
+// beside the frame's threads and its caller, where the machine has the cores.
+SafetyContourCache::SafetyContourCache()
+    : helpers_(std::make_unique<korvan::threads::PartPool>(
+          korvan::threads::PartPool::helpersForThisMachine(Database::kReadThreads, 5), 0))
+{
+    Notifier::instance();
+}
 
 SafetyContourCache::~SafetyContourCache()
 {
@@ -290,7 +289,7 @@ SafetyContourCache::IndexPtr SafetyContourCache::build(Database& db, const GeoId
     const std::vector<int32_t> classes[] = {{depare}, {dredged, land, unsurveyed}};
     ContourIndex parts[std::size(classes)];
     HRESULT results[std::size(classes)] = {};
-    helpers().run(std::size(classes), [&](size_t part) {
+    helpers_->run(std::size(classes), [&](size_t part) {
         results[part] = db.forEachObjectOfClasses(set, classes[part], [&](std::shared_ptr<ChartObject> o) {
             ObjectGeometry g;
             if (o->primitive() != kGeomArea || !readGeometry(o->record().metrics, g) || g.kind != kGeomArea) return true;
@@ -304,7 +303,7 @@ SafetyContourCache::IndexPtr SafetyContourCache::build(Database& db, const GeoId
         if (hr < 0) return nullptr;
     auto index = std::make_shared<ContourIndex>(std::move(parts[0]));
     for (size_t part = 1; part < std::size(parts); ++part) index->append(std::move(parts[part]));
-    index->finish(&helpers());
+    index->finish(helpers_.get());
     return index;
 }
 

@@ -138,8 +138,9 @@ private:
     // The index of a data set: the kept one, the one being built (waited for), or one built now
     // on the calling thread.
     Found indexOf(Database& db, const GeoId& set);
-    static IndexPtr build(Database& db, const GeoId& set);
-    static korvan::threads::PartPool& helpers();
+    // Read and finished on the helpers beside the calling thread (on the caller alone while
+    // another build uses them).
+    IndexPtr build(Database& db, const GeoId& set);
     void subscribe(Database& db);  // lock_ held
     void queue(Job job);           // lock_ held
     void changed(const std::string& database, int32_t code);
@@ -155,6 +156,8 @@ private:
     bool working_ = false, stop_ = false;
     std::condition_variable wake_, done_;
     std::thread worker_;  // started with the first job
+    // Ends after the worker (the destructor joins it first), which builds on it.
+    std::unique_ptr<korvan::threads::PartPool> helpers_;
 };
 
 }  // namespace ce
