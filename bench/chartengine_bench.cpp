@@ -20,7 +20,10 @@
 //   a redraw of an unchanged view in the other colour scheme (day and night in turn) at the four
 //   scales, with a new draw object each time (everything read again) and with one draw object
 //   that keeps its scene, the kept scene counted in the peak memory;
-//   the first frame of a fresh process after it opens the store, at the four scales (no peer);
+//   the first frame of a fresh process after it opens the store, after a change of the safety
+//   contour, after a change of the colour scheme and after a chart load finishes, at the four
+//   scales, wall and CPU time, beside map2img's first drawing of the same extent (a process
+//   drawing once, wall and CPU);
 //   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame);
 //   the 1:200 000 frame on a machine kept busy by twice as many spinning processes as it has
 //   processors, at normal priority, made by the benchmark itself: the median and the 95th
@@ -236,9 +239,11 @@ std::string mapFile(const std::string& cellFile, const std::string& fontSet)
            layer("BOYLAT", "POINT", label("\"[OBJNAM]\"", 7, "OFFSET 6 6"), "_LABELS") + "END\n";
 }
 
-// What the peer takes for one drawing: wall and CPU time (seconds), negative when it did not run.
+// What the peer takes for one drawing: wall and CPU time (seconds), negative when it did not run;
+// and a process of its own that draws once, from its start (its first drawing).
 struct PeerDrawing {
     double wallSeconds = -1.0, cpuSeconds = -1.0;
+    double firstWallSeconds = -1.0, firstCpuSeconds = -1.0;
 };
 
 // map2img's time per drawing of the extent of our frame at 1:`scale`, wall and CPU, each the
@@ -260,16 +265,17 @@ PeerDrawing map2imgDrawing(const Chart& c, int32_t scale)
         return run;
     };
     constexpr int kDrawings = 6;
-    std::vector<double> wall, cpu;
+    std::vector<double> wall, cpu, firstWall, firstCpu;
     for (int run = 0; run < 3; ++run) {
         const korvan::bench::ProgramRun once = draw(1), many = draw(kDrawings);
         if (once.exitCode != 0 || many.exitCode != 0) return {};
         wall.push_back(std::max(0.0, (many.wallSeconds - once.wallSeconds) / (kDrawings - 1)));
         cpu.push_back(std::max(0.0, (many.cpuSeconds - once.cpuSeconds) / (kDrawings - 1)));
+        firstWall.push_back(once.wallSeconds);
+        firstCpu.push_back(once.cpuSeconds);
     }
-    std::sort(wall.begin(), wall.end());
-    std::sort(cpu.begin(), cpu.end());
-    return {wall[1], cpu[1]};
+    for (std::vector<double>* v : {&wall, &cpu, &firstWall, &firstCpu}) std::sort(v->begin(), v->end());
+    return {wall[1], cpu[1], firstWall[1], firstCpu[1]};
 }
 
 // The wall time of each frame of a benchmark and the CPU time of the whole process (the frame's
@@ -386,23 +392,27 @@ void BM_DrawNoaaFrameUnderLoad(benchmark::State& state)
 }
 BENCHMARK(BM_DrawNoaaFrameUnderLoad)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-// The first frame of a process after it opens the store, at 1:`scale`: a fresh process each
-// time (firstframe_probe), so that the frame makes what a process makes once (its frame threads,
-// the fonts, the safety contour's lines). The medians of the first frame, of the second beside
-// it (as any later fresh frame) and of the store's opening.
-void BM_FirstNoaaFrameAfterOpen(benchmark::State& state)
+// The first frame of a process at 1:`scale` after the event of `kind` (firstframe_probe's
+// cases): a fresh process each time, so that the frame makes what a process makes once (its
+// frame threads, the fonts, the safety contour's lines) unless it was made ahead. The medians of
+// the first frame (wall, and the CPU time of the whole process while it was drawn), of the second
+// beside it (as any later fresh frame) and of the store's opening; beside them map2img's first
+// drawing of the extent, a process drawing once (wall and CPU), and the ratio.
+void BM_FirstNoaaFrame(benchmark::State& state, const std::string& kind)
 {
     Chart* c = chart(state);
     if (!c) return;
     const std::string scale = std::to_string(state.range(0));
-    std::vector<double> open, first, second;
+    const PeerDrawing peer = map2imgDrawing(*c, int32_t(state.range(0)));
+    std::vector<std::string> args{FIRSTFRAME_PROBE, (c->root / "home").string(), kStoreName, scale, kind};
+    if (kind == "load") args.push_back(cellFolder().string());
+    std::vector<double> open, first, second, firstCpu;
     for (auto _ : state) {
         korvan::bench::ProgramOptions options;
         options.captureOutput = true;
-        const korvan::bench::ProgramRun run =
-            korvan::bench::runProgramWith({FIRSTFRAME_PROBE, (c->root / "home").string(), kStoreName, scale}, options);
-        double openMs = 0, firstMs = 0, secondMs = 0;
-        if (run.exitCode != 0 || std::sscanf(run.output.c_str(), "%lf %lf %lf", &openMs, &firstMs, &secondMs) != 3) {
+        const korvan::bench::ProgramRun run = korvan::bench::runProgramWith(args, options);
+        double openMs = 0, firstMs = 0, secondMs = 0, cpuMs = 0;
+        if (run.exitCode != 0 || std::sscanf(run.output.c_str(), "%lf %lf %lf %lf", &openMs, &firstMs, &secondMs, &cpuMs) != 4) {
             state.SkipWithError("the probe did not draw its frames");
             break;
         }
@@ -410,17 +420,35 @@ void BM_FirstNoaaFrameAfterOpen(benchmark::State& state)
         open.push_back(openMs);
         first.push_back(firstMs);
         second.push_back(secondMs);
+        firstCpu.push_back(cpuMs);
     }
     const auto median = [](std::vector<double>& v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    state.counters["first_frame_ms"] = median(first);
+    const double firstMs = median(first);
+    state.counters["first_frame_ms"] = firstMs;
+    state.counters["first_frame_cpu_ms"] = median(firstCpu);
     state.counters["second_frame_ms"] = median(second);
     state.counters["open_ms"] = median(open);
+    if (peer.wallSeconds < 0) {
+        std::fprintf(stderr, "map2img is not installed (apt-get install mapserver-bin) or failed: the peer is skipped\n");
+    } else {
+        state.counters["map2img_first_ms"] = peer.firstWallSeconds * 1e3;
+        state.counters["map2img_first_cpu_ms"] = peer.firstCpuSeconds * 1e3;
+        state.counters["x_map2img"] = firstMs > 0 ? peer.firstWallSeconds * 1e3 / firstMs : 0.0;
+    }
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_FirstNoaaFrameAfterOpen)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+// The chart load's rows load the cell into the benchmark's store again: it stays as it was.
+BENCHMARK_CAPTURE(BM_FirstNoaaFrame, open, std::string("open"))
+    ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_FirstNoaaFrame, contour, std::string("contour"))
+    ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_FirstNoaaFrame, scheme, std::string("scheme"))
+    ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_FirstNoaaFrame, load, std::string("load"))
+    ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 // The building of a frame's device shapes alone, on one thread: the objects of the frame at
 // 1:`scale`, read from the store once, made into a scene's device geometry again and again

@@ -5,6 +5,7 @@
 #include "chartview/DatabaseOrder.h"
 #include "chartview/MapView.h"
 #include "chartview/QueriesShuffle.h"
+#include "outside/chartengine/draw/FramePreparation.h"
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/view/ScaleBands.h"
 
@@ -33,6 +34,7 @@ constexpr uint32_t kNoChartScale = 0xFFFFFFFF;
 HRESULT MapView::AddDatabase(const TMapViewDatabase& entry)
 {
     if (!entry.database) return E_INVALIDARG;
+    ce::prepareFrames(entry.database);  // its first frames find made what they can
     BeginUpdate();
     highlightGuid_ = ce::GeoId{};
     const bool wasEmpty = databases_.empty();

@@ -6,20 +6,35 @@
 // run through the same vertices; the contour shows even where a cell carries no depth contour
 // line at that depth.
 //
-// The lines are worked out once per data set and displayed contour from all the data set's areas
-// (not only those in view), and kept until the database announces an import. The areas are read
-// one at a time, twice (the unsafe ones, then the safe ones), so that only the unsafe areas'
-// edges are held, never the areas themselves.
+// One reading of a data set's areas serves every contour (ContourIndex): each edge of a depth
+// area's rings is kept with the shallowest depth beside it (land and unsurveyed area, and depth
+// areas of unknown depth, count as shallower than any), and only the edges that carry a contour
+// at some depth are kept. The lines at a contour are then the runs of those edges whose area is
+// safe and whose shallowest neighbour is not.
+//
+// The indexes are kept per data set until the database announces an import or a change; they are
+// built ahead of the first frames on the cache's own thread (prepare(): when a chart store is
+// opened for drawing, and again after a chart load or a manual update), and a frame that needs
+// one being built there waits for it rather than building it again.
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <map>
 #include <string>
-#include <tuple>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+
+namespace korvan::threads {
+class PartPool;
+}
 
 namespace ce {
 
@@ -31,13 +46,22 @@ struct ContourArea {
     bool safe = false;
 };
 
-// The shared edges of safe and unsafe areas, joined into chains where they run on: every unsafe
-// area is added first, then the safe ones.
-class SafetyContourBuilder {
+// Every safety contour of one data set.
+class ContourIndex {
 public:
-    void addUnsafe(const std::vector<GeoFace>& faces);
-    void addSafe(const std::vector<GeoFace>& faces);
-    ContourLines take() { return std::move(lines_); }
+    // Adds an area, in the order of reading: `safeFrom` is a depth area's shallowest depth
+    // (metres; it is safe water for every contour up to it), -infinity for an area that is never
+    // safe (land, unsurveyed area, a depth area of unknown depth).
+    void add(const std::vector<GeoFace>& faces, double safeFrom);
+    // Adds the areas of `later` after these (before finish()).
+    void append(ContourIndex&& later);
+    // Ends the adding: the shared edges are found (in shares on the pool's threads, when one is
+    // given) and what no contour uses is dropped.
+    void finish(korvan::threads::PartPool* pool = nullptr);
+    // The lines of the contour at `displayedContour` metres, safe area by safe area in the order
+    // of adding, each ring's runs of contour edges in the ring's order.
+    ContourLines linesAt(double displayedContour) const;
+    size_t bytes() const;
 
     // An undirected edge between two vertices.
     struct Segment {
@@ -46,30 +70,94 @@ public:
     };
 
 private:
-    std::vector<Segment> unsafe_;  // sorted once the first safe area comes
-    bool sorted_ = false;
-    ContourLines lines_;
+    // While finishing: an edge with the depth of its area, and, for the edges of depth areas,
+    // where the shallowest depth beside it goes.
+    struct Edge {
+        Segment segment;
+        double depth;
+        uint32_t slot;  // into besides_; kNoSlot for an area that is never safe
+    };
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    // The edges by their first vertex, in as many buckets.
+    static constexpr size_t kBuckets = 4096;
+    static size_t bucketOf(uint64_t vertex) { return size_t((vertex * 0x9E3779B97F4A7C15ull) >> 52); }
+    struct Ring {
+        uint32_t first = 0, count = 0;  // points_ (and besides_) [first, first + count)
+        double safeFrom = 0;
+    };
+    // While adding: the rings of every area; after finish(): the runs of depth areas' edges that
+    // carry a contour at some depth.
+    std::vector<Ring> rings_;
+    std::vector<GeoPoint> points_;
+    std::vector<double> besides_;  // the shallowest depth beside the edge that ends at the point
 };
 
+// The lines of the areas, each safe or unsafe.
 ContourLines safetyContourLines(const std::vector<ContourArea>& areas);
 
 class SafetyContourCache {
 public:
     static SafetyContourCache& instance();
     SafetyContourCache();
-    ~SafetyContourCache();
+    ~SafetyContourCache();  // stops the building thread
 
     // The lines of a data set at a displayed contour (metres); empty when the data set has no
     // safe area beside an unsafe one. A storage failure gives no lines (and is not kept).
     std::shared_ptr<const ContourLines> lines(Database& db, const DataSetRecord& set, double displayedContour);
+    // Builds the indexes of the database's data sets on the cache's thread, as many as the cache
+    // keeps (kMaxIndexBytes), those of the data sets drawn before first; returns at once.
+    void prepare(const std::shared_ptr<Database>& db);
+    // Returns once the cache's thread has nothing left to build.
+    void waitUntilIdle();
+    // Whether the index of the data set is kept (built).
+    bool holds(Database& db, const GeoId& set);
+
+    // The memory the indexes may hold; the least recently used go beyond it.
+    static constexpr size_t kMaxIndexBytes = size_t(48) << 20;
 
 private:
-    using Key = std::tuple<std::string, GeoId, double>;  // database identity, data set, contour
-    void forget(const std::string& database);
+    using IndexPtr = std::shared_ptr<const ContourIndex>;
+    using Key = std::pair<std::string, GeoId>;  // database identity, data set
+    struct Entry {
+        std::shared_future<IndexPtr> index;
+        size_t bytes = 0;  // once built: the index and its lines
+        uint64_t used = 0;
+        uint64_t made = 0;  // which building of the data set's index it is
+        std::map<double, std::shared_ptr<const ContourLines>> lines;
+    };
+    struct Job {
+        std::weak_ptr<Database> db;
+        std::vector<GeoId> first;  // the data sets drawn before
+    };
+
+    struct Found {
+        std::shared_future<IndexPtr> index;
+        IndexPtr ready;  // null on a storage failure
+        uint64_t made = 0;
+    };
+    // The index of a data set: the kept one, the one being built (waited for), or one built now
+    // on the calling thread.
+    Found indexOf(Database& db, const GeoId& set);
+    // Read and finished on the helpers beside the calling thread (on the caller alone while
+    // another build uses them).
+    IndexPtr build(Database& db, const GeoId& set);
+    void subscribe(Database& db);  // lock_ held
+    void queue(Job job);           // lock_ held
+    void changed(const std::string& database, int32_t code);
+    void keepWithinBudget();  // lock_ held
+    void work();
 
     std::mutex lock_;
-    std::map<Key, std::shared_ptr<const ContourLines>> lines_;
-    std::map<std::string, int> subscriptions_;  // database identity -> notifier token
+    std::map<Key, Entry> entries_;
+    uint64_t uses_ = 0;
+    std::map<std::string, int> subscriptions_;               // database identity -> notifier token
+    std::map<std::string, std::weak_ptr<Database>> opened_;  // database identity -> the one drawn
+    std::deque<Job> jobs_;
+    bool working_ = false, stop_ = false;
+    std::condition_variable wake_, done_;
+    std::thread worker_;  // started with the first job
+    // Ends after the worker (the destructor joins it first), which builds on it.
+    std::unique_ptr<korvan::threads::PartPool> helpers_;
 };
 
 }  // namespace ce

@@ -313,6 +313,8 @@ HRESULT CatalogueManager::finalize(const std::string& name)
     if (events_.message) events_.message(kMsgFinalizeProgress, "", "0", answer);
     if (abort_) return kImportCancelled;
     const HRESULT hr = db_->finalize();
+    // Readers that build ahead from the database's contents (the safety contours) build again.
+    if (!catalogueChanges_) Notifier::instance().notify(updatingNotificationName(db_->identity()), kNotifyLoaded);
     if (events_.message) events_.message(kMsgFinalizeProgress, "", "100", answer);
     return hr;
 }
@@ -360,6 +362,7 @@ HRESULT CatalogueManager::saveCatalogue()
     if (!catalogueChanges_) return E_UNEXPECTED;
     const HRESULT hr = catalogueChanges_->commit();
     catalogueChanges_.reset();
+    if (SUCCEEDED(hr)) Notifier::instance().notify(updatingNotificationName(db_->identity()), kNotifyLoaded);
     return hr;
 }
 

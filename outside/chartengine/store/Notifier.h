@@ -33,10 +33,12 @@ private:
     int next_ = 1;
 };
 
-// Codes of the announcements: a database is being changed (an import begins a cell), or its
-// contents changed (bit 1: a manual update was written or taken back).
+// Codes of the announcements: a database is being changed (an import begins a cell), its
+// contents changed (bit 1: a manual update was written or taken back), or a chart load into it
+// is finished and stored (its finalizing).
 inline constexpr int32_t kNotifyUpdating = 0;
 inline constexpr int32_t kNotifyChanged = 2;
+inline constexpr int32_t kNotifyLoaded = 4;
 
 // The name under which a database announces that it is being updated.
 std::string updatingNotificationName(const std::string& databaseIdentity);

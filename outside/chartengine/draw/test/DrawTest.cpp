@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
@@ -19,6 +20,7 @@
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/Notifier.h"
 #include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
 
@@ -690,6 +692,50 @@ TEST(SafetyContourLines, SharedEdgesOfSafeAndUnsafeAreas)
     const ContourLines corner = safetyContourLines({{deep, true}, {shallow, false}, {land, false}});
     ASSERT_EQ(corner.size(), 1u);
     EXPECT_EQ(corner[0], (GeoChain{pt(1, 0), pt(1, 1), pt(0, 1)}));
+}
+
+// One reading of the areas serves every contour: at each, the lines are those of the areas
+// taken as safe (their depth at least the contour) or unsafe.
+TEST(SafetyContourLines, OneIndexServesEveryContour)
+{
+    auto square = [](double w, double s, double e, double n) {
+        return std::vector<GeoFace>{{{pt(w, s), pt(e, s), pt(e, n), pt(w, n), pt(w, s)}}};
+    };
+    const double kLand = -std::numeric_limits<double>::infinity();
+    // West to east 0, 5 and 10 m; land north of the 5 m area.
+    const std::vector<std::pair<std::vector<GeoFace>, double>> areas{
+        {square(0, 0, 1, 1), 0.0}, {square(1, 0, 2, 1), 5.0}, {square(2, 0, 3, 1), 10.0}, {square(1, 1, 2, 2), kLand}};
+    ContourIndex index;
+    for (const auto& [faces, depth] : areas) index.add(faces, depth);
+    index.finish();
+    for (const double contour : {0.0, 3.0, 5.0, 7.0, 10.0, 12.0}) {
+        std::vector<ContourArea> classified;
+        for (const auto& [faces, depth] : areas) classified.push_back({faces, depth >= contour});
+        EXPECT_EQ(index.linesAt(contour), safetyContourLines(classified)) << contour;
+    }
+    EXPECT_EQ(index.linesAt(7.0), (ContourLines{{pt(2, 1), pt(2, 0)}}));  // 10 m beside 5 m
+    EXPECT_EQ(index.linesAt(3.0), (ContourLines{{pt(2, 1), pt(1, 1), pt(1, 0)}}));  // 5 m beside land and 0 m
+    EXPECT_TRUE(index.linesAt(12.0).empty());  // no safe water
+}
+
+// The contours of a store's data sets are built ahead when it is opened for drawing, and again
+// once a chart load into it is stored.
+TEST_F(DrawScene, TheSafetyContoursAreBuiltAheadAndAgainAfterAChartLoad)
+{
+    SafetyContourCache& cache = SafetyContourCache::instance();
+    const GeoId set = makeDataSetId(0, "TE300001");
+    EXPECT_FALSE(cache.holds(*db, set));
+    cache.prepare(db);
+    cache.waitUntilIdle();
+    EXPECT_TRUE(cache.holds(*db, set));
+    Notifier::instance().notify(updatingNotificationName(db->identity()), kNotifyUpdating);  // a load begins
+    EXPECT_FALSE(cache.holds(*db, set));
+    Notifier::instance().notify(updatingNotificationName(db->identity()), kNotifyLoaded);
+    cache.waitUntilIdle();
+    EXPECT_TRUE(cache.holds(*db, set));
+    // The frame draws the contour from what was built, as it does without.
+    const QImage image = drawChart(db, request);
+    EXPECT_EQ(image.pixelColor(pixelOf(0.05, 50.06)), tokenColour(DEPSC, kDayBright));
 }
 
 TEST(ColourTable, TokensInTableOrderAndFiveSchemes)
