@@ -30,6 +30,7 @@
 #include "core/frame/FrameDecorator.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/picview/PicrepView.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/SpeedButtonGroup.h"
@@ -86,9 +87,7 @@ TNavtorAIOInspector::TNavtorAIOInspector(MainWindowForAioInspector& window, QWid
     setWindowTitle(kAioInspectorCaption);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    QFont house("Haettenschweiler");
-    house.setPixelSize(20);
-    setFont(house);
+    setFont(korvan::vcl::FormFont("Haettenschweiler", 20));
     resize(kAioInspectorWidth, kAioInspectorHeight);
     BuildForm();
     mQueryPosition = {0, 0};

@@ -1,5 +1,6 @@
 #include "mainwindow/links/aio/ForAioInspector.h"
 
+#include <QToolButton>
 #include <QWidget>
 
 #include "chartmanager/MapManager.h"
@@ -61,6 +62,25 @@ bool AioInspectorOfWindow::TakeChartClick(QPoint at, const ce::GeoPoint& positio
     }
     if (window->isVisible()) window->hide();
     return false;
+}
+
+bool AioInspectorOfWindow::ShowDrawnNotices()
+{
+    chartview::MapView* view = form_.MainView.get();
+    if (view == nullptr) return false;
+    std::vector<sdk::gdb::IFeatureSP> features;
+    sdk::gdb::ObjectID picked = sdk::gdb::kNullObjectID;
+    if (!view->PickAioFeatures(QPoint(0, 0), features, picked)) return false;
+    if (features.empty()) window->ClearFeatures();
+    else window->ShowFeatures(view->center(), features, picked);
+    window->SetDown(window->ButtonDetails, false);
+    window->SetDown(window->ButtonOptions, true);
+    window->show();
+    window->ButtonDetailsClick(window->ButtonDetails);
+    window->ButtonOptionsClick();
+    for (QToolButton* query : {form_.QueryBtn, form_.QueryBtn2})
+        if (query != nullptr) query->setChecked(true);
+    return true;
 }
 
 AioInspectorOfWindow* AioInspectorOf(const TForm1& form)

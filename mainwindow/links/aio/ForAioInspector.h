@@ -42,6 +42,11 @@ public:
     // inspector hidden and the window shown: true. Otherwise the window is hidden: false (the
     // ordinary pick report goes on).
     bool TakeChartClick(QPoint at, const ce::GeoPoint& position);
+    // The supplementary data window's double click on its "AIO" line: every notice the main
+    // view's last drawing drew listed (none: the list emptied) at the view's centre, the window
+    // shown on its options with the details closed, and the main window's query tool on: true.
+    // False without the main view or when the pick failed.
+    bool ShowDrawnNotices();
 
     MainWindowForAioInspectorOfForm side_;
     std::unique_ptr<navtor::TNavtorAIOInspector> window;

@@ -7,6 +7,7 @@
 #include "chartview/MapView.h"
 #include "core/startup/Splash.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -64,6 +65,18 @@ void WindowForSupplementary::ShowPiracyWindowWithoutIncidents()
 void WindowForSupplementary::HidePiracyWindow()
 {
     if (PiracyWindow* piracy = PiracyWindowOf(form_)) piracy->LayerSwitched(false);
+}
+
+bool WindowForSupplementary::AioInspectorExists() const
+{
+    const AioInspectorOfWindow* inspector = AioInspectorOf(form_);
+    return inspector != nullptr && inspector->window != nullptr && form_.MainView != nullptr;
+}
+
+bool WindowForSupplementary::ShowAioFeaturesInInspector()
+{
+    AioInspectorOfWindow* inspector = AioInspectorOf(form_);
+    return inspector != nullptr && inspector->ShowDrawnNotices();
 }
 
 int WindowForSupplementary::MainWindowHeight() const { return form_.frameGeometry().height(); }

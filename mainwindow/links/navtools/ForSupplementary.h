@@ -34,9 +34,9 @@ public:
     bool PiracyWindowExists() const override;
     void ShowPiracyWindowWithoutIncidents() override;
     void HidePiracyWindow() override;
-    // No overlay inspector in this program: a double click on the overlay's line does nothing.
-    bool AioInspectorExists() const override { return false; }
-    bool ShowAioFeaturesInInspector() override { return false; }
+    // The overlay inspector of the main window (mainwindow/links/aio/ForAioInspector.h).
+    bool AioInspectorExists() const override;
+    bool ShowAioFeaturesInInspector() override;
     int MainWindowHeight() const override;
     int ChartPanelWidth() const override;
     void ReleaseLayersButton() override;

@@ -4,7 +4,8 @@
 // click beside every notice hides it and lets its picture files go; the option boxes take a
 // notice group off the chart on the second one-second tick; the notice search finds "(EP)"
 // notices only with "EP" on and moves the chart there; the status report lists the data sets;
-// "Query Chart" hands the position to the chart object inspector.
+// "Query Chart" hands the position to the chart object inspector; the supplementary data
+// window's double click on its "AIO" line lists every notice drawn, on the options.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/links/aio/ForAioInspector.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/chartdatabases/AioStartupFixture.h"
 #include "outside/chartengine/geo/Units.h"
@@ -294,6 +296,29 @@ TEST_F(AioInspectorStartupTest, OptionsSearchStatusAndQueryChartReachTheChart)
     EXPECT_TRUE(form->CM93Inspector->isVisible());
     EXPECT_EQ(form->ChartQueryPosition, window.QueryPosition());
     EXPECT_EQ(form->PickPosition, window.QueryPosition());
+}
+
+// The supplementary data window's link, as its double click on the "AIO" line calls it.
+TEST_F(AioInspectorStartupTest, TheSupplementaryDataWindowsAioLineListsEveryNoticeDrawnOnTheOptions)
+{
+    if (!StartOverTheNotices()) GTEST_SKIP() << "no shared data";
+    navtor::TNavtorAIOInspector& window = inspector();
+    form->QueryBtn->setChecked(false);
+    QToolButton* layersButton = nullptr;  // the link touches the "Layers" button only when the window closes
+    WindowForSupplementary link(*form, layersButton);
+    ASSERT_TRUE(link.AioInspectorExists());
+    ASSERT_TRUE(link.ShowAioFeaturesInInspector());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_GE(window.FeatureGrid->RowCount(), 2) << "the heading and the notices drawn";
+    bool temporaryListed = false;
+    for (int row = 0; row < window.FeatureGrid->RowCount(); ++row)
+        temporaryListed |= window.FeatureGrid->Cells(0, row) == kAioNotices[kTemporary].name;
+    EXPECT_TRUE(temporaryListed);
+    EXPECT_TRUE(window.Down(window.ButtonOptions));
+    EXPECT_FALSE(window.Down(window.ButtonDetails));
+    EXPECT_TRUE(window.PanelOptions->isVisible());
+    EXPECT_TRUE(form->QueryBtn->isChecked()) << "the query tool is on";
+    test::ReviewDayAndNight(window, "aio-inspector-from-layers");
 }
 
 }  // namespace
