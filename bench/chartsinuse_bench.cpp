@@ -6,10 +6,13 @@
 // Two peers run in the same run: Scrindel itself (started as a user starts it, offscreen, in a
 // folder of its own), and the bus's test peer, which answers each block with a copy of it sent
 // back to the main window, so that the main program also serves a message while the send is
-// on its way. "After a redraw" is what the main thread spends (goal: 200 us); each message is
-// waited for, untimed, before the next, so every one reaches the peer ("delivered" counts them)
-// and "send_us" is how long the collector's sender thread took over it. "Round trip" is the
-// same block sent and waited for on the main thread, with the parts it is made of.
+// on its way. The run has a bus of its own (XDG_RUNTIME_DIR).
+//
+// "After a redraw" is what the main thread spends (goal: 200 us): the time column its wall
+// time, the CPU column its CPU time. Each message is waited for, untimed, before the next, so
+// every one reaches the peer ("delivered" counts them), and "send_us" is how long the
+// collector's sender thread took over it. "Round trip" is the same block sent and waited for on
+// the main thread, with the parts it is made of.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +21,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <time.h>
 
 #include <chrono>
@@ -166,17 +170,20 @@ void BM_ChartsInUseSentAfterARedraw(benchmark::State& state)
     reports::VDRDataCollector collector(program);
     if (collector.SenderWindow() != sender.Window()) return state.SkipWithError("the collector did not find the screen sender");
     double mainCpu = 0;
+    double mainWall = 0;
     double sendSeconds = 0;
     for (auto _ : state) {
+        const std::uint64_t finished = collector.Sends().finished + 1;
         const double cpu0 = ThreadCpuSeconds();
         const auto wall0 = Clock::now();
         collector.SendChartsInUse();
         const auto wall1 = Clock::now();
         mainCpu += ThreadCpuSeconds() - cpu0;
-        state.SetIterationTime(std::chrono::duration<double>(wall1 - wall0).count());
+        const double wall = std::chrono::duration<double>(wall1 - wall0).count();
+        mainWall += wall;
+        state.SetIterationTime(wall);
         state.PauseTiming();
         // The send on its way; the main loop serves what the peer sends back meanwhile.
-        const std::uint64_t finished = collector.Sends().finished + 1;
         while (collector.Sends().finished < finished) {
             QCoreApplication::processEvents();
             std::this_thread::yield();
@@ -188,12 +195,14 @@ void BM_ChartsInUseSentAfterARedraw(benchmark::State& state)
     if (sends.delivered != sends.handed || sends.replaced != 0) state.SkipWithError("a message did not reach the screen sender");
     const double n = double(state.iterations());
     state.counters["main_cpu_us"] = mainCpu / n * 1e6;
+    state.counters["cpu_wall_ratio"] = mainWall > 0 ? mainCpu / mainWall : 0;
     state.counters["send_us"] = sendSeconds / n * 1e6;
     state.counters["delivered"] = double(sends.delivered);
     state.counters["bytes"] = double(collector.LastMessage().size());
     state.counters["load_avg"] = bench::LoadAverage();
 }
-BENCHMARK(BM_ChartsInUseSentAfterARedraw)->Arg(kScrindel)->Arg(kBusPeer)->Unit(benchmark::kMicrosecond)->UseManualTime();
+// A fixed count: each message is waited for, and the wait is not in the timed part.
+BENCHMARK(BM_ChartsInUseSentAfterARedraw)->Arg(kScrindel)->Arg(kBusPeer)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3000);
 
 // The same block sent and waited for on the main thread (0), and the parts of that round trip:
 // the bus's lookup of the window (1) and a message without a block that the peer answers at
@@ -236,5 +245,14 @@ BENCHMARK(BM_ChartsInUseRoundTrip)
 
 int main(int argc, char** argv)
 {
-    return korvan::bench::RunBenchmarks<QCoreApplication>(argc, argv, [] { RunningPeer().reset(); });
+    // A bus of this run's own, for it and the peers it starts: no other program's screen sender
+    // window is found.
+    const std::filesystem::path run = std::filesystem::temp_directory_path() / ("chartsinuse-bench-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    const int result = korvan::bench::RunBenchmarks<QCoreApplication>(argc, argv, [] { RunningPeer().reset(); });
+    std::error_code error;
+    std::filesystem::remove_all(run, error);
+    return result;
 }
