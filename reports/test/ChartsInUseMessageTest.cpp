@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/win/IniValues.h"
@@ -81,6 +84,14 @@ struct Program final : ProgramForVdrData {
     UtcDateTime SensorUtcDateTime() const override { return {2025, 1, 2, 3, 4, 5}; }
 };
 
+// Serves the main loop until `done` holds, at most ten seconds.
+bool ServedUntil(const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
 TEST(VDRDataCollector, SendsOnlyToTheSenderItLastFound)
 {
     Program program;
@@ -101,11 +112,13 @@ TEST(VDRDataCollector, SendsOnlyToTheSenderItLastFound)
         return 1;
     });
     collector.SendChartsInUse();
-    EXPECT_TRUE(received.empty()) << "found at the next lookup only";
+    EXPECT_EQ(collector.Sends().handed, 0u) << "found at the next lookup only";
     collector.FindSenderWindow();
     EXPECT_EQ(collector.SenderWindow(), sender.Handle());
     collector.SendChartsInUse();
+    ASSERT_TRUE(ServedUntil([&] { return collector.Sends().finished == 1; }));
     ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(collector.Sends().delivered, 1u);
     EXPECT_EQ(received[0], collector.LastMessage());
     EXPECT_EQ(senders[0], main.Handle());
     EXPECT_EQ(received[0].substr(0, 9), std::string("\x09\x01\x19\x01\x02\x03\x04\x05", 8) + received[0][8]);
@@ -117,7 +130,46 @@ TEST(VDRDataCollector, SendsOnlyToTheSenderItLastFound)
     program.legend = true;
     program.window = 0;  // nor the main window
     collector.SendChartsInUse();
-    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(collector.Sends().handed, 1u);
+}
+
+// The screen sender's window belongs to this program here, so it handles a message only when
+// the main loop runs: meanwhile the sends return at once, and of the messages built while one is
+// on its way only the newest follows it.
+TEST(VDRDataCollector, NeverWaitsForTheScreenSender)
+{
+    Program program;
+    win::BusWindow main("TForm1", "Brisline KORVAN", nullptr);
+    program.window = main.Handle();
+    std::vector<std::string> received;
+    win::BusWindow sender(kScreenSenderClass, kScreenSenderTitle, [&](const win::WindowMessage& m) -> win::LRESULT {
+        if (m.copyData != nullptr) received.push_back(m.copyData->bytes);
+        return 1;
+    });
+    VDRDataCollector collector(program);
+    ASSERT_EQ(collector.SenderWindow(), sender.Handle());
+    std::vector<std::string> built;
+    for (const char* cell : {"AA000001.000", "AA000002.000", "AA000003.000", "AA000004.000"}) {
+        program.charts = {{cell, 1, Date("2024-03-05 00:00:00"), 0, 0}};
+        collector.SendChartsInUse();
+        built.push_back(collector.LastMessage());
+    }
+    EXPECT_TRUE(received.empty()) << "handled while the main thread was sending";
+    ASSERT_TRUE(ServedUntil([&] {
+        const ChartsInUseSender::Counts sends = collector.Sends();
+        return sends.finished + sends.replaced == 4 && !received.empty();
+    }));
+    EXPECT_EQ(received.back(), built.back()) << "the newest message reached the screen sender";
+    const ChartsInUseSender::Counts sends = collector.Sends();
+    EXPECT_EQ(sends.handed, 4u);
+    EXPECT_EQ(sends.delivered, sends.finished);
+    // Received in the order built, none twice.
+    std::size_t next = 0;
+    for (const std::string& block : received) {
+        while (next < built.size() && built[next] != block) ++next;
+        ASSERT_LT(next, built.size()) << "a message out of order or twice";
+        ++next;
+    }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void VDRDataCollector::SendChartsInUse()
         const PcUtcClock clock = ReadPcUtcClock();
         const UtcDateTime time = ChartsInUseTime(program_.SensorUtcDateTime(), clock.time);
         message_ = ChartsInUseBlock(ChartsInUseText(charts_), program_.OperatorActive(), time, clock.milliseconds);
-        win::SendCopyData(sender_, mainWindow, win::COPYDATA_CHARTS_IN_USE, message_, kChartsInUseSendTimeout);
+        sends_.Hand(sender_, mainWindow, message_);
     } catch (const std::exception& e) {
         win::Trace("VDRDataCollector::SendChartsInUse", e.what());
     }

@@ -10,10 +10,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <fstream>
 #include <functional>
 #include <map>
 
+#include "apps/scrindel/test/LoopbackStationSettings.h"
 #include "iec450/transfer/TransferDatagrams.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -107,14 +107,7 @@ TEST_F(ChartsInUseStartupTest, TheScreenSenderHearsTheCellsOnShowAndTheOperators
     QTemporaryDir senderFolder;
     ASSERT_TRUE(senderFolder.isValid());
     const std::filesystem::path folder = senderFolder.path().toStdString();
-    std::ofstream(folder / "Network.ini", std::ios::binary)
-        << "[Network]\r\nsystem_function_id=EI0001\r\niec_ip=127.0.0.1\r\nkorvan_ip=127.0.0.2\r\n";
-    std::ofstream(folder / "Scrindel.ini", std::ios::binary)
-        << "[Scrindel]\r\nprotocol_version=1\r\nmulticast_port=60027\r\nlocal_ip=127.0.0.1\r\n"
-           "system_function_id=EI0001\r\ndestination_sfi=VR0001\r\nimage_device=1\r\nimage_channel=1\r\n"
-           "screenshot_interval_sec=600\r\nblock_interval_ms=2\r\nmax_log_lines=1000\r\n"
-           "log_trunc_time=03:33\r\nimage_class=ECDIS\r\nimage_identifier=1\r\nlocation=Bridge\r\n"
-           "furuno_vdr_mode=0\r\n";
+    scrindel::test::WriteLoopbackStationSettings(folder);
     TextRecorder recorder;
     recorder.Start();
     win::BusWindow application("TApplication", "KORVAN", nullptr, false);
