@@ -3,6 +3,7 @@
 // text and that names a chart cell).
 
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include <cinttypes>
 #include <cstdio>
