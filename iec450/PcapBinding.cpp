@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -17,14 +18,23 @@ PcapBinding g_binding;
 
 int FindAllDevs(const char*, void*, pcap_if_t** alldevs, char* errbuf) { return ::pcap_findalldevs(alldevs, errbuf); }
 
-// An adapter opened for live capture: promiscuous, with the given snapshot length and read
-// time-out; "file://<path>" opens a capture file.
+// The kernel keeps each frame of a live capture in a slot as long as the snapshot or the link's
+// largest frame. On the loopback adapter frames may be 64 kB long, and the default ring then held
+// 16 frames: a capture thread kept from the processor for a moment on a busy machine lost a route
+// file's datagrams. The captures use frames of at most an Ethernet frame's length, so slots for
+// 1600 bytes lose nothing they use, and a ring of 4 MB keeps about 2,000 frames on any link.
+constexpr int kLiveSnapshotBytes = 1600;
+constexpr int kLiveRingBytes = 4 << 20;
+
+// An adapter opened for live capture: promiscuous, with the given snapshot length (at most
+// kLiveSnapshotBytes) and read time-out; "file://<path>" opens a capture file.
 pcap_t* OpenSource(const char* source, int snaplen, int flags, int readTimeoutMs, void*, char* errbuf) {
     constexpr std::string_view kFile = "file://";
     if (std::string_view(source).substr(0, kFile.size()) == kFile) return ::pcap_open_offline(source + kFile.size(), errbuf);
     pcap_t* p = ::pcap_create(source, errbuf);
     if (p == nullptr) return nullptr;
-    ::pcap_set_snaplen(p, snaplen);
+    ::pcap_set_snaplen(p, std::min(snaplen, kLiveSnapshotBytes));
+    ::pcap_set_buffer_size(p, kLiveRingBytes);
     ::pcap_set_promisc(p, flags & 1);
     ::pcap_set_timeout(p, readTimeoutMs);
     ::pcap_set_immediate_mode(p, 1);  // frames are handed over as they come, not per kernel block

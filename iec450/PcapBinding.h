@@ -2,7 +2,8 @@
 // The capture library's entry points, as one process-wide table. libpcap is linked, so the table
 // is filled from it once and never emptied while a capture thread may still call it; tests may
 // take an entry away to see how the input behaves without it. A source string "file://<path>"
-// opens a capture file instead of an adapter.
+// opens a capture file instead of an adapter. A live capture keeps at most 1600 bytes of each frame
+// (longer than any frame the captures use) in a kernel ring of about 2,000 frames.
 
 #include <pcap/pcap.h>
 
