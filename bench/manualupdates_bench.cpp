@@ -207,6 +207,9 @@ public:
     std::shared_ptr<ce::Database> Database(const std::string&) const override { return db_; }
     void HighlightObjectInViews(korvan::manualupdates::ViewKind, const std::string&, bool) override {}
     void RedrawAllViews() override {}
+    int InstalledDatabaseCount() const override { return static_cast<int>(OpenDatabaseNames().size()); }
+    int ShowDatasetInViews(korvan::manualupdates::ViewKind, const std::string&, const ce::GeoId&) override { return 1; }
+    std::vector<korvan::manualupdates::LegendCell> LegendCells() const override { return {}; }
 
 private:
     std::shared_ptr<ce::Database> db_;

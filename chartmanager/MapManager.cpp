@@ -506,6 +506,16 @@ bool MapManager::HighlightObjectInViews(int32_t viewKind, const char* keyText, b
     return result;
 }
 
+korvan::win::HRESULT MapManager::ShowDatasetInViews(int32_t viewKind, const std::string& databaseName, const ce::GeoId& dataSetKey)
+{
+    korvan::win::HRESULT result = korvan::win::S_FALSE;
+    for (MapView* view : views_) {
+        if (!view || !view->initialized() || (viewKind != 0 && view->viewKind() != viewKind)) continue;
+        result = view->ShowDataset(databaseName, &dataSetKey);
+    }
+    return result;
+}
+
 void MapManager::RedrawAllViews()
 {
     for (MapView* view : views_) {

@@ -193,6 +193,10 @@ public:
     // initialised view of that kind (27 main, 28 overview, 29 third; 0 every view), without
     // telling the manual chart updates; the last view's result, false when no view matched.
     bool HighlightObjectInViews(int32_t viewKind, const char* keyText, bool redraw);
+    // Every initialised view of that kind (0 every view) centred on the data set of the named
+    // database at its compilation scale: the last view's result (0 when shown), 1 when no view
+    // matched.
+    korvan::win::HRESULT ShowDatasetInViews(int32_t viewKind, const std::string& databaseName, const ce::GeoId& dataSetKey);
     const std::vector<MapView*>& views() const { return views_; }
     // The draw object the manager gave an attached view (null for others).
     std::shared_ptr<ce::Draw> drawOf(const MapView* view) const;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +29,9 @@ constexpr std::pair<const char*, const char*> kUpdateAttributeLabels[] = {
 };
 
 constexpr size_t kRecordSize = sizeof(ce::DatasetInfoRecord);
+// The name field holds the source identification code (up to 256 characters) and then the data
+// set's file name.
+constexpr size_t kTextField = 256;
 
 // A UTC file time as a local date in the user's short format; empty for zero or outside the
 // calendar.
@@ -48,8 +52,9 @@ std::string FieldText(const char* field, size_t size) { return std::string(field
 
 std::string AgencyText(const ce::Dictionary* dictionary, int32_t code)
 {
-    const std::string name = dictionary != nullptr ? dictionary->agencyName(code) : std::string();
-    return name.empty() ? std::to_string(code) : name;
+    std::string name;
+    if (dictionary == nullptr || !HOCode2Name(*dictionary, code, &name, nullptr)) return std::to_string(code);
+    return name;
 }
 
 std::string ValueText(const win::Variant& value)
@@ -78,6 +83,23 @@ std::string ValueText(const win::Variant& value)
 
 }  // namespace
 
+bool HOCode2Name(const ce::Dictionary& dictionary, int32_t code, std::string* name, std::string* abbreviation)
+{
+    std::string known = dictionary.agencyName(code);
+    if (known.empty()) return false;
+    if (name != nullptr) *name = std::move(known);
+    if (abbreviation != nullptr) *abbreviation = dictionary.agencyToken(code);
+    return true;
+}
+
+std::optional<DataSetSource> ReadDataSetSource(const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() < kRecordSize) return std::nullopt;
+    ce::DatasetInfoRecord record;
+    std::memcpy(&record, bytes.data(), kRecordSize);
+    return DataSetSource{record.agency, FieldText(record.name, kTextField)};
+}
+
 std::vector<std::string> DataSetDetailLines(const ce::DataSet& dataSet)
 {
     std::vector<uint8_t> bytes;
@@ -85,17 +107,12 @@ std::vector<std::string> DataSetDetailLines(const ce::DataSet& dataSet)
     ce::DatasetInfoRecord record;
     std::memcpy(&record, bytes.data(), kRecordSize);
     const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
-    // The name field holds the source identification code (up to 256 characters) and then
-    // the data set's file name.
-    constexpr size_t kTextField = 256;
-    const std::string source = FieldText(record.name, kTextField);
+    const DataSetSource source = *ReadDataSetSource(bytes);
     const std::string fileName = FieldText(record.name + kTextField, kTextField);
-    int32_t sourceAgency = 0;
-    std::memcpy(&sourceAgency, bytes.data() + 52, sizeof sourceAgency);
     return {
         "DataSet filename : " + fileName,
-        "Source identification code : " + source,
-        "Source producing agency : " + AgencyText(dictionary.get(), sourceAgency),
+        "Source identification code : " + source.identification,
+        "Source producing agency : " + AgencyText(dictionary.get(), source.agency),
         "Producing agency : " + AgencyText(dictionary.get(), record.field48),
         "Scale : " + std::to_string(record.compilationScale),
         "Level : " + std::to_string(record.level),

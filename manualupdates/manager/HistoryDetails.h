@@ -2,6 +2,8 @@
 // The details of a history node in the memo of the Manual Update form: a data set's
 // information, or an object's attributes.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@ class Dictionary;
 }  // namespace ce
 
 namespace korvan::manualupdates {
+
+// The name and abbreviation of a producing agency by its code, as the object inspector gives
+// them: false, with neither set, when the dictionary does not know the agency.
+bool HOCode2Name(const ce::Dictionary& dictionary, int32_t code, std::string* name, std::string* abbreviation);
+
+// What an information record tells of a data set's source: its source producing agency code
+// and its source identification code (the chart's name); none when the record is short.
+struct DataSetSource {
+    int32_t agency = 0;
+    std::string identification;
+};
+std::optional<DataSetSource> ReadDataSetSource(const std::vector<uint8_t>& record);
 
 // The eleven lines of a data set's information record, from "DataSet filename : " to
 // "Update number : "; none when the record cannot be read or is short.

@@ -6,8 +6,8 @@
 // Built: the object catalogue loaded at each show, the database list, the history tree with
 // its details and buttons, "Highlight", "Reject", "Delete Object" and "Hide"/"Show", new objects
 // from the object type tree, "Modify Attributes" and "Modify Metrics", each committed with the
-// respondent of the Modified By dialog. Not built: new objects from a notice to mariners and
-// the parts of complex objects.
+// respondent of the Modified By dialog, and new objects from a notice to mariners, added to the
+// chart the notice amends. Not built: the parts of complex objects.
 
 #include <memory>
 #include <string>
@@ -77,11 +77,11 @@ public:
     void OnAddCancel() override { ReturnToInitialPage(); }
     void OnAddFind() override;
     void OnObjectTypeChange() override;
-    void OnMarinerContinue() override {}
+    void OnMarinerContinue() override;
     void OnMarinerCancel() override { CancelAndReturn(); }
-    void OnMarinerDatabaseSelect() override {}
-    void OnMarinerAgencySelect() override {}
-    void OnMarinerShow() override {}
+    void OnMarinerDatabaseSelect() override;
+    void OnMarinerAgencySelect() override;
+    void OnMarinerShow() override;
 
     // The chart view's pick in the object inspector: the picked key is the object acted on.
     void ObjectInspectorSelect(const std::string& databaseName, const ce::GeoId& key);
@@ -118,6 +118,25 @@ public:
     void SelectObjectType(QTreeWidgetItem* node);
     QTreeWidgetItem* FindObjectType(const std::string& lowerText, QTreeWidgetItem* selected) const;
     bool BeginNewObject(std::vector<ce::GeoPoint>& vertices);
+
+    // New objects from a notice to mariners, on the FromMariner page: the open databases, the
+    // agency table of the chosen one (each source producing agency of its data sets with the
+    // charts it produced), the agency and chart lists, the chart shown in the main view, and
+    // the new object started in the chosen chart.
+    bool PrepareNoticePage();
+    void FillNoticeDatabases();
+    bool BuildAgencyTable();
+    void FillAgencyList();
+    void SelectAgency();
+    void SelectAgencyByAbbreviation(const std::string& abbreviation);
+    bool FillChartList(uint32_t agency);
+    void ReloadNoticeDatabase();
+    bool FindChartKey(uint32_t agency, const std::string& chart, ce::GeoId* key);
+    bool ShowChart(const ce::GeoId& key);
+    void ShowNoticeChart();
+    void ContinueFromNotice();
+    // Columns "U,Agency;T,Abbr;T,Name;Tb,ds"; a chart table "G,guids;T,name".
+    cTable& AgencyTable() { return agencies_; }
 
     // Attribute editing on the Attributes and MultiAttribute pages.
     bool FillAttributeList(const std::string& className, const std::string& partName, CFeatureEntry* feature);
@@ -205,6 +224,12 @@ private:
     int32_t chosenGeometryType_ = 0;
     int32_t chosenClassCode_ = 0;
     bool fromNotice_ = false;
+    // The notice page.
+    std::string noticeText_;
+    std::string agencyText_;
+    std::string chartText_;
+    ce::GeoId chartKey_{};
+    cTable agencies_;
 };
 
 }  // namespace korvan::manualupdates

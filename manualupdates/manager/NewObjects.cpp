@@ -176,7 +176,10 @@ void ManualUpdateManager::OnAddContinue()
         form_->ObjectKind = EditedObjectKind::Point;
     }
     fromNotice_ = form_->CheckMUAddFromNotice->isChecked();
-    // A new object from a notice to mariners is not offered yet: it is added as the officer's own.
+    if (fromNotice_ && PrepareNoticePage()) {
+        form_->ShowPage(static_cast<int>(MUPage::FromMariner));
+        return;
+    }
     if (BeginNewObject(form_->Vertices)) {
         form_->BtnMUMetricsSave->setText("Continue");
         form_->RefreshMetrics();
@@ -187,7 +190,16 @@ void ManualUpdateManager::OnAddContinue()
 bool ManualUpdateManager::BeginNewObject(std::vector<ce::GeoPoint>& vertices)
 {
     newMarinerObject_ = true;
-    targetDataSetKey_ = {};
+    std::string descriptor, source;
+    if (fromNotice_) {
+        // Added to the chart the notice amends, with the notice as the update's source.
+        newMarinerObject_ = false;
+        descriptor = noticeText_;
+        source = agencyText_ + "\\" + chartText_;
+        targetDataSetKey_ = chartKey_;
+    } else {
+        targetDataSetKey_ = {};
+    }
     edited_.Clear();
     edited_.children.Clear();
     edited_.classCode = chosenClassCode_;
@@ -210,6 +222,7 @@ bool ManualUpdateManager::BeginNewObject(std::vector<ce::GeoPoint>& vertices)
     if (tableColumn < 0 || entry.GetTable(tableColumn) == nullptr) return false;
     if (form_ != nullptr) form_->ShowComplexPanel(false);
     FillAttributeList(chosenTypeName_, {}, &edited_);
+    if (fromNotice_ && !descriptor.empty()) SetAttribute(edited_.attributes, ce::kAttrUpdateSource, win::Variant(descriptor + "  " + source));
     vertices.assign(1, ce::GeoPoint{});
     editMode_ = static_cast<int32_t>(ce::UpdateOperation::Add);
     return true;

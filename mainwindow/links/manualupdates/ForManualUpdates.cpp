@@ -9,6 +9,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/Objinspctor.h"
+#include "chartview/Legend.h"
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
@@ -96,6 +97,23 @@ void ChartsOfForm::HighlightObjectInViews(manualupdates::ViewKind kind, const st
 void ChartsOfForm::RedrawAllViews()
 {
     if (form_.ChartManager) form_.ChartManager->RedrawAllViews();
+}
+
+int ChartsOfForm::InstalledDatabaseCount() const { return form_.ChartManager ? form_.ChartManager->GetDatabaseCount() : 0; }
+
+int ChartsOfForm::ShowDatasetInViews(manualupdates::ViewKind kind, const std::string& databaseName, const ce::GeoId& dataSetKey)
+{
+    if (!form_.ChartManager) return 1;
+    return form_.ChartManager->ShowDatasetInViews(static_cast<int32_t>(kind), databaseName, dataSetKey);
+}
+
+std::vector<manualupdates::LegendCell> ChartsOfForm::LegendCells() const
+{
+    std::vector<manualupdates::LegendCell> cells;
+    std::vector<chartview::TMapLegendData> records;
+    if (!form_.MainView || !form_.MainView->GetLegendData(&records, nullptr, false, false)) return cells;
+    for (const chartview::TMapLegendData& r : records) cells.push_back({r.databaseName, r.cellName, r.atPosition, r.dataType});
+    return cells;
 }
 
 ManualUpdateWindow::ManualUpdateWindow(TForm1& form)

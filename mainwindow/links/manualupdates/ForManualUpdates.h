@@ -42,9 +42,13 @@ public:
     explicit ChartsOfForm(TForm1& form) : form_(form) {}
     bool Ready() const override;
     std::vector<std::string> OpenDatabaseNames() const override;
+    int InstalledDatabaseCount() const override;
     std::shared_ptr<ce::Database> Database(const std::string& name) const override;
     void HighlightObjectInViews(manualupdates::ViewKind kind, const std::string& keyText, bool redraw) override;
     void RedrawAllViews() override;
+    int ShowDatasetInViews(manualupdates::ViewKind kind, const std::string& databaseName, const ce::GeoId& dataSetKey) override;
+    // The main view's legend records around its centre.
+    std::vector<manualupdates::LegendCell> LegendCells() const override;
 
 private:
     TForm1& form_;

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
+
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -19,11 +24,14 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
+#include "chartview/Legend.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/InfoRecord.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -34,6 +42,7 @@
 #include "manualupdates/forms/Unitmumessage.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/manager/UpdateObjectReads.h"
 #include "manualupdates/model/FeatureEntry.h"
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
@@ -74,7 +83,8 @@ protected:
         EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, 180, [&] { return view.ShowsGeometry(1) && view.IsSceneCurrent(1); }));
         return true;
     }
-    // The main view at 1:15000 around the position, drawn anew.
+    // The main view at 1:15000 around the position, drawn anew: the scene shown is the one of
+    // that centre (its position in the middle of the picture).
     void DrawAround(const ce::GeoPoint& centre)
     {
         chartview::MapView& view = *form->MainView;
@@ -84,7 +94,12 @@ protected:
         view.Refresh();
         QElapsedTimer waited;
         waited.start();
-        const auto drawn = [&] { return view.committedScenes() > scenes && view.IsSceneCurrent(1); };
+        const auto inTheMiddle = [&] {
+            QPoint at;
+            const QSize shown = view.ShownImage().size();
+            return view.GeoToScreen(centre, at) && std::abs(at.x() - shown.width() / 2) <= 2 && std::abs(at.y() - shown.height() / 2) <= 2;
+        };
+        const auto drawn = [&] { return view.committedScenes() > scenes && view.IsSceneCurrent(1) && inTheMiddle(); };
         while (!drawn() && waited.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         EXPECT_TRUE(drawn());
     }
@@ -442,6 +457,119 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
     EXPECT_EQ(at.west, movedTo.lon);
     EXPECT_EQ(at.north, movedTo.lat);
     EXPECT_EQ(soundingOf(added), win::Variant(2.0));  // its attributes stay
+    mu.hide();
+}
+
+// A new obstruction from a notice to mariners. With the chart at the main view's centre the page
+// takes its database, agency and chart from there; with the view elsewhere the chart is shown
+// first. Committed, the obstruction is in the chart of the notice, its update carries the notice,
+// the agency and the chart as its source, and the history lists it under that chart.
+TEST_F(ManualUpdateStartupTest, AnObstructionFromANoticeToMarinersGoesToTheNoticesChart)
+{
+    if (!StartNearOwnShip()) GTEST_SKIP() << "no NOAA cell";
+    chartview::MapView& view = *form->MainView;
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    const ce::GeoPoint ownShip = ce::geo::toGeoPoint(kLonDeg, kLatDeg);
+    DrawAround(ownShip);
+    // The cell at the view's centre, as the legend lists it.
+    std::vector<chartview::TMapLegendData> legend;
+    ASSERT_TRUE(view.GetLegendData(&legend, nullptr, false, false));
+    const auto centre = std::find_if(legend.begin(), legend.end(), [](const chartview::TMapLegendData& d) { return d.atPosition; });
+    ASSERT_NE(centre, legend.end());
+    const QString chart = QString::fromStdString(centre->cellName);
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    const auto toTheNoticePage = [&] {
+        mu.BtnMUAddNew->click();
+        ASSERT_EQ(mu.CurrentPage(), MUPage::Add);
+        mu.EditMUAddFind->setText(QString::fromStdString(dictionary->objectClassByAcronym("OBSTRN")->name).toLower());
+        mu.BtnMUAddFind->click();
+        ASSERT_TRUE(mu.BtnMUAddOk->isEnabled());
+        mu.CheckMUAddFromNotice->setChecked(true);
+        mu.BtnMUAddOk->click();
+        ASSERT_EQ(mu.CurrentPage(), MUPage::FromMariner);
+    };
+    toTheNoticePage();
+    EXPECT_EQ(mu.ComboMUMarinerDatabase->currentText().toStdString(), centre->databaseName);
+    EXPECT_EQ(mu.ComboMUMarinerAgency->currentText(), "US");
+    EXPECT_EQ(mu.EditMUMarinerAgency->text(), "Office of Coast Survey, USA");
+    EXPECT_EQ(mu.ComboMUMarinerSource->currentText(), chart);
+    EXPECT_FALSE(mu.HistoryEnabled());
+    mu.EditMUMarinerNotice->setText("NM 52/26");
+    test::ReviewDayAndNight(mu, "manual-update-form-notice");
+    mu.BtnMUMarinerCancel->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+
+    // The view elsewhere: "Continue" shows the chart at its compilation scale first.
+    DrawAround(ce::geo::toGeoPoint(-60.0, 20.0));
+    toTheNoticePage();
+    mu.ComboMUMarinerDatabase->setCurrentIndex(mu.ComboMUMarinerDatabase->findText(QString::fromStdString(centre->databaseName)));
+    emit mu.ComboMUMarinerDatabase->activated(mu.ComboMUMarinerDatabase->currentIndex());
+    ASSERT_EQ(mu.ComboMUMarinerAgency->currentText(), "US");
+    mu.ComboMUMarinerSource->setCurrentIndex(mu.ComboMUMarinerSource->findText(chart));
+    ASSERT_EQ(mu.ComboMUMarinerSource->currentText(), chart);
+    mu.EditMUMarinerNotice->setText("NM 52/26");
+    manualupdates::TFormMUMessage& question = messagePanel;
+    runner.Answer([&](QDialog&) {
+        EXPECT_EQ(question.LabelMessage->text(), "Do you want to add an object to the Chart '" + chart + "'?");
+        question.BtnYes->click();
+        return question.result();
+    });
+    mu.BtnMUMarinerOk->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(centre->databaseName);
+    ASSERT_TRUE(database);
+    std::vector<uint8_t> record;
+    ASSERT_EQ(database->datasetInfo(ce::makeDatasetKey(centre->cellName), record), win::S_OK);
+    ce::DatasetInfoRecord info{};
+    std::memcpy(&info, record.data(), sizeof info);
+    EXPECT_EQ(view.scale(), info.compilationScale);
+    const ce::GeoPoint shown = view.center();
+    EXPECT_TRUE(shown.lon >= info.bounds.west && shown.lon <= info.bounds.east && shown.lat >= info.bounds.south &&
+                shown.lat <= info.bounds.north);
+
+    const QString deg = QChar(0xB0);
+    mu.GridMUMetrics->item(0, 1)->setText(" 38" + deg + " 54.300' N");
+    mu.GridMUMetrics->item(0, 2)->setText(" 76" + deg + " 24.300' W");
+    ASSERT_TRUE(mu.BtnMUMetricsSave->isEnabled());
+    mu.BtnMUMetricsSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    AnswerRespondent("Hansen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+
+    // Read back: the obstruction is in the notice's chart, its update names the notice.
+    const std::string source = "NM 52/26  US\\" + chart.toStdString();
+    const int32_t obstruction = dictionary->objectClassByAcronym("OBSTRN")->code;
+    std::shared_ptr<ce::UpdateObjectIterator> updates;
+    ASSERT_EQ(database->manualUpdate()->updateObjects(ce::makeDatasetKey(centre->cellName), updates), win::S_OK);
+    std::shared_ptr<ce::ChartObject> update, added;
+    while (updates->next(update) == win::S_OK && update)
+        if (update->classCode() == obstruction) added = update;
+    ASSERT_TRUE(added);
+    win::Variant said;
+    ASSERT_EQ(added->attribute(ce::kAttrUpdateSource, said), win::S_OK);
+    EXPECT_EQ(said, win::Variant(source));
+    const std::optional<ce::GeoId> concerned = manualupdates::ReadConcernedKey(*added);
+    ASSERT_TRUE(concerned);
+    const ce::GeoId object = *concerned;
+    EXPECT_EQ(ce::cellNameOf(object), centre->cellName);
+    std::shared_ptr<ce::ChartObject> stored;
+    ASSERT_EQ(database->findObject(object, stored), win::S_OK);
+    ASSERT_EQ(stored->attribute(ce::kAttrUpdateSource, said), win::S_OK);
+    EXPECT_EQ(said, win::Variant(source));
+    // The history: under the chart's node, and the notice among the update's details.
+    QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(object);
+    ASSERT_NE(node, nullptr);
+    QTreeWidgetItem* top = node;
+    while (top->parent() != nullptr) top = top->parent();
+    EXPECT_EQ(top->text(0), chart);
+    ASSERT_EQ(node->childCount(), 1);
+    mu.TreeUpdateHistory->setCurrentItem(node->child(0));
+    EXPECT_TRUE(mu.MemoMUHistory->toPlainText().split('\n').contains("Source (updates source) : " + QString::fromStdString(source)))
+        << mu.MemoMUHistory->toPlainText().toStdString();
+    test::ReviewDayAndNight(mu, "manual-update-form-notice-added");
     mu.hide();
 }
 

@@ -20,6 +20,7 @@
 #include "manualupdates/forms/Unitmumessage.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ManualUpdateManager.h"
+#include "manualupdates/manager/test/AnsweredDialogs.h"
 #include "manualupdates/manager/test/MainWindowStandIn.h"
 #include "manualupdates/manager/test/TestCatalogue.h"
 #include "outside/chartengine/geo/Units.h"
@@ -53,9 +54,12 @@ public:
     std::shared_ptr<ce::Database> Database(const std::string&) const override { return db; }
     void HighlightObjectInViews(ViewKind, const std::string&, bool) override {}
     void RedrawAllViews() override { ++redraws; }
+    int InstalledDatabaseCount() const override { return static_cast<int>(OpenDatabaseNames().size()); }
+    int ShowDatasetInViews(ViewKind, const std::string&, const ce::GeoId&) override { return 1; }
+    std::vector<LegendCell> LegendCells() const override { return {}; }
 };
 
-class ManagerOnTheLayer : public ::testing::Test {
+class ManagerOnTheLayer : public ::testing::Test, protected AnsweredDialogs {
 protected:
     void SetUp() override
     {
@@ -178,12 +182,6 @@ protected:
     MainWindowStandIn window;
     TFormMU form{window};
     ManualUpdateManager manager{charts, &form};
-    TFormMUMessage panel;
-    TFormMUModifiedBy modifiedBy;
-    vcl::RecordingModalRunner runner;
-    vcl::ScopedService<vcl::ModalRunner> useRunner{runner};
-    vcl::RecordingMessageBoxes boxes;
-    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
 };
 
 TEST_F(ManagerOnTheLayer, HideShowDeleteAndRejectOnPointLineAndArea)

@@ -142,6 +142,9 @@ public:
         highlights.push_back(std::to_string(int(kind)) + (text.empty() ? "" : " " + text));
     }
     void RedrawAllViews() override { ++redraws; }
+    int InstalledDatabaseCount() const override { return static_cast<int>(OpenDatabaseNames().size()); }
+    int ShowDatasetInViews(ViewKind, const std::string&, const ce::GeoId&) override { return 1; }
+    std::vector<LegendCell> LegendCells() const override { return {}; }
 };
 
 class UpdateHistory : public ::testing::Test {

@@ -130,7 +130,7 @@ std::unique_ptr<Dictionary> Dictionary::load(const std::filesystem::path& folder
         if (line.empty() || line[0] == '#') continue;
         const size_t a = line.find(','), b = line.find(',', a + 1), c = line.find(',', b + 1);
         if (a == std::string::npos || b == std::string::npos || c == std::string::npos) continue;
-        d->agencies_[toInt(line.substr(b + 1, c - b - 1))] = line.substr(c + 1);
+        d->agencies_[toInt(line.substr(b + 1, c - b - 1))] = {line.substr(a + 1, b - a - 1), line.substr(c + 1)};
     }
     // The overlay's classes and attribute, where the tables lack them.
     if (!d->attribute(kOverlayAttribute.code)) d->attributes_.push_back(kOverlayAttribute);
@@ -203,7 +203,13 @@ std::vector<int32_t> Dictionary::enumValues(int32_t attributeCode) const
 std::string Dictionary::agencyName(int32_t code) const
 {
     const auto it = agencies_.find(code);
-    return it == agencies_.end() ? std::string() : it->second;
+    return it == agencies_.end() ? std::string() : it->second.name;
+}
+
+std::string Dictionary::agencyToken(int32_t code) const
+{
+    const auto it = agencies_.find(code);
+    return it == agencies_.end() ? std::string() : it->second.token;
 }
 
 }  // namespace ce

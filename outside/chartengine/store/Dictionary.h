@@ -52,12 +52,18 @@ public:
     std::vector<int32_t> enumValues(int32_t attributeCode) const;
     // The name of a producing agency by its code (s57agencies.csv); empty when unknown.
     std::string agencyName(int32_t code) const;
+    // Its two-letter token (e.g. "US" for 550); empty when unknown.
+    std::string agencyToken(int32_t code) const;
 
 private:
     std::vector<ObjectClassInfo> classes_;
     std::vector<AttributeInfo> attributes_;
     std::map<std::pair<int32_t, int32_t>, std::string> enumTexts_;
-    std::map<int32_t, std::string> agencies_;
+    struct Agency {
+        std::string token;
+        std::string name;
+    };
+    std::map<int32_t, Agency> agencies_;
 };
 
 // Splits one line of a comma-separated table; fields may be quoted ("a, b"), with "" for a quote.

@@ -119,6 +119,8 @@ TEST(Dictionary, ReadsGdalTables)
     EXPECT_EQ(dictionary->objectClass(-5), nullptr);
     EXPECT_EQ(dictionary->agencyName(550), "Office of Coast Survey, USA");
     EXPECT_EQ(dictionary->agencyName(-7), "");
+    EXPECT_EQ(dictionary->agencyToken(550), "US");
+    EXPECT_EQ(dictionary->agencyToken(-7), "");
 }
 
 TEST(Dictionary, SplitsQuotedFields)
