@@ -197,7 +197,12 @@ void TFormMU::SetValueEditor(ValueEditorKind kind)
     ComboMUAttrValue->setVisible(kind == ValueEditorKind::Choice);
     ComboMUAttrValue->setFixedWidth(std::max(0, w - 48));
     DateMUAttrValue->setVisible(date);
-    if (date) DateMUAttrValue->setDate(QDate::currentDate());
+    DateMUAttrValueCheck->setVisible(date);
+    if (date) {
+        DateMUAttrValue->setDate(QDate::currentDate());
+        DateMUAttrValueCheck->setChecked(false);
+        DateMUAttrValue->setEnabled(false);
+    }
     const bool wild = kind == ValueEditorKind::PeriodicDate;
     for (QCheckBox* box : {CheckMUAttrDayWild, CheckMUAttrMonthWild}) {
         box->setVisible(wild);
