@@ -71,12 +71,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // An editor already closed (hidden, its deletion pending) has nothing more to give.
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType() && !static_cast<QWidget*>(watched)->isVisible()) return false;
         const bool enter = event->type() == QEvent::KeyPress &&
                            (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
-        const bool handled = QStyledItemDelegate::eventFilter(watched, event);
-        // The cell is taken and its editor closed; the grid's Enter follows once that is done.
-        if (enter) QMetaObject::invokeMethod(&form_, [form = &form_] { form->GridMUMetricsKeyDown(Qt::Key_Return); }, Qt::QueuedConnection);
-        return handled;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!enter || edit == nullptr) return QStyledItemDelegate::eventFilter(watched, event);
+        // Enter takes the cell as it stands (a text the mask finds unfinished is refused by the
+        // reading, which puts the vertex back), closes the editor, then the grid's Enter follows.
+        emit commitData(edit);
+        emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+        QMetaObject::invokeMethod(&form_, [form = &form_] { form->GridMUMetricsKeyDown(Qt::Key_Return); }, Qt::QueuedConnection);
+        return true;
     }
 
 private:
