@@ -223,9 +223,7 @@ void TFormMU::ShowComplexPanel(bool on)
 {
     PanelMUAttrComplex->setVisible(on);
     LblMUAttrCaption->setVisible(!on);
-    if (!ComboMUAttrValue->isHidden()) SetValueEditor(ValueEditorKind::Choice);
-    else if (!BtnMUAttrValueEdit->isHidden()) SetValueEditor(ValueEditorKind::List);
-    else SetValueEditor(ValueEditorKind::Text);
+    SetValueEditor(valueEditor_);
 }
 
 void TFormMU::RefreshObjectInspector()

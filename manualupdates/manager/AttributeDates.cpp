@@ -59,6 +59,9 @@ std::optional<double> AttributeDateFromText(std::string_view text, bool periodic
     if (text.size() == 8) {
         const auto year = Digits(text.substr(0, 4)), month = Digits(text.substr(4, 2)), d = Digits(text.substr(6, 2));
         if (year && month && d) day = Day(*year, *month, *d);
+    } else if (periodic && text.size() == 6 && text.starts_with("--")) {
+        const auto month = Digits(text.substr(2, 2)), d = Digits(text.substr(4, 2));
+        if (month && d) day = Day(kYearLeftOut, *month, *d);
     } else if (periodic && text.size() == 4 && text.starts_with("--")) {
         if (const auto month = Digits(text.substr(2, 2))) day = Day(kYearLeftOut, *month, 1);
         dayIgnored = true;
@@ -79,6 +82,7 @@ std::optional<std::string> TextOfAttributeDate(double attributeDate, bool period
     char text[16];
     if (periodic && dayIgnored) std::snprintf(text, sizeof text, "--%02d", parts->month);
     else if (periodic && monthIgnored) std::snprintf(text, sizeof text, "---%02d", parts->day);
+    else if (periodic) std::snprintf(text, sizeof text, "--%02d%02d", parts->month, parts->day);
     else std::snprintf(text, sizeof text, "%04d%02d%02d", parts->year, parts->month, parts->day);
     return std::string(text);
 }

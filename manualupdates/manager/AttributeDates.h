@@ -1,8 +1,9 @@
 #pragma once
 // The date attributes of S-57 and their two forms. In the cells and in the chart database a
-// date is the text S-57 gives it: "CCYYMMDD"; a periodic date (PERSTA, PEREND: a seasonal
-// object's period) may also be "--MM" (the same month each year) or, with its month left out,
-// "---DD" (ISO 8601's day of every month). While the Attributes page edits it, a date is an
+// date is the text S-57 gives it: "CCYYMMDD"; a periodic date (PERSTA, PEREND: the period of a
+// seasonal object, the same each year) is written "--MMDD" (that day each year), "--MM" (that
+// month each year, the day left out) or, with its month left out, "---DD" (ISO 8601's day of
+// every month), and read in those forms and as "CCYYMMDD". While the Attributes page edits it, a date is an
 // attribute date: the OLE date of the day at midnight plus the flag milliseconds of
 // chartsupport/ChartDates.h (32 periodic, 16 month ignored, 8 day ignored, 4 and 2 always).
 

@@ -615,7 +615,7 @@ TEST_F(ManualUpdateStartupTest, AStructureIsEditedWithItsLightAndANewPart)
     ASSERT_EQ(lines.size(), 1);
     mu.ListMUAttributes->setCurrentItem(lines.front());
     emit mu.ListMUAttributes->clicked(mu.ListMUAttributes->currentIndex());
-    ASSERT_FALSE(mu.DateMUAttrValue->isHidden());
+    ASSERT_FALSE(mu.DateMUAttrValue->isHidden()) << mu.EditMUAttrValue->text().toStdString();
     ASSERT_FALSE(mu.CheckMUAttrDayWild->isHidden());
     mu.DateMUAttrValueCheck->setChecked(true);
     mu.DateMUAttrValue->setDate(QDate(2026, 5, 1));

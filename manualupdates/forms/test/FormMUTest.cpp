@@ -325,6 +325,11 @@ TEST_F(ManualUpdateForm, ValueEditorKindsLayOutTheValueRow)
     form.ShowComplexPanel(false);
     EXPECT_TRUE(!form.ComboMUAttrValue->isHidden());
     EXPECT_TRUE(!form.LblMUAttrCaption->isHidden());
+    form.SetValueEditor(ValueEditorKind::PeriodicDate);
+    form.ShowComplexPanel(true);
+    EXPECT_TRUE(!form.DateMUAttrValue->isHidden());
+    EXPECT_TRUE(!form.DateMUAttrValueCheck->isHidden());
+    EXPECT_TRUE(!form.CheckMUAttrMonthWild->isHidden());
 }
 
 TEST_F(ManualUpdateForm, TheFormStartsAsDesigned)

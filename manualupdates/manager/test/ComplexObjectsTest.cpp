@@ -223,7 +223,8 @@ TEST(AttributeDates, StoredTextsAndEditedDatesCorrespond)
         std::optional<long> flagMilliseconds;
         const char* back;  // the text the date gives again
     } const cases[] = {
-        {"20250415", false, 6, "20250415"},   {"20250415", true, 38, "20250415"}, {"--04", true, 46, "--04"},
+        {"20250415", false, 6, "20250415"},   {"20250415", true, 38, "--0415"}, {"--0415", true, 38, "--0415"},
+        {"--0229", true, 38, "--0229"},       {"--0230", true, std::nullopt, ""}, {"--04", true, 46, "--04"},
         {"---15", true, 54, "---15"},         {"--04", false, std::nullopt, ""},  {"20250230", false, std::nullopt, ""},
         {"2025", false, std::nullopt, ""},    {"2025041", false, std::nullopt, ""}, {"--13", true, std::nullopt, ""},
         {"2025-4-1", false, std::nullopt, ""}, {"", true, std::nullopt, ""},
