@@ -97,7 +97,9 @@ void ManualUpdateManager::BuildComplexTree(const std::string& className)
     const QString catalogueName = QString::fromStdString(std::string(row.GetText(row.ColumnIndex("name")).View())).trimmed();
     QTreeWidgetItem* top = NewNode(catalogueName.toStdString(), kObjectImage, complexEntries_.back().get());
     tree->addTopLevelItem(top);
-    if (dictionary_) catalogue_->AddDefaultAttributes(className, {}, &edited_, dictionary_.get());
+    // A new object gets the catalogue's defaults; an object read from the chart keeps what it
+    // has (no default is made up for the values the chart leaves out).
+    if (dictionary_ && edited_.attributes.Empty()) catalogue_->AddDefaultAttributes(className, {}, &edited_, dictionary_.get());
     for (CGeoFeature* part = edited_.children.First(); part != nullptr && dictionary_; part = part->next) {
         const ce::ObjectClassInfo* c = dictionary_->objectClass(part->classCode);
         if (c == nullptr) break;

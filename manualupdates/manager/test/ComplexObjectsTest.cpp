@@ -176,6 +176,7 @@ TEST_F(ComplexObjectsOnTheLayer, ABeaconIsEditedWithItsLightAndANewTopmark)
     // and the new topmark on the beacon's place, its slave.
     EXPECT_EQ(AttributeOf(beacon.id, "OBJNAM"), win::Variant(std::string("No 4")));
     EXPECT_EQ(AttributeOf(beacon.id, "DATEND"), win::Variant(std::string("20300115")));
+    EXPECT_TRUE(AttributeOf(beacon.id, "CATLAM").IsEmpty()) << "no default made up for what the chart leaves out";
     EXPECT_EQ(AttributeOf(light.id, "PERSTA"), win::Variant(std::string("--04")));
     const std::vector<GeoId> parts = PartsOf(beacon.id);
     ASSERT_EQ(parts.size(), 2u) << "the light once, and the topmark";
