@@ -8,13 +8,16 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "core/helpers/GeoSegments.h"
+#include "manualupdates/forms/CoordinateEditMask.h"
 #include "manualupdates/forms/CoordinateText.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -32,8 +35,78 @@ bool IsEntered(const ce::GeoPoint& p) { return !IsEmptyEntry(p) && !IsZeroEntry(
 
 }  // namespace
 
+// The cell editor of the Lat and Lon cells: a line with the column's edit mask, whose text
+// is the pending edit while it is typed; Enter goes on to the grid's own keys once the cell is
+// taken.
+class MetricsCellEditor final : public QStyledItemDelegate {
+public:
+    explicit MetricsCellEditor(TFormMU& form) : QStyledItemDelegate(&form), form_(form) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row() + 1, column = index.column();
+        const QString mask = form_.GridMUMetricsGetEditMask(row, column);
+        if (mask.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* edit = new QLineEdit(parent);
+        edit->setInputMask(mask);
+        connect(edit, &QLineEdit::textEdited, &form_, [this, edit, row, column] {
+            form_.GridMUMetricsSetEditText(row, column, CellTextOfEditor(edit->displayText(), column));
+        });
+        return edit;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit == nullptr) return QStyledItemDelegate::setEditorData(editor, index);
+        edit->setText(EditorTextOfCell(index.data().toString(), index.column()));
+        edit->setCursorPosition(0);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (edit == nullptr) return QStyledItemDelegate::setModelData(editor, model, index);
+        model->setData(index, CellTextOfEditor(edit->displayText(), index.column()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // An editor already closed (hidden, its deletion pending) has nothing more to give.
+        if (event->type() == QEvent::FocusOut && watched->isWidgetType() && !static_cast<QWidget*>(watched)->isVisible()) return false;
+        const bool enter = event->type() == QEvent::KeyPress &&
+                           (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!enter || edit == nullptr) return QStyledItemDelegate::eventFilter(watched, event);
+        // Enter takes the cell as it stands (a text the mask finds unfinished is refused by the
+        // reading, which puts the vertex back), closes the editor, then the grid's Enter follows.
+        emit commitData(edit);
+        emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+        QMetaObject::invokeMethod(&form_, [form = &form_] { form->GridMUMetricsKeyDown(Qt::Key_Return); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    TFormMU& form_;
+};
+
+QString TFormMU::GridMUMetricsGetEditMask(int row, int column) const
+{
+    (void)row;
+    return CoordinateEditMask(column);
+}
+
+void TFormMU::GridMUMetricsSetEditText(int row, int column, const QString& text)
+{
+    EditText = text.toStdString();
+    EditRow = row;
+    EditCol = column;
+}
+
+void TFormMU::GridMUMetricsKeyDown(int key) { MetricsGridKey(key); }
+
 void TFormMU::ConnectMetricsGrid()
 {
+    GridMUMetrics->setItemDelegate(new MetricsCellEditor(*this));
     GridMUMetrics->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridMUMetrics->setSelectionMode(QAbstractItemView::SingleSelection);
     GridMUMetrics->setEditTriggers(QAbstractItemView::NoEditTriggers);

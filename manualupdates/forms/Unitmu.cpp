@@ -197,7 +197,12 @@ void TFormMU::SetValueEditor(ValueEditorKind kind)
     ComboMUAttrValue->setVisible(kind == ValueEditorKind::Choice);
     ComboMUAttrValue->setFixedWidth(std::max(0, w - 48));
     DateMUAttrValue->setVisible(date);
-    if (date) DateMUAttrValue->setDate(QDate::currentDate());
+    DateMUAttrValueCheck->setVisible(date);
+    if (date) {
+        DateMUAttrValue->setDate(QDate::currentDate());
+        DateMUAttrValueCheck->setChecked(false);
+        DateMUAttrValue->setEnabled(false);
+    }
     const bool wild = kind == ValueEditorKind::PeriodicDate;
     for (QCheckBox* box : {CheckMUAttrDayWild, CheckMUAttrMonthWild}) {
         box->setVisible(wild);
@@ -218,9 +223,7 @@ void TFormMU::ShowComplexPanel(bool on)
 {
     PanelMUAttrComplex->setVisible(on);
     LblMUAttrCaption->setVisible(!on);
-    if (!ComboMUAttrValue->isHidden()) SetValueEditor(ValueEditorKind::Choice);
-    else if (!BtnMUAttrValueEdit->isHidden()) SetValueEditor(ValueEditorKind::List);
-    else SetValueEditor(ValueEditorKind::Text);
+    SetValueEditor(valueEditor_);
 }
 
 void TFormMU::RefreshObjectInspector()

@@ -90,6 +90,11 @@ public:
     // "Save" of the Metrics page: the pending cell taken, the empty and zero entries removed, an
     // area turned clockwise, then the manager takes Vertices.
     void MetricsSave();
+    // The grid's cell editor: the edit mask of a cell (row 1 the first vertex), the text typed
+    // into it kept as the pending edit, and the keys of the grid.
+    QString GridMUMetricsGetEditMask(int row, int column) const;
+    void GridMUMetricsSetEditText(int row, int column, const QString& text);
+    void GridMUMetricsKeyDown(int key);
 
     // The geometry edited on the Metrics page, one entry a grid row; an entry of both
     // coordinates 0 is a vertex not yet given.
@@ -130,6 +135,7 @@ public:
     QComboBox* ComboMUAttrValue;
     QPushButton* BtnMUAttrValueEdit;
     QDateEdit* DateMUAttrValue;
+    QCheckBox* DateMUAttrValueCheck;  // the picker's check box: unticked, the date has no value
     QCheckBox* CheckMUAttrDayWild;
     QCheckBox* CheckMUAttrMonthWild;
     QWidget* PanelMUAttrComplex;

@@ -156,7 +156,10 @@ void TFormMU::BuildAttributesPage()
     DateMUAttrValue = Named(new QDateEdit(values), "DateMUAttrValue");
     DateMUAttrValue->setDisplayFormat(" dd.MM.yyyy");
     DateMUAttrValue->setCalendarPopup(true);
-    DateMUAttrValue->setGeometry(46, 2, 140, 26);
+    DateMUAttrValue->setGeometry(68, 2, 118, 26);
+    DateMUAttrValueCheck = Named(new QCheckBox(values), "DateMUAttrValueCheck");
+    DateMUAttrValueCheck->setGeometry(46, 4, 20, 22);
+    connect(DateMUAttrValueCheck, &QCheckBox::toggled, DateMUAttrValue, &QWidget::setEnabled);
     CheckMUAttrDayWild = Named(new QCheckBox("Ignore day", values), "CheckMUAttrDayWild");
     CheckMUAttrDayWild->setGeometry(196, 4, 120, 22);
     CheckMUAttrMonthWild = Named(new QCheckBox("Ignore month", values), "CheckMUAttrMonthWild");

@@ -4,14 +4,18 @@
 
 #include <cstdlib>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "chartsupport/ChartDates.h"
 #include "manualupdates/forms/Unitmu.h"
+#include "manualupdates/manager/AttributeDates.h"
 #include "outside/chartengine/store/Dictionary.h"
 
 namespace korvan::manualupdates {
@@ -19,10 +23,11 @@ namespace korvan::manualupdates {
 namespace {
 
 // How an attribute's value is edited and held, by its dictionary type.
-enum class ValueType { Enumerated, List, Integer, Real, Text };
+enum class ValueType { Enumerated, List, Integer, Real, Date, Text };
 
 ValueType TypeOf(const ce::AttributeInfo& a)
 {
+    if (IsDateAttribute(a.acronym)) return ValueType::Date;
     switch (a.type) {
     case 'E': return ValueType::Enumerated;
     case 'L': return ValueType::List;
@@ -67,6 +72,25 @@ private:
 
 // The leading number of a text ("12abc" 12, "-5" -5); 0 without digits.
 int64_t LeadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// The attribute date a value holds: a date, or the text a chart database keeps it as.
+std::optional<double> AttributeDateOf(const win::Variant& value, bool periodic)
+{
+    if (const win::OleDate* date = value.Get<win::OleDate>()) return date->days;
+    if (const std::string* text = value.Get<std::string>()) return AttributeDateFromText(*text, periodic);
+    return std::nullopt;
+}
+
+QDate CalendarDay(double oleDate)
+{
+    const std::optional<win::DateTimeParts> p = win::DecodeOleDate(oleDate);
+    return p ? QDate(p->year, p->month, p->day) : QDate();
+}
+
+std::optional<double> OleDay(const QDate& day)
+{
+    return day.isValid() ? win::EncodeOleDate({day.year(), day.month(), day.day(), 0, 0, 0, 0}) : std::nullopt;
+}
 
 }  // namespace
 
@@ -150,6 +174,28 @@ void ManualUpdateManager::ShowAttributeValue()
         listAttributeEntry_ = entry;
         controls_.EditMUAttrValue->setText(QString::fromStdString(ListValueText(a->acronym, *entry)));
         break;
+    case ValueType::Date: {
+        const bool periodic = IsPeriodicDateAttribute(a->acronym);
+        const std::optional<double> date = AttributeDateOf(value, periodic);
+        if (!value.IsEmpty() && !date) {
+            // A text that is no date is shown as it is, and kept unless it is changed.
+            form_->SetValueEditor(ValueEditorKind::Text);
+            if (const std::string* text = value.Get<std::string>()) controls_.EditMUAttrValue->setText(QString::fromStdString(*text));
+            break;
+        }
+        form_->SetValueEditor(periodic ? ValueEditorKind::PeriodicDate : ValueEditorKind::Date);
+        if (!date) break;
+        form_->DateMUAttrValueCheck->setChecked(true);
+        if (periodic) {
+            uint8_t monthIgnored = 0, dayIgnored = 0;
+            form_->DateMUAttrValue->setDate(CalendarDay(chartsupport::SplitVariantDateTime(*date, monthIgnored, dayIgnored)));
+            form_->CheckMUAttrDayWild->setChecked(dayIgnored != 0);
+            form_->CheckMUAttrMonthWild->setChecked(monthIgnored != 0);
+        } else {
+            form_->DateMUAttrValue->setDate(CalendarDay(chartsupport::VariantDateToDate(*date)));
+        }
+        break;
+    }
     case ValueType::Text:
         form_->SetValueEditor(ValueEditorKind::Text);
         if (const std::string* text = value.Get<std::string>()) controls_.EditMUAttrValue->setText(QString::fromStdString(*text));
@@ -177,6 +223,19 @@ void ManualUpdateManager::StoreAttributeValue()
     } else if (edit != nullptr && !edit->isHidden() && form_->BtnMUAttrValueEdit->isHidden()) {
         const std::string text = edit->text().toStdString();
         entry->value = text.empty() ? win::Variant() : win::Variant(text);
+    } else if (!form_->DateMUAttrValue->isHidden()) {
+        const std::optional<double> day = OleDay(form_->DateMUAttrValue->date());
+        if (!form_->DateMUAttrValueCheck->isChecked() || !day || a == nullptr) {
+            entry->value = win::Variant();
+            return;
+        }
+        const bool periodic = IsPeriodicDateAttribute(a->acronym);
+        const double date = periodic ? chartsupport::MakeAttributeDate(*day, 1, form_->CheckMUAttrMonthWild->isChecked(),
+                                                                         form_->CheckMUAttrDayWild->isChecked(), 1, 1)
+                                     : chartsupport::MakeAttributeDate(*day, 0, 0, 0, 1, 1);
+        // A stored text that says the same date stays as it is.
+        if (entry->value.Get<std::string>() != nullptr && AttributeDateOf(entry->value, periodic) == date) return;
+        entry->value = win::Variant(win::OleDate{date});
     }
     // A list is stored by the MultiAttribute page's "Ok".
 }
@@ -292,6 +351,23 @@ void ManualUpdateManager::OnMultiRemove()
         return;
     QListWidget* selected = controls_.ListMultiAttrSelected;
     for (QListWidgetItem* item : selected->selectedItems()) controls_.ListMultiAttrAvailable->addItem(selected->takeItem(selected->row(item)));
+}
+
+}  // namespace korvan::manualupdates
+
+namespace korvan::manualupdates {
+
+void ManualUpdateManager::StoreAttributeArrays(const CFeatureEntry& feature, ce::AttributeArrays* out) const
+{
+    feature.GetAttributeArrays(out);
+    // The chart database keeps dates as their texts.
+    for (size_t i = 0; i < out->values.size(); ++i) {
+        const win::OleDate* date = out->values[i].Get<win::OleDate>();
+        const ce::AttributeInfo* a = date != nullptr && dictionary_ ? dictionary_->attribute(out->codes[i]) : nullptr;
+        if (a == nullptr || !IsDateAttribute(a->acronym)) continue;
+        const std::optional<std::string> text = TextOfAttributeDate(date->days, IsPeriodicDateAttribute(a->acronym));
+        out->values[i] = text ? win::Variant(*text) : win::Variant();
+    }
 }
 
 }  // namespace korvan::manualupdates

@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumodifiedby.h"
@@ -87,9 +88,8 @@ bool ManualUpdateManager::BeginModifyAttributes(const ce::GeoId& key)
         const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
         RenewDictionary();
         if (!object || !dictionary_) return false;
-        edited_.Clear();
-        edited_.children.Clear();
-        if (win::FAILED(edited_.LoadFromObject(object.get()))) return false;
+        ClearEditedObject();
+        if (win::FAILED(LoadFeatureTree(edited_, *object))) return false;
         edited_.identifier = ObjectKeyOf(*object);
         if (const char* refusal = EditRefusal(EditStateOf(*layer, *object, *catalogue_, dictionary_.get()))) {
             ShowMessage(refusal);
@@ -101,9 +101,15 @@ bool ManualUpdateManager::BeginModifyAttributes(const ce::GeoId& key)
             ShowMessage("Couldn't edit this object");
             return false;
         }
-        // The parts of a complex object are not edited here: the object's own attributes are.
-        form_->ShowComplexPanel(false);
-        FillAttributeList(entry, {}, &edited_);
+        if (!edited_.children.Empty()) {
+            form_->ShowComplexPanel(true);
+            form_->TreeComplexAttributes->setUpdatesEnabled(false);
+            BuildComplexTree(entry);
+            form_->TreeComplexAttributes->setUpdatesEnabled(true);
+        } else {
+            form_->ShowComplexPanel(false);
+            FillAttributeList(entry, {}, &edited_);
+        }
         editMode_ = static_cast<int32_t>(Op::ModifyAttributes);
         return true;
     } catch (const std::exception&) {
@@ -131,10 +137,9 @@ bool ManualUpdateManager::BeginModifyMetrics(const ce::GeoId& key, std::vector<c
         ShowMessage(refusal);
         return false;
     }
-    edited_.Clear();
-    edited_.children.Clear();
+    ClearEditedObject();
     try {
-        if (win::FAILED(edited_.LoadFromObject(object.get()))) return false;
+        if (win::FAILED(LoadFeatureTree(edited_, *object))) return false;
     } catch (const MetricsError&) {
         return false;
     }
@@ -157,15 +162,21 @@ bool ManualUpdateManager::SaveEdit(std::vector<ce::GeoPoint>& vertices, ce::GeoI
     return CommitUpdate(static_cast<Op>(editMode_), &vertices, newKey);
 }
 
-void ManualUpdateManager::CancelEdit()
+void ManualUpdateManager::ClearEditedObject()
 {
-    targetDataSetKey_ = {};
-    edited_.Clear();
-    edited_.children.Clear();
+    ReleaseComplexEntries();
     listedFeature_ = nullptr;
     listAttributeEntry_ = nullptr;
     selectedAttribute_ = -1;
     attributeCodes_.clear();
+    edited_.Clear();
+    edited_.children.Clear();
+}
+
+void ManualUpdateManager::CancelEdit()
+{
+    targetDataSetKey_ = {};
+    ClearEditedObject();
     if (form_ != nullptr) form_->Vertices.clear();
 }
 
@@ -188,11 +199,7 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
     }
     if (newKey != nullptr) *newKey = {};
     const auto discard = [&] {
-        edited_.Clear();
-        edited_.children.Clear();
-        listedFeature_ = nullptr;
-        listAttributeEntry_ = nullptr;
-        selectedAttribute_ = -1;
+        ClearEditedObject();
         return true;
     };
     const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
@@ -207,7 +214,7 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
         dataSet = &dataSetKey;
     }
     ce::AttributeArrays attributes;
-    edited_.GetAttributeArrays(&attributes);
+    StoreAttributeArrays(edited_, &attributes);
     if (operation == Op::ModifyAttributes) {
         edited_.SaveMetricsToArray(&geometry);
         kind = static_cast<uint32_t>(edited_.metrics.Type());
@@ -218,6 +225,24 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
         return discard();
     }
     const ce::GeoId finishKey = dataSet != nullptr && !IsNullKey(dataSet) ? *dataSet : DataSetKeyOf(applied);
+    // The parts go with the object, on its geometry: a part added in this edit is added, the
+    // others take the object's operation; each is related to the object as its slave.
+    for (const CGeoFeature* part = edited_.children.First(); part != nullptr; part = part->next) {
+        const Op partOperation = operation == Op::Add || IsNullKey(&part->identifier) ? Op::Add : operation;
+        ce::AttributeArrays partAttributes;
+        StoreAttributeArrays(*part, &partAttributes);
+        ce::GeoId partKey{};
+        if (win::FAILED(layer->apply(&finishKey, part->identifier, partOperation, part->classCode, &partAttributes, kind, geometry, &partKey))) {
+            ShowMessage("Couldn't update the object");
+            layer->finish(finishKey);  // what was applied before stays applied
+            return discard();
+        }
+        if (win::FAILED(layer->relate(finishKey, applied, partKey))) {
+            ShowMessage("Couldn't add relation to the updated object");
+            layer->finish(finishKey);
+            return discard();
+        }
+    }
     if (win::FAILED(layer->finish(finishKey))) return discard();
     discard();
     if (newKey != nullptr) *newKey = applied;

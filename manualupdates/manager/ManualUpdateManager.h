@@ -6,8 +6,9 @@
 // Built: the object catalogue loaded at each show, the database list, the history tree with
 // its details and buttons, "Highlight", "Reject", "Delete Object" and "Hide"/"Show", new objects
 // from the object type tree, "Modify Attributes" and "Modify Metrics", each committed with the
-// respondent of the Modified By dialog, and new objects from a notice to mariners, added to the
-// chart the notice amends. Not built: the parts of complex objects.
+// respondent of the Modified By dialog; complex objects (a structure with its parts, such as
+// a beacon with its light) edited as a tree of the object and its parts, committed together;
+// and new objects from a notice to mariners, added to the chart the notice amends.
 
 #include <memory>
 #include <string>
@@ -28,6 +29,14 @@ class Dictionary;
 namespace korvan::manualupdates {
 
 class TFormMU;
+
+// One node of the complex object tree: the complex class's catalogue name, the part type's
+// catalogue name (empty for the object itself) and the feature the node stands for (not owned).
+struct complectObject {
+    std::string className;
+    std::string partName;
+    CFeatureEntry* feature = nullptr;
+};
 
 // The catalogue file, in the program folder or below the chart engine's folder.
 inline constexpr const char* kCatalogueFile = "ManUpdate.htm";
@@ -61,10 +70,10 @@ public:
     void OnAttributeValueChange() override {}
     void OnAttributeValueSelect() override {}
     void OnAttributeValueEdit() override;
-    void OnComplexAttributeChange() override {}
+    void OnComplexAttributeChange() override;
     void OnComplexAttributeSelect() override {}
-    void OnComplexAttributeAdd() override {}
-    void OnComplexAttributeDelete() override {}
+    void OnComplexAttributeAdd() override;
+    void OnComplexAttributeDelete() override;
     void OnMultiAvailableSelect(bool doubleClick) override;
     void OnMultiSelectedSelect(bool doubleClick) override;
     void OnMultiAdd() override;
@@ -149,6 +158,21 @@ public:
     void MoveToSelected(int index);
     void StoreListValue();
 
+    // Complex objects: the tree of the object and its parts (image 2 the object, 3 a part), the
+    // attributes of the node selected, a part of the type chosen added (several lights, else one
+    // part of a type), the selected part deleted after the question.
+    void BuildComplexTree(const std::string& className);
+    void ShowComplexSelection();
+    void AddComplexPart();
+    void DeleteComplexPart();
+    // The tree emptied and its nodes' entries freed.
+    void ReleaseComplexEntries();
+    const std::vector<std::unique_ptr<complectObject>>& ComplexEntries() const { return complexEntries_; }
+    // Key, class, attributes and geometry of the object, and its parts (the objects it holds as
+    // slaves) as child features, theirs in turn; an object met twice is loaded once. Throws
+    // MetricsError for malformed geometry.
+    HRESULT LoadFeatureTree(CGeoFeature& feature, const ce::ChartObject& object);
+
     // The edits: opened on an existing object (true: the page may show), saved or cancelled.
     bool BeginModifyAttributes(const ce::GeoId& key);
     bool BeginModifyMetrics(const ce::GeoId& key, std::vector<ce::GeoPoint>* vertices);
@@ -184,6 +208,10 @@ private:
     void FinishChange(const ce::GeoId& key);
     void FinishCommit(const ce::GeoId& key);
     void ClearHighlights();
+    // The edited object and its parts emptied, with every reference into them.
+    void ClearEditedObject();
+    // The attributes of a feature as the layer takes them (dates as their texts).
+    void StoreAttributeArrays(const CFeatureEntry& feature, ce::AttributeArrays* out) const;
     void ReturnToInitialPage();
     void CancelAndReturn();
     // The dictionary of the database in the list, kept for the edit.
@@ -219,6 +247,9 @@ private:
     std::vector<int32_t> attributeCodes_;
     CAttributeEntry* listAttributeEntry_ = nullptr;
     std::string listAttributeAcronym_;
+    // The complex object tree.
+    std::string complexClassName_;
+    std::vector<std::unique_ptr<complectObject>> complexEntries_;
     // The new object.
     std::string chosenTypeName_;
     int32_t chosenGeometryType_ = 0;

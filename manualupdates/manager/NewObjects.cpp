@@ -200,8 +200,7 @@ bool ManualUpdateManager::BeginNewObject(std::vector<ce::GeoPoint>& vertices)
     } else {
         targetDataSetKey_ = {};
     }
-    edited_.Clear();
-    edited_.children.Clear();
+    ClearEditedObject();
     edited_.classCode = chosenClassCode_;
     edited_.metrics.SetType(chosenGeometryType_);
     int32_t row = -1;
@@ -216,13 +215,15 @@ bool ManualUpdateManager::BeginNewObject(std::vector<ce::GeoPoint>& vertices)
     const int tableColumn = entry.ColumnIndex("table");
     const bool complex = childColumn >= 0 && entry.GetTable(childColumn) != nullptr;
     if (complex) {
-        // The parts of a complex object are not edited here.
-        return false;
+        if (form_ != nullptr) form_->ShowComplexPanel(true);
+        BuildComplexTree(chosenTypeName_);
+    } else {
+        if (tableColumn < 0 || entry.GetTable(tableColumn) == nullptr) return false;
+        if (form_ != nullptr) form_->ShowComplexPanel(false);
+        FillAttributeList(chosenTypeName_, {}, &edited_);
     }
-    if (tableColumn < 0 || entry.GetTable(tableColumn) == nullptr) return false;
-    if (form_ != nullptr) form_->ShowComplexPanel(false);
-    FillAttributeList(chosenTypeName_, {}, &edited_);
-    if (fromNotice_ && !descriptor.empty()) SetAttribute(edited_.attributes, ce::kAttrUpdateSource, win::Variant(descriptor + "  " + source));
+    if (fromNotice_ && !descriptor.empty())
+        SetAttribute(edited_.attributes, ce::kAttrUpdateSource, win::Variant(descriptor + "  " + source));
     vertices.assign(1, ce::GeoPoint{});
     editMode_ = static_cast<int32_t>(ce::UpdateOperation::Add);
     return true;

@@ -11,6 +11,7 @@
 #include "manualupdates/forms/Unitmumodifiedby.h"
 #include "manualupdates/manager/ObjectEditState.h"
 #include "manualupdates/manager/UpdateObjectReads.h"
+#include "outside/chartengine/store/Records.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
@@ -145,6 +146,26 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
                                  withAttributes ? &attributes : nullptr, 0, {}, &applied))) {
         ShowMessage("Couldn't update the object");
         return true;
+    }
+    // The parts of a complex object go the same way; a part already so (hidden, shown or
+    // deleted on its own) is passed over. Nothing is related.
+    std::shared_ptr<ce::ChartObject> whole;
+    std::vector<ce::ObjectRelation> parts;
+    if (database->findObject(target, whole) == win::S_OK && whole) whole->related(parts);
+    for (const ce::ObjectRelation& r : parts) {
+        std::shared_ptr<ce::ChartObject> part;
+        if (r.indicator != ce::kRelationSlave || database->findObject(r.object, part) != win::S_OK || !part) continue;
+        const uint32_t flags = FlagsOf(*part);
+        const bool removedPart = (flags & ce::kUpdateRemovedFromDisplay) != 0;
+        if ((operation == Op::Hide && removedPart) || (operation == Op::Show && !removedPart) ||
+            (operation == Op::Delete && (flags & ce::kUpdateWasDeleted) != 0))
+            continue;
+        if (win::FAILED(layer->apply(&dataSetKey, r.object, operation, withAttributes ? part->classCode() : 0,
+                                     withAttributes ? &attributes : nullptr, 0, {}, nullptr))) {
+            ShowMessage("Couldn't update the object");
+            layer->finish(dataSetKey);  // what was applied before stays applied
+            return true;
+        }
     }
     if (win::FAILED(layer->finish(dataSetKey))) return true;
     // Hiding and showing keep the selected update's node; an object picked in the inspector

@@ -37,6 +37,16 @@ public:
         last_ = entry;
         ++count_;
     }
+    // Unlinks an entry of this list without destroying it: the caller owns it from then on.
+    void Remove(Entry* entry)
+    {
+        if (entry->previous) entry->previous->next = entry->next;
+        else first_ = entry->next;
+        if (entry->next) entry->next->previous = entry->previous;
+        else last_ = entry->previous;
+        entry->next = entry->previous = nullptr;
+        --count_;
+    }
     // Detaches the entries from the front one by one and destroys each.
     void Clear()
     {

@@ -31,10 +31,23 @@ bool isGeographic(const ce::ObjectClassInfo& c)
 // A category attribute names the sub-types of its class.
 bool isKey(const ce::AttributeInfo& a) { return std::string_view(a.acronym).starts_with("CAT"); }
 
-void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, char geometry, std::ostream& out)
+// Structures that carry equipment (S-57's master objects), and the equipment that stands on
+// them as their parts (the slaves), in the order the parts are offered.
+constexpr std::string_view kStructures[] = {"BCNCAR", "BCNISD", "BCNLAT", "BCNSAW", "BCNSPP", "BOYCAR", "BOYINB",
+                                            "BOYISD", "BOYLAT", "BOYSAW", "BOYSPP", "BUISGL", "LITFLT", "LITVES",
+                                            "LNDMRK", "MORFAC", "OFSPLF", "PILPNT", "SILTNK"};
+constexpr std::string_view kEquipment[] = {"LIGHTS", "TOPMAR", "FOGSIG", "RTPBCN", "RETRFL", "DAYMAR", "RDOSTA"};
+
+bool isStructure(const ce::ObjectClassInfo& c)
 {
-    out << "<li>" << text(c.name) << "\n<table>\n<tr><td>acronim</td><td>" << text(c.acronym) << "</td><td></td><td>" << geometry
-        << "</td></tr>\n";
+    for (const std::string_view s : kStructures)
+        if (c.acronym == s) return true;
+    return false;
+}
+
+void writeTable(const ce::Dictionary& d, const ce::ObjectClassInfo& c, char geometry, std::ostream& out)
+{
+    out << "<table>\n<tr><td>acronim</td><td>" << text(c.acronym) << "</td><td></td><td>" << geometry << "</td></tr>\n";
     for (const int32_t code : c.attributes) {
         const ce::AttributeInfo* a = d.attribute(code);
         if (!a) continue;
@@ -48,6 +61,21 @@ void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, char geom
         out << "</td></tr>\n";
     }
     out << "</table>\n";
+}
+
+// An entry: the class's table; a point structure also lists its part types, each with its table.
+void writeEntry(const ce::Dictionary& d, const ce::ObjectClassInfo& c, char geometry, std::ostream& out)
+{
+    out << "<li>" << text(c.name) << "\n";
+    writeTable(d, c, geometry, out);
+    if (geometry != 'P' || !isStructure(c)) return;
+    out << "<ul>\n";
+    for (const std::string_view acronym : kEquipment)
+        if (const ce::ObjectClassInfo* part = d.objectClassByAcronym(acronym)) {
+            out << "<li>" << text(part->name) << "\n";
+            writeTable(d, *part, geometry, out);
+        }
+    out << "</ul>\n";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "chartmanager/MapManager.h"
@@ -32,11 +34,13 @@
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/InfoRecord.h"
 #include "outside/chartengine/store/ManualUpdate.h"
+#include "outside/chartengine/store/Records.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "manualupdates/forms/CoordinateEditMask.h"
 #include "manualupdates/forms/CoordinateText.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "manualupdates/forms/Unitmumessage.h"
@@ -120,6 +124,33 @@ protected:
             respondent.m_ok->click();
             return respondent.result();
         });
+    }
+
+    // The slaves of an object, as the database reads them.
+    static std::vector<ce::GeoId> PartsOf(ce::Database& database, const ce::GeoId& id)
+    {
+        std::shared_ptr<ce::ChartObject> o;
+        std::vector<ce::ObjectRelation> related;
+        std::vector<ce::GeoId> parts;
+        if (database.findObject(id, o) == win::S_OK && o) o->related(related);
+        for (const ce::ObjectRelation& r : related)
+            if (r.indicator == ce::kRelationSlave) parts.push_back(r.object);
+        return parts;
+    }
+    static int32_t ClassOf(ce::Database& database, const ce::GeoId& id)
+    {
+        std::shared_ptr<ce::ChartObject> o;
+        return database.findObject(id, o) == win::S_OK && o ? o->classCode() : -1;
+    }
+    // The cell editor open in the metrics grid, once the queued Enter and the closed editors
+    // are done with.
+    QLineEdit* MetricsCellEditor(TFormMU& mu)
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QLineEdit* e : mu.GridMUMetrics->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
     }
 
     // The message panel and the Modified By dialog of the edits, answered by the runner.
@@ -641,6 +672,178 @@ TEST_F(ManualUpdateStartupTest, AVertexOfALineIsDraggedOnTheChart)
     QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(id);
     ASSERT_NE(node, nullptr);
     EXPECT_TRUE(node->child(node->childCount() - 1)->text(0).startsWith("Moved")) << node->child(0)->text(0).toStdString();
+    mu.hide();
+}
+
+// A structure of the NOAA chart with its light, picked in the object inspector: the Attributes
+// page shows it as a tree of the structure and its parts; the light's periodic date is given
+// with "Ignore day" and a part of another type is added; committed with a respondent, the
+// light keeps the date as its S-57 text and the new part stands on the structure as its slave.
+TEST_F(ManualUpdateStartupTest, AStructureIsEditedWithItsLightAndANewPart)
+{
+    if (!StartNearOwnShip()) GTEST_SKIP() << "no NOAA cell";
+    chartview::MapView& view = *form->MainView;
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(mu.ComboMUDatabase->currentText().toStdString());
+    ASSERT_TRUE(database);
+    // A structure whose catalogue entry lists part types, with a light as its part.
+    const int32_t lights = dictionary->objectClassByAcronym("LIGHTS")->code;
+    const std::vector<std::string> structures = {"BCNLAT", "BCNCAR", "BCNSPP", "BOYLAT", "BOYSPP", "BOYCAR", "LNDMRK", "PILPNT"};
+    std::vector<std::shared_ptr<ce::ChartObject>> found;
+    ASSERT_GE(database->objectsIn(ce::geo::GeoCover(ce::GeoRect{ce::geo::toGeoPoint(kLonDeg - 0.3, kLatDeg - 0.3).lon,
+                                                                 ce::geo::toGeoPoint(kLonDeg - 0.3, kLatDeg - 0.3).lat,
+                                                                 ce::geo::toGeoPoint(kLonDeg + 0.3, kLatDeg + 0.3).lon,
+                                                                 ce::geo::toGeoPoint(kLonDeg + 0.3, kLatDeg + 0.3).lat}),
+                                  found),
+              0);
+    std::shared_ptr<ce::ChartObject> structure;
+    ce::GeoId light{};
+    for (const std::shared_ptr<ce::ChartObject>& o : found) {
+        const ce::ObjectClassInfo* c = dictionary->objectClass(o->classCode());
+        if (c == nullptr || o->primitive() != 1 || std::find(structures.begin(), structures.end(), c->acronym) == structures.end()) continue;
+        for (const ce::GeoId& part : PartsOf(*database, o->id()))
+            if (ClassOf(*database, part) == lights) {
+                structure = o;
+                light = part;
+            }
+        if (structure) break;
+    }
+    ASSERT_TRUE(structure) << found.size() << " objects, no structure with a light";
+    const ce::GeoId id = structure->id();
+    const std::vector<ce::GeoId> partsBefore = PartsOf(*database, id);
+    ce::GeoRect at{};
+    ASSERT_EQ(structure->bounds(at), win::S_OK);
+    DrawAround({at.west, at.north});
+
+    view.HighlightObjectByGuid(manualupdates::KeyText(id).c_str(), true, true);  // the inspector's pick
+    ASSERT_TRUE(mu.BtnMUAttributesEdit->isEnabled());
+    mu.BtnMUAttributesEdit->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Attributes);
+    ASSERT_FALSE(mu.PanelMUAttrComplex->isHidden());
+    QTreeWidgetItem* top = mu.TreeComplexAttributes->topLevelItem(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(0).toStdString(), dictionary->objectClass(structure->classCode())->name);
+    ASSERT_EQ(top->childCount(), static_cast<int>(partsBefore.size()));
+    const QString lightName = QString::fromStdString(dictionary->objectClassByAcronym("LIGHTS")->name);
+    QTreeWidgetItem* lightNode = nullptr;
+    for (int i = 0; i < top->childCount(); ++i)
+        if (top->child(i)->text(0) == lightName) lightNode = top->child(i);
+    ASSERT_NE(lightNode, nullptr);
+    test::ReviewDayAndNight(mu, "manual-update-form-complex");
+
+    // The light's periodic date start, the day left out.
+    mu.TreeComplexAttributes->setCurrentItem(lightNode);
+    EXPECT_TRUE(mu.BtnMUAttrComplexDel->isEnabled());
+    const QString persta = QString::fromStdString(dictionary->attributeByAcronym("PERSTA")->name);
+    const QList<QListWidgetItem*> lines = mu.ListMUAttributes->findItems(persta, Qt::MatchExactly);
+    ASSERT_EQ(lines.size(), 1);
+    mu.ListMUAttributes->setCurrentItem(lines.front());
+    emit mu.ListMUAttributes->clicked(mu.ListMUAttributes->currentIndex());
+    ASSERT_FALSE(mu.DateMUAttrValue->isHidden()) << mu.EditMUAttrValue->text().toStdString();
+    ASSERT_FALSE(mu.CheckMUAttrDayWild->isHidden());
+    mu.DateMUAttrValueCheck->setChecked(true);
+    mu.DateMUAttrValue->setDate(QDate(2026, 5, 1));
+    mu.CheckMUAttrDayWild->click();
+    test::ReviewDayAndNight(mu, "manual-update-form-periodic-date");
+
+    // A part of a type the structure does not have yet (several lights may stand on one).
+    QString added;
+    for (int i = 0; i < mu.ComboMUAttrComplex->count() && added.isEmpty(); ++i) {
+        const QString type = mu.ComboMUAttrComplex->itemText(i);
+        bool present = type.compare("light", Qt::CaseInsensitive) == 0;
+        for (int j = 0; j < top->childCount(); ++j) present = present || top->child(j)->text(0).compare(type, Qt::CaseInsensitive) == 0;
+        if (!present) {
+            mu.ComboMUAttrComplex->setCurrentIndex(i);
+            added = type;
+        }
+    }
+    ASSERT_FALSE(added.isEmpty());
+    mu.BtnMUAttrComplexAdd->click();
+    ASSERT_EQ(top->childCount(), static_cast<int>(partsBefore.size()) + 1);
+    EXPECT_EQ(mu.TreeComplexAttributes->currentItem()->text(0), added);
+    AnswerRespondent("Hansen");
+    mu.BtnMUAttrSave->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Initial);
+
+    std::shared_ptr<ce::ChartObject> lightNow;
+    ASSERT_EQ(database->findObject(light, lightNow), win::S_OK);
+    win::Variant date;
+    EXPECT_EQ(lightNow->attribute(dictionary->attributeByAcronym("PERSTA")->code, date), win::S_OK);
+    EXPECT_EQ(date, win::Variant(std::string("--05")));
+    const std::vector<ce::GeoId> partsAfter = PartsOf(*database, id);
+    ASSERT_EQ(partsAfter.size(), partsBefore.size() + 1);
+    EXPECT_TRUE(std::equal(partsBefore.begin(), partsBefore.end(), partsAfter.begin()));
+    std::shared_ptr<ce::ChartObject> part;
+    ASSERT_EQ(database->findObject(partsAfter.back(), part), win::S_OK);
+    EXPECT_EQ(dictionary->objectClass(part->classCode())->name, added.toStdString());
+    ce::GeoRect partAt{};
+    ASSERT_EQ(part->bounds(partAt), win::S_OK);
+    EXPECT_EQ(partAt.west, at.west);
+    EXPECT_EQ(partAt.north, at.north);
+    EXPECT_NE(ManualUpdateWindowOf(*form)->manager->FindHistoryNode(partsAfter.back()), nullptr);
+    test::ReviewDayAndNight(mu, "manual-update-form-complex-committed");
+    mu.hide();
+}
+
+// A new obstruction's position typed into the grid's cells through their edit masks: the
+// latitude, Enter, the longitude, Enter; a degree of 95 is refused in the cell.
+TEST_F(ManualUpdateStartupTest, TheMetricsCellsAreTypedThroughTheirEditMasks)
+{
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
+    OpenFromTheSetupList();
+    TFormMU& mu = Form();
+    const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
+    ASSERT_TRUE(dictionary);
+    mu.BtnMUAddNew->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Add);
+    mu.EditMUAddFind->setText(QString::fromStdString(dictionary->objectClassByAcronym("OBSTRN")->name));
+    mu.BtnMUAddFind->click();
+    mu.BtnMUAddOk->click();
+    ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
+    const QString deg = QChar(0xB0);
+    const auto typeInto = [](QLineEdit* editor, int from, const char* keys) {
+        editor->setFocus();
+        editor->setCursorPosition(from);
+        QTest::keyClicks(editor, keys);
+    };
+
+    emit mu.GridMUMetrics->cellPressed(0, 1);
+    QLineEdit* lat = MetricsCellEditor(mu);
+    ASSERT_NE(lat, nullptr);
+    EXPECT_EQ(lat->inputMask(), manualupdates::CoordinateEditMask(1));
+    typeInto(lat, 1, "95");
+    QTest::keyClick(lat, Qt::Key_Return);
+    EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{}) << "95 degrees are refused";
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    lat = MetricsCellEditor(mu);  // Enter went on to the longitude
+    ASSERT_NE(lat, nullptr);
+    EXPECT_EQ(lat->inputMask(), manualupdates::CoordinateEditMask(2));
+
+    emit mu.GridMUMetrics->cellPressed(0, 1);
+    lat = MetricsCellEditor(mu);
+    ASSERT_NE(lat, nullptr);
+    typeInto(lat, 1, "3854600n");
+    EXPECT_EQ(lat->displayText(), " 38" + deg + " 54.600' N");
+    test::ReviewDayAndNight(mu, "manual-update-form-metrics-mask");
+    QTest::keyClick(lat, Qt::Key_Return);
+    QLineEdit* lon = MetricsCellEditor(mu);
+    ASSERT_NE(lon, nullptr);
+    EXPECT_EQ(lon->inputMask(), manualupdates::CoordinateEditMask(2));
+    typeInto(lon, 0, "07624600w");
+    EXPECT_EQ(lon->displayText(), "076" + deg + " 24.600' W");
+    QTest::keyClick(lon, Qt::Key_Return);
+    MetricsCellEditor(mu);
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), " 38" + deg + " 54.600' N");
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 2)->text(), " 76" + deg + " 24.600' W");
+    const ce::GeoPoint typed = ce::geo::toGeoPoint(-76.41, 38.91);
+    EXPECT_NEAR(mu.Vertices.front().lon, typed.lon, 100);
+    EXPECT_NEAR(mu.Vertices.front().lat, typed.lat, 100);
+    EXPECT_TRUE(mu.BtnMUMetricsSave->isEnabled());
+    mu.BtnMUMetricsCancel->click();
+    EXPECT_EQ(mu.CurrentPage(), MUPage::Initial);
     mu.hide();
 }
 

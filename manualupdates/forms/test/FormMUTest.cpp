@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "manualupdates/forms/CoordinateEditMask.h"
 #include "manualupdates/forms/CoordinateText.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "outside/chartengine/geo/Units.h"
@@ -324,6 +325,11 @@ TEST_F(ManualUpdateForm, ValueEditorKindsLayOutTheValueRow)
     form.ShowComplexPanel(false);
     EXPECT_TRUE(!form.ComboMUAttrValue->isHidden());
     EXPECT_TRUE(!form.LblMUAttrCaption->isHidden());
+    form.SetValueEditor(ValueEditorKind::PeriodicDate);
+    form.ShowComplexPanel(true);
+    EXPECT_TRUE(!form.DateMUAttrValue->isHidden());
+    EXPECT_TRUE(!form.DateMUAttrValueCheck->isHidden());
+    EXPECT_TRUE(!form.CheckMUAttrMonthWild->isHidden());
 }
 
 TEST_F(ManualUpdateForm, TheFormStartsAsDesigned)
@@ -364,6 +370,98 @@ TEST(CoordinateText, FormatsAndReadsLatitudesAndLongitudes)
         EXPECT_EQ(ParseLatitude(refused), 0) << refused.toStdString();
     EXPECT_EQ(ParseLongitude("181" + deg + " 00.000' E"), 0);
     EXPECT_EQ(ParseLongitude(" 10" + deg + " 00.000' N"), 0);
+}
+
+// The cell editor's texts: the blanks of a cell stand where the mask leaves digits out, and
+// what the editor shows comes back with each group's digits at its right end.
+TEST(CoordinateEditMask, CellAndEditorTextsCorrespond)
+{
+    const QString deg = QChar(0xB0);
+    EXPECT_EQ(CoordinateEditMask(1), " 09" + deg + " 09.000' >A;#");
+    EXPECT_EQ(CoordinateEditMask(2), "009" + deg + " 09.000' >A;#");
+    EXPECT_TRUE(CoordinateEditMask(0).isEmpty());
+    struct Case {
+        int column;
+        QString cell, editor;
+    } const cases[] = {
+        {1, "  5" + deg + " 30.500' S", " #5" + deg + " 30.500' S"},
+        {2, "  0" + deg + " 00.000' E", "##0" + deg + " 00.000' E"},
+        {2, "123" + deg + " 45.678' W", "123" + deg + " 45.678' W"},
+        {1, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditorTextOfCell(c.cell, c.column), c.editor) << c.cell.toStdString();
+        EXPECT_EQ(CellTextOfEditor(c.editor, c.column), c.cell) << c.editor.toStdString();
+    }
+    // Digits typed to the left of a group stand at its right end, as the texts are read.
+    const QString typed = CellTextOfEditor(" 5#" + deg + " 3#.5##' N", 1);
+    EXPECT_EQ(typed, "  5" + deg + "  3.  5' N");
+    EXPECT_EQ(FormatLatitude(ParseLatitude(typed)), "  5" + deg + " 03.005' N");
+    EXPECT_EQ(FormatLatitude(ParseLatitude(CellTextOfEditor(" 5#" + deg + " 30.5##' N", 1))), "  5" + deg + " 30.005' N");
+}
+
+// Typing into a coordinate cell goes through its mask: only digits where digits stand, the
+// letter upper-cased; the text is the pending edit while typed; Enter takes the latitude and
+// goes on to the longitude; a refused value (95 degrees) returns the cell to the vertex.
+TEST_F(ManualUpdateForm, CoordinateCellsAreTypedThroughTheirEditMasks)
+{
+    form.SetManager(&manager);
+    form.show();
+    const QString deg = QChar(0xB0);
+    const ce::GeoPoint a = ce::geo::toGeoPoint(10, 54), b = ce::geo::toGeoPoint(10.5, 54.5);
+    form.ObjectKind = EditedObjectKind::Line;
+    form.Vertices = {a, b, {}};
+    form.ShowPage(static_cast<int>(MUPage::Metrics));
+    form.RefreshMetrics();
+    // The queued Enter handled and the closed editors gone.
+    const auto Settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const auto editor = [&]() -> QLineEdit* {
+        for (QLineEdit* e : form.GridMUMetrics->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    const auto openCell = [&](int row, int column) {
+        emit form.GridMUMetrics->cellPressed(row - 1, column);
+        Settle();
+        return editor();
+    };
+    QLineEdit* lat = openCell(2, 1);
+    ASSERT_NE(lat, nullptr);
+    EXPECT_EQ(lat->inputMask(), CoordinateEditMask(1));
+    EXPECT_EQ(lat->displayText(), EditorTextOfCell(FormatLatitude(b.lat), 1));
+    lat->setFocus();
+    lat->setCursorPosition(1);
+    QTest::keyClicks(lat, "x");  // no letter where digits stand: it goes to the hemisphere, upper-cased
+    EXPECT_EQ(lat->displayText(), EditorTextOfCell(FormatLatitude(b.lat), 1).left(13) + "X");
+    lat->setCursorPosition(1);
+    QTest::keyClicks(lat, "05301s");
+    EXPECT_EQ(lat->displayText(), " 05" + deg + " 30.100' S");  // typed over the digits shown
+    EXPECT_EQ(form.EditRow, 2);
+    EXPECT_EQ(form.EditCol, 1);
+    EXPECT_EQ(QString::fromStdString(form.EditText), " 05" + deg + " 30.100' S");
+    QTest::keyClick(lat, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(form.Vertices[1].lat, ParseLatitude(" 05" + deg + " 30.100' S"));
+    EXPECT_EQ(form.GridMUMetrics->item(1, 1)->text(), "  5" + deg + " 30.100' S");
+    EXPECT_EQ(form.EditCol, 2) << "Enter goes on to the longitude";
+    QLineEdit* lon = editor();
+    ASSERT_NE(lon, nullptr);
+    EXPECT_EQ(lon->inputMask(), CoordinateEditMask(2));
+
+    // 95 degrees of latitude: refused, the cell shows the vertex again.
+    const int32_t before = form.Vertices[0].lat;
+    lat = openCell(1, 1);
+    ASSERT_NE(lat, nullptr);
+    lat->setFocus();
+    lat->setCursorPosition(1);
+    QTest::keyClicks(lat, "95");
+    QTest::keyClick(lat, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(form.Vertices[0].lat, before);
+    EXPECT_EQ(form.GridMUMetrics->item(0, 1)->text(), FormatLatitude(before));
 }
 
 // The Metrics page's vertex editing on the chart (1000 units a pixel here): a point goes where

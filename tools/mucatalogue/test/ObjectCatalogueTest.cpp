@@ -55,6 +55,22 @@ TEST(ObjectCatalogue, EveryGeographicClassIsAnEntryTheParserFinds)
     EXPECT_EQ(made.classCode, obstruction.classCode);
     EXPECT_NE(manualupdates::FindAttribute(made.attributes, catobs), nullptr);
 
+    // A structure lists the equipment that may stand on it as its part types: a light on a
+    // lateral beacon chooses the beacon's "Light" and takes the light's attributes.
+    const std::string beacon = dictionary->objectClassByAcronym("BCNLAT")->name;
+    const std::string light = dictionary->objectClassByAcronym("LIGHTS")->name;
+    manualupdates::CFeatureEntry part;
+    part.classCode = dictionary->objectClassByAcronym("LIGHTS")->code;
+    std::string partName;
+    ASSERT_NE(parser.ChooseEntryInGroup(&partName, beacon, part, *dictionary), nullptr);
+    EXPECT_EQ(partName, light);
+    manualupdates::CFeatureEntry listed;
+    ASSERT_TRUE(parser.SetEmptyAttributes(beacon, light, &listed, dictionary.get()));
+    EXPECT_EQ(listed.classCode, part.classCode);
+    EXPECT_NE(manualupdates::FindAttribute(listed.attributes, dictionary->attributeByAcronym("LITCHR")->code), nullptr);
+    // An obstruction is no structure: it has no parts.
+    EXPECT_EQ(parser.ChooseEntryInGroup(&partName, dictionary->objectClassByAcronym("OBSTRN")->name, part, *dictionary), nullptr);
+
     // Unwritable (under a file): refused.
     EXPECT_FALSE(WriteObjectCatalogueFile(*dictionary, file / "below" / kObjectCatalogueFile));
 }

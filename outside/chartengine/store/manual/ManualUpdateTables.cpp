@@ -246,7 +246,11 @@ void ManualUpdateTables::settle(const std::string& cell, const GeoId& object)
     state.related = present ? base.related : std::vector<ObjectRelation>{};
     Statement parts(db, "SELECT part FROM manual_relation WHERE parent = ? ORDER BY rowid");
     parts.Bind(1, bytesOf(object));
-    while (parts.Step()) state.related.push_back({idFrom(parts.BlobView(0)), kRelationSlave});
+    while (parts.Step()) {
+        // A part related again by a later update of the object is held once.
+        const ObjectRelation part{idFrom(parts.BlobView(0)), kRelationSlave};
+        if (std::find(state.related.begin(), state.related.end(), part) == state.related.end()) state.related.push_back(part);
+    }
     db_.writeObjectRecord(state);
 }
 
