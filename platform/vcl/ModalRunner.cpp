@@ -1,5 +1,6 @@
 #include "platform/vcl/ModalRunner.h"
 
+#include <QApplication>
 #include <QDialog>
 
 namespace korvan::vcl {
@@ -11,7 +12,18 @@ ModalRunner& ModalRunnerService() {
 
 int RunModal(QDialog& dialog) { return ModalRunnerService().RunModal(dialog); }
 
-int QtModalRunner::RunModal(QDialog& dialog) { return dialog.exec(); }
+int QtModalRunner::RunModal(QDialog& dialog) {
+    // A modal window opened from a window kept in front stays in front with it for its run, as
+    // an owned window stays above its owner: a dialog without a parent is put in the window
+    // manager's ordinary layer, under such a window, where the operator cannot see or answer it.
+    const QWidget* opener = QApplication::activeWindow();
+    const bool lift = opener != nullptr && opener != &dialog && opener->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                      !dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (lift) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    const int result = dialog.exec();
+    if (lift) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    return result;
+}
 
 void RecordingModalRunner::Answer(int result) {
     script_.push_back([result](QDialog&) { return result; });

@@ -25,7 +25,8 @@ ModalRunner& ModalRunnerService();
 // Shorthand for ModalRunnerService().RunModal(dialog).
 int RunModal(QDialog& dialog);
 
-// Production: QDialog::exec().
+// Production: QDialog::exec(); opened from a window kept in front, the dialog is kept in front
+// for its run.
 class QtModalRunner : public ModalRunner {
 public:
     int RunModal(QDialog& dialog) override;

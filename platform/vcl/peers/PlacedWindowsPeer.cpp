@@ -12,6 +12,9 @@
 // created   a dialog whose window exists before it is placed at (300, 400) and shown
 // bottom    a tool window placed by its client area at the screen's bottom, then shown: its
 //           frame's bottom is the available area's (printed as a fifth number on its line)
+// modal     that tool window (kept in front) active, a dialog without a parent run modally over
+//           it through the modal-run service; printed while the dialog runs: "modal <dialog's
+//           place> <tool window's place>" in the window manager's stacking order (bottom first)
 //
 // Exit code 0 when every step was framed, 3 without a window manager that tells frames, 4
 // when a window was not framed in time.
@@ -22,13 +25,23 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
 
+#include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/ShownWindows.h"
 #include "platform/vcl/WindowFrameExtents.h"
 
@@ -79,6 +92,40 @@ bool Print(const char* step, QWidget& window)
     std::printf("%s %d %d %d %d %d %d\n", step, frame->x(), frame->y(), frame->width(), frame->height(), qt.x(), qt.y());
     std::fflush(stdout);
     return true;
+}
+
+// The managed windows from bottom to top, as the window manager stacks them.
+std::vector<uint32_t> StackingOrder()
+{
+    struct FreeReply {
+        void operator()(void* reply) const { std::free(reply); }
+    };
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    std::vector<uint32_t> order;
+    if (xcb_connection_has_error(c) == 0) {
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < screenNumber && screens.rem > 0; ++i) xcb_screen_next(&screens);
+        constexpr std::string_view name = "_NET_CLIENT_LIST_STACKING";
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.data()), nullptr));
+        if (atom && screens.rem > 0) {
+            const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, screens.data->root, atom->atom, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+            if (reply && reply->format == 32) {
+                const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+                order.assign(data, data + xcb_get_property_value_length(reply.get()) / 4);
+            }
+        }
+    }
+    xcb_disconnect(c);
+    return order;
+}
+
+int PlaceIn(const std::vector<uint32_t>& order, WId window)
+{
+    const auto at = std::find(order.begin(), order.end(), static_cast<uint32_t>(window));
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
 }
 
 // As the program's own dialogs are made: a title and no other buttons, kept in front.
@@ -133,5 +180,26 @@ int main(int argc, char** argv)
     const std::optional<QRect> frame = Framed(bottom);
     if (!frame) return 4;
     std::printf("bottom %d %d %d %d %d\n", frame->x(), frame->y(), frame->width(), frame->height(), available.bottom());
-    return 0;
+    std::fflush(stdout);
+
+    bottom.activateWindow();
+    if (!WaitFor([&] { return QApplication::activeWindow() == &bottom; })) {
+        std::printf("modal opener not active\n");
+        return 4;
+    }
+    // As the manual-update form's message panel is made: no parent, no frame.
+    QDialog panel(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+    panel.setGeometry(bottom.geometry().adjusted(20, 20, -20, -20));
+    bool printed = false;
+    QTimer::singleShot(0, &panel, [&] {
+        if (Framed(panel)) {
+            const std::vector<uint32_t> order = StackingOrder();
+            std::printf("modal %d %d\n", PlaceIn(order, panel.winId()), PlaceIn(order, bottom.winId()));
+            std::fflush(stdout);
+            printed = true;
+        }
+        panel.done(0);
+    });
+    RunModal(panel);
+    return printed ? 0 : 4;
 }

@@ -1,7 +1,8 @@
 // Shown windows under a real window manager (openbox on an X server of the test's own), where a
 // window is framed only after it maps: a window the program places before its first showing
 // lands with its frame where it was put, stays there when placed there again, and so does a
-// window shown again; a window put at the screen's bottom keeps its frame on the screen. The
+// window shown again; a window put at the screen's bottom keeps its frame on the screen; a modal
+// dialog opened from a window kept in front is stacked above that window. The
 // test's offscreen platform frames a window at once, so only a window manager shows this.
 #include <gtest/gtest.h>
 
@@ -86,6 +87,16 @@ TEST(ShownWindowsUnderAWindowManager, WindowsLandWithTheirFrameWhereTheProgramPu
     const Frame& bottom = steps.at("bottom");
     EXPECT_GT(bottom.height, 200) << "framed";
     EXPECT_EQ(bottom.y + bottom.height - 1, bottom.qtX) << "its frame's bottom on the available area's";
+
+    // A modal dialog opened from a window kept in front is stacked above it, where the operator
+    // sees it (the manual-update form's questions were hidden under the form).
+    int dialogPlace = -1, openerPlace = -1;
+    const std::string text = output.toStdString();
+    const size_t modal = text.find("modal ");
+    ASSERT_NE(modal, std::string::npos) << text;
+    std::istringstream(text.substr(modal + 6)) >> dialogPlace >> openerPlace;
+    EXPECT_GE(openerPlace, 0) << text;
+    EXPECT_GT(dialogPlace, openerPlace) << text;
 }
 
 }  // namespace
