@@ -666,8 +666,8 @@ private:
     sdk::SDKRefPtr<AioLayerManager> aioManager_;
     // The renderers and the attached flag: written on the window thread under aioDrawLock_,
     // which the drawing thread holds while it draws an AIO layer, and, for the renderers, also
-    // under aioRenderersLock_, under which the window thread copies them: a click, a highlight or
-    // a change of the layer groups does not wait for a drawing of the layers.
+    // under aioRenderersLock_, under which the window thread copies them: a highlight or a
+    // change of the layer groups does not wait for a drawing of the layers (a pick does).
     std::mutex aioDrawLock_;
     std::mutex aioRenderersLock_;
     sdk::SDKRefPtr<AioAreaRenderer> aioAreas_;

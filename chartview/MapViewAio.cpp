@@ -85,7 +85,13 @@ bool MapView::PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& feat
 {
     features.clear();
     picked = sdk::gdb::kNullObjectID;
-    const sdk::SDKRefPtr<AioAreaRenderer> areas = AioAreaRendererCopy();
+    // A pass empties what the last one drew as it begins: the pick waits for a drawing of the
+    // layers under way and reads what it drew.
+    sdk::SDKRefPtr<AioAreaRenderer> areas;
+    {
+        std::lock_guard g(aioDrawLock_);
+        areas = aioAreas_;
+    }
     if (!areas) return false;
     std::vector<sdk::gdb::IFeatureSP> under;
     if (sdk::SDKFailed(areas->ListRenderedFeatures(features)) || sdk::SDKFailed(areas->PickFeatures(&at, under))) return false;
