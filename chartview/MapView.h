@@ -532,6 +532,8 @@ private:
     friend class SceneWindowHook;
     void trace(const char* where, const std::string& text) const;
     QSize client() const;
+    // The area renderer, copied under aioRenderersLock_ (window thread).
+    sdk::SDKRefPtr<AioAreaRenderer> AioAreaRendererCopy();
     SceneFrame currentFrame() const;
     void syncCanvas();   // window thread, after a commit
     void putCanvas();    // the canvas projection takes the view's geometry
@@ -663,8 +665,11 @@ private:
     UpdateReviewPeriod updateReview_;
     sdk::SDKRefPtr<AioLayerManager> aioManager_;
     // The renderers and the attached flag: written on the window thread under aioDrawLock_,
-    // which the drawing thread holds while it draws an AIO layer.
+    // which the drawing thread holds while it draws an AIO layer, and, for the renderers, also
+    // under aioRenderersLock_, under which the window thread copies them: a highlight or a
+    // change of the layer groups does not wait for a drawing of the layers (a pick does).
     std::mutex aioDrawLock_;
+    std::mutex aioRenderersLock_;
     sdk::SDKRefPtr<AioAreaRenderer> aioAreas_;
     sdk::SDKRefPtr<AioLayerRenderer> aioTexts_;
     std::atomic<bool> aioAttached_{false};

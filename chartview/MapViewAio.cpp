@@ -40,9 +40,12 @@ void MapView::AttachAioLayers()
         trace("AttachAioLayers", e.what());
     }
     std::lock_guard g(aioDrawLock_);
-    // A pair that came stays with the view, whether or not the layers could be attached.
-    if (areas) aioAreas_ = std::move(areas);
-    if (texts) aioTexts_ = std::move(texts);
+    {
+        // A pair that came stays with the view, whether or not the layers could be attached.
+        std::lock_guard copies(aioRenderersLock_);
+        if (areas) aioAreas_ = std::move(areas);
+        if (texts) aioTexts_ = std::move(texts);
+    }
     aioDataSets_ = attached ? std::move(sets) : AioDataSetTable{};
     aioAttached_ = attached;
 }
@@ -72,10 +75,18 @@ bool MapView::AioNoticesInView(const AioCanvas& canvas)
     return any;
 }
 
+sdk::SDKRefPtr<AioAreaRenderer> MapView::AioAreaRendererCopy()
+{
+    std::lock_guard g(aioRenderersLock_);
+    return aioAreas_;
+}
+
 bool MapView::PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& features, AioFeatureId& picked)
 {
     features.clear();
     picked = sdk::gdb::kNullObjectID;
+    // A pass empties what the last one drew as it begins: the pick waits for a drawing of the
+    // layers under way and reads what it drew.
     sdk::SDKRefPtr<AioAreaRenderer> areas;
     {
         std::lock_guard g(aioDrawLock_);
@@ -90,11 +101,7 @@ bool MapView::PickAioFeatures(QPoint at, std::vector<sdk::gdb::IFeatureSP>& feat
 
 bool MapView::SetAioLayerVisibility(const std::array<bool, 7>& groups)
 {
-    sdk::SDKRefPtr<AioAreaRenderer> areas;
-    {
-        std::lock_guard g(aioDrawLock_);
-        areas = aioAreas_;
-    }
+    const sdk::SDKRefPtr<AioAreaRenderer> areas = AioAreaRendererCopy();
     if (!areas) return false;
     std::array<uint8_t, 7> flags{};
     for (size_t i = 0; i < flags.size(); ++i) flags[i] = groups[i] ? 1 : 0;
@@ -103,11 +110,7 @@ bool MapView::SetAioLayerVisibility(const std::array<bool, 7>& groups)
 
 void MapView::HighlightAioFeature(AioFeatureId feature)
 {
-    sdk::SDKRefPtr<AioAreaRenderer> areas;
-    {
-        std::lock_guard g(aioDrawLock_);
-        areas = aioAreas_;
-    }
+    const sdk::SDKRefPtr<AioAreaRenderer> areas = AioAreaRendererCopy();
     if (!areas) return;
     areas->HighlightFeature(&feature);
     Refresh();
@@ -115,11 +118,7 @@ void MapView::HighlightAioFeature(AioFeatureId feature)
 
 void MapView::ClearAioHighlight()
 {
-    sdk::SDKRefPtr<AioAreaRenderer> areas;
-    {
-        std::lock_guard g(aioDrawLock_);
-        areas = aioAreas_;
-    }
+    const sdk::SDKRefPtr<AioAreaRenderer> areas = AioAreaRendererCopy();
     if (!areas) return;
     areas->ClearHighlight();
     Refresh();

@@ -117,4 +117,38 @@ std::filesystem::path writeAioBulkCell(const std::filesystem::path& folder, int 
     return cell.write(into);
 }
 
+std::filesystem::path writeAioNoaaBulkCell(const std::filesystem::path& folder, const std::string& name, int count, bool stacked,
+                                           int files)
+{
+    const auto into = folder / "ENC_ROOT" / name;
+    std::filesystem::create_directories(into);
+    S57Cell cell(aioHeader(name));
+    cell.addArea(M_COVR, {{CATCOV, "1"}}, {box(-76.70, 38.30, -75.90, 39.10)});
+    for (int f = 0; f < files; ++f) {
+        const std::string stem = name + "_" + std::to_string(f);
+        writeFile(into / (stem + ".TXT"), "Notice text " + std::to_string(f) + " of a synthetic overlay notice.\r\n");
+        writeFile(into / (stem + ".TIF"), tinyTiff(uint8_t(f * 7), uint8_t(f * 13), 160));
+    }
+    const int perRow = std::max(1, int(std::ceil(std::sqrt(count * 2.0))));
+    const double step = 0.40 / perRow;
+    for (int i = 0; i < count; ++i) {
+        const bool temporary = i % 2 == 0;
+        Attributes attributes{{OBJNAM, (temporary ? "T " : "P ") + std::to_string(i) + " " + name}, {kAttributeEncaff, "US4MD81M"}};
+        if (files > 0) {
+            const std::string stem = name + "_" + std::to_string(i % files);
+            attributes.push_back({TXTDSC, stem + ".TXT"});
+            attributes.push_back({PICREP, stem + ".TIF"});
+        }
+        if (stacked) {
+            const double half = 0.005 + 0.0001 * i;
+            cell.addArea(temporary ? kAioTemporary : kAioPreliminary, attributes,
+                         {box(kAioStackedAt[0] - half, kAioStackedAt[1] - half, kAioStackedAt[0] + half, kAioStackedAt[1] + half)});
+        } else {
+            const double west = -76.60 + (i % perRow) * step, south = 38.40 + (i / perRow) * step;
+            cell.addArea(temporary ? kAioTemporary : kAioPreliminary, attributes, {box(west, south, west + step * 0.8, south + step * 0.8)});
+        }
+    }
+    return cell.write(into);
+}
+
 }  // namespace korvan::s57gen

@@ -54,4 +54,15 @@ std::vector<std::filesystem::path> writeAioExchangeSet(const std::filesystem::pa
 // points, a self-crossing one and one of 100,000 vertices. Returns the cell file.
 std::filesystem::path writeAioBulkCell(const std::filesystem::path& folder, int count, bool badNotices);
 
+// A cell `name` (8 characters) of `count` notices over the NOAA cell US4MD81M for benchmarks,
+// temporary and preliminary in turn, named "T <i> <name>" and "P <i> <name>", each naming
+// US4MD81M: with `stacked` squares round kAioStackedAt, each holding it, so that one pick there
+// lists them all; else small squares in rows from lon 76.60 W, lat 38.40 N to the east and
+// north (10,000 of them reach 76.20 W, 38.60 N). With `files` above 0 each notice names one of
+// `files` text files and one of `files` pictures (notice i the (i mod files)-th), written beside
+// the cell. Returns the cell file.
+inline constexpr double kAioStackedAt[2] = {-76.40, 38.78};  // lon, lat
+std::filesystem::path writeAioNoaaBulkCell(const std::filesystem::path& folder, const std::string& name, int count, bool stacked,
+                                           int files);
+
 }  // namespace korvan::s57gen

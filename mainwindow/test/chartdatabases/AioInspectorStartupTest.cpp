@@ -5,7 +5,8 @@
 // notice group off the chart on the second one-second tick; the notice search finds "(EP)"
 // notices only with "EP" on and moves the chart there; the status report lists the data sets;
 // "Query Chart" hands the position to the chart object inspector; the supplementary data
-// window's double click on its "AIO" line lists every notice drawn, on the options.
+// window's double click on its "AIO" line lists every notice drawn, on the options; the area
+// renderer's centring on a notice moves the main view to the middle of the notice's bounds.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +22,12 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 
+#include "aio/NavtorAIOLayerRenderer.h"
+#include "aio/NavtorAIOManager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/links/aio/ForAioInspector.h"
@@ -319,6 +323,56 @@ TEST_F(AioInspectorStartupTest, TheSupplementaryDataWindowsAioLineListsEveryNoti
     EXPECT_TRUE(window.PanelOptions->isVisible());
     EXPECT_TRUE(form->QueryBtn->isChecked()) << "the query tool is on";
     test::ReviewDayAndNight(window, "aio-inspector-from-layers");
+}
+
+// The area renderer, made on the program's portrayal manager, centring the program's main view:
+// on the middle of the notice's bounds; a view already there and an unknown notice are refused
+// and leave it where it is.
+TEST_F(AioInspectorStartupTest, CentringOnANoticeMovesTheMainViewToTheMiddleOfItsBounds)
+{
+    if (!StartOverTheNotices()) GTEST_SKIP() << "no shared data";
+    chartview::MapView& view = *form->MainView;
+    std::vector<sdk::gdb::IFeatureSP> drawn;
+    sdk::gdb::ObjectID temporary;
+    ASSERT_TRUE(view.PickAioFeatures(CentreOf(kTemporary), drawn, temporary));
+    ASSERT_NE(temporary, sdk::gdb::kNullObjectID);
+    navtor::NavtorAIOManagerSP manager;
+    navtor::NavtorAIOManager::GetInstance(manager);
+    ASSERT_TRUE(manager) << "the toolkit is configured";
+    const navtor::NavtorAIOLayerRendererSP renderer(new navtor::NavtorAIOLayerRenderer(manager));
+
+    // Redrawn after the change, the chart showing the view as it is then.
+    const auto shownAfter = [&](const std::function<void()>& change) {
+        Redrawn(change);
+        QElapsedTimer waited;
+        waited.start();
+        while (!view.CanvasShowsCurrentScene() && waited.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return view.CanvasShowsCurrentScene();
+    };
+    // The officer has moved the chart to another notice.
+    const auto& ep = kAioNotices[kEpNotice];
+    ASSERT_TRUE(shownAfter([&] { view.SetCenter(ce::geo::toGeoPoint((ep.west + ep.east) / 2, (ep.south + ep.north) / 2)); }));
+    const QRect box(QPoint(), form->MapBox->size());
+    EXPECT_FALSE(box.contains(CentreOf(kTemporary))) << "the notice is off the chart";
+    ASSERT_TRUE(shownAfter([&] { EXPECT_EQ(renderer->CenterViewOnFeature(&temporary, &view), sdk::SDK_OK); }));
+    const auto& n = kAioNotices[kTemporary];
+    EXPECT_NEAR(ce::geo::nrm2deg(view.center().lon), (n.west + n.east) / 2, 1e-6);
+    EXPECT_NEAR(ce::geo::nrm2deg(view.center().lat), (n.south + n.north) / 2, 1e-6);
+    const QPoint middle = CentreOf(kTemporary);
+    EXPECT_LE((middle - box.center()).manhattanLength(), 2) << "drawn in the middle of the chart";
+    std::vector<sdk::gdb::IFeatureSP> under;
+    sdk::gdb::ObjectID picked;
+    ASSERT_TRUE(view.PickAioFeatures(middle, under, picked));
+    EXPECT_EQ(picked, temporary) << "the notice is drawn there";
+
+    const ce::GeoPoint there = view.center();
+    EXPECT_EQ(renderer->CenterViewOnFeature(&temporary, &view), sdk::SDK_E_INTERNAL) << "the view is there already";
+    EXPECT_EQ(view.center(), there);
+    const sdk::gdb::ObjectID unknown{temporary.first, 0x7FFFFFFFu};
+    EXPECT_EQ(renderer->CenterViewOnFeature(&unknown, &view), sdk::SDK_E_NOT_FOUND);
+    EXPECT_EQ(view.center(), there);
+    const navtor::NavtorAIOLayerRendererSP unmanaged(new navtor::NavtorAIOLayerRenderer(nullptr));
+    EXPECT_EQ(unmanaged->CenterViewOnFeature(&temporary, &view), sdk::SDK_E_NOT_INITIALISED);
 }
 
 }  // namespace
