@@ -145,11 +145,11 @@ std::vector<QPointF> Eroded(const std::vector<QPointF>& corners, double inside)
 // Fills a figure in strips of rows, each cut by the painter's clip: the same pixels as one fill.
 // The raster engine hands the blending of a translucent fill whose rows make a hundred spans or
 // more to its thread pool and waits for it; for a figure of a few thousand pixels that round trip
-// costs several times the blending, the more so on a loaded machine. A strip of 16 rows stays
-// below it.
+// costs several times the blending, the more so on a loaded machine. A strip of 12 rows (a ring
+// makes up to seven spans a row) stays below it.
 void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& brush)
 {
-    constexpr int kStripRows = 16;
+    constexpr int kStripRows = 12;
     const QTransform transform = painter.transform();
     QRect rows = transform.mapRect(figure.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
     if (painter.device()) rows &= QRect(rows.left(), 0, rows.width(), painter.device()->height());
