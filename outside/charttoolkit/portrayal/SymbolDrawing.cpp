@@ -157,14 +157,25 @@ void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& b
         painter.fillPath(figure, brush);
         return;
     }
+    // Without a clip of its own the painter takes each strip's as it is, and none after.
+    const bool clipped = painter.hasClipping();
+    const QPointF shift(transform.dx(), transform.dy());
+    const bool wholeShift = shift == QPointF(std::round(shift.x()), std::round(shift.y()));
     for (int top = rows.top(); top <= rows.bottom(); top += kStripRows) {
+        const QRect strip(rows.left(), top, rows.width(), kStripRows);
+        if (!clipped && wholeShift) {
+            painter.setClipRect(strip.translated(-shift.toPoint()), Qt::ReplaceClip);
+            painter.fillPath(figure, brush);
+            continue;
+        }
         painter.save();
         painter.resetTransform();
-        painter.setClipRect(QRect(rows.left(), top, rows.width(), kStripRows), Qt::IntersectClip);
+        painter.setClipRect(strip, Qt::IntersectClip);
         painter.setTransform(transform);
         painter.fillPath(figure, brush);
         painter.restore();
     }
+    if (!clipped && wholeShift) painter.setClipping(false);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(AreaPattern, TheBandHoldsThePixelsOfTheStrokeCutByTheOutline)
         return image;
     };
     for (const auto& row : figures)
-        for (const QPointF shift : {QPointF(0, 0), QPointF(0.3, 0.7), QPointF(-1.5, 2.25)}) {
+        for (const QPointF shift : {QPointF(0, 0), QPointF(7, -3), QPointF(0.3, 0.7), QPointF(-1.5, 2.25)}) {
             SCOPED_TRACE(row.legend);
             SCOPED_TRACE(shift.x());
             QImage quick = Chart(), stroked = Chart();
