@@ -51,7 +51,7 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
 }
 
 // The hatched band's paint: its light fill with the hatching over it, as one tile that repeats
-// as the hatching does (8 by 8 pixels, aligned alike). One fill with it gives every pixel the
+// as the hatching does (its sides multiples of 8 pixels, aligned alike). One fill with it gives every pixel the
 // band covers whole the same colour as the fill and the hatching one after the other, at half
 // the cost; an edge pixel covered in part comes a little lighter or darker (a few units, some
 // ten at most). Kept per colour for every drawing thread.
@@ -61,7 +61,9 @@ QBrush HatchedBand(const QColor& colour)
     static std::map<QRgb, QBrush> kept;
     const std::lock_guard hold(lock);
     if (const auto found = kept.find(colour.rgba()); found != kept.end()) return found->second;
-    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    // The hatching repeats every 8 pixels; a wider tile lets the raster engine blend a row's
+    // run in one piece rather than in pieces of 8.
+    QImage tile(256, 8, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
     {
         QPainter painter(&tile);
