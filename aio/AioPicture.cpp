@@ -45,8 +45,8 @@ SDKResult GraphicContextOf(vis::scene::IGraphicContextSP& cache, vis::scene::IGr
     }
 }
 
-SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, const SizeU& size, const uint32_t* stride, const void* pixels,
-                             bool antialias, gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture) noexcept
+SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const SizeU& size, const uint32_t* stride,
+                             const void* pixels, bool antialias, gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture) noexcept
 {
     try {
         target.reset();
@@ -54,26 +54,39 @@ SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, const 
         if (size.width == 0 || size.height == 0) return SDK_E_INTERNAL;  // "The texture dimension is invalid"
         if (!stride || *stride == 0) return SDK_E_INTERNAL;              // "The texture stride size is invalid"
         if (!pixels) return SDK_E_INTERNAL;                              // "Pointer to texture source data is NULL"
-        vis::scene::IGraphicContextSP context;
-        if (SDKFailed(GraphicContextOf(contextCache, context)) || !context)
-            return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
-        if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, texture.put())) || !texture)
-            return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
         const uint32_t bytes = *stride * size.height;
-        SDKArray* raw = nullptr;
-        if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
-        const SDKArrayPtr copy(raw);
-        std::memcpy(copy->data.data(), pixels, bytes);
-        if (SDKFailed(texture->SetupFromPixels(size, vis::scene::kPixelFormatBgra, *stride, vis::scene::kRowsTopDown, *copy)))
-            return SDK_E_INTERNAL;  // "Failed to set-up texture with source image"
-        if (SDKFailed(context->CreateRenderTarget(texture.get(), target.put())) || !target)
-            return SDK_E_INTERNAL;  // "Failed to create new render Target on texture"
-        if (SDKFailed(target->SetMeasurementUnits(gfx::kUnitsPixels)))
-            return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
-        if (antialias && SDKFailed(target->SetAntialiasMode(gfx::kAntialiasOn)))
-            return SDK_E_INTERNAL;  // "Failed to apply anti-aliasing mode for render target"
+        if (!kept.texture || !kept.target || !kept.pixels || kept.size.width != size.width || kept.size.height != size.height ||
+            kept.stride != *stride) {
+            kept = KeptPictureTexture{};
+            vis::scene::IGraphicContextSP context;
+            if (SDKFailed(GraphicContextOf(contextCache, context)) || !context)
+                return SDK_E_INTERNAL;  // "Failed to obtain graphic context instance"
+            KeptPictureTexture made{size, *stride, nullptr, nullptr, nullptr};
+            SDKArray* raw = nullptr;
+            if (SDKFailed(SDKArrayCreate(SDKAny::kUInt8, 1, &bytes, &raw)) || !raw) return SDK_E_INTERNAL;
+            made.pixels.reset(raw);
+            if (SDKFailed(context->CreateTexture2D(vis::scene::kTextureFormatRgba, size, made.texture.put())) || !made.texture)
+                return SDK_E_INTERNAL;  // "Failed to create new 2D texture"
+            if (SDKFailed(context->CreateRenderTarget(made.texture.get(), made.target.put())) || !made.target)
+                return SDK_E_INTERNAL;  // "Failed to create new render Target on texture"
+            if (SDKFailed(made.target->SetMeasurementUnits(gfx::kUnitsPixels)))
+                return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
+            kept = std::move(made);
+        }
+        std::memcpy(kept.pixels->data.data(), pixels, bytes);
+        const auto failed = [&kept] {
+            kept = KeptPictureTexture{};
+            return SDK_E_INTERNAL;
+        };
+        if (SDKFailed(kept.texture->SetupFromPixels(size, vis::scene::kPixelFormatBgra, *stride, vis::scene::kRowsTopDown, *kept.pixels)))
+            return failed();  // "Failed to set-up texture with source image"
+        if (SDKFailed(kept.target->SetAntialiasMode(antialias ? gfx::kAntialiasOn : gfx::kAntialiasOff)))
+            return failed();  // "Failed to apply anti-aliasing mode for render target"
+        target = kept.target;
+        texture = kept.texture;
         return SDK_OK;
     } catch (const std::exception&) {
+        kept = KeptPictureTexture{};
         target.reset();
         texture.reset();
         return SDK_E_INTERNAL;

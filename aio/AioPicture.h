@@ -10,6 +10,7 @@
 
 #include "outside/chartengine/view/Projection.h"
 #include "outside/charttoolkit/Graphics.h"
+#include "outside/charttoolkit/SdkArray.h"
 #include "outside/charttoolkit/Scene.h"
 
 namespace navtor {
@@ -23,11 +24,23 @@ QPointF PictureOrigin(const QPainter& dc);
 // initial parameters; SDK_E_INTERNAL (the cache left empty) when it cannot be made.
 sdk::SDKResult GraphicContextOf(sdk::vis::scene::IGraphicContextSP& cache, sdk::vis::scene::IGraphicContextSP& out) noexcept;
 
+// What a renderer keeps of its picture's copy from one pass to the next: the pixel block, the
+// texture and the render target on it, made again only for another size or stride. A pass fills
+// the texture with the picture anew, so what a pass that failed left in it is never seen.
+struct KeptPictureTexture {
+    sdk::SizeU size{};
+    uint32_t stride = 0;
+    sdk::SDKArrayPtr pixels;
+    sdk::vis::scene::ITextureSP texture;
+    sdk::gfx::RenderTargetSP target;
+};
+
 // A texture of the kept graphic context holding a copy of the pixels (pixel format 2, `stride`
-// bytes a row) and a render target on it, in pixels, anti-aliased when asked. SDK_E_INTERNAL for
-// a size or stride of 0, no pixels, or any step that fails.
-sdk::SDKResult BitmapRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, const sdk::SizeU& size, const uint32_t* stride,
-                                  const void* pixels, bool antialias, sdk::gfx::RenderTargetSP& target,
+// bytes a row) and a render target on it, in pixels, anti-aliased when asked; the kept ones of
+// `kept` when they have the size. SDK_E_INTERNAL for a size or stride of 0, no pixels, or any
+// step that fails (`kept` then emptied).
+sdk::SDKResult BitmapRenderTarget(sdk::vis::scene::IGraphicContextSP& contextCache, KeptPictureTexture& kept, const sdk::SizeU& size,
+                                  const uint32_t* stride, const void* pixels, bool antialias, sdk::gfx::RenderTargetSP& target,
                                   sdk::vis::scene::ITextureSP& texture) noexcept;
 // The texture's pixels back into the picture.
 sdk::SDKResult CopyBack(const sdk::vis::scene::ITextureSP& texture, QImage& picture);

@@ -8,7 +8,8 @@
 // run on the main thread. mLock guards the reference count, the highlighted notice and the
 // rendered-features map (readers take a copy under it); the seven layer-group flags are single
 // bytes written without it and read by the next pass. Everything the pass makes (graphic
-// context, factories, per-pass caches, the selection brush) is the drawing thread's alone.
+// context, factories, per-pass caches, the kept texture, the selection brush) is the drawing
+// thread's alone.
 //
 // Every operation answers by toolkit result code and lets no exception out.
 
@@ -17,10 +18,12 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOManager.h"
 #include "chartview/AioLayers.h"
@@ -193,10 +196,13 @@ private:
     int32_t mRefCount = 0;
     NavtorAIOManagerSP mManager;
     sdk::vis::scene::IGraphicContextSP mGraphicContext;
+    KeptPictureTexture mPictureTexture;  // the picture's copy, kept for the next pass
     sdk::geometry::GeometryPathFactorySP mGeometryPathFactory;
     sdk::gfx::RenderTargetFactorySP mRenderTargetFactory;
     sdk::gdb::ObjectID mHighlightedOid = sdk::gdb::kNullObjectID;
     VisibleAvcsDatasets mVisibleAvcsDatasets;
+    // The notices in view as the pass's first query found them, for RenderToTarget of that pass.
+    std::optional<std::vector<sdk::gdb::IFeatureSP>> mQueriedInView;
     sdk::geometry::GeometryPathSP mClipRectPath;
     std::map<uint32_t, sdk::geometry::GeometryPathSP> mAioDatasetPaths;
     sdk::ColorF mSelectionBrushColour{};

@@ -4,6 +4,9 @@
 // when the whole pass succeeded.
 
 #include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "aio/AioDrawScopes.h"
 #include "aio/AioPicture.h"
@@ -12,6 +15,22 @@
 namespace navtor {
 
 using namespace sdk;
+
+namespace {
+
+// The notices a pass's first query found, forgotten when the pass ends however it ends.
+class HandedOver {
+public:
+    explicit HandedOver(std::optional<std::vector<gdb::IFeatureSP>>& features) : features_(features) {}
+    ~HandedOver() { features_.reset(); }
+    HandedOver(const HandedOver&) = delete;
+    HandedOver& operator=(const HandedOver&) = delete;
+
+private:
+    std::optional<std::vector<gdb::IFeatureSP>>& features_;
+};
+
+}  // namespace
 
 SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
 {
@@ -29,11 +48,16 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         if (!workspace) return SDK_OK;  // no AIO database installed, or the overlay switched off
         // A picture without a notice of the shown groups in it is not copied at all: the chart's
         // frame then costs the overlay no more than this query.
-        std::vector<gdb::IFeatureSP> inView;
+        // What it finds is handed to the drawing below, which would otherwise ask again.
         const ce::DrawContext& ctx = canvas->context;
-        if (ctx.projection && !SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView)) && inView.empty())
-            return SDK_OK;
-        inView.clear();
+        const HandedOver handed(mQueriedInView);
+        if (ctx.projection) {
+            std::vector<gdb::IFeatureSP> inView;
+            if (!SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView))) {
+                if (inView.empty()) return SDK_OK;
+                mQueriedInView = std::move(inView);
+            }
+        }
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
@@ -98,8 +122,12 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
         result = SDK_E_INTERNAL;
         if (!canvas->geoInfo) return result;  // "Passed instance of Geo Info is NULL"
         std::vector<gdb::IFeatureSP> features;
-        if (SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, features)))
+        if (mQueriedInView) {
+            features = std::move(*mQueriedInView);
+            mQueriedInView.reset();
+        } else if (SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, features))) {
             return result;  // "Failed to obtain a list of AIO objects to display"
+        }
         if (features.empty()) return SDK_S_FALSE_RESULT;
         if (SDKFailed(CollectVisibleAvcsDatasets(canvas->geoInfo, mVisibleAvcsDatasets)))
             return result;  // "Failed to collect visible AVCS datasets list"
@@ -138,7 +166,7 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
 SDKResult NavtorAIOLayerRenderer::CreateBitmapRenderTarget(const SizeU& size, const uint32_t* stride, const void* pixels,
                                                            gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture)
 {
-    return BitmapRenderTarget(mGraphicContext, size, stride, pixels, true, target, texture);
+    return BitmapRenderTarget(mGraphicContext, mPictureTexture, size, stride, pixels, true, target, texture);
 }
 
 SDKResult NavtorAIOLayerRenderer::GetGraphicContext(vis::scene::IGraphicContextSP& out) { return GraphicContextOf(mGraphicContext, out); }

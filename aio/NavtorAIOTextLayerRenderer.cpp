@@ -64,7 +64,7 @@ SDKResult NavtorAIOTextLayerRenderer::CreateBitmapRenderTarget(const SizeU& size
                                                                gfx::RenderTargetSP& target, vis::scene::ITextureSP& texture)
 {
     // No anti-aliasing for the labels: the symbol set's texts come as they are.
-    return BitmapRenderTarget(mGraphicContext, size, stride, pixels, false, target, texture);
+    return BitmapRenderTarget(mGraphicContext, mPictureTexture, size, stride, pixels, false, target, texture);
 }
 
 SDKResult NavtorAIOTextLayerRenderer::GetGraphicContext(vis::scene::IGraphicContextSP& out) { return GraphicContextOf(mGraphicContext, out); }

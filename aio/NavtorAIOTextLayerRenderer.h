@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOLayerRenderer.h"
 #include "aio/NavtorAIOManager.h"
@@ -43,6 +44,7 @@ private:
     NavtorAIOManagerSP mManager;
     NavtorAIOLayerRendererSP mAreaRenderer;
     sdk::vis::scene::IGraphicContextSP mGraphicContext;
+    KeptPictureTexture mPictureTexture;  // the picture's copy, kept for the next pass
 };
 
 }  // namespace navtor

@@ -40,8 +40,12 @@ public:
         // The chart picture's pixels are opaque: alpha set, whatever the fourth byte held.
         for (uint32_t y = 0; y < size.height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(image_.scanLine(int(y)));
-            std::memcpy(row, pixels.data.data() + std::size_t(y) * stride, size.width * 4u);
-            for (uint32_t x = 0; x < size.width; ++x) row[x] |= 0xFF000000u;
+            const std::byte* from = pixels.data.data() + std::size_t(y) * stride;
+            for (uint32_t x = 0; x < size.width; ++x) {
+                uint32_t pixel;
+                std::memcpy(&pixel, from + std::size_t(x) * 4u, 4);
+                row[x] = pixel | 0xFF000000u;
+            }
         }
         return SDK_OK;
     }

@@ -1,9 +1,15 @@
 #include "outside/charttoolkit/portrayal/SymbolDrawing.h"
 
 #include <QPainterPathStroker>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <numbers>
+#include <optional>
+#include <vector>
 
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
 
@@ -44,6 +50,136 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     return outline.text.boundingRect().translated(device);
 }
 
+// The hatched band's paint: its light fill with the hatching over it, as one tile that repeats
+// as the hatching does (its sides multiples of 8 pixels, aligned alike). One fill with it gives every pixel the
+// band covers whole the same colour as the fill and the hatching one after the other, at half
+// the cost; an edge pixel covered in part comes a little lighter or darker (a few units, some
+// ten at most). Kept per colour for every drawing thread.
+QBrush HatchedBand(const QColor& colour)
+{
+    static std::mutex lock;
+    static std::map<QRgb, QBrush> kept;
+    const std::lock_guard hold(lock);
+    if (const auto found = kept.find(colour.rgba()); found != kept.end()) return found->second;
+    // The hatching repeats every 8 pixels; a wider tile lets the raster engine blend a row's
+    // run in one piece rather than in pieces of 8.
+    QImage tile(256, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    {
+        QPainter painter(&tile);
+        QColor light = colour;
+        light.setAlphaF(0.3f);
+        painter.fillRect(tile.rect(), light);
+        painter.fillRect(tile.rect(), QBrush(colour, Qt::BDiagPattern));
+    }
+    if (kept.size() >= 64) kept.clear();  // a few colours a palette
+    return kept.emplace(colour.rgba(), QBrush(tile)).first->second;
+}
+
+// The corners of a path that is one closed polygon turning one way only, clockwise on the screen
+// (y down; straight and repeated corners left out); none for any other path, an open line too.
+std::optional<std::vector<QPointF>> ConvexCorners(const QPainterPath& path)
+{
+    const int n = path.elementCount();
+    if (n < 3) return std::nullopt;
+    std::vector<QPointF> corners;
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (i == 0 ? !e.isMoveTo() : !e.isLineTo()) return std::nullopt;
+        const QPointF at(e.x, e.y);
+        if (corners.empty() || corners.back() != at) corners.push_back(at);
+    }
+    if (corners.size() < 4 || corners.back() != corners.front()) return std::nullopt;
+    corners.pop_back();
+    const auto cross = [](QPointF a, QPointF b, QPointF c) { return (b.x() - a.x()) * (c.y() - b.y()) - (b.y() - a.y()) * (c.x() - b.x()); };
+    std::vector<QPointF> kept;
+    int turn = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const QPointF a = corners[(i + corners.size() - 1) % corners.size()], b = corners[i], c = corners[(i + 1) % corners.size()];
+        const double z = cross(a, b, c);
+        if (z == 0) continue;
+        const int sign = z > 0 ? 1 : -1;
+        if (turn != 0 && sign != turn) return std::nullopt;
+        turn = sign;
+        kept.push_back(b);
+    }
+    if (kept.size() < 3) return std::nullopt;
+    // A polygon turning one way at every corner may still wind round twice (a star).
+    double turned = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const QPointF a = kept[i], b = kept[(i + 1) % kept.size()], c = kept[(i + 2) % kept.size()];
+        const double in = std::atan2(b.y() - a.y(), b.x() - a.x()), out = std::atan2(c.y() - b.y(), c.x() - b.x());
+        double d = out - in;
+        while (d > std::numbers::pi) d -= 2 * std::numbers::pi;
+        while (d < -std::numbers::pi) d += 2 * std::numbers::pi;
+        turned += d;
+    }
+    if (std::fabs(std::fabs(turned) - 2 * std::numbers::pi) > 0.01) return std::nullopt;
+    if (turn < 0) std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+// A convex polygon (clockwise on the screen) less every point farther than `inside` from
+// its outline: the polygon cut by each side's line moved inward by `inside`. Empty when nothing
+// is left.
+std::vector<QPointF> Eroded(const std::vector<QPointF>& corners, double inside)
+{
+    std::vector<QPointF> left = corners, cut;
+    for (size_t i = 0; i < corners.size() && left.size() >= 3; ++i) {
+        const QPointF a = corners[i], b = corners[(i + 1) % corners.size()];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        // Clockwise with y down: the inside lies to the right of a -> b, as seen on the screen.
+        const QPointF normal((a.y() - b.y()) / length, (b.x() - a.x()) / length);
+        const auto depth = [&](QPointF p) { return (p.x() - a.x()) * normal.x() + (p.y() - a.y()) * normal.y() - inside; };
+        cut.clear();
+        for (size_t k = 0; k < left.size(); ++k) {
+            const QPointF p = left[k], q = left[(k + 1) % left.size()];
+            const double dp = depth(p), dq = depth(q);
+            if (dp >= 0) cut.push_back(p);
+            if ((dp >= 0) != (dq >= 0)) cut.push_back(p + (q - p) * (dp / (dp - dq)));
+        }
+        left.swap(cut);
+    }
+    if (left.size() < 3) left.clear();
+    return left;
+}
+
+// Fills a figure in strips of rows, each cut by the painter's clip: the same pixels as one fill.
+// The raster engine hands the blending of a translucent fill whose rows make a hundred spans or
+// more to its thread pool and waits for it; for a figure of a few thousand pixels that round trip
+// costs several times the blending, the more so on a loaded machine. A strip of 12 rows (a ring
+// makes up to seven spans a row) stays below it.
+void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& brush)
+{
+    constexpr int kStripRows = 12;
+    const QTransform transform = painter.transform();
+    QRect rows = transform.mapRect(figure.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (painter.device()) rows &= QRect(rows.left(), 0, rows.width(), painter.device()->height());
+    if (!painter.testRenderHint(QPainter::Antialiasing) || transform.type() > QTransform::TxTranslate || rows.height() <= kStripRows) {
+        painter.fillPath(figure, brush);
+        return;
+    }
+    // Without a clip of its own the painter takes each strip's as it is, and none after.
+    const bool clipped = painter.hasClipping();
+    const QPointF shift(transform.dx(), transform.dy());
+    const bool wholeShift = shift == QPointF(std::round(shift.x()), std::round(shift.y()));
+    for (int top = rows.top(); top <= rows.bottom(); top += kStripRows) {
+        const QRect strip(rows.left(), top, rows.width(), kStripRows);
+        if (!clipped && wholeShift) {
+            painter.setClipRect(strip.translated(-shift.toPoint()), Qt::ReplaceClip);
+            painter.fillPath(figure, brush);
+            continue;
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(strip, Qt::IntersectClip);
+        painter.setTransform(transform);
+        painter.fillPath(figure, brush);
+        painter.restore();
+    }
+    if (!clipped && wholeShift) painter.setClipping(false);
+}
+
 }  // namespace
 
 QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path)
@@ -63,19 +199,37 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
     }
     case SymbolKind::AreaPattern: {
         if (!path || style.width <= 0) return {};
-        // A band along the inside of the outline, hatched and lightly filled: the stroke along
+        // A band along the inside of the outline, lightly filled and hatched: the stroke along
         // the outline, painted inside it (the painter's clip cuts it, as the outline's own fill
         // would edge it).
+        const double inside = Pixels(style.width * symbol.unitMm, style.dotsPerInch) * style.scale;
+        // One convex polygon: the band is the polygon less the polygon the figure's sides moved
+        // in by the band's width leave, one quick fill of a ring (the stroke's rounded corners
+        // and overlaps are many, and the figure's clip costs more than both). The pixels the band
+        // covers whole are the same. Its anti-aliased pixels along the outline are the figure's
+        // own edge (a clip of a rectangle edged it on whole pixels), which the outline drawn over
+        // it covers; along its inner edge they may differ a little.
+        if (painter.transform().type() <= QTransform::TxTranslate && inside >= 1) {
+            if (const auto corners = ConvexCorners(*path)) {
+                QPainterPath ring;
+                ring.setFillRule(Qt::OddEvenFill);
+                ring.addPolygon(QPolygonF(QList<QPointF>(corners->begin(), corners->end())));
+                ring.closeSubpath();
+                if (const std::vector<QPointF> hole = Eroded(*corners, inside); !hole.empty()) {
+                    ring.addPolygon(QPolygonF(QList<QPointF>(hole.begin(), hole.end())));
+                    ring.closeSubpath();
+                }
+                FillInStrips(painter, ring, HatchedBand(style.colour));
+                return painter.transform().mapRect(path->boundingRect());
+            }
+        }
         QPainterPathStroker stroker;
-        stroker.setWidth(2 * Pixels(style.width * symbol.unitMm, style.dotsPerInch) * style.scale);
+        stroker.setWidth(2 * inside);
         stroker.setJoinStyle(Qt::RoundJoin);
         const QPainterPath band = stroker.createStroke(*path);
-        QColor light = style.colour;
-        light.setAlphaF(0.3f);
         painter.save();
         painter.setClipPath(*path, Qt::IntersectClip);
-        painter.fillPath(band, light);
-        painter.fillPath(band, QBrush(style.colour, Qt::BDiagPattern));
+        painter.fillPath(band, HatchedBand(style.colour));
         painter.restore();
         return painter.transform().mapRect(band.boundingRect() & path->boundingRect());
     }
