@@ -597,7 +597,10 @@ HRESULT Database::keptContourIndex(const GeoId& dataSet, std::vector<uint8_t>& o
     out.clear();
     return guarded("Database::keptContourIndex", [&] {
         if (!keepsContourIndexes()) return S_FALSE;
-        const store::StatementPool::Lease get = reads_->lease("SELECT content FROM contour_index WHERE dataset = ?");
+        // Through a connection of its own: the store's connection, which every thread shares,
+        // is not held while the index is read, nor its page cache filled with it.
+        const store::ReadConnections::Lease reader = readers_->lease();
+        const store::StatementPool::Lease get = reader.reads().lease("SELECT content FROM contour_index WHERE dataset = ?");
         get->Bind(1, bytesOf(dataSet));
         const bool found = get->Step();
         if (found) out = get->Blob(0);

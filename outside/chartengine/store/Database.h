@@ -149,7 +149,8 @@ public:
 
     // The safety contour index kept with a data set (store/ContourIndex.h packs it): S_FALSE (out
     // empty) when none is kept, as in a store made before they were kept; every write of the
-    // data set or of its objects drops it.
+    // data set or of its objects drops it. Read through a read connection of its own
+    // (store/ReadConnections.h).
     HRESULT keptContourIndex(const GeoId& dataSet, std::vector<uint8_t>& out);
     // Keeps what `make` gives (nothing when empty: S_FALSE) as the index of the data set. What
     // `make` reads through this database and the keeping are one transaction, so that a write
