@@ -1,9 +1,10 @@
 #pragma once
 // What the first frames of a chart store need that a process makes once, made ahead when the
-// store is opened for drawing: the frame threads started, and the safety contours of the store's
-// data sets worked out (on the safety contour cache's thread, which builds them again after
-// each chart load). The caller does not wait for the contours; a frame that comes before they
-// are built waits for them no longer than it would take to build them itself.
+// store is opened for drawing: the frame threads started, the machine's font configuration read
+// (on a thread of its own), and the safety contours of the store's data sets loaded or worked
+// out (on the safety contour cache's thread, which does it again after each chart load). The
+// caller does not wait for the contours; a frame that comes before they are there waits for them
+// no longer than it would take to build them itself.
 
 #include <memory>
 

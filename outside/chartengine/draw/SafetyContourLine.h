@@ -6,11 +6,8 @@
 // run through the same vertices; the contour shows even where a cell carries no depth contour
 // line at that depth.
 //
-// One reading of a data set's areas serves every contour (ContourIndex): each edge of a depth
-// area's rings is kept with the shallowest depth beside it (land and unsurveyed area, and depth
-// areas of unknown depth, count as shallower than any), and only the edges that carry a contour
-// at some depth are kept. The lines at a contour are then the runs of those edges whose area is
-// safe and whose shallowest neighbour is not.
+// The lines at any contour come from one index of the data set's areas (store/ContourIndex.h),
+// loaded from the store where the import kept one, read from the areas otherwise.
 //
 // The indexes are kept per data set until the database announces an import or a change; they are
 // built ahead of the first frames on the cache's own thread (prepare(): when a chart store is
@@ -29,8 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "outside/chartengine/store/ContourIndex.h"
 #include "outside/chartengine/store/Database.h"
-#include "outside/chartengine/store/PackedMetrics.h"
 
 namespace korvan::threads {
 class PartPool;
@@ -38,58 +35,10 @@ class PartPool;
 
 namespace ce {
 
-using ContourLines = std::vector<GeoChain>;
-
 // An area ring set of one object and whether it is safe water.
 struct ContourArea {
     std::vector<GeoFace> faces;
     bool safe = false;
-};
-
-// Every safety contour of one data set.
-class ContourIndex {
-public:
-    // Adds an area, in the order of reading: `safeFrom` is a depth area's shallowest depth
-    // (metres; it is safe water for every contour up to it), -infinity for an area that is never
-    // safe (land, unsurveyed area, a depth area of unknown depth).
-    void add(const std::vector<GeoFace>& faces, double safeFrom);
-    // Adds the areas of `later` after these (before finish()).
-    void append(ContourIndex&& later);
-    // Ends the adding: the shared edges are found (in shares on the pool's threads, when one is
-    // given) and what no contour uses is dropped.
-    void finish(korvan::threads::PartPool* pool = nullptr);
-    // The lines of the contour at `displayedContour` metres, safe area by safe area in the order
-    // of adding, each ring's runs of contour edges in the ring's order.
-    ContourLines linesAt(double displayedContour) const;
-    size_t bytes() const;
-
-    // An undirected edge between two vertices.
-    struct Segment {
-        uint64_t a, b;
-        auto operator<=>(const Segment&) const = default;
-    };
-
-private:
-    // While finishing: an edge with the depth of its area, and, for the edges of depth areas,
-    // where the shallowest depth beside it goes.
-    struct Edge {
-        Segment segment;
-        double depth;
-        uint32_t slot;  // into besides_; kNoSlot for an area that is never safe
-    };
-    static constexpr uint32_t kNoSlot = UINT32_MAX;
-    // The edges by their first vertex, in as many buckets.
-    static constexpr size_t kBuckets = 4096;
-    static size_t bucketOf(uint64_t vertex) { return size_t((vertex * 0x9E3779B97F4A7C15ull) >> 52); }
-    struct Ring {
-        uint32_t first = 0, count = 0;  // points_ (and besides_) [first, first + count)
-        double safeFrom = 0;
-    };
-    // While adding: the rings of every area; after finish(): the runs of depth areas' edges that
-    // carry a contour at some depth.
-    std::vector<Ring> rings_;
-    std::vector<GeoPoint> points_;
-    std::vector<double> besides_;  // the shallowest depth beside the edge that ends at the point
 };
 
 // The lines of the areas, each safe or unsafe.
@@ -138,8 +87,8 @@ private:
     // The index of a data set: the kept one, the one being built (waited for), or one built now
     // on the calling thread.
     Found indexOf(Database& db, const GeoId& set);
-    // Read and finished on the helpers beside the calling thread (on the caller alone while
-    // another build uses them).
+    // Loaded from the store where it keeps one; otherwise read and finished on the helpers
+    // beside the calling thread (on the caller alone while another build uses them).
     IndexPtr build(Database& db, const GeoId& set);
     void subscribe(Database& db);  // lock_ held
     void queue(Job job);           // lock_ held

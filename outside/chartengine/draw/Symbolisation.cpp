@@ -121,26 +121,6 @@ int32_t code(const char* acronym)
 
 }  // namespace
 
-int32_t classCodeOf(const char* acronym)
-{
-    const auto dictionary = Dictionary::standard();
-    if (!dictionary) return -1;
-    const ObjectClassInfo* info = dictionary->objectClassByAcronym(acronym);
-    return info ? info->code : -1;
-}
-
-double numberAttribute(const ChartObject& object, int32_t attr)
-{
-    for (const AttributeValue& a : object.record().attributes) {
-        if (a.code != attr) continue;
-        double v = 0;
-        if (a.value.ToDouble(v) == korvan::win::S_OK) return v;
-        if (const auto* list = a.value.Get<std::vector<int32_t>>(); list && !list->empty()) return list->front();
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    return std::numeric_limits<double>::quiet_NaN();
-}
-
 ColourToken depthShade(double drval1, double drval2, const DepthSettings& d)
 {
     if (std::isnan(drval1)) drval1 = std::isnan(drval2) ? -1.0 : drval2;

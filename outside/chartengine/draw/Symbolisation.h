@@ -7,6 +7,7 @@
 
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/ObjectNumbers.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 
 namespace ce {
@@ -44,9 +45,8 @@ struct DepthSettings {
     double safetyDepth = 30.0;     // property 7
 };
 
-// Attribute codes read by the rules.
+// Attribute codes read by the rules (beside kAttrDrval1, store/ObjectNumbers.h).
 inline constexpr int32_t kAttrColour = 75;
-inline constexpr int32_t kAttrDrval1 = 87;
 inline constexpr int32_t kAttrDrval2 = 88;
 inline constexpr int32_t kAttrSectr1 = 136;
 inline constexpr int32_t kAttrSectr2 = 137;
@@ -76,11 +76,5 @@ ColourToken depthShade(double drval1, double drval2, const DepthSettings& depths
 // Whether the object is one of the depth values that can carry the safety contour (a depth
 // area's DRVAL1 or a depth contour's VALDCO), and that value.
 bool contourValueOf(const ObjectTraits& object, double& value);
-
-// The class code of an acronym (through the S-57 dictionary); -1 when unknown.
-int32_t classCodeOf(const char* acronym);
-
-// A number attribute, NaN when absent or not a number.
-double numberAttribute(const ChartObject& object, int32_t code);
 
 }  // namespace ce

@@ -8,6 +8,7 @@
 #include "outside/chartengine/import/CellHistory.h"
 #include "outside/chartengine/import/CellSources.h"
 #include "outside/chartengine/import/CellWriter.h"
+#include "outside/chartengine/store/ContourIndex.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Guarded.h"
@@ -312,6 +313,10 @@ HRESULT CatalogueManager::finalize(const std::string& name)
     int32_t answer = 0;
     if (events_.message) events_.message(kMsgFinalizeProgress, "", "0", answer);
     if (abort_) return kImportCancelled;
+    // The safety contours of the data sets loaded are kept with them, so that the first frame
+    // after the load or after the next opening loads them; one that cannot be kept is read from
+    // its areas when drawn (the failure is logged).
+    keepContourIndexes(*db_);
     const HRESULT hr = db_->finalize();
     // Readers that build ahead from the database's contents (the safety contours) build again.
     if (!catalogueChanges_) Notifier::instance().notify(updatingNotificationName(db_->identity()), kNotifyLoaded);

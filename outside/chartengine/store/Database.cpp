@@ -68,13 +68,21 @@ CREATE INDEX history_by_set ON history(kind, cell, version, row);
 CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, maxlat);
 )";
 
+// The safety contour index of a data set (store/ContourIndex.h), kept by an import's finalizing.
+// Stores made before it get the table when an index is first kept in them.
+constexpr const char* kContourIndexTable =
+    "CREATE TABLE IF NOT EXISTS contour_index(dataset BLOB PRIMARY KEY, content BLOB NOT NULL)";
+
 // One connection serves every thread (SQLite serialises the calls); a writer waits up to five
 // seconds for a reader's lock.
-bool holdsMetaTable(korvan::sql::Connection& db)
+bool holdsTable(korvan::sql::Connection& db, std::string_view name)
 {
-    Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'");
+    Statement tables(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+    tables.Bind(1, name);
     return tables.Step() && tables.Int(0) > 0;
 }
+
+bool holdsMetaTable(korvan::sql::Connection& db) { return holdsTable(db, "meta"); }
 
 korvan::sql::OpenOptions openOptions(bool create)
 {
@@ -233,6 +241,7 @@ void Database::createSchema(const std::string& name)
     korvan::sql::Transaction t(*db_, korvan::sql::Transaction::Begin::Immediate);
     if (hasSchema()) return;  // another connection made it meanwhile
     db_->Exec(kSchema);
+    db_->Exec(kContourIndexTable);
     Statement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
     put.BindAll(std::string_view("name"), std::string_view(name)).Run();
     put.BindAll(std::string_view("topic"), std::string_view(kDefaultTopic)).Run();
@@ -373,6 +382,7 @@ HRESULT Database::Batch::commit()
 HRESULT Database::addDataSet(const DataSetRecord& r)
 {
     return guarded("Database::addDataSet", [&] {
+        dropKeptContourIndex(r.id);  // first: a failure below leaves no index of other objects
         Statement put(*db_,
                          "INSERT OR REPLACE INTO dataset(id, cell, info, intu, flags, kind258, outdated, coverage, "
                          "updated, parameters, comment) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -408,6 +418,7 @@ HRESULT Database::removeDataSet(const GeoId& id)
         relations.Bind(1, bytesOf(id)).Run();
         Statement objects(*db_, "DELETE FROM object WHERE dataset = ?");
         objects.Bind(1, bytesOf(id)).Run();
+        dropKeptContourIndex(id);
         Statement set(*db_, "DELETE FROM dataset WHERE id = ?");
         set.Bind(1, bytesOf(id)).Run();
         const bool existed = db_->Changes() > 0;
@@ -446,6 +457,8 @@ HRESULT Database::addObjects(std::span<const ObjectRecord> records)
         HRESULT hr = E_FAIL;
         try {
             Batch batch(*this);
+            for (size_t i = 0; i < records.size(); ++i)
+                if (i == 0 || records[i].dataSet != records[i - 1].dataSet) dropKeptContourIndex(records[i].dataSet);
             for (const ObjectRecord& r : records) writeObject(*writer_, r);
             hr = batch.commit();
         } catch (...) {
@@ -462,6 +475,7 @@ void Database::writeObjectRecord(const ObjectRecord& record)
     std::lock_guard g(writerLock_);
     if (!writer_) writer_ = std::make_unique<ObjectWriter>(*db_);
     writeKeptPlaces();
+    dropKeptContourIndex(record.dataSet);
     writeObject(*writer_, record);
 }
 
@@ -475,6 +489,8 @@ void Database::removeObjectRecord(const GeoId& id)
     const int64_t row = found ? writer_->find.Int(0) : 0;
     writer_->find.Reset();
     if (!found) return;
+    Statement set(*db_, "SELECT dataset FROM object WHERE row = ?");
+    if (set.Bind(1, row).Step()) dropKeptContourIndex(idFrom(set.BlobView(0)));
     writer_->dropBox.BindAll(row * 2, row * 2 + 1).Run();
     writer_->drop.Bind(1, row).Run();
     writer_->dropRelations.Bind(1, bytesOf(id)).Run();
@@ -561,6 +577,51 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
     const geo::GeoCover pieces(r.bounds);
     int64_t piece = 0;
     for (const GeoRect& p : pieces.rects()) place(row * 2 + piece++, p);
+}
+
+bool Database::keepsContourIndexes()
+{
+    if (!contourIndexTable_ && holdsTable(*db_, "contour_index")) contourIndexTable_ = true;
+    return contourIndexTable_;
+}
+
+void Database::dropKeptContourIndex(const GeoId& dataSet)
+{
+    if (!keepsContourIndexes()) return;
+    Statement drop(*db_, "DELETE FROM contour_index WHERE dataset = ?");
+    drop.Bind(1, bytesOf(dataSet)).Run();
+}
+
+HRESULT Database::keptContourIndex(const GeoId& dataSet, std::vector<uint8_t>& out)
+{
+    out.clear();
+    return guarded("Database::keptContourIndex", [&] {
+        if (!keepsContourIndexes()) return S_FALSE;
+        // Through a connection of its own: the store's connection, which every thread shares,
+        // is not held while the index is read, nor its page cache filled with it.
+        const store::ReadConnections::Lease reader = readers_->lease();
+        const store::StatementPool::Lease get = reader.reads().lease("SELECT content FROM contour_index WHERE dataset = ?");
+        get->Bind(1, bytesOf(dataSet));
+        const bool found = get->Step();
+        if (found) out = get->Blob(0);
+        get->Reset();
+        return found ? S_OK : S_FALSE;
+    });
+}
+
+HRESULT Database::keepContourIndex(const GeoId& dataSet, const std::function<std::vector<uint8_t>()>& make)
+{
+    if (db_->InTransaction()) return E_UNEXPECTED;
+    return guarded("Database::keepContourIndex", [&] {
+        std::lock_guard g(writerLock_);
+        Batch batch(*this);
+        const std::vector<uint8_t> bytes = make();
+        if (bytes.empty()) return S_FALSE;
+        db_->Exec(kContourIndexTable);
+        Statement put(*db_, "INSERT OR REPLACE INTO contour_index(dataset, content) VALUES(?, ?)");
+        put.BindAll(bytesOf(dataSet), std::span<const uint8_t>(bytes)).Run();
+        return batch.commit();
+    });
 }
 
 HRESULT Database::finalize()

@@ -147,6 +147,17 @@ public:
     // Removing the cell's data set removes its history too.
     HRESULT setHistory(const std::string& cell, const std::vector<UpdateStep>& steps);
 
+    // The safety contour index kept with a data set (store/ContourIndex.h packs it): S_FALSE (out
+    // empty) when none is kept, as in a store made before they were kept; every write of the
+    // data set or of its objects drops it. Read through a read connection of its own
+    // (store/ReadConnections.h).
+    HRESULT keptContourIndex(const GeoId& dataSet, std::vector<uint8_t>& out);
+    // Keeps what `make` gives (nothing when empty: S_FALSE) as the index of the data set. What
+    // `make` reads through this database and the keeping are one transaction, so that a write
+    // through another connection meanwhile fails the keeping (E_FAIL, nothing kept); writes of
+    // objects through this database object wait for it. E_UNEXPECTED inside a batch.
+    HRESULT keepContourIndex(const GeoId& dataSet, const std::function<std::vector<uint8_t>()>& make);
+
     // Brings the statistics and the write-ahead log up to date after an import.
     HRESULT finalize();
 
@@ -272,6 +283,12 @@ private:
     void readMeta();
     void upgradeFromSchema1();
     bool loadOldVersion(const GeoId& id, DataSetRecord& out);
+    // Drops the kept safety contour index of a data set, within the caller's writes.
+    void dropKeptContourIndex(const GeoId& dataSet);
+    // Whether the store has the table of kept indexes (stores made before it have none until an
+    // index is kept); once seen, it stays.
+    bool keepsContourIndexes();
+    std::atomic<bool> contourIndexTable_{false};
     void clearHistory(const std::string& cell);
     // Where the contents stand now (contentRevision); throws when it cannot be read.
     ContentRevision revisionNow();

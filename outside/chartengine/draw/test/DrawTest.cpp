@@ -807,6 +807,52 @@ TEST(ImportedCell, DrawsAnImportedCellWithDepthShading)
 // at its known place between the 9.1 m and 10.9 m depth areas, a buoy shows at large scales and
 // gives way to its SCAMIN at small ones, and at 1:200 000, where no smaller-scale chart covers
 // the view, the chart is drawn rather than a "no data" picture.
+// A chart load keeps each data set's safety contour index in the store: the contours drawn from
+// it are those its areas give, and a store made before indexes were kept draws the very same
+// frame from its areas.
+TEST(ImportedCell, AChartLoadKeepsTheSafetyContoursItsAreasGive)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(folder, "s57/AA500003/ENC_ROOT");
+    korvan::test::TempProgramFolder home;
+    std::shared_ptr<Database> db;
+    {
+        import::CatalogueManager manager;
+        ASSERT_EQ(manager.selectDatabase("(S57-kept)"), S_OK);
+        ASSERT_EQ(manager.importFolder(folder.string()), S_OK);
+        ASSERT_EQ(manager.finalize({}), S_OK);
+        db = manager.database();
+    }
+    std::vector<Database::DataSetSummary> sets;
+    ASSERT_EQ(db->dataSetSummaries(sets), S_OK);
+    size_t lines = 0;
+    for (const Database::DataSetSummary& set : sets) {
+        const auto kept = keptContourIndex(*db, set.id);
+        const auto read = readContourIndex(*db, set.id, nullptr);
+        ASSERT_TRUE(kept && read);
+        for (const double contour : {2.0, 5.0, 10.0, 20.0, 30.0}) {
+            EXPECT_EQ(kept->linesAt(contour), read->linesAt(contour)) << contour;
+            lines += kept->linesAt(contour).size();
+        }
+    }
+    EXPECT_GT(lines, 0u);
+
+    SnapshotRequest request;
+    ASSERT_TRUE(centreOfFirstCell(*db, request.geometry.center));
+    request.geometry.scale = 12000;
+    request.size = QSize(640, 480);
+    request.properties = {{kPropSafetyContour, Variant(10.0)}};
+    const QImage fromKept = drawChart(db, request);
+    ASSERT_FALSE(fromKept.isNull());
+    const std::filesystem::path store = db->folder();
+    const std::string identity = db->identity();
+    db.reset();
+    korvan::sql::Connection(store / Database::kFileName, {}).Exec("DROP TABLE contour_index");
+    Notifier::instance().notify(updatingNotificationName(identity), kNotifyUpdating);  // the cache forgets
+    const std::shared_ptr<Database> before = Database::open(store, false);
+    EXPECT_FALSE(keptContourIndex(*before, sets.front().id));
+    EXPECT_EQ(drawChart(before, request), fromKept);
+}
+
 TEST(ImportedCell, RealChartAtEveryScale)
 {
     KORVAN_SHARED_DATA_OR_SKIP(folder, "enc-noaa/US4MD81M");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <map>
@@ -676,6 +677,80 @@ TEST_F(DatabaseTest, ReopensWithItsContents)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
     sqlite3_finalize(mode);
     sqlite3_close(raw);
+}
+
+// A kept safety contour index goes with every write of its data set or of the data set's
+// objects, and only with those; a store made before indexes were kept reads none and takes one.
+TEST_F(DatabaseTest, AKeptContourIndexGoesWithEveryWriteOfItsDataSet)
+{
+    const std::vector<uint8_t> bytes{1, 2, 3, 4};
+    const auto keep = [&](const GeoId& set) { return db->keepContourIndex(set, [&] { return bytes; }); };
+    const auto kept = [&](const GeoId& set) {
+        std::vector<uint8_t> out;
+        const HRESULT hr = db->keptContourIndex(set, out);
+        EXPECT_EQ(hr == S_OK, !out.empty());
+        return hr == S_OK && out == bytes;
+    };
+    ASSERT_EQ(keep(overview.id), S_OK);
+    const struct {
+        const char* write;
+        std::function<HRESULT()> run;
+    } writes[] = {
+        {"objects added", [&] { return db->addObject(wreck(harbour, 7, pt(-0.4, 50.4))); }},
+        {"an object replaced", [&] { return db->addObject(wreck(harbour, 1, pt(-0.3, 50.3))); }},
+        {"a manual update's object written",
+         [&] {
+             db->writeObjectRecord(wreck(harbour, 8, pt(-0.6, 50.6)));
+             return S_OK;
+         }},
+        {"a manual update's object removed",
+         [&] {
+             db->removeObjectRecord(makeObjectId(550, 8, 1, harbour.cellName));
+             return S_OK;
+         }},
+        {"the data set written again", [&] { return db->addDataSet(harbour); }},
+        {"the data set removed", [&] { return db->removeDataSet(harbour.id); }},
+    };
+    for (const auto& w : writes) {
+        ASSERT_EQ(keep(harbour.id), S_OK) << w.write;
+        EXPECT_TRUE(kept(harbour.id)) << w.write;
+        ASSERT_EQ(w.run(), S_OK) << w.write;
+        EXPECT_FALSE(kept(harbour.id)) << w.write;
+        EXPECT_TRUE(kept(overview.id)) << w.write;  // another data set's stays
+    }
+    EXPECT_EQ(db->keepContourIndex(overview.id, [] { return std::vector<uint8_t>{}; }), S_FALSE);  // nothing to keep
+    {
+        Database::Batch batch(*db);
+        EXPECT_EQ(keep(pacific.id), E_UNEXPECTED);  // its reading would not be its own
+    }
+
+    // A store made before: no index, writes as before, and the first index kept makes the table.
+    db.reset();
+    korvan::sql::Connection(home / "charts" / "Demo" / Database::kFileName, {}).Exec("DROP TABLE contour_index");
+    db = Database::open(home / "charts" / "Demo", false);
+    EXPECT_FALSE(kept(overview.id));
+    EXPECT_EQ(db->addObject(wreck(pacific, 9, pt(179.2, -17))), S_OK);
+    EXPECT_EQ(db->removeDataSet(overview.id), S_OK);
+    ASSERT_EQ(keep(pacific.id), S_OK);
+    EXPECT_TRUE(kept(pacific.id));
+    EXPECT_EQ(db->addObject(wreck(pacific, 10, pt(179.3, -17))), S_OK);
+    EXPECT_FALSE(kept(pacific.id));
+}
+
+// A write through another connection while an index is read fails its keeping: the index
+// would not be that of the objects stored.
+TEST_F(DatabaseTest, AnIndexIsNotKeptWhenAnotherConnectionWroteWhileItWasRead)
+{
+    korvan::sql::Connection other(home / "charts" / "Demo" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    const HRESULT hr = db->keepContourIndex(harbour.id, [&] {
+        std::vector<std::shared_ptr<ChartObject>> read;
+        EXPECT_EQ(db->objectsOfClasses(harbour.id, {159}, read), S_OK);  // the reading takes its view
+        other.Exec("INSERT INTO meta(key, value) VALUES('written by another', '1')");
+        return std::vector<uint8_t>{1};
+    });
+    EXPECT_EQ(hr, E_FAIL);
+    std::vector<uint8_t> out;
+    EXPECT_EQ(db->keptContourIndex(harbour.id, out), S_FALSE);
 }
 
 }  // namespace
