@@ -12,8 +12,8 @@
 //   connection to the file (CLOSE_CONNECTION=DEFER) so that the file is read once per run, and
 //   its time per drawing taken as the difference between 1 and 6 drawings, divided by 5; the
 //   frame's benchmark gives the median of map2img's drawing of its extent (wall and CPU) and the
-//   ratio; every row of frames gives their median wall time beside the CPU time of the whole
-//   process a frame (the frame's threads together);
+//   ratio, in wall and in CPU time; every row of frames gives their median wall time beside the
+//   CPU time of the whole process a frame (the frame's threads together);
 //   the peak memory while drawing against the size of the imported data (counters: the store's
 //   file size, and how far the process's resident set rose above where it stood before the
 //   frames, at its peak);
@@ -293,14 +293,17 @@ public:
     }
     void report(benchmark::State& state)
     {
-        const double cpuPerFrame = frames_.empty() ? 0.0 : (processCpuSeconds() - cpuBefore_) / double(frames_.size());
+        cpuPerFrame_ = frames_.empty() ? 0.0 : (processCpuSeconds() - cpuBefore_) / double(frames_.size());
         state.counters["median_ms"] = medianSeconds() * 1e3;
         state.counters["min_ms"] = frames_.empty() ? 0.0 : frames_.front() * 1e3;
-        state.counters["process_cpu_ms"] = cpuPerFrame * 1e3;
+        state.counters["process_cpu_ms"] = cpuPerFrame_ * 1e3;
     }
+    // The process's CPU time a frame, as the last report gave it.
+    double cpuSecondsPerFrame() const { return cpuPerFrame_; }
 
 private:
     const double cpuBefore_ = processCpuSeconds();
+    double cpuPerFrame_ = 0.0;
     std::chrono::steady_clock::time_point start_;
     std::vector<double> frames_;
 };
@@ -338,6 +341,7 @@ void BM_DrawNoaaFrame(benchmark::State& state)
         state.counters["map2img_ms"] = peer.wallSeconds * 1e3;
         state.counters["map2img_cpu_ms"] = peer.cpuSeconds * 1e3;
         state.counters["x_map2img"] = median > 0 ? peer.wallSeconds / median : 0.0;
+        state.counters["x_map2img_cpu"] = frames.cpuSecondsPerFrame() > 0 ? peer.cpuSeconds / frames.cpuSecondsPerFrame() : 0.0;
     }
     state.counters["store_MB"] = double(c->storeBytes) / 1e6;
     state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
