@@ -230,7 +230,7 @@ geo::GeoCover Query::walkedCover() const
 }
 
 HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
-                                   const std::function<void(const DataSetRecord& set)>& done)
+                                   const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver)
 {
     if (filter_ && !filter_->callableOnAnyThread()) {
         // The callback is called on the calling thread only.
@@ -242,7 +242,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
             }
             visit(0, object, set);
             return true;
-        });
+        }, passOver);
         if (current) done(*current);
         return hr;
     }
@@ -251,6 +251,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     const geo::GeoCover cover = walkedCover();
     std::atomic<bool> ended{false};
     for (const DataSetRecord& set : sets) {
+        if (passOver && passOver(set)) continue;
         const HRESULT hr = db_->forEachObjectInRuns(
             cover, displayScale_, set.id,
             [&](size_t run, std::shared_ptr<ChartObject> object) {
@@ -272,7 +273,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     return S_OK;
 }
 
-HRESULT Query::forEachObject(const Visitor& visit)
+HRESULT Query::forEachObject(const Visitor& visit, const DataSetTest& passOver)
 {
     std::vector<DataSetRecord> sets;
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
@@ -281,6 +282,7 @@ HRESULT Query::forEachObject(const Visitor& visit)
     // Data set by data set, each object handed on as the store reads it (none is kept here).
     bool ended = false;
     for (const DataSetRecord& set : sets) {
+        if (passOver && passOver(set)) continue;
         const HRESULT hr = db_->forEachObjectIn(cover, displayScale_, &set.id, [&](std::shared_ptr<ChartObject> object) {
             if (belowScamin(*object)) return true;
             const int32_t result = filterResult(*object);
