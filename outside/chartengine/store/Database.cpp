@@ -589,12 +589,28 @@ bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
     return true;
 }
 
-std::vector<DataSetRecord> Database::loadDataSets()
+std::vector<DataSetRecord> Database::loadDataSets() { return *currentDataSets(); }
+
+std::shared_ptr<const std::vector<DataSetRecord>> Database::currentDataSets()
 {
+    const ContentRevision before = revisionNow();
+    {
+        std::lock_guard g(dataSetsLock_);
+        if (dataSets_ && dataSetsRevision_ == before) return dataSets_;
+    }
     static const std::string sql = std::string(kDataSetColumns) + " ORDER BY rowid";
-    std::vector<DataSetRecord> out;
-    const store::StatementPool::Lease get = reads_->lease(sql);
-    while (get->Step()) out.push_back(dataSetFromRow(*get));
+    auto out = std::make_shared<std::vector<DataSetRecord>>();
+    {
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        while (get->Step()) out->push_back(dataSetFromRow(*get));
+        get->Reset();
+    }
+    // Kept only when nothing was written while they were read.
+    if (revisionNow() == before) {
+        std::lock_guard g(dataSetsLock_);
+        dataSets_ = out;
+        dataSetsRevision_ = before;
+    }
     return out;
 }
 

@@ -251,6 +251,10 @@ public:
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
+    // The same data sets, read once while the store's contents stand where they stood (a
+    // drawing and each piece of a route check go through all of a portfolio's data sets). Throws
+    // when the store cannot be read, as loadDataSets.
+    std::shared_ptr<const std::vector<DataSetRecord>> currentDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
     bool loadCurrentOfCell(const std::string& cell, DataSetRecord& out);
     std::vector<DataSetRecord> loadUpdateDataSets();
@@ -301,6 +305,10 @@ private:
     store::RowWork rowWork_;
     // The rows of the last rectangles searched and of the data sets walked there.
     store::SetPlaces setPlaces_;
+    // currentDataSets' data sets and the revision they were read at.
+    std::mutex dataSetsLock_;
+    std::shared_ptr<const std::vector<DataSetRecord>> dataSets_;
+    ContentRevision dataSetsRevision_{-1, -1};
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;

@@ -147,14 +147,16 @@ HRESULT Query::load()
         open_ = true;
         return S_OK;
     }
-    std::shared_ptr<DataSetIterator> it;
-    if (HRESULT hr = db_->dataSets(it); hr < 0) return hr;
+    std::shared_ptr<const std::vector<DataSetRecord>> all;
+    try {
+        all = db_->currentDataSets();
+    } catch (const std::exception& e) {
+        korvan::win::Trace("Query::open", e.what());
+        return E_FAIL;
+    }
     std::vector<DataSetRecord> found;
-    std::shared_ptr<DataSet> set;
-    uint32_t got = 0;
     std::vector<DataSetRecord> larger;  // larger-scale data sets in the area, for where no other data is
-    while (it->next(1, &set, &got) == S_OK && got == 1) {
-        const DataSetRecord& r = set->record();
+    for (const DataSetRecord& r : *all) {
         if (chosen(r)) {
             found.push_back(r);
         } else if (!banded_ && usageOf(r) > usageHigh_ && chosenApartFromUsage(r)) {
