@@ -1,9 +1,9 @@
 #pragma once
 // Runs a program of a benchmark (ours through its command-line driver, or a peer) as a whole
 // process: its exit code, or -1 when it cannot be started (not installed) or did not exit
-// normally, with its wall and CPU time (user and system, of the process and the threads it ran),
-// its peak resident memory and, when asked, what it wrote to its standard output (else
-// discarded). spawnProgram starts one and leaves it running, with variables added to the environment ("NAME=value"). The load
+// normally, with its wall and CPU time (user and system, of the process and the threads it ran)
+// and, when asked, what it wrote to its standard output (else discarded). spawnProgram starts
+// one and leaves it running, with variables added to the environment ("NAME=value"). The load
 // average of the machine goes beside each figure.
 
 #include <fcntl.h>
@@ -29,7 +29,6 @@ struct ProgramRun {
     double wallSeconds = 0.0;
     double cpuSeconds = 0.0;
     std::string output;  // standard output, when captured
-    double peakResidentMB = 0.0;  // the most resident memory the process held
     double wallMs() const { return wallSeconds * 1e3; }
     double cpuMs() const { return cpuSeconds * 1e3; }
 };
@@ -106,7 +105,6 @@ inline ProgramRun runProgramWith(std::vector<std::string> args, const ProgramOpt
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.peakResidentMB = double(usage.ru_maxrss) / 1024.0;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

@@ -28,13 +28,17 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -236,29 +240,50 @@ void BM_StartupWithPortfolio(benchmark::State& state)
 }
 BENCHMARK(BM_StartupWithPortfolio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The real program run to its own end right after start-up on `home`: its wall time (ms) and the
+// most resident memory it held (MB), from its own /proc status, read every few milliseconds
+// until it ends (the peak the kernel gives the parent counts the parent's memory too: a started
+// process shares it until it runs the program). The peak is negative when the program failed.
+std::pair<double, double> RunKestravaIn(const QString& home)
+{
+    setenv("KORVAN_HOME", home.toLocal8Bit().constData(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = korvan::bench::spawnProgram({KESTRAVA_PROGRAM, "/NOSPLASH"},
+                                                  {std::string(korvan::kestrava::kExitAfterStartupVariable) + "=0"});
+    if (pid < 0) return {0.0, -1.0};
+    double peakMB = 0;
+    int status = 0;
+    for (;;) {
+        std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(proc, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakMB = std::max(peakMB, std::atof(line.c_str() + 6) / 1024.0);
+        if (::waitpid(pid, &status, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {ms, WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peakMB : -1.0};
+}
+
 void BM_KestravaPortfolioMemory(benchmark::State& state)
 {
     if (!folder().ready || !portfolioFolder().ready) {
         state.SkipWithError(folder().ready ? portfolioFolder().why.c_str() : "the NOAA cell is missing (KORVAN_SHARED_DATA)");
         return;
     }
-    setenv(korvan::kestrava::kExitAfterStartupVariable, "0", 1);
     std::vector<double> oneMB, manyMB, oneMs, manyMs;
     for (auto _ : state) {
         for (auto [home, mb, ms] : {std::tuple{folder().home.path(), &oneMB, &oneMs},
                                     std::tuple{portfolioFolder().home, &manyMB, &manyMs}}) {
-            setenv("KORVAN_HOME", home.toLocal8Bit().constData(), 1);
-            const korvan::bench::ProgramRun run = korvan::bench::timeProgram({KESTRAVA_PROGRAM, "/NOSPLASH"});
-            if (run.exitCode != 0) {
+            const auto [wallMs, peakMB] = RunKestravaIn(home);
+            if (peakMB < 0) {
                 state.SkipWithError("Kestrava failed");
                 break;
             }
-            mb->push_back(run.peakResidentMB);
-            ms->push_back(run.wallMs());
+            mb->push_back(peakMB);
+            ms->push_back(wallMs);
         }
         state.SetIterationTime(manyMs.empty() ? 0.0 : manyMs.back() / 1e3);
     }
-    unsetenv(korvan::kestrava::kExitAfterStartupVariable);
     state.counters["one_cell_peak_MB"] = median(oneMB);
     state.counters["portfolio_peak_MB"] = median(manyMB);
     state.counters["x_memory"] = median(oneMB) > 0 ? median(manyMB) / median(oneMB) : 0.0;
