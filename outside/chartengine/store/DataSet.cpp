@@ -123,7 +123,8 @@ void DataSetIterator::load()
         for (DataSetRecord& r : db_->loadUpdateDataSets())
             if (matches(r)) matches_.push_back(std::move(r));
     } else {
-        for (const DataSetRecord& r : *db_->currentDataSets())
+        const std::shared_ptr<const std::vector<DataSetRecord>> all = db_->currentDataSets();  // held while read
+        for (const DataSetRecord& r : *all)
             if (matches(r)) matches_.push_back(r);
     }
     loaded_ = true;
