@@ -8,7 +8,10 @@
 //    stopped so that the check is measured alone (target: at most 250 ms for 50 legs, 1 s for
 //    200), with the load average beside it. The counter "same_as_leg_by_leg" is 1 when the
 //    findings equal those of a check of each leg alone; the benchmark fails when they differ or
-//    when the check finds nothing.
+//    when the check finds nothing;
+//  - BM_RouteCheckPortfolio/50: the route of 50 legs over ten cells of the chart portfolio of
+//    bench/PortfolioStore.h (2,002 cells in the store), beside the same check over the NOAA cell
+//    alone in turn with it (target: at most 250 ms).
 // No other anti-grounding checker is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -19,7 +22,9 @@
 #include <QWidget>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -27,6 +32,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
+#include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
@@ -62,43 +68,65 @@ struct CheckedChart {
 std::unique_ptr<CheckedChart> checked;
 bool checkedMade = false;
 
+// A view over `db` at 1:30 000 on the middle of `bounds`, as the program runs the checks.
+std::unique_ptr<CheckedChart> checkedView(std::unique_ptr<CheckedChart> out, const std::shared_ptr<ce::Database>& db,
+                                          const ce::GeoRect& bounds)
+{
+    out->db = db;
+    out->bounds = bounds;
+    MapView& v = out->view;
+    v.SetLogCallback([c = out.get()](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
+        if (code == kNotifyDangerResults) CheckedChart::count(c->dangerNotes);
+        if (code == kNotifyRouteCheckResults) CheckedChart::count(c->routeNotes);
+    });
+    out->window.resize(800, 600);
+    out->window.show();
+    if (!v.Init(&out->window, kOverviewView, nullptr)) return nullptr;
+    v.BeginUpdate();
+    v.SetMapManager(&out->manager);
+    v.PutDraw(std::make_shared<ce::Draw>());
+    v.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
+    v.AddDatabase({"(S57-bench)", {}, out->db, true, false, {}});
+    v.SetOption(kOptionBackgroundDrawing, 1);
+    TMapViewInitialValues start = defaultInitialValues();
+    const ce::GeoRect& b = out->bounds;
+    start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    start.scale = 30000;
+    start.displayParameters.setReal4(1, 10.0f);  // safety contour
+    start.displayParameters.setReal4(3, 10.0f);  // safety depth
+    v.ApplyInitialValues(&start);
+    v.SetPresentationReady(true);
+    v.EndUpdate();
+    return out;
+}
+
 CheckedChart* chart()
 {
     if (checkedMade) return checked.get();
     checkedMade = true;
-    checked = []() -> std::unique_ptr<CheckedChart> {
-        auto out = std::make_unique<CheckedChart>();
-        const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
-        if (!cell) return nullptr;
-        out->db = cell->db;
-        out->bounds = cell->bounds;
-
-        MapView& v = out->view;
-        v.SetLogCallback([c = out.get()](int32_t code, int32_t, MapView*, int32_t, const std::string&) {
-            if (code == kNotifyDangerResults) CheckedChart::count(c->dangerNotes);
-            if (code == kNotifyRouteCheckResults) CheckedChart::count(c->routeNotes);
-        });
-        out->window.resize(800, 600);
-        out->window.show();
-        if (!v.Init(&out->window, kOverviewView, nullptr)) return nullptr;
-        v.BeginUpdate();
-        v.SetMapManager(&out->manager);
-        v.PutDraw(std::make_shared<ce::Draw>());
-        v.PutPresentationLibrary(std::make_shared<ce::PresentationLibrary>("S52"));
-        v.AddDatabase({"(S57-bench)", {}, out->db, true, false, {}});
-        v.SetOption(kOptionBackgroundDrawing, 1);
-        TMapViewInitialValues start = defaultInitialValues();
-        const ce::GeoRect& b = out->bounds;
-        start.centre = {int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
-        start.scale = 30000;
-        start.displayParameters.setReal4(1, 10.0f);  // safety contour
-        start.displayParameters.setReal4(3, 10.0f);  // safety depth
-        v.ApplyInitialValues(&start);
-        v.SetPresentationReady(true);
-        v.EndUpdate();
-        return out;
-    }();
+    auto out = std::make_unique<CheckedChart>();
+    const std::optional<korvan::bench::ImportedNoaaCell> cell = korvan::bench::ImportNoaaCell(out->home);
+    if (cell) checked = checkedView(std::move(out), cell->db, cell->bounds);
     return checked.get();
+}
+
+// The portfolio of bench/PortfolioStore.h, its checked area ten of its berthing cells
+// (0.5 x 0.2 degrees) round its centre, where all six bands overlap.
+std::unique_ptr<CheckedChart> checkedPortfolio;
+bool checkedPortfolioMade = false;
+
+CheckedChart* portfolioChart()
+{
+    if (checkedPortfolioMade) return checkedPortfolio.get();
+    checkedPortfolioMade = true;
+    korvan::bench::Portfolio& p = korvan::bench::OpenPortfolio();
+    if (!p.db) return nullptr;
+    const ce::GeoPoint c = p.centre();
+    const int32_t halfWidth = ce::geo::deg2nrm(0.25), halfHeight = ce::geo::deg2nrm(0.1);
+    const ce::GeoRect area{int32_t(uint32_t(c.lon) - uint32_t(halfWidth)), c.lat - halfHeight,
+                           int32_t(uint32_t(c.lon) + uint32_t(halfWidth)), c.lat + halfHeight};
+    checkedPortfolio = checkedView(std::make_unique<CheckedChart>(), p.db, area);
+    return checkedPortfolio.get();
 }
 
 // A point of the cell at fractions of its width and height.
@@ -226,9 +254,66 @@ void BM_RouteCheck(benchmark::State& state)
 }
 BENCHMARK(BM_RouteCheck)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// The route check of 50 legs zigzagging over ten cells of the portfolio (2,002 cells in the
+// store), and in turn with it the same check over the NOAA cell alone: the medians, the CPU time
+// of all threads per check and the findings of each (goal: at most 250 ms over the portfolio).
+void BM_RouteCheckPortfolio(benchmark::State& state)
+{
+    CheckedChart* one = chart();
+    CheckedChart* many = one ? portfolioChart() : nullptr;
+    if (!many) {
+        state.SkipWithError(one ? korvan::bench::OpenPortfolio().why.c_str() : "the NOAA cell was not found (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    const int legs = int(state.range(0));
+    struct Side {
+        CheckedChart* chart;
+        std::vector<TRouteCheckLeg> pieces;
+        std::vector<double> ms;
+        double cpuMs = 0;
+        size_t findings = 0;
+    };
+    Side sides[] = {{many, zigzag(many->bounds, 0.1, legs), {}, 0, 0}, {one, zigzag(one->bounds, 0.1, legs), {}, 0, 0}};
+    for (Side& side : sides) {
+        side.chart->view.SetDangerCheckParameters(10, 360, 0.1, 0, 0.2, false);
+        side.chart->view.SetOption(kOptionBackgroundDrawing, 0);
+    }
+    for (auto _ : state) {
+        for (Side& side : sides) {
+            DangerList a, b;
+            const double cpuBefore = processCpuMs();
+            const auto start = std::chrono::steady_clock::now();
+            runRoute(*side.chart, side.pieces, a, b);
+            side.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            side.cpuMs += processCpuMs() - cpuBefore;
+            side.findings = a.size() + b.size();
+        }
+        state.SetIterationTime(sides[0].ms.back() / 1e3);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double n = double(std::max<int64_t>(1, state.iterations()));
+    state.counters["median_ms"] = median(sides[0].ms);
+    state.counters["process_cpu_ms"] = sides[0].cpuMs / n;
+    state.counters["findings"] = double(sides[0].findings);
+    state.counters["one_cell_median_ms"] = median(sides[1].ms);
+    state.counters["one_cell_cpu_ms"] = sides[1].cpuMs / n;
+    state.counters["one_cell_findings"] = double(sides[1].findings);
+    state.counters["x_one_cell"] = median(sides[1].ms) > 0 ? median(sides[0].ms) / median(sides[1].ms) : 0.0;
+    korvan::bench::reportLoad(state);
+    QCoreApplication::processEvents();
+    if (sides[0].findings == 0) state.SkipWithError("the route check found nothing on the portfolio");
+}
+BENCHMARK(BM_RouteCheckPortfolio)->Arg(50)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(7);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] { checked.reset(); });
+    return korvan::bench::RunBenchmarks<QApplication>(argc, argv, [] {
+        checked.reset();
+        checkedPortfolio.reset();
+    });
 }

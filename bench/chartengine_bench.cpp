@@ -25,6 +25,10 @@
 //   scales, wall and CPU time, beside map2img's first drawing of the same extent (a process
 //   drawing once, wall and CPU);
 //   the building of a frame's device shapes alone, on one thread (no peer: a part of a frame);
+//   a fresh frame of the chart portfolio of bench/PortfolioStore.h (2,002 cells over the six
+//   usage bands, overlapping at the frame's centre) at 1:12 000, 1:200 000 and 1:1 500 000,
+//   beside a fresh frame of the NOAA cell alone at the same scale drawn in turn with it (goal:
+//   the portfolio's median at most twice the one cell's); no peer draws a store of many cells;
 //   the 1:200 000 frame on a machine kept busy by twice as many spinning processes as it has
 //   processors, at normal priority, made by the benchmark itself: the median and the 95th
 //   percentile of the frames, the load average beside them.
@@ -52,6 +56,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/NoaaFrameRequest.h"
+#include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
@@ -349,6 +354,57 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A fresh frame of the portfolio at 1:`scale` on its centre, where all six bands overlap, and in
+// turn with it a fresh frame of the NOAA cell alone at the same scale: the medians and the CPU
+// time of the whole process a frame of each, and the ratio of the portfolio's median to the one
+// cell's.
+void BM_DrawPortfolioFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    korvan::bench::Portfolio& portfolio = korvan::bench::OpenPortfolio();
+    ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+    if (!portfolio.db) return state.SkipWithError(portfolio.why.c_str());
+    const int32_t scale = int32_t(state.range(0));
+    const ce::SnapshotRequest oneCell = frameAt(*c, scale);
+    const ce::SnapshotRequest many = korvan::bench::noaaFrameAt(portfolio.centre(), scale);
+    // The files' pages read once, as in a program that has drawn before.
+    benchmark::DoNotOptimize(ce::drawChart(portfolio.db, many).constBits());
+    benchmark::DoNotOptimize(ce::drawChart(c->db, oneCell).constBits());
+    std::vector<double> wall, oneWall;
+    double cpu = 0, oneCpu = 0;
+    for (auto _ : state) {
+        auto timed = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request, std::vector<double>& into,
+                        double& cpuSum) {
+            const double cpuBefore = processCpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            QImage image = ce::drawChart(db, request);
+            benchmark::DoNotOptimize(image.constBits());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            into.push_back(seconds);
+            cpuSum += processCpuSeconds() - cpuBefore;
+            return seconds;
+        };
+        state.SetIterationTime(timed(portfolio.db, many, wall, cpu));
+        timed(c->db, oneCell, oneWall, oneCpu);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double n = double(std::max<size_t>(1, wall.size()));
+    state.counters["median_ms"] = median(wall) * 1e3;
+    state.counters["process_cpu_ms"] = cpu / n * 1e3;
+    state.counters["one_cell_median_ms"] = median(oneWall) * 1e3;
+    state.counters["one_cell_cpu_ms"] = oneCpu / n * 1e3;
+    state.counters["x_one_cell"] = median(oneWall) > 0 ? median(wall) / median(oneWall) : 0.0;
+    state.counters["cells"] = double(portfolio.cellCount);
+    state.counters["store_MB"] = double(portfolio.storeBytes) / 1e6;
+    if (portfolio.madeSeconds > 0) state.counters["portfolio_made_s"] = portfolio.madeSeconds;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // Processes that only spin, at normal priority, while they live: the load of a bridge PC that
 // shares its processors with radar and conning programs, made twice over.

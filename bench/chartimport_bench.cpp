@@ -16,6 +16,10 @@
 //   at the priority at which the load runs it (s57import --job-priority: the job thread's
 //   lowest priority, which a busy machine's other low-priority work shares) and the load's
 //   ratio to that;
+//   200 cells of the chart portfolio of bench/PortfolioStore.h (every tenth, of all six usage
+//   bands) imported as whole processes: the chart engine's import of their folder (s57import)
+//   beside `ogr2ogr -f GPKG` of each cell, wall and CPU time and the peer's ratios (goal: at
+//   least 2 in both);
 //   the import manager's start-up (set-up, the scheme administrator's certificate and the
 //   installed certificates) on an S63SYS folder with a 20,000-row outdated list and 50
 //   certificates (goal: at most 100 ms).
@@ -23,11 +27,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
 #include "chartimport/S63Manager.h"
 #include "chartimport/files/FileCrc32.h"
@@ -175,6 +182,66 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_LoadFiftyCellsAndTheNoaaCell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+void BM_ImportTwoHundredPortfolioCells(benchmark::State& state)
+{
+    korvan::bench::Portfolio& portfolio = korvan::bench::OpenPortfolio();
+    if (!portfolio.db) {
+        state.SkipWithError(portfolio.why.c_str());
+        return;
+    }
+    Scratch scratch;
+    const fs::path cells = scratch.root / "cells", home = scratch.root / "home", peerFile = scratch.root / "peer.gpkg";
+    fs::create_directories(cells);
+    std::vector<fs::path> all;
+    for (const auto& e : fs::directory_iterator(portfolio.cells))
+        if (e.path().extension() == ".000") all.push_back(e.path());
+    std::sort(all.begin(), all.end());
+    std::vector<fs::path> bases;
+    for (size_t i = 0; i < all.size() && bases.size() < 200; i += 10) {
+        bases.push_back(cells / all[i].filename());
+        fs::copy_file(all[i], bases.back());
+    }
+    int64_t bytes = 0;
+    for (const fs::path& b : bases) bytes += int64_t(fs::file_size(b));
+    ProgramRun ours, peer;
+    int runs = 0;
+    for (auto _ : state) {
+        const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "(S57-twohundred)", cells.string()});
+        ProgramRun b;
+        b.exitCode = 0;
+        for (const fs::path& base : bases) {
+            fs::remove(peerFile);
+            const ProgramRun one = timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), base.string()});
+            b.exitCode |= one.exitCode;
+            b.wallSeconds += one.wallSeconds;
+            b.cpuSeconds += one.cpuSeconds;
+        }
+        if (a.exitCode != 0) {
+            state.SkipWithError("our import failed");
+            return;
+        }
+        if (b.exitCode != 0) {
+            state.SkipWithError("ogr2ogr (gdal-bin) is not installed or failed");
+            return;
+        }
+        ours.wallSeconds += a.wallSeconds, ours.cpuSeconds += a.cpuSeconds;
+        peer.wallSeconds += b.wallSeconds, peer.cpuSeconds += b.cpuSeconds;
+        ++runs;
+        state.SetIterationTime(a.wallSeconds);
+    }
+    const double n = runs;
+    state.counters["cells"] = double(bases.size());
+    state.counters["cells_MB"] = double(bytes) / 1e6;
+    state.counters["ours_wall_ms"] = ours.wallMs() / n;
+    state.counters["ours_cpu_ms"] = ours.cpuMs() / n;
+    state.counters["ogr2ogr_wall_ms"] = peer.wallMs() / n;
+    state.counters["ogr2ogr_cpu_ms"] = peer.cpuMs() / n;
+    state.counters["x_wall"] = peer.wallSeconds / ours.wallSeconds;
+    state.counters["x_cpu"] = peer.cpuSeconds / ours.cpuSeconds;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_ImportTwoHundredPortfolioCells)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // An S63SYS folder of a program that has seen many media: 20,000 outdated cells, the scheme
 // administrator's certificate and 49 data server certificates, all installed and trusted.

@@ -12,6 +12,13 @@
 //  - BM_KestravaProcess: the real program from its start to its own end right after start-up
 //    (KORVAN_EXIT_AFTER_STARTUP_MS=0), which adds the first tick's one-second timer interval,
 //    the process start and the shutdown with every thread joined.
+//  - BM_StartupWithPortfolio: the same start, in turn on that folder and on the program folder of
+//    the chart portfolio of bench/PortfolioStore.h (2,002 cells over the six usage bands, the
+//    own ship where they overlap): the medians and their difference. Goal: at most 0.5 s slower
+//    with the portfolio.
+//  - BM_KestravaPortfolioMemory: the real program as BM_KestravaProcess, in turn on both folders:
+//    the peak resident memory of each process and their ratio (goal: at most 1.5), and the wall
+//    time of each.
 // No other chart program is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -21,17 +28,24 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "apps/kestrava/KestravaEntry.h"
 #include "bench/NoaaChartView.h"
 #include "bench/NoaaProgramFolder.h"
+#include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
@@ -63,11 +77,12 @@ korvan::bench::NoaaProgramFolder& folderWithManualUpdates()
     return f;
 }
 
-// The main window made and shown on `folder` and started until its first painted chart: the
-// seconds it took, none when the main view drew no chart. The window is closed down untimed.
-std::optional<double> StartToFirstPaint(korvan::bench::NoaaProgramFolder& folder, benchmark::State& state)
+// The main window made and shown on the program folder `home` and started until its first
+// painted chart: the seconds it took, none when the main view drew no chart. The window is
+// closed down untimed.
+std::optional<double> StartToFirstPaintIn(const QString& home, benchmark::State& state)
 {
-    setenv("KORVAN_HOME", folder.home.path().toLocal8Bit().constData(), 1);
+    setenv("KORVAN_HOME", home.toLocal8Bit().constData(), 1);
     ResetStartupState();
     QElapsedTimer clock;
     clock.start();
@@ -86,6 +101,11 @@ std::optional<double> StartToFirstPaint(korvan::bench::NoaaProgramFolder& folder
     form.reset();
     state.ResumeTiming();
     return seconds;
+}
+
+std::optional<double> StartToFirstPaint(korvan::bench::NoaaProgramFolder& folder, benchmark::State& state)
+{
+    return StartToFirstPaintIn(folder.home.path(), state);
 }
 
 double median(std::vector<double> v)
@@ -158,6 +178,120 @@ void BM_KestravaProcess(benchmark::State& state)
     unsetenv(korvan::kestrava::kExitAfterStartupVariable);
 }
 BENCHMARK(BM_KestravaProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The portfolio's program folder: its store selected, the own ship's last position at the
+// portfolio's centre. Written each run (the folder is kept between runs).
+struct PortfolioFolder {
+    bool ready = false;
+    QString home;
+    std::string why;
+};
+
+PortfolioFolder& portfolioFolder()
+{
+    static PortfolioFolder f = [] {
+        PortfolioFolder out;
+        korvan::bench::Portfolio& p = korvan::bench::OpenPortfolio();
+        if (!p.db) {
+            out.why = p.why;
+            return out;
+        }
+        korvan::win::IniFile(p.home / "Brisline.ini").WriteBool("SelectedChartDBs", korvan::bench::kPortfolioStore, true);
+        korvan::core::SettingsBlock_typ block{};
+        korvan::core::SetSettingsBlockDefaults(block);
+        block.mmsi = korvan::bench::NoaaProgramFolder::kConfiguredMmsi;
+        block.track_ring_index = 1;
+        block.OwnTrackRing[0].lon = p.centre().lon;
+        block.OwnTrackRing[0].lat = p.centre().lat;
+        out.ready = bool(korvan::core::SaveSettingsBlock(p.home, block));
+        out.home = QString::fromStdString(p.home.string());
+        if (!out.ready) out.why = "the portfolio's settings could not be written";
+        return out;
+    }();
+    return f;
+}
+
+void BM_StartupWithPortfolio(benchmark::State& state)
+{
+    if (!folder().ready || !portfolioFolder().ready) {
+        state.SkipWithError(folder().ready ? portfolioFolder().why.c_str() : "the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    korvan::mainwindow::ConnectForProgramEntry();
+    korvan::vcl::RecordingMessageBoxes boxes;
+    korvan::vcl::ScopedService<korvan::vcl::MessageBoxes> useBoxes(boxes);
+    std::vector<double> one, many;
+    for (auto _ : state) {
+        const std::optional<double> a = StartToFirstPaintIn(folder().home.path(), state);
+        const std::optional<double> b = StartToFirstPaintIn(portfolioFolder().home, state);
+        if (!a || !b) {
+            state.SkipWithError("the main view drew no chart");
+            break;
+        }
+        one.push_back(*a);
+        many.push_back(*b);
+        state.SetIterationTime(*b);
+    }
+    state.counters["one_cell_ms"] = median(one) * 1e3;
+    state.counters["portfolio_ms"] = median(many) * 1e3;
+    state.counters["slower_ms"] = (median(many) - median(one)) * 1e3;
+    state.counters["boxes"] = double(boxes.Calls().size());
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_StartupWithPortfolio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The real program run to its own end right after start-up on `home`: its wall time (ms) and the
+// most resident memory it held (MB), from its own /proc status, read every few milliseconds
+// until it ends (the peak the kernel gives the parent counts the parent's memory too: a started
+// process shares it until it runs the program). The peak is negative when the program failed.
+std::pair<double, double> RunKestravaIn(const QString& home)
+{
+    setenv("KORVAN_HOME", home.toLocal8Bit().constData(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = korvan::bench::spawnProgram({KESTRAVA_PROGRAM, "/NOSPLASH"},
+                                                  {std::string(korvan::kestrava::kExitAfterStartupVariable) + "=0"});
+    if (pid < 0) return {0.0, -1.0};
+    double peakMB = 0;
+    int status = 0;
+    for (;;) {
+        std::ifstream proc("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(proc, line);)
+            if (line.rfind("VmHWM:", 0) == 0) peakMB = std::max(peakMB, std::atof(line.c_str() + 6) / 1024.0);
+        if (::waitpid(pid, &status, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {ms, WIFEXITED(status) && WEXITSTATUS(status) == 0 ? peakMB : -1.0};
+}
+
+void BM_KestravaPortfolioMemory(benchmark::State& state)
+{
+    if (!folder().ready || !portfolioFolder().ready) {
+        state.SkipWithError(folder().ready ? portfolioFolder().why.c_str() : "the NOAA cell is missing (KORVAN_SHARED_DATA)");
+        return;
+    }
+    std::vector<double> oneMB, manyMB, oneMs, manyMs;
+    for (auto _ : state) {
+        for (auto [home, mb, ms] : {std::tuple{folder().home.path(), &oneMB, &oneMs},
+                                    std::tuple{portfolioFolder().home, &manyMB, &manyMs}}) {
+            const auto [wallMs, peakMB] = RunKestravaIn(home);
+            if (peakMB < 0) {
+                state.SkipWithError("Kestrava failed");
+                break;
+            }
+            mb->push_back(peakMB);
+            ms->push_back(wallMs);
+        }
+        state.SetIterationTime(manyMs.empty() ? 0.0 : manyMs.back() / 1e3);
+    }
+    state.counters["one_cell_peak_MB"] = median(oneMB);
+    state.counters["portfolio_peak_MB"] = median(manyMB);
+    state.counters["x_memory"] = median(oneMB) > 0 ? median(manyMB) / median(oneMB) : 0.0;
+    state.counters["one_cell_wall_ms"] = median(oneMs);
+    state.counters["portfolio_wall_ms"] = median(manyMs);
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_KestravaPortfolioMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,9 +1,11 @@
 #include "outside/chartengine/draw/CoverageRegion.h"
 
 #include <QPolygonF>
+#include <algorithm>
 #include <vector>
 
 #include "outside/chartengine/draw/ViewClip.h"
+#include "outside/chartengine/store/PiracyCodes.h"
 
 namespace ce {
 
@@ -92,6 +94,36 @@ QPainterPath coveragePath(const DataSetRecord& r, const DrawContext& ctx)
         path = path.isEmpty() ? piece : path.united(piece);
     }
     return path;
+}
+
+HiddenDataSets hiddenDataSets(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                              const QRegion& screen)
+{
+    struct Shown {
+        const Database* database;
+        GeoId id;
+        int32_t usage;
+        QRegion region;
+    };
+    std::vector<Shown> sets;
+    for (const auto& query : queries) {
+        if (!query || !query->database()) continue;
+        std::vector<DataSetRecord> chosen;
+        if (query->dataSets(chosen) < 0) continue;
+        for (const DataSetRecord& r : chosen)
+            if (r.info.kind != kDataSetKindPiracy)
+                sets.push_back({query->database().get(), r.id, usageOf(r), coverageRegion(r, ctx) & screen});
+    }
+    std::stable_sort(sets.begin(), sets.end(), [](const Shown& a, const Shown& b) { return a.usage > b.usage; });
+    HiddenDataSets hidden;
+    QRegion larger;  // what the data sets of larger usages than the current one cover
+    for (size_t i = 0; i < sets.size();) {
+        size_t end = i;
+        for (; end < sets.size() && sets[end].usage == sets[i].usage; ++end)
+            if ((sets[end].region - larger).isEmpty()) hidden.insert({sets[end].database, sets[end].id});
+        for (; i < end; ++i) larger |= sets[i].region;
+    }
+    return hidden;
 }
 
 }  // namespace ce

@@ -5,9 +5,14 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/store/Records.h"
+#include "outside/chartengine/view/Query.h"
 
 namespace ce {
 
@@ -15,5 +20,13 @@ namespace ce {
 QRegion coverageRegion(const DataSetRecord& record, const DrawContext& ctx);
 // As an outline with fractions (holes cut out), for drawing its edge.
 QPainterPath coveragePath(const DataSetRecord& record, const DrawContext& ctx);
+
+// The data sets the queries choose that a drawing of `screen` (device pixels from 0, 0) shows
+// nothing of: their coverage there is empty, or data sets of larger intended usages cover all
+// of it (a drawing clips each data set to its coverage less theirs). A data set of piracy
+// reports lies over the charts: it is never hidden and hides none. By database and data-set id.
+using HiddenDataSets = std::set<std::pair<const Database*, GeoId>>;
+HiddenDataSets hiddenDataSets(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
+                              const QRegion& screen);
 
 }  // namespace ce

@@ -81,6 +81,13 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     kept_ = Scene{};
     hasKept_ = pendingIsKept_ = false;
     pending_ = Scene{};
+    // A data set the drawing shows nothing of (larger-scale data covers it on the whole screen)
+    // is not read.
+    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
+    const HiddenDataSets hidden = hiddenDataSets(queries, ctx, screen);
+    const DataSetPassOver passOver = [&hidden](const Query& query, const DataSetRecord& set) {
+        return hidden.count({query.database().get(), set.id}) != 0;
+    };
     const HRESULT hr = collectScene(queries, pending_, [&ctx](Scene& into) -> ItemReader {
         // Each part of the scene has its own shapes (their clip keeps scratch space).
         auto shapes = std::make_shared<DeviceShapes>(ctx, into);
@@ -94,8 +101,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
             if (sceneTextOf(*object, shapes->geometry(), ctx, text)) into.texts.push_back(std::move(text));
             return true;
         };
-    });
-    const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
+    }, hidden.empty() ? DataSetPassOver{} : passOver);
     for (SceneDataSet& s : pending_.dataSets) s.coverage = coverageRegion(s.record, ctx) & screen;
     pendingKey_ = std::move(key);
     pendingKeepable_ = keyed && hr == S_OK;

@@ -124,7 +124,8 @@ void cutBack(Scene& scene, const SceneReach& to)
 
 }  // namespace
 
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor)
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
+                     const DataSetPassOver& passOver)
 {
     const DepthSettings defaults;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -195,7 +196,9 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             read[r] = 1;
             appendReadRuns();
         };
-        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done);
+        Query::DataSetTest passOverHere;
+        if (passOver) passOverHere = [&](const DataSetRecord& set) { return passOver(*query, set); };
+        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done, passOverHere);
         if (hr < 0) cutBack(scene, before);  // a failed walk's runs, without their data set
         clearRuns();  // what a failed walk left
         if (hr < 0 && result >= 0) result = hr;

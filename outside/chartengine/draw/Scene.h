@@ -106,8 +106,11 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // (Query::forEachObjectInRuns), each run into a part of its own, and the parts are appended in
 // their order: the scene is the one a single reader makes. The data sets are then ordered by
 // intended usage. The first failure of a query is returned; the other queries are still read;
-// S_FALSE when a filter callback ended a query.
-HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor);
+// S_FALSE when a filter callback ended a query. With `passOver`, the data sets of a query it
+// answers true for are not read.
+using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
+HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
+                     const DataSetPassOver& passOver = {});
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

@@ -112,14 +112,20 @@ HRESULT DataSetIterator::setKindFilter(int32_t kind)
 void DataSetIterator::load()
 {
     matches_.clear();
-    for (DataSetRecord& r : layer_ == DataSetLayer::Update ? db_->loadUpdateDataSets() : db_->loadDataSets()) {
+    const auto matches = [&](const DataSetRecord& r) {
         const DatasetInfoRecord& info = r.info;
-        if (kind_ != -1 && info.kind != kind_) continue;
-        if (filtered_) {
-            const auto scale = uint32_t(info.compilationScale);
-            if (scale < minScale_ || scale > maxScale_ || !geo::cross(cover_, info.bounds)) continue;
-        }
-        matches_.push_back(std::move(r));
+        if (kind_ != -1 && info.kind != kind_) return false;
+        if (!filtered_) return true;
+        const auto scale = uint32_t(info.compilationScale);
+        return scale >= minScale_ && scale <= maxScale_ && geo::cross(cover_, info.bounds);
+    };
+    if (layer_ == DataSetLayer::Update) {
+        for (DataSetRecord& r : db_->loadUpdateDataSets())
+            if (matches(r)) matches_.push_back(std::move(r));
+    } else {
+        const std::shared_ptr<const std::vector<DataSetRecord>> all = db_->currentDataSets();  // held while read
+        for (const DataSetRecord& r : *all)
+            if (matches(r)) matches_.push_back(r);
     }
     loaded_ = true;
 }

@@ -650,12 +650,28 @@ bool Database::loadOldVersion(const GeoId& id, DataSetRecord& out)
     return true;
 }
 
-std::vector<DataSetRecord> Database::loadDataSets()
+std::vector<DataSetRecord> Database::loadDataSets() { return *currentDataSets(); }
+
+std::shared_ptr<const std::vector<DataSetRecord>> Database::currentDataSets()
 {
+    const ContentRevision before = revisionNow();
+    {
+        std::lock_guard g(dataSetsLock_);
+        if (dataSets_ && dataSetsRevision_ == before) return dataSets_;
+    }
     static const std::string sql = std::string(kDataSetColumns) + " ORDER BY rowid";
-    std::vector<DataSetRecord> out;
-    const store::StatementPool::Lease get = reads_->lease(sql);
-    while (get->Step()) out.push_back(dataSetFromRow(*get));
+    auto out = std::make_shared<std::vector<DataSetRecord>>();
+    {
+        const store::StatementPool::Lease get = reads_->lease(sql);
+        while (get->Step()) out->push_back(dataSetFromRow(*get));
+        get->Reset();
+    }
+    // Kept only when nothing was written while they were read.
+    if (revisionNow() == before) {
+        std::lock_guard g(dataSetsLock_);
+        dataSets_ = out;
+        dataSetsRevision_ = before;
+    }
     return out;
 }
 
@@ -974,6 +990,27 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
 HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                                   const ObjectVisitor& visit)
 {
+    if (dataSet && cover.rects().size() == 1 && !db_->InTransaction()) {
+        // One data set of a walk over several: its rows in the rectangle, the R-tree searched
+        // once for them all.
+        return guarded("Database::objectsIn", [&] {
+            store::ReadConnections::Lease reader = readers_->lease();
+            const ContentRevision version = revisionNow();
+            reader.holdView();
+            const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), *dataSet, version);
+            if (rows.empty()) return S_FALSE;
+            std::vector<uint32_t> geometryBytes(rows.size());
+            std::atomic<bool> ended{false};
+            const bool any = readRows(reader.reads(), rows, displayScale, *dataSet,
+                                      [&](std::shared_ptr<ChartObject> object) {
+                                          if (visit(std::move(object))) return true;
+                                          ended = true;
+                                          return false;
+                                      },
+                                      ended, geometryBytes);
+            return any && !ended ? S_OK : S_FALSE;
+        });
+    }
     return guarded("Database::objectsIn", [&] {
         // One query per piece of the cover; an object that two pieces find is taken once (with a
         // single piece, no object comes twice and none is remembered).
@@ -1019,13 +1056,12 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
-        store::searchRTree(reader.reads(), kRTree, cover.rects().front(), rows);
+        rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
         oneView = revisionNow() == version;
         return S_OK;
     });
     if (found < 0) return found;
     if (!oneView) return whole();
-    objectRowsOf(rows);
     const size_t runs = std::min(kMaxObjectRuns, rows.size() / kLeastRowsPerRun);
     korvan::threads::PartPool& pool = store::frameThreads();
     const size_t threads = std::min(pool.threads(), runs);
@@ -1071,6 +1107,37 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
         return !ended && std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
     return read >= 0 && !viewHeld ? whole() : read;
+}
+
+std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
+                                               const ContentRevision& version)
+{
+    const store::SetPlaces::Revision revision{version.otherWrites, version.ownWrites};
+    store::SetPlaces::Rows found = setPlaces_.search(revision, window);
+    store::SetPlaces::Rows ofSet = setPlaces_.ofDataSet(revision, dataSet);
+    const bool searched = !found, listed = !ofSet;
+    if (!found) {
+        std::vector<int64_t> ids;
+        store::searchRTree(reads, kRTree, window, ids);
+        objectRowsOf(ids);
+        found = std::make_shared<const std::vector<int64_t>>(std::move(ids));
+    }
+    if (!ofSet) {
+        static const std::string sql = "SELECT row FROM object WHERE dataset = ?1";
+        std::vector<int64_t> rows;
+        const store::StatementPool::Lease get = reads.lease(sql);
+        get->Bind(1, bytesOf(dataSet));
+        while (get->Step()) rows.push_back(get->Int(0));
+        get->Reset();
+        std::sort(rows.begin(), rows.end());
+        ofSet = std::make_shared<const std::vector<int64_t>>(std::move(rows));
+    }
+    // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
+    if ((searched || listed) && revisionNow() == version) {
+        if (searched) setPlaces_.keepSearch(revision, window, found);
+        if (listed) setPlaces_.keepDataSet(revision, dataSet, ofSet);
+    }
+    return store::SetPlaces::common(*found, *ofSet);
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,

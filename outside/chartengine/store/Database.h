@@ -21,6 +21,7 @@
 #include "outside/chartengine/store/ReadConnections.h"
 #include "outside/chartengine/store/Records.h"
 #include "outside/chartengine/store/RowWork.h"
+#include "outside/chartengine/store/SetPlaces.h"
 #include "outside/chartengine/store/StatementPool.h"
 #include "platform/win/Com.h"
 
@@ -261,6 +262,10 @@ public:
 
     // Internal to the store's own classes.
     std::vector<DataSetRecord> loadDataSets();
+    // The same data sets, read once while the store's contents stand where they stood (a
+    // drawing and each piece of a route check go through all of a portfolio's data sets). Throws
+    // when the store cannot be read, as loadDataSets.
+    std::shared_ptr<const std::vector<DataSetRecord>> currentDataSets();
     bool loadDataSet(const GeoId& id, DataSetRecord& out);
     bool loadCurrentOfCell(const std::string& cell, DataSetRecord& out);
     std::vector<DataSetRecord> loadUpdateDataSets();
@@ -297,6 +302,11 @@ private:
     // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
     // RowWork::kNotRead for a row not reached.
+    // The sorted rows of `dataSet`'s objects whose rectangles meet `window`, read through `reads`
+    // (whose view is held) from the kept rows where they are kept; `version` is the revision
+    // taken before the view was, and what was read is kept when the revision still stands.
+    std::vector<int64_t> rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
+                                         const ContentRevision& version);
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
                   const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
                   const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes);
@@ -310,6 +320,12 @@ private:
     std::unique_ptr<store::ReadConnections> readers_;
     // Where the reads in runs cut their runs.
     store::RowWork rowWork_;
+    // The rows of the last rectangles searched and of the data sets walked there.
+    store::SetPlaces setPlaces_;
+    // currentDataSets' data sets and the revision they were read at.
+    std::mutex dataSetsLock_;
+    std::shared_ptr<const std::vector<DataSetRecord>> dataSets_;
+    ContentRevision dataSetsRevision_{-1, -1};
     std::string name_;
     std::string identity_;
     korvan::win::Guid topic_;

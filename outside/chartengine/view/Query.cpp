@@ -147,14 +147,16 @@ HRESULT Query::load()
         open_ = true;
         return S_OK;
     }
-    std::shared_ptr<DataSetIterator> it;
-    if (HRESULT hr = db_->dataSets(it); hr < 0) return hr;
+    std::shared_ptr<const std::vector<DataSetRecord>> all;
+    try {
+        all = db_->currentDataSets();
+    } catch (const std::exception& e) {
+        korvan::win::Trace("Query::open", e.what());
+        return E_FAIL;
+    }
     std::vector<DataSetRecord> found;
-    std::shared_ptr<DataSet> set;
-    uint32_t got = 0;
     std::vector<DataSetRecord> larger;  // larger-scale data sets in the area, for where no other data is
-    while (it->next(1, &set, &got) == S_OK && got == 1) {
-        const DataSetRecord& r = set->record();
+    for (const DataSetRecord& r : *all) {
         if (chosen(r)) {
             found.push_back(r);
         } else if (!banded_ && usageOf(r) > usageHigh_ && chosenApartFromUsage(r)) {
@@ -230,7 +232,7 @@ geo::GeoCover Query::walkedCover() const
 }
 
 HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
-                                   const std::function<void(const DataSetRecord& set)>& done)
+                                   const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver)
 {
     if (filter_ && !filter_->callableOnAnyThread()) {
         // The callback is called on the calling thread only.
@@ -242,7 +244,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
             }
             visit(0, object, set);
             return true;
-        });
+        }, passOver);
         if (current) done(*current);
         return hr;
     }
@@ -251,6 +253,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     const geo::GeoCover cover = walkedCover();
     std::atomic<bool> ended{false};
     for (const DataSetRecord& set : sets) {
+        if (passOver && passOver(set)) continue;
         const HRESULT hr = db_->forEachObjectInRuns(
             cover, displayScale_, set.id,
             [&](size_t run, std::shared_ptr<ChartObject> object) {
@@ -272,7 +275,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
     return S_OK;
 }
 
-HRESULT Query::forEachObject(const Visitor& visit)
+HRESULT Query::forEachObject(const Visitor& visit, const DataSetTest& passOver)
 {
     std::vector<DataSetRecord> sets;
     if (HRESULT hr = dataSets(sets); hr < 0) return hr;
@@ -281,6 +284,7 @@ HRESULT Query::forEachObject(const Visitor& visit)
     // Data set by data set, each object handed on as the store reads it (none is kept here).
     bool ended = false;
     for (const DataSetRecord& set : sets) {
+        if (passOver && passOver(set)) continue;
         const HRESULT hr = db_->forEachObjectIn(cover, displayScale_, &set.id, [&](std::shared_ptr<ChartObject> object) {
             if (belowScamin(*object)) return true;
             const int32_t result = filterResult(*object);

@@ -118,8 +118,10 @@ public:
     // data set). Objects above their SCAMIN are skipped; the filter callback is called for
     // every other object: 1 skips it, 2 ends the walk. `visit` returns false to end the walk.
     // S_OK when the walk ran to its end, S_FALSE when the callback or the visitor ended it.
+    // With `passOver`, the chosen data sets it answers true for are not walked.
     using Visitor = std::function<bool(const std::shared_ptr<ChartObject>& object, const DataSetRecord& dataSet)>;
-    HRESULT forEachObject(const Visitor& visit);
+    using DataSetTest = std::function<bool(const DataSetRecord& set)>;
+    HRESULT forEachObject(const Visitor& visit, const DataSetTest& passOver = {});
     // The same walk, each data set's objects read in runs at once (Database::forEachObjectInRuns):
     // visit(run, object, set) and finished(run) are called on the run's thread, and done(set) on
     // the calling thread once the data set's objects are all handed (it may come for a data set
@@ -130,7 +132,7 @@ public:
     // the callback may end it in the same way.
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
-                                const std::function<void(const DataSetRecord& set)>& done);
+                                const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver = {});
 
 private:
     HRESULT load();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <set>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
@@ -529,6 +530,36 @@ TEST_F(DrawScene, LargerScaleDataHidesSmallerScaleDataUnderIt)
     ASSERT_EQ(info.setRegion(*db, coarse.id, nullptr), S_OK);
     ASSERT_EQ(info.region(*db, coarse.id, region), S_OK);
     EXPECT_TRUE(region.contains(QPoint(10, 150)));
+}
+
+// Where the larger-scale cell covers the whole screen, the smaller-scale cell under it is not
+// read (the filter callback is asked about none of its objects), and the picture is the one
+// drawn without it; beside the larger-scale cell both are read.
+TEST_F(DrawScene, ADataSetHiddenUnderLargerScaleDataOnTheWholeScreenIsNotRead)
+{
+    request.geometry.scale = 5000;  // the screen lies inside TE300001
+    request.info = nullptr;
+    const QImage alone = drawChart(db, request);
+    const DataSetRecord coarse = addDepthCell(*db, "TE200003", 2, -0.5, 49.5, 0.5, 50.5, -1.0, 0.0);
+    struct Seen : QueryFilter {
+        std::mutex lock;
+        std::set<GeoId> dataSets;
+        HRESULT filter(Query&, const ChartObject& o, int32_t& result) override
+        {
+            std::lock_guard g(lock);
+            dataSets.insert(o.record().dataSet);
+            result = kFilterShow;
+            return S_OK;
+        }
+        bool callableOnAnyThread() const override { return true; }
+    } seen;
+    request.filter = &seen;
+    EXPECT_EQ(drawChart(db, request), alone);
+    EXPECT_EQ(seen.dataSets, std::set<GeoId>{makeDataSetId(0, "TE300001")});
+    seen.dataSets.clear();
+    request.geometry.scale = 150000;  // the larger-scale cell takes the middle of the screen
+    drawChart(db, request);
+    EXPECT_EQ(seen.dataSets, (std::set<GeoId>{makeDataSetId(0, "TE300001"), coarse.id}));
 }
 
 // The smaller-scale cell's contour runs across the whole screen, through the larger-scale cell:

@@ -395,6 +395,41 @@ TEST_F(DatabaseTest, ObjectsReadInRunsAllSeeTheStoreAsItStoodWhenTheReadBegan)
     }
 }
 
+// Walks of several data sets over one area, one after the other as a drawing walks them, each
+// hand their own objects; what is written between two walks (an object, a data set, through
+// the store or another connection) the next walk and the list of data sets see.
+TEST_F(DatabaseTest, WalksOfManyDataSetsOverOneAreaEachHandTheirOwnObjects)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    std::vector<DataSetRecord> sets;
+    for (int n = 0; n < 5; ++n) {
+        sets.push_back(cell("GB5MANY" + std::to_string(n), harbour.info.bounds, 22000));
+        ASSERT_EQ(db->addDataSet(sets.back()), S_OK);
+        for (int i = 0; i <= n; ++i)
+            ASSERT_EQ(db->addObject(wreck(sets.back(), uint32_t(1000 * n + i), pt(-0.5 + 0.01 * i, 50.5))), S_OK);
+    }
+    const auto walk = [&](const DataSetRecord& set) {
+        size_t mine = 0, others = 0;
+        db->forEachObjectIn(here, 0, &set.id, [&](std::shared_ptr<ChartObject> o) {
+            ++(o->record().dataSet == set.id ? mine : others);
+            return true;
+        });
+        EXPECT_EQ(others, 0u);
+        return mine;
+    };
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(walk(sets[size_t(n)]), size_t(n + 1)) << n;
+    ASSERT_EQ(db->addObject(wreck(sets[0], 9000, pt(-0.4, 50.4))), S_OK);
+    EXPECT_EQ(walk(sets[0]), 2u);
+    korvan::sql::Connection other(home / "charts" / "Demo" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    other.Exec("DELETE FROM object_rtree; DELETE FROM object");
+    EXPECT_EQ(walk(sets[4]), 0u);
+    const size_t listed = db->loadDataSets().size();
+    ASSERT_EQ(db->addDataSet(cell("GB5MANY9", harbour.info.bounds, 22000)), S_OK);
+    EXPECT_EQ(db->loadDataSets().size(), listed + 1);
+    other.Exec("DELETE FROM dataset WHERE cell = 'GB5MANY9'");
+    EXPECT_EQ(db->loadDataSets().size(), listed);
+}
+
 TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
 {
     const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
