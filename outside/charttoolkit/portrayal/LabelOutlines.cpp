@@ -51,6 +51,12 @@ LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
         QPainterPathStroker stroker(QPen(Qt::black, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         made.halo = stroker.createStroke(made.text);
     }
+    // The bounds worked out once here: the kept outlines are read by several threads at once, and
+    // a path works its bounds out on first asking.
+    made.text.boundingRect();
+    made.text.controlPointRect();
+    made.halo.boundingRect();
+    made.halo.controlPointRect();
     return made;
 }
 

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
 
 #include <optional>
 #include <string>
@@ -23,8 +26,18 @@ struct SymbolStyle {
     double dotsPerInch = 96;
 };
 
-// Draws on the painter as it stands (its transform set); `path` none: at (0, 0). Returns the
-// device rectangle drawn over (empty for nothing).
-QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path);
+// Draws on the painter as it stands (its transform set); `path` none: at (0, 0). `rows`: the
+// device rows the painter paints, its clip exactly those (null: no clip). Returns the device
+// rectangle drawn over (empty for nothing).
+QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path,
+                  const QRect* rows = nullptr);
+
+// What DrawSymbol would return on a painter in `transform`, and the device rectangle it may
+// paint in (the anti-aliased edges and halos included), found without drawing.
+struct SymbolExtent {
+    QRectF drawn;
+    QRectF reach;
+};
+SymbolExtent SymbolExtentOf(const QTransform& transform, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path);
 
 }  // namespace sdk::vis::sdl
