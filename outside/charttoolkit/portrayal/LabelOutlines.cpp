@@ -85,10 +85,10 @@ LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
 }
 
 LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
-                            const QPointF& within)
+                            const QPointF& within, const LabelOutline* outline)
 {
     return pictures.of({text, pixels, haloWidth, colour.rgba(), halo ? halo->rgba() : 0u, within.x(), within.y()},
-                       [&] { return Painted(LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
+                       [&] { return Painted(outline ? *outline : LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
 }
 
 }  // namespace sdk::vis::sdl

@@ -153,6 +153,7 @@ public:
             style.colour = *resolved;
             if (!symbol.halo.empty()) style.halo = ColourOf(*catalogue_, *set, palette_, symbol.halo);
         }
+        style.laidOut = LabelOutlineFor(symbol, style);
         const QTransform placed = TransformOf(matrix);
         const SymbolExtent extent = SymbolExtentOf(placed * drawing.transform, symbol, style, path);
         const QRectF drawn = extent.drawn;

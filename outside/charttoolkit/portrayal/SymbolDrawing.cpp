@@ -23,12 +23,12 @@ QString Text(const std::u16string& text) { return QString::fromUtf16(text.data()
 
 // A text or mark centred on `at`, with a halo when given.
 QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const QPointF& at, const QColor& colour,
-                 const std::optional<QColor>& halo)
+                 const std::optional<QColor>& halo, const std::optional<LabelOutline>& laidOut)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
     const int pixels = std::max(1, int(heightPx + 0.5));
     const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
-    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
     // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
     // which holds the same pixels, is copied whole pixels away.
     const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
@@ -42,7 +42,7 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     }
     const QPointF device = painter.transform().map(at);
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));
-    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole);
+    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole, &outline);
     painter.save();
     painter.resetTransform();
     painter.drawImage(whole.toPoint() + picture.offset, picture.image);
@@ -216,7 +216,7 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
         if (symbol.kind == SymbolKind::ComplexLine) pen.setStyle(Qt::DashLine);
         painter.strokePath(*path, pen);
         if (symbol.kind == SymbolKind::ComplexLine)
-            DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, std::nullopt);
+            DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, std::nullopt, style.laidOut);
         return painter.transform().mapRect(path->boundingRect());
     }
     case SymbolKind::AreaPattern: {
@@ -256,9 +256,9 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
         return painter.transform().mapRect(band.boundingRect() & path->boundingRect());
     }
     case SymbolKind::Point:
-        return DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo);
+        return DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo, style.laidOut);
     case SymbolKind::Text:
-        return DrawLabel(painter, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo);
+        return DrawLabel(painter, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo, style.laidOut);
     }
     return {};
 }
@@ -286,6 +286,25 @@ SymbolExtent SymbolExtentOf(const QTransform& transform, const Symbol& symbol, c
         return LabelExtent(transform, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo));
     }
     return {};
+}
+
+std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style)
+{
+    const auto outline = [](const QString& text, double heightPx, bool halo) -> std::optional<LabelOutline> {
+        if (text.isEmpty() || heightPx <= 0) return std::nullopt;
+        return LabelOutlineOf(text, std::max(1, int(heightPx + 0.5)), halo ? std::max(1.0, heightPx / 6) : 0.0);
+    };
+    const double heightPx = Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale;
+    switch (symbol.kind) {
+    case SymbolKind::ComplexLine:
+        return outline(Text(symbol.glyph), heightPx, false);
+    case SymbolKind::Point:
+        return outline(Text(symbol.glyph), heightPx, bool(style.halo));
+    case SymbolKind::Text:
+        return outline(Text(style.text), heightPx, bool(style.halo));
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace sdk::vis::sdl

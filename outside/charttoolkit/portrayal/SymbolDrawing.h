@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "outside/charttoolkit/portrayal/LabelOutlines.h"
 #include "outside/charttoolkit/portrayal/SymbolSets.h"
 
 namespace sdk::vis::sdl {
@@ -24,7 +25,14 @@ struct SymbolStyle {
     std::u16string text;       // STRING of a text
     double scale = 1;
     double dotsPerInch = 96;
+    // The label's outline laid out already (see LabelOutlineFor); none: laid out as it is drawn.
+    std::optional<LabelOutline> laidOut;
 };
+
+// The outline of the label a symbol draws in its style (a point symbol's or a complex line's
+// mark, a text); none for a symbol without one. A drawing that may run on another thread takes it
+// along, so that no font is asked for there.
+std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style);
 
 // Draws on the painter as it stands (its transform set); `path` none: at (0, 0). `rows`: the
 // device rows the painter paints, its clip exactly those (null: no clip). Returns the device
