@@ -19,6 +19,14 @@ public:
     {
         if (target_ && !sdk::SDKFailed(started_)) target_->EndDraw();
     }
+    // Ends the drawing now: the target's answer (a target may paint what it was given only
+    // then), SDK_E_CANNOT_PERFORM when it never began.
+    sdk::SDKResult finish()
+    {
+        if (!target_ || sdk::SDKFailed(started_)) return sdk::SDK_E_CANNOT_PERFORM;
+        started_ = sdk::SDK_E_CANNOT_PERFORM;
+        return target_->EndDraw();
+    }
     StartFinishDraw(const StartFinishDraw&) = delete;
     StartFinishDraw& operator=(const StartFinishDraw&) = delete;
     sdk::SDKResult started() const { return started_; }

@@ -137,7 +137,7 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
         if (SDKFailed(target->GetSize(&size))) return result;  // "Failed to obtain render target size"
         // The paths are in the painter's logical pixels; the target's are the picture's.
         const Matrix2DF matrix{1, 0, 0, 1, float(origin.x()), float(origin.y())};
-        const StartFinishDraw drawing(target);
+        StartFinishDraw drawing(target);
         if (SDKFailed(target->SetTransform(matrix))) return result;  // "Failed to apply transformation matrix to render target"
         gdb::ObjectID highlighted;
         {
@@ -153,6 +153,9 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
                 return result;  // "Failed to render AIO feature"
         if (SDKFailed(RenderSelectionMark(highlighted, context, target, targetFactory, drawn)))
             return result;  // "Failed to render selection mark for AIO feature"
+        // The target paints what it was given as its drawing ends: the pass succeeded only once
+        // that is done.
+        if (SDKFailed(drawing.finish())) return result;  // "Failed to render AIO layer on texture"
         if (SDKFailed(SetRenderedFeatures(drawn))) return result;  // "Failed to store rendered AIO features list"
         mVisibleAvcsDatasets.clear();
         mClipRectPath.reset();

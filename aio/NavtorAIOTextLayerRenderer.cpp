@@ -78,7 +78,7 @@ SDKResult NavtorAIOTextLayerRenderer::RenderTextLayer(const RenderedFeatures& dr
         result = SDK_E_INTERNAL;
         if (SDKFailed(target->SetResolution(ResolutionDpi(canvas->context.projection->get()))))
             return result;  // "Failed to apply new DPI to render target"
-        const StartFinishDraw drawing(target);
+        StartFinishDraw drawing(target);
         if (SDKFailed(target->SetTransform(Matrix2DF{1, 0, 0, 1, float(origin.x()), float(origin.y())})))
             return result;  // "Failed to apply transformation matrix to render target"
         for (const auto& [id, feature] : drawn) {
@@ -86,6 +86,7 @@ SDKResult NavtorAIOTextLayerRenderer::RenderTextLayer(const RenderedFeatures& dr
             if (!texts && !isHighlighted) continue;
             if (SDKFailed(RenderFeatureText(feature, target, isHighlighted))) return result;  // "Failed to render AIO feature text"
         }
+        if (SDKFailed(drawing.finish())) return result;  // the labels painted as the drawing ends
         return SDK_OK;
     } catch (const std::exception&) {
         return result;

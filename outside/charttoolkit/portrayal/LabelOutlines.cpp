@@ -51,6 +51,12 @@ LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
         QPainterPathStroker stroker(QPen(Qt::black, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         made.halo = stroker.createStroke(made.text);
     }
+    // The bounds worked out once here: the kept outlines are read by several threads at once, and
+    // a path works its bounds out on first asking.
+    made.text.boundingRect();
+    made.text.controlPointRect();
+    made.halo.boundingRect();
+    made.halo.controlPointRect();
     return made;
 }
 
@@ -79,10 +85,10 @@ LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
 }
 
 LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
-                            const QPointF& within)
+                            const QPointF& within, const LabelOutline* outline)
 {
     return pictures.of({text, pixels, haloWidth, colour.rgba(), halo ? halo->rgba() : 0u, within.x(), within.y()},
-                       [&] { return Painted(LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
+                       [&] { return Painted(outline ? *outline : LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
 }
 
 }  // namespace sdk::vis::sdl

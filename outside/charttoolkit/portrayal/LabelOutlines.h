@@ -31,7 +31,8 @@ struct LabelPicture {
     QImage image;  // premultiplied ARGB
     QPoint offset;
 };
+// `outline`: the label's, laid out already (null: looked up).
 LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
-                            const QPointF& within);
+                            const QPointF& within, const LabelOutline* outline = nullptr);
 
 }  // namespace sdk::vis::sdl

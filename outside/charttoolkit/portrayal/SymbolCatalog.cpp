@@ -114,45 +114,57 @@ public:
         const auto* visual = dynamic_cast<VisualObject*>(object);
         if (!visual || !target) return SDK_E_POINTER;
         const DrawingTarget drawing = DrawingTargetOf(target);
-        if (!drawing.painter) return SDK_E_CANNOT_PERFORM;
+        if (!drawing.drawing) return SDK_E_CANNOT_PERFORM;
         std::optional<QPainterPath> path;
         if (geometry) {
             bool infinite = false;
             path = PainterPathOf(geometry, &infinite);
             if (!path) return SDK_E_ARGUMENT;  // the whole plane has no outline to follow
         }
-        const std::lock_guard hold(catalogue_->lock);
-        const auto [set, symbol] = catalogue_->SymbolOf(visual->id());
-        if (!symbol) return SDK_E_NOT_FOUND;
+        // The symbol and its style looked up under the lock; the drawing is the target's.
+        Symbol symbol;
         SymbolStyle style;
-        style.scale = visual->scale();
-        style.dotsPerInch = drawing.dotsPerInch;
-        std::u16string colour = symbol->colour;
-        for (std::size_t i = 0; i < symbol->parameters.size(); ++i) {
-            const auto given = visual->values().find(uint16_t(i + 1));
-            const std::u16string& value = given != visual->values().end() ? given->second : symbol->parameters[i].defaultValue;
-            const std::u16string& name = symbol->parameters[i].name;
-            if (name == u"WIDTH") {
-                try {
-                    style.width = std::stod(SDKStringToNarrow(value));
-                } catch (...) {
-                    return SDK_E_ARGUMENT;
+        {
+            const std::lock_guard hold(catalogue_->lock);
+            const auto [set, found] = catalogue_->SymbolOf(visual->id());
+            if (!found) return SDK_E_NOT_FOUND;
+            symbol = *found;
+            style.scale = visual->scale();
+            style.dotsPerInch = drawing.dotsPerInch;
+            std::u16string colour = symbol.colour;
+            for (std::size_t i = 0; i < symbol.parameters.size(); ++i) {
+                const auto given = visual->values().find(uint16_t(i + 1));
+                const std::u16string& value = given != visual->values().end() ? given->second : symbol.parameters[i].defaultValue;
+                const std::u16string& name = symbol.parameters[i].name;
+                if (name == u"WIDTH") {
+                    try {
+                        style.width = std::stod(SDKStringToNarrow(value));
+                    } catch (...) {
+                        return SDK_E_ARGUMENT;
+                    }
+                } else if (name == u"COLOR" && !value.empty()) {
+                    colour = value;
+                } else if (name == u"STRING") {
+                    style.text = value;
                 }
-            } else if (name == u"COLOR" && !value.empty()) {
-                colour = value;
-            } else if (name == u"STRING") {
-                style.text = value;
             }
+            const auto resolved = ColourOf(*catalogue_, *set, palette_, colour);
+            if (!resolved) return SDK_E_NOT_FOUND;
+            style.colour = *resolved;
+            if (!symbol.halo.empty()) style.halo = ColourOf(*catalogue_, *set, palette_, symbol.halo);
         }
-        const auto resolved = ColourOf(*catalogue_, *set, palette_, colour);
-        if (!resolved) return SDK_E_NOT_FOUND;
-        style.colour = *resolved;
-        if (!symbol->halo.empty()) style.halo = ColourOf(*catalogue_, *set, palette_, symbol->halo);
-        QPainter& painter = *drawing.painter;
-        painter.save();
-        painter.setTransform(TransformOf(matrix), true);
-        const QRectF drawn = DrawSymbol(painter, *symbol, style, path);
-        painter.restore();
+        style.laidOut = LabelOutlineFor(symbol, style);
+        const QTransform placed = TransformOf(matrix);
+        const SymbolExtent extent = SymbolExtentOf(placed * drawing.transform, symbol, style, path);
+        const QRectF drawn = extent.drawn;
+        const SDKResult added = AddPainting(target, extent.reach,
+                                            [symbol = std::move(symbol), style, path = std::move(path), placed](QPainter& painter, const QRect* rows) {
+                                                painter.save();
+                                                painter.setTransform(placed, true);
+                                                DrawSymbol(painter, symbol, style, path ? std::optional(Detached(*path)) : std::nullopt, rows);
+                                                painter.restore();
+                                            });
+        if (SDKFailed(added)) return added;
         return out ? HandOut<IDrawingContext>(new Drawn(drawn), out) : SDK_OK;
     }
 

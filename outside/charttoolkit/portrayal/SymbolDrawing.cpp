@@ -23,12 +23,12 @@ QString Text(const std::u16string& text) { return QString::fromUtf16(text.data()
 
 // A text or mark centred on `at`, with a halo when given.
 QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const QPointF& at, const QColor& colour,
-                 const std::optional<QColor>& halo)
+                 const std::optional<QColor>& halo, const std::optional<LabelOutline>& laidOut)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
     const int pixels = std::max(1, int(heightPx + 0.5));
     const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
-    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
     // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
     // which holds the same pixels, is copied whole pixels away.
     const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
@@ -42,7 +42,7 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     }
     const QPointF device = painter.transform().map(at);
     const QPointF whole(std::floor(device.x()), std::floor(device.y()));
-    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole);
+    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole, &outline);
     painter.save();
     painter.resetTransform();
     painter.drawImage(whole.toPoint() + picture.offset, picture.image);
@@ -149,7 +149,7 @@ std::vector<QPointF> Eroded(const std::vector<QPointF>& corners, double inside)
 // more to its thread pool and waits for it; for a figure of a few thousand pixels that round trip
 // costs several times the blending, the more so on a loaded machine. A strip of 12 rows (a ring
 // makes up to seven spans a row) stays below it.
-void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& brush)
+void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& brush, const QRect* band)
 {
     constexpr int kStripRows = 12;
     const QTransform transform = painter.transform();
@@ -159,17 +159,21 @@ void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& b
         painter.fillPath(figure, brush);
         return;
     }
-    // Without a clip of its own the painter takes each strip's as it is, and none after.
-    const bool clipped = painter.hasClipping();
+    // Without a clip of its own, or with one of the band's rows alone, the painter takes each
+    // strip's as it is (within the band), and its own again after.
+    const bool clipped = painter.hasClipping() && !band;
     const QPointF shift(transform.dx(), transform.dy());
     const bool wholeShift = shift == QPointF(std::round(shift.x()), std::round(shift.y()));
     for (int top = rows.top(); top <= rows.bottom(); top += kStripRows) {
         const QRect strip(rows.left(), top, rows.width(), kStripRows);
         if (!clipped && wholeShift) {
-            painter.setClipRect(strip.translated(-shift.toPoint()), Qt::ReplaceClip);
+            const QRect cut = band ? strip & *band : strip;
+            if (cut.isEmpty()) continue;
+            painter.setClipRect(cut.translated(-shift.toPoint()), Qt::ReplaceClip);
             painter.fillPath(figure, brush);
             continue;
         }
+        if (band && !strip.intersects(*band)) continue;
         painter.save();
         painter.resetTransform();
         painter.setClipRect(strip, Qt::IntersectClip);
@@ -177,12 +181,30 @@ void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& b
         painter.fillPath(figure, brush);
         painter.restore();
     }
-    if (!clipped && wholeShift) painter.setClipping(false);
+    if (!clipped && wholeShift) {
+        if (band)
+            painter.setClipRect(band->translated(-shift.toPoint()), Qt::ReplaceClip);
+        else
+            painter.setClipping(false);
+    }
+}
+
+// The device rectangle of a label DrawLabel draws, and the one it may paint in with its halo.
+SymbolExtent LabelExtent(const QTransform& transform, const QString& text, double heightPx, const QPointF& at, bool halo)
+{
+    if (text.isEmpty() || heightPx <= 0) return {};
+    const int pixels = std::max(1, int(heightPx + 0.5));
+    const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
+    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    const QRectF glyphs = outline.text.boundingRect().translated(at);
+    const QRectF around = halo ? outline.halo.boundingRect().translated(at) | glyphs : glyphs;
+    return {transform.mapRect(glyphs), transform.mapRect(around).adjusted(-2, -2, 2, 2)};
 }
 
 }  // namespace
 
-QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path)
+QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path,
+                  const QRect* rows)
 {
     const QPointF centre = path ? path->boundingRect().center() : QPointF(0, 0);
     switch (symbol.kind) {
@@ -194,7 +216,7 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
         if (symbol.kind == SymbolKind::ComplexLine) pen.setStyle(Qt::DashLine);
         painter.strokePath(*path, pen);
         if (symbol.kind == SymbolKind::ComplexLine)
-            DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, std::nullopt);
+            DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, std::nullopt, style.laidOut);
         return painter.transform().mapRect(path->boundingRect());
     }
     case SymbolKind::AreaPattern: {
@@ -219,7 +241,7 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
                     ring.addPolygon(QPolygonF(QList<QPointF>(hole.begin(), hole.end())));
                     ring.closeSubpath();
                 }
-                FillInStrips(painter, ring, HatchedBand(style.colour));
+                FillInStrips(painter, ring, HatchedBand(style.colour), rows);
                 return painter.transform().mapRect(path->boundingRect());
             }
         }
@@ -234,11 +256,55 @@ QRectF DrawSymbol(QPainter& painter, const Symbol& symbol, const SymbolStyle& st
         return painter.transform().mapRect(band.boundingRect() & path->boundingRect());
     }
     case SymbolKind::Point:
-        return DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo);
+        return DrawLabel(painter, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo, style.laidOut);
     case SymbolKind::Text:
-        return DrawLabel(painter, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo);
+        return DrawLabel(painter, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, style.colour, style.halo, style.laidOut);
     }
     return {};
+}
+
+SymbolExtent SymbolExtentOf(const QTransform& transform, const Symbol& symbol, const SymbolStyle& style, const std::optional<QPainterPath>& path)
+{
+    const QPointF centre = path ? path->boundingRect().center() : QPointF(0, 0);
+    switch (symbol.kind) {
+    case SymbolKind::Line:
+    case SymbolKind::ComplexLine: {
+        if (!path) return {};
+        const double width = std::max(1.0, Pixels(style.width * symbol.unitMm, style.dotsPerInch) * style.scale) + 2;
+        SymbolExtent extent{transform.mapRect(path->boundingRect()),
+                            transform.mapRect(path->controlPointRect().adjusted(-width, -width, width, width)).adjusted(-2, -2, 2, 2)};
+        if (symbol.kind == SymbolKind::ComplexLine)
+            extent.reach |= LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, false).reach;
+        return extent;
+    }
+    case SymbolKind::AreaPattern:
+        if (!path || style.width <= 0) return {};
+        return {transform.mapRect(path->boundingRect()), transform.mapRect(path->controlPointRect()).adjusted(-2, -2, 2, 2)};
+    case SymbolKind::Point:
+        return LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo));
+    case SymbolKind::Text:
+        return LabelExtent(transform, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo));
+    }
+    return {};
+}
+
+std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style)
+{
+    const auto outline = [](const QString& text, double heightPx, bool halo) -> std::optional<LabelOutline> {
+        if (text.isEmpty() || heightPx <= 0) return std::nullopt;
+        return LabelOutlineOf(text, std::max(1, int(heightPx + 0.5)), halo ? std::max(1.0, heightPx / 6) : 0.0);
+    };
+    const double heightPx = Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale;
+    switch (symbol.kind) {
+    case SymbolKind::ComplexLine:
+        return outline(Text(symbol.glyph), heightPx, false);
+    case SymbolKind::Point:
+        return outline(Text(symbol.glyph), heightPx, bool(style.halo));
+    case SymbolKind::Text:
+        return outline(Text(style.text), heightPx, bool(style.halo));
+    default:
+        return std::nullopt;
+    }
 }
 
 }  // namespace sdk::vis::sdl
