@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <array>
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -33,6 +34,10 @@ namespace {
 
 // The lowest band of rows worth a thread of its own.
 constexpr int kLeastBandRows = 64;
+// The most painters that share a frame's items (bandShares cuts their work into eight bands):
+// each band repeats the setup of every item it meets, and past eight bands that repetition costs
+// more processor time than the further painters gain in the frame's time.
+constexpr size_t kMostItemPainters = 7;
 constexpr int32_t kSafetyContourGroup = 13010;
 
 // The phase a sink is told of after the scene's priority p (0..9) is painted.
@@ -307,12 +312,12 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     const bool banded = pool.threads() > 1 && painting.worthBands() && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                         !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
-    // About a band for each painter, the bands cut to their shares of the work: each band repeats
-    // some of the work of the items it meets (the walk of a line or an area's edge up to its
-    // rows), so more and lower bands cost more than they even out.
+    // About a band for each painter, eight at most, the bands cut to their shares of the work:
+    // each band repeats some of the work of the items it meets (the walk of a line or an area's
+    // edge up to its rows), so more and lower bands cost more than they even out.
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
-        edges = bandEdges(painting.rowWork(), bandShares(pool.threads()), kLeastBandRows);
+        edges = bandEdges(painting.rowWork(), bandShares(std::min(pool.threads(), kMostItemPainters)), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: the bands join only after
     // the priorities whose phases the sinks paint at, and once at the end.
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);
