@@ -16,6 +16,12 @@
 //  - BM_PickFilesHeldOnce: the files the inspector holds after the 200-notice pick and after a
 //    pick of 10 of them: blobs_* against files_* (the distinct files each pick names) and
 //    repeated_names (a file held twice). The pick is timed.
+//  - BM_RenderedFeaturesMap: the main view at 1:120000 over the search cell's rows, every one of
+//    its notices in view, drawn with no notice group shown and then with all: the heap the
+//    drawing with the notices holds more (the map of drawn notices with their outlines) against the notices
+//    the map lists; map_MB_per_5000 scales it to 5,000 notices. The notices' texts are off for
+//    the row, so that the label outlines laid out for them are not counted; with_texts_MB is the
+//    same with the texts on. Goal: 20 MB.
 // Each row also prints the machine's load average. No other AIO inspector is installed on this
 // machine to measure beside it.
 
@@ -28,6 +34,8 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <malloc.h>
 
 #include <filesystem>
 #include <memory>
@@ -297,6 +305,56 @@ void BM_PickFilesHeldOnce(benchmark::State& state)
     state.counters["load_avg"] = bench::LoadAverage();
 }
 BENCHMARK(BM_PickFilesHeldOnce)->Iterations(5)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The heap in use, in bytes.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+void BM_RenderedFeaturesMap(benchmark::State& state)
+{
+    Started* s = StartedOrSkip(state);
+    if (!s) return;
+    chartview::MapView& view = *s->form->MainView;
+    s->inspector().hide();
+    double mapBytes = 0, withTexts = 0;
+    size_t listed = 0;
+    view.SetCenter(ce::geo::toGeoPoint(-76.40, 38.50));
+    view.SetScale(120000, 0);
+    view.SetAioShown(true);
+    // The same view drawn with no notice group shown (an empty map) and then with the notices.
+    const auto heldByNotices = [&](bool texts) {
+        view.SetAioLayerVisibility({false, false, false, false, true, true, texts});
+        view.Refresh();
+        Settled(view);
+        const double without = HeapInUse();
+        view.SetAioLayerVisibility({true, true, true, true, true, true, texts});
+        view.Refresh();
+        Settled(view);
+        return HeapInUse() - without;
+    };
+    withTexts = heldByNotices(true);
+    for (auto _ : state) {
+        mapBytes = heldByNotices(false);
+        std::vector<sdk::gdb::IFeatureSP> drawn;
+        sdk::gdb::ObjectID none;
+        view.PickAioFeatures(QPoint(0, 0), drawn, none);  // every notice the drawing drew
+        listed = drawn.size();
+    }
+    state.counters["notices_in_map"] = double(listed);
+    state.counters["map_MB"] = mapBytes / 1e6;
+    state.counters["map_MB_per_5000"] = listed > 0 ? mapBytes / 1e6 * 5000.0 / double(listed) : 0.0;
+    state.counters["with_texts_MB"] = withTexts / 1e6;
+    state.counters["goal_MB_per_5000"] = 20;
+    state.counters["load_avg"] = bench::LoadAverage();
+    view.SetAioLayerVisibility({true, true, true, true, true, true, true});
+    view.SetCenter(s->position);
+    view.SetScale(60000, 0);
+    Settled(view);
+}
+BENCHMARK(BM_RenderedFeaturesMap)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
