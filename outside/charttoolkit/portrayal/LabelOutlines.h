@@ -4,7 +4,7 @@
 // colours at one offset within a pixel. The same notice names come back in every drawing, at
 // every chart scale, so the font is asked for each label once, not in each pass; and a label
 // drawn again where it stood (or whole pixels away) is copied, not filled again. Shared by every
-// thread that draws; bounded in size.
+// thread that draws; bounded in count and in bytes (32 MB each for outlines and pictures).
 
 #include <QColor>
 #include <QImage>

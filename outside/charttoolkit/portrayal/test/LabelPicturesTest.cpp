@@ -1,16 +1,21 @@
 // A label copied from its kept picture holds the pixels it would have filled in place, wherever
-// it stands within a pixel and however the painter is shifted.
+// it stands within a pixel and however the painter is shifted; the kept labels of a view over
+// thousands of notices hold a bounded amount of memory.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
+#include <malloc.h>
+
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
 #include "outside/charttoolkit/portrayal/SymbolDrawing.h"
 
 namespace sdk::vis::sdl {
 namespace {
+
+int drawnWidths = 0;  // the pictures' widths, summed
 
 QImage Blank()
 {
@@ -49,6 +54,27 @@ TEST(LabelPictures, ACopiedLabelHoldsThePixelsFilledInPlace)
             EXPECT_EQ(copied, filled) << "at " << at.x() << ", " << at.y() << " shifted " << shift.x();
             EXPECT_NE(copied, Blank()) << "something was drawn";
         }
+}
+
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+TEST(LabelPictures, ThousandsOfKeptLabelsHoldABoundedHeap)
+{
+    // Each kept picture once held the paint engine it was painted with (about 50 kB a label:
+    // half a gigabyte for a view over 9,000 notices), and the outlines were bounded by count only.
+    const double before = HeapInUse();
+    for (int i = 0; i < 6000; ++i) {
+        const QString text = QStringLiteral("T %1 GB8SRCH1").arg(i);
+        const LabelOutline outline = LabelOutlineOf(text, 17, 17 / 6.0);
+        drawnWidths += LabelPictureOf(text, 17, 17 / 6.0, QColor(20, 20, 20), QColor(250, 250, 210), QPointF(0.25, 0.5), &outline)
+                              .image.width();
+    }
+    EXPECT_LT(HeapInUse() - before, 80e6) << "two kept maps of at most 32 MB each, and slack";
+    EXPECT_GT(drawnWidths, 0);
 }
 
 }  // namespace
