@@ -74,6 +74,22 @@ ProgramRun runIn(const fs::path& home, std::vector<std::string> args)
     return timeProgram(std::move(args));
 }
 
+// ogr2ogr writing each cell to `peerFile` as a process of its own, as one run: the times summed,
+// the exit codes together.
+ProgramRun ogr2ogrEachCell(const std::vector<fs::path>& bases, const fs::path& peerFile)
+{
+    ProgramRun all;
+    all.exitCode = 0;
+    for (const fs::path& base : bases) {
+        fs::remove(peerFile);
+        const ProgramRun one = timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), base.string()});
+        all.exitCode |= one.exitCode;
+        all.wallSeconds += one.wallSeconds;
+        all.cpuSeconds += one.cpuSeconds;
+    }
+    return all;
+}
+
 void BM_ImportNoaaCellThroughTheImporter(benchmark::State& state)
 {
     if (!fs::exists(cellFolder() / (std::string(kCell) + ".000"))) {
@@ -139,15 +155,7 @@ void BM_LoadFiftyCellsAndTheNoaaCell(benchmark::State& state)
         const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "--load", "(S57-bench)", cells.string()});
         const ProgramRun b = runIn(home, {S57IMPORT_PROGRAM, "(S57-bench)", cells.string()});
         const ProgramRun d = runIn(home, {S57IMPORT_PROGRAM, "--job-priority", "(S57-bench)", cells.string()});
-        ProgramRun c;
-        c.exitCode = 0;
-        for (const fs::path& base : bases) {
-            fs::remove(peerFile);
-            const ProgramRun one = timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), base.string()});
-            c.exitCode |= one.exitCode;
-            c.wallSeconds += one.wallSeconds;
-            c.cpuSeconds += one.cpuSeconds;
-        }
+        const ProgramRun c = ogr2ogrEachCell(bases, peerFile);
         if (a.exitCode != 0 || b.exitCode != 0 || d.exitCode != 0) {
             state.SkipWithError("our load or the engine's import failed");
             return;
@@ -208,15 +216,7 @@ void BM_ImportTwoHundredPortfolioCells(benchmark::State& state)
     int runs = 0;
     for (auto _ : state) {
         const ProgramRun a = runIn(home, {S57IMPORT_PROGRAM, "(S57-twohundred)", cells.string()});
-        ProgramRun b;
-        b.exitCode = 0;
-        for (const fs::path& base : bases) {
-            fs::remove(peerFile);
-            const ProgramRun one = timeProgram({"ogr2ogr", "-f", "GPKG", peerFile.string(), base.string()});
-            b.exitCode |= one.exitCode;
-            b.wallSeconds += one.wallSeconds;
-            b.cpuSeconds += one.cpuSeconds;
-        }
+        const ProgramRun b = ogr2ogrEachCell(bases, peerFile);
         if (a.exitCode != 0) {
             state.SkipWithError("our import failed");
             return;
