@@ -110,8 +110,8 @@ CheckedChart* chart()
     return checked.get();
 }
 
-// The portfolio of bench/PortfolioStore.h, its checked area ten of its berthing cells
-// (0.5 x 0.2 degrees) round its centre, where all six bands overlap.
+// The portfolio of bench/PortfolioStore.h, its checked area ten of its berthing cells (five of
+// their widths by two of their heights) round its centre, where all six bands overlap.
 std::unique_ptr<CheckedChart> checkedPortfolio;
 bool checkedPortfolioMade = false;
 
@@ -122,7 +122,9 @@ CheckedChart* portfolioChart()
     korvan::bench::Portfolio& p = korvan::bench::OpenPortfolio();
     if (!p.db) return nullptr;
     const ce::GeoPoint c = p.centre();
-    const int32_t halfWidth = ce::geo::deg2nrm(0.25), halfHeight = ce::geo::deg2nrm(0.1);
+    const ce::GeoRect berth = korvan::bench::PortfolioCellBounds(p, 6);
+    const int32_t halfWidth = int32_t((uint32_t(berth.east) - uint32_t(berth.west)) / 2 * 5);
+    const int32_t halfHeight = int32_t((int64_t(berth.north) - berth.south) / 2 * 2);
     const ce::GeoRect area{int32_t(uint32_t(c.lon) - uint32_t(halfWidth)), c.lat - halfHeight,
                            int32_t(uint32_t(c.lon) + uint32_t(halfWidth)), c.lat + halfHeight};
     checkedPortfolio = checkedView(std::make_unique<CheckedChart>(), p.db, area);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,6 +22,7 @@ namespace {
 enum RecordName : int { kIsolatedNode = 110, kConnectedNode = 120, kEdge = 130 };
 constexpr int kCoverageClass = 302;   // M_COVR
 constexpr int kCoverageCategory = 18;  // CATCOV
+constexpr int kScamin = 133;           // SCAMIN
 constexpr uint8_t kNull = 255;
 
 uint32_t u32At(const std::string& s, size_t at)
@@ -68,6 +71,31 @@ struct Extent {
 // The positions of a coordinate field: repeats of `stride` bytes, latitude then longitude.
 size_t strideOf(const std::string& tag) { return tag == "SG3D" ? 12 : 8; }
 
+// A feature's attribute field (repeats of a 16-bit attribute code and a text that ends in the
+// unit terminator) with its SCAMIN multiplied by `factor`; a field not laid out so is left as it
+// is.
+void scaleScamin(std::string& attf, double factor)
+{
+    std::string out;
+    out.reserve(attf.size() + 4);
+    for (size_t at = 0; at < attf.size();) {
+        const size_t end = attf.find(reader::kUnitTerminator, at + 2);
+        if (at + 2 > attf.size() || end == std::string::npos) return;
+        const int code = int(uint8_t(attf[at])) | int(uint8_t(attf[at + 1])) << 8;
+        std::string value = attf.substr(at + 2, end - at - 2);
+        if (code == kScamin) {
+            char* rest = nullptr;
+            const long scamin = std::strtol(value.c_str(), &rest, 10);
+            if (scamin > 0 && rest && *rest == '\0')
+                value = std::to_string(
+                    std::clamp<long long>(std::llround(double(scamin) * factor), 1, std::numeric_limits<int32_t>::max()));
+        }
+        out.append(attf, at, 2).append(value).push_back(reader::kUnitTerminator);
+        at = end + 1;
+    }
+    attf.swap(out);
+}
+
 }  // namespace
 
 struct CellMover::Source {
@@ -78,6 +106,7 @@ struct CellMover::Source {
     bool textRecordIds = false;
     size_t recordIdWidth = 2;
     double coordinateFactor = 1e7;
+    int32_t compilationScale = 0;
 
     struct Vector {
         size_t record;
@@ -175,6 +204,7 @@ CellMover::CellMover(const std::filesystem::path& sourceCell) : source_(std::mak
             } else if (f.tag() == "DSPM" && f.definition()) {
                 const auto spans = spansOf(*f.definition(), f.data());
                 s.scaleAt = spanNamed(spans, "CSCL").at;
+                s.compilationScale = i32At(std::string(f.data()), s.scaleAt);
                 const SubfieldSpan& comf = spanNamed(spans, "COMF");
                 s.coordinateFactor = double(u32At(std::string(f.data()), comf.at));
                 s.parameterRecord = index, haveParameters = true;
@@ -239,6 +269,8 @@ CellMover::CellMover(const std::filesystem::path& sourceCell) : source_(std::mak
 }
 
 CellMover::~CellMover() = default;
+
+int32_t CellMover::compilationScale() const { return source_->compilationScale; }
 
 Tile CellMover::bounds() const
 {
@@ -365,7 +397,10 @@ std::filesystem::path CellMover::write(const MovedCell& cell, const std::filesys
     for (const Source::Feature* f : kept) {
         const bool pointersStay = std::all_of(f->pointsTo.begin(), f->pointsTo.end(),
                                               [&](uint64_t name) { return keptNames.count(name) != 0; });
-        copied(s.records[f->record], [&](const std::string& tag, const std::string&) { return tag != "FFPT" || pointersStay; });
+        copied(s.records[f->record], [&](const std::string& tag, std::string& data) {
+            if (tag == "ATTF" && cell.spread != 1.0) scaleScamin(data, cell.spread);
+            return tag != "FFPT" || pointersStay;
+        });
     }
     FieldBuilder frid, attf, fspt;
     frid.u8(100).u32(s.highestFeature + 1).u8(3).u8(2).u16(kCoverageClass).u16(1).u8(1);

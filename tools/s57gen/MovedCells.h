@@ -2,10 +2,13 @@
 // Cells made of a real cell's content moved to other places, for benchmarks on a portfolio of
 // many cells at the density of real data: the features of a tile of the source cell (those whose
 // bounds have their middle inside it) with the vector records they use, every position shifted
-// by the same amount (and, for a cell of a smaller scale, spread out from the tile's south-west
-// corner, so that at its scale it is as dense on the screen as the source at the source's), under a new cell name, intended usage and compilation scale, with a
-// coverage of the moved tile (M_COVR, CATCOV 1) in place of the source's. Collection features
-// are left out, and a feature's pointers to other features are kept only when all of them stay.
+// by the same amount and spread out from (or drawn in towards) the tile's south-west corner,
+// under a new cell name, intended usage and compilation scale, with a coverage of the moved tile
+// (M_COVR, CATCOV 1) in place of the source's. A cell of another scale is spread by its scale
+// over the source's: its distances and its objects' SCAMIN grow by that factor, so that at its
+// scale, and at every display scale in proportion, it shows on the screen what the source shows
+// at the source's. Collection features are left out, and a feature's pointers to other features
+// are kept only when all of them stay.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +30,7 @@ struct MovedCell {
     int compilationScale = 22000;
     Tile from;    // of the source cell
     Position to;  // where the tile's south-west corner goes
-    double spread = 1.0;  // distances from that corner multiplied by it
+    double spread = 1.0;  // distances from that corner, and the objects' SCAMIN, multiplied by it
 };
 
 class CellMover {
@@ -41,6 +44,8 @@ public:
 
     // The bounds of the source's positions.
     Tile bounds() const;
+    // The source's compilation scale (denominator).
+    int32_t compilationScale() const;
     // Writes "<folder>/<name>.000"; throws std::runtime_error when it cannot.
     std::filesystem::path write(const MovedCell& cell, const std::filesystem::path& folder) const;
 

@@ -120,7 +120,7 @@ namespace {
 
 // Whether the data sets' rectangles hold the whole cover, tried on a grid of points over each
 // of its rectangles.
-bool covered(const std::vector<DataSetRecord>& sets, const geo::GeoCover& cover)
+bool covered(const std::vector<const DataSetRecord*>& sets, const geo::GeoCover& cover)
 {
     constexpr int kSteps = 8;
     for (const GeoRect& r : cover.rects()) {
@@ -131,7 +131,7 @@ bool covered(const std::vector<DataSetRecord>& sets, const geo::GeoCover& cover)
                 const GeoPoint p{int32_t(uint32_t(r.west) + uint32_t(uint64_t(width) * i / kSteps)),
                                  int32_t(r.south + height * j / kSteps)};
                 if (std::none_of(sets.begin(), sets.end(),
-                                 [&](const DataSetRecord& s) { return geo::cross(p, s.info.bounds); }))
+                                 [&](const DataSetRecord* s) { return geo::cross(p, s->info.bounds); }))
                     return false;
             }
     }
@@ -154,26 +154,30 @@ HRESULT Query::load()
         korvan::win::Trace("Query::open", e.what());
         return E_FAIL;
     }
-    std::vector<DataSetRecord> found;
-    std::vector<DataSetRecord> larger;  // larger-scale data sets in the area, for where no other data is
+    // The records are looked at where the store keeps them, and only the chosen ones copied: a
+    // portfolio holds thousands of data sets, most of them of larger scales in a small-scale view.
+    std::vector<const DataSetRecord*> found;
+    std::vector<const DataSetRecord*> larger;  // larger-scale data sets in the area, for where no other data is
     for (const DataSetRecord& r : *all) {
         if (chosen(r)) {
-            found.push_back(r);
+            found.push_back(&r);
         } else if (!banded_ && usageOf(r) > usageHigh_ && chosenApartFromUsage(r)) {
-            larger.push_back(r);
+            larger.push_back(&r);
         }
     }
     // Where the data sets of the scale leave part of the area empty, the next larger scales are
     // drawn, usage by usage, until the area is covered (their objects' SCAMIN still apply).
-    std::stable_sort(larger.begin(), larger.end(),
-                     [](const DataSetRecord& a, const DataSetRecord& b) { return usageOf(a) < usageOf(b); });
+    const auto byUsage = [](const DataSetRecord* a, const DataSetRecord* b) { return usageOf(*a) < usageOf(*b); };
+    std::stable_sort(larger.begin(), larger.end(), byUsage);
     for (auto next = larger.begin(); next != larger.end() && !cover_.empty() && !covered(found, cover_);) {
-        const int32_t usage = usageOf(*next);
-        for (; next != larger.end() && usageOf(*next) == usage; ++next) found.push_back(*next);
+        const int32_t usage = usageOf(**next);
+        for (; next != larger.end() && usageOf(**next) == usage; ++next) found.push_back(*next);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const DataSetRecord& a, const DataSetRecord& b) { return usageOf(a) < usageOf(b); });
-    chosen_ = std::move(found);
+    std::stable_sort(found.begin(), found.end(), byUsage);
+    std::vector<DataSetRecord> records;
+    records.reserve(found.size());
+    for (const DataSetRecord* r : found) records.push_back(*r);
+    chosen_ = std::move(records);
     open_ = true;
     return S_OK;
 }

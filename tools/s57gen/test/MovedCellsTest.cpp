@@ -20,8 +20,20 @@ import::CellContent readCell(const std::filesystem::path& file)
     return import::readS57Cell(file, *Dictionary::standard());
 }
 
+// The SCAMIN values of a cell's objects, in order.
+std::vector<int32_t> scaminsOf(const import::CellContent& cell)
+{
+    std::vector<int32_t> out;
+    for (const ObjectRecord& o : cell.objects)
+        for (const AttributeValue& a : o.attributes)
+            if (int32_t v = 0; a.code == kAttrScamin && a.value.ToInt32(v) == korvan::win::S_OK) out.push_back(v);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // A quarter of the NOAA cell moved to 10 E 54 N (and one spread twice as wide) reads as a cell
-// of its own: its name, usage and scale, its coverage the moved tile, its objects inside it.
+// of its own: its name, usage and scale, its coverage the moved tile, its objects inside it; the
+// spread cell's objects keep their attributes but show down to twice the scale (SCAMIN doubled).
 TEST(MovedCells, AQuarterOfTheNoaaCellReadsAsACellOfItsOwnAtItsNewPlace)
 {
     const std::filesystem::path source = test::sharedDataFile(kNoaaCell);
@@ -32,6 +44,8 @@ TEST(MovedCells, AQuarterOfTheNoaaCellReadsAsACellOfItsOwnAtItsNewPlace)
     ASSERT_LT(b.west, b.east);
     const Tile quarter{b.west, b.south, (b.west + b.east) / 2, (b.south + b.north) / 2};
     const size_t whole = readCell(source).objects.size();
+    EXPECT_EQ(mover.compilationScale(), 80000);
+    std::vector<int32_t> unspread;  // the SCAMIN values of the cell not spread
     for (const double spread : {1.0, 2.0}) {
         SCOPED_TRACE(spread);
         const MovedCell moved{"KV612345", 6, 8000, quarter, {10.0, 54.0}, spread};
@@ -58,6 +72,17 @@ TEST(MovedCells, AQuarterOfTheNoaaCellReadsAsACellOfItsOwnAtItsNewPlace)
             return located && (lon < 10.0 - 1e-6 || lon > 10.0 + width + 1e-6 || lat < 54.0 - 1e-6 || lat > 54.0 + height + 1e-6);
         }));
         EXPECT_EQ(outside, 0u);
+        const std::vector<int32_t> scamins = scaminsOf(cell);
+        if (spread == 1.0) {
+            unspread = scamins;
+            EXPECT_GT(unspread.size(), cell.objects.size() / 10);
+            const std::vector<int32_t> all = scaminsOf(readCell(source));
+            EXPECT_TRUE(std::includes(all.begin(), all.end(), unspread.begin(), unspread.end()));
+        } else {
+            std::vector<int32_t> doubled(unspread);
+            for (int32_t& v : doubled) v *= 2;
+            EXPECT_EQ(scamins, doubled);
+        }
     }
 }
 
