@@ -4,7 +4,8 @@
 //    and 0.1 NM either side, from the wake-up to the owner's notification (target: median at
 //    most 20 ms, 1 % of the 2 s period);
 //  - BM_RouteCheck/50 and /200: a route of 50 (200) legs zigzagging across the cell, 0.1 NM
-//    either side, from the start of the check to the notification, with the view's chart drawing
+//    either side, from the start of the check to the notification (the worker searches each
+//    piece with helper threads of its own, so its CPU time is given beside the wall time), with the view's chart drawing
 //    stopped so that the check is measured alone (target: at most 250 ms for 50 legs, 1 s for
 //    200), with the load average beside it. The counter "same_as_leg_by_leg" is 1 when the
 //    findings equal those of a check of each leg alone; the benchmark fails when they differ or
@@ -233,8 +234,8 @@ void BM_RouteCheck(benchmark::State& state)
     DangerList a, b;
     const double cpuBefore = processCpuMs();
     for (auto _ : state) runRoute(*c, pieces, a, b);
-    // The CPU time of all threads per check: the worker's work without the waits of a
-    // lowest-priority thread on a busy machine.
+    // The CPU time of all threads per check: the work of the worker and its helpers without the
+    // waits of lowest-priority threads on a busy machine.
     state.counters["process_cpu_ms"] = (processCpuMs() - cpuBefore) / double(state.iterations());
     korvan::bench::reportLoad(state);
 

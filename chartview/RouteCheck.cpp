@@ -1,5 +1,8 @@
 #include "chartview/RouteCheck.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
 
@@ -149,7 +152,11 @@ void RouteCheck::Redraw()
 void RouteCheck::Run()
 {
     try {
-        ce::safety::SafetyNavigation navigation;
+        // The worker's helpers, at its priority, made once for the thread's life; between
+        // passes they sleep.
+        korvan::threads::PartPool threads(korvan::threads::PartPool::helpersForThisMachine(1, kMostSearchThreads - 1), 19);
+        Navigations navigations;
+        for (size_t i = 0; i < threads.threads(); ++i) navigations.push_back(std::make_unique<ce::safety::SafetyNavigation>());
         auto contour = std::make_shared<ce::safety::SafetyContour>();
         while (thread_.WaitForRequest()) {
             std::vector<TRouteCheckLeg> legs;
@@ -162,15 +169,20 @@ void RouteCheck::Run()
                 continue;
             }
             double safetyValue = 0;
-            if (!Configure(navigation, contour, safetyValue)) {
+            if (!Configure(navigations, contour, safetyValue)) {
                 view_.TraceFromWorker("RouteCheckWorker", "the safety check could not be configured");
                 return;
             }
+            // The places of the pass's objects, read once and shared by every thread of the pass.
+            const auto places = std::make_shared<ce::safety::PassPlaces>();
+            for (const auto& navigation : navigations) navigation->usePlaces(places);
             RouteFindingMap findings;
             found_.clear();
-            for (const TRouteCheckLeg& leg : legs)
-                if (!CheckPiece(navigation, leg, safetyValue, findings)) return;
-            navigation.reset();
+            for (const TRouteCheckLeg& leg : legs) {
+                PieceSearch search;
+                if (!SearchPiece(threads, navigations, leg, search) || !FilePiece(leg, search, safetyValue, findings)) return;
+            }
+            for (const auto& navigation : navigations) navigation->reset();
             found_.clear();
             size_t total = 0, a = 0, b = 0;
             {
@@ -206,15 +218,16 @@ void RouteCheck::EmptyPass()
     view_.NotifyOwner(kNotifyRouteCheckResults, 0, 0);
 }
 
-bool RouteCheck::Configure(ce::safety::SafetyNavigation& navigation, const std::shared_ptr<ce::safety::SafetyContour>& contour,
-                           double& safetyValue)
+bool RouteCheck::Configure(Navigations& navigations, const std::shared_ptr<ce::safety::SafetyContour>& contour, double& safetyValue)
 {
     const DangerCheckInputs in = view_.DangerCheckInput();
     databases_ = in.databases;
     excludeNonEnc_ = in.excludeNonEnc;
     shipHeight_ = in.shipHeightMetres;
+    ce::safety::SafetyNavigation& navigation = *navigations.front();
     if (!ok(navigation.setQueryFilter(contour))) return false;
-    if (ok(contour->setProperty(kUseNavigationFilter, Variant(int32_t(1))))) navigation.setNavigationFilter(contour);
+    const bool navigationFilter = ok(contour->setProperty(kUseNavigationFilter, Variant(int32_t(1))));
+    if (navigationFilter) navigation.setNavigationFilter(contour);
     const Variant* value = property(in.properties, noAlarm_ ? kPropSafetyDepth : kPropSafetyContour);
     if (!value || value->ToDouble(safetyValue) != S_OK) return false;
     contour->setSafetyContour(safetyValue);
@@ -225,54 +238,102 @@ bool RouteCheck::Configure(ce::safety::SafetyNavigation& navigation, const std::
         const Variant* v = property(in.properties, from);
         if (!v || !ok(contour->setProperty(to, *v))) return false;
     }
+    // The helpers' objects check with the same contour object.
+    for (size_t i = 1; i < navigations.size(); ++i) {
+        if (!ok(navigations[i]->setQueryFilter(contour))) return false;
+        if (navigationFilter) navigations[i]->setNavigationFilter(contour);
+    }
     return true;
 }
 
-bool RouteCheck::CheckPiece(ce::safety::SafetyNavigation& navigation, const TRouteCheckLeg& leg, double safetyValue,
-                            RouteFindingMap& findings)
+bool RouteCheck::SearchPiece(korvan::threads::PartPool& threads, Navigations& navigations, const TRouteCheckLeg& leg,
+                             PieceSearch& out) const
+{
+    if (!thread_.running()) return false;
+    const uint32_t parts = uint32_t(navigations.size());
+    std::vector<PieceSearch> shares(parts);
+    std::atomic<bool> cancelled{false};
+    threads.run(parts, [&](size_t part) {
+        if (!SearchShare(*navigations[part], leg, {uint32_t(part), parts}, shares[part])) cancelled = true;
+    });
+    if (cancelled) return false;
+    // Every share saw the same area and databases; the results are the shares' items together.
+    out = std::move(shares.front());
+    for (size_t d = 0; d < out.databases.size(); ++d) {
+        DatabaseSearch& searched = out.databases[d];
+        if (!ok(searched.selected) || !ok(searched.run)) continue;
+        std::vector<std::shared_ptr<ce::safety::SafetyResults>> results{searched.results};
+        for (size_t part = 1; part < parts; ++part) {
+            const DatabaseSearch& other = shares[part].databases.at(d);
+            if (!ok(other.run)) searched.run = other.run;
+            results.push_back(other.results);
+        }
+        if (ok(searched.run)) searched.results = ce::safety::SafetyResults::merged(results);
+        else searched.results.reset();
+    }
+    return true;
+}
+
+bool RouteCheck::SearchShare(ce::safety::SafetyNavigation& navigation, const TRouteCheckLeg& leg, ce::safety::Share share,
+                             PieceSearch& out) const
+{
+    ce::geo::TGeoPolygone polygon;
+    const size_t count = std::min(leg.points.size(), size_t(std::max(leg.pointCount, 0)));
+    for (size_t i = 0; i < count; ++i) polygon.add(leg.points[i]);
+    out.area = navigation.setArea(polygon);
+    if (!thread_.running()) return false;
+    if (out.area != S_OK) return true;
+    for (const TMapViewDatabase& entry : databases_) {
+        if (!entry.database) continue;
+        if (excludeNonEnc_ && DangerDatabase::Named(entry.name).nonEnc) continue;
+        DatabaseSearch& searched = out.databases.emplace_back();
+        searched.database = entry.database;
+        searched.selected = navigation.setDatabase(entry.database);
+        if (!ok(searched.selected)) continue;
+        searched.run = navigation.run(searched.results, share);
+        if (share.part == 0 && ok(searched.run) && searched.results) {
+            std::shared_ptr<ce::DataSetIterator> used;
+            if (navigation.dataSetsUsed(used) == S_OK) searched.used = std::move(used);
+        }
+        if (!thread_.running()) return false;
+    }
+    return true;
+}
+
+bool RouteCheck::FilePiece(const TRouteCheckLeg& leg, const PieceSearch& search, double safetyValue, RouteFindingMap& findings)
 {
     auto set = std::make_shared<ZoneDangerObjects>();
     std::vector<goGUID> others, listed;
     if (!thread_.running()) return false;
-    ce::geo::TGeoPolygone polygon;
     const size_t count = std::min(leg.points.size(), size_t(std::max(leg.pointCount, 0)));
-    std::vector<GeoPoint> outline(leg.points.begin(), leg.points.begin() + ptrdiff_t(count));
-    for (const GeoPoint& p : outline) polygon.add(p);
-    set->SetCheckGeometry(outline);
+    set->SetCheckGeometry(std::vector<GeoPoint>(leg.points.begin(), leg.points.begin() + ptrdiff_t(count)));
     set->safetyDepth = safetyValue;
     set->highlightDistance = leg.crossTrackNm;
 
-    const HRESULT area = navigation.setArea(polygon);
-    if (area < 0) {
+    if (search.area < 0) {
         set->checkFailure = true;
         listed.push_back(FailureMarker());
     }
-    if (!thread_.running()) return false;
-    if (area == S_OK) {
-        for (const TMapViewDatabase& entry : databases_) {
-            if (!entry.database) continue;
-            if (excludeNonEnc_ && DangerDatabase::Named(entry.name).nonEnc) continue;
-            if (!ok(navigation.setDatabase(entry.database))) {
+    if (search.area == S_OK) {
+        for (const DatabaseSearch& searched : search.databases) {
+            if (!ok(searched.selected)) {
                 set->checkFailure = true;
                 listed.push_back(FailureMarker());
                 continue;
             }
-            std::shared_ptr<ce::safety::SafetyResults> results;
-            const HRESULT hr = navigation.run(results);
-            if (ok(hr) && results) {
-                for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;)
+            if (ok(searched.run) && searched.results) {
+                ce::safety::SafetyResults& results = *searched.results;
+                results.rewind();
+                for (std::shared_ptr<ce::safety::SafetyResultItem> item; results.next(item) == S_OK;)
                     if (const std::shared_ptr<ce::ChartObject>& object = item->object())
                         found_.try_emplace({object->database().get(), object->id()}, object);
-                results->rewind();
-                if (!ok(CheckLegDangers(*results, *set))) {
+                results.rewind();
+                if (!ok(CheckLegDangers(results, *set))) {
                     if (!set->tooManyObjects) set->checkFailure = true;
                     listed.push_back(set->tooManyObjects ? TooManyMarker() : FailureMarker());
                 }
-                if (set->objectCount() != 0) {
-                    std::shared_ptr<ce::DataSetIterator> used;
-                    if (navigation.dataSetsUsed(used) == S_OK && used) set->dataSetsUsed[entry.database.get()] = used;
-                }
-            } else if (hr != E_NOINTERFACE) {
+                if (set->objectCount() != 0 && searched.used) set->dataSetsUsed[searched.database.get()] = searched.used;
+            } else if (searched.run != E_NOINTERFACE) {
                 set->checkFailure = true;
                 listed.push_back(FailureMarker());
             }
@@ -283,7 +344,7 @@ bool RouteCheck::CheckPiece(ce::safety::SafetyNavigation& navigation, const TRou
         listed.insert(listed.end(), set->second.begin(), set->second.end());
     }
     if (!thread_.running()) return false;
-    if (area == S_OK && !others.empty())
+    if (search.area == S_OK && !others.empty())
         RecordRouteCheckFindings(kContourFindings, leg.legIndex, leg.partNumber, others, set.get(), shipHeight_);
     if (!listed.empty()) RecordRouteCheckFindings(kListedFindings, leg.legIndex, leg.partNumber, listed, set.get(), shipHeight_);
     if (set->objectCount() != 0) findings[leg.legIndex].try_emplace(leg.partNumber, set);

@@ -9,6 +9,13 @@
 // Operations run on the main thread; the worker meets them at three locks (leg queue, result
 // lists, finding maps), never holding two. After each pass the owner is told with code 5 and
 // the two counts (on the worker thread).
+//
+// Each piece is searched on several threads at once: the worker and helpers of its own, all at
+// the lowest priority, each with a safety check object of its own that takes its share of the
+// chart objects (the same share for every piece of the pass), all sharing the places of the
+// pass's objects. The shares are merged in the order one search would give them and the piece
+// is filed on the worker, so the records, the finding maps and their order are those of one
+// checker alone.
 
 #include <array>
 #include <cstdint>
@@ -20,6 +27,7 @@
 #include "chartview/CheckThread.h"
 #include "chartview/DangerRecords.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
+#include "platform/threads/PartPool.h"
 
 namespace korvan::chartview {
 
@@ -81,14 +89,33 @@ public:
     void RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partNumber, std::vector<goGUID>& ids,
                                   const ZoneDangerObjects* set, int32_t shipHeightMetres);
 
+    // Threads that search the pieces of a pass at once, the worker's included.
+    static constexpr size_t kMostSearchThreads = 8;
+
 private:
+    // What the search of one piece gave: the area's result and, when it was S_OK, each checked
+    // database's in the view's order.
+    struct DatabaseSearch {
+        std::shared_ptr<ce::Database> database;
+        korvan::win::HRESULT selected = 0;  // of setDatabase
+        korvan::win::HRESULT run = 0;
+        std::shared_ptr<ce::safety::SafetyResults> results;
+        std::shared_ptr<ce::DataSetIterator> used;  // the data sets the run searched
+    };
+    struct PieceSearch {
+        korvan::win::HRESULT area = 0;
+        std::vector<DatabaseSearch> databases;
+    };
+    using Navigations = std::vector<std::unique_ptr<ce::safety::SafetyNavigation>>;
+
     void Run();
     void EmptyPass();
-    bool Configure(ce::safety::SafetyNavigation& navigation, const std::shared_ptr<ce::safety::SafetyContour>& contour,
-                   double& safetyValue);
+    bool Configure(Navigations& navigations, const std::shared_ptr<ce::safety::SafetyContour>& contour, double& safetyValue);
     // False when the pass was cancelled.
-    bool CheckPiece(ce::safety::SafetyNavigation& navigation, const TRouteCheckLeg& leg, double safetyValue,
-                    RouteFindingMap& findings);
+    bool SearchPiece(korvan::threads::PartPool& threads, Navigations& navigations, const TRouteCheckLeg& leg, PieceSearch& out) const;
+    bool SearchShare(ce::safety::SafetyNavigation& navigation, const TRouteCheckLeg& leg, ce::safety::Share share,
+                     PieceSearch& out) const;
+    bool FilePiece(const TRouteCheckLeg& leg, const PieceSearch& search, double safetyValue, RouteFindingMap& findings);
     void Redraw();
     std::string DatabaseName(const ce::Database* db) const;
 

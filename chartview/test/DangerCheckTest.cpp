@@ -396,6 +396,23 @@ TEST_F(RouteCheckTest, AnEmptyQueueEmptiesTheResultsAndRoutesSwapAndClear)
     EXPECT_TRUE(a.empty() && b.empty());
 }
 
+// A stop while a long pass runs: the worker and the helpers that search with it end (the stop
+// joins them), and the pass is told at most once, whether the stop met it or came after it.
+TEST_F(RouteCheckTest, AStopDuringAPassEndsTheWorkerAndItsHelpers)
+{
+    std::vector<std::pair<double, double>> zigzag;
+    for (int i = 0; i <= 150; ++i) zigzag.emplace_back(i % 2 ? 10.3 : 10.02, 54.01 + 0.07 * i / 150);
+    const std::vector<TRouteCheckLeg> pieces = routePieces(zigzag, 0.05);
+    MapView& v = h.view;
+    const size_t before = notes.count(kNotifyRouteCheckResults);
+    v.ClearRouteCheckLegs();
+    for (const TRouteCheckLeg& p : pieces) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
+    v.StartRouteCheck(true);
+    v.routeCheck().Stop();
+    EXPECT_FALSE(v.routeCheck().running());
+    EXPECT_LE(notes.count(kNotifyRouteCheckResults), before + 1);
+}
+
 // ---- Rules of the records ----
 
 TEST(DangerRules, ClearanceRuleReadsWholeNumbersOnly)

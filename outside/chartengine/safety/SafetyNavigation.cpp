@@ -23,6 +23,7 @@ struct SafetyNavigation::Area {
     GeosContext::Geometry polygon;
     GeosContext::Prepared prepared;
     std::vector<XY> ring;  // the polygon's points
+    XY low{}, high{};      // the ring's rectangle
 
     XY xy(const GeoPoint& p) const { return unwrapped(p, refLonDeg); }
     // How the rectangle from sw to ne lies to the ring where that is plain a margin away, so
@@ -121,6 +122,11 @@ SafetyNavigation::Area::Lie SafetyNavigation::Area::lieOf(XY sw, XY ne) const
     // touches it as meeting it.
     constexpr double kMarginDeg = 1e-6;
     if (ring.size() < 3) return Lie::unsure;
+    // Farther than the margin from the ring's rectangle: no edge meets the widened rectangle and
+    // its corner lies outside the ring, as the tests below would find edge by edge.
+    constexpr double kClearDeg = 2 * kMarginDeg;
+    if (ne.x < low.x - kClearDeg || sw.x > high.x + kClearDeg || ne.y < low.y - kClearDeg || sw.y > high.y + kClearDeg)
+        return Lie::clear;
     auto anyEdgeMeets = [&](double x0, double y0, double x1, double y1) {
         for (size_t i = 0; i < ring.size(); ++i)
             if (segmentMeetsRectangle(ring[i], ring[(i + 1) % ring.size()], x0, y0, x1, y1)) return true;
@@ -188,6 +194,11 @@ HRESULT SafetyNavigation::setArea(const geo::TGeoPolygone& zone)
     zone.calcCover(area->cover);
     std::vector<XY>& ring = area->ring;
     for (const GeoPoint& p : zone.points()) ring.push_back(area->xy(p));
+    area->low = area->high = ring.front();
+    for (const XY& p : ring) {
+        area->low = {std::min(area->low.x, p.x), std::min(area->low.y, p.y)};
+        area->high = {std::max(area->high.x, p.x), std::max(area->high.y, p.y)};
+    }
     area->polygon = geos_->polygon({ring});
     if (!stripCover(ring, area->searchCover)) area->searchCover = area->cover;
     double size = 0;
@@ -210,13 +221,22 @@ HRESULT SafetyNavigation::setDatabase(std::shared_ptr<Database> database)
     return S_OK;
 }
 
-HRESULT SafetyNavigation::run(std::shared_ptr<SafetyResults>& out)
+std::shared_ptr<SafetyResults> SafetyResults::merged(const std::vector<std::shared_ptr<SafetyResults>>& shares)
+{
+    std::vector<std::shared_ptr<SafetyResultItem>> items;
+    for (const std::shared_ptr<SafetyResults>& share : shares)
+        if (share) items.insert(items.end(), share->items_.begin(), share->items_.end());
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+    return std::make_shared<SafetyResults>(std::move(items));
+}
+
+HRESULT SafetyNavigation::run(std::shared_ptr<SafetyResults>& out, Share share)
 {
     out.reset();
     if (!contour_ || !area_ || !database_) return E_UNEXPECTED;
     try {
         std::vector<std::shared_ptr<SafetyResultItem>> items;
-        const HRESULT hr = search(items);
+        const HRESULT hr = search(items, share);
         if (hr < 0) return hr;
         out = std::make_shared<SafetyResults>(std::move(items));
         return S_OK;
@@ -226,20 +246,30 @@ HRESULT SafetyNavigation::run(std::shared_ptr<SafetyResults>& out)
     }
 }
 
-HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>& items)
+HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>& items, Share share)
 {
-    auto used = std::make_shared<DataSetIterator>(database_);
-    used->setFilter(area_->cover, 0, 0xFFFFFFFFu);
-    GeoId first;
-    uint32_t got = 0;
-    if (used->nextIds(1, &first, &got) < 0) return E_FAIL;
-    if (got == 0) return E_NOINTERFACE;
-    used->reset();
-    used_ = used;
+    if (share.parts == 0 || share.part >= share.parts) return E_INVALIDARG;
+    // Whether the database has data in the area, and which: one share of a search tells for all.
+    if (share.part == 0) {
+        auto used = std::make_shared<DataSetIterator>(database_);
+        used->setFilter(area_->cover, 0, 0xFFFFFFFFu);
+        GeoId first;
+        uint32_t got = 0;
+        if (used->nextIds(1, &first, &got) < 0) return E_FAIL;
+        if (got == 0) return E_NOINTERFACE;
+        used->reset();
+        used_ = used;
+    }
     if (area_->empty) return S_OK;
 
-    std::vector<Database::ObjectPlace> places;
-    if (database_->placesIn(area_->searchCover, places) < 0) return E_FAIL;
+    std::shared_ptr<const std::vector<Database::ObjectPlace>> places;
+    if (places_) {
+        if (places_->placesIn(database_, area_->searchCover, places) < 0) return E_FAIL;
+    } else {
+        auto read = std::make_shared<std::vector<Database::ObjectPlace>>();
+        if (database_->placesIn(area_->searchCover, *read) < 0) return E_FAIL;
+        places = std::move(read);
+    }
 
     const SafetySettings& settings = contour_->settings();
     const GEOSContextHandle_t ctx = geos_->handle();
@@ -261,17 +291,19 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     };
     // The places whose rectangles meet the area (the place holds the object's rectangle), and
     // the objects of them not read before, read in one go.
-    std::vector<int64_t> meeting, unread;
-    for (const Database::ObjectPlace& place : places) {
-        if (!rectangleMeets(place.bounds)) continue;
-        meeting.push_back(place.row);
+    std::vector<std::pair<int64_t, size_t>> meeting;  // row, order among the places
+    std::vector<int64_t> unread;
+    for (size_t i = 0; i < places->size(); ++i) {
+        const Database::ObjectPlace& place = (*places)[i];
+        if (uint64_t(place.row) % share.parts != share.part || !rectangleMeets(place.bounds)) continue;
+        meeting.emplace_back(place.row, i);
         if (!objects_.contains({database_.get(), place.row})) unread.push_back(place.row);
     }
-    if (database_->objectsAtRows(unread, [&](int64_t row, std::shared_ptr<ChartObject> object) {
-            objects_[{database_.get(), row}] = std::move(object);
-        }) < 0)
-        return E_FAIL;
-    for (const int64_t row : meeting) {
+    const Database::RowVisitor keep = [&](int64_t row, std::shared_ptr<ChartObject> object) {
+        objects_[{database_.get(), row}] = std::move(object);
+    };
+    if ((places_ ? places_->objectsAtRows(*database_, unread, keep) : database_->objectsAtRows(unread, keep)) < 0) return E_FAIL;
+    for (const auto& [row, order] : meeting) {
         const auto kept = objects_.find({database_.get(), row});
         if (kept == objects_.end() || !kept->second) continue;  // removed since its place was read
         const std::shared_ptr<ChartObject>& object = kept->second;
@@ -312,7 +344,7 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
         default:
             break;
         }
-        if (hit) items.push_back(std::make_shared<SafetyResultItem>(object, std::move(indexes)));
+        if (hit) items.push_back(std::make_shared<SafetyResultItem>(object, std::move(indexes), order));
     }
     return S_OK;
 }
@@ -328,6 +360,7 @@ void SafetyNavigation::reset()
     area_.reset();
     database_.reset();
     used_.reset();
+    places_.reset();
     shapes_->clear();
     objects_.clear();
 }
