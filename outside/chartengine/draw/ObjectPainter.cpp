@@ -4,6 +4,7 @@
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <limits>
 #include <span>
@@ -301,7 +302,18 @@ const QPainterPath& ObjectPainter::dangerCircleOutline()
     static const QPainterPath outline = [] {
         QPainterPath circle;
         circle.addEllipse(QPointF(0, 0), kDangerCircleRadius, kDangerCircleRadius);
-        return QPainterPathStroker(QPen(Qt::black, kDangerCircleWidth, Qt::SolidLine, Qt::SquareCap)).createStroke(circle);
+        const QPainterPath stroked =
+            QPainterPathStroker(QPen(Qt::black, kDangerCircleWidth, Qt::SolidLine, Qt::SquareCap)).createStroke(circle);
+        // Its curves made into lines as the painter makes them when it fills (a quarter pixel
+        // from the curve at most): made at twice the size, at the half pixel polygons are made
+        // at, and halved, which changes no point but its exponent.
+        QPainterPath lines;
+        lines.setFillRule(Qt::WindingFill);
+        for (QPolygonF polygon : stroked.toSubpathPolygons(QTransform::fromScale(2, 2))) {
+            for (QPointF& point : polygon) point /= 2;
+            lines.addPolygon(polygon);
+        }
+        return lines;
     }();
     return outline;
 }
@@ -310,8 +322,9 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
     if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
-        // The circle is the outline its pen strokes round the origin, made once, moved to the
-        // anchor and filled: the pixels the painter gives when it strokes the circle there.
+        // The circle is the outline its pen strokes round the origin, made once into lines,
+        // moved to the anchor and filled: the pixels the painter gives when it strokes the
+        // circle there, without stroking and flattening the circle's curves for each.
         const QPen& ring = pen(colour(ISDNG), kDangerCircleWidth);
         const QPainterPath& stroked = dangerCircleOutline();
         if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;

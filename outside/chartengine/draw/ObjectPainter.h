@@ -75,8 +75,8 @@ private:
     bool directThinLines(const QPen& pen) const;
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
-    // The outline the isolated danger's pen strokes round its circle, centred on the origin
-    // (made once for all painters, read-only after).
+    // The outline the isolated danger's pen strokes round its circle, centred on the origin, as
+    // the lines the painter fills it with (made once for all painters, read-only after).
     static const QPainterPath& dangerCircleOutline();
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
