@@ -73,19 +73,23 @@ struct LargestPair {
     }
 };
 
+// Spans of fewer points are measured one by one: for them the lanes' set-up and joining cost more
+// than the lanes gain (most spans a simplification takes are short).
+constexpr size_t kLeastForLanes = 64;
+
 // The index of the largest measure of the points first+1 .. last-1 (coordinates x, y) and that
 // measure: its first index, as one pass finds it; (0, first) when none is above 0. `measure`
-// takes a point's coordinates as doubles or as pairs of them. The points are measured four at a
-// time in four lanes (i, i+1 | i+2, i+3), each keeping its largest and first index without a
-// branch; the lanes are then joined, the first index kept among equal measures. The points left
-// over (fewer than four) are measured one by one after them.
+// takes a point's coordinates as doubles or as pairs of them. In a span of kLeastForLanes points
+// or more, the points are measured four at a time in four lanes (i, i+1 | i+2, i+3), each keeping
+// its largest and first index without a branch; the lanes are then joined, the first index kept
+// among equal measures. The points left over (fewer than four) are measured one by one after them.
 template <class Measure>
 std::pair<double, size_t> largest(const double* x, const double* y, size_t first, size_t last, Measure measure)
 {
     double value = 0;
     size_t at = first;
     size_t i = first + 1;
-    if (i + 4 <= last) {
+    if (i + kLeastForLanes <= last) {
         const int64_t f = int64_t(first);
         LargestPair low{{0, 0}, {f, f}}, high{{0, 0}, {f, f}};
         IndexPair index{int64_t(i), int64_t(i) + 1};
