@@ -3,6 +3,8 @@
 #include "outside/chartengine/draw/PiracySymbols.h"
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <limits>
 #include <span>
@@ -33,6 +35,9 @@ ColourToken colourOfCode(int32_t code)
 }
 
 constexpr int32_t kIsolatedDangerGroup = 14010;
+// The isolated danger's circle: its radius and its pen's width, pixels.
+constexpr double kDangerCircleRadius = 7;
+constexpr int kDangerCircleWidth = 2;
 // How far a thin line's pixels lie from its points at most (its end standing out), pixels, and more.
 constexpr float kLineReach = 2;
 // Points of an area's edge this far beyond the clip's rows are beyond every scan line in them.
@@ -292,13 +297,44 @@ void ObjectPainter::soundings(const SceneItem& item)
     }
 }
 
+const QPainterPath& ObjectPainter::dangerCircleOutline()
+{
+    static const QPainterPath outline = [] {
+        QPainterPath circle;
+        circle.addEllipse(QPointF(0, 0), kDangerCircleRadius, kDangerCircleRadius);
+        const QPainterPath stroked =
+            QPainterPathStroker(QPen(Qt::black, kDangerCircleWidth, Qt::SolidLine, Qt::SquareCap)).createStroke(circle);
+        // Its curves made into lines as the painter makes them when it fills (a quarter pixel
+        // from the curve at most): made at twice the size, at the half pixel polygons are made
+        // at, and halved, which changes no point but its exponent.
+        QPainterPath lines;
+        lines.setFillRule(Qt::WindingFill);
+        for (QPolygonF polygon : stroked.toSubpathPolygons(QTransform::fromScale(2, 2))) {
+            for (QPointF& point : polygon) point /= 2;
+            lines.addPolygon(polygon);
+        }
+        return lines;
+    }();
+    return outline;
+}
+
 void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
     if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
-        painter_.setPen(pen(colour(ISDNG), 2));
+        // The circle is the outline its pen strokes round the origin, made once into lines,
+        // moved to the anchor and filled: the pixels the painter gives when it strokes the
+        // circle there, without stroking and flattening the circle's curves for each.
+        const QPen& ring = pen(colour(ISDNG), kDangerCircleWidth);
+        const QPainterPath& stroked = dangerCircleOutline();
+        if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;
+        for (int i = 0; i < stroked.elementCount(); ++i) {
+            const QPainterPath::Element& e = stroked.elementAt(i);
+            dangerCircle_.setElementPositionAt(i, e.x + at.x(), e.y + at.y());
+        }
+        painter_.fillPath(dangerCircle_, ring.brush());
+        painter_.setPen(ring);
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawEllipse(at, 7.0, 7.0);
         painter_.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));
         painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
         return;

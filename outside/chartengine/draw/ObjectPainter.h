@@ -75,6 +75,9 @@ private:
     bool directThinLines(const QPen& pen) const;
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
+    // The outline the isolated danger's pen strokes round its circle, centred on the origin, as
+    // the lines the painter fills it with (made once for all painters, read-only after).
+    static const QPainterPath& dangerCircleOutline();
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
@@ -104,6 +107,7 @@ private:
     std::deque<QBrush> brushes_;
     QPolygonF polygon_;
     QPainterPath path_;  // an area with holes (fillArea)
+    QPainterPath dangerCircle_;  // the danger circle's outline at the anchor in hand (danger)
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels

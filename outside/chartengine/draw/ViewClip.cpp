@@ -73,19 +73,23 @@ struct LargestPair {
     }
 };
 
+// Spans of fewer points are measured one by one: for them the lanes' set-up and joining cost more
+// than the lanes gain (most spans a simplification takes are short).
+constexpr size_t kLeastForLanes = 64;
+
 // The index of the largest measure of the points first+1 .. last-1 (coordinates x, y) and that
 // measure: its first index, as one pass finds it; (0, first) when none is above 0. `measure`
-// takes a point's coordinates as doubles or as pairs of them. The points are measured four at a
-// time in four lanes (i, i+1 | i+2, i+3), each keeping its largest and first index without a
-// branch; the lanes are then joined, the first index kept among equal measures. The points left
-// over (fewer than four) are measured one by one after them.
+// takes a point's coordinates as doubles or as pairs of them. In a span of kLeastForLanes points
+// or more, the points are measured four at a time in four lanes (i, i+1 | i+2, i+3), each keeping
+// its largest and first index without a branch; the lanes are then joined, the first index kept
+// among equal measures. The points left over (fewer than four) are measured one by one after them.
 template <class Measure>
 std::pair<double, size_t> largest(const double* x, const double* y, size_t first, size_t last, Measure measure)
 {
     double value = 0;
     size_t at = first;
     size_t i = first + 1;
-    if (i + 4 <= last) {
+    if (i + kLeastForLanes <= last) {
         const int64_t f = int64_t(first);
         LargestPair low{{0, 0}, {f, f}}, high{{0, 0}, {f, f}};
         IndexPair index{int64_t(i), int64_t(i) + 1};
@@ -186,8 +190,44 @@ void ViewClip::thin(const std::vector<Local>& points, std::vector<Local>& out) c
     if (points.empty()) return;
     out[0] = points[0];
     size_t kept = 1;
-    for (size_t i = 1; i < points.size(); ++i) kept = keep(out.data(), kept, points[i]);
+    Thinning thinning = thinningFrom(points[0]);
+    Local* const into = out.data();
+    for (size_t i = 1; i < points.size(); ++i) kept = thinning.keep(into, kept, points[i]);
     out.resize(kept);
+}
+
+namespace {
+
+// The coordinate of p along the axis (0: x, 1: y).
+template <int kAxis, class Point>
+double along(const Point& p)
+{
+    if constexpr (kAxis == 0) return p.x;
+    else return p.y;
+}
+
+}  // namespace
+
+template <int kAxis, bool kLower>
+void ViewClip::cutAt(std::vector<Local>& points, std::vector<Local>& next, double bound)
+{
+    // The side and axis are fixed for the loop, so that each point's test is one comparison.
+    const auto within = [bound](const Local& p) { return kLower ? along<kAxis>(p) >= bound : along<kAxis>(p) <= bound; };
+    if (points.empty() || std::all_of(points.begin(), points.end(), within)) return;
+    next.clear();
+    for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
+        const Local& cur = points[i];
+        const Local& prev = points[previous];
+        const bool in = within(cur);
+        if (in != within(prev)) {
+            const double t = (bound - along<kAxis>(prev)) / (along<kAxis>(cur) - along<kAxis>(prev));
+            Local cut{prev.x + (cur.x - prev.x) * t, prev.y + (cur.y - prev.y) * t};
+            (kAxis == 0 ? cut.x : cut.y) = bound;
+            next.push_back(cut);
+        }
+        if (in) next.push_back(cur);
+    }
+    points.swap(next);
 }
 
 const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) const
@@ -199,10 +239,15 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
     if (!ring.empty() && inside(local(ring[0]))) {
         thinned[0] = local(ring[0]);
         kept = read = 1;
+        Thinning thinning = thinningFrom(thinned[0]);
+        Local* const into = thinned.data();
+        // The view's bounds and centre held here: the stores into `thinned` may not change them.
+        const double west = west_, east = east_, south = south_, north = north_;
+        const uint32_t centre = uint32_t(centreLon_);
         for (; read < ring.size(); ++read) {
-            const Local l = local(ring[read]);
-            if (!inside(l)) break;
-            kept = keep(thinned.data(), kept, l);
+            const Local l(double(int32_t(uint32_t(ring[read].lon) - centre)), double(ring[read].lat));
+            if (!(l.x >= west && l.x <= east && l.y >= south && l.y <= north)) break;
+            kept = thinning.keep(into, kept, l);
         }
     }
     if (read == ring.size()) {
@@ -233,30 +278,11 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
         }
         if (held) points.push_back(last);
         // Sutherland-Hodgman against the four sides of the view: west, east, south, north.
-        const double bounds[4] = {west_, east_, south_, north_};
-        auto along = [](const Local& p, int axis) { return axis == 0 ? p.x : p.y; };
         std::vector<Local>& next = next_;
-        for (int side = 0; side < 4 && !points.empty(); ++side) {
-            const int axis = side / 2;
-            const bool lower = side % 2 == 0;
-            const double bound = bounds[side];
-            auto within = [&](const Local& p) { return lower ? along(p, axis) >= bound : along(p, axis) <= bound; };
-            if (std::all_of(points.begin(), points.end(), within)) continue;
-            next.clear();
-            for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
-                const Local& cur = points[i];
-                const Local& prev = points[previous];
-                const bool in = within(cur);
-                if (in != within(prev)) {
-                    const double t = (bound - along(prev, axis)) / (along(cur, axis) - along(prev, axis));
-                    Local cut{prev.x + (cur.x - prev.x) * t, prev.y + (cur.y - prev.y) * t};
-                    (axis == 0 ? cut.x : cut.y) = bound;
-                    next.push_back(cut);
-                }
-                if (in) next.push_back(cur);
-            }
-            points.swap(next);
-        }
+        cutAt<0, true>(points, next, west_);
+        cutAt<0, false>(points, next, east_);
+        cutAt<1, true>(points, next, south_);
+        cutAt<1, false>(points, next, north_);
         if (points.size() < 3) {
             thinned.clear();
             return thinned;
@@ -317,20 +343,25 @@ void ViewClip::forEachRun(const GeoChain& chain, Part part) const
         n = 0;
     };
     Local b = chain.empty() ? Local(0, 0) : local(chain[0]);
+    const double west = west_, east = east_, south = south_, north = north_;
+    Thinning thinning = thinningFrom(b);
     for (size_t i = 1; i < chain.size(); ++i) {
         const Local a = b;
         b = local(chain[i]);
-        const bool meets = std::max(a.x, b.x) >= west_ && std::min(a.x, b.x) <= east_ && std::max(a.y, b.y) >= south_ &&
-                           std::min(a.y, b.y) <= north_;
+        const bool meets = std::max(a.x, b.x) >= west && std::min(a.x, b.x) <= east && std::max(a.y, b.y) >= south &&
+                           std::min(a.y, b.y) <= north;
         if (!meets) {
             finish();
             continue;
         }
-        if (n == 0) run[n++] = a;
+        if (n == 0) {
+            run[n++] = a;
+            thinning.last = a;
+        }
         if (i + 1 == chain.size()) {
             run[n++] = b;  // the end of the chain is always kept
         } else {
-            n = keep(run.data(), n, b);
+            n = thinning.keep(run.data(), n, b);
         }
     }
     finish();

@@ -10,6 +10,7 @@
 // A clip keeps scratch space between calls: one clip serves one thread at a time.
 
 #include <QPolygonF>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -56,20 +57,34 @@ private:
         return p.x < west_ ? 0 : p.x > east_ ? 1 : p.y < south_ ? 2 : p.y > north_ ? 3 : kWithin;
     }
     QPointF device(const Local& p) const;
-    // Puts p at out[n] and gives the number of points kept with it: n + 1, or n when it lies
-    // within the thinning tolerance of out[n - 1], the last point kept (n >= 1). Without a
-    // branch, as whether a point is kept goes either way.
-    size_t keep(Local* out, size_t n, const Local& p) const
-    {
-        const Local& last = out[n - 1];
-        const bool beyond = (std::fabs(p.x - last.x) >= tolX_) | (std::fabs(p.y - last.y) >= tolY_);
-        out[n] = p;
-        return n + size_t(beyond);
-    }
+    // Thinning of a run of points: each is put at out[n], and n grows by one when it lies beyond
+    // the tolerance of the last point kept (n >= 1). Without a branch, as whether a point is kept
+    // goes either way; the last point kept and the tolerance are held here (in registers, for a
+    // local thinning), not read back from `out` or the clip, so that no point waits for the
+    // store of the one before.
+    struct Thinning {
+        double tolX, tolY;
+        Local last;
+        size_t keep(Local* out, size_t n, const Local& p)
+        {
+            const bool beyond = (std::fabs(p.x - last.x) >= tolX) | (std::fabs(p.y - last.y) >= tolY);
+            out[n] = p;
+            const uint64_t take = uint64_t(0) - uint64_t(beyond);  // all ones when kept
+            last.x = std::bit_cast<double>((std::bit_cast<uint64_t>(p.x) & take) | (std::bit_cast<uint64_t>(last.x) & ~take));
+            last.y = std::bit_cast<double>((std::bit_cast<uint64_t>(p.y) & take) | (std::bit_cast<uint64_t>(last.y) & ~take));
+            return n + size_t(beyond);
+        }
+    };
+    // A thinning that starts after `first`, the first point kept.
+    Thinning thinningFrom(const Local& first) const { return {tolX_, tolY_, first}; }
     // The points thinned into `out`, which is sized to them.
     void thin(const std::vector<Local>& points, std::vector<Local>& out) const;
     // Drops the points that lie within the simplification tolerance of the line without them.
     void simplify(std::vector<Local>& points) const;
+    // The ring's points cut to one side of the view (Sutherland-Hodgman): kAxis 0 longitude, 1
+    // latitude; kLower: the side at the lower bound. `next`: scratch space.
+    template <int kAxis, bool kLower>
+    static void cutAt(std::vector<Local>& points, std::vector<Local>& next, double bound);
     // A ring cut to the view, thinned and simplified (scratch space, valid until the next call).
     const std::vector<Local>& cutRing(const GeoChain& ring) const;
     // Calls `part` with each run of the chain within the view, thinned and simplified, of at

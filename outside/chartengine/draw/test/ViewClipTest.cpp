@@ -113,39 +113,46 @@ void keptByDouglasPeucker(const std::vector<QPointF>& p, size_t first, size_t la
 // A line that rises from its chord to a plateau 2 pixels off it and falls back: every point of
 // the plateau lies equally far from the chord, and which of them is kept decides what else is
 // (after the first, the rest of the plateau lies within half a pixel of the chord to the far end).
-// Plateaus at each place are tried, the points measured several at once or one by one.
+// Plateaus at each place are tried, in a short span (its points measured one by one) and in a long
+// one (measured several at once, the plateau's first point in each lane).
 TEST_F(ViewClipTest, TheFirstOfEquallyFarPointsIsKeptWhereverTheyLie)
 {
     const ViewClip clip(ctx, kMargin);
-    constexpr int kInner = 14;  // points between the ends
     constexpr double kChordY = 300, kPlateauY = 298, kEndX = 700;
-    const std::vector<std::pair<int, int>> plateaus{{1, 2}, {1, 3}, {2, 3}, {2, 5}, {3, 4}, {1, 9}, {4, 8},
-                                                    {6, 10}, {9, 12}, {12, 13}, {13, 14}, {3, 14}};
-    for (const auto& [a, b] : plateaus) {
-        std::vector<QPointF> device;
-        GeoChain chain;
-        const double xb = 100 + 3 * b;
-        for (int i = 0; i <= kInner + 1; ++i) {
-            const double x = i == kInner + 1 ? kEndX : 100 + 3 * i;
-            const double y = i < a    ? kChordY - (kChordY - kPlateauY) * i / a
-                             : i <= b ? kPlateauY
-                                      : kPlateauY + (kChordY - kPlateauY) * (x - xb) / (kEndX - xb);
-            device.push_back(QPointF(x, y));
-            chain.push_back(at(x, y));
+    struct Span {
+        int inner;  // points between the ends
+        std::vector<std::pair<int, int>> plateaus;
+    };
+    const Span spans[] = {
+        {14, {{1, 2}, {1, 3}, {2, 3}, {2, 5}, {3, 4}, {1, 9}, {4, 8}, {6, 10}, {9, 12}, {12, 13}, {13, 14}, {3, 14}}},
+        {80, {{1, 2}, {5, 40}, {61, 62}, {62, 63}, {63, 70}, {64, 65}, {65, 66}, {66, 67}, {70, 80}, {79, 80}, {3, 30}}},
+    };
+    for (const Span& span : spans)
+        for (const auto& [a, b] : span.plateaus) {
+            std::vector<QPointF> device;
+            GeoChain chain;
+            const double xb = 100 + 3 * b;
+            for (int i = 0; i <= span.inner + 1; ++i) {
+                const double x = i == span.inner + 1 ? kEndX : 100 + 3 * i;
+                const double y = i < a    ? kChordY - (kChordY - kPlateauY) * i / a
+                                 : i <= b ? kPlateauY
+                                          : kPlateauY + (kChordY - kPlateauY) * (x - xb) / (kEndX - xb);
+                device.push_back(QPointF(x, y));
+                chain.push_back(at(x, y));
+            }
+            for (QPointF& d : device) d = clip.toDevice(at(d.x(), d.y()));
+            std::vector<size_t> kept{0};
+            keptByDouglasPeucker(device, 0, device.size() - 1, kept);
+            kept.push_back(device.size() - 1);
+            const Parts parts = lines(clip, chain);
+            ASSERT_EQ(parts.polygons.size(), 1u);
+            ASSERT_EQ(kept, (std::vector<size_t>{0, size_t(a), device.size() - 1})) << a << " " << b;
+            ASSERT_EQ(size_t(parts.polygons[0].size()), kept.size()) << a << " " << b;
+            for (size_t k = 0; k < kept.size(); ++k) {
+                EXPECT_NEAR(parts.polygons[0][int(k)].x(), device[kept[k]].x(), 1e-3) << a << " " << b;
+                EXPECT_NEAR(parts.polygons[0][int(k)].y(), device[kept[k]].y(), 1e-3) << a << " " << b;
+            }
         }
-        for (QPointF& d : device) d = clip.toDevice(at(d.x(), d.y()));
-        std::vector<size_t> kept{0};
-        keptByDouglasPeucker(device, 0, device.size() - 1, kept);
-        kept.push_back(device.size() - 1);
-        const Parts parts = lines(clip, chain);
-        ASSERT_EQ(parts.polygons.size(), 1u);
-        ASSERT_EQ(kept, (std::vector<size_t>{0, size_t(a), device.size() - 1})) << a << " " << b;
-        ASSERT_EQ(size_t(parts.polygons[0].size()), kept.size()) << a << " " << b;
-        for (size_t k = 0; k < kept.size(); ++k) {
-            EXPECT_NEAR(parts.polygons[0][int(k)].x(), device[kept[k]].x(), 1e-3) << a << " " << b;
-            EXPECT_NEAR(parts.polygons[0][int(k)].y(), device[kept[k]].y(), 1e-3) << a << " " << b;
-        }
-    }
 }
 
 TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
