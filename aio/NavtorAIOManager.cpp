@@ -177,6 +177,24 @@ SDKResult NavtorAIOManager::GetSymbolizer(SDKRefPtr<ISymbolizer>& out)
     }
 }
 
+SDKResult NavtorAIOManager::GetPortrayalState(PortrayalState& out)
+{
+    try {
+        out = PortrayalState{};
+        const sorna::util::AutoLockCritSection hold(lock_);
+        SDKRefPtr<ISymbolSetCatalog> catalog;
+        if (SDKFailed(GetSymbolSetCatalog(catalog)) || !catalog) return SDK_E_INTERNAL;
+        out.catalogue = catalogueBuild_;
+        if (const ChartForAio* chart = Chart()) {
+            out.scheme = chart->ColourScheme();
+            for (const auto& [index, token] : colourTokens_) out.colours.push_back(chart->MainViewColor(index, -1));
+        }
+        return SDK_OK;
+    } catch (...) {
+        return SDK_E_INTERNAL;
+    }
+}
+
 SDKResult NavtorAIOManager::GetSymbolSetName(const SDLSymbolizations& symbolization, std::u16string& name)
 {
     try {
@@ -322,7 +340,9 @@ SDKResult NavtorAIOManager::CreateSymbolSetCatalog(SDKRefPtr<ISymbolSetCatalog>&
                 if (SDKFailed(palettes->SetColor(sorna::NarrowToWide(palette), s52Set, sorna::NarrowToWide(token), OpaqueArgb(rgb.value_or(0)))))
                     return code;  // "Failed to change S-52 color in palette manager"
             }
+        static std::atomic<uint64_t> builds{0};
         symbolSetCatalog_ = fresh;
+        catalogueBuild_ = ++builds;
         catalog = fresh;
         symbolSetNames_ = std::move(names);
         return SDK_OK;
