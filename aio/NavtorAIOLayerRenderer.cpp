@@ -35,17 +35,30 @@ SDKResult NavtorAIOLayerRenderer::SetLayerGroupVisibility(const uint8_t* tempora
         {&mShowNoInformation, noInformation}, {&mShowAreas, areas}, {&mShowAreaFill, areaFill}, {&mShowTexts, texts}};
     for (const auto& [flag, value] : flags)
         if (value) flag->store(*value != 0, std::memory_order_relaxed);
+    mStateChanges.fetch_add(1);
     return SDK_OK;
 }
 
 int32_t NavtorAIOLayerRenderer::GetTextsVisible() { return mShowTexts.load(std::memory_order_relaxed) ? 1 : 0; }
 
+SDKResult NavtorAIOLayerRenderer::SetOverlayShown(const bool* shown)
+{
+    if (!shown) return SDK_E_POINTER;
+    mStateChanges.fetch_add(1);
+    return SDK_OK;
+}
+
+uint64_t NavtorAIOLayerRenderer::GetStateChanges() { return mStateChanges.load(); }
+
 SDKResult NavtorAIOLayerRenderer::HighlightFeature(const gdb::ObjectID* id)
 {
     try {
         if (!id) return SDK_E_POINTER;
-        sorna::util::AutoLockCritSection g(mLock);
-        mHighlightedOid = *id;
+        {
+            sorna::util::AutoLockCritSection g(mLock);
+            mHighlightedOid = *id;
+        }
+        mStateChanges.fetch_add(1);
         return SDK_OK;
     } catch (const std::exception&) {
         return SDK_E_INTERNAL;
@@ -55,8 +68,11 @@ SDKResult NavtorAIOLayerRenderer::HighlightFeature(const gdb::ObjectID* id)
 SDKResult NavtorAIOLayerRenderer::ClearHighlight()
 {
     try {
-        sorna::util::AutoLockCritSection g(mLock);
-        mHighlightedOid = gdb::kNullObjectID;
+        {
+            sorna::util::AutoLockCritSection g(mLock);
+            mHighlightedOid = gdb::kNullObjectID;
+        }
+        mStateChanges.fetch_add(1);
         return SDK_OK;
     } catch (const std::exception&) {
         return SDK_E_INTERNAL;
@@ -85,6 +101,18 @@ SDKResult NavtorAIOLayerRenderer::GetRenderedFeatures(RenderedFeatures& out)
     }
 }
 
+SDKResult NavtorAIOLayerRenderer::GetRenderedFeaturesAndPublication(RenderedFeatures& out, uint64_t& publication)
+{
+    try {
+        sorna::util::AutoLockCritSection g(mLock);
+        out = mRenderedFeatures;
+        publication = mRenderedPublication;
+        return SDK_OK;
+    } catch (const std::exception&) {
+        return SDK_E_INTERNAL;
+    }
+}
+
 SDKResult NavtorAIOLayerRenderer::ClearRenderedFeatures()
 {
     try {
@@ -92,6 +120,7 @@ SDKResult NavtorAIOLayerRenderer::ClearRenderedFeatures()
         {
             sorna::util::AutoLockCritSection g(mLock);
             gone.swap(mRenderedFeatures);
+            mRenderedPublication = 0;
         }
         return SDK_OK;  // the features and paths go outside the lock
     } catch (const std::exception&) {
@@ -103,14 +132,25 @@ SDKResult NavtorAIOLayerRenderer::SetRenderedFeatures(const RenderedFeatures& dr
 {
     try {
         if (&drawn == &mRenderedFeatures) return SDK_OK;
-        RenderedFeatures copy = drawn;
+        uint64_t publication = 0;
         {
             sorna::util::AutoLockCritSection g(mLock);
-            copy.swap(mRenderedFeatures);
+            publication = ++mPublications;
         }
+        publish(drawn, publication);
         return SDK_OK;
     } catch (const std::exception&) {
         return SDK_E_INTERNAL;
+    }
+}
+
+void NavtorAIOLayerRenderer::publish(const RenderedFeatures& drawn, uint64_t publication)
+{
+    RenderedFeatures copy = drawn;
+    {
+        sorna::util::AutoLockCritSection g(mLock);
+        copy.swap(mRenderedFeatures);
+        mRenderedPublication = publication;
     }
 }
 

@@ -18,11 +18,13 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "aio/AioPassKey.h"
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOManager.h"
@@ -108,12 +110,20 @@ public:
                                            const uint8_t* noInformation, const uint8_t* areas, const uint8_t* areaFill,
                                            const uint8_t* texts) override;
     virtual int32_t GetTextsVisible();
+    // Whether the view shows the overlay; a change is taken as a change of the renderer's state.
+    sdk::SDKResult SetOverlayShown(const bool* shown) override;
+    // How many times the highlighted notice, the layer groups or the overlay's showing were set
+    // since the renderer was made: a pass that saw the same number saw the same state.
+    virtual uint64_t GetStateChanges();
     sdk::SDKResult ReadDataSets(korvan::chartview::AioDataSetTable* table) override;
     sdk::SDKResult NoticesInView(const GeoCanvas* canvas, bool* any) override;
     sdk::SDKResult HighlightFeature(const sdk::gdb::ObjectID* id) override;
     sdk::SDKResult ClearHighlight() override;
     virtual sdk::SDKResult GetHighlightedFeature(sdk::gdb::ObjectID& out);
     virtual sdk::SDKResult GetRenderedFeatures(RenderedFeatures& out);
+    // The same, with the number of the pass that drew it (0: none): a pass that hands back what
+    // an earlier one drew publishes that pass's number again.
+    virtual sdk::SDKResult GetRenderedFeaturesAndPublication(RenderedFeatures& out, uint64_t& publication);
     // ---- Picking and centring (main thread) ----
     // The features of the last completed pass in ascending id order; 0, SDK_E_INTERNAL.
     sdk::SDKResult ListRenderedFeatures(std::vector<sdk::gdb::IFeatureSP>& out) override;
@@ -180,6 +190,23 @@ public:
                                                     const sdk::gfx::RenderTargetSP& target, sdk::gfx::RenderTargetBrushSP& out);
 
 private:
+    // What a pass draws from besides the workspace's notices; with `changes` the state number
+    // read before anything of the pass. None when a part cannot be read: that pass is not kept.
+    struct AreaPassKey {
+        ViewKey view;
+        NavtorAIOManager::PortrayalState portrayal;
+        uint64_t opening = 0;
+        uint64_t changes = 0;
+        CellsInView cells;
+        friend bool operator==(const AreaPassKey&, const AreaPassKey&) = default;
+    };
+    std::optional<AreaPassKey> passKeyOf(uint64_t opening, uint64_t changes, const GeoCanvas& canvas, const QPainter& dc,
+                                         const QImage& picture);
+    // The notices of the shown layer groups in the view of `context`, asked of the workspace
+    // only when the view, the workspace or the state differ from the last asking.
+    sdk::SDKResult noticesOfView(const sdk::SDKRefPtr<sdk::gdb::IWorkspace>& workspace, uint64_t opening, const ce::DrawContext& context,
+                                 std::vector<sdk::gdb::IFeatureSP>& out);
+    void publish(const RenderedFeatures& drawn, uint64_t publication);
     // The path of points already in render-target pixels, figures closed or open.
     sdk::SDKResult buildPath(const sdk::geometry::GeometryPathFactorySP& factory, const std::vector<sdk::PointF2D>& points,
                              const std::vector<uint32_t>& parts, bool closed, sdk::geometry::GeometryPathSP& out);
@@ -208,6 +235,30 @@ private:
     sdk::ColorF mSelectionBrushColour{};
     sdk::gfx::RenderTargetBrushSP mSelectionBrush;
     RenderedFeatures mRenderedFeatures;
+    uint64_t mRenderedPublication = 0;  // the number of the pass that drew mRenderedFeatures
+    uint64_t mPublications = 0;
+    std::atomic<uint64_t> mStateChanges{0};
+    // The last completed pass that drew notices: what it drew from and what it drew. Its picture
+    // is in mPictureTexture: the chart's pixels it was set up from and the texture drawn over.
+    struct KeptPass {
+        AreaPassKey key;
+        RenderedFeatures drawn;
+        uint64_t publication = 0;
+    };
+    std::optional<KeptPass> mKeptPass;
+    // The notices of the last view asked for, under mQueryLock.
+    struct QueryKey {
+        uint64_t opening = 0;
+        uint64_t changes = 0;
+        ce::ProjectionInit projection;
+        QSize screen;
+        double rotationDeg = 0;
+        QRect sceneRect;
+        friend bool operator==(const QueryKey&, const QueryKey&) = default;
+    };
+    std::mutex mQueryLock;
+    std::optional<QueryKey> mQueried;
+    std::vector<sdk::gdb::IFeatureSP> mQueriedFeatures;
     std::atomic<bool> mShowTemporary{true};
     std::atomic<bool> mShowPreliminary{true};
     std::atomic<bool> mShowEpPreliminary{true};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aio/AioDrawScopes.h"
+#include "aio/AioPassCounts.h"
 #include "aio/AioPicture.h"
 #include "aio/NavtorAIOLayerRenderer.h"
 
@@ -44,8 +45,12 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         if (SDKFailed(mManager->GetWorkspaceProvider(provider)) || !provider)
             return result;  // "Failed to obtain AIO workspace provider from AIO manager"
         SDKRefPtr<gdb::IWorkspace> workspace;
-        if (SDKFailed(provider->GetWorkspace(workspace))) return result;  // "Failed to obtain AIO workspace from AIO workspace provider"
+        uint64_t opening = 0;
+        if (SDKFailed(provider->GetWorkspaceAndOpening(workspace, opening)))
+            return result;  // "Failed to obtain AIO workspace from AIO workspace provider"
         if (!workspace) return SDK_OK;  // no AIO database installed, or the overlay switched off
+        // The state number before anything of the pass reads the state.
+        const uint64_t changes = GetStateChanges();
         // A picture without a notice of the shown groups in it is not copied at all: the chart's
         // frame then costs the overlay no more than this query.
         // What it finds is handed to the drawing below, which would otherwise ask again.
@@ -53,13 +58,25 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         const HandedOver handed(mQueriedInView);
         if (ctx.projection) {
             std::vector<gdb::IFeatureSP> inView;
-            if (!SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView))) {
+            if (!SDKFailed(noticesOfView(workspace, opening, ctx, inView))) {
                 if (inView.empty()) return SDK_OK;
                 mQueriedInView = std::move(inView);
             }
         }
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
+        // An unchanged view over the same chart pixels gets what the last pass drew.
+        std::optional<AreaPassKey> key = passKeyOf(opening, changes, *canvas, *dc, *picture);
+        if (key && mKeptPass && mKeptPass->key == *key && SamePicture(mPictureTexture, *picture)) {
+            if (SDKFailed(CopyBack(mPictureTexture.texture, *picture))) {
+                mKeptPass.reset();
+                return result;  // "Failed to update HBITMAP image"
+            }
+            publish(mKeptPass->drawn, mKeptPass->publication);
+            CountAioPass(AioPassEnd::AreasReused);
+            return SDK_OK;
+        }
+        mKeptPass.reset();
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
         const uint32_t stride = uint32_t(picture->bytesPerLine());
         gfx::RenderTargetSP target;
@@ -75,9 +92,20 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         const SDKResult pass = RenderToTarget(workspace, context, target, targetFactory, pathFactory, canvas, PictureOrigin(*dc));
         if (SDKFailed(pass)) return result;  // "Failed to render AIO layer on texture"
         // Nothing drawn (2): the picture stays as it was.
-        if (pass == SDK_OK && SDKFailed(CopyBack(texture, *picture))) return result;
+        if (pass != SDK_OK) return SDK_OK;
+        if (SDKFailed(CopyBack(texture, *picture))) return result;
+        CountAioPass(AioPassEnd::AreasDrawn);
+        // Kept for the next pass only when nothing of the state or the portrayal changed while
+        // this one ran.
+        NavtorAIOManager::PortrayalState portrayal;
+        if (key && GetStateChanges() == changes && !SDKFailed(mManager->GetPortrayalState(portrayal)) && portrayal == key->portrayal) {
+            KeptPass kept{std::move(*key), {}, 0};
+            if (!SDKFailed(GetRenderedFeaturesAndPublication(kept.drawn, kept.publication)) && kept.publication != 0)
+                mKeptPass = std::move(kept);
+        }
         return SDK_OK;
     } catch (const std::exception&) {
+        mKeptPass.reset();
         return result;
     }
 }
@@ -89,15 +117,14 @@ SDKResult NavtorAIOLayerRenderer::NoticesInView(const GeoCanvas* canvas, bool* a
     try {
         if (!canvas || !canvas->context.projection) return SDK_E_POINTER;
         SDKRefPtr<gdb::IWorkspace> workspace;
+        uint64_t opening = 0;
         if (mManager) {
             NavtorAIOWorkspaceProviderSP provider;
             if (SDKFailed(mManager->GetWorkspaceProvider(provider)) || !provider) return SDK_E_INTERNAL;
-            if (SDKFailed(provider->GetWorkspace(workspace))) return SDK_E_INTERNAL;
+            if (SDKFailed(provider->GetWorkspaceAndOpening(workspace, opening))) return SDK_E_INTERNAL;
         }
         std::vector<gdb::IFeatureSP> inView;
-        const ce::DrawContext& ctx = canvas->context;
-        if (workspace && SDKFailed(QueryViewFeatures(workspace, ctx.projection, ctx.viewport, &ctx.rect, inView)))
-            return SDK_E_INTERNAL;
+        if (workspace && SDKFailed(noticesOfView(workspace, opening, canvas->context, inView))) return SDK_E_INTERNAL;
         *any = !inView.empty();
         if (!*any) ClearRenderedFeatures();
         return SDK_OK;

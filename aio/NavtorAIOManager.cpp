@@ -159,6 +159,7 @@ SDKResult NavtorAIOManager::GetSymbolizer(SDKRefPtr<ISymbolizer>& out)
                 symbolizer_.reset();
                 return SDK_E_INTERNAL;  // "Failed to create new SDL symbolizer instance"
             }
+            palette_.reset();
         }
         if (const ChartForAio* chart = Chart()) {
             if (const auto scheme = chart->ColourScheme()) {
@@ -167,12 +168,39 @@ SDKResult NavtorAIOManager::GetSymbolizer(SDKRefPtr<ISymbolizer>& out)
                 if (*scheme == 4) palette = u"NIGHT";
                 if (SDKFailed(symbolizer_->SetCurrentPalette(palette)))
                     return SDK_E_INTERNAL;  // "Failed to set current palette for SDL symbolizer"
+                if (palette_ != palette) {
+                    palette_ = palette;
+                    ++portrayalChanges_;
+                }
             }
         }
         out = symbolizer_;
         return SDK_OK;
     } catch (...) {
         out.reset();
+        return SDK_E_INTERNAL;
+    }
+}
+
+SDKResult NavtorAIOManager::GetPortrayalState(PortrayalState& out)
+{
+    try {
+        out = PortrayalState{};
+        const sorna::util::AutoLockCritSection hold(lock_);
+        SDKRefPtr<ISymbolizer> symbolizer;
+        if (SDKFailed(GetSymbolizer(symbolizer)) || !symbolizer) return SDK_E_INTERNAL;
+        for (const auto& [index, token] : colourTokens_) {
+            ColorF colour;
+            if (SDKFailed(GetChartColour(index, colour))) return SDK_E_INTERNAL;
+        }
+        out.catalogue = catalogueBuild_;
+        out.changes = portrayalChanges_;
+        if (const ChartForAio* chart = Chart()) {
+            out.scheme = chart->ColourScheme();
+            for (const auto& [index, token] : colourTokens_) out.colours.push_back(chart->MainViewColor(index, -1));
+        }
+        return SDK_OK;
+    } catch (...) {
         return SDK_E_INTERNAL;
     }
 }
@@ -197,8 +225,16 @@ SDKResult NavtorAIOManager::GetChartColour(const int32_t& index, ColorF& colour)
         colour = ColorF{0, 0, 0, 1};
         const ChartForAio* chart = Chart();
         const auto rgb = chart ? chart->MainViewColor(index, -1) : std::nullopt;
+        const uint32_t argb = rgb ? OpaqueArgb(*rgb) : 0xFF000000u;
+        {
+            const sorna::util::AutoLockCritSection hold(lock_);
+            const auto [given, first] = coloursHandedOut_.try_emplace(index, argb);
+            if (!first && given->second != argb) {
+                given->second = argb;
+                ++portrayalChanges_;
+            }
+        }
         if (!rgb) return SDK_OK;
-        const uint32_t argb = OpaqueArgb(*rgb);
         colour = ColorF{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f, 1.0f};
         return SDK_OK;
     } catch (...) {
@@ -322,7 +358,9 @@ SDKResult NavtorAIOManager::CreateSymbolSetCatalog(SDKRefPtr<ISymbolSetCatalog>&
                 if (SDKFailed(palettes->SetColor(sorna::NarrowToWide(palette), s52Set, sorna::NarrowToWide(token), OpaqueArgb(rgb.value_or(0)))))
                     return code;  // "Failed to change S-52 color in palette manager"
             }
+        static std::atomic<uint64_t> builds{0};
         symbolSetCatalog_ = fresh;
+        catalogueBuild_ = ++builds;
         catalog = fresh;
         symbolSetNames_ = std::move(names);
         return SDK_OK;

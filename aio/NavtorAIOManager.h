@@ -6,9 +6,12 @@
 // symbolizer whose palette follows the chart's colour scheme. It exists only while the toolkit
 // is configured (AioSdkVersion above 0).
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOWorkspaceProvider.h"
@@ -23,6 +26,17 @@ using NavtorAIOManagerSP = sdk::SDKRefPtr<NavtorAIOManager>;
 class NavtorAIOManager : public sdk::ISDKComponent {
 public:
     enum SDLSymbolizations : int32_t { SDL_S52 = 0, SDL_AIO = 1 };
+    // What the overlay's symbols are drawn in as things stand: the catalogue now built (each
+    // build a number of its own), how many times the palette set on the symbolizer or a chart
+    // colour handed out differed from the one before, the chart's colour scheme the palette
+    // follows and the main view's colours of the chart colour tokens in its current scheme.
+    struct PortrayalState {
+        uint64_t catalogue = 0;
+        uint64_t changes = 0;
+        std::optional<int32_t> scheme;
+        std::vector<std::optional<uint32_t>> colours;
+        friend bool operator==(const PortrayalState&, const PortrayalState&) = default;
+    };
     struct SymbolizationInitInfo {
         std::string configName;
     };
@@ -43,6 +57,9 @@ public:
     // The symbolizer with the palette of the chart's colour scheme (0 "DAY", 1-3 "DUSK", 4 "NIGHT").
     virtual sdk::SDKResult GetSymbolizer(sdk::SDKRefPtr<sdk::vis::sdl::ISymbolizer>& out);
     // The name the catalogue gave a symbolization's set; SDK_E_NOT_FOUND before a build.
+    // The state as it is now: the catalogue built, the palette set and the tokens' colours handed
+    // out first, as a pass takes them; SDK_E_INTERNAL when the catalogue cannot be built.
+    virtual sdk::SDKResult GetPortrayalState(PortrayalState& out);
     virtual sdk::SDKResult GetSymbolSetName(const SDLSymbolizations& symbolization, std::u16string& name);
     // The colour of a chart colour-table index in the main view's scheme; opaque black without one.
     virtual sdk::SDKResult GetChartColour(const int32_t& index, sdk::ColorF& colour);
@@ -66,6 +83,10 @@ private:
     std::map<int32_t, std::string> paletteNames_;
     std::map<int32_t, std::string> colourTokens_;
     sdk::SDKRefPtr<sdk::vis::sdl::ISymbolSetCatalog> symbolSetCatalog_;
+    uint64_t catalogueBuild_ = 0;  // the number of symbolSetCatalog_'s build
+    std::optional<std::u16string> palette_;        // the palette last set on symbolizer_
+    std::map<int32_t, uint32_t> coloursHandedOut_;  // by colour-table index, the last one handed out
+    uint64_t portrayalChanges_ = 0;
     bool catalogBuiltForS52_ = true;
     sdk::SDKRefPtr<sdk::vis::sdl::ISymbolizer> symbolizer_;
     std::set<std::string> installedAvcsDatabases_;

@@ -6,6 +6,7 @@
 #include "aio/RendererInterfaces.h"
 
 #include "aio/AioDrawScopes.h"
+#include "aio/AioPassCounts.h"
 #include "aio/AioPicture.h"
 
 namespace navtor {
@@ -36,8 +37,12 @@ SDKResult NavtorAIOTextLayerRenderer::Render(const GeoCanvas* canvas, QPainter* 
         result = SDK_E_NOT_INITIALISED;
         if (!mAreaRenderer) return result;  // "The AIO layer renderer instance is NULL"
         result = SDK_E_INTERNAL;
+        // The state number before anything of the pass reads the state.
+        const uint64_t changes = mAreaRenderer->GetStateChanges();
         RenderedFeatures drawn;
-        if (SDKFailed(mAreaRenderer->GetRenderedFeatures(drawn))) return result;  // "Failed to obtain a list of rendered AIO features"
+        uint64_t publication = 0;
+        if (SDKFailed(mAreaRenderer->GetRenderedFeaturesAndPublication(drawn, publication)))
+            return result;  // "Failed to obtain a list of rendered AIO features"
         if (drawn.empty()) return SDK_OK;
         const bool texts = mAreaRenderer->GetTextsVisible() != 0;
         gdb::ObjectID highlighted;
@@ -45,6 +50,22 @@ SDKResult NavtorAIOTextLayerRenderer::Render(const GeoCanvas* canvas, QPainter* 
         if (!texts && highlighted == gdb::kNullObjectID) return SDK_OK;
         QImage* picture = PictureOf(dc);
         if (!picture) return result;  // "Failed to obtain source DC bitmap"
+        // The labels of the notices an unchanged view's area pass handed back, over the same
+        // chart pixels, are the ones the last pass drew.
+        std::optional<TextPassKey> key;
+        if (mManager && canvas->context.projection && publication != 0) {
+            key = TextPassKey{ViewKeyOf(*canvas, *dc, *picture), {}, publication, changes};
+            if (SDKFailed(mManager->GetPortrayalState(key->portrayal))) key.reset();
+        }
+        if (key && mKeptPass == key && SamePicture(mPictureTexture, *picture)) {
+            if (SDKFailed(CopyBack(mPictureTexture.texture, *picture))) {
+                mKeptPass.reset();
+                return result;  // "Failed to update HBITMAP image"
+            }
+            CountAioPass(AioPassEnd::TextsReused);
+            return SDK_OK;
+        }
+        mKeptPass.reset();
         const SizeU size{uint32_t(picture->width()), uint32_t(picture->height())};
         const uint32_t stride = uint32_t(picture->bytesPerLine());
         gfx::RenderTargetSP target;
@@ -54,8 +75,15 @@ SDKResult NavtorAIOTextLayerRenderer::Render(const GeoCanvas* canvas, QPainter* 
         if (RenderTextLayer(drawn, target, canvas, texts, highlighted, PictureOrigin(*dc)) != SDK_OK)
             return result;  // "Failed to render AIO text layer on texture"
         if (SDKFailed(CopyBack(texture, *picture))) return result;  // "Failed to update HBITMAP image"
+        CountAioPass(AioPassEnd::TextsDrawn);
+        // Kept only when nothing of the state or the portrayal changed while the labels were drawn.
+        NavtorAIOManager::PortrayalState portrayal;
+        if (key && mAreaRenderer->GetStateChanges() == changes && !SDKFailed(mManager->GetPortrayalState(portrayal)) &&
+            portrayal == key->portrayal)
+            mKeptPass = std::move(key);
         return SDK_OK;
     } catch (const std::exception&) {
+        mKeptPass.reset();
         return result;
     }
 }

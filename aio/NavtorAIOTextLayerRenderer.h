@@ -5,8 +5,11 @@
 // highlighted notice; with "Texts" off only the highlighted notice. The picture changes only
 // when every label was drawn. Render runs on the chart view's drawing thread.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "aio/AioPassKey.h"
 #include "aio/AioPicture.h"
 #include "aio/CritSection.h"
 #include "aio/NavtorAIOLayerRenderer.h"
@@ -45,6 +48,17 @@ private:
     NavtorAIOLayerRendererSP mAreaRenderer;
     sdk::vis::scene::IGraphicContextSP mGraphicContext;
     KeptPictureTexture mPictureTexture;  // the picture's copy, kept for the next pass
+    // What the last completed pass that drew labels drew from: the view, the portrayal, the
+    // area pass whose notices it labelled and the area renderer's state number read before it.
+    // Its picture is in mPictureTexture.
+    struct TextPassKey {
+        ViewKey view;
+        NavtorAIOManager::PortrayalState portrayal;
+        uint64_t publication = 0;
+        uint64_t changes = 0;
+        friend bool operator==(const TextPassKey&, const TextPassKey&) = default;
+    };
+    std::optional<TextPassKey> mKeptPass;
 };
 
 }  // namespace navtor

@@ -1,5 +1,7 @@
 #include "aio/NavtorAIOWorkspaceProvider.h"
 
+#include <atomic>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -89,6 +91,19 @@ SDKResult NavtorAIOWorkspaceProvider::GetWorkspace(SDKRefPtr<gdb::IWorkspace>& o
     }
 }
 
+SDKResult NavtorAIOWorkspaceProvider::GetWorkspaceAndOpening(SDKRefPtr<gdb::IWorkspace>& out, uint64_t& opening)
+{
+    try {
+        const sorna::util::AutoLockCritSection hold(lock_);
+        const SDKResult code = GetWorkspace(out);
+        opening = out ? opening_ : 0;
+        return code;
+    } catch (...) {
+        out.reset();
+        return SDK_E_INTERNAL;
+    }
+}
+
 SDKResult NavtorAIOWorkspaceProvider::DropWorkspace()
 {
     try {
@@ -172,8 +187,10 @@ SDKResult NavtorAIOWorkspaceProvider::OpenWorkspace(const bool* honourStatus, SD
             error = "Failed to open AIO workspace";
             return code;
         }
+        static std::atomic<uint64_t> openings{0};
         workspace_ = opened;
         opened_ = identity;
+        opening_ = ++openings;
         out = opened;
         return SDK_OK;
     } catch (...) {

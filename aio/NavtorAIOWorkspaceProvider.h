@@ -9,6 +9,7 @@
 // finds it), the next request opens the new database. While no root catalogue is there the
 // answer is success with no workspace, and every request looks again.
 
+#include <cstdint>
 #include <string>
 
 #include "aio/CritSection.h"
@@ -33,6 +34,9 @@ public:
     // SDK_OK with the workspace or (no database) none; 2 while the status is off; SDK_E_CANNOT_PERFORM
     // when the toolkit has no workspace factory; SDK_E_INTERNAL when the database cannot be opened.
     virtual sdk::SDKResult GetWorkspace(sdk::SDKRefPtr<sdk::gdb::IWorkspace>& out);
+    // As GetWorkspace, with the number of the opening that made the workspace handed out: each
+    // database opened gets a number of its own, never given again in the process.
+    virtual sdk::SDKResult GetWorkspaceAndOpening(sdk::SDKRefPtr<sdk::gdb::IWorkspace>& out, uint64_t& opening);
     // Forgets the kept workspace (readers that hold it keep it until they let it go).
     virtual sdk::SDKResult DropWorkspace();
     virtual sdk::SDKResult Reset();
@@ -56,6 +60,7 @@ private:
     int32_t refCount_ = 0;
     sdk::SDKRefPtr<sdk::gdb::IWorkspace> workspace_;
     CatalogIdentity opened_;  // the root catalogue file of the kept workspace
+    uint64_t opening_ = 0;    // the number of the kept workspace's opening
     bool rootRead_ = false;
     std::u16string geodatabaseRootPath_;
 };

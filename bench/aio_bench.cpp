@@ -6,7 +6,14 @@
 //    a frame (goal: at most 1 ms);
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
 //    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both); of it
-//    median_areas_ms the areas, and first_pass_ms the first pass, which lays the labels out.
+//    median_areas_ms the areas, and first_pass_ms the first pass, which lays the labels out; each
+//    pass draws afresh (the layer groups are set again before it, as the inspector sets them);
+//  - BM_NoaaFrameWithNotices: whole frames of the main view over the NOAA cell, also shown as the
+//    AVCS database "CAES", at 1280x1024 and 1:120000 round 500 notices over it (the AIO database
+//    swapped for one of those for the row): a fresh frame with layer 80 off (off_ms) and on
+//    (notices_ms), and an unchanged view redrawn with it on (redraw_notices_ms, the notice pass
+//    handing back its last texture) and off (redraw_off_ms); wall and process CPU of each
+//    (cpu_*), against the frame goal of 16 ms.
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -16,10 +23,13 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "aio/AioNeeds.h"
+#include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOLayerManager.h"
 #include "bench/BenchmarkMain.h"
 #include "bench/LoadAverage.h"
@@ -52,7 +62,8 @@ public:
 struct Installed {
     QTemporaryDir home;
     std::optional<korvan::bench::ImportedNoaaCell> noaa;
-    std::shared_ptr<ce::Database> cells;  // the generated ENC cells as "CAES"
+    std::shared_ptr<ce::Database> cells;  // the generated ENC cells and the NOAA cell as "CAES"
+    std::filesystem::path noaaNotices;    // an AIO database of 500 notices over the NOAA cell
     DayChart chart;
     QWidget window;
     MapView view;
@@ -84,9 +95,14 @@ Installed* Setup()
     sdk::gdb::senc::SilentReporter reporter;
     if (sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter) != sdk::SDK_OK)
         return nullptr;
+    korvan::s57gen::writeAioNoaaBulkCell(folder / "aionoaa", "GB8NOAA5", 500, false, 0);
+    i.noaaNotices = folder / "AIO-noaa";
+    if (sdk::gdb::senc::CompileSenc({"AIO", folder / "aionoaa", i.noaaNotices, std::nullopt}, reporter) != sdk::SDK_OK) return nullptr;
     korvan::s57gen::writeTestCells(folder / "cells");
     ce::import::CatalogueManager cells;
     if (cells.selectDatabase("CAES") != 0 || cells.importFolder((folder / "cells").string()) < 0) return nullptr;
+    const char* data = std::getenv("KORVAN_SHARED_DATA");
+    if (cells.importFolder((std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M").string()) < 0) return nullptr;
     i.cells = cells.database();
     korvan::viewinggroups::AioSdkVersion = 154;
     navtor::Connect({&i.chart});
@@ -182,7 +198,9 @@ void BM_AioDrawPass500(benchmark::State& state)
     request.geometry.scale = 60000;
     request.size = QSize(1280, 1024);
     std::vector<double> passes, areaParts;
+    const uint8_t on = 1;
     for (auto _ : state) {
+        areas->SetLayerGroupVisibility(&on, &on, &on, &on, &on, &on, &on);
         ce::DisplayList shown;
         request.info = &shown;
         ce::Projection projection;
@@ -207,6 +225,117 @@ void BM_AioDrawPass500(benchmark::State& state)
     state.counters["load_avg"] = korvan::bench::LoadAverage();
 }
 BENCHMARK(BM_AioDrawPass500)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// The process's CPU time, milliseconds.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One frame of the view after `change`: wall and process CPU, milliseconds.
+struct FrameCost {
+    double wall = 0, cpu = 0;
+    FrameCost& operator+=(const FrameCost& o)
+    {
+        wall += o.wall;
+        cpu += o.cpu;
+        return *this;
+    }
+};
+template <class Change>
+FrameCost Frame(MapView& view, Change change)
+{
+    const uint64_t before = view.committedScenes();
+    const double cpu = ProcessCpuMs();
+    QElapsedTimer took;
+    took.start();
+    change();
+    korvan::bench::WaitForScene(view, before);
+    return {double(took.nsecsElapsed()) / 1e6, ProcessCpuMs() - cpu};
+}
+
+// The AIO database of the notices over the NOAA cell in the place of the other for as long as it
+// lives; the workspace provider opens it at the next pass, as after a replacement by chart loading.
+class NoaaNoticesInstalled {
+public:
+    explicit NoaaNoticesInstalled(Installed& i)
+        : aio_(i.home.path().toStdString() + "/geodatabase/AIO"), noaa_(i.noaaNotices), aside_(i.noaaNotices.string() + "-aside")
+    {
+        std::filesystem::rename(aio_, aside_);
+        std::filesystem::rename(noaa_, aio_);
+    }
+    ~NoaaNoticesInstalled()
+    {
+        std::filesystem::rename(aio_, noaa_);
+        std::filesystem::rename(aside_, aio_);
+    }
+    NoaaNoticesInstalled(const NoaaNoticesInstalled&) = delete;
+    NoaaNoticesInstalled& operator=(const NoaaNoticesInstalled&) = delete;
+
+private:
+    std::filesystem::path aio_, noaa_, aside_;
+};
+
+void BM_NoaaFrameWithNotices(benchmark::State& state)
+{
+    Installed* i = Setup();
+    if (!i) {
+        state.SkipWithError("the NOAA cell or the toolkit is missing (set KORVAN_SHARED_DATA)");
+        return;
+    }
+    MapView& view = i->view;
+    const NoaaNoticesInstalled swapped(*i);
+    view.AddDatabase(korvan::chartview::TMapViewDatabase{"CAES", {}, i->cells, true, false, {}});
+    view.SetCenter(ce::geo::toGeoPoint(-76.40, 38.50));
+    constexpr double kScale = 120000;
+    FrameCost off, notices, redrawNotices, redrawOff;
+    bool offFirst = true;
+    const navtor::AioPassCounts counted = navtor::AioPassCountsNow();
+    const auto fresh = [&view](bool layer80) {
+        return Frame(view, [&view, layer80] {
+            view.SetAioShown(layer80);
+            view.SetScale(view.GetScale() == kScale ? kScale + 1 : kScale, 0);
+        });
+    };
+    const auto redraw = [&view](bool layer80) {
+        return Frame(view, [&view, layer80] {
+            view.SetAioShown(layer80);
+            view.Refresh();
+        });
+    };
+    for (auto _ : state) {
+        // Of two fresh frames the second costs more whatever it shows: they take turns.
+        if (offFirst) off += fresh(false);
+        notices += fresh(true);
+        redrawNotices += redraw(true);
+        if (!offFirst) off += fresh(false);
+        redrawOff += redraw(false);
+        offFirst = !offFirst;
+    }
+    const navtor::AioPassCounts now = navtor::AioPassCountsNow();
+    std::vector<sdk::gdb::IFeatureSP> drawn;  // by the last pass with layer 80 on
+    korvan::chartview::AioFeatureId picked;
+    view.PickAioFeatures(QPoint(0, 0), drawn, picked);
+    view.SetAioShown(false);
+    view.RemoveDatabase("CAES");
+    const double n = double(state.iterations());
+    state.counters["off_ms"] = off.wall / n;
+    state.counters["notices_ms"] = notices.wall / n;
+    state.counters["redraw_notices_ms"] = redrawNotices.wall / n;
+    state.counters["redraw_off_ms"] = redrawOff.wall / n;
+    state.counters["cpu_off_ms"] = off.cpu / n;
+    state.counters["cpu_notices_ms"] = notices.cpu / n;
+    state.counters["cpu_redraw_notices_ms"] = redrawNotices.cpu / n;
+    state.counters["cpu_redraw_off_ms"] = redrawOff.cpu / n;
+    state.counters["areas_drawn"] = double(now.areasDrawn - counted.areasDrawn);
+    state.counters["areas_reused"] = double(now.areasReused - counted.areasReused);
+    state.counters["notices_drawn"] = double(drawn.size());
+    state.counters["goal_ms"] = 16;
+    state.counters["load_avg"] = korvan::bench::LoadAverage();
+}
+BENCHMARK(BM_NoaaFrameWithNotices)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -59,6 +59,8 @@ public:
     virtual sdk::SDKResult SetLayerGroupVisibility(const uint8_t* temporary, const uint8_t* preliminary,
                                                    const uint8_t* epPreliminary, const uint8_t* noInformation,
                                                    const uint8_t* areas, const uint8_t* areaFill, const uint8_t* texts) = 0;
+    // Whether the view shows the overlay (supplementary layer 80), told at each change.
+    virtual sdk::SDKResult SetOverlayShown(const bool* shown) = 0;
     // Fills `out` with the data sets of the installed AIO database.
     virtual sdk::SDKResult ReadDataSets(AioDataSetTable* out) = 0;
     // Whether a notice of the shown layer groups lies in the picture's area of `canvas` (only

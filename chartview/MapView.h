@@ -434,7 +434,7 @@ public:
     bool aioAttached() const { return aioAttached_; }
     // Supplementary layer 80: the AIO layers are drawn only while it is on.
     bool aioShown() const { return aioShown_; }
-    void SetAioShown(bool shown) { aioShown_ = shown; }
+    void SetAioShown(bool shown);
     using AioDataSet = chartview::AioDataSet;
     using AioDataSetTable = chartview::AioDataSetTable;
     // The AIO data sets by data-set (cell) name, as the area renderer read them on attaching;

@@ -63,7 +63,18 @@ void MapView::DrawAioLayer(AioLayer layer, QPainter& dc, const AioCanvas& canvas
     std::lock_guard g(aioDrawLock_);
     if (!aioAttached_) return;
     AioLayerRenderer* renderer = layer == AioLayer::Areas ? static_cast<AioLayerRenderer*>(aioAreas_.get()) : aioTexts_.get();
-    if (renderer) renderer->Render(&canvas, &dc);  // a failed layer leaves the picture as it was
+    if (!renderer) return;
+    // A failed layer leaves the picture as it was.
+    if (const sdk::SDKResult drawn = renderer->Render(&canvas, &dc); sdk::SDKFailed(drawn))
+        trace("DrawAioLayer", std::string(layer == AioLayer::Areas ? "the AIO areas" : "the AIO texts") + " were not drawn: " +
+                                  std::to_string(drawn));
+}
+
+void MapView::SetAioShown(bool shown)
+{
+    if (shown == aioShown_) return;
+    aioShown_ = shown;
+    if (const sdk::SDKRefPtr<AioAreaRenderer> areas = AioAreaRendererCopy()) areas->SetOverlayShown(&shown);
 }
 
 bool MapView::AioNoticesInView(const AioCanvas& canvas)

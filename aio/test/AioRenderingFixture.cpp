@@ -30,8 +30,8 @@ std::unique_ptr<korvan::test::TempProgramFolder> home;
 class AioLayers final : public ce::DrawEvents {
 public:
     AioLayers(korvan::chartview::AioCanvas canvas, korvan::chartview::AioLayerRenderer& areas,
-              korvan::chartview::AioLayerRenderer& texts)
-        : canvas_(canvas), areas_(areas), texts_(texts)
+              korvan::chartview::AioLayerRenderer& texts, ce::DisplayList& shown, const AioRendering::BeforeAreas& beforeAreas)
+        : canvas_(canvas), areas_(areas), texts_(texts), shown_(shown), beforeAreas_(beforeAreas)
     {
     }
     void onPhase(QPainter& dc, int32_t phase) override
@@ -39,6 +39,7 @@ public:
         canvas_.context.dc = &dc;
         if (phase > 4099 && !areasDone) {
             areasDone = true;
+            if (beforeAreas_) beforeAreas_(shown_, dc);
             areasResult = areas_.Render(&canvas_, &dc);
         } else if (phase > 8099 && !textsDone) {
             textsDone = true;
@@ -53,6 +54,8 @@ private:
     korvan::chartview::AioCanvas canvas_;
     korvan::chartview::AioLayerRenderer& areas_;
     korvan::chartview::AioLayerRenderer& texts_;
+    ce::DisplayList& shown_;
+    const AioRendering::BeforeAreas& beforeAreas_;
 };
 
 }  // namespace
@@ -107,7 +110,7 @@ void AioRendering::TearDown()
     korvan::viewinggroups::AioSdkVersion = savedVersion_;
 }
 
-QImage AioRendering::Draw(double lonDeg, double latDeg, int32_t scale, QSize size)
+QImage AioRendering::Draw(double lonDeg, double latDeg, int32_t scale, QSize size, const BeforeAreas& beforeAreas)
 {
     ce::SnapshotRequest request;
     request.geometry.center = ce::geo::toGeoPoint(lonDeg, latDeg);
@@ -123,7 +126,7 @@ QImage AioRendering::Draw(double lonDeg, double latDeg, int32_t scale, QSize siz
     ce::Viewport viewport;
     const ce::GeoInfo geoInfo(shown);
     korvan::chartview::AioCanvas canvas{ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, &shown}, &geoInfo};
-    AioLayers layers(canvas, *areas, *texts);
+    AioLayers layers(canvas, *areas, *texts, shown, beforeAreas);
     request.events = &layers;
     const QImage picture = ce::drawChart(cells, request);
     lastAreas = layers.areasResult;

@@ -10,11 +10,13 @@
 #include <QColor>
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 #include "aio/AioNeeds.h"
 #include "aio/NavtorAIOLayerManager.h"
 #include "aio/NavtorAIOLayerRenderer.h"
+#include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/store/Database.h"
 
 namespace navtor::test {
@@ -30,6 +32,11 @@ public:
 };
 
 class AioRendering : public ::testing::Test {
+public:
+    // What a drawing may do to the list of shown data sets the engine filled, just before the
+    // areas are drawn.
+    using BeforeAreas = std::function<void(ce::DisplayList& shown, QPainter& dc)>;
+
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -37,7 +44,7 @@ protected:
     void TearDown() override;
 
     // The chart picture around (lon, lat) at 1:`scale`, `size` pixels, with both AIO layers.
-    QImage Draw(double lonDeg, double latDeg, int32_t scale, QSize size = QSize(800, 600));
+    QImage Draw(double lonDeg, double latDeg, int32_t scale, QSize size = QSize(800, 600), const BeforeAreas& beforeAreas = {});
     // Where a position lies on the last picture.
     QPoint PixelOf(double lonDeg, double latDeg) const;
     // The colour of a chart colour token in the current scheme.

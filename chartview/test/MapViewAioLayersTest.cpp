@@ -63,6 +63,7 @@ public:
         log_.add("groups " + flags);
         return sdk::SDK_OK;
     }
+    sdk::SDKResult SetOverlayShown(const bool*) override { return sdk::SDK_OK; }
     sdk::SDKResult ReadDataSets(AioDataSetTable* out) override
     {
         if (readFails) return sdk::SDK_E_INTERNAL;

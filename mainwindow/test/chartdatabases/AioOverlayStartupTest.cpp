@@ -17,7 +17,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "aio/AioPassCounts.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
@@ -89,6 +93,41 @@ protected:
         window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
         return window;
     }
+    // How the main view's AIO passes went in its redrawing after `change`.
+    struct Passes {
+        uint64_t areasDrawn = 0, areasReused = 0, textsDrawn = 0, textsReused = 0;
+        std::optional<navtor::AioPassEnd> firstAreas;  // how the first area pass ended
+        QImage shown;
+    };
+    Passes PassesOf(const std::function<void()>& change)
+    {
+        const navtor::AioPassCounts before = navtor::AioPassCountsNow();
+        const uint64_t ended = navtor::AioPassesEnded();
+        Passes p;
+        p.shown = Redrawn(change);
+        const navtor::AioPassCounts after = navtor::AioPassCountsNow();
+        for (const navtor::AioPassEnd end : navtor::AioPassEndsAfter(ended))
+            if (!p.firstAreas && (end == navtor::AioPassEnd::AreasDrawn || end == navtor::AioPassEnd::AreasReused)) p.firstAreas = end;
+        p.areasDrawn = after.areasDrawn - before.areasDrawn;
+        p.areasReused = after.areasReused - before.areasReused;
+        p.textsDrawn = after.textsDrawn - before.textsDrawn;
+        p.textsReused = after.textsReused - before.textsReused;
+        return p;
+    }
+    // The notices the main view's last pass drew, in ascending order.
+    std::vector<chartview::AioFeatureId> DrawnNotices()
+    {
+        std::vector<sdk::gdb::IFeatureSP> features;
+        chartview::AioFeatureId picked;
+        EXPECT_TRUE(form->MainView->PickAioFeatures(QPoint(0, 0), features, picked));
+        std::vector<chartview::AioFeatureId> ids;
+        for (const sdk::gdb::IFeatureSP& f : features) {
+            chartview::AioFeatureId id = sdk::gdb::kNullObjectID;
+            if (f) f->GetObjectID(&id);
+            ids.push_back(id);
+        }
+        return ids;
+    }
     // The pixels of a notice's area near the colour.
     int PixelsNear(const QImage& picture, size_t notice, QColor colour)
     {
@@ -143,6 +182,66 @@ TEST_F(AioOverlayStartupTest, TheMainViewAttachesDrawsTheNoticesWithLayer80AndRe
     form->AttachSupplementaryLayer("AIO");
     EXPECT_TRUE(view.aioAttached());
     EXPECT_EQ(view.aioDataSets().size(), 2u) << "the re-attach refills the table";
+}
+
+TEST_F(AioOverlayStartupTest, AnUnchangedViewHandsBackTheLastPassAndEveryChangeDrawsAfresh)
+{
+    InstallToolkitAndNotices();
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartview::MapView& view = *form->MainView;
+    ASSERT_TRUE(view.aioAttached());
+    const size_t light = 6;  // "T 10/26 DEMO light extinguished", over US4MD81M
+    ShowTheNoaaCellAsAvcs(light);
+    const Passes first = PassesOf([&] { view.SetAioShown(true); });
+    ASSERT_GE(first.areasDrawn, 1u);
+    const std::vector<chartview::AioFeatureId> drawn = DrawnNotices();
+    ASSERT_FALSE(drawn.empty());
+
+    // The same view again: the notices are not symbolized again, the picture and the map of
+    // drawn notices are those of the pass that drew them.
+    const Passes again = PassesOf([] {});
+    EXPECT_EQ(again.areasDrawn, 0u);
+    EXPECT_GE(again.areasReused, 1u);
+    EXPECT_EQ(again.textsDrawn, 0u);
+    EXPECT_GE(again.textsReused, 1u);
+    EXPECT_EQ(again.shown, first.shown);
+    EXPECT_EQ(DrawnNotices(), drawn) << "picking reads what the handed-back pass drew";
+
+    const auto& n = kAioNotices[light];
+    const std::filesystem::path aio = home().path() / "geodatabase" / "AIO";
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Change changes[] = {
+        {"a notice highlighted", [&] { view.HighlightAioFeature(drawn.front()); }},
+        {"the highlight cleared", [&] { view.ClearAioHighlight(); }},
+        {"\"Area fill\" off", [&] { view.SetAioLayerVisibility({true, true, true, true, true, false, true}); }},
+        {"\"Area fill\" on", [&] { view.SetAioLayerVisibility({true, true, true, true, true, true, true}); }},
+        {"the colour scheme dusk", [&] { form->ChartManager->SetColourScheme(ce::kDusk, 0); }},
+        {"the colour scheme day", [&] { form->ChartManager->SetColourScheme(ce::kDayBright, 0); }},
+        {"the view moved", [&] { view.SetCenter(ce::geo::toGeoPoint((n.west + n.east) / 2 + 0.002, (n.south + n.north) / 2)); }},
+        {"the view moved back", [&] { view.SetCenter(ce::geo::toGeoPoint((n.west + n.east) / 2, (n.south + n.north) / 2)); }},
+        {"another scale", [&] { view.SetScale(50000, 0); }},
+        {"the scale back", [&] { view.SetScale(60000, 0); }},
+        {"layer 80 off and on", [&] {
+             Redrawn([&] { view.SetAioShown(false); });
+             view.SetAioShown(true);
+         }},
+        {"the AIO database replaced by a copy", [&] {
+             std::filesystem::copy(aio, home().path() / "AIO.new", std::filesystem::copy_options::recursive);
+             std::filesystem::rename(aio, home().path() / "AIO.old");
+             std::filesystem::rename(home().path() / "AIO.new", aio);
+         }},
+    };
+    for (const Change& c : changes) {
+        const Passes changed = PassesOf(c.change);
+        EXPECT_EQ(changed.firstAreas, navtor::AioPassEnd::AreasDrawn) << c.what;
+        const Passes unchanged = PassesOf([] {});
+        EXPECT_EQ(unchanged.areasDrawn, 0u) << "after " << c.what;
+        EXPECT_GE(unchanged.areasReused, 1u) << "after " << c.what;
+        EXPECT_EQ(unchanged.shown, changed.shown) << "after " << c.what;
+    }
 }
 
 TEST_F(AioOverlayStartupTest, AnAioLoadInTheChartLoadingWindowBuildsTheDatabaseAndTheMainViewDrawsItsNotices)

@@ -1,0 +1,28 @@
+#pragma once
+// How the overlay's passes in this process ended up: drawn afresh (the notices symbolized) or
+// the kept texture of an unchanged view handed back, for each of the two renderers; and the
+// order of the latest ends.
+
+#include <cstdint>
+#include <vector>
+
+namespace navtor {
+
+struct AioPassCounts {
+    uint64_t areasDrawn = 0;
+    uint64_t areasReused = 0;
+    uint64_t textsDrawn = 0;
+    uint64_t textsReused = 0;
+};
+
+AioPassCounts AioPassCountsNow();
+
+enum class AioPassEnd { AreasDrawn, AreasReused, TextsDrawn, TextsReused };
+void CountAioPass(AioPassEnd end);
+
+// How many passes ended so far, and the ends after the first `ended` of them in order (of the
+// latest 256 at most).
+uint64_t AioPassesEnded();
+std::vector<AioPassEnd> AioPassEndsAfter(uint64_t ended);
+
+}  // namespace navtor

@@ -1,0 +1,157 @@
+// How the renderers' passes end: over an unchanged view they hand back their last pass, and the
+// ENC cells the picture shows are part of what a pass draws from even where the chart's pixels
+// stay the same; a pass whose painting fails when its drawing ends, in the area and in the text
+// renderer, leaves the chart picture as it found it, answers the failure, leaves nothing of it
+// to be picked, and the next pass over the same view draws afresh.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "aio/AioPassCounts.h"
+#include "aio/NavtorAIOTextLayerRenderer.h"
+#include "aio/test/AioRenderingFixture.h"
+#include "outside/charttoolkit/portrayal/RenderTargets.h"
+
+namespace navtor::test {
+namespace {
+
+// Gives the render target, while `fail`, one drawing more that cannot be painted: the target
+// finds out only as it paints what it was given, at the drawing's end.
+sdk::SDKResult AddUnpaintable(const sdk::gfx::RenderTargetSP& target)
+{
+    return sdk::vis::AddPainting(target.get(), std::nullopt,
+                                 [](QPainter&, const QRect*) { throw std::runtime_error("the texture cannot be painted"); });
+}
+
+class UnpaintableAreas final : public NavtorAIOLayerRenderer {
+public:
+    using NavtorAIOLayerRenderer::NavtorAIOLayerRenderer;
+    sdk::SDKResult RenderSelectionMark(const sdk::gdb::ObjectID& highlighted, const sdk::vis::scene::IGraphicContextSP& context,
+                                       const sdk::gfx::RenderTargetSP& target, const sdk::gfx::RenderTargetFactorySP& targetFactory,
+                                       const RenderedFeatures& drawn) override
+    {
+        const sdk::SDKResult marked = NavtorAIOLayerRenderer::RenderSelectionMark(highlighted, context, target, targetFactory, drawn);
+        return fail && !sdk::SDKFailed(marked) ? AddUnpaintable(target) : marked;
+    }
+    bool fail = true;
+};
+
+class UnpaintableTexts final : public NavtorAIOTextLayerRenderer {
+public:
+    using NavtorAIOTextLayerRenderer::NavtorAIOTextLayerRenderer;
+    sdk::SDKResult RenderFeatureText(const RenderedFeature& feature, const sdk::gfx::RenderTargetSP& target, bool highlighted) override
+    {
+        const sdk::SDKResult drawn = NavtorAIOTextLayerRenderer::RenderFeatureText(feature, target, highlighted);
+        return fail && !sdk::SDKFailed(drawn) ? AddUnpaintable(target) : drawn;
+    }
+    bool fail = true;
+};
+
+class AioPassEnds : public AioRendering {
+protected:
+    void groups(std::array<uint8_t, 7> f) { areas->SetLayerGroupVisibility(&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6]); }
+    // The picture of the generated cells with all notices in view.
+    QImage picture(const BeforeAreas& beforeAreas = {}) { return Draw(10.19, 54.05, 160000, QSize(800, 600), beforeAreas); }
+    // The same, and how its area pass ended.
+    QImage picture(AioPassEnd& areasEnd, const BeforeAreas& beforeAreas = {})
+    {
+        const AioPassCounts before = AioPassCountsNow();
+        const QImage drawn = picture(beforeAreas);
+        EXPECT_EQ(lastAreas, sdk::SDK_OK);
+        EXPECT_EQ(lastTexts, sdk::SDK_OK);
+        const AioPassCounts after = AioPassCountsNow();
+        EXPECT_EQ(after.areasDrawn - before.areasDrawn + after.areasReused - before.areasReused, 1u);
+        areasEnd = after.areasDrawn > before.areasDrawn ? AioPassEnd::AreasDrawn : AioPassEnd::AreasReused;
+        return drawn;
+    }
+    size_t rendered()
+    {
+        RenderedFeatures drawn;
+        areas->GetRenderedFeatures(drawn);
+        return drawn.size();
+    }
+};
+
+TEST_F(AioPassEnds, AnUnchangedViewIsHandedBackAndAnotherCellRegionDrawsAfresh)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    AioPassEnd end{};
+    const QImage first = picture(end);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    ASSERT_EQ(rendered(), 5u);
+    const AioPassCounts before = AioPassCountsNow();
+    EXPECT_EQ(picture(end), first);
+    EXPECT_EQ(end, AioPassEnd::AreasReused);
+    EXPECT_EQ(AioPassCountsNow().textsReused, before.textsReused + 1) << "the labels of the handed-back notices too";
+    EXPECT_EQ(rendered(), 5u) << "the map of drawn notices as the pass that drew them left it";
+
+    // The same chart pixels, but the last data set listed shown over the picture's left half
+    // only: the notices cut to it are drawn again, cut anew.
+    const auto narrowed = [](ce::DisplayList& shown, QPainter& dc) {
+        const std::vector<ce::DrawnDataSet> drawn = shown.entries();
+        ASSERT_FALSE(drawn.empty());
+        const QRegion half = drawn.back().region & QRegion(0, 0, dc.device()->width() / 2, dc.device()->height());
+        shown.setRegion(*drawn.back().database, drawn.back().id, &half);
+    };
+    EXPECT_NE(picture(end, narrowed), first);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+    EXPECT_EQ(picture(end), first);
+    EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+}
+
+TEST_F(AioPassEnds, AnAreaPassThatCannotBePaintedLeavesThePictureAndIsAnswered)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    groups({0, 0, 0, 0, 1, 1, 1});
+    const QImage alone = picture();  // no notice of the shown groups: the chart as the engine drew it
+    groups({1, 1, 1, 1, 1, 1, 1});
+    NavtorAIOManagerSP manager;
+    NavtorAIOManager::GetInstance(manager);
+    const sdk::SDKRefPtr<UnpaintableAreas> failing(new UnpaintableAreas(manager));
+    areas = NavtorAIOLayerRendererSP(failing.get());
+    texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+
+    const AioPassCounts before = AioPassCountsNow();
+    EXPECT_EQ(picture(), alone) << "every notice was drawn on the texture, none reached the picture";
+    EXPECT_EQ(lastAreas, sdk::SDK_E_INTERNAL);
+    EXPECT_EQ(rendered(), 0u) << "nothing of the failed pass can be picked";
+    EXPECT_EQ(lastTexts, sdk::SDK_OK) << "nothing to label";
+    EXPECT_EQ(AioPassCountsNow().areasDrawn, before.areasDrawn);
+
+    // The same view again: the failed pass was not kept, the notices are drawn afresh.
+    failing->fail = false;
+    const QImage drawn = picture();
+    EXPECT_EQ(lastAreas, sdk::SDK_OK);
+    EXPECT_NE(drawn, alone);
+    EXPECT_EQ(rendered(), 5u);
+    EXPECT_EQ(AioPassCountsNow().areasDrawn, before.areasDrawn + 1);
+    EXPECT_EQ(AioPassCountsNow().areasReused, before.areasReused);
+}
+
+TEST_F(AioPassEnds, ATextPassThatCannotBePaintedLeavesThePictureAndIsAnswered)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    groups({1, 1, 1, 1, 1, 1, 0});
+    const QImage unlabelled = picture();  // "Texts" off, nothing highlighted: the areas alone
+    groups({1, 1, 1, 1, 1, 1, 1});
+    NavtorAIOManagerSP manager;
+    NavtorAIOManager::GetInstance(manager);
+    const sdk::SDKRefPtr<UnpaintableTexts> failing(new UnpaintableTexts(manager, areas));
+    texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(failing.get());
+
+    const AioPassCounts before = AioPassCountsNow();
+    EXPECT_EQ(picture(), unlabelled) << "the labels were drawn on the texture, none reached the picture";
+    EXPECT_EQ(lastAreas, sdk::SDK_OK);
+    EXPECT_EQ(lastTexts, sdk::SDK_E_INTERNAL);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn);
+
+    failing->fail = false;
+    EXPECT_NE(picture(), unlabelled);
+    EXPECT_EQ(lastTexts, sdk::SDK_OK);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 1) << "the failed pass was not kept";
+    EXPECT_EQ(AioPassCountsNow().textsReused, before.textsReused);
+}
+
+}  // namespace
+}  // namespace navtor::test
