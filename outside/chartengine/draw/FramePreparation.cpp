@@ -1,37 +1,33 @@
 #include "outside/chartengine/draw/FramePreparation.h"
 
-#include <fontconfig/fontconfig.h>
-
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/FrameThreads.h"
 
 namespace ce {
 
 namespace {
 
-// The font configuration of the machine (fontconfig's files, which Qt reads through it as the
-// process's first text is laid out), read once on a thread of its own, so that the first frame
-// does not read it. It ends before the process does.
-class FontConfiguration {
+// Preparations on threads of their own; they end before the process does.
+class Ahead {
 public:
-    static void readAhead()
+    static void run(std::function<void()> work)
     {
-        static FontConfiguration reading;
-        std::call_once(reading.started_, [] { reading.thread_ = std::thread([] { FcInit(); }); });
-    }
-    ~FontConfiguration()
-    {
-        if (thread_.joinable()) thread_.join();
+        static Ahead ahead;
+        std::lock_guard g(ahead.lock_);
+        ahead.threads_.emplace_back(std::move(work));
     }
 
 private:
-    std::once_flag started_;
-    std::thread thread_;
+    std::mutex lock_;
+    std::vector<std::jthread> threads_;  // joined as they go
 };
 
 }  // namespace
@@ -39,8 +35,8 @@ private:
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
     SafetyContourCache::instance().prepare(db);
-    store::frameThreads();  // started now, not by the first frame
-    FontConfiguration::readAhead();
+    const size_t threads = store::frameThreads().threads();  // started now, not by the first frame
+    if (db) Ahead::run([db, threads] { db->openReadsAhead(threads); });
     // On the glyph thread, in this order: a frame asks for the soundings' figures it lacks ahead
     // of what is queued, and comes to its chart texts last.
     prepareChartTexts();
