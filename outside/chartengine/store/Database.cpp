@@ -624,8 +624,6 @@ HRESULT Database::keepContourIndex(const GeoId& dataSet, const std::function<std
     });
 }
 
-void Database::openReadsAhead(size_t threads) { readers_->openAhead(threads); }
-
 HRESULT Database::finalize()
 {
     return guarded("Database::finalize", [&] {

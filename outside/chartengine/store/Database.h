@@ -161,10 +161,6 @@ public:
 
     // Brings the statistics and the write-ahead log up to date after an import.
     HRESULT finalize();
-    // Opens the read connections that walks on `threads` threads at once lease, each on a thread
-    // of its own at once, ahead of the first walk (store/ReadConnections.h); returns when they
-    // are open.
-    void openReadsAhead(size_t threads);
 
     // Reading.
     HRESULT contentRevision(ContentRevision& out);

@@ -3,10 +3,8 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <thread>
 
 #include "outside/sqlite/Connection.h"
-#include "outside/sqlite/Error.h"
 
 namespace ce::store {
 
@@ -73,30 +71,7 @@ ReadConnections::Lease ReadConnections::lease()
             return Lease(*this, std::move(reader));
         }
     }
-    {
-        std::lock_guard g(lock_);
-        ++opened_;
-    }
     return Lease(*this, std::make_unique<Reader>(file_));  // opened outside the lock
-}
-
-void ReadConnections::openAhead(size_t count)
-{
-    size_t missing = 0;
-    {
-        std::lock_guard g(lock_);
-        missing = count > opened_ ? count - opened_ : 0;
-        opened_ += missing;
-    }
-    std::vector<std::jthread> openers;
-    for (size_t i = 0; i < missing; ++i)
-        openers.emplace_back([this] {
-            try {
-                giveBack(std::make_unique<Reader>(file_));
-            } catch (const korvan::sql::Error&) {
-                // Left to a lease, which opens one of its own and reports what fails.
-            }
-        });
 }
 
 void ReadConnections::giveBack(std::unique_ptr<Reader> reader)

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -51,10 +50,6 @@ public:
 
     // A connection of the caller's alone; throws korvan::sql::Error when none can be opened.
     Lease lease();
-    // Opens connections, each on a thread of its own at once, until `count` have been opened in
-    // all, and returns when they are: for reads on as many threads about to come. One that cannot
-    // be opened is left to the lease that needs it, which reports why.
-    void openAhead(size_t count);
 
 private:
     void giveBack(std::unique_ptr<Reader> reader);
@@ -62,7 +57,6 @@ private:
     const std::filesystem::path file_;
     std::mutex lock_;
     std::vector<std::unique_ptr<Reader>> idle_;
-    size_t opened_ = 0;  // connections opened so far
 };
 
 }  // namespace ce::store

@@ -154,7 +154,7 @@ void AliasedTexts::keep(const QString& text)
     texts_.emplace(text, std::move(made));
 }
 
-std::unique_ptr<AliasedTexts::Text> AliasedTexts::make(const QString& text) const
+std::unique_ptr<AliasedTexts::Text> AliasedTexts::make(const QString& text)
 {
     auto t = std::make_unique<Text>();
     t->width = QFontMetricsF(font_).horizontalAdvance(text);
@@ -165,15 +165,25 @@ std::unique_ptr<AliasedTexts::Text> AliasedTexts::make(const QString& text) cons
     if (!line.isValid()) return t;
     t->ascent = line.ascent();
     const int reach = pictureReach(font_);
-    QImage scratch(2 * reach, 2 * reach, QImage::Format_RGB32);
+    QImage scratch;
     for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName() + QLatin1Char('/') + run.rawFont().styleName();
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-            Glyph glyph;
+            const auto key = std::pair(face, indexes[i]);
+            auto pictured = pictures_.find(key);
+            if (pictured == pictures_.end()) {
+                if (scratch.isNull()) scratch = QImage(2 * reach, 2 * reach, QImage::Format_RGB32);
+                Picture picture;
+                picture.fits = pictureGlyph(run, indexes[i], scratch, reach, picture.glyph);
+                pictured = pictures_.emplace(key, std::move(picture)).first;
+            }
+            if (!pictured->second.fits) t->pictured = false;
+            if (pictured->second.glyph.set.empty()) continue;  // nothing drawn (a space)
+            Glyph glyph = pictured->second.glyph;
             glyph.position = positions[i];
-            if (!pictureGlyph(run, indexes[i], scratch, reach, glyph)) t->pictured = false;
-            if (!glyph.set.empty()) t->glyphs.push_back(std::move(glyph));
+            t->glyphs.push_back(std::move(glyph));
         }
     }
     return t;

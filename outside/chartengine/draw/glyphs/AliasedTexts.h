@@ -16,9 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ce {
@@ -63,7 +65,7 @@ private:
     // Makes the text unless it is kept; on the glyph thread.
     void keep(const QString& text);
     // Lays the text out and pictures its glyphs; on the glyph thread.
-    std::unique_ptr<Text> make(const QString& text) const;
+    std::unique_ptr<Text> make(const QString& text);
     // The kept text, or null; under mutex_.
     const Text* found(const QString& text) const;
 
@@ -71,6 +73,13 @@ private:
     double ascent_ = 0, height_ = 0;
     mutable std::mutex mutex_;
     std::unordered_map<QString, std::unique_ptr<Text>> texts_;
+    // The pictures of the glyphs pictured so far by font face and glyph, each made once (the
+    // position aside); used on the glyph thread alone.
+    struct Picture {
+        Glyph glyph;
+        bool fits = true;  // false: the glyph reached the picture's edge
+    };
+    std::map<std::pair<QString, quint32>, Picture> pictures_;
 };
 
 }  // namespace ce
