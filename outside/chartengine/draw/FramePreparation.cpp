@@ -1,5 +1,9 @@
 #include "outside/chartengine/draw/FramePreparation.h"
 
+#include <malloc.h>
+
+#include <mutex>
+
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
@@ -7,8 +11,26 @@
 
 namespace ce {
 
+namespace {
+
+// The heaps of the frame threads are made writable this much at a time, and the main heap grows
+// by this much more: a first frame allocating on ten threads at once otherwise makes each heap
+// writable a few pages at a time, every step a system call behind the process's memory map lock
+// that the other threads' page faults wait on. A heap keeps this much of its free top when it is
+// trimmed (a few megabytes more resident in all).
+constexpr int kHeapStepBytes = 8 << 20;
+
+void growHeapsInSteps()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TOP_PAD, kHeapStepBytes); });
+}
+
+}  // namespace
+
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
+    growHeapsInSteps();  // before the frame threads make their heaps
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
     // On the glyph thread (which reads the machine's font configuration with its first font), in
