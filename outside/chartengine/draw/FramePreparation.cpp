@@ -3,10 +3,12 @@
 #include <malloc.h>
 
 #include <mutex>
+#include <thread>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
+#include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/FrameThreads.h"
 
 namespace ce {
@@ -26,11 +28,31 @@ void growHeapsInSteps()
     std::call_once(once, [] { mallopt(M_TOP_PAD, kHeapStepBytes); });
 }
 
+// The S-57 dictionary, which the frames' first reads look class codes up in, read once on a
+// thread of its own. It ends before the process does.
+class DictionaryReading {
+public:
+    static void start()
+    {
+        static DictionaryReading reading;
+        std::call_once(reading.started_, [] { reading.thread_ = std::thread([] { Dictionary::standard(); }); });
+    }
+    ~DictionaryReading()
+    {
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::once_flag started_;
+    std::thread thread_;
+};
+
 }  // namespace
 
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
     growHeapsInSteps();  // before the frame threads make their heaps
+    DictionaryReading::start();
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
     // On the glyph thread (which reads the machine's font configuration with its first font), in
