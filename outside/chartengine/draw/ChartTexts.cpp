@@ -8,6 +8,7 @@
 #include "outside/chartengine/draw/LightText.h"
 #include "outside/chartengine/draw/RegionClip.h"
 #include "outside/chartengine/draw/Symbolisation.h"
+#include "outside/chartengine/draw/glyphs/GlyphThread.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
 namespace ce {
@@ -73,6 +74,15 @@ bool anchorOf(const ObjectGeometry& g, const DrawContext& ctx, QPointF& out, boo
     return false;
 }
 
+QFont textFont(bool italic)
+{
+    QFont font;
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kTextPixels);
+    font.setItalic(italic);
+    return font;
+}
+
 class TextPlacer {
 public:
     TextPlacer(QPainter& dc, QColor colour)
@@ -104,15 +114,6 @@ public:
     }
 
 private:
-    static QFont textFont(bool italic)
-    {
-        QFont font;
-        font.setFamily(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(kTextPixels);
-        font.setItalic(italic);
-        return font;
-    }
-
     QPainter& dc_;
     QColor colour_;
     RegionClip clipped_;
@@ -159,15 +160,32 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presenta
 {
     const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
     if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
-    TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
-    // Larger-scale data sets first, so that their texts win the places.
-    for (size_t n = scene.texts.size(); n-- > 0;) {
-        const SceneText& text = scene.texts[n];
-        if (!(flags & text.group) || shown[text.item].style == Style::None) continue;
-        const uint32_t dataSet = scene.items[text.item].dataSet;
-        if (dataSet >= clip.size() || clip[dataSet].isEmpty()) continue;
-        placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
-    }
+    const auto place = [&] {
+        TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
+        // Larger-scale data sets first, so that their texts win the places.
+        for (size_t n = scene.texts.size(); n-- > 0;) {
+            const SceneText& text = scene.texts[n];
+            if (!(flags & text.group) || shown[text.item].style == Style::None) continue;
+            const uint32_t dataSet = scene.items[text.item].dataSet;
+            if (dataSet >= clip.size() || clip[dataSet].isEmpty()) continue;
+            placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
+        }
+    };
+    // A picture's painter paints on any thread, one at a time; another device's only on its own.
+    const bool onPicture = dc.device() && dc.device()->devType() == QInternal::Image;
+    if (!onPicture || !GlyphThread::instance().runAndWait(place)) place();
+}
+
+void prepareChartTexts()
+{
+    GlyphThread::instance().post(
+        [] {
+            const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;()/-'&");
+            QImage scratch(2, 2, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            for (const bool italic : {false, true}) LaidOutTexts::of(textFont(italic)).draw(painter, QPointF(0, 0), sample);
+        },
+        false);
 }
 
 }  // namespace ce

@@ -30,9 +30,14 @@ bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, cons
 
 // Draws the texts of the shown items of the resolved scene (`shown`: each item's presentation);
 // `clip` holds each data set's screen region (device pixels), `colours` the colour table of the
-// scheme.
+// scheme. On a picture's painter they are drawn on the glyph thread (the caller waiting), whose
+// fonts serve every frame, so that no frame's caller loads fonts of its own.
 void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
                     const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
                     const PropertyTable& properties);
+
+// Has the fonts of the chart texts loaded on the glyph thread, with the pictures of the letters,
+// figures and signs most texts are made of, not waiting for them.
+void prepareChartTexts();
 
 }  // namespace ce

@@ -1,28 +1,43 @@
 #include "outside/chartengine/draw/FramePreparation.h"
 
-#include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <mutex>
 #include <thread>
 
+#include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
+#include "outside/chartengine/draw/glyphs/SoundingFonts.h"
+#include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/FrameThreads.h"
 
 namespace ce {
 
 namespace {
 
-// The font configuration of the machine (fontconfig's files, which Qt reads through it as the
-// process's first text is laid out), read once on a thread of its own, so that the first frame
-// does not read it. It ends before the process does.
-class FontConfiguration {
+// The heaps of the frame threads are made writable this much at a time, and the main heap grows
+// by this much more: a first frame allocating on ten threads at once otherwise makes each heap
+// writable a few pages at a time, every step a system call behind the process's memory map lock
+// that the other threads' page faults wait on. A heap keeps this much of its free top when it is
+// trimmed (a few megabytes more resident in all).
+constexpr int kHeapStepBytes = 8 << 20;
+
+void growHeapsInSteps()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_TOP_PAD, kHeapStepBytes); });
+}
+
+// The S-57 dictionary, which the frames' first reads look class codes up in, read once on a
+// thread of its own. It ends before the process does.
+class DictionaryReading {
 public:
-    static void readAhead()
+    static void start()
     {
-        static FontConfiguration reading;
-        std::call_once(reading.started_, [] { reading.thread_ = std::thread([] { FcInit(); }); });
+        static DictionaryReading reading;
+        std::call_once(reading.started_, [] { reading.thread_ = std::thread([] { Dictionary::standard(); }); });
     }
-    ~FontConfiguration()
+    ~DictionaryReading()
     {
         if (thread_.joinable()) thread_.join();
     }
@@ -36,9 +51,15 @@ private:
 
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
+    growHeapsInSteps();  // before the frame threads make their heaps
+    DictionaryReading::start();
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
-    FontConfiguration::readAhead();
+    // On the glyph thread (which reads the machine's font configuration with its first font), in
+    // this order: a frame asks for the soundings' figures it lacks ahead of what is queued, and
+    // comes to its chart texts last.
+    prepareChartTexts();
+    prepareSoundingFigures();
 }
 
 }  // namespace ce

@@ -1,6 +1,8 @@
 #include "outside/chartengine/draw/ObjectPainter.h"
 
 #include "outside/chartengine/draw/PiracySymbols.h"
+#include "outside/chartengine/draw/glyphs/AliasedTexts.h"
+#include "outside/chartengine/draw/glyphs/SoundingFonts.h"
 
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -73,21 +75,8 @@ SoundingFigures soundingFigures(double depth)
     return {QString::number(int(std::floor(d))), QString()};
 }
 
-namespace {
-
-QFont soundingFont(int pixels)
-{
-    QFont font;
-    font.setFamily(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
-    font.setStyleStrategy(QFont::NoAntialias);  // crisp figures in their exact colour
-    return font;
-}
-
-}  // namespace
-
-LaidOutTexts& ObjectPainter::soundingTexts() { return LaidOutTexts::of(soundingFont(11)); }
-LaidOutTexts& ObjectPainter::tenthsTexts() { return LaidOutTexts::of(soundingFont(9)); }
+LaidOutTexts& ObjectPainter::soundingTexts() { return LaidOutTexts::of(soundingFont(kSoundingMetresPixels)); }
+LaidOutTexts& ObjectPainter::tenthsTexts() { return LaidOutTexts::of(soundingFont(kSoundingTenthsPixels)); }
 
 ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours,
                              const DepthSettings& depths)
@@ -275,23 +264,45 @@ void ObjectPainter::soundings(const SceneItem& item)
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
     const QPen &shallow = pen(colour(SNDG2), 1), &deep = pen(colour(SNDG1), 1);
+    // The figures written into the frame from the process's shared glyphs where the painter
+    // would write their pixels as they are, else painted.
+    if (!sharedLooked_) {
+        sharedLooked_ = true;
+        sharedMetres_ = AliasedTexts::of(soundingFont(kSoundingMetresPixels));
+        sharedTenths_ = sharedMetres_ ? AliasedTexts::of(soundingFont(kSoundingTenthsPixels)) : nullptr;
+    }
+    const bool direct = sharedTenths_ && directThinLines(shallow) && directThinLines(deep);
+    AliasedTexts* metres = direct ? sharedMetres_ : nullptr;
+    AliasedTexts* tenths = direct ? sharedTenths_ : nullptr;
     for (size_t i = 0; i < points.size(); ++i) {
         if (points[i].y < rowsTop_ - kFigureReach || points[i].y > rowsBottom_ + kFigureReach) continue;  // beyond the clip
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
-        painter_.setPen(value <= depths_.safetyDepth ? shallow : deep);
+        const QPen& figurePen = value <= depths_.safetyDepth ? shallow : deep;
+        painter_.setPen(figurePen);
+        const AliasedTexts::Text* whole = tenths ? metres->text(figures.metres) : nullptr;
+        const AliasedTexts::Text* part = whole && !figures.tenths.isEmpty() ? tenths->text(figures.tenths) : nullptr;
+        const bool written = whole && whole->pictured && (figures.tenths.isEmpty() || (part && part->pictured));
         // The whole metres centred on the sounding, the tenths beside them, set low.
-        const double w = soundingTexts_.width(figures.metres);
-        const double base = at.y() + soundingTexts_.ascent() / 2 - 1;
-        soundingTexts_.draw(painter_, QPointF(at.x() - w / 2, base), figures.metres);
+        const double w = written ? whole->width : soundingTexts_.width(figures.metres);
+        const double base = at.y() + (written ? metres->ascent() : soundingTexts_.ascent()) / 2 - 1;
+        const double tenthsDrop = (written ? tenths->ascent() : tenthsTexts_.ascent()) / 3;
+        const uint32_t argb = figurePen.color().rgba();
+        if (written)
+            AliasedTexts::draw(*thinLines_, QPointF(at.x() - w / 2, base), *whole, argb);
+        else
+            soundingTexts_.draw(painter_, QPointF(at.x() - w / 2, base), figures.metres);
         double right = at.x() + w / 2;
         if (!figures.tenths.isEmpty()) {
-            tenthsTexts_.draw(painter_, QPointF(right, base + tenthsTexts_.ascent() / 3), figures.tenths);
-            right += tenthsTexts_.width(figures.tenths);
+            if (written)
+                AliasedTexts::draw(*thinLines_, QPointF(right, base + tenthsDrop), *part, argb);
+            else
+                tenthsTexts_.draw(painter_, QPointF(right, base + tenthsDrop), figures.tenths);
+            right += written ? part->width : tenthsTexts_.width(figures.tenths);
         }
         if (value < 0) {  // drying height: underlined
-            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : tenthsTexts_.ascent() / 3);
+            const double y = base + 2 + (figures.tenths.isEmpty() ? 0 : tenthsDrop);
             painter_.drawLine(QPointF(at.x() - w / 2, y), QPointF(right, y));
         }
     }

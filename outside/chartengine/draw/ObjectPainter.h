@@ -21,6 +21,8 @@
 
 namespace ce {
 
+class AliasedTexts;
+
 // A depth as the chart shows it: the whole metres, and below 31 m the tenths as a smaller figure
 // set low beside them (empty when the tenths are 0); truncated, so that a sounding never reads
 // deeper than it is. A drying height gives the figures of its height.
@@ -96,6 +98,10 @@ private:
     static LaidOutTexts& tenthsTexts();
     LaidOutTexts& soundingTexts_;
     LaidOutTexts& tenthsTexts_;
+    // The same from the process's shared glyphs (null where there are none), looked up once.
+    AliasedTexts* sharedMetres_ = nullptr;
+    AliasedTexts* sharedTenths_ = nullptr;
+    bool sharedLooked_ = false;
     struct MadePen {
         QColor colour;
         int width;

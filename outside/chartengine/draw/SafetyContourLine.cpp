@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "outside/chartengine/store/DataSet.h"
-#include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/Notifier.h"
 #include "platform/threads/PartPool.h"
 #include "platform/win/Trace.h"
@@ -103,9 +102,8 @@ void SafetyContourCache::queue(Job job)
 
 void SafetyContourCache::work()
 {
-    // The frames' first reads look up class codes: the dictionary is read here, ahead of them
-    // and of the first index (read from the areas, it needs the dictionary too).
-    Dictionary::standard();
+    // The dictionary the frames' first reads and an index read from the areas look class codes up
+    // in is read beside this thread (prepareFrames), while a kept index is read here.
     std::unique_lock g(lock_);
     for (;;) {
         wake_.wait(g, [this] { return stop_ || !jobs_.empty(); });

@@ -326,4 +326,15 @@ void ThinLines::dashes(int a, int aEnd, int64_t b, int64_t step, bool vertical, 
     } while (++a < aEnd);
 }
 
+void ThinLines::mask(int left, int top, int width, int height, const uint8_t* set, uint32_t argb)
+{
+    argb_ = argb;
+    const int firstRow = std::max(top, rowsTop_), endRow = std::min(top + height, rowsBottom_ + 1);
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint8_t* row = set + ptrdiff_t(y - top) * width;
+        for (int x = 0; x < width; ++x)
+            if (row[x]) plot(left + x, y);
+    }
+}
+
 }  // namespace ce

@@ -44,6 +44,10 @@ public:
     // by `shift` pixels.
     bool polyline(std::span<const DevicePoint> points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
                   double dashOffset = 0, QPointF shift = {});
+    // Writes `argb` (opaque) at the set pixels of a mask of `width` by `height` pixels (a byte a
+    // pixel, row by row, non-zero where set) whose top left pixel is at (`left`, `top`): what a
+    // painter's aliased glyph in a solid pen writes. Clipped as the lines are.
+    void mask(int left, int top, int width, int height, const uint8_t* set, uint32_t argb);
 
 private:
     struct Pixel {
