@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "outside/chartengine/draw/LaidOutTexts.h"
 #include "outside/chartengine/draw/LightText.h"
@@ -154,12 +156,44 @@ bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, cons
     return true;
 }
 
+namespace {
+
+// The text groups shown; 0 when none of the drawn groups is.
+int32_t shownTextGroups(const PropertyTable& properties)
+{
+    const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
+    return flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames) ? flags : 0;
+}
+
+// A picture's painter paints on any thread, one at a time; another device's only on its own.
+bool paintsOnPicture(const QPainter& dc) { return dc.device() && dc.device()->devType() == QInternal::Image; }
+
+}  // namespace
+
+void layOutChartTexts(const QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
+                      const PropertyTable& properties)
+{
+    const int32_t flags = shownTextGroups(properties);
+    if (!flags || !paintsOnPicture(dc)) return;
+    std::vector<std::pair<QString, bool>> texts;  // each with whether it is in italics
+    for (const SceneText& text : scene.texts)
+        if ((flags & text.group) && shown[text.item].style != Style::None) texts.emplace_back(text.text, text.italic);
+    if (texts.empty()) return;
+    GlyphThread::texts().post(
+        [texts = std::move(texts)] {
+            LaidOutTexts& plain = LaidOutTexts::of(textFont(false));
+            LaidOutTexts& italic = LaidOutTexts::of(textFont(true));
+            for (const auto& [text, inItalics] : texts) (inItalics ? italic : plain).width(text);
+        },
+        true);  // ahead of the letters pictured in advance: these are the frame's
+}
+
 void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
                     const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
                     const PropertyTable& properties)
 {
-    const int32_t flags = int32_t(propertyNumber(properties, kPropTextFlags, kAllTextGroups));
-    if ((flags & (kTextImportant | kTextPositionNames | kTextLightDescription | kTextGeographicNames)) == 0) return;
+    const int32_t flags = shownTextGroups(properties);
+    if (!flags) return;
     const auto place = [&] {
         TextPlacer placer(dc, size_t(CHBLK) < colours.size() ? colours[CHBLK] : QColor(Qt::black));
         // Larger-scale data sets first, so that their texts win the places.
@@ -171,14 +205,12 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presenta
             placer.place(text.text, QPointF(text.at.x, text.at.y), text.beside, text.italic, clip[dataSet]);
         }
     };
-    // A picture's painter paints on any thread, one at a time; another device's only on its own.
-    const bool onPicture = dc.device() && dc.device()->devType() == QInternal::Image;
-    if (!onPicture || !GlyphThread::instance().runAndWait(place)) place();
+    if (!paintsOnPicture(dc) || !GlyphThread::texts().runAndWait(place)) place();
 }
 
 void prepareChartTexts()
 {
-    GlyphThread::instance().post(
+    GlyphThread::texts().post(
         [] {
             const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;()/-'&");
             QImage scratch(2, 2, QImage::Format_RGB32);

@@ -30,14 +30,22 @@ bool sceneTextOf(const ChartObject& object, const ObjectGeometry& geometry, cons
 
 // Draws the texts of the shown items of the resolved scene (`shown`: each item's presentation);
 // `clip` holds each data set's screen region (device pixels), `colours` the colour table of the
-// scheme. On a picture's painter they are drawn on the glyph thread (the caller waiting), whose
-// fonts serve every frame, so that no frame's caller loads fonts of its own.
+// scheme. On a picture's painter they are drawn on the chart texts' glyph thread (the caller
+// waiting), whose fonts serve every frame, so that no frame's caller loads fonts of its own.
 void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
                     const std::vector<QRegion>& clip, const std::vector<QColor>& colours,
                     const PropertyTable& properties);
 
-// Has the fonts of the chart texts loaded on the glyph thread, with the pictures of the letters,
-// figures and signs most texts are made of, not waiting for them.
+// Has the texts that drawChartTexts may place of the resolved scene on the painter laid out on
+// the chart texts' glyph thread ahead of what is queued there, not waiting for them: given
+// before the scene's items are painted, they are laid out while the items are painted, and
+// drawChartTexts finds them there.
+// Nothing on a painter that is not a picture's.
+void layOutChartTexts(const QPainter& dc, const Scene& scene, const std::vector<Presentation>& shown,
+                      const PropertyTable& properties);
+
+// Has the fonts of the chart texts loaded on the chart texts' glyph thread, with the pictures of
+// the letters, figures and signs most texts are made of, not waiting for them.
 void prepareChartTexts();
 
 }  // namespace ce

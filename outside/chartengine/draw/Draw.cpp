@@ -217,6 +217,7 @@ HRESULT Draw::play(DrawContext& ctx, const PropertyTable& properties)
     }
     const DepthSettings depths = depthSettingsOf(properties);
     const std::vector<Presentation> shown = resolveScene(scene, depths);
+    layOutChartTexts(*ctx.dc, scene, shown, properties);  // while the items are painted
 
     // Clip regions: each data set within its own coverage, where no larger-scale data set
     // covers the screen.

@@ -1,13 +1,20 @@
 #include "outside/chartengine/draw/FramePixels.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
+
+#include "outside/chartengine/store/FrameThreads.h"
 
 namespace ce {
 
 namespace {
+
+// The least memory a frame thread makes ready of a new mapping.
+constexpr size_t kLeastBytesPerThread = size_t(1) << 20;
 
 struct Mapping {
     void* pixels = nullptr;
@@ -29,8 +36,10 @@ public:
             std::lock_guard g(lock_);
             if (kept_.pixels && kept_.bytes == bytes) return std::exchange(kept_, Mapping{});
         }
-        void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-        return pixels == MAP_FAILED ? Mapping{} : Mapping{pixels, bytes};
+        void* pixels = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) return {};
+        makeReady(static_cast<char*>(pixels), bytes);
+        return Mapping{pixels, bytes};
     }
     // Keeps a released mapping as the spare; the one it replaces goes back to the system.
     void give(Mapping m)
@@ -44,6 +53,21 @@ public:
     }
 
 private:
+    // Has the system provide and clear the mapping's pages now, in shares on the frame threads:
+    // page by page on one thread this is a good part of a first frame. Where the system cannot do
+    // it ahead, the pages come as the picture is first written.
+    static void makeReady(char* pixels, size_t bytes)
+    {
+        korvan::threads::PartPool& pool = store::frameThreads();
+        const size_t page = size_t(::sysconf(_SC_PAGESIZE));
+        const size_t shares = std::clamp<size_t>(bytes / kLeastBytesPerThread, 1, pool.threads());
+        const size_t share = (bytes / shares + page - 1) / page * page;
+        pool.run(shares, [&](size_t s) {
+            const size_t first = s * share;
+            if (first < bytes) ::madvise(pixels + first, std::min(share, bytes - first), MADV_POPULATE_WRITE);
+        });
+    }
+
     std::mutex lock_;
     Mapping kept_;
 };

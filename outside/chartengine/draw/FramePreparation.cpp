@@ -7,6 +7,8 @@
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
+#include "outside/chartengine/draw/glyphs/AliasedTexts.h"
+#include "outside/chartengine/draw/glyphs/GlyphThread.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/FrameThreads.h"
@@ -55,11 +57,13 @@ void prepareFrames(const std::shared_ptr<Database>& db)
     DictionaryReading::start();
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
-    // On the glyph thread (which reads the machine's font configuration with its first font), in
-    // this order: a frame asks for the soundings' figures it lacks ahead of what is queued, and
-    // comes to its chart texts last.
-    prepareChartTexts();
+    // Each on its glyph thread: the soundings' figures, which a frame's painting asks for, and the
+    // chart texts' fonts, which it comes to after. The figures' font is loaded first (with it the
+    // machine's font configuration is read): a font's loading holds Qt's font database, so the
+    // chart texts' fonts wait for it, and then load while the figures are pictured.
     prepareSoundingFigures();
+    GlyphThread::texts().post([] { AliasedTexts::of(soundingFont(kSoundingMetresPixels)); }, false);
+    prepareChartTexts();
 }
 
 }  // namespace ce

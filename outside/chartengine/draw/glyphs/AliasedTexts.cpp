@@ -105,14 +105,14 @@ AliasedTexts* AliasedTexts::of(const QFont& font)
         if (const auto kept = f.byKey.find(key); kept != f.byKey.end()) texts = kept->second.get();
     }
     // Not waited for under the lock: the glyph thread's job before this one may take it.
-    if (!texts) GlyphThread::instance().runAndWait([&] { texts = measured(font); });
+    if (!texts) GlyphThread::figures().runAndWait([&] { texts = measured(font); });
     if (texts) known.emplace(key, texts);
     return texts;
 }
 
 void AliasedTexts::prepare(const QFont& font, const QStringList& texts)
 {
-    GlyphThread& thread = GlyphThread::instance();
+    GlyphThread& thread = GlyphThread::figures();
     thread.post([font] { measured(font); }, false);
     for (const QString& text : texts) thread.post([font, text] { measured(font)->keep(text); }, false);
 }
@@ -135,7 +135,7 @@ const AliasedTexts::Text* AliasedTexts::text(const QString& text)
         kept = found(text);
     }
     if (!kept) {
-        GlyphThread::instance().runAndWait([this, &text] { keep(text); });
+        GlyphThread::figures().runAndWait([this, &text] { keep(text); });
         std::lock_guard lock(mutex_);
         kept = found(text);
     }

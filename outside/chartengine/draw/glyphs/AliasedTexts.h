@@ -1,11 +1,11 @@
 #pragma once
 // Texts in one aliased font (QFont::NoAntialias), laid out and rasterised once for the whole
-// process on the glyph thread and written by every drawing thread into its frame's pixels: the
-// figures of the soundings, which every frame draws by the thousand. A text is written with the
-// very pixels QPainter::drawGlyphRun gives for its glyph runs at the same baseline point on an
-// untransformed painter in a solid, opaque pen: each glyph's 1-bit picture as Qt's raster engine
-// makes it, placed where that engine places it (the glyph's position in 26.6 fixed point, its
-// column rounded down, its row to the nearest).
+// process on the sounding figures' glyph thread (GlyphThread::figures) and written by every
+// drawing thread into its frame's pixels: the figures of the soundings, which every frame draws
+// by the thousand. A text is written with the very pixels QPainter::drawGlyphRun gives for its
+// glyph runs at the same baseline point on an untransformed painter in a solid, opaque pen: each
+// glyph's 1-bit picture as Qt's raster engine makes it, placed where that engine places it (the
+// glyph's position in 26.6 fixed point, its column rounded down, its row to the nearest).
 //
 // The texts are kept for the life of the process: give it a small set of short texts (figures),
 // not free text. A text not made ahead is made on the glyph thread when first asked for, the

@@ -5,9 +5,15 @@
 
 namespace ce {
 
-GlyphThread& GlyphThread::instance()
+GlyphThread& GlyphThread::figures()
 {
-    static GlyphThread thread;
+    static GlyphThread thread([] { figures().stop(); });
+    return thread;
+}
+
+GlyphThread& GlyphThread::texts()
+{
+    static GlyphThread thread([] { texts().stop(); });
     return thread;
 }
 
@@ -21,7 +27,7 @@ bool GlyphThread::post(std::function<void()> job, bool urgent)
         if (!QCoreApplication::instance()) return false;
         // Ended while the application object is there: the thread's font engines go before Qt's
         // font database does.
-        qAddPostRoutine([] { instance().stop(); });
+        qAddPostRoutine(stopAtExit_);
         thread_ = std::thread([this] { serve(); });
     }
     if (urgent)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <cstdint>
+
 #include "outside/chartengine/draw/FramePixels.h"
+#include "outside/chartengine/store/FrameThreads.h"
 
 namespace ce {
 namespace {
@@ -30,6 +34,32 @@ TEST(FramePixels, APictureKeepsItsPixelsUntilReleasedThenTheNextOfItsSizeTakesTh
     EXPECT_NE(next.constBits(), second.constBits());
 
     EXPECT_TRUE(mappedFrame(QSize(0, 10)).isNull());
+}
+
+// Every pixel of a new picture holds what is written to it: sizes whose pixels the frame threads
+// make ready in shares that do not divide them evenly (and the end of a share within a row), one
+// below a share, and a picture made while the frame threads run another job (on its own thread).
+TEST(FramePixels, EveryPixelOfANewPictureHoldsWhatIsWritten)
+{
+    const auto holdsEveryPixel = [](QSize size) {
+        QImage picture = mappedFrame(size);
+        if (picture.isNull() || picture.size() != size) return false;
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(picture.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) row[x] = 0xff000000u | uint32_t(y) << 12 | uint32_t(x);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(picture.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                if (row[x] != (0xff000000u | uint32_t(y) << 12 | uint32_t(x))) return false;
+        }
+        return true;
+    };
+    for (const QSize size : {QSize(1, 1), QSize(300, 301), QSize(1283, 999), QSize(1920, 1081), QSize(4001, 1003)})
+        EXPECT_TRUE(holdsEveryPixel(size)) << size.width() << " x " << size.height();
+    bool madeInAJob = false;
+    store::frameThreads().run(1, [&](size_t) { madeInAJob = holdsEveryPixel(QSize(1279, 1023)); });
+    EXPECT_TRUE(madeInAJob);
 }
 
 }  // namespace
