@@ -2,14 +2,20 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
 #include "outside/chartengine/draw/glyphs/AliasedTexts.h"
 #include "outside/chartengine/draw/glyphs/GlyphThread.h"
 #include "outside/chartengine/draw/glyphs/SoundingFonts.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
 #include "outside/chartengine/store/FrameThreads.h"
 
@@ -30,23 +36,38 @@ void growHeapsInSteps()
     std::call_once(once, [] { mallopt(M_TOP_PAD, kHeapStepBytes); });
 }
 
-// The S-57 dictionary, which the frames' first reads look class codes up in, read once on a
-// thread of its own. It ends before the process does.
-class DictionaryReading {
+// Work made ahead of the first frames, each job on a thread of its own: the threads of jobs done
+// are joined when the next starts, the others before the process ends.
+class AheadWork {
 public:
-    static void start()
+    static void start(std::function<void()> job)
     {
-        static DictionaryReading reading;
-        std::call_once(reading.started_, [] { reading.thread_ = std::thread([] { Dictionary::standard(); }); });
+        static AheadWork work;
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::lock_guard g(work.lock_);
+        std::erase_if(work.jobs_, [](Job& j) {
+            if (!*j.done) return false;
+            j.thread.join();
+            return true;
+        });
+        work.jobs_.push_back({std::thread([job = std::move(job), done] {
+                                  job();
+                                  *done = true;
+                              }),
+                              done});
     }
-    ~DictionaryReading()
+    ~AheadWork()
     {
-        if (thread_.joinable()) thread_.join();
+        for (Job& j : jobs_) j.thread.join();
     }
 
 private:
-    std::once_flag started_;
-    std::thread thread_;
+    struct Job {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex lock_;
+    std::vector<Job> jobs_;
 };
 
 }  // namespace
@@ -54,7 +75,11 @@ private:
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
     growHeapsInSteps();  // before the frame threads make their heaps
-    DictionaryReading::start();
+    // The S-57 dictionary, which the frames' first reads look class codes up in, read once.
+    static std::once_flag dictionary;
+    std::call_once(dictionary, [] { AheadWork::start([] { Dictionary::standard(); }); });
+    // The store's first reads cut to equal work, with a read connection open for them.
+    if (db) AheadWork::start([db] { db->foretellRowWork(); });
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
     // Each on its glyph thread: the soundings' figures, which a frame's painting asks for, and the

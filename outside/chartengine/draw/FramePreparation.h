@@ -1,7 +1,9 @@
 #pragma once
 // What the first frames of a chart store need that a process makes once, made ahead when the
 // store is opened for drawing: the heaps the frame threads allocate from made to grow in large
-// steps, the S-57 dictionary read (on a thread of its own), the frame threads started, the glyph
+// steps, the S-57 dictionary read (on a thread of its own), the store's first reads in runs cut
+// to equal work by its rows' sizes and a read connection opened for them (on a thread of its
+// own: Database::foretellRowWork), the frame threads started, the glyph
 // thread's fonts loaded with the soundings' figures and the chart texts' letters pictured
 // (glyphs/GlyphThread.h: the frames' texts are drawn from them, so that no frame thread loads
 // fonts of its own), and the safety contours of the store's data sets loaded or worked out (on

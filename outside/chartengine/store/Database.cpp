@@ -1109,6 +1109,26 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     return read >= 0 && !viewHeld ? whole() : read;
 }
 
+HRESULT Database::foretellRowWork()
+{
+    return guarded("Database::foretellRowWork", [&] {
+        static const std::string sql = "SELECT row, length(metrics) FROM object ORDER BY row";
+        std::vector<int64_t> rows;
+        std::vector<uint32_t> bytes;
+        store::ReadConnections::Lease reader = readers_->lease();
+        {
+            const store::StatementPool::Lease get = reader.reads().lease(sql);
+            while (get->Step()) {
+                rows.push_back(get->Int(0));
+                bytes.push_back(uint32_t(std::clamp<int64_t>(get->Int(1), 0, store::RowWork::kNotRead - 1)));
+            }
+            get->Reset();
+        }
+        rowWork_.foretell(rows, bytes);
+        return S_OK;
+    });
+}
+
 std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                                const ContentRevision& version)
 {

@@ -230,6 +230,10 @@ public:
     // begun. Returns when every thread is done; S_FALSE when none was handed or the walk was
     // ended.
     static constexpr size_t kMaxObjectRuns = 16;
+    // Has the first reads in runs cut their runs by the sizes of the rows' stored geometry (as
+    // later reads cut them by what the reads before met), read now through a read connection of
+    // its own, which is then kept for the reads. For a worker, when the store is opened.
+    HRESULT foretellRowWork();
     // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
     // each object done, on several threads.
     static constexpr size_t kLeastRowsPerRun = 64;

@@ -47,12 +47,22 @@ RowWork::Runs RowWork::cut(std::span<const int64_t> rows, size_t runs) const
 
 void RowWork::record(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes)
 {
+    keep(rows, geometryBytes, true);
+}
+
+void RowWork::foretell(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes)
+{
+    keep(rows, geometryBytes, false);
+}
+
+void RowWork::keep(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes, bool overKnown)
+{
     std::lock_guard g(lock_);
     for (size_t i = 0; i < rows.size() && i < geometryBytes.size(); ++i) {
         const int64_t row = rows[i];
         if (geometryBytes[i] == kNotRead || row < 0 || row >= kMostRows) continue;
         if (size_t(row) >= bytes_.size()) bytes_.resize(std::min(std::max(size_t(row) + 1, bytes_.size() * 2), size_t(kMostRows)), 0);
-        bytes_[size_t(row)] = geometryBytes[i] + 1;
+        if (overKnown || bytes_[size_t(row)] == 0) bytes_[size_t(row)] = geometryBytes[i] + 1;
     }
 }
 

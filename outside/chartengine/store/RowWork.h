@@ -34,6 +34,9 @@ public:
     // Records the geometry bytes of rows read: geometryBytes[i] of rows[i], kNotRead for a row
     // that was not read.
     void record(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes);
+    // The same for rows no read has met yet, from their stored geometry's size: a read's own
+    // record (which counts a row it passed over as nothing) is kept.
+    void foretell(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes);
     static constexpr uint32_t kNotRead = UINT32_MAX;
 
     // The work of a row beside its geometry, in geometry bytes' worth: reading the row, its
@@ -43,6 +46,8 @@ public:
     static constexpr int64_t kMostRows = int64_t(1) << 22;
 
 private:
+    void keep(std::span<const int64_t> rows, std::span<const uint32_t> geometryBytes, bool overKnown);
+
     mutable std::mutex lock_;
     std::vector<uint32_t> bytes_;  // by row: the geometry bytes + 1; 0 while not known
 };

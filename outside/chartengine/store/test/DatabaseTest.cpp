@@ -526,6 +526,55 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
     EXPECT_GT(handed, 0u);
 }
 
+// Foretold from the stored sizes of the rows, a store's first read in runs already cuts them to
+// equal work: the run holding a cluster of large objects holds fewer objects than the others
+// (equal counts before any read). What the runs hand, and in what order, is the walk's.
+TEST_F(DatabaseTest, ForetoldRowWorkCutsTheFirstReadInRunsByTheObjectsSizes)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const size_t objects = 8 * Database::kLeastRowsPerRun;
+    const size_t firstLarge = objects / 2;
+    const DataSetRecord set = cell("GB5SIZED", harbour.info.bounds, 22000);
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    {
+        Database::Batch batch(*db);
+        for (size_t i = 0; i < objects; ++i) {
+            ObjectRecord o = wreck(set, uint32_t(100 + i), pt(-0.85 + 0.7 * double(i) / double(objects), 50.5));
+            if (i >= firstLarge && i < firstLarge + 10) o.metrics.resize(20'000, 0);
+            ASSERT_EQ(db->addObject(o), S_OK);
+        }
+        ASSERT_EQ(batch.commit(), S_OK);
+    }
+    std::vector<GeoId> walked;
+    ASSERT_EQ(db->forEachObjectIn(here, 0, &set.id, [&](std::shared_ptr<ChartObject> object) {
+        walked.push_back(object->id());
+        return true;
+    }), S_OK);
+    ASSERT_EQ(walked.size(), objects);
+    auto fresh = Database::open(home / "charts" / "Demo", false);  // has read none of the rows
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(fresh->foretellRowWork(), S_OK);
+    std::vector<std::vector<GeoId>> runs(Database::kMaxObjectRuns);
+    std::mutex lock;
+    ASSERT_EQ(fresh->forEachObjectInRuns(
+                  here, 0, set.id,
+                  [&](size_t run, std::shared_ptr<ChartObject> object) {
+                      std::lock_guard g(lock);
+                      runs.at(run).push_back(object->id());
+                      return true;
+                  },
+                  [](size_t) {}),
+              S_OK);
+    std::vector<GeoId> joined;
+    size_t largeRun = 0;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (std::find(runs[run].begin(), runs[run].end(), walked[firstLarge + 5]) != runs[run].end()) largeRun = run;
+        joined.insert(joined.end(), runs[run].begin(), runs[run].end());
+    }
+    EXPECT_EQ(joined, walked);
+    EXPECT_LT(runs[largeRun].size(), Database::kLeastRowsPerRun / 2);
+}
+
 // A walk ended by its visitor (a drawing given up for a newer one) reads no further objects,
 // on one thread or on several.
 TEST_F(DatabaseTest, AWalkInRunsEndedByItsVisitorReadsNoFurther)

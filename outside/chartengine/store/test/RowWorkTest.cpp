@@ -86,5 +86,28 @@ TEST(RowWork, RowsNotReadKeepTheirSizeOrCountAsTheMean)
     EXPECT_EQ(work.cut(std::vector<int64_t>{-3, 1, 2, RowWork::kMostRows}, 2).edges, (std::vector<size_t>{0, 2, 4}));
 }
 
+// Foretold sizes cut the runs as recorded ones do, and give way to what reads meet: a row a read
+// passed over (nothing) or met (its size) keeps that when foretold, and a later read's record
+// replaces a foretold size.
+TEST(RowWork, ForetoldSizesCutTheRunsAndGiveWayToWhatReadsMeet)
+{
+    const std::vector<int64_t> rows = rowsFrom(1, 8);
+    const std::vector<uint32_t> large{8000, 0, 0, 0, 0, 0, 0, 0};
+    RowWork foretold, recorded;
+    foretold.foretell(rows, large);
+    recorded.record(rows, large);
+    EXPECT_EQ(foretold.cut(rows, 2).edges, recorded.cut(rows, 2).edges);
+    EXPECT_EQ(foretold.cut(rows, 2).edges, (std::vector<size_t>{0, 1, 8}));
+
+    RowWork work;
+    work.record(rows, std::vector<uint32_t>(8, 0));  // passed over, all
+    work.foretell(rows, large);
+    EXPECT_EQ(work.cut(rows, 2).edges, (std::vector<size_t>{0, 4, 8}));
+    work.record(rows, large);
+    EXPECT_EQ(work.cut(rows, 2).edges, (std::vector<size_t>{0, 1, 8}));
+    work.foretell(rows, std::vector<uint32_t>{0, 0, 0, 0, 0, 0, 0, 8000});
+    EXPECT_EQ(work.cut(rows, 2).edges, (std::vector<size_t>{0, 1, 8}));
+}
+
 }  // namespace
 }  // namespace ce::store
