@@ -1112,19 +1112,34 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
 HRESULT Database::foretellRowWork()
 {
     return guarded("Database::foretellRowWork", [&] {
-        static const std::string sql = "SELECT row, length(metrics) FROM object ORDER BY row";
-        std::vector<int64_t> rows;
-        std::vector<uint32_t> bytes;
+        static const std::string last = "SELECT max(row) FROM object";
+        static const std::string sizes =
+            "SELECT row, length(metrics) FROM object WHERE row > ?1 ORDER BY row LIMIT " + std::to_string(kForetoldRowsAtOnce);
         store::ReadConnections::Lease reader = readers_->lease();
         {
-            const store::StatementPool::Lease get = reader.reads().lease(sql);
+            const store::StatementPool::Lease get = reader.reads().lease(last);
+            const int64_t lastRow = get->Step() ? get->Int(0) : 0;
+            get->Reset();
+            if (lastRow > kMostForetoldRows) return S_FALSE;
+        }
+        // In pieces, each its own short read: what is held stays small, and a store being written
+        // meanwhile is never held up.
+        std::vector<int64_t> rows;
+        std::vector<uint32_t> bytes;
+        int64_t after = -1;
+        do {
+            rows.clear();
+            bytes.clear();
+            const store::StatementPool::Lease get = reader.reads().lease(sizes);
+            get->Bind(1, after);
             while (get->Step()) {
                 rows.push_back(get->Int(0));
                 bytes.push_back(uint32_t(std::clamp<int64_t>(get->Int(1), 0, store::RowWork::kNotRead - 1)));
             }
             get->Reset();
-        }
-        rowWork_.foretell(rows, bytes);
+            rowWork_.foretell(rows, bytes);
+            if (!rows.empty()) after = rows.back();
+        } while (rows.size() == kForetoldRowsAtOnce);
         return S_OK;
     });
 }

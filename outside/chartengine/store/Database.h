@@ -233,7 +233,12 @@ public:
     // Has the first reads in runs cut their runs by the sizes of the rows' stored geometry (as
     // later reads cut them by what the reads before met), read now through a read connection of
     // its own, which is then kept for the reads. For a worker, when the store is opened.
+    // S_FALSE, and nothing read, for a store of more than kMostForetoldRows rows: reading through
+    // all of it would cost more at its opening than its first frame gains (the reads record what
+    // they meet, as ever).
     HRESULT foretellRowWork();
+    static constexpr int64_t kMostForetoldRows = int64_t(1) << 18;
+    static constexpr size_t kForetoldRowsAtOnce = 16384;
     // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
     // each object done, on several threads.
     static constexpr size_t kLeastRowsPerRun = 64;
