@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -364,6 +365,30 @@ TEST_F(AioRenderers, OutlinesWorkedOutAtOnceDrawWhatOutlinesWorkedOutInTurnDraw)
     EXPECT_EQ(lastAreas, sdk::SDK_E_INTERNAL);
     EXPECT_TRUE(drawnByFailed.empty());
     EXPECT_EQ(failed, alone) << "nothing of the failed pass reached the picture";
+}
+
+// Without an AVCS cell in the view the notices that name cells have nothing to be cut to: the
+// pass draws only the one naming none and ends as a pass that drew, not as a failure; over the
+// NOAA notices, which all name a cell the view does not show, it draws nothing.
+TEST_F(AioRenderers, AViewWithoutAvcsCellsDrawsOnlyTheNoticesNamingNoneAndFailsNot)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    const auto noCells = [](ce::DisplayList& shown, QPainter&) { shown.clear(); };
+    for (int pass = 0; pass < 2; ++pass) {
+        Draw(10.19, 54.05, 160000, QSize(800, 600), noCells);
+        EXPECT_EQ(lastAreas, sdk::SDK_OK) << "pass " << pass;
+        EXPECT_EQ(lastTexts, sdk::SDK_OK) << "pass " << pass;
+        std::vector<std::string> names;
+        for (const size_t n : {0, 1, 2, 3, 4, 5})
+            if (idOfNotice(kAioNotices[n].name) != sdk::gdb::kNullObjectID) names.push_back(kAioNotices[n].name);
+        EXPECT_EQ(names, std::vector<std::string>{kAioNotices[5].name}) << "pass " << pass;
+    }
+    Draw((kAioNotices[6].west + kAioNotices[6].east) / 2, (kAioNotices[6].south + kAioNotices[6].north) / 2, 60000);
+    EXPECT_EQ(lastAreas, sdk::SDK_OK);
+    EXPECT_EQ(lastTexts, sdk::SDK_OK);
+    RenderedFeatures drawn;
+    areas->GetRenderedFeatures(drawn);
+    EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(AioRenderers, ThePaletteFollowsTheChartsColourScheme)
