@@ -1,12 +1,16 @@
 #include "aio/AioPicture.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 
 #include "aio/AioNeeds.h"
 #include "chartimport/senc/ToolkitCalls.h"
 #include "outside/charttoolkit/GraphicContextInitParametersHelper.h"
+#include "outside/chartengine/store/FrameThreads.h"
 #include "outside/charttoolkit/SdkArray.h"
+#include "platform/threads/PartPool.h"
 
 namespace navtor {
 
@@ -21,6 +25,30 @@ QImage* PictureOf(QPainter* dc)
 }
 
 QPointF PictureOrigin(const QPainter& dc) { return dc.deviceTransform().map(QPointF(0, 0)); }
+
+namespace {
+
+// The fewest rows worth a thread of their own.
+constexpr uint32_t kLeastCopiedRows = 64;
+
+// `rows` rows of `stride` bytes from `from` to `to`, in bands at once on the chart engine's
+// frame threads when there are rows enough.
+void CopyRows(std::byte* to, const void* from, uint32_t stride, uint32_t rows)
+{
+    korvan::threads::PartPool& pool = ce::store::frameThreads();
+    const size_t bands = std::min(pool.threads(), size_t(rows / kLeastCopiedRows));
+    const auto* source = static_cast<const std::byte*>(from);
+    if (bands < 2) {
+        std::memcpy(to, source, size_t(stride) * rows);
+        return;
+    }
+    pool.run(bands, [&](size_t band) {
+        const size_t top = size_t(rows) * band / bands, bottom = size_t(rows) * (band + 1) / bands;
+        std::memcpy(to + top * stride, source + top * stride, (bottom - top) * stride);
+    });
+}
+
+}  // namespace
 
 SDKResult GraphicContextOf(vis::scene::IGraphicContextSP& cache, vis::scene::IGraphicContextSP& out) noexcept
 {
@@ -73,7 +101,7 @@ SDKResult BitmapRenderTarget(vis::scene::IGraphicContextSP& contextCache, KeptPi
                 return SDK_E_INTERNAL;  // "Failed to apply measurement units for render target"
             kept = std::move(made);
         }
-        std::memcpy(kept.pixels->data.data(), pixels, bytes);
+        CopyRows(kept.pixels->data.data(), pixels, *stride, size.height);
         const auto failed = [&kept] {
             kept = KeptPictureTexture{};
             return SDK_E_INTERNAL;

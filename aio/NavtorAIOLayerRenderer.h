@@ -22,6 +22,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "aio/AioPassKey.h"
@@ -207,6 +209,24 @@ private:
     sdk::SDKResult noticesOfView(const sdk::SDKRefPtr<sdk::gdb::IWorkspace>& workspace, uint64_t opening, const ce::DrawContext& context,
                                  std::vector<sdk::gdb::IFeatureSP>& out);
     void publish(const RenderedFeatures& drawn, uint64_t publication);
+    // A notice's outline on the picture as the pass draws it: cut to the ENC cells it names that
+    // the picture shows, to the picture and to the coverage of its AIO data set. No path and a
+    // result of 0: not drawn (the coverage class, none of its cells shown, no geometry, nothing
+    // left of it).
+    struct NoticeOutline {
+        sdk::SDKResult result = sdk::SDK_OK;
+        int32_t classCode = 0;
+        sdk::gdb::ObjectID id;
+        sdk::geometry::GeometryPathSP path;
+    };
+    NoticeOutline outlineOf(const sdk::gdb::IFeatureSP& feature, const GeoCanvas* canvas, const ClipRect& clip,
+                            const sdk::geometry::GeometryPathFactorySP& factory);
+    // The outlines of a pass's notices worked out at once on the chart engine's frame threads,
+    // into mOutlines, once every path the notices share is made; none when there are few
+    // notices, or when a shared path cannot be made (each notice's drawing then works its own
+    // out, and meets the failure where it belongs).
+    void prepareOutlines(const std::vector<sdk::gdb::IFeatureSP>& features, const GeoCanvas* canvas, const ClipRect& clip,
+                         const sdk::geometry::GeometryPathFactorySP& factory);
     // The path of points already in render-target pixels, figures closed or open.
     sdk::SDKResult buildPath(const sdk::geometry::GeometryPathFactorySP& factory, const std::vector<sdk::PointF2D>& points,
                              const std::vector<uint32_t>& parts, bool closed, sdk::geometry::GeometryPathSP& out);
@@ -232,6 +252,15 @@ private:
     std::optional<std::vector<sdk::gdb::IFeatureSP>> mQueriedInView;
     sdk::geometry::GeometryPathSP mClipRectPath;
     std::map<uint32_t, sdk::geometry::GeometryPathSP> mAioDatasetPaths;
+    std::unordered_map<const sdk::gdb::IFeature*, NoticeOutline> mOutlines;  // of the pass's notices, worked out ahead
+    // The visual objects of the styles a pass drew with, by command, with the catalogue and the
+    // symbolizer that made them; forgotten when the pass ends.
+    struct PassVisuals {
+        sdk::vis::sdl::ISymbolSetCatalogSP catalog;
+        sdk::vis::sdl::ISymbolizerSP symbolizer;
+        std::map<std::u16string_view, sdk::vis::sdl::IVisualObjectSP> made;
+    };
+    PassVisuals mPassVisuals;
     sdk::ColorF mSelectionBrushColour{};
     sdk::gfx::RenderTargetBrushSP mSelectionBrush;
     RenderedFeatures mRenderedFeatures;

@@ -31,6 +31,25 @@ private:
     std::optional<std::vector<gdb::IFeatureSP>>& features_;
 };
 
+// What a pass made for itself, forgotten when it ends however it ends: the outlines worked out
+// ahead are found by the notice's address, which a later pass's notice may have.
+template <class Outlines, class Visuals>
+class ForgottenAtTheEnd {
+public:
+    ForgottenAtTheEnd(Outlines& outlines, Visuals& visuals) : outlines_(outlines), visuals_(visuals) {}
+    ~ForgottenAtTheEnd()
+    {
+        outlines_.clear();
+        visuals_ = Visuals{};
+    }
+    ForgottenAtTheEnd(const ForgottenAtTheEnd&) = delete;
+    ForgottenAtTheEnd& operator=(const ForgottenAtTheEnd&) = delete;
+
+private:
+    Outlines& outlines_;
+    Visuals& visuals_;
+};
+
 }  // namespace
 
 SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
@@ -174,6 +193,8 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
         // The picture's own pixels, as the painter's clip sees them.
         const QRect device(-QPoint(int(origin.x()), int(origin.y())), QSize(int(size.width), int(size.height)));
         const ClipRect clip{device.left(), device.top(), device.right() + 1, device.bottom() + 1};
+        const ForgottenAtTheEnd forgotten(mOutlines, mPassVisuals);
+        prepareOutlines(features, canvas, clip, pathFactory);
         RenderedFeatures drawn;
         for (const gdb::IFeatureSP& feature : features)
             if (SDKFailed(RenderFeature(feature, canvas, clip, target, targetFactory, pathFactory, drawn, highlighted)))

@@ -45,31 +45,13 @@ SDKResult NavtorAIOLayerRenderer::RenderFeature(const gdb::IFeatureSP& feature, 
         if (!feature || !canvas || !canvas->context.dc || !canvas->context.projection || !target || !targetFactory || !pathFactory)
             return SDK_E_POINTER;
         if (!mManager) return SDK_E_NOT_INITIALISED;  // "Instance of AIO manager is NULL"
-        int32_t classCode = 0;
-        if (SDKFailed(feature->GetClassCode(&classCode))) return SDK_E_INTERNAL;  // "Failed to obtain feature class code"
-        if (classCode == kClassCoverage) return SDK_OK;
-        gdb::ObjectID id;
-        if (SDKFailed(feature->GetObjectID(&id))) return SDK_E_INTERNAL;  // "Failed to obtain AIO feature OID"
-        bool namesCells = false;
-        std::set<std::u16string> affected;
-        if (SDKFailed(FindAffectedEncDatasets(feature, namesCells, affected)))
-            return SDK_E_INTERNAL;  // "Failed to find ENC dataset, affected by AIO feature"
-        if (namesCells && affected.empty()) return SDK_OK;  // none of its cells is shown
-        geometry::GeometryPathSP clipPath;
-        if (SDKFailed(GetFeatureClipPath(affected, canvas, clip, pathFactory, clipPath)))
-            return SDK_E_INTERNAL;  // "Failed to obtain clipping path for AIO feature"
-        geometry::GeometryPathSP path;
-        if (SDKFailed(GetFeatureGeometryPath(feature, pathFactory, canvas->context, path)))
-            return SDK_E_INTERNAL;  // "Failed to obtain geometry path of AIO feature"
-        if (!path) return SDK_OK;
-        if (clipPath) {
-            SDKRefPtr<geometry::I2DGeometryPathTransform> transform;
-            if (SDKFailed(QueryAs(path.get(), transform)) || !transform) return SDK_E_INTERNAL;
-            geometry::GeometryPathSP cut;
-            if (SDKFailed(transform->Combine(clipPath.get(), kIdentityMatrix, geometry::kCombineIntersection, cut.put())) || !cut)
-                return SDK_E_INTERNAL;  // "Failed to clip AIO feature geometry by datasets boundaries"
-            path = cut;
-        }
+        const auto ahead = mOutlines.find(feature.get());
+        const NoticeOutline outline = ahead != mOutlines.end() ? ahead->second : outlineOf(feature, canvas, clip, pathFactory);
+        if (SDKFailed(outline.result)) return outline.result;
+        if (!outline.path) return SDK_OK;
+        const int32_t classCode = outline.classCode;
+        const gdb::ObjectID& id = outline.id;
+        const geometry::GeometryPathSP& path = outline.path;
         const bool isHighlighted = id == highlighted;
         const bool fill = mShowAreaFill;
         if (mShowAreas || fill || isHighlighted) {
@@ -82,14 +64,20 @@ SDKResult NavtorAIOLayerRenderer::RenderFeature(const gdb::IFeatureSP& feature, 
             const bool ep = classCode == kClassPreliminary && ObjectName(feature).find(mEpMarker) != std::u16string::npos;
             const AioStylePair pair = AioStyleOf(classCode, ep, fill || isHighlighted);
             const std::set<std::u16string_view> commands{pair.first, pair.second};
+            // A visual object holds its symbol and parameters only: the pass's notices of one
+            // style share the one made for the first of them.
+            if (mPassVisuals.catalog.get() != catalog.get() || mPassVisuals.symbolizer.get() != symbolizer.get())
+                mPassVisuals = PassVisuals{catalog, symbolizer, {}};
             for (const std::u16string_view command : commands) {
-                uint16_t symbol = 0;
-                SDKRefPtr<base::ISDKStream> parameters;
-                if (SDKFailed(catalog->ParseCommand(0, command, &symbol, parameters.put())) || symbol == 0)
-                    return SDK_E_INTERNAL;  // "Failed to parse SDL command"
-                vis::sdl::IVisualObjectSP visual;
-                if (SDKFailed(symbolizer->CreateVisualObject(symbol, target.get(), 1.0f, parameters.get(), visual.put())) || !visual)
-                    return SDK_E_INTERNAL;  // "Failed to create visual object for AIO feature"
+                vis::sdl::IVisualObjectSP& visual = mPassVisuals.made[command];
+                if (!visual) {
+                    uint16_t symbol = 0;
+                    SDKRefPtr<base::ISDKStream> parameters;
+                    if (SDKFailed(catalog->ParseCommand(0, command, &symbol, parameters.put())) || symbol == 0)
+                        return SDK_E_INTERNAL;  // "Failed to parse SDL command"
+                    if (SDKFailed(symbolizer->CreateVisualObject(symbol, target.get(), 1.0f, parameters.get(), visual.put())) || !visual)
+                        return SDK_E_INTERNAL;  // "Failed to create visual object for AIO feature"
+                }
                 SDKRefPtr<vis::sdl::IDrawingContext> done;
                 if (SDKFailed(symbolizer->Symbolize(visual.get(), target.get(), path.get(), kIdentityMatrix, done.put())))
                     return SDK_E_INTERNAL;  // "Failed to symbolize visual object"

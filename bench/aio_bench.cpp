@@ -13,7 +13,9 @@
 //    swapped for one of those for the row): a fresh frame with layer 80 off (off_ms) and on
 //    (notices_ms), and an unchanged view redrawn with it on (redraw_notices_ms, the notice pass
 //    handing back its last texture) and off (redraw_off_ms); wall and process CPU of each
-//    (cpu_*), against the frame goal of 16 ms.
+//    (cpu_*), means over the iterations, against the frame goal of 16 ms; median_notices_ms and
+//    median_off_ms the fresh frames' medians (the first frame with the notices also lays out
+//    their labels).
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -23,10 +25,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "aio/AioNeeds.h"
 #include "aio/AioPassCounts.h"
@@ -305,12 +309,19 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
             view.Refresh();
         });
     };
+    // The fresh frames one by one: the first with the notices also lays their labels out.
+    std::vector<double> offFrames, noticeFrames;
+    const auto freshInto = [&fresh](bool layer80, FrameCost& sum, std::vector<double>& each) {
+        const FrameCost cost = fresh(layer80);
+        sum += cost;
+        each.push_back(cost.wall);
+    };
     for (auto _ : state) {
         // Of two fresh frames the second costs more whatever it shows: they take turns.
-        if (offFirst) off += fresh(false);
-        notices += fresh(true);
+        if (offFirst) freshInto(false, off, offFrames);
+        freshInto(true, notices, noticeFrames);
         redrawNotices += redraw(true);
-        if (!offFirst) off += fresh(false);
+        if (!offFirst) freshInto(false, off, offFrames);
         redrawOff += redraw(false);
         offFirst = !offFirst;
     }
@@ -325,6 +336,12 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     state.counters["notices_ms"] = notices.wall / n;
     state.counters["redraw_notices_ms"] = redrawNotices.wall / n;
     state.counters["redraw_off_ms"] = redrawOff.wall / n;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["median_off_ms"] = median(offFrames);
+    state.counters["median_notices_ms"] = median(noticeFrames);
     state.counters["cpu_off_ms"] = off.cpu / n;
     state.counters["cpu_notices_ms"] = notices.cpu / n;
     state.counters["cpu_redraw_notices_ms"] = redrawNotices.cpu / n;

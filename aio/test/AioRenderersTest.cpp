@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QPainter>
 
@@ -290,6 +294,101 @@ TEST_F(AioRenderers, APassFailingPartWayLeavesThePictureAsTheEngineDrewItAndNoHa
     EXPECT_EQ(failing->largestSeen, 0u);
     areas->GetRenderedFeatures(recorded);
     EXPECT_EQ(recorded.size(), 5u) << "the next pass draws again";
+}
+
+// An area renderer that cannot make the picture's rectangle on the first asking of a pass, as
+// the pass asks before it works the notices' outlines out at once: that pass then works each
+// outline out as it draws the notice, in turn on the drawing thread.
+class OutlinesInTurn final : public NavtorAIOLayerRenderer {
+public:
+    using NavtorAIOLayerRenderer::NavtorAIOLayerRenderer;
+    sdk::SDKResult GetClipRectanglePath(const ClipRect& clip, const sdk::geometry::GeometryPathFactorySP& factory,
+                                        sdk::geometry::GeometryPathSP& out) override
+    {
+        if (asked++ == 0) return sdk::SDK_E_INTERNAL;
+        return NavtorAIOLayerRenderer::GetClipRectanglePath(clip, factory, out);
+    }
+    std::atomic<int> asked = 0;
+};
+
+// An area renderer whose outline of one notice cannot be made, on whichever thread works it out.
+class OneOutlineFails final : public NavtorAIOLayerRenderer {
+public:
+    using NavtorAIOLayerRenderer::NavtorAIOLayerRenderer;
+    sdk::SDKResult GetFeatureGeometryPath(const sdk::gdb::IFeatureSP& feature, const sdk::geometry::GeometryPathFactorySP& factory,
+                                          const ce::DrawContext& context, sdk::geometry::GeometryPathSP& out) override
+    {
+        if (asked++ == 3) return sdk::SDK_E_INTERNAL;
+        return NavtorAIOLayerRenderer::GetFeatureGeometryPath(feature, factory, context, out);
+    }
+    std::atomic<int> asked = 0;
+};
+
+TEST_F(AioRenderers, OutlinesWorkedOutAtOnceDrawWhatOutlinesWorkedOutInTurnDraw)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    const QImage alone = chartAlone();
+    const sdk::gdb::ObjectID ep = [&] {
+        picture();
+        return idOfNotice(kAioNotices[1].name);
+    }();
+    ASSERT_NE(ep, sdk::gdb::kNullObjectID);
+    NavtorAIOManagerSP manager;
+    NavtorAIOManager::GetInstance(manager);
+    // Each pass by a renderer of its own, the EP notice highlighted: the outlines, the map of
+    // what was drawn, the selection mark over it and the labels.
+    const auto drawnBy = [&](NavtorAIOLayerRenderer* renderer) {
+        areas = NavtorAIOLayerRendererSP(renderer);
+        texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+        areas->HighlightFeature(&ep);
+        const QImage drawn = picture();
+        RenderedFeatures recorded;
+        areas->GetRenderedFeatures(recorded);
+        std::vector<sdk::gdb::ObjectID> ids;
+        for (const auto& [id, feature] : recorded) ids.push_back(id);
+        return std::pair{drawn, ids};
+    };
+    const auto [atOnce, drawnAtOnce] = drawnBy(new NavtorAIOLayerRenderer(manager));
+    ASSERT_EQ(lastAreas, sdk::SDK_OK);
+    const sdk::SDKRefPtr<OutlinesInTurn> inTurn(new OutlinesInTurn(manager));
+    const auto [oneByOne, drawnOneByOne] = drawnBy(inTurn.get());
+    ASSERT_EQ(lastAreas, sdk::SDK_OK);
+    EXPECT_GT(inTurn->asked, 1) << "the pass asked for the rectangle before it drew, and again for each notice";
+    EXPECT_EQ(drawnAtOnce.size(), 5u);
+    EXPECT_EQ(drawnAtOnce, drawnOneByOne);
+    EXPECT_EQ(atOnce, oneByOne) << "the same pixels";
+    EXPECT_NE(atOnce, alone);
+
+    // An outline that cannot be made fails the pass wherever it was worked out.
+    const sdk::SDKRefPtr<OneOutlineFails> failing(new OneOutlineFails(manager));
+    const auto [failed, drawnByFailed] = drawnBy(failing.get());
+    EXPECT_EQ(lastAreas, sdk::SDK_E_INTERNAL);
+    EXPECT_TRUE(drawnByFailed.empty());
+    EXPECT_EQ(failed, alone) << "nothing of the failed pass reached the picture";
+}
+
+// Without an AVCS cell in the view the notices that name cells have nothing to be cut to: the
+// pass draws only the one naming none and ends as a pass that drew, not as a failure; over the
+// NOAA notices, which all name a cell the view does not show, it draws nothing.
+TEST_F(AioRenderers, AViewWithoutAvcsCellsDrawsOnlyTheNoticesNamingNoneAndFailsNot)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    const auto noCells = [](ce::DisplayList& shown, QPainter&) { shown.clear(); };
+    for (int pass = 0; pass < 2; ++pass) {
+        Draw(10.19, 54.05, 160000, QSize(800, 600), noCells);
+        EXPECT_EQ(lastAreas, sdk::SDK_OK) << "pass " << pass;
+        EXPECT_EQ(lastTexts, sdk::SDK_OK) << "pass " << pass;
+        std::vector<std::string> names;
+        for (const size_t n : {0, 1, 2, 3, 4, 5})
+            if (idOfNotice(kAioNotices[n].name) != sdk::gdb::kNullObjectID) names.push_back(kAioNotices[n].name);
+        EXPECT_EQ(names, std::vector<std::string>{kAioNotices[5].name}) << "pass " << pass;
+    }
+    Draw((kAioNotices[6].west + kAioNotices[6].east) / 2, (kAioNotices[6].south + kAioNotices[6].north) / 2, 60000);
+    EXPECT_EQ(lastAreas, sdk::SDK_OK);
+    EXPECT_EQ(lastTexts, sdk::SDK_OK);
+    RenderedFeatures drawn;
+    areas->GetRenderedFeatures(drawn);
+    EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(AioRenderers, ThePaletteFollowsTheChartsColourScheme)

@@ -72,6 +72,7 @@ public:
     {
         path_.setFillRule(Qt::WindingFill);
         finished_ = infinite;
+        settleBounds();
     }
     static Path* Of(ISDKComponent* component) { return dynamic_cast<Path*>(component); }
     bool infinite() const { return infinite_; }
@@ -111,6 +112,7 @@ public:
         if (open_) path_.closeSubpath();
         open_ = false;
         finished_ = true;
+        settleBounds();
         return SDK_OK;
     }
 
@@ -168,6 +170,14 @@ public:
 
 private:
     friend class Editor;
+    // A painter path works its bounds out on first asking and keeps them in the figures it
+    // shares with its copies: asked here, before other threads read the copies, so that their
+    // reading writes nothing.
+    void settleBounds()
+    {
+        path_.boundingRect();
+        path_.controlPointRect();
+    }
     mutable std::mutex lock_;
     bool infinite_;
     QPainterPath path_;
