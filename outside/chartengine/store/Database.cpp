@@ -695,7 +695,13 @@ bool Database::loadDataSet(const GeoId& id, DataSetRecord& out)
     return true;
 }
 
-std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get)
+std::shared_ptr<Database> Database::holdForOneRead()
+{
+    Database* const self = this;
+    return std::shared_ptr<Database>(self, [store = shared_from_this()](Database*) {});
+}
+
+std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get, std::shared_ptr<Database> owner)
 {
     ObjectRecord r;
     r.id = idFrom(get.BlobView(1));
@@ -708,7 +714,7 @@ std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get)
     r.flags = uint32_t(get.Int(11));
     r.key = get.Text(12);
     r.laterUpdate = uint32_t(get.Int(13));
-    return std::make_shared<ChartObject>(shared_from_this(), std::move(r));
+    return std::make_shared<ChartObject>(std::move(owner), std::move(r));
 }
 
 std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRecord& set, bool coverageOnly,
@@ -1183,11 +1189,12 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
     bool any = false;
+    const std::shared_ptr<Database> hold = holdForOneRead();
     // False once the walk is to end.
     const auto take = [&](const Statement& get, size_t at) {
         if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
-        std::shared_ptr<ChartObject> object = objectFromRow(get);
+        std::shared_ptr<ChartObject> object = objectFromRow(get, hold);
         geometryBytes[at] = uint32_t(std::min<size_t>(object->record().metrics.size(), store::RowWork::kNotRead - 1));
         return visit(std::move(object));
     };

@@ -306,7 +306,13 @@ private:
     void clearHistory(const std::string& cell);
     // Where the contents stand now (contentRevision); throws when it cannot be read.
     ContentRevision revisionNow();
-    std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row);
+    std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row) { return objectFromRow(row, shared_from_this()); }
+    // The same, the object holding the store through `owner`.
+    std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row, std::shared_ptr<Database> owner);
+    // A hold on this store with a count of its own, which keeps the store as long as any copy
+    // of it lives: the objects of one read each hold it, so that threads reading at once count
+    // their objects' holds apart instead of all on the store's one count.
+    std::shared_ptr<Database> holdForOneRead();
     // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
     // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and

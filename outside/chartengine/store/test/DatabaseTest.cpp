@@ -616,6 +616,56 @@ TEST_F(DatabaseTest, AWalkInRunsEndedByItsVisitorReadsNoFurther)
     }
 }
 
+// The objects a read hands hold their store: read in runs on several threads, and one by one,
+// they keep it open and readable after every other hold on it is gone, name it as the store
+// itself, and the last of them to go closes it.
+TEST_F(DatabaseTest, ObjectsKeepTheirStoreUntilTheLastOfThemGoes)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    const size_t objects = 4 * Database::kLeastRowsPerRun;
+    const DataSetRecord set = cell("GB5HOLDS", harbour.info.bounds, 22000);
+    std::vector<ObjectRecord> wrecks;
+    for (size_t i = 0; i < objects; ++i) wrecks.push_back(wreck(set, uint32_t(100 + i), pt(-0.8 + 0.6 * double(i) / double(objects), 50.4)));
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    Database::Batch batch(*db);
+    for (const ObjectRecord& o : wrecks) ASSERT_EQ(db->addObject(o), S_OK);
+    ASSERT_EQ(batch.commit(), S_OK);
+    for (const bool inRuns : {true, false}) {
+        SCOPED_TRACE(inRuns);
+        std::shared_ptr<Database> store = Database::open(home / "charts" / "Demo", false, "Demo");
+        ASSERT_TRUE(store);
+        Database* const opened = store.get();
+        std::mutex lock;
+        std::vector<std::shared_ptr<ChartObject>> kept;
+        const auto keep = [&](std::shared_ptr<ChartObject> object) {
+            std::lock_guard g(lock);
+            kept.push_back(std::move(object));
+            return true;
+        };
+        if (inRuns) {
+            ASSERT_EQ(store->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject> o) { return keep(o); },
+                                                 [](size_t) {}),
+                      S_OK);
+        } else {
+            ASSERT_EQ(store->forEachObjectIn(here, 0, &set.id, keep), S_OK);
+        }
+        ASSERT_EQ(kept.size(), objects);
+        const std::weak_ptr<Database> watch = store;
+        store.reset();
+        ASSERT_FALSE(watch.expired()) << "the objects hold the store";
+        for (const auto& object : kept) ASSERT_EQ(object->database().get(), opened);
+        std::shared_ptr<DataSet> ofObject;
+        EXPECT_EQ(kept.back()->dataSet(ofObject), S_OK);
+        ASSERT_TRUE(ofObject);
+        EXPECT_EQ(ofObject->record().cellName, set.cellName);
+        ofObject.reset();
+        kept.erase(kept.begin() + 1, kept.end());
+        EXPECT_FALSE(watch.expired());
+        kept.clear();
+        EXPECT_TRUE(watch.expired()) << "the last object to go closes the store";
+    }
+}
+
 TEST_F(DatabaseTest, ReplacingAndRemoving)
 {
     // The same object id again replaces the object and its rectangle.
