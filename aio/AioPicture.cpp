@@ -1,6 +1,5 @@
 #include "aio/AioPicture.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -10,7 +9,6 @@
 #include "outside/charttoolkit/GraphicContextInitParametersHelper.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "outside/charttoolkit/SdkArray.h"
-#include "platform/threads/PartPool.h"
 
 namespace navtor {
 
@@ -35,15 +33,8 @@ constexpr uint32_t kLeastCopiedRows = 64;
 // frame threads when there are rows enough.
 void CopyRows(std::byte* to, const void* from, uint32_t stride, uint32_t rows)
 {
-    korvan::threads::PartPool& pool = ce::store::frameThreads();
-    const size_t bands = std::min(pool.threads(), size_t(rows / kLeastCopiedRows));
     const auto* source = static_cast<const std::byte*>(from);
-    if (bands < 2) {
-        std::memcpy(to, source, size_t(stride) * rows);
-        return;
-    }
-    pool.run(bands, [&](size_t band) {
-        const size_t top = size_t(rows) * band / bands, bottom = size_t(rows) * (band + 1) / bands;
+    ce::store::inSpansOnFrameThreads(rows, kLeastCopiedRows, [&](size_t top, size_t bottom) {
         std::memcpy(to + top * stride, source + top * stride, (bottom - top) * stride);
     });
 }

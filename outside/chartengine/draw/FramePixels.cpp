@@ -58,13 +58,10 @@ private:
     // it ahead, the pages come as the picture is first written.
     static void makeReady(char* pixels, size_t bytes)
     {
-        korvan::threads::PartPool& pool = store::frameThreads();
         const size_t page = size_t(::sysconf(_SC_PAGESIZE));
-        const size_t shares = std::clamp<size_t>(bytes / kLeastBytesPerThread, 1, pool.threads());
-        const size_t share = (bytes / shares + page - 1) / page * page;
-        pool.run(shares, [&](size_t s) {
-            const size_t first = s * share;
-            if (first < bytes) ::madvise(pixels + first, std::min(share, bytes - first), MADV_POPULATE_WRITE);
+        store::inSpansOnFrameThreads((bytes + page - 1) / page, kLeastBytesPerThread / page, [&](size_t first, size_t end) {
+            const size_t from = first * page;
+            if (from < bytes) ::madvise(pixels + from, std::min(end * page, bytes) - from, MADV_POPULATE_WRITE);
         });
     }
 

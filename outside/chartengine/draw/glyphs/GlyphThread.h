@@ -6,10 +6,9 @@
 // texts (AliasedTexts), the chart texts' thread lays out and draws the names and light
 // descriptions (ChartTexts). The machine's font configuration is read by the first of them to
 // load a font, the other waiting for it; after that each loads and uses its fonts beside the
-// other. Jobs of a thread run one at a time
-// in the order given, an urgent one (a drawing waits for it) before those queued ahead. A thread
-// starts with its first job and ends when the application object goes (its fonts with it); jobs
-// given after that are not run.
+// other. Jobs of a thread run one at a time in the order given, an urgent one (a drawing waits
+// for it) before those queued ahead. A thread starts with its first job and ends when the
+// application object goes (its fonts with it); jobs given after that are not run.
 
 #include <condition_variable>
 #include <deque>
