@@ -117,11 +117,17 @@ protected:
         }, 2000);
     }
     // What the autopilot received since the last look, sentences starting with `prefix`.
-    std::vector<std::string> Received(const std::string& prefix)
+    // The sentences of `prefix` the autopilot got in a short while; where `awaited` are looked for,
+    // read on until that many came or a long while passed (the program's output may be late on a
+    // busy machine).
+    std::vector<std::string> Received(const std::string& prefix, size_t awaited = 0)
     {
         std::vector<std::string> out;
-        for (const std::string& s : sentences::test::SplitSentences(ports->Read(kAutopilotPort, std::chrono::milliseconds(150))))
-            if (s.rfind(prefix, 0) == 0) out.push_back(s);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            for (const std::string& s : sentences::test::SplitSentences(ports->Read(kAutopilotPort, std::chrono::milliseconds(150))))
+                if (s.rfind(prefix, 0) == 0) out.push_back(s);
+        } while (out.size() < awaited && std::chrono::steady_clock::now() < giveUp);
         return out;
     }
     void Drain() { ports->Read(kAutopilotPort, std::chrono::milliseconds(50)); }
@@ -200,7 +206,7 @@ TEST_F(TrackSupervisionStartupTest, TheEndOfRouteMonitoringWithdrawsTrackControl
     EXPECT_FALSE(form->btnApTrack->isEnabled());
     EXPECT_FALSE(form->WpPanel->isVisible());
     EXPECT_FALSE(core::RouteMonitoringActive);
-    EXPECT_EQ(Received("$PANZCRQ").size(), 1u) << "heading control asked of the autopilot";
+    EXPECT_EQ(Received("$PANZCRQ", 1).size(), 1u) << "heading control asked of the autopilot";
 
     // Once only; and with the autopilot in heading control nothing is asked.
     alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
@@ -226,10 +232,10 @@ TEST_F(TrackSupervisionStartupTest, TheAutopilotPanelsSetCourseIsRepeatedEverySe
     panel.iKnob->setValue(-20);
     for (int tick = 0; tick < 7; ++tick) panel.iTimers1Timer1();
     EXPECT_EQ(sentences::AutopilotSetCourse, 100.0f);
-    EXPECT_EQ(Received("$IIHSC").size(), 1u) << "the panel's own send";
+    EXPECT_EQ(Received("$IIHSC", 1).size(), 1u) << "the panel's own send";
     for (int second = 0; second < 2; ++second) {
         Second();
-        const std::vector<std::string> orders = Received("$IIHSC");
+        const std::vector<std::string> orders = Received("$IIHSC", 1);
         ASSERT_EQ(orders.size(), 1u) << "second " << second;
         EXPECT_EQ(orders[0].rfind("$IIHSC,100.0,T", 0), 0u) << orders[0];
     }
@@ -267,7 +273,7 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItCo
     Second();
     EXPECT_EQ(form->TrackRequests.confirmationStep, 0);
     EXPECT_TRUE(form->TrackRequests.trackConfirmed) << "the low-speed watch goes on";
-    const std::vector<std::string> waypoints = Received("$PANZWPT");
+    const std::vector<std::string> waypoints = Received("$PANZWPT", 1);
     ASSERT_EQ(waypoints.size(), 1u);
     EXPECT_NE(waypoints[0].find(",L,D,"), std::string::npos) << waypoints[0];
     Second();
@@ -295,7 +301,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     ASSERT_FALSE(recorder.Calls().empty());
     EXPECT_EQ(recorder.Calls().back().caption, "Track Control not allowed");
     EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
-    EXPECT_EQ(Received("$PANZCRQ").size(), 1u);
+    EXPECT_EQ(Received("$PANZCRQ", 1).size(), 1u);
 }
 
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
