@@ -21,15 +21,19 @@ const LaidOutTexts::Text& LaidOutTexts::laidOut(const QString& text)
     const auto found = texts_.constFind(text);
     if (found != texts_.cend()) return *found;
     if (texts_.size() >= kMaxTexts) texts_.clear();
+    // Shaped once: the line's advance is the width the font's metrics give, taken from the same
+    // shaping (a text without a line, the empty one, is measured as it is).
     Text t;
-    t.width = metrics_.horizontalAdvance(text);
     QTextLayout layout(text, font_);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
     if (line.isValid()) {
+        t.width = line.horizontalAdvance();
         t.ascent = line.ascent();
         t.runs = layout.glyphRuns();
+    } else {
+        t.width = metrics_.horizontalAdvance(text);
     }
     return *texts_.insert(text, std::move(t));
 }
