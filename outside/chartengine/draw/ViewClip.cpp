@@ -41,6 +41,10 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     pixelY_ = std::max(std::fabs(b.y - a.y), 1.0);
     tolX_ = pixelX_ * kThinningPixels;
     tolY_ = pixelY_ * kThinningPixels;
+    // Beyond any difference of two positions (under 2^32 units) a tolerance is as good as a larger one.
+    const auto whole = [](double tolerance) { return int64_t(std::min(std::ceil(tolerance), 0x1p40)); };
+    wholeTolX_ = whole(tolX_);
+    wholeTolY_ = whole(tolY_);
     if (south_ <= north_) {
         const auto latitude = [](double units) { return int32_t(std::clamp(units, -kPoleUnits, kPoleUnits)); };
         northings_ = projection.northingsBetween(latitude(south_), latitude(north_));
@@ -236,18 +240,19 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
     std::vector<Local>& thinned = next_;
     thinned.resize(ring.size());
     size_t read = 0, kept = 0;
+    // The view's bounds and centre held here: the stores into the scratch space may not change them.
+    const double west = west_, east = east_, south = south_, north = north_;
     if (!ring.empty() && inside(local(ring[0]))) {
         thinned[0] = local(ring[0]);
         kept = read = 1;
-        Thinning thinning = thinningFrom(thinned[0]);
+        WholeThinning thinning = wholeThinningFrom(int64_t(thinned[0].x), int64_t(thinned[0].y));
         Local* const into = thinned.data();
-        // The view's bounds and centre held here: the stores into `thinned` may not change them.
-        const double west = west_, east = east_, south = south_, north = north_;
         const uint32_t centre = uint32_t(centreLon_);
         for (; read < ring.size(); ++read) {
-            const Local l(double(int32_t(uint32_t(ring[read].lon) - centre)), double(ring[read].lat));
+            const int64_t x = int32_t(uint32_t(ring[read].lon) - centre), y = ring[read].lat;
+            const Local l{double(x), double(y)};
             if (!(l.x >= west && l.x <= east && l.y >= south && l.y <= north)) break;
-            kept = thinning.keep(into, kept, l);
+            kept = thinning.keep(into, kept, x, y);
         }
     }
     if (read == ring.size()) {
@@ -263,6 +268,12 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
         int previousSide = -1;
         bool held = false;  // `last` is the latest point of a run, not yet taken
         Local last(0, 0);
+        // The first side of the view, in the order rings are cut (0 west, 1 east, 2 south, 3
+        // north), that p lies beyond; kWithin for none.
+        constexpr int kWithin = 4;
+        const auto beyondSide = [=](const Local& p) {
+            return p.x < west ? 0 : p.x > east ? 1 : p.y < south ? 2 : p.y > north ? 3 : kWithin;
+        };
         for (const GeoPoint& g : ring) {
             const Local l = local(g);
             const int side = beyondSide(l);
@@ -343,11 +354,16 @@ void ViewClip::forEachRun(const GeoChain& chain, Part part) const
         n = 0;
     };
     Local b = chain.empty() ? Local(0, 0) : local(chain[0]);
+    int64_t bx = int64_t(b.x), by = int64_t(b.y);  // b, whole as read
     const double west = west_, east = east_, south = south_, north = north_;
-    Thinning thinning = thinningFrom(b);
+    const uint32_t centre = uint32_t(centreLon_);
+    WholeThinning thinning = wholeThinningFrom(bx, by);
     for (size_t i = 1; i < chain.size(); ++i) {
         const Local a = b;
-        b = local(chain[i]);
+        const int64_t ax = bx, ay = by;
+        bx = int32_t(uint32_t(chain[i].lon) - centre);
+        by = chain[i].lat;
+        b = Local(double(bx), double(by));
         const bool meets = std::max(a.x, b.x) >= west && std::min(a.x, b.x) <= east && std::max(a.y, b.y) >= south &&
                            std::min(a.y, b.y) <= north;
         if (!meets) {
@@ -356,12 +372,13 @@ void ViewClip::forEachRun(const GeoChain& chain, Part part) const
         }
         if (n == 0) {
             run[n++] = a;
-            thinning.last = a;
+            thinning.lastX = ax;
+            thinning.lastY = ay;
         }
         if (i + 1 == chain.size()) {
             run[n++] = b;  // the end of the chain is always kept
         } else {
-            n = thinning.keep(run.data(), n, b);
+            n = thinning.keep(run.data(), n, bx, by);
         }
     }
     finish();

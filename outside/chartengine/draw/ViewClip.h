@@ -49,13 +49,6 @@ private:
     };
     Local local(const GeoPoint& p) const { return {double(int32_t(uint32_t(p.lon) - uint32_t(centreLon_))), double(p.lat)}; }
     bool inside(const Local& p) const { return p.x >= west_ && p.x <= east_ && p.y >= south_ && p.y <= north_; }
-    // The first side of the view, in the order rings are cut (0 west, 1 east, 2 south, 3 north),
-    // that p lies beyond; kWithin for none.
-    static constexpr int kWithin = 4;
-    int beyondSide(const Local& p) const
-    {
-        return p.x < west_ ? 0 : p.x > east_ ? 1 : p.y < south_ ? 2 : p.y > north_ ? 3 : kWithin;
-    }
     QPointF device(const Local& p) const;
     // Thinning of a run of points: each is put at out[n], and n grows by one when it lies beyond
     // the tolerance of the last point kept (n >= 1). Without a branch, as whether a point is kept
@@ -77,6 +70,24 @@ private:
     };
     // A thinning that starts after `first`, the first point kept.
     Thinning thinningFrom(const Local& first) const { return {tolX_, tolY_, first}; }
+    // The same for points as read, at whole units (x, y): the difference of two such points is
+    // whole and exact, so it reaches a tolerance exactly when it reaches the tolerance rounded up,
+    // and the points are compared as integers. |d| >= t for a whole t >= 1 is d + t - 1 beyond
+    // 0 .. 2t - 2, one unsigned comparison: the point kept waits for a few integer steps only.
+    struct WholeThinning {
+        int64_t tolX, tolY;  // the tolerances rounded up
+        int64_t lastX, lastY;
+        size_t keep(Local* out, size_t n, int64_t x, int64_t y)
+        {
+            const bool beyond = (uint64_t(x - lastX + (tolX - 1)) > uint64_t(2 * tolX - 2)) |
+                                (uint64_t(y - lastY + (tolY - 1)) > uint64_t(2 * tolY - 2));
+            out[n] = Local(double(x), double(y));
+            lastX = beyond ? x : lastX;
+            lastY = beyond ? y : lastY;
+            return n + size_t(beyond);
+        }
+    };
+    WholeThinning wholeThinningFrom(int64_t x, int64_t y) const { return {wholeTolX_, wholeTolY_, x, y}; }
     // The points thinned into `out`, which is sized to them.
     void thin(const std::vector<Local>& points, std::vector<Local>& out) const;
     // Drops the points that lie within the simplification tolerance of the line without them.
@@ -99,6 +110,7 @@ private:
     double west_ = 0, east_ = 0, south_ = 0, north_ = 0;  // the view with its margin, local units
     double pixelX_ = 1, pixelY_ = 1;                      // a pixel's size, local units
     double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
+    int64_t wholeTolX_ = 1, wholeTolY_ = 1;               // the same rounded up (WholeThinning)
     MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
     // Scratch space, kept between calls.
     mutable std::vector<Local> points_, next_;

@@ -1,8 +1,11 @@
 #include "outside/chartengine/store/PackedGeometry.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "outside/chartengine/store/ByteWriter.h"
 
@@ -83,9 +86,16 @@ uint32_t appendEdge(ByteReader& r, GeoChain& out)
     const auto at = [&](size_t i) { return GeoPoint{le32(raw.data() + 8 * i), le32(raw.data() + 8 * i + 4)}; };
     if (n >= 1) {
         const GeoPoint first = at(0);
-        if (out.empty() || !(out.back() == first)) out.push_back(first);
-        // Pushed, not resized and overwritten: the chain has its room, and no point is written twice.
-        for (size_t i = 1; i < n; ++i) out.push_back(at(i));
+        const size_t from = out.empty() || !(out.back() == first) ? 0 : 1;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Stored as a point is held here (two little-endian 32-bit values): copied at once.
+            static_assert(sizeof(GeoPoint) == 8 && std::is_trivially_copyable_v<GeoPoint>);
+            const size_t end = out.size();
+            out.resize(end + (n - from));
+            std::memcpy(out.data() + end, raw.data() + 8 * from, 8 * (n - from));
+        } else {
+            for (size_t i = from; i < n; ++i) out.push_back(at(i));
+        }
     }
     skipAttributes(r);
     return n;

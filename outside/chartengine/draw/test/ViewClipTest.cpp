@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "outside/chartengine/draw/ViewClip.h"
@@ -186,6 +187,61 @@ TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
         expectSame(polygon, points, 1, points.size());
         const QRectF view = QRectF(0, 0, 800, 600).adjusted(-kMargin, -kMargin, kMargin, kMargin).adjusted(-0.01, -0.01, 0.01, 0.01);
         for (const QPointF& p : polygon) EXPECT_TRUE(view.contains(p)) << p.x() << " " << p.y();
+    }
+}
+
+// A point is thinned away while it lies within a pixel of the last point kept on both axes and
+// kept from a whole pixel on: a point a pixel's width (in position units) east of the last one,
+// or a pixel's height north of it, is kept, one unit less is not; in a line, in a ring within
+// the view and in a ring cut at its edge.
+TEST_F(ViewClipTest, APointAPixelFromTheLastKeptStaysAndOneUnitCloserGoes)
+{
+    const ViewClip clip(ctx, kMargin);
+    const GeoPoint origin = projection.toGeoF(QPointF(0, 0)), corner = projection.toGeoF(QPointF(1, 1));
+    const int32_t pixelWide = std::max(std::abs(int32_t(uint32_t(corner.lon) - uint32_t(origin.lon))), 1);
+    const int32_t pixelHigh = std::max(std::abs(corner.lat - origin.lat), 1);
+    ASSERT_GT(pixelWide, 2);
+    ASSERT_GT(pixelHigh, 2);
+    const GeoPoint a = at(400, 300);
+    struct Shape {
+        const char* what;
+        bool eastward;  // the second point lies east of the first, else north
+        bool ring;
+        bool cut;       // the ring reaches beyond the view's west edge
+    };
+    const Shape shapes[] = {
+        {"a line, eastward", true, false, false},
+        {"a line, northward", false, false, false},
+        {"a ring, eastward", true, true, false},
+        {"a ring, northward", false, true, false},
+        {"a ring over the west edge, eastward", true, true, true},
+        {"a ring over the west edge, northward", false, true, true},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        // Whether the second point, `step` units from the first, is left.
+        const auto keeps = [&](int32_t step) {
+            GeoPoint b = a;
+            if (shape.eastward) b.lon = int32_t(uint32_t(a.lon) + uint32_t(step));
+            else b.lat = a.lat + step;
+            // The next point lies 50 pixels off across the step, so that the second stays off
+            // the chord once it is kept.
+            GeoChain chain{a, b, shape.eastward ? at(400, 250) : at(450, 300)};
+            if (shape.ring) chain.push_back(at(450, 250));
+            if (shape.cut) chain.push_back(at(-200, 250));
+            const QPointF device = clip.toDevice(b);
+            std::vector<DevicePoint> points;
+            std::vector<uint32_t> ends;
+            if (shape.ring) clip.ring(chain, points);
+            else clip.polylines(chain, points, ends);
+            return std::any_of(points.begin(), points.end(), [&](const DevicePoint& p) {
+                return p.x == float(device.x()) && p.y == float(device.y());
+            });
+        };
+        const int32_t pixel = shape.eastward ? pixelWide : pixelHigh;
+        EXPECT_TRUE(keeps(pixel));
+        EXPECT_TRUE(keeps(pixel + 1));
+        EXPECT_FALSE(keeps(pixel - 1));
     }
 }
 
