@@ -86,6 +86,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     if (QPaintDevice* device = painter_.device(); device && device->devType() == QInternal::Image) {
         thinLines_.emplace(*static_cast<QImage*>(device));
         if (!thinLines_->usable()) thinLines_.reset();
+        areaFill_.emplace(*static_cast<QImage*>(device));
+        if (!areaFill_->usable()) areaFill_.reset();
     }
     clipKnown_ = !painter_.hasClipping();
     plainPainter_ = paintsPlain(painter_);
@@ -98,6 +100,7 @@ void ObjectPainter::clipTo(const QRegion* region)
     rowsTop_ = region ? float(bounds.top()) : std::numeric_limits<float>::lowest();
     rowsBottom_ = region ? float(bounds.bottom()) : std::numeric_limits<float>::max();
     if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
+    if (areaFill_ && clipKnown_) areaFill_->clipTo(region);
 }
 
 bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
@@ -197,6 +200,16 @@ const QPolygonF& ObjectPainter::ring(uint32_t part)
 
 void ObjectPainter::fillArea(const SceneItem& item)
 {
+    // Written into the frame directly where the painter fills the brush's pixels as they are
+    // and the area is not a ring the painter may take for a rectangle.
+    const QBrush& fill = painter_.brush();
+    if (areaFill_ && clipKnown_ && plainPainter_ && fill.style() == Qt::SolidPattern && fill.color().alpha() == 255 &&
+        (item.partCount > 1 || scene_.part(item.firstPart).size() > kLeastRingToShorten)) {
+        rings_.clear();
+        for (uint32_t i = 0; i < item.partCount; ++i) rings_.push_back(scene_.part(item.firstPart + i));
+        const AreaFill::Closing closing = item.partCount == 1 ? AreaFill::Closing::Polygon : AreaFill::Closing::Path;
+        if (areaFill_->fill(rings_, closing, fill.color().rgba())) return;
+    }
     if (item.partCount == 1) {  // no holes: the painter's polygon fill, without a path
         painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;

@@ -12,8 +12,10 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "outside/chartengine/draw/AreaFill.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/draw/Scene.h"
 #include "outside/chartengine/draw/LaidOutTexts.h"
@@ -70,6 +72,7 @@ private:
     // below its rows shortened to its first and last point (the edges between them cross none of
     // the rows), which fills the rows with the same pixels.
     const QPolygonF& ring(uint32_t part);
+    // The item's rings filled in the painter's brush.
     void fillArea(const SceneItem& item);
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
     void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
@@ -117,6 +120,8 @@ private:
     QPolygonF shifted_;  // a part moved by a pixel's fraction (stroke)
     std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
+    std::optional<AreaFill> areaFill_;    // the same
+    std::vector<std::span<const DevicePoint>> rings_;  // an area's rings (fillArea)
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
     // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
     bool plainPainter_ = false;
