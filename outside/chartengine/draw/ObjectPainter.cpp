@@ -143,18 +143,26 @@ bool ObjectPainter::directThinLines(const QPen& pen) const
            pen.color().alpha() == 255;
 }
 
+const QPen& ObjectPainter::pen(int32_t token, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+{
+    for (const MadePen& made : pens_)
+        if (made.token == token && made.width == width && made.style == style && made.cap == cap) return made.pen;
+    const QColor c = colour(token);
+    return pens_.emplace_back(MadePen{token, c, width, style, cap, QPen(c, width, style, cap)}).pen;
+}
+
 const QPen& ObjectPainter::pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
 {
     for (const MadePen& made : pens_)
-        if (made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made.pen;
-    return pens_.emplace_back(MadePen{colour, width, style, cap, QPen(colour, width, style, cap)}).pen;
+        if (made.token < 0 && made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made.pen;
+    return pens_.emplace_back(MadePen{-1, colour, width, style, cap, QPen(colour, width, style, cap)}).pen;
 }
 
-const QBrush& ObjectPainter::brush(const QColor& colour)
+const QBrush& ObjectPainter::brush(int32_t token)
 {
-    for (const QBrush& made : brushes_)
-        if (made.color() == colour) return made;
-    return brushes_.emplace_back(colour);
+    for (const MadeBrush& made : brushes_)
+        if (made.token == token) return made.brush;
+    return brushes_.emplace_back(MadeBrush{token, QBrush(colour(token))}).brush;
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -166,6 +174,7 @@ QColor ObjectPainter::colour(int32_t token) const
 bool ObjectPainter::outsideRows(uint32_t part, float reach) const
 {
     if (rowsTop_ == std::numeric_limits<float>::lowest()) return false;
+    if (!partRows_.empty()) return partRows_[part].bottom < rowsTop_ - reach || partRows_[part].top > rowsBottom_ + reach;
     const std::span<const DevicePoint> points = scene_.part(part);
     return std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y < rowsTop_ - reach; }) ||
            std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y > rowsBottom_ + reach; });
@@ -276,7 +285,7 @@ void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
-    const QPen &shallow = pen(colour(SNDG2), 1), &deep = pen(colour(SNDG1), 1);
+    const QPen &shallow = pen(SNDG2, 1), &deep = pen(SNDG1, 1);
     // The figures written into the frame from the process's shared glyphs where the painter
     // would write their pixels as they are, else painted.
     if (!sharedLooked_) {
@@ -349,7 +358,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
         // The circle is the outline its pen strokes round the origin, made once into lines,
         // moved to the anchor and filled: the pixels the painter gives when it strokes the
         // circle there, without stroking and flattening the circle's curves for each.
-        const QPen& ring = pen(colour(ISDNG), kDangerCircleWidth);
+        const QPen& ring = pen(ISDNG, kDangerCircleWidth);
         const QPainterPath& stroked = dangerCircleOutline();
         if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;
         for (int i = 0; i < stroked.elementCount(); ++i) {
@@ -363,7 +372,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
         painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
         return;
     }
-    painter_.setPen(pen(colour(p.colour), 1));
+    painter_.setPen(pen(p.colour, 1));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(at, 4.0, 4.0);
     painter_.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
@@ -372,7 +381,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
 
 void ObjectPainter::light(const SceneItem& item, QPointF at)
 {
-    const QColor c = colour(lightColourOfCode(item.colourCode));
+    const ColourToken c = lightColourOfCode(item.colourCode);
     const double s1 = scene_.values[item.firstValue], s2 = scene_.values[item.firstValue + 1];
     const double rotation = ctx_.viewport ? ctx_.viewport->rotationDeg() : 0.0;
     if (!std::isnan(s1) && !std::isnan(s2)) {
@@ -386,7 +395,7 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
         painter_.setPen(pen(c, 3, Qt::SolidLine, Qt::FlatCap));
         // Qt angles: counter-clockwise from east, in 1/16 degree.
         painter_.drawArc(box, int((90.0 - from) * 16), int(-span * 16));
-        painter_.setPen(pen(colour(CHBLK), 1, Qt::DashLine));
+        painter_.setPen(pen(CHBLK, 1, Qt::DashLine));
         for (double b : {from, from + span}) {
             const double a = b * std::numbers::pi / 180.0;
             painter_.drawLine(at, at + QPointF(std::sin(a) * r * 1.6, -std::cos(a) * r * 1.6));
@@ -398,15 +407,15 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
     const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
     QPolygonF flare;
     flare << at << at + dir * 8.0 + side * 3.5 << at + dir * 16.0 << at + dir * 8.0 - side * 3.5;
-    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setPen(pen(CHBLK, 1));
     painter_.setBrush(brush(c));
     painter_.drawPolygon(flare);
 }
 
 void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 {
-    const QColor fill = colour(colourOfCode(item.colourCode));
-    painter_.setPen(pen(colour(CHBLK), 1));
+    const ColourToken fill = colourOfCode(item.colourCode);
+    painter_.setPen(pen(CHBLK, 1));
     painter_.setBrush(brush(fill));
     if (buoy) {
         painter_.drawEllipse(at + QPointF(0, -4), 5.0, 4.0);
@@ -419,7 +428,6 @@ void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 
 void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart part)
 {
-    const QColor c = colour(p.colour);
     const QPointF anchor(item.anchor.x, item.anchor.y);
     const uint32_t first = item.firstPart, parts = item.partCount;
     switch (p.style) {
@@ -428,17 +436,16 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Fill:
         if (parts == 0) break;
         painter_.setPen(Qt::NoPen);
-        painter_.setBrush(brush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
-                                                                   : p.colour)));
+        painter_.setBrush(brush(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_) : p.colour));
         fillArea(item);
         break;
-    case Style::Outline: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
+    case Style::Outline: lines(first, parts, pen(p.colour, p.width, Qt::DashLine)); break;
     case Style::Line:
-    case Style::DepthContour: lines(first, parts, pen(c, p.width)); break;
-    case Style::DashedLine: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
+    case Style::DepthContour: lines(first, parts, pen(p.colour, p.width)); break;
+    case Style::DashedLine: lines(first, parts, pen(p.colour, p.width, Qt::DashLine)); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        if (part != ItemPart::Symbol) lines(first, parts, pen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Symbol) lines(first, parts, pen(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD, 1, Qt::DotLine));
         if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
@@ -446,14 +453,14 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Beacon: buoyOrBeacon(item, anchor, false); break;
     case Style::Generic:
         if (parts == 0) {  // a point
-            painter_.setPen(pen(c, 1));
+            painter_.setPen(pen(p.colour, 1));
             painter_.setBrush(Qt::NoBrush);
             painter_.drawEllipse(anchor, 3.0, 3.0);
         } else {
-            lines(first, parts, pen(c, 1));
+            lines(first, parts, pen(p.colour, 1));
         }
         break;
-    case Style::Piracy: PaintPiracySymbol(painter_, anchor, item.incidentType, c, colour(CHBLK)); break;
+    case Style::Piracy: PaintPiracySymbol(painter_, anchor, item.incidentType, colour(p.colour), colour(CHBLK)); break;
     }
 }
 

@@ -58,6 +58,14 @@ public:
     static float reachOf(const Presentation& presentation);
     // The same for lines of the width, pixels.
     static float lineReach(int width);
+    // The least and greatest y of a part's points, device pixels (the least above the greatest
+    // for a part of no points).
+    struct PartRows {
+        float top = 0, bottom = 0;
+    };
+    // The rows of each part of the scene, by part, worked out beforehand: lines are then passed
+    // over by them where their points lie beyond the clip's rows. They outlive the painter.
+    void knowPartRows(std::span<const PartRows> rows) { partRows_ = rows; }
     // Whether the painter paints as it is: untransformed, aliased, opaque and over what is there
     // (its clip aside). Thin lines and bands of a frame take only such a painter.
     static bool paintsPlain(const QPainter& painter);
@@ -88,8 +96,10 @@ private:
 
     // A pen or brush of the values, made once for the painter's items: one made anew for each item
     // costs its allocation and its comparison with the painter's.
-    const QPen& pen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
-    const QBrush& brush(const QColor& colour);
+    // Of a colour token, looked up by the token; of a colour, by the colour.
+    const QPen& pen(int32_t token, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
+    const QPen& pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
+    const QBrush& brush(int32_t token);
 
     const DrawContext& ctx_;
     const Scene& scene_;
@@ -106,6 +116,7 @@ private:
     AliasedTexts* sharedTenths_ = nullptr;
     bool sharedLooked_ = false;
     struct MadePen {
+        int32_t token;  // -1: made of a colour
         QColor colour;
         int width;
         Qt::PenStyle style;
@@ -113,7 +124,11 @@ private:
         QPen pen;
     };
     std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
-    std::deque<QBrush> brushes_;
+    struct MadeBrush {
+        int32_t token;
+        QBrush brush;
+    };
+    std::deque<MadeBrush> brushes_;
     QPolygonF polygon_;
     QPainterPath path_;  // an area with holes (fillArea)
     QPainterPath dangerCircle_;  // the danger circle's outline at the anchor in hand (danger)
@@ -121,6 +136,7 @@ private:
     std::vector<QPointF> shifts_;  // the moves of a wide line's thin copies (stroke)
     std::optional<ThinLines> thinLines_;  // when the painter paints on a frame of 32-bit pixels
     std::optional<AreaFill> areaFill_;    // the same
+    std::span<const PartRows> partRows_;  // empty: unknown
     std::vector<std::span<const DevicePoint>> rings_;  // an area's rings (fillArea)
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
     // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
