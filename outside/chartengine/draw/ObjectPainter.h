@@ -41,8 +41,11 @@ class ObjectPainter {
 public:
     ObjectPainter(const DrawContext& ctx, const Scene& scene, const std::vector<QColor>& colours, const DepthSettings& depths);
     void paint(const SceneItem& item, const Presentation& presentation, ItemPart part = ItemPart::Whole);
-    // Parts of the scene's device geometry as lines in the pen.
-    void lines(uint32_t firstPart, uint32_t partCount, const QPen& pen);
+    // Parts of the scene's device geometry as lines in the pen of the colour token and width.
+    void lines(uint32_t firstPart, uint32_t partCount, int32_t token, int width, Qt::PenStyle style = Qt::SolidLine);
+    // The painter is this painter's own while the items are painted: its pen and brush are set
+    // only for what it paints itself, not for what goes straight into the frame.
+    void ownPainter() { ownPainter_ = true; }
     // The region the painter is now clipped to; null: the painter's own clip. Thin solid lines
     // are written into the frame directly where it is known what they are clipped to.
     void clipTo(const QRegion* region);
@@ -71,6 +74,25 @@ public:
     static bool paintsPlain(const QPainter& painter);
 
 private:
+    struct MadePen {
+        int32_t token;  // -1: made of a colour
+        QColor colour;
+        int width;
+        Qt::PenStyle style;
+        Qt::PenCapStyle cap;
+        QPen pen;
+        // What the lines take of it, worked out once: its colour, whether its ends stand out,
+        // its dashes (empty: solid) and their offset, and whether the frame takes it directly
+        // (drawn, solid and opaque).
+        uint32_t argb;
+        bool squareEnds;
+        QList<qreal> dashes;
+        double dashOffset;
+        bool plain;
+    };
+    static MadePen madeOf(int32_t token, const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
+    const MadePen& madePen(int32_t token, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
+    const MadePen& madePen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
     QColor colour(int32_t token) const;
     // Whether part i of the scene lies wholly above or below the clip's rows, by more than `reach` pixels.
     bool outsideRows(uint32_t part, float reach) const;
@@ -80,12 +102,14 @@ private:
     // below its rows shortened to its first and last point (the edges between them cross none of
     // the rows), which fills the rows with the same pixels.
     const QPolygonF& ring(uint32_t part);
-    // The item's rings filled in the painter's brush.
-    void fillArea(const SceneItem& item);
+    // The item's rings filled in the brush.
+    void fillArea(const SceneItem& item, const QBrush& fill);
+    // Whether fills in the brush may go straight into the frame, as the painter fills them.
+    bool directFill(const QBrush& fill) const;
     // Polylines on the device in the pen; solid lines wider than a pixel as thin lines side by side.
-    void stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen);
+    void stroke(uint32_t firstPart, uint32_t partCount, const MadePen& pen);
     // Whether thin lines in the pen may go straight into the frame, as the painter draws them.
-    bool directThinLines(const QPen& pen) const;
+    bool directThinLines(const MadePen& pen) const;
     void soundings(const SceneItem& item);
     void danger(QPointF at, const Presentation& p);
     // The outline the isolated danger's pen strokes round its circle, centred on the origin, as
@@ -98,7 +122,6 @@ private:
     // costs its allocation and its comparison with the painter's.
     // Of a colour token, looked up by the token; of a colour, by the colour.
     const QPen& pen(int32_t token, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
-    const QPen& pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap);
     const QBrush& brush(int32_t token);
 
     const DrawContext& ctx_;
@@ -115,14 +138,6 @@ private:
     AliasedTexts* sharedMetres_ = nullptr;
     AliasedTexts* sharedTenths_ = nullptr;
     bool sharedLooked_ = false;
-    struct MadePen {
-        int32_t token;  // -1: made of a colour
-        QColor colour;
-        int width;
-        Qt::PenStyle style;
-        Qt::PenCapStyle cap;
-        QPen pen;
-    };
     std::deque<MadePen> pens_;  // a deque: the pens handed out stay where they are as more are made
     struct MadeBrush {
         int32_t token;
@@ -141,6 +156,7 @@ private:
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
     // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
     bool plainPainter_ = false;
+    bool ownPainter_ = false;  // see ownPainter()
     // The rows of the region given to clipTo (unbounded without one): lines beyond them are not drawn.
     float rowsTop_ = std::numeric_limits<float>::lowest(), rowsBottom_ = std::numeric_limits<float>::max();
 };

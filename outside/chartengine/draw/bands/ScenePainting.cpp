@@ -166,7 +166,10 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
 {
     QPainter& dc = *ctx.dc;
     ObjectPainter painter(ctx, scene_, colours_, depths_);
-    if (band) painter.knowPartRows(partRows_);
+    if (band) {
+        painter.knowPartRows(partRows_);
+        painter.ownPainter();
+    }
     // Each data set's clip in the band (a data set painted unclipped: the band).
     std::vector<QRegion> inBand;
     std::vector<QRect> inBandBounds;
@@ -192,7 +195,7 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
                 RegionClip clipped(dc);
                 clipped.set(regionOf(i));
                 painter.clipTo(regionOf(i));
-                painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours_[DEPSC], kSafetyContourWidth));
+                painter.lines(s.contourFirstPart, s.contourPartCount, DEPSC, kSafetyContourWidth);
                 painter.clipTo(nullptr);
             }
         }
