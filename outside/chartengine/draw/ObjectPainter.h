@@ -74,6 +74,9 @@ public:
     static bool paintsPlain(const QPainter& painter);
 
 private:
+    // A pen of the values, made once for the painter's items (one made anew for each item costs
+    // its allocation and its comparison with the painter's): of a colour token, looked up by the
+    // token; of a colour, by the colour.
     struct MadePen {
         int32_t token;  // -1: made of a colour
         QColor colour;
@@ -118,9 +121,7 @@ private:
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
-    // A pen or brush of the values, made once for the painter's items: one made anew for each item
-    // costs its allocation and its comparison with the painter's.
-    // Of a colour token, looked up by the token; of a colour, by the colour.
+    // The same as a pen, and a brush of a colour token made once.
     const QPen& pen(int32_t token, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap);
     const QBrush& brush(int32_t token);
 
