@@ -86,6 +86,8 @@ ObjectPainter::ObjectPainter(const DrawContext& ctx, const Scene& scene, const s
     if (QPaintDevice* device = painter_.device(); device && device->devType() == QInternal::Image) {
         thinLines_.emplace(*static_cast<QImage*>(device));
         if (!thinLines_->usable()) thinLines_.reset();
+        areaFill_.emplace(*static_cast<QImage*>(device));
+        if (!areaFill_->usable()) areaFill_.reset();
     }
     clipKnown_ = !painter_.hasClipping();
     plainPainter_ = paintsPlain(painter_);
@@ -98,6 +100,7 @@ void ObjectPainter::clipTo(const QRegion* region)
     rowsTop_ = region ? float(bounds.top()) : std::numeric_limits<float>::lowest();
     rowsBottom_ = region ? float(bounds.bottom()) : std::numeric_limits<float>::max();
     if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
+    if (areaFill_ && clipKnown_) areaFill_->clipTo(region);
 }
 
 bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
@@ -134,24 +137,48 @@ float ObjectPainter::reachOf(const Presentation& p)
     return kLightReach;
 }
 
-bool ObjectPainter::directThinLines(const QPen& pen) const
+bool ObjectPainter::directThinLines(const MadePen& pen) const { return thinLines_ && clipKnown_ && plainPainter_ && pen.plain; }
+
+ObjectPainter::MadePen ObjectPainter::madeOf(int32_t token, const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
 {
-    return thinLines_ && clipKnown_ && plainPainter_ && pen.style() != Qt::NoPen && pen.brush().style() == Qt::SolidPattern &&
-           pen.color().alpha() == 255;
+    const QPen pen(colour, width, style, cap);
+    return {token,
+            colour,
+            width,
+            style,
+            cap,
+            pen,
+            pen.color().rgba(),
+            cap != Qt::FlatCap,
+            style == Qt::SolidLine ? QList<qreal>() : pen.dashPattern(),
+            pen.dashOffset(),
+            style != Qt::NoPen && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255};
 }
 
-const QPen& ObjectPainter::pen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+const ObjectPainter::MadePen& ObjectPainter::madePen(int32_t token, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
 {
     for (const MadePen& made : pens_)
-        if (made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made.pen;
-    return pens_.emplace_back(MadePen{colour, width, style, cap, QPen(colour, width, style, cap)}).pen;
+        if (made.token == token && made.width == width && made.style == style && made.cap == cap) return made;
+    return pens_.emplace_back(madeOf(token, colour(token), width, style, cap));
 }
 
-const QBrush& ObjectPainter::brush(const QColor& colour)
+const ObjectPainter::MadePen& ObjectPainter::madePen(const QColor& colour, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
 {
-    for (const QBrush& made : brushes_)
-        if (made.color() == colour) return made;
-    return brushes_.emplace_back(colour);
+    for (const MadePen& made : pens_)
+        if (made.token < 0 && made.width == width && made.style == style && made.cap == cap && made.colour == colour) return made;
+    return pens_.emplace_back(madeOf(-1, colour, width, style, cap));
+}
+
+const QPen& ObjectPainter::pen(int32_t token, int width, Qt::PenStyle style, Qt::PenCapStyle cap)
+{
+    return madePen(token, width, style, cap).pen;
+}
+
+const QBrush& ObjectPainter::brush(int32_t token)
+{
+    for (const MadeBrush& made : brushes_)
+        if (made.token == token) return made.brush;
+    return brushes_.emplace_back(MadeBrush{token, QBrush(colour(token))}).brush;
 }
 
 QColor ObjectPainter::colour(int32_t token) const
@@ -163,6 +190,7 @@ QColor ObjectPainter::colour(int32_t token) const
 bool ObjectPainter::outsideRows(uint32_t part, float reach) const
 {
     if (rowsTop_ == std::numeric_limits<float>::lowest()) return false;
+    if (!partRows_.empty()) return partRows_[part].bottom < rowsTop_ - reach || partRows_[part].top > rowsBottom_ + reach;
     const std::span<const DevicePoint> points = scene_.part(part);
     return std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y < rowsTop_ - reach; }) ||
            std::all_of(points.begin(), points.end(), [&](const DevicePoint& p) { return p.y > rowsBottom_ + reach; });
@@ -195,8 +223,29 @@ const QPolygonF& ObjectPainter::ring(uint32_t part)
     return polygon_.size() <= qsizetype(kLeastRingToShorten) ? polygon(part) : polygon_;
 }
 
-void ObjectPainter::fillArea(const SceneItem& item)
+bool ObjectPainter::directFill(const QBrush& fill) const
 {
+    return areaFill_ && clipKnown_ && plainPainter_ && fill.style() == Qt::SolidPattern && fill.color().alpha() == 255;
+}
+
+void ObjectPainter::fillArea(const SceneItem& item, const QBrush& fill)
+{
+    if (!ownPainter_) {  // the painter left as its fills leave it
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(fill);
+    }
+    // Written into the frame directly where the painter fills the brush's pixels as they are
+    // and the area is not a ring the painter may take for a rectangle.
+    if (directFill(fill) && (item.partCount > 1 || scene_.part(item.firstPart).size() > kLeastRingToShorten)) {
+        rings_.clear();
+        for (uint32_t i = 0; i < item.partCount; ++i) rings_.push_back(scene_.part(item.firstPart + i));
+        const AreaFill::Closing closing = item.partCount == 1 ? AreaFill::Closing::Polygon : AreaFill::Closing::Path;
+        if (areaFill_->fill(rings_, closing, fill.color().rgba())) return;
+    }
+    if (ownPainter_) {
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(fill);
+    }
     if (item.partCount == 1) {  // no holes: the painter's polygon fill, without a path
         painter_.drawPolygon(ring(item.firstPart), Qt::OddEvenFill);
         return;
@@ -211,33 +260,38 @@ void ObjectPainter::fillArea(const SceneItem& item)
     painter_.drawPath(path_);
 }
 
-void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, const QPen& pen)
+void ObjectPainter::lines(uint32_t firstPart, uint32_t partCount, int32_t token, int width, Qt::PenStyle style)
 {
-    painter_.setBrush(Qt::NoBrush);
-    stroke(firstPart, partCount, pen);
+    if (!ownPainter_) painter_.setBrush(Qt::NoBrush);  // polylines are not filled: only the painter's state is left so
+    stroke(firstPart, partCount, madePen(token, width, style));
 }
 
-void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& pen)
+void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const MadePen& pen)
 {
-    const int width = int(std::lround(pen.widthF()));
-    const uint32_t argb = pen.color().rgba();
-    const bool squareEnds = pen.capStyle() != Qt::FlatCap;
-    if (width <= 1 || pen.style() != Qt::SolidLine) {
-        painter_.setPen(pen);
-        const bool direct = pen.widthF() == 1.0 && directThinLines(pen);
-        const QList<qreal> dashes = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+    const int width = pen.width;
+    // The pen set where the painter draws (and beforehand where it is left in it).
+    bool penSet = false;
+    const auto use = [&](const QPen& p) {
+        if (!penSet) painter_.setPen(p);
+        penSet = true;
+    };
+    if (width <= 1 || pen.style != Qt::SolidLine) {
+        if (!ownPainter_) use(pen.pen);
+        const bool direct = width == 1 && directThinLines(pen);
         // The scene's points go to the thin lines as they are; the painter takes them as a polygon.
         for (uint32_t i = 0; i < partCount; ++i)
             if (!outsideRows(firstPart + i, kLineReach) &&
-                (!direct || !thinLines_->polyline(scene_.part(firstPart + i), argb, squareEnds, dashes, pen.dashOffset())))
+                (!direct || !thinLines_->polyline(scene_.part(firstPart + i), pen.argb, pen.squareEnds, pen.dashes, pen.dashOffset))) {
+                use(pen.pen);
                 painter_.drawPolyline(polygon(firstPart + i));
+            }
         return;
     }
     // A solid line of n pixels as the one-pixel line drawn side by side, a pixel apart, through
     // the painter's fast path for thin lines: for two pixels, once more to the right and once more
     // below (two pixels across in every direction); wider, as an n x n square pen.
-    const QPen& thin = this->pen(pen.color(), 1, pen.style(), pen.capStyle());
-    painter_.setPen(thin);
+    const MadePen& thin = madePen(pen.colour, 1, pen.style, pen.cap);
+    if (!ownPainter_) use(thin.pen);
     const bool direct = directThinLines(thin);
     shifts_.clear();
     const double first = -(width - 1) / 2.0;
@@ -250,10 +304,11 @@ void ObjectPainter::stroke(uint32_t firstPart, uint32_t partCount, const QPen& p
         const uint32_t part = firstPart + i;
         if (outsideRows(part, kLineReach + float(width))) continue;
         for (const QPointF& shift : shifts_)
-            if (!direct || !thinLines_->polyline(scene_.part(part), argb, squareEnds, {}, 0, shift)) {
+            if (!direct || !thinLines_->polyline(scene_.part(part), thin.argb, thin.squareEnds, {}, 0, shift)) {
                 const QPolygonF& points = polygon(part);
                 shifted_.resize(points.size());
                 for (qsizetype k = 0; k < points.size(); ++k) shifted_[k] = points[k] + shift;
+                use(thin.pen);
                 painter_.drawPolyline(shifted_);
             }
     }
@@ -263,7 +318,7 @@ void ObjectPainter::soundings(const SceneItem& item)
 {
     if (item.partCount == 0) return;
     const std::span<const DevicePoint> points = scene_.part(item.firstPart);
-    const QPen &shallow = pen(colour(SNDG2), 1), &deep = pen(colour(SNDG1), 1);
+    const MadePen &shallow = madePen(SNDG2, 1), &deep = madePen(SNDG1, 1);
     // The figures written into the frame from the process's shared glyphs where the painter
     // would write their pixels as they are, else painted.
     if (!sharedLooked_) {
@@ -279,8 +334,7 @@ void ObjectPainter::soundings(const SceneItem& item)
         const QPointF at(points[i].x, points[i].y);
         const double value = scene_.values[item.firstValue + i];
         const SoundingFigures figures = soundingFigures(value);
-        const QPen& figurePen = value <= depths_.safetyDepth ? shallow : deep;
-        painter_.setPen(figurePen);
+        const MadePen& figurePen = value <= depths_.safetyDepth ? shallow : deep;
         const AliasedTexts::Text* whole = tenths ? metres->text(figures.metres) : nullptr;
         const AliasedTexts::Text* part = whole && !figures.tenths.isEmpty() ? tenths->text(figures.tenths) : nullptr;
         const bool written = whole && whole->pictured && (figures.tenths.isEmpty() || (part && part->pictured));
@@ -288,7 +342,8 @@ void ObjectPainter::soundings(const SceneItem& item)
         const double w = written ? whole->width : soundingTexts_.width(figures.metres);
         const double base = at.y() + (written ? metres->ascent() : soundingTexts_.ascent()) / 2 - 1;
         const double tenthsDrop = (written ? tenths->ascent() : tenthsTexts_.ascent()) / 3;
-        const uint32_t argb = figurePen.color().rgba();
+        const uint32_t argb = figurePen.argb;
+        if (!ownPainter_ || !written || value < 0) painter_.setPen(figurePen.pen);
         if (written)
             AliasedTexts::draw(*thinLines_, QPointF(at.x() - w / 2, base), *whole, argb);
         else
@@ -336,7 +391,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
         // The circle is the outline its pen strokes round the origin, made once into lines,
         // moved to the anchor and filled: the pixels the painter gives when it strokes the
         // circle there, without stroking and flattening the circle's curves for each.
-        const QPen& ring = pen(colour(ISDNG), kDangerCircleWidth);
+        const QPen& ring = pen(ISDNG, kDangerCircleWidth);
         const QPainterPath& stroked = dangerCircleOutline();
         if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;
         for (int i = 0; i < stroked.elementCount(); ++i) {
@@ -350,7 +405,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
         painter_.drawLine(at + QPointF(-4, 4), at + QPointF(4, -4));
         return;
     }
-    painter_.setPen(pen(colour(p.colour), 1));
+    painter_.setPen(pen(p.colour, 1));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(at, 4.0, 4.0);
     painter_.drawLine(at + QPointF(-3, 0), at + QPointF(3, 0));
@@ -359,7 +414,7 @@ void ObjectPainter::danger(QPointF at, const Presentation& p)
 
 void ObjectPainter::light(const SceneItem& item, QPointF at)
 {
-    const QColor c = colour(lightColourOfCode(item.colourCode));
+    const ColourToken c = lightColourOfCode(item.colourCode);
     const double s1 = scene_.values[item.firstValue], s2 = scene_.values[item.firstValue + 1];
     const double rotation = ctx_.viewport ? ctx_.viewport->rotationDeg() : 0.0;
     if (!std::isnan(s1) && !std::isnan(s2)) {
@@ -373,7 +428,7 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
         painter_.setPen(pen(c, 3, Qt::SolidLine, Qt::FlatCap));
         // Qt angles: counter-clockwise from east, in 1/16 degree.
         painter_.drawArc(box, int((90.0 - from) * 16), int(-span * 16));
-        painter_.setPen(pen(colour(CHBLK), 1, Qt::DashLine));
+        painter_.setPen(pen(CHBLK, 1, Qt::DashLine));
         for (double b : {from, from + span}) {
             const double a = b * std::numbers::pi / 180.0;
             painter_.drawLine(at, at + QPointF(std::sin(a) * r * 1.6, -std::cos(a) * r * 1.6));
@@ -385,15 +440,15 @@ void ObjectPainter::light(const SceneItem& item, QPointF at)
     const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
     QPolygonF flare;
     flare << at << at + dir * 8.0 + side * 3.5 << at + dir * 16.0 << at + dir * 8.0 - side * 3.5;
-    painter_.setPen(pen(colour(CHBLK), 1));
+    painter_.setPen(pen(CHBLK, 1));
     painter_.setBrush(brush(c));
     painter_.drawPolygon(flare);
 }
 
 void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 {
-    const QColor fill = colour(colourOfCode(item.colourCode));
-    painter_.setPen(pen(colour(CHBLK), 1));
+    const ColourToken fill = colourOfCode(item.colourCode);
+    painter_.setPen(pen(CHBLK, 1));
     painter_.setBrush(brush(fill));
     if (buoy) {
         painter_.drawEllipse(at + QPointF(0, -4), 5.0, 4.0);
@@ -406,7 +461,6 @@ void ObjectPainter::buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy)
 
 void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart part)
 {
-    const QColor c = colour(p.colour);
     const QPointF anchor(item.anchor.x, item.anchor.y);
     const uint32_t first = item.firstPart, parts = item.partCount;
     switch (p.style) {
@@ -414,18 +468,15 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::DepthArea:
     case Style::Fill:
         if (parts == 0) break;
-        painter_.setPen(Qt::NoPen);
-        painter_.setBrush(brush(colour(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_)
-                                                                   : p.colour)));
-        fillArea(item);
+        fillArea(item, brush(p.style == Style::DepthArea ? depthShade(item.traits.depth1, item.traits.depth2, depths_) : p.colour));
         break;
-    case Style::Outline: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
+    case Style::Outline: lines(first, parts, p.colour, p.width, Qt::DashLine); break;
     case Style::Line:
-    case Style::DepthContour: lines(first, parts, pen(c, p.width)); break;
-    case Style::DashedLine: lines(first, parts, pen(c, p.width, Qt::DashLine)); break;
+    case Style::DepthContour: lines(first, parts, p.colour, p.width); break;
+    case Style::DashedLine: lines(first, parts, p.colour, p.width, Qt::DashLine); break;
     case Style::Soundings: soundings(item); break;
     case Style::Danger:
-        if (part != ItemPart::Symbol) lines(first, parts, pen(colour(p.group == kIsolatedDangerGroup ? ISDNG : CHGRD), 1, Qt::DotLine));
+        if (part != ItemPart::Symbol) lines(first, parts, p.group == kIsolatedDangerGroup ? ISDNG : CHGRD, 1, Qt::DotLine);
         if (part != ItemPart::Lines) danger(anchor, p);
         break;
     case Style::Light: light(item, anchor); break;
@@ -433,14 +484,14 @@ void ObjectPainter::paint(const SceneItem& item, const Presentation& p, ItemPart
     case Style::Beacon: buoyOrBeacon(item, anchor, false); break;
     case Style::Generic:
         if (parts == 0) {  // a point
-            painter_.setPen(pen(c, 1));
+            painter_.setPen(pen(p.colour, 1));
             painter_.setBrush(Qt::NoBrush);
             painter_.drawEllipse(anchor, 3.0, 3.0);
         } else {
-            lines(first, parts, pen(c, 1));
+            lines(first, parts, p.colour, 1);
         }
         break;
-    case Style::Piracy: PaintPiracySymbol(painter_, anchor, item.incidentType, c, colour(CHBLK)); break;
+    case Style::Piracy: PaintPiracySymbol(painter_, anchor, item.incidentType, colour(p.colour), colour(CHBLK)); break;
     }
 }
 

@@ -33,18 +33,9 @@ QPointF pointOf(const DevicePoint& p) { return {double(p.x), double(p.y)}; }
 
 }  // namespace
 
-ThinLines::ThinLines(QImage& frame)
+ThinLines::ThinLines(QImage& frame) : frame_(frame)
 {
-    const QImage::Format f = frame.format();
-    usable_ = (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied) && !frame.isNull();
-    if (!usable_) return;
-    bits_ = frame.bits();
-    stride_ = frame.bytesPerLine();
-    width_ = frame.width();
-    height_ = frame.height();
-    rowsBottom_ = height_ - 1;
-    boxWidth_ = width_;
-    boxHeight_ = height_;
+    if (frame_.usable) clipTo(nullptr);
 }
 
 std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const
@@ -69,31 +60,9 @@ std::pair<int, int> ThinLines::stepsInRows(int first, int end, int64_t minor, in
 
 void ThinLines::clipTo(const QRegion* region)
 {
-    clipped_ = region && region->rectCount() > 1;
-    const QRect bounds = region ? region->boundingRect() : QRect(0, 0, width_, height_);
-    rowsTop_ = std::max(bounds.top(), 0);
-    rowsBottom_ = std::min(bounds.bottom(), height_ - 1);
-    const QRect box = bounds & QRect(0, 0, width_, height_);
-    boxLeft_ = box.left();
-    boxTop_ = box.top();
-    boxWidth_ = std::max(box.width(), 0);
-    boxHeight_ = std::max(box.height(), 0);
-    if (!clipped_) return;
-    rows_.assign(size_t(height_), Row{});
-    spans_.clear();
-    // The region's rectangles come in bands from top to bottom, left to right within a band:
-    // each row's spans are those of its band, one after the other.
-    const QRect* const end = region->end();
-    for (const QRect* band = region->begin(); band != end;) {
-        const QRect* next = band;
-        while (next != end && next->top() == band->top()) ++next;
-        for (int y = std::max(band->top(), 0); y <= std::min(band->bottom(), height_ - 1); ++y) {
-            rows_[size_t(y)].first = uint32_t(spans_.size());
-            for (const QRect* r = band; r != next; ++r) spans_.emplace_back(r->left(), r->right() + 1);
-            rows_[size_t(y)].last = uint32_t(spans_.size());
-        }
-        band = next;
-    }
+    clip_.set(region, frame_.width, frame_.height);
+    rowsTop_ = clip_.rowsTop();
+    rowsBottom_ = clip_.rowsBottom();
 }
 
 bool ThinLines::polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes,
@@ -114,7 +83,7 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
                            double dashOffset, QPointF shift)
 {
     const auto at = [&](size_t i) { return pointOf(points[i]) + shift; };
-    if (!usable_ || points.size() < 2 || !takenPattern(dashes)) return false;
+    if (!frame_.usable || points.size() < 2 || !takenPattern(dashes)) return false;
     // The segments after the last one that may reach the clip's rows change none of their pixels:
     // the line stops there.
     const double above = rowsTop_ - kRowsReach, below = rowsBottom_ + kRowsReach;
@@ -180,7 +149,7 @@ bool ThinLines::clipAxis(double& a1, double& b1, double& a2, double& b2, double 
 bool ThinLines::clipToFrame(double& x1, double& y1, double& x2, double& y2)
 {
     // A pixel's margin round the frame, as the painter keeps it; x first, then y.
-    return clipAxis(x1, y1, x2, y2, -1, width_ + 1) || clipAxis(y1, x1, y2, x2, -1, height_ + 1);
+    return clipAxis(x1, y1, x2, y2, -1, frame_.width + 1) || clipAxis(y1, x1, y2, x2, -1, frame_.height + 1);
 }
 
 void ThinLines::closingSegment(QPointF from, QPointF to)

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
+#include "outside/chartengine/draw/FrameBits.h"
+#include "outside/chartengine/draw/RegionRows.h"
 
 namespace ce {
 
@@ -29,7 +31,7 @@ public:
     explicit ThinLines(QImage& frame);
 
     // Whether the frame takes thin lines here: 32-bit pixels.
-    bool usable() const { return usable_; }
+    bool usable() const { return frame_.usable; }
     // The region what follows is clipped to (device pixels); null: the whole frame.
     void clipTo(const QRegion* region);
     // Draws the polyline in `argb` (opaque); `squareEnds`: the ends stand out by half a pixel
@@ -81,31 +83,13 @@ private:
     std::pair<int, int> stepsInRows(int first, int end, int64_t minor, int64_t step, bool vertical) const;
     void plot(int x, int y)
     {
-        if (unsigned(x - boxLeft_) >= unsigned(boxWidth_) || unsigned(y - boxTop_) >= unsigned(boxHeight_)) return;
-        if (clipped_) {
-            const Row& row = rows_[size_t(y)];
-            bool inside = false;
-            for (uint32_t i = row.first; i < row.last && !inside; ++i) inside = x >= spans_[i].first && x < spans_[i].second;
-            if (!inside) return;
-        }
-        reinterpret_cast<uint32_t*>(bits_ + ptrdiff_t(y) * stride_)[x] = argb_;
+        if (clip_.contains(x, y)) frame_.row(y)[x] = argb_;
     }
 
-    struct Row {
-        uint32_t first = 0, last = 0;  // its spans in spans_
-    };
-    uchar* bits_ = nullptr;
-    qsizetype stride_ = 0;
-    int width_ = 0, height_ = 0;
-    bool usable_ = false;
-    // Clipped to a region of more than one rectangle: each pixel is looked up in its row's spans.
-    bool clipped_ = false;
-    // The frame's pixels inside the clip's bounds (the whole frame unclipped): the clip itself
-    // when it is one rectangle.
-    int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
-    int rowsTop_ = 0, rowsBottom_ = -1;  // the rows the clip holds pixels of (the frame's unclipped)
-    std::vector<Row> rows_;
-    std::vector<std::pair<int, int>> spans_;  // [first, last) columns of a row inside the clip
+    FrameBits frame_;
+    RegionRows clip_;
+    // The rows the clip holds pixels of (the frame's unclipped).
+    int rowsTop_ = 0, rowsBottom_ = -1;
     uint32_t argb_ = 0;
     // The dash pattern's ends in 26.6 fixed point, forwards and backwards (empty: solid), its
     // length and where along it the next segment starts.

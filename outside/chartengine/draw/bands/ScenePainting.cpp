@@ -75,6 +75,17 @@ ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount
     return rows;
 }
 
+ScenePainting::Rows ScenePainting::partsRows(uint32_t firstPart, uint32_t partCount)
+{
+    Rows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (uint32_t part = firstPart; part < firstPart + partCount; ++part) {
+        const Rows own = rowsOf(part, 1);
+        partRows_[part] = {own.top, own.bottom};
+        rows = {std::min(rows.top, own.top), std::max(rows.bottom, own.bottom)};
+    }
+    return rows;
+}
+
 bool ScenePainting::symbolInside(const QRect& bounds, DevicePoint anchor)
 {
     const float reach = float(ObjectPainter::kDangerSymbolReach + 2);
@@ -118,6 +129,7 @@ void ScenePainting::addWork(const SceneItem& item, const Presentation& shown, Ro
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
+    partRows_.assign(scene_.partEnds.size(), ObjectPainter::PartRows{});
     spans_.assign(scene_.items.size(), BoundingPixels{});
     insideFrameClip_.assign(scene_.items.size(), false);
     const size_t height = size_t(std::max(frame.height(), 0));
@@ -126,7 +138,7 @@ bool ScenePainting::prepareBands(QRect frame)
         for (uint32_t i : items) {
             const SceneItem& item = scene_.items[i];
             const float reach = ObjectPainter::reachOf(shown_[i]);
-            Rows rows = rowsOf(item.firstPart, item.partCount);
+            Rows rows = partsRows(item.firstPart, item.partCount);
             if (height > 0) addWork(item, shown_[i], rows);
             rows.top = std::min(rows.top, item.anchor.y) - reach;
             rows.bottom = std::max(rows.bottom, item.anchor.y) + reach;
@@ -143,7 +155,7 @@ bool ScenePainting::prepareBands(QRect frame)
     contourRows_.assign(scene_.dataSets.size(), Rows{});
     for (size_t i = 0; i < scene_.dataSets.size(); ++i) {
         const SceneDataSet& s = scene_.dataSets[i];
-        Rows rows = rowsOf(s.contourFirstPart, s.contourPartCount);
+        Rows rows = partsRows(s.contourFirstPart, s.contourPartCount);
         const float reach = ObjectPainter::lineReach(kSafetyContourWidth);
         contourRows_[i] = {rows.top - reach, rows.bottom + reach};
     }
@@ -154,6 +166,10 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
 {
     QPainter& dc = *ctx.dc;
     ObjectPainter painter(ctx, scene_, colours_, depths_);
+    if (band) {
+        painter.knowPartRows(partRows_);
+        painter.ownPainter();
+    }
     // Each data set's clip in the band (a data set painted unclipped: the band).
     std::vector<QRegion> inBand;
     std::vector<QRect> inBandBounds;
@@ -179,7 +195,7 @@ void ScenePainting::paint(const DrawContext& ctx, int first, int end, const QRec
                 RegionClip clipped(dc);
                 clipped.set(regionOf(i));
                 painter.clipTo(regionOf(i));
-                painter.lines(s.contourFirstPart, s.contourPartCount, QPen(colours_[DEPSC], kSafetyContourWidth));
+                painter.lines(s.contourFirstPart, s.contourPartCount, DEPSC, kSafetyContourWidth);
                 painter.clipTo(nullptr);
             }
         }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "outside/chartengine/draw/DrawContext.h"
+#include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/Scene.h"
 
 namespace ce {
@@ -54,6 +55,8 @@ private:
         float top = 0, bottom = 0;
     };
     Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
+    // The same, each part's own kept in partRows_ (prepareBands).
+    Rows partsRows(uint32_t firstPart, uint32_t partCount);
     // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
     void addWork(const SceneItem& item, const Presentation& shown, Rows rows);
     // Two pixels, as a region of them when a band's clip is given their bounds.
@@ -79,6 +82,7 @@ private:
     std::array<std::vector<uint32_t>, kPriorities> byPriority_;
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
+    std::vector<ObjectPainter::PartRows> partRows_;  // by part of the items and contours painted (prepareBands)
     std::vector<BoundingPixels> spans_;  // by item: the bounding pixels of a symbol a cut changes (prepareBands)
     std::vector<bool> insideFrameClip_;  // by item: such a symbol lies inside the whole frame's clip bounds (prepareBands)
     std::vector<float> rowWork_;     // by row of the frame (prepareBands)

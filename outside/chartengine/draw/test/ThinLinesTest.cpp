@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "outside/chartengine/draw/DevicePoint.h"
+#include "outside/chartengine/draw/test/PixelDifferences.h"
 #include "outside/chartengine/draw/ThinLines.h"
 
 namespace ce {
@@ -13,22 +14,7 @@ namespace {
 constexpr QSize kFrame(200, 150);
 constexpr uint32_t kBackground = 0xffc9edffu, kLine = 0xff7d878cu;
 
-QImage frame()
-{
-    QImage image(kFrame, QImage::Format_RGB32);
-    image.fill(kBackground);
-    return image;
-}
-
-// The pixels where the two pictures differ, as "x,y" words (empty: none).
-std::string differences(const QImage& a, const QImage& b)
-{
-    std::string out;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) out += std::to_string(x) + "," + std::to_string(y) + " ";
-    return out;
-}
+QImage frame() { return test::clearedFrame(kFrame, kBackground); }
 
 // Random polylines of some segments, partly off the frame; the mean step of their points in
 // pixels varies from short (a few pixels) to long. `closed`: each ends where it starts.
@@ -126,7 +112,7 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
                 continue;
             }
             ++taken;
-            EXPECT_EQ(differences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style) << " device " << c.devicePoints;
+            EXPECT_EQ(test::pixelDifferences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style) << " device " << c.devicePoints;
         }
         EXPECT_GT(taken, 100) << c.step;
     }
