@@ -313,15 +313,15 @@ private:
     // of it lives: the objects of one read each hold it, so that threads reading at once count
     // their objects' holds apart instead of all on the store's one count.
     std::shared_ptr<Database> holdForOneRead();
-    // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
-    // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
-    // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
-    // RowWork::kNotRead for a row not reached.
     // The sorted rows of `dataSet`'s objects whose rectangles meet `window`, read through `reads`
     // (whose view is held) from the kept rows where they are kept; `version` is the revision
     // taken before the view was, and what was read is kept when the revision still stands.
     std::vector<int64_t> rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                          const ContentRevision& version);
+    // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
+    // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
+    // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
+    // RowWork::kNotRead for a row not reached.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
                   const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
                   const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes);
