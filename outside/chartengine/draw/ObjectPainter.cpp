@@ -101,6 +101,8 @@ void ObjectPainter::clipTo(const QRegion* region)
     rowsBottom_ = region ? float(bounds.bottom()) : std::numeric_limits<float>::max();
     if (thinLines_ && clipKnown_) thinLines_->clipTo(region);
     if (areaFill_ && clipKnown_) areaFill_->clipTo(region);
+    symbolRegion_ = region;
+    symbolClipSet_ = false;
 }
 
 bool ObjectPainter::paintsAlikeInBands(const Presentation& presentation)
@@ -384,21 +386,42 @@ const QPainterPath& ObjectPainter::dangerCircleOutline()
     return outline;
 }
 
+const SmallOutline& ObjectPainter::dangerCircleFill()
+{
+    static const SmallOutline outline(dangerCircleOutline());
+    return outline;
+}
+
+bool ObjectPainter::fillDirectly(const SmallOutline& outline, QPointF at, const QBrush& fill)
+{
+    if (!directFill(fill)) return false;
+    if (!symbolFrame_) symbolFrame_.emplace(*static_cast<QImage*>(painter_.device()));
+    if (!symbolClipSet_) {
+        symbolClip_.set(symbolRegion_, symbolFrame_->width, symbolFrame_->height);
+        symbolBox_ = SmallOutline::boxOf(symbolRegion_, symbolFrame_->width, symbolFrame_->height);
+        symbolClipSet_ = true;
+    }
+    return outline.fill(*symbolFrame_, symbolClip_, symbolBox_, at, fill.color().rgba());
+}
+
 void ObjectPainter::danger(QPointF at, const Presentation& p)
 {
     if (p.group == kIsolatedDangerGroup) {
         // Isolated danger: a circle with a cross.
         // The circle is the outline its pen strokes round the origin, made once into lines,
         // moved to the anchor and filled: the pixels the painter gives when it strokes the
-        // circle there, without stroking and flattening the circle's curves for each.
+        // circle there, without stroking and flattening the circle's curves for each. Filled
+        // straight into the frame where the painter would fill the same pixels, else by it.
         const QPen& ring = pen(ISDNG, kDangerCircleWidth);
-        const QPainterPath& stroked = dangerCircleOutline();
-        if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;
-        for (int i = 0; i < stroked.elementCount(); ++i) {
-            const QPainterPath::Element& e = stroked.elementAt(i);
-            dangerCircle_.setElementPositionAt(i, e.x + at.x(), e.y + at.y());
+        if (!fillDirectly(dangerCircleFill(), at, ring.brush())) {
+            const QPainterPath& stroked = dangerCircleOutline();
+            if (dangerCircle_.elementCount() != stroked.elementCount()) dangerCircle_ = stroked;
+            for (int i = 0; i < stroked.elementCount(); ++i) {
+                const QPainterPath::Element& e = stroked.elementAt(i);
+                dangerCircle_.setElementPositionAt(i, e.x + at.x(), e.y + at.y());
+            }
+            painter_.fillPath(dangerCircle_, ring.brush());
         }
-        painter_.fillPath(dangerCircle_, ring.brush());
         painter_.setPen(ring);
         painter_.setBrush(Qt::NoBrush);
         painter_.drawLine(at + QPointF(-4, -4), at + QPointF(4, 4));

@@ -20,6 +20,7 @@
 #include "outside/chartengine/draw/Scene.h"
 #include "outside/chartengine/draw/LaidOutTexts.h"
 #include "outside/chartengine/draw/ThinLines.h"
+#include "outside/chartengine/draw/raster/SmallOutline.h"
 
 namespace ce {
 
@@ -118,6 +119,11 @@ private:
     // The outline the isolated danger's pen strokes round its circle, centred on the origin, as
     // the lines the painter fills it with (made once for all painters, read-only after).
     static const QPainterPath& dangerCircleOutline();
+    // The same, filled straight into the frame (made once for all painters, read-only after).
+    static const SmallOutline& dangerCircleFill();
+    // Fills the outline moved to the anchor in the brush straight into the frame, where the
+    // painter would fill the same pixels; false where it is left to the painter.
+    bool fillDirectly(const SmallOutline& outline, QPointF at, const QBrush& fill);
     void light(const SceneItem& item, QPointF at);
     void buoyOrBeacon(const SceneItem& item, QPointF at, bool buoy);
 
@@ -154,6 +160,13 @@ private:
     std::optional<AreaFill> areaFill_;    // the same
     std::span<const PartRows> partRows_;  // empty: unknown
     std::vector<std::span<const DevicePoint>> rings_;  // an area's rings (fillArea)
+    // The frame and clip symbols are filled straight into (fillDirectly): the clip given to
+    // clipTo, its rows worked out when a symbol first needs them.
+    std::optional<FrameBits> symbolFrame_;
+    RegionRows symbolClip_;
+    QRect symbolBox_;
+    const QRegion* symbolRegion_ = nullptr;
+    bool symbolClipSet_ = false;
     bool clipKnown_ = true;               // the painter's clip is the one given to clipTo
     // The painter untransformed, aliased, opaque and painting over, as it stays while the items are painted.
     bool plainPainter_ = false;
