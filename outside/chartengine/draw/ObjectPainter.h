@@ -48,7 +48,9 @@ public:
     // only for what it paints itself, not for what goes straight into the frame.
     void ownPainter() { ownPainter_ = true; }
     // The region the painter is now clipped to; null: the painter's own clip. Thin solid lines
-    // are written into the frame directly where it is known what they are clipped to.
+    // are written into the frame directly where it is known what they are clipped to. The region
+    // is read until the next call (symbols work out its rows when they first need them): it lives
+    // until then.
     void clipTo(const QRegion* region);
     // Whether an item in the presentation gets the same pixels painted in bands of rows (each
     // band's painter clipped to it) as in one piece: all but the isolated danger, whose symbol's

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -89,7 +90,7 @@ uint32_t appendEdge(ByteReader& r, GeoChain& out)
         const size_t from = out.empty() || !(out.back() == first) ? 0 : 1;
         if constexpr (std::endian::native == std::endian::little) {
             // Stored as a point is held here (two little-endian 32-bit values): copied at once.
-            static_assert(sizeof(GeoPoint) == 8 && std::is_trivially_copyable_v<GeoPoint>);
+            static_assert(sizeof(GeoPoint) == 8 && offsetof(GeoPoint, lat) == 4 && std::is_trivially_copyable_v<GeoPoint>);
             const size_t end = out.size();
             out.resize(end + (n - from));
             std::memcpy(out.data() + end, raw.data() + 8 * from, 8 * (n - from));
