@@ -31,12 +31,11 @@
 //   the portfolio's median at most twice the one cell's); no peer draws a store of many cells;
 //   the 1:200 000 frame on a machine kept busy by twice as many spinning processes as it has
 //   processors, at normal priority, made by the benchmark itself: the median and the 95th
-//   percentile of the frames, the load average beside them.
+//   percentile of the frames, the load average beside them; with the spinners in the benchmark's
+//   session (the goal's case), all in one session apart, and each in a session of its own.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -51,10 +50,10 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
+#include "bench/BusyMachine.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
@@ -406,51 +405,30 @@ void BM_DrawPortfolioFrame(benchmark::State& state)
 }
 BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
-// Processes that only spin, at normal priority, while they live: the load of a bridge PC that
-// shares its processors with radar and conning programs, made twice over.
-class BusyMachine {
-public:
-    explicit BusyMachine(long processes)
-    {
-        for (long n = 0; n < processes; ++n) {
-            const pid_t child = fork();
-            if (child == 0) {
-                volatile uint64_t spin = 0;
-                while (true) spin = spin + 1;
-            }
-            if (child > 0) children_.push_back(child);
-        }
-        // The load average follows the spinning within a minute; the frames do not wait for it.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-    }
-    ~BusyMachine()
-    {
-        for (const pid_t child : children_) kill(child, SIGKILL);
-        for (const pid_t child : children_) waitpid(child, nullptr, 0);
-    }
-    BusyMachine(const BusyMachine&) = delete;
-    BusyMachine& operator=(const BusyMachine&) = delete;
-
-private:
-    std::vector<pid_t> children_;
-};
-
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
-// and the 95th percentile of the frames.
+// and the 95th percentile of the frames. The second argument is where the spinners run
+// (korvan::bench::BusySessions): 0 in the benchmark's own session, the goal's case; 1 all in one
+// session apart; 2 each in a session of its own.
 void BM_DrawNoaaFrameUnderLoad(benchmark::State& state)
 {
     Chart* c = chart(state);
     if (!c) return;
     const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
-    BusyMachine busy(2 * std::max(1L, processors));
+    const auto sessions = static_cast<korvan::bench::BusySessions>(state.range(1));
+    korvan::bench::BusyMachine busy(2 * std::max(1L, processors), sessions);
     FrameTimes frames;
     drawFreshFrames(state, *c, request, frames);
     state.counters["p95_ms"] = frames.percentileSeconds(95) * 1e3;
     state.counters["busy_processes"] = double(2 * processors);
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_DrawNoaaFrameUnderLoad)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DrawNoaaFrameUnderLoad)
+    ->Args({200000, int64_t(korvan::bench::BusySessions::Ours)})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::OneApart)})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::EachApart)})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 // The first frame of a process at 1:`scale` after the event of `kind` (firstframe_probe's
 // cases): a fresh process each time, so that the frame makes what a process makes once (its
