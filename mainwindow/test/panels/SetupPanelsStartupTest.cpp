@@ -109,6 +109,11 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     // What the monitor thread wrote (it pauses 250 ms after each frame).
     const auto sent = [&ports] { return ports.Read(2, 600ms); };
     const auto has = [](const std::string& bytes, int command) { return bytes.find(Frame(command)) != std::string::npos; };
+    // Whether the monitor thread writes the command's frame: it writes when the machine gives it
+    // time, which on a busy machine may take seconds.
+    const auto arrives = [&ports, &has](int command) {
+        return has(ports.ReadUntil(2, [&has, command](const std::string& bytes) { return has(bytes, command); }), command);
+    };
     const struct {
         int variant, toVideo, toChart;
     } variants[] = {{0, 31, 30}, {1, 33, 32}, {2, 39, 40}, {3, 41, 42}};
@@ -118,14 +123,14 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
         form.ShowVideoOnMonitor(0);
         EXPECT_TRUE(form.ExternalVideoShown());
         EXPECT_EQ(sentences::MonitorControlValues.sourceInput, 3);
-        EXPECT_TRUE(has(sent(), v.toVideo));
+        EXPECT_TRUE(arrives(v.toVideo));
         form.RestoreMonitorInput();
         EXPECT_FALSE(form.ExternalVideoShown());
-        EXPECT_TRUE(has(sent(), v.toChart));
+        EXPECT_TRUE(arrives(v.toChart));
     }
     // The chart picture is shown, yet a key still sends the back command.
     form.RestoreMonitorInput();
-    EXPECT_TRUE(has(sent(), 42));
+    EXPECT_TRUE(arrives(42));
     // An input that is not wired is remembered, nothing is sent.
     form.ShowVideoOnMonitor(2);
     EXPECT_EQ(form.MonitorVideo.selectedInput, 2);
@@ -142,18 +147,18 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     core::IniGlobals.enable_keypad = 1;
     form.ShowVideoOnMonitor(0);
     EXPECT_TRUE(form.ExternalVideoShown());
-    EXPECT_TRUE(has(sent(), 41));
+    EXPECT_TRUE(arrives(41));
 
     // A press in the chart only brings the chart picture back.
     QTest::mousePress(form.MapBox, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_FALSE(form.ExternalVideoShown());
-    EXPECT_TRUE(has(sent(), 42));
+    EXPECT_TRUE(arrives(42));
     // The right button on the overlay button asks for the first input.
     QMouseEvent rightPress(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(form.RadarBtn->mapToGlobal(QPoint(2, 2))),
                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(form.RadarBtn, &rightPress);
     EXPECT_TRUE(form.ExternalVideoShown());
-    EXPECT_TRUE(has(sent(), 41));
+    EXPECT_TRUE(arrives(41));
     form.RestoreMonitorInput();
     // A key in another window of the program brings the chart picture back too.
     form.ShowVideoOnMonitor(0);
@@ -161,7 +166,7 @@ TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack
     QWidget other(&form, Qt::Window);
     QTest::keyClick(&other, Qt::Key_A);
     EXPECT_FALSE(form.ExternalVideoShown());
-    EXPECT_TRUE(has(sent(), 42));
+    EXPECT_TRUE(arrives(42));
 
     form.ckNoAlarm->setChecked(false);
     core::IniGlobals.enable_keypad = 0;

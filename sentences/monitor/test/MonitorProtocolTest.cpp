@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "sentences/monitor/MonitorCommands.h"
@@ -117,13 +119,13 @@ TEST_F(MonitorProtocol, ForwardedCommandGoesToTheMonitorAndItsReplyBack) {
     StartMonFwdComOutThread(5);
     const Bytes command = BuildMonitorFrame(7, 255, "BRT", Bytes{99});
     ReceiveMonitorData(5, true, command.data(), int(command.size()));
-    EXPECT_EQ(ports.Read(3, 1500ms), AsText(command));
+    EXPECT_EQ(ports.ReadUntil(3, AtLeastBytes(command.size())), AsText(command));
     EXPECT_EQ(Monitor.backlightValue, 99);
     const Bytes other = BuildMonitorFrame(6, 255, "MCC", Bytes{1});
     const Bytes reply = BuildMonitorFrame(6, 255, "BRT", Bytes{99});
     ReceiveMonitorData(3, false, other.data(), int(other.size()));
     ReceiveMonitorData(3, false, reply.data(), int(reply.size()));
-    EXPECT_EQ(ports.Read(5, 1500ms), AsText(reply));
+    EXPECT_EQ(ports.ReadUntil(5, AtLeastBytes(reply.size())), AsText(reply));
     StopMonitorThreads();  // before the ports close
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <string>
+#include <thread>
 
 #include "sentences/output/OutputState.h"
 #include "sentences/ports/PortTable.h"
@@ -33,6 +37,14 @@ void PublishPorts(int alarmPort, int alarmComType, int vdrPort, int insPort, int
 std::string Sentence(char fill, std::size_t length) {
     std::string s(length - 2, fill);
     return s + "\r\n";
+}
+
+// Whether the thread has finished `passes` passes within a minute: an output thread runs at the
+// lowest priority, and a busy machine gives it a processor seldom.
+bool PassesReach(const SentenceOutputThread& thread, uint64_t passes) {
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (thread.Passes() < passes && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+    return thread.Passes() >= passes;
 }
 
 class OutputThreads : public ::testing::Test {
@@ -75,13 +87,16 @@ TEST_F(OutputThreads, AlarmQueueOverTheBudgetGoesOutInTwoPasses) {
     const std::string a = Sentence('a', 2000), b = Sentence('b', 2000), c = Sentence('c', 900);
     for (const auto& s : {a, b, c}) links.Queue(AlertQueue::Alarm, s);
     SignalAlarmComOut();
-    EXPECT_EQ(ports.Read(2, 1000ms), a + b);
+    EXPECT_EQ(ports.ReadUntil(2, AtLeastBytes((a + b).size())), a + b);
+    // What the port did not take goes back to the queue once the pass has written.
+    ASSERT_TRUE(PassesReach(*AlertPortThread(AlertQueue::Alarm), 1));
     EXPECT_EQ(links.Queued(AlertQueue::Alarm), 1u);
     const std::string d = Sentence('d', 30);
     links.Queue(AlertQueue::Alarm, d);
     SignalAlarmComOut();
     // The sentence given back leaves before the one queued after it.
-    EXPECT_EQ(ports.Read(2, 1000ms), c + d);
+    EXPECT_EQ(ports.ReadUntil(2, AtLeastBytes((c + d).size())), c + d);
+    ASSERT_TRUE(PassesReach(*AlertPortThread(AlertQueue::Alarm), 2));
     EXPECT_EQ(links.Queued(AlertQueue::Alarm), 0u);
     StopOutputThreads();  // before the ports close
 }
@@ -95,6 +110,8 @@ TEST_F(OutputThreads, VdrAndInsQueuesAreEmptiedWithoutWritingBelowComTypeTwo) {
     links.Queue(AlertQueue::Ins, Sentence('i', 40));
     SignalVdrComOut();
     SignalInsComOut();
+    ASSERT_TRUE(PassesReach(*AlertPortThread(AlertQueue::Vdr), 1));
+    ASSERT_TRUE(PassesReach(*AlertPortThread(AlertQueue::Ins), 1));
     EXPECT_EQ(ports.Read(3, 300ms), "");
     EXPECT_EQ(ports.Read(4, 50ms), "");
     EXPECT_EQ(links.Queued(AlertQueue::Vdr), 0u);
@@ -103,7 +120,7 @@ TEST_F(OutputThreads, VdrAndInsQueuesAreEmptiedWithoutWritingBelowComTypeTwo) {
     PublishPorts(-1, 2, 3, 4, -1);
     links.Queue(AlertQueue::Vdr, Sentence('v', 40));
     SignalVdrComOut();
-    EXPECT_EQ(ports.Read(3, 1000ms), Sentence('v', 40));
+    EXPECT_EQ(ports.ReadUntil(3, AtLeastBytes(40)), Sentence('v', 40));
     StopOutputThreads();
 }
 
@@ -148,7 +165,8 @@ TEST(SentenceOutputThread, SignalsDuringAPassCollapseIntoOneMorePass) {
         release = true;
     }
     cv.notify_all();
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(PassesReach(thread, 2));
+    std::this_thread::sleep_for(200ms);  // time for a third pass, were the signals kept apart
     EXPECT_EQ(passes.load(), 2);
 }
 
@@ -159,10 +177,9 @@ TEST(SentenceOutputThread, GoesOnAfterAnExceptionAndStopsWhenDestroyed) {
             if (passes++ == 0) throw std::runtime_error("first pass fails");
         });
         thread.Signal();
-        for (int i = 0; i < 100 && thread.Passes() < 1; ++i) std::this_thread::sleep_for(5ms);
+        ASSERT_TRUE(PassesReach(thread, 1));
         thread.Signal();
-        for (int i = 0; i < 100 && thread.Passes() < 2; ++i) std::this_thread::sleep_for(5ms);
-        EXPECT_EQ(thread.Passes(), 2u);
+        EXPECT_TRUE(PassesReach(thread, 2));
     }  // joins a thread blocked in its wait
     EXPECT_EQ(passes.load(), 2);
 }

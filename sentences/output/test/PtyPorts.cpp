@@ -6,6 +6,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
 #include "platform/serial/SerialPort.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/ports/PortTable.h"
@@ -61,6 +67,31 @@ std::string PtyPorts::Read(int portIndex, std::chrono::milliseconds wait, std::c
         timeout = int(quiet.count());
     }
     return text;
+}
+
+std::string PtyPorts::ReadUntil(int portIndex, const std::function<bool(const std::string&)>& enough,
+                                std::chrono::milliseconds wait, std::chrono::milliseconds quiet) {
+    const int fd = MasterOf(portIndex);
+    std::string text;
+    const auto until = std::chrono::steady_clock::now() + wait;
+    while (!enough(text)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return text;
+        pollfd pfd{fd, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, int(left.count()) + 1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) continue;  // the time is up: taken at the loop's head
+        if (ready < 0 || !(pfd.revents & POLLIN)) return text;
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0) return text;
+        text.append(buffer, std::size_t(n));
+    }
+    return text + Read(portIndex, quiet, quiet);
+}
+
+std::function<bool(const std::string&)> AtLeastBytes(std::size_t count) {
+    return [count](const std::string& text) { return text.size() >= count; };
 }
 
 void PtyPorts::Send(int portIndex, const std::string& bytes) {

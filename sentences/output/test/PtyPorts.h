@@ -3,6 +3,8 @@
 // port as to a real line, and the test reads what arrived at the other end.
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,14 @@ public:
     // keeps coming with gaps shorter than `quiet`.
     std::string Read(int portIndex, std::chrono::milliseconds wait = std::chrono::milliseconds(300),
                      std::chrono::milliseconds quiet = std::chrono::milliseconds(60));
+    // What arrived on a port once `enough` holds for it, or when `wait` has passed without that,
+    // then everything that keeps coming with gaps shorter than `quiet`: for bytes a thread of the
+    // program writes whenever the machine gives it time (an output thread at the lowest priority
+    // may wait seconds on a busy machine), so that the test waits as long as that takes and no
+    // longer.
+    std::string ReadUntil(int portIndex, const std::function<bool(const std::string&)>& enough,
+                          std::chrono::milliseconds wait = std::chrono::seconds(60),
+                          std::chrono::milliseconds quiet = std::chrono::milliseconds(60));
     // Sends bytes to the program's side of a port (as the device would).
     void Send(int portIndex, const std::string& bytes);
 
@@ -32,6 +42,9 @@ private:
     int MasterOf(int portIndex) const;
     std::vector<Pty> ptys_;
 };
+
+// For PtyPorts::ReadUntil: whether `count` bytes or more have arrived.
+std::function<bool(const std::string&)> AtLeastBytes(std::size_t count);
 
 // The sentences of a text, each with its "*hh" CR LF, split apart; fails the test when one
 // lacks a valid checksum.
