@@ -116,7 +116,10 @@ protected:
         });
         load->click();
         EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
-        EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Return"; }, 10000));
+        // The window learns of the job's end on its own thread, in a step that also reattaches the
+        // chart database: on a busy machine that may take seconds.
+        EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Return"; }, 120000))
+            << window.ButtonProcessingStop->text().toStdString() << " / " << window.LabelProcessing->text().toStdString();
         QObject::disconnect(noted);
         EXPECT_TRUE(processingShown);
         EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
@@ -437,7 +440,8 @@ TEST_F(ChartLoadingWindowStartupTest, TheLoadOfferLoadsUnattendedAndClosesTheWin
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.AlternativeFolder.empty()) << "the same folder is loaded once";
     EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
-    EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Close"; }, 10000));
+    EXPECT_TRUE(net::test::WaitUntil([&] { return window.ButtonProcessingStop->text() == "Close"; }, 120000))
+        << window.ButtonProcessingStop->text().toStdString() << " / " << window.LabelProcessing->text().toStdString();
     EXPECT_TRUE(boxes.Calls().empty()) << "no question while unattended";
     window.ButtonProcessingStop->click();
     EXPECT_FALSE(window.isVisible());
