@@ -6,9 +6,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -55,18 +57,7 @@ int PtyPorts::MasterOf(int portIndex) const {
 }
 
 std::string PtyPorts::Read(int portIndex, std::chrono::milliseconds wait, std::chrono::milliseconds quiet) {
-    const int fd = MasterOf(portIndex);
-    std::string text;
-    pollfd pfd{fd, POLLIN, 0};
-    int timeout = int(wait.count());
-    while (::poll(&pfd, 1, timeout) > 0 && (pfd.revents & POLLIN)) {
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        text.append(buffer, std::size_t(n));
-        timeout = int(quiet.count());
-    }
-    return text;
+    return ReadUntil(portIndex, [](const std::string& text) { return !text.empty(); }, wait, quiet);
 }
 
 std::string PtyPorts::ReadUntil(int portIndex, const std::function<bool(const std::string&)>& enough,
@@ -74,20 +65,19 @@ std::string PtyPorts::ReadUntil(int portIndex, const std::function<bool(const st
     const int fd = MasterOf(portIndex);
     std::string text;
     const auto until = std::chrono::steady_clock::now() + wait;
-    while (!enough(text)) {
+    bool taking = false;  // enough has come: the bytes that keep coming are taken
+    for (;;) {
+        taking = taking || enough(text);
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return text;
         pollfd pfd{fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, int(left.count()) + 1);
+        const int ready = ::poll(&pfd, 1, taking ? int(quiet.count()) : int(std::max<int64_t>(left.count() + 1, 0)));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready == 0) continue;  // the time is up: taken at the loop's head
-        if (ready < 0 || !(pfd.revents & POLLIN)) return text;
+        if (ready <= 0 || !(pfd.revents & POLLIN)) return text;  // quiet, the time up, or the line gone
         char buffer[4096];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0) return text;
         text.append(buffer, std::size_t(n));
     }
-    return text + Read(portIndex, quiet, quiet);
 }
 
 std::function<bool(const std::string&)> AtLeastBytes(std::size_t count) {
