@@ -96,8 +96,17 @@ QPainterPath coveragePath(const DataSetRecord& r, const DrawContext& ctx)
     return path;
 }
 
+QRegion screenCoverage(const Database* database, const DataSetRecord& record, const DrawContext& ctx, const QRegion& screen,
+                       const ScreenCoverages& worked)
+{
+    const auto it = worked.find({database, record.id});
+    if (it != worked.end() && it->second.words == record.coverage && it->second.bounds == record.info.bounds)
+        return it->second.region;
+    return coverageRegion(record, ctx) & screen;
+}
+
 HiddenDataSets hiddenDataSets(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
-                              const QRegion& screen)
+                              const QRegion& screen, ScreenCoverages& worked)
 {
     struct Shown {
         const Database* database;
@@ -111,8 +120,11 @@ HiddenDataSets hiddenDataSets(const std::vector<std::shared_ptr<Query>>& queries
         std::vector<DataSetRecord> chosen;
         if (query->dataSets(chosen) < 0) continue;
         for (const DataSetRecord& r : chosen)
-            if (r.info.kind != kDataSetKindPiracy)
-                sets.push_back({query->database().get(), r.id, usageOf(r), coverageRegion(r, ctx) & screen});
+            if (r.info.kind != kDataSetKindPiracy) {
+                const Database* database = query->database().get();
+                sets.push_back({database, r.id, usageOf(r), coverageRegion(r, ctx) & screen});
+                worked[{database, r.id}] = ScreenCoverage{r.coverage, r.info.bounds, sets.back().region};
+            }
     }
     std::stable_sort(sets.begin(), sets.end(), [](const Shown& a, const Shown& b) { return a.usage > b.usage; });
     HiddenDataSets hidden;

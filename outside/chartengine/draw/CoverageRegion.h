@@ -5,6 +5,8 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -26,7 +28,21 @@ QPainterPath coveragePath(const DataSetRecord& record, const DrawContext& ctx);
 // of it (a drawing clips each data set to its coverage less theirs). A data set of piracy
 // reports lies over the charts: it is never hidden and hides none. By database and data-set id.
 using HiddenDataSets = std::set<std::pair<const Database*, GeoId>>;
+// Each data set's coverage on the screen as worked out there, by database and data-set id, with
+// the record's coverage words and bounds it comes from: a drawing that goes on to read the data
+// sets takes it from here (screenCoverage) instead of working it out again.
+struct ScreenCoverage {
+    std::vector<int32_t> words;
+    GeoRect bounds{};
+    QRegion region;
+};
+using ScreenCoverages = std::map<std::pair<const Database*, GeoId>, ScreenCoverage>;
 HiddenDataSets hiddenDataSets(const std::vector<std::shared_ptr<Query>>& queries, const DrawContext& ctx,
-                              const QRegion& screen);
+                              const QRegion& screen, ScreenCoverages& worked);
+
+// The data set's coverage region cut to `screen`: taken from `worked` where it holds one of the
+// same record's coverage, else worked out.
+QRegion screenCoverage(const Database* database, const DataSetRecord& record, const DrawContext& ctx, const QRegion& screen,
+                       const ScreenCoverages& worked);
 
 }  // namespace ce

@@ -89,7 +89,8 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     // A data set the drawing shows nothing of (larger-scale data covers it on the whole screen)
     // is not read.
     const QRegion screen(0, 0, ctx.rect.width(), ctx.rect.height());
-    const HiddenDataSets hidden = hiddenDataSets(queries, ctx, screen);
+    ScreenCoverages coverages;
+    const HiddenDataSets hidden = hiddenDataSets(queries, ctx, screen, coverages);
     const DataSetPassOver passOver = [&hidden](const Query& query, const DataSetRecord& set) {
         return hidden.count({query.database().get(), set.id}) != 0;
     };
@@ -107,7 +108,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
             return true;
         };
     }, hidden.empty() ? DataSetPassOver{} : passOver);
-    for (SceneDataSet& s : pending_.dataSets) s.coverage = coverageRegion(s.record, ctx) & screen;
+    for (SceneDataSet& s : pending_.dataSets) s.coverage = screenCoverage(s.database.get(), s.record, ctx, screen, coverages);
     pendingKey_ = std::move(key);
     pendingKeepable_ = keyed && hr == S_OK;
     return hr;

@@ -66,9 +66,7 @@ public:
     static float lineReach(int width);
     // The least and greatest y of a part's points, device pixels (the least above the greatest
     // for a part of no points).
-    struct PartRows {
-        float top = 0, bottom = 0;
-    };
+    using PartRows = ce::PartRows;
     // The rows of each part of the scene, by part, worked out beforehand: lines are then passed
     // over by them where their points lie beyond the clip's rows. They outlive the painter.
     void knowPartRows(std::span<const PartRows> rows) { partRows_ = rows; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -34,6 +35,7 @@ size_t Scene::bytes() const
 {
     size_t n = sizeof(Scene) + items.capacity() * sizeof(SceneItem) + texts.capacity() * sizeof(SceneText) +
                points.capacity() * sizeof(DevicePoint) + partEnds.capacity() * sizeof(uint32_t) +
+               partRows.capacity() * sizeof(PartRows) +
                values.capacity() * sizeof(double) + objects.capacity() * sizeof(objects.front());
     for (const SceneText& t : texts) n += size_t(t.text.capacity()) * sizeof(QChar);
     for (const SceneDataSet& s : dataSets)
@@ -64,8 +66,49 @@ void appendShifted(std::vector<T>& to, std::vector<T>& from, Shift shift)
 
 }  // namespace
 
+PartRows Scene::rowsOfPart(uint32_t index) const
+{
+    PartRows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    // The part's points lie one after the other: four at a time in the lanes of two vectors,
+    // their y in the odd lanes, each lane keeping its least and greatest as the loop below does.
+    const size_t end = partEnds[index];
+    size_t i = index == 0 ? 0 : partEnds[index - 1];
+    const DevicePoint* const at = points.data();
+    using TwoPoints = float __attribute__((vector_size(2 * sizeof(DevicePoint))));
+    if (i + 4 <= end) {
+        const TwoPoints top{rows.top, rows.top, rows.top, rows.top}, bottom{rows.bottom, rows.bottom, rows.bottom, rows.bottom};
+        TwoPoints low[2] = {top, top}, high[2] = {bottom, bottom};
+        for (; i + 4 <= end; i += 4) {
+            for (int half = 0; half < 2; ++half) {
+                TwoPoints v;
+                std::memcpy(&v, at + i + 2 * half, sizeof v);
+                low[half] = v < low[half] ? v : low[half];
+                high[half] = v > high[half] ? v : high[half];
+            }
+        }
+        for (int half = 0; half < 2; ++half)
+            for (int lane = 1; lane < 4; lane += 2) {
+                rows.top = std::min(rows.top, low[half][lane]);
+                rows.bottom = std::max(rows.bottom, high[half][lane]);
+            }
+    }
+    for (; i < end; ++i) {
+        rows.top = std::min(rows.top, at[i].y);
+        rows.bottom = std::max(rows.bottom, at[i].y);
+    }
+    return rows;
+}
+
+void Scene::noteRows()
+{
+    partRows.reserve(partEnds.size());
+    for (size_t i = partRows.size(); i < partEnds.size(); ++i) partRows.push_back(rowsOfPart(uint32_t(i)));
+}
+
 void Scene::append(Scene&& part, uint32_t dataSet)
 {
+    noteRows();
+    part.noteRows();
     const uint32_t itemBase = uint32_t(items.size()), partBase = uint32_t(partEnds.size());
     const uint32_t pointBase = uint32_t(points.size()), valueBase = uint32_t(values.size());
     appendShifted(items, part.items, [&](SceneItem& item) {
@@ -76,6 +119,7 @@ void Scene::append(Scene&& part, uint32_t dataSet)
     appendShifted(texts, part.texts, [&](SceneText& text) { text.item += itemBase; });
     appendShifted(points, part.points, [](DevicePoint&) {});
     appendShifted(partEnds, part.partEnds, [&](uint32_t& end) { end += pointBase; });
+    appendShifted(partRows, part.partRows, [](PartRows&) {});
     appendShifted(values, part.values, [](double&) {});
     appendShifted(objects, part.objects, [](std::shared_ptr<ChartObject>&) {});
 }
@@ -118,6 +162,7 @@ void cutBack(Scene& scene, const SceneReach& to)
     scene.texts.resize(to.texts);
     scene.points.resize(to.points);
     scene.partEnds.resize(to.partEnds);
+    scene.partRows.resize(std::min(scene.partRows.size(), to.partEnds));
     scene.values.resize(to.values);
     scene.objects.resize(to.objects);
 }
@@ -192,6 +237,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         // A run's reader goes with its scratch space once the run is read, on the run's thread.
         const auto finished = [&](size_t r) {
             runs[r].read = nullptr;
+            runs[r].part.noteRows();  // here, beside the other runs, rather than when appended
             std::lock_guard g(appendLock);
             read[r] = 1;
             appendReadRuns();

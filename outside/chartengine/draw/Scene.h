@@ -55,6 +55,12 @@ struct SceneText {
     QString text;
 };
 
+// The least and greatest y of a part's points, device pixels (the least above the greatest for a
+// part of no points).
+struct PartRows {
+    float top = 0, bottom = 0;
+};
+
 struct Scene {
     std::vector<SceneDataSet> dataSets;  // in rising intended usage
     std::vector<SceneItem> items;        // in reading order, data set by data set
@@ -63,6 +69,8 @@ struct Scene {
     // the numbers beside them.
     std::vector<DevicePoint> points;
     std::vector<uint32_t> partEnds;
+    // The rows of the parts [0, partRows.size()), worked out on the threads that read them.
+    std::vector<PartRows> partRows;
     std::vector<double> values;
     // Collected for picking only: each item's object, by item.
     std::vector<std::shared_ptr<ChartObject>> objects;
@@ -84,8 +92,12 @@ struct Scene {
         partEnds.push_back(uint32_t(points.size()));
         return true;
     }
-    // Appends the items, texts, geometry and objects of a part of the scene read on its own (no
-    // data sets), its items given to data set `dataSet`, and leaves the part empty.
+    // The rows of part i's points.
+    PartRows rowsOfPart(uint32_t index) const;
+    // Works out the rows of the parts after those in partRows.
+    void noteRows();
+    // Appends the items, texts, geometry (with its rows) and objects of a part of the scene read
+    // on its own (no data sets), its items given to data set `dataSet`, and leaves the part empty.
     void append(Scene&& part, uint32_t dataSet);
     // The memory the scene holds, bytes.
     size_t bytes() const;

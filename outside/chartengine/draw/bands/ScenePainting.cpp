@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <limits>
 
@@ -41,45 +40,12 @@ ScenePainting::ScenePainting(const Scene& scene, const std::vector<Presentation>
         if (shown[i].style != Style::None) byPriority_[std::clamp(shown[i].priority, 0, kPriorities - 1)].push_back(uint32_t(i));
 }
 
-ScenePainting::Rows ScenePainting::rowsOf(uint32_t firstPart, uint32_t partCount) const
-{
-    Rows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
-    if (partCount == 0) return rows;
-    // The parts' points lie one after the other: four at a time in the lanes of two vectors,
-    // their y in the odd lanes, each lane keeping its least and greatest as the loop below does.
-    const size_t end = scene_.partEnds[firstPart + partCount - 1];
-    size_t i = firstPart == 0 ? 0 : scene_.partEnds[firstPart - 1];
-    const DevicePoint* const points = scene_.points.data();
-    using TwoPoints = float __attribute__((vector_size(2 * sizeof(DevicePoint))));
-    if (i + 4 <= end) {
-        const TwoPoints top{rows.top, rows.top, rows.top, rows.top}, bottom{rows.bottom, rows.bottom, rows.bottom, rows.bottom};
-        TwoPoints low[2] = {top, top}, high[2] = {bottom, bottom};
-        for (; i + 4 <= end; i += 4) {
-            for (int half = 0; half < 2; ++half) {
-                TwoPoints v;
-                std::memcpy(&v, points + i + 2 * half, sizeof v);
-                low[half] = v < low[half] ? v : low[half];
-                high[half] = v > high[half] ? v : high[half];
-            }
-        }
-        for (int half = 0; half < 2; ++half)
-            for (int lane = 1; lane < 4; lane += 2) {
-                rows.top = std::min(rows.top, low[half][lane]);
-                rows.bottom = std::max(rows.bottom, high[half][lane]);
-            }
-    }
-    for (; i < end; ++i) {
-        rows.top = std::min(rows.top, points[i].y);
-        rows.bottom = std::max(rows.bottom, points[i].y);
-    }
-    return rows;
-}
-
 ScenePainting::Rows ScenePainting::partsRows(uint32_t firstPart, uint32_t partCount)
 {
     Rows rows{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
     for (uint32_t part = firstPart; part < firstPart + partCount; ++part) {
-        const Rows own = rowsOf(part, 1);
+        // Worked out as the part was read, or else here (the safety contour's).
+        const PartRows own = part < scene_.partRows.size() ? scene_.partRows[part] : scene_.rowsOfPart(part);
         partRows_[part] = {own.top, own.bottom};
         rows = {std::min(rows.top, own.top), std::max(rows.bottom, own.bottom)};
     }

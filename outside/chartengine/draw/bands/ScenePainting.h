@@ -54,8 +54,7 @@ private:
     struct Rows {
         float top = 0, bottom = 0;
     };
-    Rows rowsOf(uint32_t firstPart, uint32_t partCount) const;
-    // The same, each part's own kept in partRows_ (prepareBands).
+    // The rows of the parts' points, each part's own kept in partRows_ (prepareBands).
     Rows partsRows(uint32_t firstPart, uint32_t partCount);
     // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
     void addWork(const SceneItem& item, const Presentation& shown, Rows rows);

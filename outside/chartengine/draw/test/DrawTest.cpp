@@ -12,6 +12,7 @@
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
@@ -475,6 +476,64 @@ TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
             EXPECT_NE(image.pixelColor(390, y), depth) << scheme << " outside the coverage";
         }
     }
+}
+
+// The coverage a drawing works out on the screen while it looks for hidden data sets is taken
+// again for the data sets it reads, but only for the very record it was worked out from: a
+// record whose coverage or bounds changed meanwhile (a chart update) gets its own.
+TEST(DrawCoverage, ACoverageWorkedOutOnTheScreenServesOnlyTheSameRecord)
+{
+    korvan::test::TempProgramFolder home;
+    auto db = Database::open(home.path() / "charts" / "Worked", true, "Worked");
+    DataSetRecord set = addDepthCell(*db, "TE300011", 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    ASSERT_EQ(db->addDataSet(set), S_OK);
+    Projection projection;
+    projection.setScreenSize(QSize(400, 300));
+    ProjectionInit geometry;
+    geometry.center = pt(0.1, 50.1);
+    geometry.scale = 150000;
+    ASSERT_GE(projection.put(geometry), 0);
+    QImage image(400, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    Draw draw;
+    const DrawContext ctx{&painter, projection.screenRect(), &draw, &projection, nullptr, nullptr};
+    const QRegion screen(0, 0, 400, 300);
+
+    auto query = std::make_shared<Query>(db);
+    GeoRect area{};
+    ASSERT_GE(projection.planeToRect(Viewport().screenRectToPlane(ctx.rect), area), 0);
+    query->setScaleRange(geo::GeoCover(area), 120000, 150000, -1);
+    query->open();
+    ScreenCoverages worked;
+    EXPECT_TRUE(hiddenDataSets({query}, ctx, screen, worked).empty());
+    const auto it = worked.find({db.get(), set.id});
+    ASSERT_NE(it, worked.end());
+    const QRegion west = coverageRegion(set, ctx) & screen;
+    EXPECT_EQ(it->second.region, west);
+    EXPECT_TRUE(west.contains(QPoint(150, 150)));
+    EXPECT_FALSE(west.contains(QPoint(250, 150)));
+    EXPECT_EQ(screenCoverage(db.get(), set, ctx, screen, worked), west);
+
+    // What is kept is what is served: a marked region shows it is not worked out again.
+    const QRegion marked(5, 5, 1, 1);
+    it->second.region = marked;
+    EXPECT_EQ(screenCoverage(db.get(), set, ctx, screen, worked), marked);
+
+    DataSetRecord wider = set;  // its coverage widened to the whole cell
+    for (size_t i = 4; i < wider.coverage.size(); i += 2)
+        if (wider.coverage[i] == pt(0.1, 50.0).lon) wider.coverage[i] = pt(0.2, 50.0).lon;
+    DataSetRecord moved = set;  // its bounds changed
+    moved.info.bounds.east += 1000;
+    DataSetRecord other = set;  // another data set
+    other.id.bytes[15] ^= 1;
+    for (const DataSetRecord* changed : {&wider, &moved, &other})
+        EXPECT_EQ(screenCoverage(db.get(), *changed, ctx, screen, worked), coverageRegion(*changed, ctx) & screen);
+    EXPECT_TRUE(screenCoverage(db.get(), wider, ctx, screen, worked).contains(QPoint(250, 150)));
 }
 
 // A cell a degree across, drawn from its middle at every scale down to the largest, 1:1500,
