@@ -16,7 +16,8 @@ void RegionRows::set(const QRegion* region, int width, int height)
     boxWidth_ = std::max(box.width(), 0);
     boxHeight_ = std::max(box.height(), 0);
     if (!spanned_) return;
-    rows_.assign(size_t(height), Row{});
+    // Only the box's rows: a band of a frame clipped to its rows holds no others.
+    rows_.assign(size_t(boxHeight_), Row{});
     spans_.clear();
     // The region's rectangles come in bands from top to bottom, left to right within a band:
     // each row's spans are those of its band, one after the other.
@@ -24,10 +25,11 @@ void RegionRows::set(const QRegion* region, int width, int height)
     for (const QRect* band = region->begin(); band != end;) {
         const QRect* next = band;
         while (next != end && next->top() == band->top()) ++next;
-        for (int y = std::max(band->top(), 0); y <= std::min(band->bottom(), height - 1); ++y) {
-            rows_[size_t(y)].first = uint32_t(spans_.size());
+        for (int y = std::max(band->top(), boxTop_); y <= std::min(band->bottom(), boxTop_ + boxHeight_ - 1); ++y) {
+            Row& row = rows_[size_t(y - boxTop_)];
+            row.first = uint32_t(spans_.size());
             for (const QRect* r = band; r != next; ++r) spans_.emplace_back(r->left(), r->right() + 1);
-            rows_[size_t(y)].last = uint32_t(spans_.size());
+            row.last = uint32_t(spans_.size());
         }
         band = next;
     }

@@ -34,10 +34,11 @@ public:
     int rowsBottom() const { return rowsBottom_; }
     // Whether the clip is a region of more than one rectangle: only then do rows have spans.
     bool spanned() const { return spanned_; }
-    // The spans of row y of the frame (spanned() only), left to right.
+    // The spans of row y of the frame (spanned() only), left to right: none outside the box.
     std::span<const Span> spansOf(int y) const
     {
-        const Row& row = rows_[size_t(y)];
+        if (unsigned(y - boxTop_) >= unsigned(boxHeight_)) return {};
+        const Row& row = rows_[size_t(y - boxTop_)];
         return {spans_.data() + row.first, row.last - row.first};
     }
     bool contains(int x, int y) const
@@ -57,7 +58,7 @@ private:
     QRect bounds_;
     int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0;
     int rowsTop_ = 0, rowsBottom_ = -1;
-    std::vector<Row> rows_;
+    std::vector<Row> rows_;  // the box's rows, from its top
     std::vector<Span> spans_;
 };
 
