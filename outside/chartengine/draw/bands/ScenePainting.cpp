@@ -46,7 +46,7 @@ ScenePainting::Rows ScenePainting::partsRows(uint32_t firstPart, uint32_t partCo
     for (uint32_t part = firstPart; part < firstPart + partCount; ++part) {
         // Worked out as the part was read, or else here (the safety contour's).
         const PartRows own = part < scene_.partRows.size() ? scene_.partRows[part] : scene_.rowsOfPart(part);
-        partRows_[part] = {own.top, own.bottom};
+        partRows_[part] = own;
         rows = {std::min(rows.top, own.top), std::max(rows.bottom, own.bottom)};
     }
     return rows;
@@ -95,7 +95,7 @@ void ScenePainting::addWork(const SceneItem& item, const Presentation& shown, Ro
 bool ScenePainting::prepareBands(QRect frame)
 {
     itemRows_.assign(scene_.items.size(), Rows{});
-    partRows_.assign(scene_.partEnds.size(), ObjectPainter::PartRows{});
+    partRows_.assign(scene_.partEnds.size(), PartRows{});
     spans_.assign(scene_.items.size(), BoundingPixels{});
     insideFrameClip_.assign(scene_.items.size(), false);
     const size_t height = size_t(std::max(frame.height(), 0));

@@ -51,9 +51,7 @@ public:
     void paint(const DrawContext& ctx, int first, int end, const QRect* band) const;
 
 private:
-    struct Rows {
-        float top = 0, bottom = 0;
-    };
+    using Rows = PartRows;
     // The rows of the parts' points, each part's own kept in partRows_ (prepareBands).
     Rows partsRows(uint32_t firstPart, uint32_t partCount);
     // Adds the work of painting the item, whose points lie in `rows`, to the rows (prepareBands).
@@ -81,7 +79,7 @@ private:
     std::array<std::vector<uint32_t>, kPriorities> byPriority_;
     std::vector<Rows> itemRows_;     // by item (prepareBands)
     std::vector<Rows> contourRows_;  // by data set (prepareBands)
-    std::vector<ObjectPainter::PartRows> partRows_;  // by part of the items and contours painted (prepareBands)
+    std::vector<PartRows> partRows_;  // by part of the items and contours painted (prepareBands)
     std::vector<BoundingPixels> spans_;  // by item: the bounding pixels of a symbol a cut changes (prepareBands)
     std::vector<bool> insideFrameClip_;  // by item: such a symbol lies inside the whole frame's clip bounds (prepareBands)
     std::vector<float> rowWork_;     // by row of the frame (prepareBands)

@@ -67,6 +67,20 @@ DataSetRecord addDepthCell(Database& db, const std::string& name, int32_t usage,
     return set;
 }
 
+// A usage-3 cell `name` over 0..0.2 E, 50..50.2 N, its one depth area (0-1 m) over the whole
+// cell and its data coverage (M_COVR) the western half, 0..0.1 E.
+DataSetRecord addWestCoveredCell(Database& db, const std::string& name)
+{
+    DataSetRecord set = addDepthCell(db, name, 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
+    set.coverage = {0, 1, 0, 5};
+    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
+        set.coverage.push_back(p.lon);
+        set.coverage.push_back(p.lat);
+    }
+    EXPECT_EQ(db.addDataSet(set), S_OK);
+    return set;
+}
+
 // A usage-3 cell over 0..0.1 E, 50..50.1 N: shallow water (0-5 m) in the west half, deeper
 // water (10-20 m) in the east half, the 10 m contour between them, two soundings, a wreck of
 // 3.5 m in the deeper water and a red light.
@@ -454,13 +468,8 @@ TEST(DrawCoverage, ADataSetIsDrawnOnlyInsideItsCoverage)
 {
     korvan::test::TempProgramFolder home;
     auto db = Database::open(home.path() / "charts" / "Covered", true, "Covered");
-    DataSetRecord set = addDepthCell(*db, "TE300009", 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
-    set.coverage = {0, 1, 0, 5};
-    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
-        set.coverage.push_back(p.lon);
-        set.coverage.push_back(p.lat);
-    }
-    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const DataSetRecord set = addWestCoveredCell(*db, "TE300009");
+    ASSERT_FALSE(::testing::Test::HasFailure());
     for (int32_t scheme : {kDayBright, kNight}) {
         SnapshotRequest request;
         request.geometry.center = pt(0.1, 50.1);
@@ -485,13 +494,8 @@ TEST(DrawCoverage, ACoverageWorkedOutOnTheScreenServesOnlyTheSameRecord)
 {
     korvan::test::TempProgramFolder home;
     auto db = Database::open(home.path() / "charts" / "Worked", true, "Worked");
-    DataSetRecord set = addDepthCell(*db, "TE300011", 3, 0.0, 50.0, 0.2, 50.2, 0.0, 1.0);
-    set.coverage = {0, 1, 0, 5};
-    for (const GeoPoint& p : {pt(0.0, 50.0), pt(0.1, 50.0), pt(0.1, 50.2), pt(0.0, 50.2), pt(0.0, 50.0)}) {
-        set.coverage.push_back(p.lon);
-        set.coverage.push_back(p.lat);
-    }
-    ASSERT_EQ(db->addDataSet(set), S_OK);
+    const DataSetRecord set = addWestCoveredCell(*db, "TE300011");
+    ASSERT_FALSE(::testing::Test::HasFailure());
     Projection projection;
     projection.setScreenSize(QSize(400, 300));
     ProjectionInit geometry;
