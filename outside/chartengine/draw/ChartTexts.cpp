@@ -210,14 +210,18 @@ void drawChartTexts(QPainter& dc, const Scene& scene, const std::vector<Presenta
 
 void prepareChartTexts()
 {
-    GlyphThread::texts().post(
-        [] {
-            const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;()/-'&");
-            QImage scratch(2, 2, QImage::Format_RGB32);
-            QPainter painter(&scratch);
-            for (const bool italic : {false, true}) LaidOutTexts::of(textFont(italic)).draw(painter, QPointF(0, 0), sample);
-        },
-        false);
+    // Each font loaded, and then its letters pictured, as jobs of their own: a frame's texts,
+    // laid out and drawn ahead of them, wait for no more than the fonts' loading.
+    for (const bool italic : {false, true}) GlyphThread::texts().post([italic] { LaidOutTexts::of(textFont(italic)); }, false);
+    for (const bool italic : {false, true})
+        GlyphThread::texts().post(
+            [italic] {
+                const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;()/-'&");
+                QImage scratch(2, 2, QImage::Format_RGB32);
+                QPainter painter(&scratch);
+                LaidOutTexts::of(textFont(italic)).draw(painter, QPointF(0, 0), sample);
+            },
+            false);
 }
 
 }  // namespace ce

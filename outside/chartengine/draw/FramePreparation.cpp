@@ -74,21 +74,28 @@ private:
 
 void prepareFrames(const std::shared_ptr<Database>& db)
 {
-    growHeapsInSteps();  // before the frame threads make their heaps
-    // The S-57 dictionary, which the frames' first reads look class codes up in, read once.
-    static std::once_flag dictionary;
-    std::call_once(dictionary, [] { AheadWork::start([] { Dictionary::standard(); }); });
-    // The store's first reads cut to equal work, with a read connection open for them.
-    if (db) AheadWork::start([db] { db->foretellRowWork(); });
-    SafetyContourCache::instance().prepare(db);
-    store::frameThreads();  // started now, not by the first frame
-    // Each on its glyph thread: the soundings' figures, which a frame's painting asks for, and the
-    // chart texts' fonts, which it comes to after. The figures' font is loaded first (with it the
-    // machine's font configuration is read): a font's loading holds Qt's font database, so the
-    // chart texts' fonts wait for it, and then load while the figures are pictured.
+    growHeapsInSteps();  // before the frame threads and the glyph threads make their heaps
+    // First, as the longest of these: each on its glyph thread, the soundings' figures, which a
+    // frame's painting asks for, and the chart texts' fonts, which it comes to after. The
+    // figures' font is loaded first (with it the machine's font configuration is read): a font's
+    // loading holds Qt's font database, so the chart texts' fonts wait for it, and then load
+    // while the figures are pictured.
     prepareSoundingFigures();
     GlyphThread::texts().post([] { AliasedTexts::of(soundingFont(kSoundingMetresPixels)); }, false);
     prepareChartTexts();
+    // The S-57 dictionary, which the frames' first reads look class codes up in, read once.
+    static std::once_flag dictionary;
+    std::call_once(dictionary, [] { AheadWork::start([] { Dictionary::standard(); }); });
+    // The read connections of the frame threads opened, the store's first reads cut to equal
+    // work, and the rows of its data sets listed.
+    if (db)
+        AheadWork::start([db] {
+            db->openReadConnections();
+            db->foretellRowWork();
+            db->foretellDataSetRows();
+        });
+    SafetyContourCache::instance().prepare(db);
+    store::frameThreads();  // started now, not by the first frame
 }
 
 }  // namespace ce

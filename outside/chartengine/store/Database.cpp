@@ -1115,19 +1115,27 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     return read >= 0 && !viewHeld ? whole() : read;
 }
 
+namespace {
+
+// Whether the store holds no more rows than its opening reads through ahead of its first frames.
+bool fewEnoughToForetell(store::StatementPool& reads)
+{
+    static const std::string last = "SELECT max(row) FROM object";
+    const store::StatementPool::Lease get = reads.lease(last);
+    const int64_t lastRow = get->Step() ? get->Int(0) : 0;
+    get->Reset();
+    return lastRow <= Database::kMostForetoldRows;
+}
+
+}  // namespace
+
 HRESULT Database::foretellRowWork()
 {
     return guarded("Database::foretellRowWork", [&] {
-        static const std::string last = "SELECT max(row) FROM object";
         static const std::string sizes =
             "SELECT row, length(metrics) FROM object WHERE row > ?1 ORDER BY row LIMIT " + std::to_string(kForetoldRowsAtOnce);
         store::ReadConnections::Lease reader = readers_->lease();
-        {
-            const store::StatementPool::Lease get = reader.reads().lease(last);
-            const int64_t lastRow = get->Step() ? get->Int(0) : 0;
-            get->Reset();
-            if (lastRow > kMostForetoldRows) return S_FALSE;
-        }
+        if (!fewEnoughToForetell(reader.reads())) return S_FALSE;
         // In pieces, each its own short read: what is held stays small, and a store being written
         // meanwhile is never held up.
         std::vector<int64_t> rows;
@@ -1150,6 +1158,46 @@ HRESULT Database::foretellRowWork()
     });
 }
 
+HRESULT Database::foretellDataSetRows()
+{
+    return guarded("Database::foretellDataSetRows", [&] {
+        store::ReadConnections::Lease reader = readers_->lease();
+        if (!fewEnoughToForetell(reader.reads())) return S_FALSE;
+        const ContentRevision version = revisionNow();
+        reader.holdView();
+        const store::SetPlaces::Revision revision{version.otherWrites, version.ownWrites};
+        for (const DataSetRecord& set : *currentDataSets()) {
+            if (setPlaces_.ofDataSet(revision, set.id)) continue;
+            store::SetPlaces::Rows rows = rowsOfDataSet(reader.reads(), set.id);
+            // Kept only while nothing was written since the view was taken: then the data sets
+            // and their rows are the revision's.
+            if (revisionNow() != version) return S_FALSE;
+            setPlaces_.keepDataSet(revision, set.id, std::move(rows));
+        }
+        return S_OK;
+    });
+}
+
+HRESULT Database::openReadConnections()
+{
+    return guarded("Database::openReadConnections", [&] {
+        readers_->openAhead(kReadThreads);
+        return S_OK;
+    });
+}
+
+store::SetPlaces::Rows Database::rowsOfDataSet(store::StatementPool& reads, const GeoId& dataSet)
+{
+    static const std::string sql = "SELECT row FROM object WHERE dataset = ?1";
+    std::vector<int64_t> rows;
+    const store::StatementPool::Lease get = reads.lease(sql);
+    get->Bind(1, bytesOf(dataSet));
+    while (get->Step()) rows.push_back(get->Int(0));
+    get->Reset();
+    std::sort(rows.begin(), rows.end());
+    return std::make_shared<const std::vector<int64_t>>(std::move(rows));
+}
+
 std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                                const ContentRevision& version)
 {
@@ -1163,16 +1211,7 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
         objectRowsOf(ids);
         found = std::make_shared<const std::vector<int64_t>>(std::move(ids));
     }
-    if (!ofSet) {
-        static const std::string sql = "SELECT row FROM object WHERE dataset = ?1";
-        std::vector<int64_t> rows;
-        const store::StatementPool::Lease get = reads.lease(sql);
-        get->Bind(1, bytesOf(dataSet));
-        while (get->Step()) rows.push_back(get->Int(0));
-        get->Reset();
-        std::sort(rows.begin(), rows.end());
-        ofSet = std::make_shared<const std::vector<int64_t>>(std::move(rows));
-    }
+    if (!ofSet) ofSet = rowsOfDataSet(reads, dataSet);
     // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
     if ((searched || listed) && revisionNow() == version) {
         if (searched) setPlaces_.keepSearch(revision, window, found);

@@ -237,6 +237,15 @@ public:
     // all of it would cost more at its opening than its first frame gains (the reads record what
     // they meet, as ever).
     HRESULT foretellRowWork();
+    // Has the read connections of a read in runs (one for each of kReadThreads threads) opened
+    // now, on as many threads at once, so that the first such read finds them open. For a
+    // worker, when the store is opened.
+    HRESULT openReadConnections();
+    // Has the rows of each current data set's objects, which the first walks over an area look
+    // up, read now and kept while the store's contents stand. For a worker, when the store is
+    // opened; S_FALSE, and nothing kept, for a store of more than kMostForetoldRows rows, or when
+    // the store was written while they were read.
+    HRESULT foretellDataSetRows();
     static constexpr int64_t kMostForetoldRows = int64_t(1) << 18;
     static constexpr size_t kForetoldRowsAtOnce = 16384;
     // Some 350 rows make a view at 1:30 000: in runs of 64 they are read, and the caller's work on
@@ -316,6 +325,8 @@ private:
     // The sorted rows of `dataSet`'s objects whose rectangles meet `window`, read through `reads`
     // (whose view is held) from the kept rows where they are kept; `version` is the revision
     // taken before the view was, and what was read is kept when the revision still stands.
+    // The sorted rows of `dataSet`'s objects, read through `reads`.
+    store::SetPlaces::Rows rowsOfDataSet(store::StatementPool& reads, const GeoId& dataSet);
     std::vector<int64_t> rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                          const ContentRevision& version);
     // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns

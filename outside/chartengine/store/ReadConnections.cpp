@@ -3,6 +3,11 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "outside/sqlite/Connection.h"
 
@@ -72,6 +77,37 @@ ReadConnections::Lease ReadConnections::lease()
         }
     }
     return Lease(*this, std::make_unique<Reader>(file_));  // opened outside the lock
+}
+
+void ReadConnections::openAhead(size_t idle)
+{
+    size_t missing = 0;
+    {
+        std::lock_guard g(lock_);
+        missing = idle > idle_.size() ? idle - idle_.size() : 0;
+    }
+    if (missing == 0) return;
+    std::vector<std::unique_ptr<Reader>> opened(missing);
+    std::vector<std::exception_ptr> failed(missing);
+    const auto open = [&](size_t i) {
+        try {
+            opened[i] = std::make_unique<Reader>(file_);
+        } catch (...) {
+            failed[i] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> openers;
+        for (size_t i = 1; i < missing; ++i) openers.emplace_back(open, i);
+        open(0);
+    }
+    {
+        std::lock_guard g(lock_);
+        for (std::unique_ptr<Reader>& reader : opened)
+            if (reader) idle_.push_back(std::move(reader));
+    }
+    for (const std::exception_ptr& e : failed)
+        if (e) std::rethrow_exception(e);
 }
 
 void ReadConnections::giveBack(std::unique_ptr<Reader> reader)

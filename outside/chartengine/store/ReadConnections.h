@@ -50,6 +50,10 @@ public:
 
     // A connection of the caller's alone; throws korvan::sql::Error when none can be opened.
     Lease lease();
+    // Opens connections, each on a thread of its own at once, until `idle` are kept for the
+    // next leases: for a worker, so that a read split over that many threads finds them open.
+    // Throws korvan::sql::Error when one cannot be opened (those that were opened are kept).
+    void openAhead(size_t idle);
 
 private:
     void giveBack(std::unique_ptr<Reader> reader);

@@ -575,6 +575,31 @@ TEST_F(DatabaseTest, ForetoldRowWorkCutsTheFirstReadInRunsByTheObjectsSizes)
     EXPECT_LT(runs[largeRun].size(), Database::kLeastRowsPerRun / 2);
 }
 
+// The rows of the data sets listed ahead serve the walks only while the store stands: what is
+// written after (through the store or another connection) the next walk sees.
+TEST_F(DatabaseTest, DataSetRowsListedAheadServeTheWalksUntilTheStoreIsWritten)
+{
+    const geo::GeoCover here(rect(-0.9, 50.1, -0.1, 50.9));
+    auto fresh = Database::open(home / "charts" / "Demo", false);
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(fresh->foretellDataSetRows(), S_OK);
+    const auto walked = [&] {
+        std::vector<GeoId> ids;
+        fresh->forEachObjectIn(here, 0, &harbour.id, [&](std::shared_ptr<ChartObject> o) {
+            ids.push_back(o->id());
+            return true;
+        });
+        return ids;
+    };
+    EXPECT_EQ(walked(), std::vector<GeoId>{makeObjectId(550, 1, 1, harbour.cellName)});
+    ASSERT_EQ(fresh->addObject(wreck(harbour, 7, pt(-0.4, 50.4))), S_OK);
+    EXPECT_EQ(walked().size(), 2u);
+    ASSERT_EQ(fresh->foretellDataSetRows(), S_OK);
+    korvan::sql::Connection other(home / "charts" / "Demo" / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    other.Exec("DELETE FROM object_rtree; DELETE FROM object");
+    EXPECT_TRUE(walked().empty());
+}
+
 // A walk ended by its visitor (a drawing given up for a newer one) reads no further objects,
 // on one thread or on several.
 TEST_F(DatabaseTest, AWalkInRunsEndedByItsVisitorReadsNoFurther)
