@@ -86,14 +86,15 @@ void prepareFrames(const std::shared_ptr<Database>& db)
     // The S-57 dictionary, which the frames' first reads look class codes up in, read once.
     static std::once_flag dictionary;
     std::call_once(dictionary, [] { AheadWork::start([] { Dictionary::standard(); }); });
-    // The read connections of the frame threads opened, the store's first reads cut to equal
-    // work, and the rows of its data sets listed.
-    if (db)
+    // The read connections of the frame threads opened; beside them, the store's first reads
+    // cut to equal work and the rows of its data sets listed.
+    if (db) {
+        AheadWork::start([db] { db->openReadConnections(); });
         AheadWork::start([db] {
-            db->openReadConnections();
             db->foretellRowWork();
             db->foretellDataSetRows();
         });
+    }
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame
 }

@@ -4,9 +4,10 @@
 // steps, the glyph threads' fonts loaded with the soundings' figures and the chart texts'
 // letters pictured (glyphs/GlyphThread.h: the frames' texts are drawn from them, so that no
 // frame thread loads fonts of its own), the S-57 dictionary read (on a thread of its own), the
-// read connections of the frame threads opened, the store's first reads in runs cut to equal
-// work by its rows' sizes and the rows of its data sets listed (on a thread of their own:
-// Database::openReadConnections, foretellRowWork, foretellDataSetRows), the safety contours of the store's data sets loaded or worked out
+// read connections of the frame threads opened (on threads of their own:
+// Database::openReadConnections), the store's first reads in runs cut to equal work by its rows'
+// sizes and the rows of its data sets listed (on a thread of their own: Database::foretellRowWork,
+// foretellDataSetRows), the safety contours of the store's data sets loaded or worked out
 // (on the safety contour cache's thread, which does it again after each chart load) and the
 // frame threads started. The caller waits for none of them; a frame that comes before the
 // contours are there waits for them no longer than it would take to build them itself.
