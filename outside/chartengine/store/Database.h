@@ -322,11 +322,11 @@ private:
     // of it lives: the objects of one read each hold it, so that threads reading at once count
     // their objects' holds apart instead of all on the store's one count.
     std::shared_ptr<Database> holdForOneRead();
+    // The sorted rows of `dataSet`'s objects, read through `reads`.
+    store::SetPlaces::Rows rowsOfDataSet(store::StatementPool& reads, const GeoId& dataSet);
     // The sorted rows of `dataSet`'s objects whose rectangles meet `window`, read through `reads`
     // (whose view is held) from the kept rows where they are kept; `version` is the revision
     // taken before the view was, and what was read is kept when the revision still stands.
-    // The sorted rows of `dataSet`'s objects, read through `reads`.
-    store::SetPlaces::Rows rowsOfDataSet(store::StatementPool& reads, const GeoId& dataSet);
     std::vector<int64_t> rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                          const ContentRevision& version);
     // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
