@@ -26,6 +26,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/test/OneDayTrackPeriod.h"
 #include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "overlay/OverlayPainter.h"
@@ -182,7 +183,9 @@ TEST_F(TForm1OverlayTest, CursorReadoutsFollowTheMouseAndThePastTrackIsInTheChar
     ASSERT_GE(form->PositionSensorInUse(), 0);
     const ce::GeoPoint own = sentences::PositionSensors[0].position;
 
-    // A past track west of own ship in the track ring, drawn into the chart image on repaint.
+    // A past track west of own ship in the track ring, drawn into the chart image on repaint;
+    // its points of the last ten minutes are in the past track's period at any hour.
+    const test::OneDayTrackPeriod oneDay;
     ce::GeoPoint p{};
     ce::geo::DirPosComputation(own, p, -M_PI / 2, 0.5);
     const int32_t now = int32_t(std::time(nullptr));

@@ -23,6 +23,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/NoaaChartFixture.h"
+#include "mainwindow/test/OneDayTrackPeriod.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -160,13 +161,7 @@ TEST_F(ObjectInformationStartupTest, TheQueryToolShowsAPointOfTheRecentOwnTrack)
                                  .timeSeconds = now - 600 * int32_t(pixels.size() - i)};
     }
     block.track_ring_index = int32_t(pixels.size());
-    // The period of one day reaches back to yesterday's midnight: the points are in it at any
-    // hour (the default period, today, leaves out what was before midnight).
-    struct OneDayPeriod {
-        const double kept = core::IniGlobals.track_select_last_num_days;
-        OneDayPeriod() { core::IniGlobals.track_select_last_num_days = 1; }
-        ~OneDayPeriod() { core::IniGlobals.track_select_last_num_days = kept; }
-    } oneDay;
+    const test::OneDayTrackPeriod oneDay;
     form->TrackBtn->setChecked(true);
     form->RepaintChart();
     const overlay::ChartLayerPainter& layer = *mariners->program.chartLayer;
