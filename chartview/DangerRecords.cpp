@@ -265,6 +265,23 @@ void AddDangerRecord(DangerList& list, TDangerObject record, int32_t keepTime, b
     list.push_back(std::move(record));
 }
 
+std::shared_ptr<ce::safety::SafetyResults> WithoutHoldingCautionAreas(ce::safety::SafetyResults& results,
+                                                                       std::span<const ce::GeoPoint> outline)
+{
+    std::vector<std::shared_ptr<ce::safety::SafetyResultItem>> kept;
+    kept.reserve(results.size());
+    results.rewind();
+    for (std::shared_ptr<ce::safety::SafetyResultItem> item; results.next(item) == S_OK;) {
+        const std::shared_ptr<ce::ChartObject> object = item->object();
+        if (object && object->primitive() == kGeometryArea && ce::safety::isCautionAreaClass(object->classCode()) &&
+            !viewinggroups::ObjectMeetsZone(outline, object.get()))
+            continue;
+        kept.push_back(std::move(item));
+    }
+    results.rewind();
+    return std::make_shared<ce::safety::SafetyResults>(std::move(kept));
+}
+
 HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& set)
 {
     try {
@@ -272,12 +289,7 @@ HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& s
             const std::shared_ptr<ce::ChartObject> object = item->object();
             if (!object) continue;
             const int32_t geometry = object->primitive();
-            // A caution area that holds the whole check piece without its edge crossing it is
-            // not a finding of this piece.
             const int32_t classCode = object->classCode();
-            if (geometry == kGeometryArea && ce::safety::isCautionAreaClass(classCode) &&
-                !viewinggroups::ObjectMeetsZone(set.checkGeometry, object.get()))
-                continue;
             addIdentifier(set, goGUID{object->database(), object->id()}, geometry, IsListedDangerClass(classCode));
             takePointIndexes(*item, geometry, set, object->id());
             if (set.objectCount() > kMaxLegObjects) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ double DangerNow();
 // A record's object fields from the object: id, class, area flag, value text, dates.
 void FillDangerObject(TDangerObject& record, const ce::ChartObject& object, double now);
 // Whether an object's cell is superseded or outdated, each cell read once in the cache's life
-// (one filing of findings: the cells do not change within it).
+// (one filing of findings, or a route check pass: the cells do not change within it).
 class CellFlagCache {
 public:
     bool flagged(const ce::ChartObject& object);
@@ -105,10 +106,17 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
 // and the new one is not added. Expired and not yet valid records are never added.
 void AddDangerRecord(DangerList& list, TDangerObject record, int32_t keepTimeSeconds, bool listA, double now);
 
-// The route check's reading of one run into the set's lists: listed classes into `second`,
-// others into `first` (areas appended, points and lines in front), sounding indexes into the
-// map. E_FAIL when the lists together exceed kMaxLegObjects (both are then emptied and the
-// too-many flag is set).
+// The items of one run of the route check over a piece (its closed outline), in their order,
+// without the caution areas that hold the whole piece without their edge crossing it: those
+// are not findings of the piece. Each share of a piece's search takes its own out on the
+// thread that ran it.
+std::shared_ptr<ce::safety::SafetyResults> WithoutHoldingCautionAreas(ce::safety::SafetyResults& results,
+                                                                       std::span<const ce::GeoPoint> outline);
+
+// The route check's reading of one run, its holding caution areas taken out, into the set's
+// lists: listed classes into `second`, others into `first` (areas appended, points and lines in
+// front), sounding indexes into the map. E_FAIL when the lists together exceed kMaxLegObjects
+// (both are then emptied and the too-many flag is set).
 inline constexpr size_t kMaxLegObjects = 10000;
 korvan::win::HRESULT CheckLegDangers(ce::safety::SafetyResults& results, ZoneDangerObjects& set);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
@@ -178,12 +179,14 @@ void RouteCheck::Run()
             for (const auto& navigation : navigations) navigation->usePlaces(places);
             RouteFindingMap findings;
             found_.clear();
+            cells_ = {};
             for (const TRouteCheckLeg& leg : legs) {
                 PieceSearch search;
                 if (!SearchPiece(threads, navigations, leg, search) || !FilePiece(leg, search, safetyValue, findings)) return;
             }
             for (const auto& navigation : navigations) navigation->reset();
             found_.clear();
+            cells_ = {};
             size_t total = 0, a = 0, b = 0;
             {
                 std::lock_guard g(resultLock_);
@@ -291,6 +294,8 @@ bool RouteCheck::SearchShare(ce::safety::SafetyNavigation& navigation, const TRo
         searched.selected = navigation.setDatabase(entry.database);
         if (!ok(searched.selected)) continue;
         searched.run = navigation.run(searched.results, share);
+        if (ok(searched.run) && searched.results)
+            searched.results = WithoutHoldingCautionAreas(*searched.results, std::span<const GeoPoint>(leg.points.data(), count));
         if (share.part == 0 && ok(searched.run) && searched.results) {
             std::shared_ptr<ce::DataSetIterator> used;
             if (navigation.dataSetsUsed(used) == S_OK) searched.used = std::move(used);
@@ -356,7 +361,6 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
 {
     if (kind != kContourFindings && kind != kListedFindings) return;
     const double now = DangerNow();
-    CellFlagCache cells;
     std::lock_guard g(resultLock_);
     try {
         for (goGUID& id : ids) {
@@ -367,7 +371,7 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
                 continue;
             }
             if (!id.database) continue;
-            FillDangerObject(record, id, now, cells, found_);
+            FillDangerObject(record, id, now, cells_, found_);
             record.databaseName = DatabaseName(id.database.get());
             if (kind == kContourFindings) {
                 record.pointDanger = 0;

@@ -133,8 +133,10 @@ private:
     std::atomic<bool> noAlarm_{false};
     // The pass's view of the databases and ship height.
     std::vector<TMapViewDatabase> databases_;
-    // The objects the pass's searches found, for filing its findings.
+    // The objects the pass's searches found, and whether their cells are flagged, for filing its
+    // findings: the cells do not change within a pass.
     KnownObjects found_;
+    CellFlagCache cells_;
     bool excludeNonEnc_ = false;
     int32_t shipHeight_ = 0;
 };

@@ -326,6 +326,20 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
     EXPECT_EQ(h.view.center(), g.point);
 }
 
+// A caution area is a finding of the pieces its edge crosses, not of those it holds whole.
+TEST_F(RouteCheckTest, ACautionAreaIsAFindingOfThePiecesItsEdgeCrossesOnly)
+{
+    ASSERT_EQ(h.view.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    DangerList a, b;
+    // Leg 0 and the turn after it wholly inside the anchoring ban, leg 1 out across its eastern
+    // edge.
+    check(routePieces({{10.13, 54.07}, {10.14, 54.08}, {10.18, 54.08}}, 0.05), a, b);
+    std::vector<Finding> restricted;
+    for (const Finding& f : findings(b))
+        if (f.classCode == kRestricted) restricted.push_back(f);
+    EXPECT_EQ(restricted, (std::vector<Finding>{{1, 1, kRestricted}}));
+}
+
 TEST_F(RouteCheckTest, FindingsOfTheShownRouteAreHighlightedOnTheChart)
 {
     MapView& v = h.view;
