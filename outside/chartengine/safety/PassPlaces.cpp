@@ -16,6 +16,10 @@ namespace {
 // areas of a pass as wide as an ocean are cheaper read once than tiled.
 constexpr int64_t kMostTilesPerRectangle = 256;
 
+// A place whose box reaches more cells of its tile than this (a sixteenth of them) is looked at
+// by every search of the tile.
+constexpr int64_t kMostCellsPerPlace = 16;
+
 // Covers whose places are kept: the checkers of one search ask for the same cover at about the
 // same time.
 constexpr size_t kRecentCovers = 4;
@@ -23,6 +27,13 @@ constexpr size_t kRecentCovers = 4;
 constexpr int64_t kOffset = -int64_t(std::numeric_limits<int32_t>::min());
 
 int64_t column(int32_t units) { return (int64_t(units) + kOffset) >> PassPlaces::kTileShift; }
+
+// The cell of the tile at column (or row) `tile` that a position reaches, clamped to the tile.
+int64_t cellOf(int32_t units, int64_t tile)
+{
+    constexpr int64_t cells = PassPlaces::kCellsASide;
+    return std::clamp(((int64_t(units) + kOffset) >> PassPlaces::kCellShift) - tile * cells, int64_t(0), cells - 1);
+}
 
 GeoRect tileRectangle(int64_t x, int64_t y)
 {
@@ -89,8 +100,16 @@ HRESULT PassPlaces::find(const std::shared_ptr<Database>& database, const geo::G
                     out.clear();
                     return hr;
                 }
-                for (const Database::ObjectPlace& place : t->places)
-                    if (placeMeets(place.bounds, r)) found.push_back(place);
+                const auto look = [&](uint32_t i) {
+                    if (placeMeets(t->places[i].bounds, r)) found.push_back(t->places[i]);
+                };
+                for (uint32_t i : t->wide) look(i);
+                const int64_t west = cellOf(r.west, x), east = cellOf(r.east, x);
+                for (int64_t cy = cellOf(r.south, y); cy <= cellOf(r.north, y); ++cy)
+                    for (int64_t cx = west; cx <= east; ++cx) {
+                        const size_t cell = size_t(cy * kCellsASide + cx);
+                        for (uint32_t k = t->starts[cell]; k < t->starts[cell + 1]; ++k) look(t->members[k]);
+                    }
             }
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.row < b.row; });
         found.erase(std::unique(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.row == b.row; }),
@@ -111,16 +130,39 @@ HRESULT PassPlaces::tile(const std::shared_ptr<Database>& database, int64_t x, i
     auto read = std::make_shared<Tile>();
     const HRESULT hr = database->placesIn(geo::GeoCover(tileRectangle(x, y)), read->places);
     if (hr < 0) return hr;
+    index(x, y, *read);
     databases_.try_emplace(database.get(), database);
     tiles_.emplace(key, read);
     out = std::move(read);
     return S_OK;
 }
 
-HRESULT PassPlaces::objectsAtRows(Database& database, std::span<const int64_t> rows, const Database::RowVisitor& visit)
+void PassPlaces::index(int64_t x, int64_t y, Tile& tile)
 {
-    std::lock_guard g(reads_);
-    return database.objectsAtRows(rows, visit);
+    // The cells each place reaches, counted first, then filled in.
+    struct Reach {
+        int64_t west, south, east, north;
+    };
+    std::vector<Reach> reach(tile.places.size());
+    std::vector<uint32_t> counts(size_t(kCellsASide * kCellsASide) + 1, 0);
+    for (size_t i = 0; i < tile.places.size(); ++i) {
+        const GeoRect& b = tile.places[i].bounds;
+        Reach& at = reach[i];
+        at = {cellOf(b.west, x), cellOf(b.south, y), cellOf(b.east, x), cellOf(b.north, y)};
+        if (b.west > b.east || b.south > b.north || (at.east - at.west + 1) * (at.north - at.south + 1) > kMostCellsPerPlace) {
+            tile.wide.push_back(uint32_t(i));
+            at.west = 1, at.east = 0;  // in no cell
+            continue;
+        }
+        for (int64_t cy = at.south; cy <= at.north; ++cy)
+            for (int64_t cx = at.west; cx <= at.east; ++cx) ++counts[size_t(cy * kCellsASide + cx) + 1];
+    }
+    for (size_t c = 1; c < counts.size(); ++c) counts[c] += counts[c - 1];
+    tile.starts = counts;
+    tile.members.resize(counts.back());
+    for (size_t i = 0; i < tile.places.size(); ++i)
+        for (int64_t cy = reach[i].south; cy <= reach[i].north; ++cy)
+            for (int64_t cx = reach[i].west; cx <= reach[i].east; ++cx) tile.members[counts[size_t(cy * kCellsASide + cx)]++] = uint32_t(i);
 }
 
 void PassPlaces::clear()

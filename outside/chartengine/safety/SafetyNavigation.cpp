@@ -302,7 +302,7 @@ HRESULT SafetyNavigation::search(std::vector<std::shared_ptr<SafetyResultItem>>&
     const Database::RowVisitor keep = [&](int64_t row, std::shared_ptr<ChartObject> object) {
         objects_[{database_.get(), row}] = std::move(object);
     };
-    if ((places_ ? places_->objectsAtRows(*database_, unread, keep) : database_->objectsAtRows(unread, keep)) < 0) return E_FAIL;
+    if (database_->objectsAtRows(unread, keep) < 0) return E_FAIL;
     for (const auto& [row, order] : meeting) {
         const auto kept = objects_.find({database_.get(), row});
         if (kept == objects_.end() || !kept->second) continue;  // removed since its place was read

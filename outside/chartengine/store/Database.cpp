@@ -1333,14 +1333,19 @@ HRESULT Database::objectsAtRows(std::span<const int64_t> rows, const RowVisitor&
             at = std::to_chars(at, list.data() + list.size(), rows[i]).ptr;
         }
         *at++ = ']';
-        const store::StatementPool::Lease get = reads_->lease(sql);
-        get->BindText(1, std::string_view(list.data(), size_t(at - list.data())));
-        bool any = false;
-        while (get->Step()) {
-            visit(get->Int(0), objectFromRow(*get));
-            any = true;
-        }
-        return any ? S_OK : S_FALSE;
+        const auto read = [&](store::StatementPool& reads) {
+            const store::StatementPool::Lease get = reads.lease(sql);
+            get->BindText(1, std::string_view(list.data(), size_t(at - list.data())));
+            bool any = false;
+            while (get->Step()) {
+                visit(get->Int(0), objectFromRow(*get));
+                any = true;
+            }
+            return any ? S_OK : S_FALSE;
+        };
+        if (db_->InTransaction()) return read(*reads_);
+        const store::ReadConnections::Lease reader = readers_->lease();
+        return read(reader.reads());
     });
 }
 

@@ -274,7 +274,9 @@ public:
     // The object kept at a storage row; E_INVALIDARG when there is none.
     HRESULT objectAtRow(int64_t row, std::shared_ptr<ChartObject>& out);
     // The objects kept at several rows, read in one go and handed with their rows in storage
-    // order; rows that hold none are passed over. S_FALSE when none was handed.
+    // order; rows that hold none are passed over. S_FALSE when none was handed. Read through a
+    // read connection of the caller's own, so that several threads read at once, unless a
+    // transaction is open on the store's connection (whose writes the read then sees).
     using RowVisitor = std::function<void(int64_t row, std::shared_ptr<ChartObject> object)>;
     HRESULT objectsAtRows(std::span<const int64_t> rows, const RowVisitor& visit);
 

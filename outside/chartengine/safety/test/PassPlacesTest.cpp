@@ -125,6 +125,14 @@ void expectSamePlaces(const std::vector<Database::ObjectPlace>& got, const std::
 TEST_F(MultiBandStore, ThePassesPlacesAreTheStoresInItsOrder)
 {
     const double c = kCentreLon, l = kCentreLat, w = width, h = height;
+    // A square of `reach` units either side of the corner of the grid of 2^shift units nearest
+    // the bands' centre.
+    const auto corner = [&](int shift, int32_t reach) {
+        const int64_t size = int64_t(1) << shift, offset = int64_t(1) << 31;
+        const auto snap = [&](int32_t u) { return int32_t((int64_t(u) + offset + size / 2) / size * size - offset); };
+        const int32_t x = snap(geo::deg2nrm(c)), y = snap(geo::latDeg2nrm(l));
+        return GeoRect{x - reach, y - reach, x + reach, y + reach};
+    };
     struct Case {
         const char* what;
         std::vector<GeoRect> rects;
@@ -140,6 +148,18 @@ TEST_F(MultiBandStore, ThePassesPlacesAreTheStoresInItsOrder)
          }()},
         {"strips overlapping each other", {rect(c - 0.2, l - 0.05, c + 0.1, l), rect(c - 0.1, l - 0.01, c + 0.2, l + 0.05)}},
         {"a thin line of latitude", {rect(c - w, l, c + w, l)}},
+        {"a point where four tiles meet", {corner(PassPlaces::kTileShift, 0)}},
+        {"a point where four cells of a tile meet", {corner(PassPlaces::kCellShift, 0)}},
+        {"a cell's width across a corner of tiles", {corner(PassPlaces::kTileShift, int32_t(1) << PassPlaces::kCellShift)}},
+        {"thirty small rectangles scattered over the bands", [&] {
+             std::vector<GeoRect> scattered;
+             for (int k = 0; k < 30; ++k) {
+                 const double x = c + w * (std::fmod(k * 0.618034, 1.0) - 0.5), y = l + h * (std::fmod(k * 0.414214, 1.0) - 0.5);
+                 const double size = 0.0005 * (1 + k % 7);
+                 scattered.push_back(rect(x, y, x + size, y + size / 2));
+             }
+             return scattered;
+         }()},
         {"far from every cell", {rect(c + 20, l + 10, c + 20.1, l + 10.1)}},
         {"wider than the tiles serve", {rect(c - 40, l - 20, c + 40, l + 20)}},
     };

@@ -315,6 +315,32 @@ TEST_F(DatabaseTest, PlacesNameTheObjectsOfTheSameSearch)
     EXPECT_TRUE(std::ranges::is_sorted(handed));
     EXPECT_EQ(db->objectsAtRows(std::vector<int64_t>{1'000'000}, [](int64_t, std::shared_ptr<ChartObject>) { FAIL(); }), S_FALSE);
     EXPECT_EQ(db->objectsAtRows({}, [](int64_t, std::shared_ptr<ChartObject>) { FAIL(); }), S_FALSE);
+
+    // Threads reading at once each get every object.
+    {
+        std::vector<size_t> counts(4, 0);
+        std::vector<std::jthread> readers;
+        for (size_t& count : counts)
+            readers.emplace_back([&] { db->objectsAtRows(rows, [&](int64_t, std::shared_ptr<ChartObject>) { ++count; }); });
+        readers.clear();
+        EXPECT_EQ(counts, std::vector<size_t>(4, places.size()));
+    }
+
+    // Inside a batch, what the batch wrote is read too.
+    rows.clear();
+    for (int64_t row = 1; row <= 1000; ++row) rows.push_back(row);
+    const auto idsAt = [&] {
+        std::vector<GeoId> ids;
+        EXPECT_EQ(db->objectsAtRows(rows, [&](int64_t, std::shared_ptr<ChartObject> object) { ids.push_back(object->id()); }), S_OK);
+        return ids;
+    };
+    const size_t stored = idsAt().size();
+    Database::Batch batch(*db);
+    const ObjectRecord added = wreck(harbour, 98, pt(-0.3, 50.3));
+    ASSERT_EQ(db->addObject(added), S_OK);
+    const std::vector<GeoId> ids = idsAt();
+    EXPECT_EQ(ids.size(), stored + 1);
+    EXPECT_EQ(std::ranges::count(ids, added.id), 1);
 }
 
 // A display scale leaves out the objects whose SCAMIN it passes; objects stored before the store
