@@ -26,13 +26,16 @@ constexpr size_t kRecentCovers = 4;
 
 constexpr int64_t kOffset = -int64_t(std::numeric_limits<int32_t>::min());
 
-int64_t column(int32_t units) { return (int64_t(units) + kOffset) >> PassPlaces::kTileShift; }
+// The column (or row) of the grid of 2^shift units a side that a position lies in.
+int64_t gridIndex(int32_t units, int shift) { return (int64_t(units) + kOffset) >> shift; }
+
+int64_t column(int32_t units) { return gridIndex(units, PassPlaces::kTileShift); }
 
 // The cell of the tile at column (or row) `tile` that a position reaches, clamped to the tile.
 int64_t cellOf(int32_t units, int64_t tile)
 {
     constexpr int64_t cells = PassPlaces::kCellsASide;
-    return std::clamp(((int64_t(units) + kOffset) >> PassPlaces::kCellShift) - tile * cells, int64_t(0), cells - 1);
+    return std::clamp(gridIndex(units, PassPlaces::kCellShift) - tile * cells, int64_t(0), cells - 1);
 }
 
 GeoRect tileRectangle(int64_t x, int64_t y)

@@ -58,6 +58,7 @@ private:
         // the 180th meridian, are in `wide`, which every search looks at.
         std::vector<uint32_t> starts, members, wide;
     };
+    // Lists the places of the tile at grid column x and row y by the cells they reach.
     static void index(int64_t x, int64_t y, Tile& tile);
     using TileKey = std::tuple<const Database*, int64_t, int64_t>;
     HRESULT find(const std::shared_ptr<Database>& database, const geo::GeoCover& cover, Places& out);
