@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <span>
+#include <stdexcept>
 
 #include "chartview/DangerCheckWorker.h"
 #include "chartview/MapView.h"
@@ -169,42 +170,81 @@ void RouteCheck::Run()
                 EmptyPass();
                 continue;
             }
-            double safetyValue = 0;
-            if (!Configure(navigations, contour, safetyValue)) {
-                view_.TraceFromWorker("RouteCheckWorker", "the safety check could not be configured");
-                return;
-            }
-            // The places of the pass's objects, read once and shared by every thread of the pass.
-            const auto places = std::make_shared<ce::safety::PassPlaces>();
-            for (const auto& navigation : navigations) navigation->usePlaces(places);
+            // A pass that fails is told as one: what it filed before, and a "Check failure" of the
+            // piece it had come to. The next request checks again.
+            PieceAt at{legs.front().legIndex, legs.front().partNumber};
             RouteFindingMap findings;
-            found_.clear();
-            cells_ = {};
-            for (const TRouteCheckLeg& leg : legs) {
-                PieceSearch search;
-                if (!SearchPiece(threads, navigations, leg, search) || !FilePiece(leg, search, safetyValue, findings)) return;
+            try {
+                const bool done = Pass(threads, navigations, contour, legs, at, findings);
+                EndPass(navigations);
+                if (!done) return;  // stopped
+                PublishPass(std::move(findings));
+            } catch (const std::exception& e) {
+                view_.TraceFromWorker("RouteCheckWorker", e.what());
+                EndPass(navigations);
+                if (!thread_.running()) return;
+                FailedPass(at, std::move(findings));
             }
-            for (const auto& navigation : navigations) navigation->reset();
-            found_.clear();
-            cells_ = {};
-            size_t total = 0, a = 0, b = 0;
-            {
-                std::lock_guard g(resultLock_);
-                OrderRouteCheckResults(listA_, listB_);
-                a = listA_.size();
-                b = listB_.size();
-                total = a + b;
-            }
-            if (total > kMaxHighlightedRouteResults) view_.SetRouteHighlightFlags(0);
-            {
-                std::lock_guard g(mapLock_);
-                (primary_ ? route1_ : route2_) = std::make_shared<const RouteFindingMap>(std::move(findings));
-            }
-            view_.NotifyOwner(kNotifyRouteCheckResults, int32_t(a), int32_t(b));
         }
     } catch (const std::exception& e) {
+        // The worker's threads or engine objects could not be made, or a failed pass could not be
+        // told: the worker ends, and the next request starts it again.
         view_.TraceFromWorker("RouteCheckWorker", e.what());
     }
+}
+
+bool RouteCheck::Pass(korvan::threads::PartPool& threads, Navigations& navigations,
+                      const std::shared_ptr<ce::safety::SafetyContour>& contour, const std::vector<TRouteCheckLeg>& legs,
+                      PieceAt& at, RouteFindingMap& findings)
+{
+    double safetyValue = 0;
+    if (!Configure(navigations, contour, safetyValue)) throw std::runtime_error("the safety check could not be configured");
+    // The places of the pass's objects, read once and shared by every thread of the pass.
+    const auto places = std::make_shared<ce::safety::PassPlaces>();
+    for (const auto& navigation : navigations) navigation->usePlaces(places);
+    found_.clear();
+    cells_ = {};
+    for (const TRouteCheckLeg& leg : legs) {
+        at = {leg.legIndex, leg.partNumber};
+        PieceSearch search;
+        if (!SearchPiece(threads, navigations, leg, search) || !FilePiece(leg, search, safetyValue, findings)) return false;
+    }
+    return true;
+}
+
+void RouteCheck::EndPass(Navigations& navigations)
+{
+    for (const auto& navigation : navigations) navigation->reset();
+    found_.clear();
+    cells_ = {};
+}
+
+void RouteCheck::PublishPass(RouteFindingMap findings)
+{
+    size_t a = 0, b = 0;
+    {
+        std::lock_guard g(resultLock_);
+        OrderRouteCheckResults(listA_, listB_);
+        a = listA_.size();
+        b = listB_.size();
+    }
+    if (a + b > kMaxHighlightedRouteResults) view_.SetRouteHighlightFlags(0);
+    {
+        std::lock_guard g(mapLock_);
+        (primary_ ? route1_ : route2_) = std::make_shared<const RouteFindingMap>(std::move(findings));
+    }
+    view_.NotifyOwner(kNotifyRouteCheckResults, int32_t(a), int32_t(b));
+}
+
+void RouteCheck::FailedPass(PieceAt at, RouteFindingMap findings)
+{
+    {
+        std::lock_guard g(resultLock_);
+        TDangerObject failure = pieceRecord(at.legIndex, at.partNumber, DangerNow());
+        failure.classCode = kClassCheckFailure;
+        listB_.push_back(std::move(failure));
+    }
+    PublishPass(std::move(findings));
 }
 
 void RouteCheck::EmptyPass()
@@ -362,40 +402,37 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
     if (kind != kContourFindings && kind != kListedFindings) return;
     const double now = DangerNow();
     std::lock_guard g(resultLock_);
-    try {
-        for (goGUID& id : ids) {
-            TDangerObject record = pieceRecord(legIndex, partNumber, now);
-            if (kind == kListedFindings && !id.database && (id.id == FailureMarker().id || id.id == TooManyMarker().id)) {
-                record.classCode = id.id == FailureMarker().id ? kClassCheckFailure : kClassTooManyObjects;
-                listB_.push_back(std::move(record));
-                continue;
-            }
-            if (!id.database) continue;
-            FillDangerObject(record, id, now, cells_, found_);
-            record.databaseName = DatabaseName(id.database.get());
-            if (kind == kContourFindings) {
-                record.pointDanger = 0;
-                record.safetyContourObject = 1;
-                if (!DroppedByClearance(record.valueText, shipHeight)) {
-                    if (record.classCode == kClassFerryRoute || record.classCode == kClassTerritorialSea) {
-                        record.safetyContourObject = 0;
-                        listB_.push_back(std::move(record));
-                    } else {
-                        listA_.push_back(std::move(record));
-                    }
-                }
-            } else {
-                if (record.classCode == kClassSounding && set)
-                    if (auto it = set->pointIndexes.find(record.objectId); it != set->pointIndexes.end())
-                        record.indexList.assign(it->second.begin(), it->second.end());
-                listB_.push_back(std::move(record));
-            }
-            id.database.reset();
+    for (goGUID& id : ids) {
+        TDangerObject record = pieceRecord(legIndex, partNumber, now);
+        if (kind == kListedFindings && !id.database && (id.id == FailureMarker().id || id.id == TooManyMarker().id)) {
+            record.classCode = id.id == FailureMarker().id ? kClassCheckFailure : kClassTooManyObjects;
+            listB_.push_back(std::move(record));
+            continue;
         }
-    } catch (const std::exception&) {
-        // The records filed before stay.
+        if (!id.database) continue;
+        FillDangerObject(record, id, now, cells_, found_);
+        record.databaseName = DatabaseName(id.database.get());
+        if (kind == kContourFindings) {
+            record.pointDanger = 0;
+            record.safetyContourObject = 1;
+            if (!DroppedByClearance(record.valueText, shipHeight)) {
+                if (record.classCode == kClassFerryRoute || record.classCode == kClassTerritorialSea) {
+                    record.safetyContourObject = 0;
+                    listB_.push_back(std::move(record));
+                } else {
+                    listA_.push_back(std::move(record));
+                }
+            }
+        } else {
+            if (record.classCode == kClassSounding && set)
+                if (auto it = set->pointIndexes.find(record.objectId); it != set->pointIndexes.end())
+                    record.indexList.assign(it->second.begin(), it->second.end());
+            listB_.push_back(std::move(record));
+        }
+        id.database.reset();
     }
 }
+
 
 std::string RouteCheck::DatabaseName(const ce::Database* db) const
 {

@@ -8,7 +8,9 @@
 //
 // Operations run on the main thread; the worker meets them at three locks (leg queue, result
 // lists, finding maps), never holding two. After each pass the owner is told with code 5 and
-// the two counts (on the worker thread).
+// the two counts (on the worker thread). A pass that cannot be configured, or that fails on a
+// piece, is told the same way, with a "Check failure" record of the piece it had come to; the
+// worker then waits for the next request, which checks again.
 //
 // Each piece is searched on several threads at once: the worker and helpers of its own, all at
 // the lowest priority, each with a safety check object of its own that takes its share of the
@@ -107,9 +109,26 @@ private:
         std::vector<DatabaseSearch> databases;
     };
     using Navigations = std::vector<std::unique_ptr<ce::safety::SafetyNavigation>>;
+    // The piece a pass has come to.
+    struct PieceAt {
+        int32_t legIndex = 0, partNumber = 0;
+    };
 
     void Run();
     void EmptyPass();
+    // Checks the pieces of a request in their order, `at` following them, each piece's findings
+    // filed as it is done; false when the worker was stopped. Throws when the check cannot be
+    // configured or a piece cannot be checked.
+    bool Pass(korvan::threads::PartPool& threads, Navigations& navigations,
+              const std::shared_ptr<ce::safety::SafetyContour>& contour, const std::vector<TRouteCheckLeg>& legs, PieceAt& at,
+              RouteFindingMap& findings);
+    // The engine objects and the known objects of a pass let go, whether it ended or failed.
+    void EndPass(Navigations& navigations);
+    // Orders the result lists, publishes the finding map of the route checked and tells the owner.
+    void PublishPass(RouteFindingMap findings);
+    // The same for a pass that failed at `at`: a "Check failure" record of that piece is filed
+    // beside what the pass filed before.
+    void FailedPass(PieceAt at, RouteFindingMap findings);
     bool Configure(Navigations& navigations, const std::shared_ptr<ce::safety::SafetyContour>& contour, double& safetyValue);
     // False when the pass was cancelled.
     bool SearchPiece(korvan::threads::PartPool& threads, Navigations& navigations, const TRouteCheckLeg& leg, PieceSearch& out) const;

@@ -410,6 +410,33 @@ TEST_F(RouteCheckTest, AnEmptyQueueEmptiesTheResultsAndRoutesSwapAndClear)
     EXPECT_TRUE(a.empty() && b.empty());
 }
 
+// A pass that cannot be configured (the view's safety contour is no number) is told as any pass:
+// one "Check failure" of the route's first piece, nothing highlighted. The worker stays for the
+// next request, which, the contour mended, finds the route's dangers again.
+TEST_F(RouteCheckTest, APassThatCannotRunIsAFailureOfTheRouteAndTheNextRequestChecksAgain)
+{
+    MapView& v = h.view;
+    const std::vector<TRouteCheckLeg> pieces = routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05);
+    DangerList a, b;
+    check(pieces, a, b);
+    const std::vector<Finding> found = findings(b);
+    ASSERT_FALSE(found.empty());
+    using korvan::win::Variant;
+    Variant contour;
+    ASSERT_EQ(v.GetProperty(1, &contour), 0);
+    for (const Variant& unusable : {Variant(std::string("deep")), Variant()}) {
+        v.SetProperty(1, unusable);
+        check(pieces, a, b);
+        EXPECT_TRUE(a.empty());
+        EXPECT_EQ(findings(b), (std::vector<Finding>{{0, 1, kClassCheckFailure}}));
+        EXPECT_TRUE(v.routeCheck().ShownFindings()[0]->empty());
+        EXPECT_TRUE(v.routeCheck().running());
+    }
+    v.SetProperty(1, contour);
+    check(pieces, a, b);
+    EXPECT_EQ(findings(b), found);
+}
+
 // A stop while a long pass runs: the worker and the helpers that search with it end (the stop
 // joins them), and the pass is told at most once, whether the stop met it or came after it.
 TEST_F(RouteCheckTest, AStopDuringAPassEndsTheWorkerAndItsHelpers)
