@@ -1,5 +1,6 @@
 #include "platform/threads/PartPool.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,9 +26,24 @@ PartPool::~PartPool()
     threads_.clear();  // joins
 }
 
+size_t PartPool::processorsForThisProcess()
+{
+    // The processors the calling thread may run on (what taskset, a cpuset or the service
+    // manager's CPU affinity leave it), in a set sized for any machine's; the machine's own count
+    // where the set cannot be read.
+    const size_t machine = std::max(1u, std::thread::hardware_concurrency());
+    constexpr int kMostProcessors = 8192;
+    cpu_set_t* const set = CPU_ALLOC(kMostProcessors);
+    if (!set) return machine;
+    const size_t bytes = CPU_ALLOC_SIZE(kMostProcessors);
+    const int allowed = sched_getaffinity(0, bytes, set) == 0 ? CPU_COUNT_S(bytes, set) : 0;
+    CPU_FREE(set);
+    return allowed > 0 ? size_t(allowed) : machine;
+}
+
 size_t PartPool::helpersForThisMachine(size_t keepFree, size_t most)
 {
-    const size_t cores = std::thread::hardware_concurrency();
+    const size_t cores = processorsForThisProcess();
     return cores > keepFree ? std::min(cores - keepFree, most) : 0;
 }
 

@@ -36,8 +36,11 @@ public:
     // first exception caught is rethrown here once all are done.
     void run(size_t parts, const std::function<void(size_t part)>& part);
 
-    // The helpers beside a caller on this machine: one for each core beyond `keepFree`, at most
-    // `most`.
+    // The processors the calling thread may run on: those its affinity allows (a process held to
+    // some cores sees those), at least one.
+    static size_t processorsForThisProcess();
+    // The helpers beside a caller on this machine: one for each processor it may run on beyond
+    // `keepFree`, at most `most`.
     static size_t helpersForThisMachine(size_t keepFree, size_t most);
 
 private:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -25,6 +26,38 @@ std::chrono::nanoseconds processCpu()
     timespec t{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// A program held to some processors (taskset, a cpuset) sizes its pools to those, not to the
+// machine: threads beyond them would only take turns on the same processors. Each case runs on a
+// thread of its own, held to the first one or two processors the test may use.
+TEST(PartPool, HelpersAreCountedFromTheProcessorsTheProgramMayUse)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(PartPool::processorsForThisProcess(), size_t(CPU_COUNT(&allowed)));
+    std::vector<int> processors;
+    for (int i = 0; i < CPU_SETSIZE; ++i)
+        if (CPU_ISSET(i, &allowed)) processors.push_back(i);
+    struct Case {
+        size_t held, keepFree, most, helpers;
+    };
+    for (const Case c : {Case{1, 0, 8, 1}, Case{1, 1, 8, 0}, Case{2, 0, 8, 2}, Case{2, 1, 8, 1}, Case{2, 2, 8, 0}, Case{2, 0, 1, 1}}) {
+        if (c.held > processors.size()) continue;
+        SCOPED_TRACE(testing::Message() << c.held << " processors, " << c.keepFree << " kept free, at most " << c.most);
+        size_t counted = 0, helpers = 0;
+        std::thread([&] {
+            cpu_set_t held;
+            CPU_ZERO(&held);
+            for (size_t i = 0; i < c.held; ++i) CPU_SET(processors[i], &held);
+            if (sched_setaffinity(0, sizeof held, &held) != 0) return;
+            counted = PartPool::processorsForThisProcess();
+            helpers = PartPool::helpersForThisMachine(c.keepFree, c.most);
+        }).join();
+        EXPECT_EQ(counted, c.held);
+        EXPECT_EQ(helpers, c.helpers);
+    }
 }
 
 TEST(PartPool, EveryPartRunsOnceOnTheCallerAndThePoolsThreads)

@@ -19,6 +19,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/sqlite/Connection.h"
+#include "platform/threads/PartPool.h"
 #include "tests/TestSupport.h"
 
 namespace ce {
@@ -489,7 +490,7 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             std::vector<int> finished(Database::kMaxObjectRuns, 0);
             // The first run to end waits for another to be read (the runs are begun in any order):
             // runs are read on several threads at once.
-            const bool several = std::thread::hardware_concurrency() > 1;
+            const bool several = korvan::threads::PartPool::processorsForThisProcess() > 1;
             constexpr size_t kNone = SIZE_MAX;
             std::atomic<size_t> waiting{kNone};
             std::atomic<bool> another{false};
