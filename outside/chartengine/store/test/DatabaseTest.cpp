@@ -17,9 +17,9 @@
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/FrameThreads.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/sqlite/Connection.h"
-#include "platform/threads/PartPool.h"
 #include "tests/TestSupport.h"
 
 namespace ce {
@@ -489,8 +489,9 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             std::vector<std::set<std::thread::id>> threads(Database::kMaxObjectRuns);
             std::vector<int> finished(Database::kMaxObjectRuns, 0);
             // The first run to end waits for another to be read (the runs are begun in any order):
-            // runs are read on several threads at once.
-            const bool several = korvan::threads::PartPool::processorsForThisProcess() > 1;
+            // runs are read on several threads at once. A program that may use one processor only
+            // has no frame threads beside its own and reads the rows as one walk.
+            const bool several = store::frameThreads().threads() > 1;
             constexpr size_t kNone = SIZE_MAX;
             std::atomic<size_t> waiting{kNone};
             std::atomic<bool> another{false};
@@ -530,7 +531,7 @@ TEST_F(DatabaseTest, ObjectsReadInRunsComeInTheOrderOfOneWalk)
             }
             EXPECT_EQ(joined, walked);
             EXPECT_GT(walked.size(), objects / 2);
-            EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), 2);
+            EXPECT_GE(std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); }), several ? 2 : 1);
             if (several) {
                 EXPECT_GE(all.size(), 2u);
             }
@@ -599,7 +600,11 @@ TEST_F(DatabaseTest, ForetoldRowWorkCutsTheFirstReadInRunsByTheObjectsSizes)
         joined.insert(joined.end(), runs[run].begin(), runs[run].end());
     }
     EXPECT_EQ(joined, walked);
-    EXPECT_LT(runs[largeRun].size(), Database::kLeastRowsPerRun / 2);
+    if (store::frameThreads().threads() > 1) {
+        EXPECT_LT(runs[largeRun].size(), Database::kLeastRowsPerRun / 2);
+    } else {
+        EXPECT_EQ(runs[0].size(), objects);  // one processor: one walk
+    }
 }
 
 // The rows of the data sets listed ahead serve the walks only while the store stands: what is

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/FrameThreads.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
@@ -231,7 +232,7 @@ TEST_F(Queries, AFilterCallableOnAnyThreadIsAskedWhereTheRunsAreRead)
         EXPECT_EQ(all.handed, shown);
         EXPECT_EQ(all.hiddenHanded, 0u);
         EXPECT_EQ(all.done, 1u);
-        if (anyThread) {
+        if (anyThread && store::frameThreads().threads() > 1) {  // else one walk on the program's one processor
             EXPECT_GT(all.inLaterRuns, 0u) << "read in runs";
         } else {
             EXPECT_EQ(all.inLaterRuns, 0u);
