@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "outside/sqlite/Connection.h"
-#include "outside/sqlite/Error.h"
-#include "outside/sqlite/Statement.h"
 
 namespace ce::store {
 
@@ -32,26 +30,20 @@ struct ReadConnections::Reader {
           reads(db)
     {
         db.Exec(kReaderPragmas);
-        // The view's statements, taken with every lease that holds one: prepared once.
-        begin = korvan::sql::Statement(db, "BEGIN", korvan::sql::Reuse::Many);
-        firstRead = korvan::sql::Statement(db, "SELECT 1 FROM sqlite_schema LIMIT 1", korvan::sql::Reuse::Many);
-        commit = korvan::sql::Statement(db, "COMMIT", korvan::sql::Reuse::Many);
-    }
-    // Ends the read transaction; false when it cannot (the reader is not to be kept).
-    bool endView() noexcept
-    {
-        if (sqlite3_get_autocommit(db.Handle())) return true;
-        try {
-            commit.Run();
-            return true;
-        } catch (const korvan::sql::Error&) {
-            return false;
-        }
     }
     korvan::sql::Connection db;
     StatementPool reads;  // after db: the statements go before the connection
-    korvan::sql::Statement begin, firstRead, commit;
 };
+
+namespace {
+
+// Ends the reader's read transaction; false when it cannot (the reader is not to be kept).
+bool endView(sqlite3* db)
+{
+    return sqlite3_get_autocommit(db) || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
 
 ReadConnections::ReadConnections(std::filesystem::path file) : file_(std::move(file)) {}
 
@@ -63,7 +55,7 @@ ReadConnections::Lease::Lease(Lease&& other) noexcept : pool_(other.pool_), read
 
 ReadConnections::Lease::~Lease()
 {
-    if (reader_ && reader_->endView()) pool_.giveBack(std::move(reader_));
+    if (reader_ && endView(reader_->db.Handle())) pool_.giveBack(std::move(reader_));
 }
 
 StatementPool& ReadConnections::Lease::reads() const { return reader_->reads; }
@@ -71,8 +63,7 @@ StatementPool& ReadConnections::Lease::reads() const { return reader_->reads; }
 void ReadConnections::Lease::holdView()
 {
     // A deferred transaction takes its view at its first read: the schema's first page.
-    reader_->begin.Run();
-    reader_->firstRead.Run();
+    reader_->db.Exec("BEGIN; SELECT 1 FROM sqlite_schema LIMIT 1");
 }
 
 ReadConnections::Lease ReadConnections::lease()
