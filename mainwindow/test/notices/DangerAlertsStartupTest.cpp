@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/TAlarm.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/MapManager.h"
@@ -138,6 +139,25 @@ protected:
         for (int i = 0; i < 20 && MainViewDrawnSince(Drawings(), 500); ++i) {}
     }
 
+    // Runs the alert manager's ticks alone until every alert it holds is announced: an alert is
+    // announced a few seconds on the clock after it was raised, and the display settings follow a
+    // hazard alert then, drawing the main view again. A loaded machine reaches that moment at any
+    // later one-second tick of a test, however the test's steps are spaced.
+    static void AnnounceTheRaisedAlerts()
+    {
+        const auto announced = [] {
+            for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
+                if (!a.Announced) return false;
+            return true;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (!announced() && clock.elapsed() < 30000) {
+            alerts::TheAlarmManager->AlertTick();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        }
+    }
+
     // The one-second tick, not at the turn of a minute (whose work gives the views a new date).
     void OneSecondTick()
     {
@@ -189,6 +209,9 @@ TEST_F(DangerAlertsStartupTest, AFirstFindingReachesTheAntiGroundingListAndRedra
     }
     ASSERT_FALSE(form->AlarmDlg->ownShipList1.empty());
     EXPECT_EQ(countdown, 1);
+    // The alerts of the finding are announced first, so that the only drawing the ticks below
+    // ask for is the chart refresh.
+    AnnounceTheRaisedAlerts();
     LetTheViewSettle();
 
     uint64_t before = Drawings();
