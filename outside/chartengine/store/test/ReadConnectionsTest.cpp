@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "outside/chartengine/store/ReadConnections.h"
@@ -18,7 +20,7 @@ protected:
     void SetUp() override
     {
         korvan::sql::Connection db(file, {.create = true});
-        db.Exec("CREATE TABLE item(value INTEGER); INSERT INTO item VALUES (1), (2), (3)");
+        db.Exec("PRAGMA page_size = 16384; CREATE TABLE item(value INTEGER); INSERT INTO item VALUES (1), (2), (3)");
     }
 
     static int64_t countOf(const ReadConnections::Lease& reader)
@@ -45,6 +47,44 @@ TEST_F(ReadConnectionsTest, ConnectionsOpenedAheadServeTheLeasesThatFollow)
         EXPECT_EQ(countOf(held.back()), 3) << n;
     }
     EXPECT_THROW(pool.lease(), korvan::sql::Error);
+}
+
+// The store as the program writes it (write-ahead log, 16 KB pages) grows by megabytes while a
+// reader holds its view and another was given back after reading it small: the held view still
+// sees the three rows it began with, and the kept reader, leased again once the log has been
+// moved into the file, reads every row of the grown file whole.
+TEST_F(ReadConnectionsTest, KeptReadersReadTheStoreAsItGrowsAndAHeldViewKeepsItsOwn)
+{
+    korvan::sql::Connection writer(file, {});
+    writer.Exec("PRAGMA journal_mode = WAL");
+    ReadConnections pool(file);
+    pool.openAhead(2);
+    std::optional<ReadConnections::Lease> held(pool.lease());
+    held->holdView();
+    EXPECT_EQ(countOf(*held), 3);
+    {
+        ReadConnections::Lease small = pool.lease();
+        small.holdView();
+        EXPECT_EQ(countOf(small), 3);
+    }
+    // 2,000 rows of 4 KB each: the file grows from a few pages to about 8 MB.
+    writer.Exec("CREATE TABLE chunk(body BLOB)");
+    writer.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                "INSERT INTO chunk SELECT zeroblob(4096) FROM n");
+    writer.Exec("INSERT INTO item VALUES (4)");
+    EXPECT_EQ(countOf(*held), 3);
+    held.reset();
+    writer.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    ASSERT_GT(std::filesystem::file_size(file), uintmax_t(8'000'000));
+
+    ReadConnections::Lease grown = pool.lease();
+    grown.holdView();
+    EXPECT_EQ(countOf(grown), 4);
+    const StatementPool::Lease bytes = grown.reads().lease("SELECT count(*), sum(length(body)) FROM chunk");
+    ASSERT_TRUE(bytes->Step());
+    EXPECT_EQ(bytes->Int(0), 2000);
+    EXPECT_EQ(bytes->Int(1), 2000 * 4096);
+    bytes->Reset();
 }
 
 TEST_F(ReadConnectionsTest, OpeningAheadAStoreThatIsNotThereFails)
