@@ -17,11 +17,9 @@ namespace {
 
 // A reader's page cache while it reads (pages). Its walks go through the rows in storage order,
 // so the pages pass once and only the tree's inner pages are read again: a small cache serves.
-// The store file is mapped into the reader's memory (up to 2 GiB; SQLite's own limit may be
-// lower), so that a page the system holds is read where it lies instead of being copied into the
-// cache first; pages still in the write-ahead log are read as before.
-constexpr const char* kReaderPragmas =
-    "PRAGMA cache_size = 16; PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 2147483648";
+// The store file is read, never mapped: a page the disk cannot give is then one read's error,
+// where through a mapping it would be a signal that ends the program.
+constexpr const char* kReaderPragmas = "PRAGMA cache_size = 16; PRAGMA temp_store = MEMORY";
 
 }  // namespace
 

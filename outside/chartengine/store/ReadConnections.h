@@ -3,8 +3,7 @@
 // thread leases a connection of its own (with its own prepared statements) and gives it back
 // when its lease ends. Connections are opened the first time they are needed, or ahead of the
 // reads (openAhead), and kept for the next read; a given-back connection holds no pages in its
-// cache, so that idle connections add nothing to the program's own memory (each keeps its
-// mapping of the file, whose pages are the system's file cache). Leases are taken and
+// cache, so that idle connections add nothing to the program's memory. Leases are taken and
 // given back from any thread. A lease that holds a view of the store ends its read transaction
 // when it ends; a connection whose transaction cannot be ended is closed instead of kept.
 
