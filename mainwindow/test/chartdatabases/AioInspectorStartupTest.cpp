@@ -54,7 +54,7 @@ protected:
     bool StartOverTheNotices()
     {
         InstallToolkitAndNotices();
-        if (!StartOnTheNoaaCell()) return false;
+        if (!StartSettledOnTheNoaaCell()) return false;
         form->MapBoxView = form->MainView.get();
         // The views are released for drawing as the one-second ticks of the start-up release them.
         while (form->ViewReleaseCountdown > 0) form->OnceASecond();

@@ -148,7 +148,7 @@ protected:
 TEST_F(AioOverlayStartupTest, TheMainViewAttachesDrawsTheNoticesWithLayer80AndRefillsItsTableAfterAnAioLoad)
 {
     InstallToolkitAndNotices();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartSettledOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     ASSERT_EQ(viewinggroups::AioSdkVersion, 154);
     chartview::MapView& view = *form->MainView;
     EXPECT_TRUE(view.holdsAioLayerManager());
@@ -187,7 +187,7 @@ TEST_F(AioOverlayStartupTest, TheMainViewAttachesDrawsTheNoticesWithLayer80AndRe
 TEST_F(AioOverlayStartupTest, AnUnchangedViewHandsBackTheLastPassAndEveryChangeDrawsAfresh)
 {
     InstallToolkitAndNotices();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartSettledOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartview::MapView& view = *form->MainView;
     ASSERT_TRUE(view.aioAttached());
     const size_t light = 6;  // "T 10/26 DEMO light extinguished", over US4MD81M
@@ -248,7 +248,7 @@ TEST_F(AioOverlayStartupTest, AnAioLoadInTheChartLoadingWindowBuildsTheDatabaseA
 {
     InstallToolkit();
     const std::filesystem::path medium = WriteAioMedium();
-    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    if (!StartSettledOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartview::MapView& view = *form->MainView;
     EXPECT_TRUE(view.aioDataSets().empty()) << "no AIO database installed yet";
     const size_t light = 6;  // "T 10/26 DEMO light extinguished", over US4MD81M

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +43,19 @@ protected:
         sdk::gdb::senc::SilentReporter reporter;
         ASSERT_EQ(sdk::gdb::senc::CompileSenc({"AIO", folder / "aioset", folder / "geodatabase" / "AIO", std::nullopt}, reporter),
                   sdk::SDK_OK);
+    }
+    // The program started on the NOAA cell and settled: the start-up's countdown to apply the
+    // chart settings has run out, so that the settings are applied before the test's first
+    // step rather than between a change and the drawing that shows it.
+    bool StartSettledOnTheNoaaCell()
+    {
+        if (!StartOnTheNoaaCell()) return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (form->DisplayApplyTimer->isActive() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        EXPECT_FALSE(form->DisplayApplyTimer->isActive()) << "the start-up's settings countdown ran out";
+        return true;
     }
     // The main view redrawn after `change`, and its shown picture.
     QImage Redrawn(const std::function<void()>& change)
