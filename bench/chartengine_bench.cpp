@@ -49,11 +49,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchmarkMain.h"
 #include "bench/BusyMachine.h"
+#include "bench/RaisedThreads.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/PortfolioStore.h"
 #include "bench/RunProgram.h"
@@ -408,25 +410,38 @@ BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(be
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run
 // (korvan::bench::BusySessions): 0 in the benchmark's own session, the goal's case; 1 all in one
-// session apart; 2 each in a session of its own.
+// session apart; 2 each in a session of its own. The third is the niceness of the chart's
+// threads beside the spinners' 0: 0 as the chart program runs them; below 0, the priority the
+// frame needs to keep its pace on such a machine (it needs the right to raise priorities, and
+// is skipped without it).
 void BM_DrawNoaaFrameUnderLoad(benchmark::State& state)
 {
     Chart* c = chart(state);
     if (!c) return;
     const ce::SnapshotRequest request = frameAt(*c, int32_t(state.range(0)));
+    (void)ce::drawChart(c->db, request);  // the frame threads and the glyph threads made before they are raised
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     const auto sessions = static_cast<korvan::bench::BusySessions>(state.range(1));
+    const int niceness = int(state.range(2));
     korvan::bench::BusyMachine busy(2 * std::max(1L, processors), sessions);
+    std::optional<korvan::bench::RaisedThreads> raised;  // after the spinners' fork, which they would inherit
+    if (niceness != 0 && !raised.emplace(niceness).raised()) {
+        state.SkipWithError("no right to raise this process's priority (CAP_SYS_NICE): the raised case is skipped");
+        return;
+    }
     FrameTimes frames;
     drawFreshFrames(state, *c, request, frames);
     state.counters["p95_ms"] = frames.percentileSeconds(95) * 1e3;
     state.counters["busy_processes"] = double(2 * processors);
+    state.counters["chart_niceness"] = double(niceness);
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawNoaaFrameUnderLoad)
-    ->Args({200000, int64_t(korvan::bench::BusySessions::Ours)})
-    ->Args({200000, int64_t(korvan::bench::BusySessions::OneApart)})
-    ->Args({200000, int64_t(korvan::bench::BusySessions::EachApart)})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::Ours), 0})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::Ours), -2})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::Ours), -5})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::OneApart), 0})
+    ->Args({200000, int64_t(korvan::bench::BusySessions::EachApart), 0})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
