@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,7 +33,8 @@ public:
             }
             changed_.emplace_back(thread, before);
         }
-        raised_ = !error && !changed_.empty();
+        if (error) restore();  // the threads not all seen: none left raised
+        raised_ = !changed_.empty();
     }
     ~RaisedThreads() { restore(); }
     RaisedThreads(const RaisedThreads&) = delete;

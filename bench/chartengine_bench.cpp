@@ -55,9 +55,9 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/BusyMachine.h"
-#include "bench/RaisedThreads.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/PortfolioStore.h"
+#include "bench/RaisedThreads.h"
 #include "bench/RunProgram.h"
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
