@@ -20,9 +20,12 @@ public:
     // `niceness`: -20 .. 19.
     explicit RaisedThreads(int niceness)
     {
+        // Listed with error codes throughout: a listing cut short leaves none raised, never one
+        // raised by a constructor that throws.
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", error)) {
-            const id_t thread = id_t(std::strtoul(entry.path().filename().c_str(), nullptr, 10));
+        const std::filesystem::directory_iterator end;
+        for (std::filesystem::directory_iterator it("/proc/self/task", error); !error && it != end; it.increment(error)) {
+            const id_t thread = id_t(std::strtoul(it->path().filename().c_str(), nullptr, 10));
             errno = 0;
             const int before = getpriority(PRIO_PROCESS, thread);
             if (errno != 0) continue;  // the thread has ended
