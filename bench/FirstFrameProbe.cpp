@@ -4,13 +4,16 @@
 //   firstframe_probe <program folder> <database name> <scale> [<case> [<cell folder>]]
 // Opens the installed database of the program folder as the chart view is given it and draws the
 // benchmarks' NOAA frame at 1:<scale>. The case (default "open"): "open" times the first frame
-// after the opening; "contour" draws a frame, changes the safety contour from 10 m to 5 m and
+// after the opening; "windows" the same in a process that has laid out a text before it opens the
+// store, as the chart program's splash and windows have when its start-up opens it (the machine's
+// font configuration read, not the chart's own fonts); "contour" draws a frame, changes the safety contour from 10 m to 5 m and
 // times the first frame after; "scheme" draws a frame in the day colours and times the first in
 // the night colours; "load" draws a frame, loads the cell folder into the database again (its
 // import and finalizing, as a chart load does) and times the first frame after. Writes
 // "<open ms> <first frame ms> <second frame ms> <first frame's CPU ms>" (the second: the same
 // frame once more; the CPU time of the whole process, all its threads, while the first was
 // drawn) to the standard output. Exit code 0 when every frame was drawn.
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
@@ -43,10 +46,11 @@ int main(int argc, char** argv)
 {
     if (argc < 4 || argc > 6) return 2;
     const std::string kind = argc > 4 ? argv[4] : "open";
-    if (kind != "open" && kind != "contour" && kind != "scheme" && !(kind == "load" && argc == 6)) return 2;
+    if (kind != "open" && kind != "windows" && kind != "contour" && kind != "scheme" && !(kind == "load" && argc == 6)) return 2;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     setenv("KORVAN_HOME", argv[1], 1);
+    if (kind == "windows") (void)QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Kestrava"));
     const auto opening = std::chrono::steady_clock::now();
     ce::import::CatalogueManager manager;
     if (manager.selectDatabase(argv[2]) != korvan::win::S_OK) return 1;
@@ -56,7 +60,7 @@ int main(int argc, char** argv)
     if (!db || !korvan::bench::noaaCentre(*db, centre)) return 1;
     const double openMs = millisecondsSince(opening);
     ce::SnapshotRequest request = korvan::bench::noaaFrameAt(centre, std::atoi(argv[3]));
-    if (kind != "open") {
+    if (kind != "open" && kind != "windows") {
         if (ce::drawChart(db, request).isNull()) return 1;  // the frame before the change
         if (kind == "contour") request.properties[ce::kPropSafetyContour] = korvan::win::Variant(5.0);
         if (kind == "scheme") request.scheme = ce::kNight;

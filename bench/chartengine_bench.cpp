@@ -496,6 +496,8 @@ void BM_FirstNoaaFrame(benchmark::State& state, const std::string& kind)
 // The chart load's rows load the cell into the benchmark's store again: it stays as it was.
 BENCHMARK_CAPTURE(BM_FirstNoaaFrame, open, std::string("open"))
     ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK_CAPTURE(BM_FirstNoaaFrame, windows, std::string("windows"))
+    ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK_CAPTURE(BM_FirstNoaaFrame, contour, std::string("contour"))
     ->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 BENCHMARK_CAPTURE(BM_FirstNoaaFrame, scheme, std::string("scheme"))
