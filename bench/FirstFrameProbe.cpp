@@ -6,10 +6,11 @@
 // benchmarks' NOAA frame at 1:<scale>. The case (default "open"): "open" times the first frame
 // after the opening; "windows" the same in a process that has laid out a text before it opens the
 // store, as the chart program's splash and windows have when its start-up opens it (the machine's
-// font configuration read, not the chart's own fonts); "contour" draws a frame, changes the safety contour from 10 m to 5 m and
-// times the first frame after; "scheme" draws a frame in the day colours and times the first in
-// the night colours; "load" draws a frame, loads the cell folder into the database again (its
-// import and finalizing, as a chart load does) and times the first frame after. Writes
+// font configuration read, not the chart's own fonts); "contour" draws a frame, changes the
+// safety contour from 10 m to 5 m and times the first frame after; "scheme" draws a frame in the
+// day colours and times the first in the night colours; "load" draws a frame, loads the cell
+// folder into the database again (its import and finalizing, as a chart load does) and times the
+// first frame after. Writes
 // "<open ms> <first frame ms> <second frame ms> <first frame's CPU ms>" (the second: the same
 // frame once more; the CPU time of the whole process, all its threads, while the first was
 // drawn) to the standard output. Exit code 0 when every frame was drawn.
