@@ -6,10 +6,12 @@
 #
 # korvan_precompile_headers() is called once, after every folder has made its targets.
 #
-# korvan_precompile_with(<target> <headers...>) gives a target whose files nearly all include
-# the same project headers a precompiled header of its own: the common headers of its kind and
-# these (paths from the project root). Its files still include what they use, and the build
-# without precompiled headers (-DKORVAN_PRECOMPILED_HEADERS=OFF) proves it.
+# korvan_precompile_with(<targets...> HEADERS <headers...>) gives targets whose files nearly all
+# include the same project headers one precompiled header of their own: the common headers of
+# their kind and these (paths from the project root). It is compiled once, by a small target
+# made beside them that compiles as the first of them does, and the others reuse it. Their
+# files still include what they use, and the build without precompiled headers
+# (-DKORVAN_PRECOMPILED_HEADERS=OFF) proves it.
 
 set(KORVAN_PCH_STD
   <algorithm> <array> <atomic> <chrono> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
@@ -136,8 +138,25 @@ function(korvan_collect_targets dir out)
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
-function(korvan_precompile_with target)
-  set_property(TARGET ${target} PROPERTY KORVAN_PCH_PROJECT_HEADERS ${ARGN})
+function(korvan_precompile_with)
+  cmake_parse_arguments(K "" "" "HEADERS" ${ARGN})
+  set(targets ${K_UNPARSED_ARGUMENTS})
+  list(GET targets 0 first)
+  # Made in the folder of the targets, so that what Qt defines after the folder (the test
+  # programs' build folder) is defined alike for all of them.
+  set(owner ${first}_pch)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${owner}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled headers of ${targets}.\n")
+  add_library(${owner} STATIC ${source})
+  target_link_libraries(${owner} PRIVATE $<TARGET_PROPERTY:${first},LINK_LIBRARIES>)
+  foreach(property COMPILE_DEFINITIONS INCLUDE_DIRECTORIES COMPILE_OPTIONS)
+    set_property(TARGET ${owner} PROPERTY ${property} $<TARGET_PROPERTY:${first},${property}>)
+  endforeach()
+  set_property(TARGET ${owner} PROPERTY KORVAN_PCH_PROJECT_HEADERS ${K_HEADERS})
+  set_property(TARGET ${owner} PROPERTY KORVAN_PCH_LIKE ${first})
+  foreach(target IN LISTS targets)
+    set_property(TARGET ${target} PROPERTY KORVAN_PCH_FROM ${owner})
+  endforeach()
 endfunction()
 
 # One target per kind that compiles the headers; every target of that kind reuses its result.
@@ -168,7 +187,12 @@ function(korvan_precompile_headers)
     if(NOT sources MATCHES "\\.cpp")
       continue()
     endif()
-    korvan_link_closure(${target} closure)
+    get_target_property(like ${target} KORVAN_PCH_LIKE)
+    if(like)
+      korvan_link_closure(${like} closure)
+    else()
+      korvan_link_closure(${target} closure)
+    endif()
     if("widgets" IN_LIST closure)
       set(kind widgets)
       set(deps Qt6::Widgets)
@@ -189,11 +213,17 @@ function(korvan_precompile_headers)
       list(APPEND deps GTest::gtest GTest::gmock)
       list(APPEND headers ${KORVAN_PCH_TEST})
     endif()
-    korvan_skip_qt_keyword_sources(${target})
-    get_target_property(project_headers ${target} KORVAN_PCH_PROJECT_HEADERS)
-    if(project_headers)
+    if(like)
+      get_target_property(project_headers ${target} KORVAN_PCH_PROJECT_HEADERS)
       list(TRANSFORM project_headers PREPEND ${PROJECT_SOURCE_DIR}/)
       target_precompile_headers(${target} PRIVATE ${headers} ${project_headers})
+      continue()
+    endif()
+    korvan_skip_qt_keyword_sources(${target})
+    get_target_property(owner ${target} KORVAN_PCH_FROM)
+    if(owner)
+      set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${owner})
+      add_dependencies(${target} ${owner})
       continue()
     endif()
     set(pch korvan_pch_${kind})

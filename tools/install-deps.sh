@@ -5,8 +5,9 @@
 set -euo pipefail
 
 packages=(
-  # toolchain
-  g++ cmake ninja-build ccache pkg-config
+  # toolchain; lld links the programs (cmake/Linker.cmake); llvm's llvm-symbolizer gives the
+  # sanitizers' reports their files and lines
+  g++ cmake ninja-build ccache pkg-config lld llvm
   # tests and benchmarks; the benchmarks' peers ogr2ogr and map2img (gpsdecode is below)
   libgtest-dev libgmock-dev libbenchmark-dev gdal-bin mapserver-bin
   # the object catalogue's benchmark peer (tidy -q -e)
