@@ -3,23 +3,24 @@
 # processors this process may run on.
 #
 # The peaks below are the resident memory of the largest compile and the largest link of the
-# tree, in MiB, measured here (g++ 12, lld 14) for each kind of build, with a quarter added for
-# the tree's growth. A build that the kernel would otherwise kill for memory waits for a slot
-# instead.
+# tree, in MiB, measured here (g++ 12, lld 14, cold builds of the whole tree or of CI's part of
+# it) for each kind of build, with a quarter added for the tree's growth. A step that the kernel
+# would otherwise kill for memory waits for a slot instead. Before lld and line tables, a Debug
+# link of a main window test program took 3.9 GB.
 #
-#   kind            largest compile                                    largest link
-set(korvan_peak_debug_lines_mb          920)  # a main window test program's precompiled header; its link 870
-set(korvan_peak_debug_lines_link_mb    1090)
-set(korvan_peak_debug_full_mb          1100)  # the same header with full debug information
-set(korvan_peak_debug_full_link_mb     1930)  # a main window test program, split debug information
-set(korvan_peak_opt_lines_mb           1000)
-set(korvan_peak_opt_lines_link_mb      1100)
-set(korvan_peak_opt_full_mb            1300)
-set(korvan_peak_opt_full_link_mb       1930)
-set(korvan_peak_asan_mb                1300)
-set(korvan_peak_asan_link_mb           1500)
-set(korvan_peak_tsan_mb                1300)
-set(korvan_peak_tsan_link_mb           1500)
+#   kind                                    measured: largest compile; largest link
+set(korvan_peak_debug_lines_mb       920)  # 732: the main window tests' precompiled header
+set(korvan_peak_debug_lines_link_mb 1090)  # 867: a main window test program
+set(korvan_peak_debug_full_mb       1100)  # 874: the main window tests' precompiled header
+set(korvan_peak_debug_full_link_mb  1960)  # 1,565: a main window test program
+set(korvan_peak_opt_lines_mb         950)  # 755: a main window start-up test, no precompiled headers
+set(korvan_peak_opt_lines_link_mb    620)  # 490: a main window test program
+set(korvan_peak_opt_full_mb         1300)  # 1,032: a main window start-up test
+set(korvan_peak_opt_full_link_mb    1960)  # taken as the Debug link's
+set(korvan_peak_asan_mb              890)  # 707: the drawing tests of the chart engine
+set(korvan_peak_asan_link_mb        1220)  # 978: the weather overlay's test program
+set(korvan_peak_tsan_mb              780)  # 621: the test programs' precompiled header
+set(korvan_peak_tsan_link_mb         180)  # 144: a navigation tool's test program
 
 # What memory is free now, in MiB: the kernel's estimate of what can be had without swapping
 # (MemAvailable), within the memory limit of this process's control group where it has one.
