@@ -11,9 +11,21 @@
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "platform/win/ProgramUsage.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: Portavo\n"
+    "The sentence server: sentences from up to 24 serial ports, filtered per port, served on the TCP or\n"
+    "UDP ports 2001 to 2004, with its settings record in the current folder. It takes no arguments; one\n"
+    "copy runs at a time.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace korvan;
+    if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
     if (win::FindWindow(std::nullopt, portavo::kApplicationTitle) != 0) return 0;  // another copy runs
     QApplication::setApplicationName(portavo::kApplicationTitle);

@@ -19,6 +19,7 @@
 #include "apps/scrindel/TMainWin.h"
 #include "netconfig/TNetConfigWin.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/ProgramUsage.h"
 
 namespace {
 
@@ -29,10 +30,17 @@ void OnSessionEnd(int) {
     [[maybe_unused]] const ssize_t written = ::write(g_sessionEndPipe[1], &byte, 1);
 }
 
+constexpr const char* kUsage =
+    "Usage: Scrindel\n"
+    "Sends screenshots of the chart display and the charts-in-use text to the voyage data recorder as\n"
+    "IEC 61162-450 binary file transfers, by its settings file Scrindel.ini in the program folder (the\n"
+    "folder of the program, or $KORVAN_HOME when set). It takes no arguments.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace korvan::scrindel;
+    if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     try {

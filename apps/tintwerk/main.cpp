@@ -8,9 +8,21 @@
 
 #include "apps/tintwerk/ProfileConversion.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/ProgramUsage.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: Tintwerk\n"
+    "Converts the display maker's calibration profile in the Color folder of the program folder (the\n"
+    "folder of the program, or $KORVAN_HOME when set) into the monitor configuration and palette files,\n"
+    "shows the message of a failure and ends with the result as its exit code. It takes no arguments.\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace korvan;
+    if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     const int result = tintwerk::ConvertDisplayProfile(tintwerk::DefaultProfilePath(), /*waiveCardMatch=*/true);
     if (const char* message = tintwerk::ConversionMessage(result)) {
         // A window system is needed only for the message box of a failure; run where there

@@ -21,6 +21,7 @@
 
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 #include "tests/XvfbServer.h"
 
 namespace korvan::kavrun {
@@ -121,6 +122,10 @@ TEST(KavrunProgram, RelaysKeysWhileTheNavigationProgramIsInFront) {
     kavrun.waitForFinished(5000);
     XCloseDisplay(d);
 }
+
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, KavrunPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(KAVRUN_PROGRAM, "Kavrun"); }
 
 }  // namespace
 }  // namespace korvan::kavrun

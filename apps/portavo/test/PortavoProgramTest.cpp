@@ -24,6 +24,7 @@
 #include "platform/net/test/NetTestSupport.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::portavo {
 namespace {
@@ -156,6 +157,10 @@ void RunScenario() {
 TEST(PortavoProgram, ServesPseudoTerminalsToLoopbackClients) {
     if (korvan::test::InOwnNetworkNamespace("PortavoProgram.*")) RunScenario();
 }
+
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, PortavoPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(PORTAVO_PROGRAM, "Portavo"); }
 
 }  // namespace
 }  // namespace korvan::portavo

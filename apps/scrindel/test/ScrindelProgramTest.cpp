@@ -22,6 +22,7 @@
 #include "platform/net/WSocketUdp.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::scrindel {
 namespace {
@@ -204,6 +205,10 @@ TEST(ScrindelProgram, SendsToARecorderThatAsksForALostDatagram) {
     if (const char* keep = std::getenv("KORVAN_GRAB_FOLDER"))
         picture.save(QString::fromStdString(std::string(keep) + "/scrindel-screenshot.png"));
 }
+
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, ScrindelPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(SCRINDEL_PROGRAM, "Scrindel"); }
 
 }  // namespace
 }  // namespace korvan::scrindel

@@ -15,6 +15,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 #include <filesystem>
 #include <fstream>
@@ -324,6 +325,10 @@ TEST(PaletteTable, BuildsSixtyEightLinesFromSixtyThreeColours) {
     ASSERT_TRUE(BuildPaletteTable(2, &colours, &lines));
     EXPECT_EQ(lines.back(), "BKAJ2;na;0.2800;0.3100;0.1;0;0;0");
 }
+
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, TintwerkPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(TINTWERK_PROGRAM, "Tintwerk"); }
 
 }  // namespace
 }  // namespace korvan::tintwerk

@@ -15,6 +15,7 @@
 
 #include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
+#include "platform/win/ProgramUsage.h"
 
 namespace korvan::translators {
 
@@ -25,8 +26,10 @@ inline int& SessionEndPipe() {
 }
 }  // namespace detail
 
+// `usage` is printed on a request for help, before the program opens a window or a port.
 template <typename Program>
-int RunTranslator(int argc, char** argv, const char* name) {
+int RunTranslator(int argc, char** argv, const char* name, const char* usage) {
+    if (win::HelpAsked(argc, argv)) return win::PrintUsage(usage);
     QApplication app(argc, argv);
     win::InstallFontSubstitutes();
     try {

@@ -17,6 +17,7 @@
 #include "apps/translators/test/TranslatorNetTestSupport.h"
 #include "apps/translators/transvik/Nmeamanager.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 
 namespace korvan::translators::test {
 namespace {
@@ -145,6 +146,10 @@ TEST(TransvikEndToEnd, ForwardsCapturedMulticastTrafficByItsRules) {
     transvik.kill();
     transvik.waitForFinished(5000);
 }
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, TransvikPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(TRANSVIK_PROGRAM, "Transvik"); }
+TEST(ProgramUsage, VerdalixPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(VERDALIX_PROGRAM, "Verdalix"); }
 
 }  // namespace
 }  // namespace korvan::translators::test

@@ -16,6 +16,7 @@
 
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "tests/UsageRun.h"
 #include "tests/XvfbServer.h"
 
 namespace korvan::vidorra {
@@ -103,6 +104,10 @@ TEST(VidorraProgram, ShowsTheTestCardWhenTheChartProgramSaysSo) {
     EXPECT_NE(log.find("Client connected"), std::string::npos);
     EXPECT_NE(log.find("Switching to VGA"), std::string::npos);
 }
+
+
+// "--help" prints the usage and ends, without a window and without a file.
+TEST(ProgramUsage, VidorraPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(VIDORRA_PROGRAM, "Vidorra"); }
 
 }  // namespace
 }  // namespace korvan::vidorra
