@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "apps/repair/common/DataFolders.h"
+#include "apps/repair/common/RepairLock.h"
 #include "apps/repair/common/StoreEngine.h"
 
 namespace korvan::repair {
@@ -75,6 +76,12 @@ bool SwapInNewFolder(const fs::path& newFolder, const fs::path& dataFolder, std:
 }
 
 bool RunRebuild(int folderIndex, const fs::path& programFolder, RepairLog& log, RebuildProgress& progress) {
+    // A second rebuild would empty the temporary folder the first one fills.
+    const auto alone = TakeRepairLock(kHelperCaption, programFolder);
+    if (!alone) {
+        log.AddLine("Another rebuild of this program folder runs: this one does nothing.", true);
+        return false;
+    }
     rec::RecordEngine engine;
     engine.SetStatusLogFolder(programFolder);
     std::string error;

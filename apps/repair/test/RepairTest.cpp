@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -21,6 +23,7 @@
 
 #include "apps/repair/common/DataFolders.h"
 #include "apps/repair/common/ObjectRules.h"
+#include "apps/repair/common/RepairLock.h"
 #include "apps/repair/rebuild/FolderRebuild.h"
 #include "apps/repair/rebuild/HelperWindow.h"
 #include "apps/repair/rebuild/RebuildRun.h"
@@ -30,6 +33,7 @@
 #include "apps/repair/wizard/WizardWindow.h"
 #include "objects/StoreKeys.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/MessageLogBoxes.h"
 #include "platform/vcl/Service.h"
 #include "platform/win/Process.h"
 #include "tests/TestSupport.h"
@@ -532,6 +536,43 @@ TEST(Wizard, ProgramStartsOnItsWelcomePage) {
     EXPECT_FALSE(fs::exists(home / kRepairLogName));  // nothing is logged before "Start"
 }
 
+// While a wizard or a rebuild works on a program folder, a second one started there refuses with
+// a word and leaves the files alone; another program folder is not held up.
+TEST(RepairLock, ASecondWizardOrRebuildOnOneProgramFolderRefuses) {
+    korvan::test::TempProgramFolder home;
+    WriteDamagedFolder(home / "Data_A");
+    const std::string before = korvan::test::readFile(home / "Data_A/id.dat");
+    const auto run = [&](const char* program, const QStringList& arguments) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(vcl::kMessageLogVariable, QString::fromStdString((home / "messages.txt").string()));
+        p.setProcessEnvironment(env);
+        p.start(program, arguments);
+        const bool ended = p.waitForFinished(20000);
+        if (!ended) p.kill(), p.waitForFinished(5000);
+        EXPECT_TRUE(ended) << program << " did not refuse";
+        return p.exitCode();
+    };
+    {
+        const auto wizard = TakeRepairLock("Lavendo", home.path());
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_EQ(run(LAVENDO_PROGRAM, {}), 1);
+        EXPECT_EQ(korvan::test::readFile(home / "messages.txt"),
+                  std::string(kWizardCaption) + "|" + kWizardRunsText + "\n");
+        const korvan::test::TempProgramFolder other;
+        EXPECT_NE(TakeRepairLock("Lavendo", other.path()), nullptr);
+    }
+    {
+        const auto rebuild = TakeRepairLock(kHelperCaption, home.path());
+        ASSERT_NE(rebuild, nullptr);
+        EXPECT_EQ(run(LAVENDO_HELPER_PROGRAM, {"DoRebuild", "0"}), kRebuildFailed);
+        EXPECT_NE(korvan::test::readFile(home / kRepairLogName).find("Another rebuild of this program folder runs"),
+                  std::string::npos);
+        EXPECT_EQ(korvan::test::readFile(home / "Data_A/id.dat"), before);
+    }
+    EXPECT_NE(TakeRepairLock("Lavendo", home.path()), nullptr) << "freed when its holder lets go";
+}
+
 TEST(Wizard, WithoutUserDataEndsOnTheFinalPage) {
     korvan::test::TempProgramFolder home;
     FixedFolder folders;
@@ -545,6 +586,7 @@ TEST(Wizard, WithoutUserDataEndsOnTheFinalPage) {
 
 // "--help" prints the usage and ends, without a window and without a file.
 TEST(ProgramUsage, LavendoHelperPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(LAVENDO_HELPER_PROGRAM, "LavendoHelper"); }
+TEST(ProgramUsage, LavendoPrintsItsUsageAndEnds) { korvan::test::ExpectUsageAndEnd(LAVENDO_PROGRAM, "Lavendo"); }
 
 }  // namespace
 }  // namespace korvan::repair

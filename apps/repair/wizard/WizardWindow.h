@@ -24,6 +24,9 @@ class QStackedWidget;
 namespace korvan::repair {
 
 inline constexpr const char* kWizardCaption = "Lavendo - KORVAN / Brisline data repair utility v1.05";
+// The refusal of a second wizard on the same program folder.
+inline constexpr const char* kWizardRunsText =
+    "Another repair wizard runs on this program folder: close it, or wait for it to end, and try again.";
 
 class TMainWin final : public QWidget, private RepairView {
 public:

@@ -4,8 +4,14 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include <cstdio>
+
+#include "apps/repair/common/RepairLock.h"
 #include "apps/repair/wizard/WizardWindow.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/MessageLogBoxes.h"
 #include "platform/win/Paths.h"
+#include "platform/win/ProgramUsage.h"
 
 namespace {
 
@@ -22,9 +28,29 @@ public:
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: Lavendo\n"
+    "The repair wizard of the mariner-object store: backs up, checks, rebuilds and cleans the user data\n"
+    "of the program folder (the folder of the program, or $KORVAN_HOME when set), step by step with the\n"
+    "user. It takes no arguments.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
     QApplication::setApplicationName("");
+    const korvan::vcl::MessageLogFromEnvironment messageLog;
+    // Two wizards on one program folder would back up, check and rebuild the same files.
+    const auto alone = korvan::repair::TakeRepairLock("Lavendo", korvan::win::ProgramFolder());
+    if (!alone) {
+        std::fprintf(stderr, "Lavendo: %s\n", korvan::repair::kWizardRunsText);
+        korvan::vcl::ShowMessageBox(korvan::repair::kWizardRunsText, korvan::repair::kWizardCaption,
+                                    korvan::vcl::MB_OK | korvan::vcl::MB_ICONWARNING);
+        return 1;
+    }
     QtFolderChooser folders;
     korvan::repair::TMainWin window(korvan::win::ProgramFolder(), folders);
     window.show();
