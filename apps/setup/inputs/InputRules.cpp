@@ -172,9 +172,12 @@ bool IsDottedAddress(const std::string& address)
 
 std::optional<std::string> NetworkFieldsRefusal(const std::string& address, const std::string& port)
 {
-    if (!IsDottedAddress(address)) return "Not stored: \"" + address + "\" is no address (n.n.n.n, n 0-255).";
-    if (!AllDigits(port, 5) || std::stoi(port) > 65535) return "Not stored: \"" + port + "\" is no port (0-65535).";
-    return std::nullopt;
+    std::string reasons;
+    if (!IsDottedAddress(address)) reasons = "\"" + address + "\" is no address (n.n.n.n, n 0-255)";
+    if (!AllDigits(port, 5) || std::stoi(port) > 65535)
+        reasons += (reasons.empty() ? "\"" : ", \"") + port + "\" is no port (0-65535)";
+    if (reasons.empty()) return std::nullopt;
+    return "Not stored: " + reasons + ".";
 }
 
 }  // namespace korvan::setup

@@ -53,9 +53,9 @@ KindChoice ChooseKind(int row, int position);
 // The slot of a row as a 0-based index into the block's slot tables.
 inline std::size_t SlotOfRow(int row) { return static_cast<std::size_t>(SlotIndex(Row(row).slot)); }
 
-// Why a network input's typed address (commas read as dots) or port cannot be stored: an
-// address is four dot-separated numbers of 0 to 255, a port a number of 0 to 65535; none when
-// both can.
+// Why a network input's typed address (commas read as dots) or port cannot be stored, both
+// reasons when both are wrong: an address is four dot-separated numbers of 0 to 255, a port a
+// number of 0 to 65535; none when both can.
 std::optional<std::string> NetworkFieldsRefusal(const std::string& address, const std::string& port);
 
 }  // namespace korvan::setup

@@ -1,6 +1,8 @@
 #include "apps/setup/ship/ShipDataRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -86,6 +88,15 @@ DepthChange ChangeTransducer(int dm, bool keyQuiet)
     B.boat_transducer = dm;
     c.rewriteBox = keyQuiet;
     return c;
+}
+
+int32_t LeadingNumber(const std::string& text)
+{
+    std::size_t i = text.find_first_not_of(' ');
+    int64_t n = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        n = std::min<int64_t>(n * 10 + (text[i] - '0'), INT32_MAX);
+    return static_cast<int32_t>(n);
 }
 
 std::optional<double> ReadTypedDepth(const std::string& text)

@@ -52,6 +52,10 @@ int SafeDepthFloorOf(int draughtDm);
 // number; "." and "," both are the decimal point.
 std::optional<double> ReadTypedDepth(const std::string& text);
 
+// The decimal number at the start of a text, leading blanks skipped ("12ab" gives 12); 0 when
+// the text does not start with a digit. A number beyond the 32-bit range gives its largest value.
+int32_t LeadingNumber(const std::string& text);
+
 // The box text of a decimetre value: metres with one decimal.
 std::string DecimetreText(int dm);
 

@@ -67,18 +67,45 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
     form->udSafeDepth->SetPosition(0);
     EXPECT_EQ(B.safe_depth, 1);  // the smallest whole metre not below 4 dm
 
+    // A typed value outside the range, or no number, is refused with a word when the box is
+    // left, and the value stays what it was before the typing (not the "60" of a "600").
     QLineEdit* length = form->ShipUpDowns[0]->Associate();
-    Type(length, "600");  // above the range: not taken
-    EXPECT_EQ(B.boat_length, 60);  // "60" was, on the way
-    emit length->editingFinished();
-    EXPECT_EQ(length->text(), "60");
+    QLineEdit* monitor = form->ShipUpDowns.back()->Associate();
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        int (*stored)();
+        int kept;
+        const char* said;
+    } refused[] = {
+        {length, "600", [] { return int(B.boat_length); }, 100, "Ship size (m.), Length: \"600\" is not a whole number from 1 to 500; the value stays 100."},
+        {length, "1x", [] { return int(B.boat_length); }, 100, "Ship size (m.), Length: \"1x\" is not a whole number from 1 to 500; the value stays 100."},
+        {monitor, "30", [] { return int(B.screen_size); }, 24,
+         "Monitor size,  main menu, inches: \"30\" is not a whole number from 19 to 26; the value stays 24."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        boxes.Clear();
+        Type(c.box, c.typed);
+        emit c.box->editingFinished();
+        EXPECT_EQ(c.stored(), c.kept);
+        EXPECT_EQ(c.box->text().toInt(), c.kept);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, c.said);
+    }
+    boxes.Clear();
     Type(length, "50");
+    emit length->editingFinished();
+    EXPECT_TRUE(boxes.Calls().empty()) << "a value in range is taken without a word";
+    EXPECT_EQ(B.boat_length, 50);
     EXPECT_EQ(form->Diagram->Markers()[static_cast<std::size_t>(ShipMarker::Position1)].y, 72);
+    Type(form->edMmsi, " 12ab");  // the number at the start is the MMSI
     EXPECT_TRUE(form->Changed);
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     EXPECT_FALSE(form->Changed);
     EXPECT_EQ(IniValue("ShipData", "boat_length"), "50");
+    EXPECT_EQ(IniValue("ShipData", "mmsi"), "12");
     EXPECT_EQ(IniValue("Setup", "draught_min"), "4");
 }
 
@@ -111,7 +138,9 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
         const QRect text(a->pos(), a->sizeHint());
         EXPECT_LE(text.right(), form->TabOutput->width()) << a->text().toStdString();
         for (const QLabel* b : labels) {
-            if (a != b) EXPECT_FALSE(text.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+            if (a != b) {
+                EXPECT_FALSE(text.intersects(QRect(b->pos(), b->sizeHint()))) << a->text().toStdString() << " / " << b->text().toStdString();
+            }
         }
     }
     EXPECT_FALSE(form->OutputList[0]->item(2)->flags() & Qt::ItemIsEnabled);

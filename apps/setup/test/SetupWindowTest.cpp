@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QPlainTextEdit>
 #include <QCheckBox>
+#include <QColor>
+#include <QPalette>
 #include <QUdpSocket>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -122,6 +124,7 @@ TEST_F(SetupWindow, TheFirstTickFinishesTheStartUp)
     EXPECT_EQ(form->width(), 885);
     EXPECT_EQ(form->height(), 636);
     EXPECT_EQ(form->windowTitle().toStdString(), "KORVAN / Brisline ECS Setup,     local Ip: [10.0.0.5]");
+    EXPECT_NE(form->edExportIp[0]->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_FALSE(form->PageControl1->isTabVisible(3));
     EXPECT_FALSE(form->Changed);
     ASSERT_EQ(program->Missing(), std::vector<std::string>{});
@@ -142,6 +145,8 @@ TEST_F(SetupWindow, TheCaptionNamesTheHostsAddresses)
     addresses = std::vector<std::string>{"127.0.0.1"};
     Start();
     EXPECT_EQ(form->windowTitle().toStdString(), "KORVAN / Brisline ECS Setup,     local Ip: [No network connection!]");
+    EXPECT_EQ(form->edExportIp[0]->palette().color(QPalette::Base), QColor(Qt::red)) << "the first other station";
+    EXPECT_NE(form->edExportIp[1]->palette().color(QPalette::Base), QColor(Qt::red));
     EXPECT_EQ(CaptionForAddresses({"10.0.0.5", "192.168.3.4"}),
               "KORVAN / Brisline ECS Setup,     local Ip: [10.0.0.5] [192.168.3.4]");
     program.reset();
@@ -305,7 +310,8 @@ TEST_F(SetupWindow, TheInputTabShowsTheFieldsOfThePortKind)
         form->edTcpIpKeyUp();
         EXPECT_EQ(form->lbNetworkRefused->text().toStdString(), c.said);
         EXPECT_TRUE(form->lbNetworkRefused->isVisibleTo(form));
-        EXPECT_LE(form->lbNetworkRefused->sizeHint().width(), form->lbNetworkRefused->width()) << "said in full";
+        EXPECT_LE(form->lbNetworkRefused->heightForWidth(form->lbNetworkRefused->width()),
+                  form->lbNetworkRefused->height()) << "said in full";
         EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "10.0.0.9");
         EXPECT_EQ(+B.tcp_port[1], 10111);
     }
@@ -314,6 +320,25 @@ TEST_F(SetupWindow, TheInputTabShowsTheFieldsOfThePortKind)
     form->edTcpIpKeyUp();
     EXPECT_TRUE(form->lbNetworkRefused->text().isEmpty());
     EXPECT_EQ(+B.tcp_port[1], 7000);
+    emit form->edIpPort->editingFinished();
+    // Both reasons at once; and a field left with a refused text gives the input back what it
+    // had before the typing, not the valid text on the way ("10.0.0.25" of a "10.0.0.256").
+    for (const char* typed : {"1", "10.0.0.2", "10.0.0.25", "10.0.0.256"}) {
+        form->edTcpIp->setText(typed);
+        form->edTcpIpKeyUp();
+    }
+    EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "10.0.0.25");
+    form->edIpPort->setText("99999");
+    form->edTcpIpKeyUp();
+    EXPECT_EQ(form->lbNetworkRefused->text().toStdString(),
+              "Not stored: \"10.0.0.256\" is no address (n.n.n.n, n 0-255), \"99999\" is no port (0-65535).");
+    emit form->edTcpIp->editingFinished();
+    EXPECT_EQ(win::LoadFixedText(B.tcp_adr[1], 16), "127.0.0.1");
+    EXPECT_EQ(+B.tcp_port[1], 7000);
+    EXPECT_EQ(form->edTcpIp->text(), "127.0.0.1");
+    EXPECT_EQ(form->edIpPort->text(), "7000");
+    EXPECT_TRUE(form->lbNetworkRefused->text().endsWith(" The input keeps 127.0.0.1, port 7000."));
+    EXPECT_LE(form->lbNetworkRefused->heightForWidth(form->lbNetworkRefused->width()), form->lbNetworkRefused->height());
 
     SelectRow(3);  // SF
     EXPECT_TRUE(form->pnSF->isVisibleTo(form));

@@ -158,7 +158,9 @@ void TForm1::BuildInputTab()
     edIpPort = Named(new QLineEdit(t), "edIpPort", QRect(294, 90, 56, 24));
     edIpPort->setMaxLength(5);
     btnTestIp = Named(new QPushButton("Test", t), "btnTestIp", QRect(354, 88, 44, 28));
-    lbNetworkRefused = Named(new QLabel(t), "lbNetworkRefused", QRect(8, 152, 390, 18));
+    lbNetworkRefused = Named(new QLabel(t), "lbNetworkRefused", QRect(8, 150, 390, 48));
+    lbNetworkRefused->setWordWrap(true);
+    lbNetworkRefused->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette refused = lbNetworkRefused->palette();
     refused.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     lbNetworkRefused->setPalette(refused);
@@ -225,6 +227,8 @@ void TForm1::BindEvents()
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(edTcpIp, &QLineEdit::textEdited, this, [this] { edTcpIpKeyUp(); });
     connect(edIpPort, &QLineEdit::textEdited, this, [this] { edTcpIpKeyUp(); });
+    connect(edTcpIp, &QLineEdit::editingFinished, this, [this] { NetworkFieldsLeft(); });
+    connect(edIpPort, &QLineEdit::editingFinished, this, [this] { NetworkFieldsLeft(); });
     connect(rbTCP, &QRadioButton::clicked, this, [this] { rbTCPClick(); });
     connect(rbUDP, &QRadioButton::clicked, this, [this] { rbUDPClick(); });
     connect(cbSfPort, &QComboBox::activated, this, [this](int i) { cbSfPortSelect(i); });

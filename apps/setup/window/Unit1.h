@@ -384,6 +384,9 @@ private:
     void FirstTick();
     void LampFace(int port, const QColor& colour);
     void StoreNetworkFields();
+    // A network field left with a refused address or port: the input gets back the address
+    // and port it had before the typing began (not a valid text typed on the way).
+    void NetworkFieldsLeft();
     void CloseNetworkTest();
     void CentreVertically();
     void ReopenLivePort(int port);
@@ -394,6 +397,13 @@ private:
     bool shownOnce_ = false;
     bool closed_ = false;
     bool networkShown_ = false;  // the network or SF fields were shown by the last layout
+    // The network input, address and port before the typing in its fields began.
+    struct NetworkBeforeTyping {
+        int input;
+        std::string address;
+        int port;
+    };
+    std::optional<NetworkBeforeTyping> networkBefore_;
     bool showingOutputs_ = false;  // the output lists are being filled
     bool showingTrack_ = false;    // the track-control fields are being filled
     bool switchingPages_ = false;  // the program, not the user, changes the page

@@ -71,6 +71,7 @@ void TForm1::sgInputSelectCell(int, int row, bool& canSelect)
         canSelect = false;
         return;
     }
+    NetworkFieldsLeft();  // the fields of the row left behind
     const InputRow& r = Row(row);
     CurrentRow = row;
     CurrentSlot = static_cast<int>(r.slot);

@@ -44,9 +44,11 @@ void TForm1::BuildMiscPage()
 {
     QWidget* t = TabSheet3;
     auto* charts = Named(new QGroupBox(" Chart handling ", t), "gbCharts", QRect(8, 440, 420, 60));
-    rbCMapCharts = Named(new QRadioButton("C-Map charts", charts), "rbCMapCharts", QRect(12, 26, 160, 22));
+    rbCMapCharts = Named(new QRadioButton("C-Map chart handling", charts), "rbCMapCharts", QRect(12, 26, 160, 22));
     rbCMapCharts->setChecked(true);
-    rbNavtorCharts = Named(new QRadioButton("Navtor charts", charts), "rbNavtorCharts", QRect(180, 26, 160, 22));
+    rbNavtorCharts = Named(new QRadioButton("Navtor chart handling", charts), "rbNavtorCharts", QRect(180, 26, 160, 22));
+    // The chart handling stays C-Map's: its two buttons, and so their group, are never shown.
+    charts->hide();
     btnConfigRTZTransfer = Named(new QPushButton("Configure RTZ Route Transfer", t), "btnConfigRTZTransfer",
                                  QRect(8, 512, 240, 30));
     auto* tools = Named(new QGroupBox(" Chart tools ", t), "gbTools", QRect(440, 8, 420, 80));

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "apps/setup/inputs/InputRules.h"
 #include "apps/setup/window/Unit1.h"
@@ -68,10 +69,35 @@ void TForm1::StoreNetworkFields()
 
 void TForm1::edTcpIpKeyUp()
 {
+    if (const int port = B.sensor_port[SlotOfRow(CurrentRow)]; !networkBefore_ && IsIpPort(port)) {
+        const int n = port - kFirstIp;
+        networkBefore_ = NetworkBeforeTyping{n, win::LoadFixedText(B.tcp_adr[n], sizeof B.tcp_adr[n]), B.tcp_port[n]};
+    }
     CloseNetworkTest();
     StoreNetworkFields();
     FillInputGrid();
     Changed = true;
+}
+
+void TForm1::NetworkFieldsLeft()
+{
+    const std::optional<NetworkBeforeTyping> before = std::exchange(networkBefore_, std::nullopt);
+    if (!before) return;
+    std::string address = edTcpIp->text().left(15).toStdString();
+    for (char& c : address)
+        if (c == ',') c = '.';
+    const std::optional<std::string> refusal = NetworkFieldsRefusal(address, edIpPort->text().trimmed().toStdString());
+    if (!refusal) return;
+    const int n = before->input;
+    win::StoreFixedText(B.tcp_adr[n], sizeof B.tcp_adr[n], before->address);
+    B.tcp_port[n] = before->port;
+    if (B.sensor_port[SlotOfRow(CurrentRow)] == kFirstIp + n) {
+        edTcpIp->setText(QString::fromStdString(before->address));
+        edIpPort->setText(QString::number(before->port));
+    }
+    lbNetworkRefused->setText(QString::fromStdString(*refusal + " The input keeps " + before->address + ", port " +
+                                                     std::to_string(before->port) + "."));
+    FillInputGrid();
 }
 
 void TForm1::rbTCPClick() { edTcpIp->setEnabled(true); }

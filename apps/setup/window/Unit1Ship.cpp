@@ -12,7 +12,11 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
+#include <utility>
 
+#include "apps/setup/SetupMessages.h"
 #include "apps/setup/settings/SetupValues.h"
 #include "apps/setup/window/ShipDiagram.h"
 #include "apps/setup/window/Unit1.h"
@@ -27,6 +31,8 @@ namespace {
 core::SettingsBlock_typ& B = core::SettingsBlock;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr const char* kValueRefusedCaption = "Value not taken !";
 
 // The video sources of each monitor protocol.
 const std::vector<std::vector<const char*>>& VideoSources()
@@ -72,14 +78,37 @@ vcl::UpDown* TForm1::AddUpDown(QWidget* parent, const char* name, const char* ca
         return ud;
     }
     ud->SetAssociate(box);
-    // A typed number within the range is taken as the position; anything else is not, and
-    // the box shows the position again when it is left.
-    connect(box, &QLineEdit::textEdited, this, [ud](const QString& text) {
+    // A typed number within the range is taken as the position while it is typed. A box left
+    // with a text that is not such a number gets back the value it had before the typing (the
+    // digits on the way to it, the 60 of a 600, are not kept), and the refusal is said.
+    const auto* group = qobject_cast<QGroupBox*>(parent);
+    const QString what = (group != nullptr ? group->title().trimmed() + ", " : QString()) + caption;
+    auto before = std::make_shared<std::optional<int>>();
+    connect(box, &QLineEdit::textEdited, this, [ud, before](const QString& text) {
+        if (!*before) *before = ud->Position();
         bool ok = false;
         const int v = text.trimmed().toInt(&ok);
         if (ok && v >= ud->Min() && v <= ud->Max()) ud->SetPosition(v);
     });
-    connect(box, &QLineEdit::editingFinished, this, [ud, box] { box->setText(QString::number(ud->Position())); });
+    connect(box, &QLineEdit::editingFinished, this, [ud, box, before, what] {
+        const std::optional<int> kept = std::exchange(*before, std::nullopt);
+        const QString typed = box->text().trimmed();
+        bool ok = false;
+        const int v = typed.toInt(&ok);
+        if (kept && !(ok && v >= ud->Min() && v <= ud->Max())) {
+            ud->SetPosition(*kept);
+            box->setText(QString::number(ud->Position()));
+            ShowSetupWarning(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4; the value stays %5.")
+                                 .arg(what, typed)
+                                 .arg(ud->Min())
+                                 .arg(ud->Max())
+                                 .arg(ud->Position())
+                                 .toStdString(),
+                             kValueRefusedCaption);
+            return;
+        }
+        box->setText(QString::number(ud->Position()));
+    });
     return ud;
 }
 
@@ -418,9 +447,7 @@ void TForm1::StoreShipDataFields()
         win::StoreFixedText(ExportAddressField(static_cast<int>(s)), 16, edExportIp[s]->text().left(15).toStdString());
     }
     Values.unit_3 = ckUnit3->isChecked();
-    bool ok = false;
-    const int mmsi = edMmsi->text().toInt(&ok);
-    B.mmsi = ok ? mmsi : 0;
+    B.mmsi = LeadingNumber(edMmsi->text().toStdString());
     win::StoreFixedText(B.name, sizeof B.name, edName->text().toStdString());
 }
 

@@ -6,11 +6,16 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QNetworkInterface>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <string>
 
 #include "apps/setup/settings/SetupValues.h"
 #include "apps/setup/window/Unit1.h"
@@ -66,6 +71,14 @@ void TForm1::FormShow(bool asShowEvent)
     if (links_.hostAddresses) {
         if (const auto addresses = links_.hostAddresses()) {
             setWindowTitle(QString::fromStdString(CaptionForAddresses(*addresses)));
+            // Without a network the first other station cannot be reached: its address turns red.
+            const bool loopback = std::any_of(addresses->begin(), addresses->end(),
+                                              [](const std::string& a) { return a.find("127.0.0.1") != std::string::npos; });
+            if (loopback) {
+                QPalette red = edExportIp[0]->palette();
+                red.setColor(QPalette::Base, Qt::red);
+                edExportIp[0]->setPalette(red);
+            }
         }
     }
     Values.caption = windowTitle().toStdString();
