@@ -237,13 +237,14 @@ bool KeyCommands::PollControlKeyboard(int keyboard)
     (keyboard == 1 ? status1_ : status2_) = (status & 0x400) != 0;
     if ((status & 0x200) == 0) return false;
     const uint32_t bits = driver_.Key(keyboard);
+    // A key is the officer's activity, also when it only brings the chart back on the monitor.
+    window_.RegisterOperatorActivity();
     if (const int video = window_.VideoShown(); video != 0) {
         window_.RestoreMonitorInput(video);
         if (bits == 0x8 && window_.StandardButtonUp()) window_.Run(C::StandardPresentation);
         if (bits == 0x10000 && window_.OwnPositionValid()) window_.Run(C::PressAuto);
         return true;
     }
-    window_.RegisterOperatorActivity();
     const ControlKey* key = FindControlKey(bits);
     if (!key) {
         win::Trace("PollControlKeyboard", "keyboard " + std::to_string(keyboard) + ": no action for key " +

@@ -126,9 +126,10 @@ void ReadAllInputs() {
 }
 
 void RegisterOperatorActivity(int value) {
-    // Active for 30 s after the last activity: a second call inside that time sets no new flag.
-    const bool idle = OperatorActivityCounter < 0;
-    if (idle && value >= 0 && value <= 9) BnwasActivityFlag = true;
+    // The watch alarm hears of activity again once the last one is ten seconds old (or the
+    // counter has gone idle): a second call within those ten seconds sets no new flag.
+    const auto inSpan = [](int n) { return n >= 0 && n <= 9; };
+    if (!inSpan(OperatorActivityCounter) && inSpan(value)) BnwasActivityFlag = true;
     OperatorActivityCounter = value;
 }
 

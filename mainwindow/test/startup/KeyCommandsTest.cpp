@@ -229,6 +229,17 @@ TEST_F(Keys, EveryControlKeyboardKey)
         EXPECT_EQ(window.commands, c.commands) << std::hex << c.bits;
         EXPECT_EQ(window.typed, c.typed) << std::hex << c.bits;
     }
+    // With another video source on the monitor a key switches it back and is activity too.
+    const int activity = window.activity;
+    window.video = 3;
+    window.commands.clear();
+    driver.waiting = true;
+    driver.key = 0x1;
+    EXPECT_TRUE(keys.PollControlKeyboard(1));
+    EXPECT_EQ(window.restored, 1);
+    EXPECT_TRUE(window.commands.empty());
+    EXPECT_EQ(window.activity, activity + 1);
+    window.video = 0;
     EXPECT_TRUE(keys.KeyboardStatusFlag(1));
     EXPECT_FALSE(keys.PollControlKeyboard(1)) << "no key waits";
     EXPECT_FALSE(keys.PollControlKeyboard(2)) << "keyboard 2 is absent";

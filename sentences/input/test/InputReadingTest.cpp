@@ -218,15 +218,21 @@ TEST_F(InputReading, The450QueuesAreDecodedWithTheirQueueIndex) {
     EXPECT_EQ(DecoderCountersOf(kIec450Channel).sentences, before);
 }
 
-TEST_F(InputReading, OperatorActivitySetsTheWatchFlagOncePerThirtySeconds) {
+// The flag is set when the counter lay outside 0-9 (idle, or ten seconds and more since the last
+// activity) and takes a value inside it.
+TEST_F(InputReading, OperatorActivitySetsTheWatchFlagWhenTheLastIsTenSecondsOld) {
     OperatorActivityCounter = -1;
     BnwasActivityFlag = false;
     RegisterOperatorActivity(0);
     EXPECT_TRUE(BnwasActivityFlag);
     BnwasActivityFlag = false;
-    for (int s = 0; s < 15; ++s) TickOperatorActivity();
+    for (int s = 0; s < 9; ++s) TickOperatorActivity();
     RegisterOperatorActivity(0);
-    EXPECT_FALSE(BnwasActivityFlag);
+    EXPECT_FALSE(BnwasActivityFlag) << "nine seconds after the last";
+    for (int s = 0; s < 10; ++s) TickOperatorActivity();
+    RegisterOperatorActivity(0);
+    EXPECT_TRUE(BnwasActivityFlag) << "ten seconds after the last";
+    BnwasActivityFlag = false;
     for (int s = 0; s < 30; ++s) TickOperatorActivity();
     EXPECT_EQ(OperatorActivityCounter, -1);
     RegisterOperatorActivity(0);
