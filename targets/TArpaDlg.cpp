@@ -202,8 +202,9 @@ void TArpaDlg::BuildButtons() {
         panel->hide();
         colourPanels[i] = panel;
     }
-    btnSave = Place(new QPushButton("Save", gbTrack), "btnSave", 164, 0, 54, 24);
-    btnClear = Place(new QPushButton("Clear", gbTrack), "btnClear", 222, 0, 54, 24);
+    // Named for their handlers, as the language file names them.
+    btnSave = Place(new QPushButton("Save", gbTrack), "Save", 164, 0, 54, 24);
+    btnClear = Place(new QPushButton("Clear", gbTrack), "Delete", 222, 0, 54, 24);
     btnNextAssociated = Place(new QPushButton("Associated", pnCtrls), "btnNextAssociated", 4, 0, 100, 24);
     btnNextAssociated->hide();
     btnOwn = Place(new QPushButton("Change", pnCtrls), "btnOwn", 4, 0, 100, 24);

@@ -42,13 +42,14 @@ constexpr int kOverlaySettleSeconds = 10;
 constexpr int32_t kMonitorTypeCommand = 36;      // "TYP"
 constexpr double kScreenDiagonalMarginInches = 0.2;
 
-// The language files of the program folder, in the order the file system lists them, each
-// without its ".lng".
+// The language files of the program folder, by name with letter case ignored (as the file
+// system of the installation lists them), each without its ".lng": a file added later does not
+// move the ones it sorts after.
 std::vector<std::string> LanguageNames()
 {
     std::vector<std::string> names;
     const QDir folder(QString::fromStdString(win::ProgramFolder().string()));
-    for (const QFileInfo& file : folder.entryInfoList({"*.lng"}, QDir::Files, QDir::Unsorted)) {
+    for (const QFileInfo& file : folder.entryInfoList({"*.lng"}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         const QString name = file.fileName();
         names.push_back(name.left(name.size() - 4).toStdString());
     }
@@ -101,12 +102,13 @@ bool TForm1::SettingsStage()
     core::WindowsCreated = false;
     if (core::ProgramEnding) return false;
     core::SetSplashStatus("Load initials");
+    // The language list is known before the settings are repaired against it.
+    Languages = LanguageNames();
     LoadInitialSettings();
     if (core::ProgramEnding || ExitInProgress) return false;
     core::StartupComplete = true;
 
     // Languages: the list of the program folder; a setting outside it selects the first.
-    Languages = LanguageNames();
     int32_t& language = core::SettingsBlock.language;
     if (language < 0 || language >= int32_t(Languages.size())) {
         if (language != 0) win::LogError("TForm1::iTimers1Timer3", "language " + std::to_string(language) + " repaired to 0");

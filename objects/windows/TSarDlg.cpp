@@ -80,10 +80,10 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
         QLineEdit* TSarDlg::*edit;
         const char *labelName, *caption, *editName;
     } rows[] = {
-        {&TSarDlg::lbCourse, &TSarDlg::edCourse, "lbCourse", "Start course", "edCourse"},
-        {&TSarDlg::lbDistance, &TSarDlg::edDistance, "lbDistance", "Leg distanse", "edDistance"},
-        {&TSarDlg::lbIterations, &TSarDlg::edIterations, "lbIterations", "Iterations", "edIterations"},
-        {&TSarDlg::lbWidth, &TSarDlg::edWidth, "lbWidth", "Field width", "edWidth"},
+        {&TSarDlg::txCourse, &TSarDlg::edCourse, "txCourse", "Start course", "edCourse"},
+        {&TSarDlg::txDistance, &TSarDlg::edDistance, "txDistance", "Leg distanse", "edDistance"},
+        {&TSarDlg::txIterations, &TSarDlg::edIterations, "txIterations", "Iterations", "edIterations"},
+        {&TSarDlg::txWidth, &TSarDlg::edWidth, "txWidth", "Field width", "edWidth"},
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 136 + i * 30;
@@ -259,8 +259,8 @@ void TSarDlg::rgTypeClick()
     const int type = TypeIndex();
     const bool iterations = type == int(SarType::ExtendedSquare) || type == int(SarType::Parallel);
     const bool width = type == int(SarType::Parallel);
-    for (QWidget* w : std::initializer_list<QWidget*>{lbIterations, edIterations, udIterations}) w->setEnabled(iterations);
-    for (QWidget* w : std::initializer_list<QWidget*>{lbWidth, edWidth, udWidth}) w->setEnabled(width);
+    for (QWidget* w : std::initializer_list<QWidget*>{txIterations, edIterations, udIterations}) w->setEnabled(iterations);
+    for (QWidget* w : std::initializer_list<QWidget*>{txWidth, edWidth, udWidth}) w->setEnabled(width);
     btnRoute->setEnabled(type < kQrsType);
     btnLine->setEnabled(type < kQrsType);
     for (QCheckBox* b : ckQrs) b->setEnabled(type == kQrsType);

@@ -75,7 +75,7 @@ public:
     std::array<QRadioButton*, 4> rgTypeItems{};  // "Sector", "Extended square", "Parallell", "QRS"
     QGroupBox* rgStart;
     std::array<QRadioButton*, 2> rgStartItems{};  // "Own position", "Chart centre"
-    QLabel *lbCourse, *lbDistance, *lbIterations, *lbWidth;
+    QLabel *txCourse, *txDistance, *txIterations, *txWidth;
     QLineEdit *edCourse, *edDistance, *edIterations, *edWidth;
     vcl::UpDown *udCourse, *udDistanse, *udIterations, *udWidth;
     QGroupBox* gbQrs;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 
 #include <filesystem>
 #include <map>
@@ -199,6 +200,22 @@ TEST_F(LanguageSwitchStartupTest, TheWindowsArePicturedInBothLanguages)
             window->hide();
         }
     }
+}
+
+// The stored index picks a language by its place in the list sorted by name, letter case
+// ignored, whatever order the folder holds the files in: adding a file that sorts after the
+// chosen one does not move the choice.
+TEST_F(LanguageSwitchStartupTest, TheLanguageListIsSortedByNameSoThatTheStoredIndexKeepsItsLanguage)
+{
+    for (const char* name : {"norsk", "Zulu", "Deutsch", "bokmal", "Svenska", "dansk", "Yoruba", "Quechua"})
+        home().write(std::string(name) + ".lng", "[AuxText]\r\n31=" + std::string(name) + "\r\n");
+    home().write("Brisline.ini", "[ShipData]\nlanguage=6\n");
+    StartProgramWindows();
+    QStringList names;
+    for (int i = 0; i < form->cmbLanguage->count(); ++i) names << form->cmbLanguage->itemText(i);
+    EXPECT_EQ(names, QStringList({"bokmal", "dansk", "Deutsch", "English", "norsk", "Quechua", "Svenska", "Yoruba", "Zulu"}));
+    EXPECT_EQ(form->cmbLanguage->currentText(), "Svenska");
+    EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Svenska");
 }
 
 // Language files a translator or a damaged disk may leave: each switch gives what the file

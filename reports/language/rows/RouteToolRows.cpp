@@ -16,11 +16,11 @@ constexpr Section kPorts{"SetupPort", "SetupPort"};
 
 constexpr LanguageRow kRows[] = {
     // Keys 4, 6 and 7 name the same caption on the tide page and on the stream page.
-    kTide.Caption("2", "m_lblMaxTide", "Neste Høy"),
-    kTide.Caption("3", "m_lblMinTide", "Neste Lav"),
+    kTide.Caption("2", "m_lblMaxTide", "Next High"),
+    kTide.Caption("3", "m_lblMinTide", "Next Low"),
     kTide.Caption("4", "m_lblTime", "Time"),
     kTide.Caption("4", "m_lblTime2", "Time"),
-    kTide.Caption("5", "m_lblTide", "Tidevann"),
+    kTide.Caption("5", "m_lblTide", "Tide"),
     kTide.Caption("6", "m_lblDate", "Start Date"),
     kTide.Caption("6", "m_lblDate2", "Start Date"),
     kTide.Caption("7", "m_btnClose", "Close"),

@@ -20,7 +20,7 @@ constexpr LanguageRow kRows[] = {
     kArpa.Hint("h3", "ckActive", ""),
     kArpa.Caption("4", "Save", "Save"),
     kArpa.Hint("h4", "Save", "Save the target"),
-    kArpa.Caption("5", "Delete", "Delete"),
+    kArpa.Caption("5", "Delete", "Clear"),
     kArpa.Hint("h5", "Delete", "Delete the target"),
     kArpa.Caption("6", "ckCPA", "CPA"),
     kArpa.Hint("h6", "ckCPA", ""),

@@ -72,6 +72,10 @@ TEST(LanguageTable, TheEnglishFileGivesEveryRowItsTextAndIsComplete)
     EXPECT_TRUE(findings.otherSections.empty());
     // Blanks at a text's ends survive the reader's trimming.
     EXPECT_EQ(file.ReadString("AuxText", "42", ""), "No valid routes were found to import in ");
+    // The tide window is designed in Norwegian: the English file gives its labels in English.
+    EXPECT_EQ(file.ReadString("TideDlg", "2", ""), "Next High");
+    EXPECT_EQ(file.ReadString("TideDlg", "3", ""), "Next Low");
+    EXPECT_EQ(file.ReadString("TideDlg", "5", ""), "Tide");
 }
 
 TEST(LanguageFileCheck, NamesMissingAndUnknownKeysAndListsOtherSections)
