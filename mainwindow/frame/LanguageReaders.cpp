@@ -28,7 +28,8 @@ using reports::language::LanguageRow;
 // the F1 panel, the indications) and of the weather window, then the ones below.
 constexpr std::string_view kBuiltReaders[] = {"SetupMenus",  "DataFunctions",     "F1Panel",
                                               "Notices",     "WeatherViewMode",   "WeatherCursorInfo",
-                                              "ScreenDlgTexts", "QueryPictureCaptions", "TrackPeriods"};
+                                              "ScreenDlgTexts", "QueryPictureCaptions", "TrackPeriods",
+                                              "LibraryExportCaption", "BrgListExportCaptions"};
 
 // The texts of a reader's rows in reading order, each read with the row's default: its
 // literal default, else `current` of the same position.
@@ -78,6 +79,24 @@ void ApplyTrackPeriods(objects::TTrackDlg& window, const win::IniFile& language)
     window.SetPeriodTexts(texts[0], texts[1], QStringList(texts.begin() + 2, texts.end()));
 }
 
+// The route library's Export caption (its button shows it for the object lists).
+void ApplyLibraryExportCaption(objects::TDbObjWindow& window, const win::IniFile& language)
+{
+    const std::vector<QString> texts =
+        ReadTexts(language, "LibraryExportCaption", {QString::fromStdString(window.ExportCaption())});
+    window.SetExportCaption(texts[0].toStdString());
+    if (window.btnExport->text() != "Options") window.btnExport->setText(texts[0]);
+}
+
+// The bearing list's Export caption, and its Import caption from the route library's Import
+// button.
+void ApplyBearingExportCaptions(navtools::brglist::TBrgList& bearings, const objects::TDbObjWindow* library,
+                                const win::IniFile& language)
+{
+    const std::vector<QString> texts = ReadTexts(language, "BrgListExportCaptions", {bearings.ExportCaption()});
+    bearings.SetExportCaptions(texts[0], library != nullptr ? library->btnImport->text() : QStringLiteral("Import"));
+}
+
 }  // namespace
 
 bool LanguageReaderBuilt(std::string_view reader)
@@ -91,6 +110,10 @@ void ApplyWindowCodeRows(TForm1& form, const win::IniFile* language)
         if (auto* screens = form.findChild<reports::TScreenDlg*>("ScreenDlg")) ApplyScreenshotTexts(*screens, *language);
         if (auto* information = form.findChild<objects::TQueryDlg*>("QueryDlg")) ApplyPictureCaptions(*information, *language);
         if (auto* tracks = form.findChild<objects::TTrackDlg*>("TrackDlg")) ApplyTrackPeriods(*tracks, *language);
+        auto* library = form.findChild<objects::TDbObjWindow*>("DbObj");
+        if (library != nullptr) ApplyLibraryExportCaption(*library, *language);
+        if (auto* bearings = form.findChild<navtools::brglist::TBrgList*>("BrgList"))
+            ApplyBearingExportCaptions(*bearings, library, *language);
     }
     // The windows whose grids and lists show the texts just replaced.
     if (auto* library = form.findChild<objects::TDbObjWindow*>("DbObj")) {

@@ -231,9 +231,10 @@ void TFormMU::BuildFromMarinerPage()
     agency->addWidget(ComboMUMarinerAgency, 1);
     agency->addWidget(EditMUMarinerAgency, 2);
     agency->addWidget(BtnMUMarinerShow);
-    form->addRow("Database", ComboMUMarinerDatabase);
-    form->addRow("Notice", EditMUMarinerNotice);
-    form->addRow("Source Producing Agency", agency);
+    // The captions the language file names.
+    form->addRow(Named(new QLabel("Database", TabMUFromMariner), "LabelMUMarinerDatabase"), ComboMUMarinerDatabase);
+    form->addRow(Named(new QLabel("Notice", TabMUFromMariner), "LabelMUMarinerNotice"), EditMUMarinerNotice);
+    form->addRow(Named(new QLabel("Source Producing Agency", TabMUFromMariner), "LabelMUMarinerSource"), agency);
     form->addRow("Source Identification code", ComboMUMarinerSource);
     column->addLayout(form);
     column->addStretch(1);
@@ -248,11 +249,11 @@ void TFormMU::BuildMultiAttributePage()
     column->addLayout(TopRow(LblMultiAttrCaption, {BtnMultiAttrOk, BtnMultiAttrCancel}));
     auto* lists = new QHBoxLayout;
     auto* available = new QVBoxLayout;
-    available->addWidget(new QLabel("Available", TabMUMultiAttr));
+    available->addWidget(Named(new QLabel("Available", TabMUMultiAttr), "LblMultiAttrAvailable"));
     ListMultiAttrAvailable = Named(new QListWidget(TabMUMultiAttr), "ListMultiAttrAvailable");
     available->addWidget(ListMultiAttrAvailable, 1);
     auto* selected = new QVBoxLayout;
-    selected->addWidget(new QLabel("Selected", TabMUMultiAttr));
+    selected->addWidget(Named(new QLabel("Selected", TabMUMultiAttr), "LblMultiAttrSelected"));
     ListMultiAttrSelected = Named(new QListWidget(TabMUMultiAttr), "ListMultiAttrSelected");
     ListMultiAttrSelected->setSelectionMode(QAbstractItemView::ExtendedSelection);
     selected->addWidget(ListMultiAttrSelected, 1);

@@ -83,6 +83,14 @@ public:
     // The picked bearing moved to the chart cursor, on the overlay shifted by `pan`.
     void PaintReanchorPreview(QPainter& canvas, QPoint pan, const overlay::PrimitiveContext& context) const;
     bool WriteEpToDrLog(const EstimatedPosition& ep);
+    // The two captions of the Export button (the Import one while the list is empty), as the
+    // language switch gives them; the grid's next refresh shows the one in force.
+    const QString& ExportCaption() const { return ExportCaption_; }
+    void SetExportCaptions(const QString& exportCaption, const QString& importCaption)
+    {
+        ExportCaption_ = exportCaption;
+        ImportCaption_ = importCaption;
+    }
     // To (from) the bearing file of the Log folder; otherwise to (from) a file the operator
     // chooses. True when a file was written (read).
     bool ExportBearings(bool logFolder);

@@ -115,7 +115,7 @@ TMarCalc::TMarCalc(MarCalcWindow& window, QWidget* parent) : QDialog(parent), wi
 void TMarCalc::CreateCalculationsPage()
 {
     TabCalc = new QWidget;
-    TabCalc->setObjectName("TabCalc");
+    TabCalc->setObjectName("TabSheet1");  // as the language file names the page
     PageControl1->addTab(TabCalc, "Calculations");
     auto* page = new QGridLayout(TabCalc);
 
@@ -140,6 +140,7 @@ void TMarCalc::CreateCalculationsPage()
     cbToDatum->setMaxVisibleItems(kDatumRowsDropped);
 
     auto* from = new QGroupBox("From", TabCalc);
+    from->setObjectName("gbFrom");
     auto* fromGrid = new QGridLayout(from);
     fromGrid->addWidget(edFromLat, 0, 0);
     fromGrid->addWidget(edFromLon, 0, 1);
@@ -149,6 +150,7 @@ void TMarCalc::CreateCalculationsPage()
     page->addWidget(from, 0, 0);
 
     auto* dist = new QGroupBox("Dist / brg.", TabCalc);
+    dist->setObjectName("gbDist");
     auto* distGrid = new QGridLayout(dist);
     rbRL = new QRadioButton("RL", dist);
     rbRL->setObjectName("rbRL");
@@ -183,6 +185,7 @@ void TMarCalc::CreateCalculationsPage()
     page->addWidget(dist, 1, 0);
 
     auto* to = new QGroupBox("To", TabCalc);
+    to->setObjectName("gbTo");
     auto* toGrid = new QGridLayout(to);
     btnCalcTo = NewButton(to, "btnCalcTo", "Calculate");
     toGrid->addWidget(edToLat, 0, 0);
@@ -194,6 +197,7 @@ void TMarCalc::CreateCalculationsPage()
     page->addWidget(to, 2, 0);
 
     auto* time = new QGroupBox("Time", TabCalc);
+    time->setObjectName("gbTime");
     auto* timeGrid = new QGridLayout(time);
     dtFromD = new QDateEdit(time);
     dtFromD->setObjectName("dtFromD");
@@ -213,7 +217,7 @@ void TMarCalc::CreateCalculationsPage()
     timeGrid->addWidget(NewLabel(time, "Departure"), 0, 0);
     timeGrid->addWidget(dtFromD, 0, 1);
     timeGrid->addWidget(dtFromH, 0, 2);
-    timeGrid->addWidget(NewLabel(time, "Speed"), 1, 0);
+    timeGrid->addWidget(NewLabel(time, "Speed", "txSpeed"), 1, 0);
     auto* speedRow = new QHBoxLayout;
     speedRow->addWidget(edSpeed);
     speedRow->addWidget(NewLabel(time, "kt"));
@@ -250,6 +254,7 @@ void TMarCalc::CreateLopPage()
 QWidget* TMarCalc::CreateLopGroup(const char* caption, int firstSlot)
 {
     auto* group = new QGroupBox(QString::fromLatin1(caption), TabLop);
+    group->setObjectName(firstSlot == 0 ? "gbBearing" : "gbDistance");
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(2);
     grid->addWidget(NewLabel(group, "Set  Show  Value       Time       Age       Text"), 0, 0, 1, 7);

@@ -141,6 +141,11 @@ private:
     std::unique_ptr<RecentTagTargets> recentTargets_;
     std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
     std::string exportCaption_ = "Export";
+
+public:
+    // The Export button's caption for the object lists, as the language switch gives it.
+    const std::string& ExportCaption() const { return exportCaption_; }
+    void SetExportCaption(const std::string& caption) { exportCaption_ = caption; }
     std::string modifiedText_ = "modified";
     std::string mapCenterText_ = "map center";
     int columns_ = 0;

@@ -21,6 +21,8 @@
 #include "mainwindow/frame/LanguageReaders.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/language/LanguageWindowsFixture.h"
+#include "navtools/brglist/TBrgList.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
@@ -143,6 +145,15 @@ TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndE
     auto* screens = form->findChild<reports::TScreenDlg*>("ScreenDlg");
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->ButtonScreenshot->text().toStdString(), Marked("ScreenDlg", "4"));
+    // The bearing list keeps both captions of its Export button: the empty list offers the
+    // route library's Import caption; the library keeps its Export caption.
+    auto* bearings = form->findChild<navtools::brglist::TBrgList*>("BrgList");
+    ASSERT_NE(bearings, nullptr);
+    EXPECT_EQ(bearings->ExportCaption().toStdString(), Marked("BrgList", "9"));
+    EXPECT_EQ(bearings->btnExport->text().toStdString(), Marked("ListDlg", "6"));
+    auto* library = form->findChild<objects::TDbObjWindow*>("DbObj");
+    ASSERT_NE(library, nullptr);
+    EXPECT_EQ(library->ExportCaption(), Marked("ListDlg", "7"));
 
     // What the test language leaves as it was: texts no row of the table sets.
     std::vector<std::string> untranslated;

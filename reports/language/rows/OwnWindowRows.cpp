@@ -116,7 +116,7 @@ constexpr LanguageRow kRows[] = {
     kMu.Caption("24", "LabelMUMarinerCaption", "Mariner object"),
     kMu.Caption("25", "LabelMUMarinerDatabase", "Database"),
     kMu.Caption("26", "LabelMUMarinerNotice", "Notice"),
-    kMu.Caption("27", "LabelMUMarinerSource", "Source"),
+    kMu.Caption("27", "LabelMUMarinerSource", "Source Producing Agency"),
     kMu.Caption("28", "BtnMUMarinerOk", "OK"),
     kMu.Caption("29", "BtnMUMarinerShow", "Show"),
     kMu.Caption("30", "LblMultiAttrCaption", "Attributes of the selected objects"),

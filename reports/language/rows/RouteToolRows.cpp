@@ -84,7 +84,7 @@ constexpr LanguageRow kRows[] = {
     kCalc.Caption("4", "gbTime", "Time"),
     kCalc.Caption("4c", "txSpeed", "Speed"),
     kCalc.Caption("5", "gbDatum", "Datum"),
-    kCalc.Caption("6", "gbDist", "Distance"),
+    kCalc.Caption("6", "gbDist", "Dist / brg."),
     kCalc.Caption("6h", "btnCalcDist", "Calculate"),
     kCalc.Caption("10", "txHeading", "Heading"),
     kCalc.Caption("11", "gbBearing", "Bearing"),

@@ -63,7 +63,7 @@ constexpr LanguageRow kRows[] = {
     kQuery.Code("6", "QueryPictureCaptions", "Add Picture").From("QueryBtn"),
     kQuery.Code("6b", "QueryPictureCaptions", "Show Picture"),
     kQuery.Caption("6c", "ButtonRemovePic", "Remove Picture").In("ObjPic"),
-    kQuery.Caption("7", "lbName", "Name"),
+    kQuery.Caption("7", "lbName", "Name/id"),
 
     kSim.Title("1", "Simulated target"),
     kSim.Caption("2", "txTop", "From chart centre:"),
