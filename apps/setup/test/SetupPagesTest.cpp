@@ -132,6 +132,8 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
     form->PageControl2->setCurrentWidget(form->TabOutput);
     EXPECT_GE(form->ckConningServer->width(), form->ckConningServer->sizeHint().width()) << "its caption is not cut";
     EXPECT_LE(form->ckConningServer->geometry().right(), form->TabOutput->width()) << "nor by the page";
+    for (const QListWidget* list : form->OutputList)
+        EXPECT_FALSE(form->ckConningServer->geometry().intersects(list->geometry())) << "nor over a list";
     // No caption runs into another ("WPL+RTE" is wider than its list).
     const QList<QLabel*> labels = form->TabOutput->findChildren<QLabel*>();
     for (const QLabel* a : labels) {

@@ -21,6 +21,9 @@ core::SettingsBlock_typ& B = core::SettingsBlock;
 
 constexpr const char* kListNames[] = {"cklAPB", "cklRMB", "cklRMC", "cklWPL"};
 constexpr const char* kListCaptions[] = {"APB", "RMB", "RMC", "WPL+RTE"};
+// The port lists side by side, narrow enough to leave the IP server switch room beside them.
+constexpr int kListStep = 50;
+constexpr int kListWidth = 46;
 
 }  // namespace
 
@@ -40,14 +43,16 @@ void TForm1::BuildOutputTab()
 {
     QWidget* t = TabOutput;
     int captionsRight = 0;  // of the widest reach of the lists' captions
+    int listsRight = 0;
     for (std::size_t l = 0; l < kOutputLists.size(); ++l) {
         auto* caption = new QLabel(kListCaptions[l], t);
-        caption->move(6 + 52 * static_cast<int>(l), 2);
+        caption->move(6 + kListStep * static_cast<int>(l), 2);
         caption->resize(caption->sizeHint());
         captionsRight = std::max(captionsRight, caption->geometry().right());
         auto* list = new QListWidget(t);
         list->setObjectName(kListNames[l]);
-        list->setGeometry(4 + 52 * static_cast<int>(l), 18, 48, 150);
+        list->setGeometry(4 + kListStep * static_cast<int>(l), 18, kListWidth, 150);
+        listsRight = std::max(listsRight, list->geometry().right());
         QFont small = list->font();
         small.setPixelSize(10);
         list->setFont(small);
@@ -79,9 +84,9 @@ void TForm1::BuildOutputTab()
     cbBnwasMode->addItems({"digi", "EVE"});
     ckConningServer = new QCheckBox("Activate IP server port 2000", t);
     ckConningServer->setObjectName("ckConningServer");
-    // As wide as its caption needs in the font it has, within the page.
+    // As wide as its caption needs in the font it has, right of the lists and within the page.
     const int width = std::max(184, ckConningServer->sizeHint().width());
-    ckConningServer->setGeometry(std::min(216, kPageRight - width), 112, width, 22);
+    ckConningServer->setGeometry(std::max(listsRight + 4, std::min(216, kPageRight - width)), 112, width, 22);
 
     connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
     connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });
