@@ -94,39 +94,24 @@ bool RecordEncUsageMinute(const std::filesystem::path& ringFile, const std::tm& 
 }
 
 bool WriteEncUsageReport(const std::filesystem::path& ringFile, const std::filesystem::path& reportFile,
-                         const ShipIdentity& ship, QDate logDate, const std::tm& localTime)
+                         const ShipIdentity& ship, QDate logDate)
 {
     std::ifstream in(ringFile, std::ios::binary);
     if (!in) return false;
     const std::string present((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string out = ReportTitleLine("ENC 12 hr.log ", ship, logDate);
     out += "\r\n\r\ntime  Agency  Cell     ENC ed. date       upd  date\r\n";
-    // Minutes without a cell (or never recorded, or unreadable) follow each other in runs: each
-    // run is one line of its span. Up to the current minute the slots are of this half day,
-    // after it of the one before.
-    const int current = EncUsageSlotOf(localTime);
-    const bool pmNow = localTime.tm_hour >= kHalfDayHours;
-    const auto clock = [&](int slot) {
-        const bool pm = slot <= current ? pmNow : !pmNow;
-        return core::FormatText("%02d:%02d", slot / 60 + (pm ? kHalfDayHours : 0), slot % 60);
-    };
-    int runStart = -1;
-    const auto endRun = [&](int last) {
-        if (runStart < 0) return;
-        out += clock(runStart) + (last > runStart ? "-" + clock(last) : std::string()) + "  ---\r\n";
-        runStart = -1;
-    };
+    // The half day's slots in clock order: a minute without a cell (never recorded, or beyond
+    // the end of a short ring) is a line "---", the marker a line of dashes.
     for (int i = 0; i < kEncUsageSlots; ++i) {
         const size_t at = size_t(i) * sizeof(EncUsageSlot);
         EncUsageSlot slot{};
-        const bool readable = at + sizeof(EncUsageSlot) <= present.size();  // a ring that ends early: not
+        const bool readable = at + sizeof(EncUsageSlot) <= present.size();
         if (readable) std::memcpy(&slot, present.data() + at, sizeof slot);
         if (!readable || slot.Agency == kNoCellAgency) {
-            if (runStart >= 0 && i == current + 1) endRun(i - 1);  // a run stays within one half day
-            if (runStart < 0) runStart = i;
+            out += "---\r\n";
             continue;
         }
-        endRun(i - 1);
         if (slot.Agency == kNewestMarkerAgency) {
             out += std::string(kMarkerLine) + "\r\n";
             continue;
@@ -138,7 +123,6 @@ bool WriteEncUsageReport(const std::filesystem::path& ringFile, const std::files
         out += core::FormatText(" %3d  %s %3d  %s\r\n", slot.EditionNo, ShortDateText(DateOfDayNumber(slot.EditionDate)).c_str(),
                                 slot.UpdateNo, ShortDateText(DateOfDayNumber(slot.UpdateDate)).c_str());
     }
-    endRun(kEncUsageSlots - 1);
     return WriteFileIn(reportFile, out, "WriteEncUsageReport");
 }
 

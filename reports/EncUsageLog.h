@@ -64,12 +64,11 @@ bool RecordEncUsageMinute(const std::filesystem::path& ringFile, const std::tm& 
                           const std::optional<ChartCellInUse>& inUse);
 
 // The "12 hr ENC" report of the ring into `reportFile`, headed by the ship and the log date:
-// the slots in clock order, the marker as a line of dashes, and each run of minutes without a
-// cell as one line of its span ("12:00-14:29  ---"), placed in the half day by `localTime`, the
-// time of writing. Nothing is written, and false returned, when the ring cannot be read or the
-// report cannot be written.
+// the 720 slots in clock order, a minute without a cell as "---", the marker as a line of
+// dashes. Nothing is written, and false returned, when the ring cannot be read or the report
+// cannot be written.
 bool WriteEncUsageReport(const std::filesystem::path& ringFile, const std::filesystem::path& reportFile,
-                         const ShipIdentity& ship, QDate logDate, const std::tm& localTime);
+                         const ShipIdentity& ship, QDate logDate);
 
 // The CRC-32 the archive carries after the ring's bytes (the settings block's start value, not
 // inverted).

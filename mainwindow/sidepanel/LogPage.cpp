@@ -3,7 +3,6 @@
 #include "navtools/marcalc/DrLog.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -148,11 +147,8 @@ void LogPage::btnLogDetailClick(QObject*)
 void LogPage::btn12hENCClick(QObject*)
 {
     const auto write = [this](const std::filesystem::path& file) {
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
         reports::WriteEncUsageReport(reports::EncUsageRingFile(win::ProgramFolder()), file, reports::ShipOfSettings(),
-                                     dtLogDate->date(), local);
+                                     dtLogDate->date());
     };
     ShowReport({"ENCused.txt", 550, 3, write, true});
 }

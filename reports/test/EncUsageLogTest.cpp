@@ -105,7 +105,7 @@ TEST_F(EncUsageLogTest, ReportListsTheHalfDayInClockOrderWithTheMarkerLine)
     home.write("log/ENCused.dat", bytes);
     ASSERT_TRUE(RecordEncUsageMinute(ring, At(14, 30), Cell("US5MA1SK.000")));
 
-    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"NORDIC STAR", 257123456}, QDate(2026, 12, 18), At(14, 30)));
+    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"NORDIC STAR", 257123456}, QDate(2026, 12, 18)));
     const std::vector<std::string> lines = Lines(test::readFile(report));
     ASSERT_EQ(lines.size(), 3u + 720u);
     EXPECT_EQ(lines[0], "ENC 12 hr.log NORDIC STAR  mmsi:257123456  Friday, 18 December 2026");
@@ -118,41 +118,41 @@ TEST_F(EncUsageLogTest, ReportListsTheHalfDayInClockOrderWithTheMarkerLine)
     EXPECT_EQ(lines[3 + 719], "11:59   1810      NO4X  -  12  09/12/2025   0  30/12/1899");
 }
 
-TEST_F(EncUsageLogTest, ReportShowsEachRunOfMinutesWithoutACellAsOneLineOfItsSpan)
+TEST_F(EncUsageLogTest, ReportShowsEveryMinuteWithoutACellAsALineOfItsOwn)
 {
     // The program started at 22:38 and has recorded twelve minutes: the half day before holds
     // nothing, and neither does the evening before 22:38.
     for (int minute = 38; minute <= 49; ++minute)
         ASSERT_TRUE(RecordEncUsageMinute(ring, At(22, minute), minute == 44 ? std::nullopt : std::optional(Cell("US4MD81M.000"))));
-    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18), At(22, 49)));
+    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18)));
     const std::vector<std::string> lines = Lines(test::readFile(report));
-    ASSERT_EQ(lines.size(), 3u + 1u + 6u + 1u + 5u + 1u + 1u);
-    EXPECT_EQ(lines[3], "12:00-22:37  ---");
-    EXPECT_EQ(lines[4].substr(0, 23), "22:38    550  US4MD81M ");
-    EXPECT_EQ(lines[10], "22:44  ---");  // a minute without a cell in use
-    EXPECT_EQ(lines[11].substr(0, 5), "22:45");
-    EXPECT_EQ(lines[15].substr(0, 5), "22:49");
-    EXPECT_EQ(lines[16], std::string(57, '-'));
-    EXPECT_EQ(lines[17], "10:51-11:59  ---");  // the morning: never recorded
+    ASSERT_EQ(lines.size(), 3u + 720u);
+    EXPECT_EQ(lines[3], "---");  // 00:00, never recorded
+    EXPECT_EQ(lines[3 + 637], "---");
+    EXPECT_EQ(lines[3 + 638].substr(0, 23), "22:38    550  US4MD81M ");
+    EXPECT_EQ(lines[3 + 644], "---");  // a minute without a cell in use
+    EXPECT_EQ(lines[3 + 649].substr(0, 5), "22:49");
+    EXPECT_EQ(lines[3 + 650], std::string(57, '-'));
+    EXPECT_EQ(lines[3 + 719], "---");
 
     // A ring cut short in slot 10: the slots it does not hold cannot be read.
     ASSERT_TRUE(RecordEncUsageMinute(ring, At(0, 3), Cell("A")));
     std::string bytes = test::readFile(ring);
     bytes.resize(10 * sizeof(EncUsageSlot) + 5);
     home.write("log/ENCused.dat", bytes);
-    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18), At(0, 3)));
+    ASSERT_TRUE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18)));
     const std::vector<std::string> cut = Lines(test::readFile(report));
-    ASSERT_EQ(cut.size(), 3u + 4u);
-    EXPECT_EQ(cut[3], "00:00-00:02  ---");
-    EXPECT_EQ(cut[4].substr(0, 5), "00:03");
-    EXPECT_EQ(cut[5], std::string(57, '-'));
-    EXPECT_EQ(cut[6], "12:05-23:59  ---");  // after the current minute: the afternoon before
+    ASSERT_EQ(cut.size(), 3u + 720u);
+    EXPECT_EQ(cut[3 + 2], "---");
+    EXPECT_EQ(cut[3 + 3].substr(0, 5), "00:03");
+    EXPECT_EQ(cut[3 + 4], std::string(57, '-'));
+    EXPECT_EQ(cut[3 + 10], "---");
 }
 
 TEST_F(EncUsageLogTest, MissingRingWritesNoReportAndNoArchive)
 {
     home.write("log/ENCused.txt", "earlier\r\n");
-    EXPECT_FALSE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18), At(14, 30)));
+    EXPECT_FALSE(WriteEncUsageReport(ring, report, {"X", 1}, QDate(2026, 12, 18)));
     EXPECT_EQ(test::readFile(report), "earlier\r\n");
     const std::filesystem::path archive = EncUsageArchiveFile(home.path(), At(14, 30));
     EXPECT_FALSE(ArchiveEncUsageLog(ring, archive));

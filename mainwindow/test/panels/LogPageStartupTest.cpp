@@ -131,9 +131,9 @@ TEST_F(LogPageStartupTest, TheTwentyMinuteLogShowsALostHeadingAsDashes)
     EXPECT_EQ(line.find("000.0"), std::string::npos) << line;
 }
 
-// A program that has run for a few minutes: the "12 hr ENC" report lists those minutes, the
-// marker, and one line for each span of minutes without a record, not a line for each minute.
-TEST_F(LogPageStartupTest, TheTwelveHourEncReportShowsTheMinutesWithoutARecordAsSpans)
+// A program that has run for a minute: the "12 hr ENC" report lists the half day's 720 minutes
+// in clock order, the minute recorded, the marker after it and "---" for every other minute.
+TEST_F(LogPageStartupTest, TheTwelveHourEncReportListsEveryMinuteOfTheHalfDay)
 {
     TForm1 form;
     StartShown(form, true);
@@ -148,11 +148,11 @@ TEST_F(LogPageStartupTest, TheTwelveHourEncReportShowsTheMinutesWithoutARecordAs
     ASSERT_NE(text, nullptr);
     ASSERT_TRUE(text->isVisible());
     const QStringList lines = text->Memo->toPlainText().split('\n');
-    EXPECT_LE(lines.size(), 3 + 4 + 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.filter("550  US4MD81M").size(), 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.filter(QString(57, '-')).size(), 1);
-    for (const QString& line : lines.mid(3))
-        if (line.endsWith("---") && line != QString(57, '-')) EXPECT_TRUE(line.contains(':')) << line.toStdString();
+    ASSERT_GE(lines.size(), 3 + 720) << lines.join('\n').toStdString();
+    const int slot = reports::EncUsageSlotOf(local);
+    EXPECT_TRUE(lines[3 + slot].contains("550  US4MD81M")) << lines[3 + slot].toStdString();
+    EXPECT_EQ(lines[3 + (slot + 1) % 720], QString(57, '-'));
+    EXPECT_EQ(lines.mid(3, 720).count("---"), 718) << "every other minute is \"---\"";
 }
 
 // The three log buttons write their reports from the day's recording before showing them.
