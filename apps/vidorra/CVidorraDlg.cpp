@@ -102,8 +102,6 @@ void CVidorraDlg::OnInitDialog(application::ForegroundForLink& foreground) {
         m_signalHeight = 1080;
     }
     m_normalRect = SettingsRect();
-    // The rectangle the chart program hears when the link is found: where the window stands.
-    m_communicator->m_rect = m_normalRect;
 }
 
 void CVidorraDlg::OnTimer() {

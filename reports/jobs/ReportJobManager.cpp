@@ -326,13 +326,10 @@ ReportJobManager::Outcome ReportJobManager::RunGenerator(const Job& job, std::st
             const std::string text = Fill("Failed to launch {name} report generator.", gen);
             return {startError.empty() ? text : text + "\nReason: " + startError};
         }
-        while (!process->Wait(kPoll, kPoll)) {
-            if (stop.stop_requested()) {
-                process->Kill(true);
-                process->WaitForever();
-                return {{}, true};
-            }
-        }
+        // A manager that goes (the program ends) stops the waiting, not the generator: a print
+        // or a PDF under way is finished by the generator on its own.
+        while (!process->Wait(kPoll, kPoll))
+            if (stop.stop_requested()) return {{}, true};
         const int exitCode = process->ExitCode();
 
         const fs::path errorFile = win::ResolveNoCase(places_.baseDir, generator_.errorFile);

@@ -1,6 +1,7 @@
 // The report jobs with a stand-in generator built for the tests: every outcome of a run (pages,
 // a failure told by exit code or by error file, a crash, a missing program) as the viewer takes
-// it, the worker free for the next job, and a generator still running ended with its manager.
+// it, the worker free for the next job, and a generator still running left to end on its own
+// when its manager goes.
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,19 @@ TEST_F(ReportJobTest, AMissingGeneratorIsToldAndNothingIsStarted)
     EXPECT_FALSE(fs::exists(home / "stub_args.txt"));
 }
 
-TEST_F(ReportJobTest, AManagerThatGoesEndsItsRunningGeneratorAndRemovesItsFiles)
+// The process of the stand-in generator started last, once it has said so; 0 when it does not.
+pid_t StubPid(const korvan::test::TempProgramFolder& home)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    pid_t pid = 0;
+    while (pid == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::ifstream(home / "stub_pid.txt") >> pid;
+        if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return pid;
+}
+
+TEST_F(ReportJobTest, AManagerThatGoesLeavesItsRunningGeneratorAndRemovesItsFiles)
 {
     Mode("hang");
     auto manager = std::make_unique<TReportRouteManager>(places);
@@ -130,19 +143,12 @@ TEST_F(ReportJobTest, AManagerThatGoesEndsItsRunningGeneratorAndRemovesItsFiles)
     EXPECT_TRUE(fs::exists(home / "Temp/Route/route.rpd"));
     home.write("Temp/Route/Screen/page0001.emf", "<svg/>");
     ASSERT_TRUE(manager->StartPrint());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!fs::exists(home / "stub_pid.txt") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    pid_t pid = 0;
-    while (pid == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::ifstream(home / "stub_pid.txt") >> pid;
-        if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    const pid_t pid = StubPid(home);
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(manager->IsIdle());
     manager.reset();
-    EXPECT_EQ(::kill(pid, 0), -1) << "the generator is ended and reaped";
-    EXPECT_EQ(errno, ESRCH);
+    EXPECT_EQ(::kill(pid, 0), 0) << "the generator goes on on its own";
+    ::kill(pid, SIGKILL);
     EXPECT_FALSE(fs::exists(home / "Temp/Route/route.rpd"));
     EXPECT_FALSE(fs::exists(home / "Temp/Route/Screen/page0001.emf"));
 }
@@ -156,6 +162,9 @@ TEST_F(ReportJobTest, ABusyWorkerMakesAStartWaitUntilItsLimit)
     EXPECT_FALSE(manager.StartScreen());
     EXPECT_EQ(manager.GetLastError(), "Timeout waiting for route report worker thread.");
     EXPECT_FALSE(manager.IsIdle()) << "the running job is not disturbed";
+    const pid_t pid = StubPid(home);
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGKILL);  // the hanging generator would outlive the test
 }
 
 }  // namespace

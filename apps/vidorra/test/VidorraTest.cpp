@@ -233,6 +233,7 @@ TEST_F(Dialog, FullScreenAlarmAlertAndClicks) {
 TEST_F(Dialog, TheAllowedAreaMovesTheWindowAndTheBordersSizeIt) {
     folder.write("Vidorra.ini", "[Vidorra]\r\ntop_left_x=1722\r\ntop_left_y=100\r\nwidth=198\r\nheight=108\r\n");
     Start("", false);
+    EXPECT_EQ(dialog->m_communicator->m_rect, (Rect{0, 0, 0, 0})) << "nothing reported before the window is shown";
     dialog->OnAllowedAreaCommand(0, 0, 1920, 1080);
     dialog->OnVisibleCommand(true);
     EXPECT_EQ(dialog->WindowRect(), (Rect{1722, 100, 1920, 208}));
