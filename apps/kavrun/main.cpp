@@ -5,6 +5,7 @@
 
 #include "apps/kavrun/TKavrunWin.h"
 #include "apps/kavrun/X11Desktop.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/ProgramUsage.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     QApplication::setQuitOnLastWindowClosed(false);
     korvan::kavrun::X11Desktop desktop;
     korvan::kavrun::TKavrunWin KavrunWin(desktop);

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
@@ -14,9 +15,12 @@
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -110,6 +114,13 @@ TForm1::TForm1(std::filesystem::path settingsFile, const std::filesystem::path& 
     CreateControls();
     BindEvents();
     LoadSettings();
+    // Centred on the screen at the size its controls need in the installed fonts, which are
+    // wider than the face the window was laid out for.
+    resize(size().expandedTo(minimumSizeHint()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + std::max(0, (area.width() - width()) / 2), area.top() + std::max(0, (area.height() - height()) / 2));
+    }
 }
 
 TForm1::~TForm1() {

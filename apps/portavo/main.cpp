@@ -9,6 +9,7 @@
 #include "apps/portavo/PortavoWindow.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "platform/win/ProgramUsage.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     using namespace korvan;
     if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     if (win::FindWindow(std::nullopt, portavo::kApplicationTitle) != 0) return 0;  // another copy runs
     QApplication::setApplicationName(portavo::kApplicationTitle);
     try {

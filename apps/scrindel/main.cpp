@@ -19,6 +19,7 @@
 #include "apps/scrindel/TMainWin.h"
 #include "netconfig/TNetConfigWin.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/ProgramUsage.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     using namespace korvan::scrindel;
     if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         TMainWin MainWin;

@@ -6,6 +6,7 @@
 #include "apps/vidorra/CVidorraDlg.h"
 #include "apps/vidorra/Foreground.h"
 #include "apps/vidorra/VidorraLog.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Sync.h"
 #include "platform/win/ProgramUsage.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     const auto instance = win::NamedMutex::TryAcquire("com_sorna_apps_vidorra");
     if (!instance) return 0;  // a copy runs already
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     vidorra::VidorraLog::Start(win::ProgramPath("Vidorra.log").string());
     vidorra::VidorraLog::Write(vidorra::Severity::None, "CVidorraApp::InitInstance", "Sorna picture in picture startup");
     int rc = 0;

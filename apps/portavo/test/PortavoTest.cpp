@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <unistd.h>
@@ -312,7 +314,11 @@ TEST_F(ServerCycle, WindowShowsTheRecordAndChangesReopenThePorts) {
     EXPECT_EQ(opener.bauds[1], 9600);
     EXPECT_TRUE(form->Server().PortOpen(2));
 
-    form->resize(775, 720);
+    // The window opens whole on the screen, whatever its controls need in the installed fonts.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().width() << "x" << form->geometry().height();
+    EXPECT_GE(form->width(), form->minimumSizeHint().width());
+    EXPECT_GE(form->height(), form->minimumSizeHint().height());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_TRUE(form->windowTitle().startsWith("Brisline Nmea port IP server v.2.5 on "));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apps/repair/rebuild/HelperWindow.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/ProgramUsage.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     std::vector<std::string> arguments(argv + 1, argv + argc);
     korvan::repair::HelperWindow window(std::move(arguments), korvan::win::ProgramFolder());
     window.show();

@@ -10,6 +10,7 @@
 #include "apps/repair/wizard/WizardWindow.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MessageLogBoxes.h"
+#include "platform/win/FontSubstitutes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/ProgramUsage.h"
 
@@ -41,6 +42,7 @@ constexpr const char* kUsage =
 int main(int argc, char** argv) {
     if (korvan::win::HelpAsked(argc, argv)) return korvan::win::PrintUsage(kUsage);
     QApplication app(argc, argv);
+    korvan::win::InstallFontSubstitutes();  // the fonts the windows ask for by their Windows names
     QApplication::setApplicationName("");
     const korvan::vcl::MessageLogFromEnvironment messageLog;
     // Two wizards on one program folder would back up, check and rebuild the same files.
