@@ -76,12 +76,15 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
         const char* typed;
         int (*stored)();
         int kept;
+        const char* shown;
         const char* said;
     } refused[] = {
-        {length, "600", [] { return int(B.boat_length); }, 100, "Ship size (m.), Length: \"600\" is not a whole number from 1 to 500; the value stays 100."},
-        {length, "1x", [] { return int(B.boat_length); }, 100, "Ship size (m.), Length: \"1x\" is not a whole number from 1 to 500; the value stays 100."},
-        {monitor, "30", [] { return int(B.screen_size); }, 24,
+        {length, "600", [] { return int(B.boat_length); }, 100, "100", "Ship size (m.), Length: \"600\" is not a whole number from 1 to 500; the value stays 100."},
+        {length, "1x", [] { return int(B.boat_length); }, 100, "100", "Ship size (m.), Length: \"1x\" is not a whole number from 1 to 500; the value stays 100."},
+        {monitor, "30", [] { return int(B.screen_size); }, 24, "24",
          "Monitor size,  main menu, inches: \"30\" is not a whole number from 19 to 26; the value stays 24."},
+        {form->edDepthMax, "60", [] { return int(B.draught_max); }, 80, "8.0",
+         "Ship size (m.), Draught max.: \"60\" is not from 0.0 to 50.0; the value stays 8.0."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);
@@ -89,7 +92,7 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
         Type(c.box, c.typed);
         emit c.box->editingFinished();
         EXPECT_EQ(c.stored(), c.kept);
-        EXPECT_EQ(c.box->text().toInt(), c.kept);
+        EXPECT_EQ(c.box->text().toStdString(), c.shown);
         ASSERT_EQ(boxes.Calls().size(), 1u);
         EXPECT_EQ(boxes.Calls()[0].text, c.said);
     }

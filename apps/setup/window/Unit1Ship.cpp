@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
 
 #include <cmath>
 #include <map>
@@ -33,6 +34,10 @@ core::SettingsBlock_typ& B = core::SettingsBlock;
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* kValueRefusedCaption = "Value not taken !";
+// What a typed depth box keeps while it is typed into: the value before the typing, and
+// whether the text last typed lies beyond the range.
+constexpr const char* kBeforeTyping = "valueBeforeTyping";
+constexpr const char* kTypedOutOfRange = "typedOutOfRange";
 
 // The video sources of each monitor protocol.
 const std::vector<std::vector<const char*>>& VideoSources()
@@ -251,19 +256,35 @@ void TForm1::BindShipDataPage()
     udTransducer->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) {
         ApplyDepthChange(ChangeTransducer(v, KeyQuiet(false)), allow, edTransducer, v, true);
     };
-    // A box left after typing shows the value kept, which a refused entry did not change.
-    // `stored` reads the kept value: the settings block is packed, so its fields are read by
-    // value, never bound by reference.
-    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, auto stored) {
+    // A box left after typing shows the value kept, which a refused entry did not change. A
+    // number beyond the up-down's range is said when the box is left, and the value goes back
+    // to what it was before the typing. `stored` reads the kept value: the settings block is
+    // packed, so its fields are read by value, never bound by reference.
+    const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, const QString& what, auto stored) {
         connect(box, &QLineEdit::textEdited, this, [this, box, ud, wholeMetres] { DepthBoxKeyUp(box, ud, wholeMetres); });
-        connect(box, &QLineEdit::editingFinished, this, [box, wholeMetres, stored] {
-            box->setText(wholeMetres ? QString::number(stored()) : Q(DecimetreText(stored())));
+        connect(box, &QLineEdit::editingFinished, this, [box, ud, wholeMetres, what, stored] {
+            const auto text = [wholeMetres](int v) { return wholeMetres ? QString::number(v) : Q(DecimetreText(v)); };
+            const QVariant before = box->property(kBeforeTyping);
+            const bool outOfRange = box->property(kTypedOutOfRange).toBool();
+            box->setProperty(kBeforeTyping, QVariant());
+            box->setProperty(kTypedOutOfRange, false);
+            if (outOfRange && before.isValid()) {
+                const QString typedText = box->text().trimmed();
+                ud->SetPosition(before.toInt());
+                box->setText(text(stored()));
+                ShowSetupWarning(QStringLiteral("%1: \"%2\" is not from %3 to %4; the value stays %5.")
+                                     .arg(what, typedText, text(ud->Min()), text(ud->Max()), text(stored()))
+                                     .toStdString(),
+                                 kValueRefusedCaption);
+                return;
+            }
+            box->setText(text(stored()));
         });
     };
-    typed(edDepthMin, udDepthMin, false, [] { return B.draught_min; });
-    typed(edDepthMax, udDepthMax, false, [] { return B.draught_max; });
-    typed(edSafeDepth, udSafeDepth, true, [] { return B.safe_depth; });
-    typed(edTransducer, udTransducer, false, [] { return B.boat_transducer; });
+    typed(edDepthMin, udDepthMin, false, "Ship size (m.), Draught min.", [] { return int(B.draught_min); });
+    typed(edDepthMax, udDepthMax, false, "Ship size (m.), Draught max.", [] { return int(B.draught_max); });
+    typed(edSafeDepth, udSafeDepth, true, "Ship size (m.), Safe dpt. min.", [] { return int(B.safe_depth); });
+    typed(edTransducer, udTransducer, false, "Depth transducer, m. above keel", [] { return int(B.boat_transducer); });
 
     connect(cbMenu, &QComboBox::activated, this, [this](int i) {
         B.menu_toolbar = static_cast<int16_t>(i);
@@ -346,10 +367,15 @@ void TForm1::ApplyDepthChange(const DepthChange& c, bool& allow, QLineEdit* box,
 void TForm1::DepthBoxKeyUp(QLineEdit* box, vcl::UpDown* ud, bool wholeMetres)
 {
     LastKeyTime = std::chrono::steady_clock::now();
+    if (!box->property(kBeforeTyping).isValid()) box->setProperty(kBeforeTyping, ud->Position());
     const std::optional<double> number = ReadTypedDepth(box->text().toStdString());
     if (!number) return;
     // The small addend keeps a typed 2.3 from reading as 22.99999 tenths.
-    const int v = static_cast<int>(std::floor(wholeMetres ? *number + 1e-9 : *number * 10 + 1e-9));
+    const double tenths = std::floor(wholeMetres ? *number + 1e-9 : *number * 10 + 1e-9);
+    const bool outOfRange = tenths < ud->Min() || tenths > ud->Max();
+    box->setProperty(kTypedOutOfRange, outOfRange);
+    if (outOfRange) return;
+    const int v = static_cast<int>(tenths);
     ud->SetPosition(v);
     Changed = true;
 }
