@@ -23,6 +23,7 @@ void ShowErrorBox(const std::string& section, int number, ErrorBoxType type)
     const std::string text = ErrorBoxText(win::ProgramPath(language), section, number);
     win::LogError("ShowErrorBox", section + " " + std::to_string(number) + ": " + text);
     core::DestroySplash();
+    if (Form1) Form1->PointAtMessageBoxes();
     if (type != ErrorBoxType::Stop) {
         vcl::ShowMessageBox(text, section, uint32_t(type) | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
         return;

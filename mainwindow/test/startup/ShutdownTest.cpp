@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,6 +143,7 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     EXPECT_EQ(recorder.Calls()[0].text, "Error:106");
     EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_TASKMODAL);
     EXPECT_FALSE(core::ProgramEnding);
+    EXPECT_EQ(QCursor::pos(), form.mapToGlobal(form.CentrePoint()) + QPoint(-25, 60)) << "the pointer at the box";
 }
 
 TEST_F(ShutdownTest, AnUnfixedNewestTrackPointTakesTheChartCentreUnlessAFatalBoxEndedTheProgram)
