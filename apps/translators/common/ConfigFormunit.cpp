@@ -8,8 +8,8 @@
 
 namespace korvan::translators {
 
-bool IsValidFirstOutputPort(int p) {
-    return p >= 0 && p <= 65535 && !(p >= 1993 && p <= 3500) && !(p >= 59993 && p <= 60064);
+bool IsValidFirstOutputPort(int p, int outputs) {
+    return p >= 0 && p <= 65536 - outputs && !(p >= 1993 && p <= 3500) && !(p >= 59993 && p <= 60064);
 }
 
 int NumberOr(const QString& text, int fallback) {

@@ -12,8 +12,9 @@ class QWidget;
 namespace korvan::translators {
 
 // 0-65535 outside 1993-3500 and 59993-60064 (the block of output ports may not overlap
-// 2000-3500 or 60000-60064).
-bool IsValidFirstOutputPort(int port);
+// 2000-3500 or 60000-60064), and low enough that the last of the `outputs` ports is a port
+// (at most 65535).
+bool IsValidFirstOutputPort(int port, int outputs);
 // The text as a whole number, or `fallback`.
 int NumberOr(const QString& text, int fallback);
 // Maroon text for a faulty value, the normal window text colour otherwise.

@@ -123,8 +123,11 @@ TEST(SelfTest, TheScriptRunsGreen) {
 }
 
 TEST(TransvikConfiguration, ChecksSavesRestartsAndLocks) {
-    for (int p : {0, 1992, 3501, 59992, 60065, 65535}) EXPECT_TRUE(translators::IsValidFirstOutputPort(p)) << p;
-    for (int p : {-1, 1993, 3500, 59993, 60064, 65536}) EXPECT_FALSE(translators::IsValidFirstOutputPort(p)) << p;
+    for (int p : {0, 1992, 3501, 59992, 60065, 65528}) EXPECT_TRUE(translators::IsValidFirstOutputPort(p, 8)) << p;
+    for (int p : {-1, 1993, 3500, 59993, 60064, 65529, 65535}) EXPECT_FALSE(translators::IsValidFirstOutputPort(p, 8)) << p;
+    // The two outputs of Verdalix: the last first port is 65534.
+    EXPECT_TRUE(translators::IsValidFirstOutputPort(65534, 2));
+    EXPECT_FALSE(translators::IsValidFirstOutputPort(65535, 2));
 
     korvan::test::TempProgramFolder home;
     TransvikProgram transvik(home.path());

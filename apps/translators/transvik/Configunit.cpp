@@ -144,7 +144,7 @@ void TConfigWin::UpdatePortLabels() {
 
 void TConfigWin::ValidateSettings() {
     Valid = true;
-    const bool portOk = translators::IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1));
+    const bool portOk = translators::IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1), kOutputs);
     MarkFault(lblOut[0], !portOk);
     Valid = Valid && portOk;
     const auto ticked = std::count_if(cbGroups.begin(), cbGroups.end(), [](QCheckBox* b) { return b->isChecked(); });

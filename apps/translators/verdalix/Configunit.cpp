@@ -240,7 +240,7 @@ void TConfigWin::ValidateSettings() {
         MarkFault(label, !ok);
         Valid = Valid && ok;
     };
-    check(lblOut1, translators::IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1)));
+    check(lblOut1, translators::IsValidFirstOutputPort(NumberOr(EditOutputPort->text(), -1), 2));
     check(lblOutIP, IsValidIPAddress(cmbOutIP->currentText()));
     check(lblInIP, IsValidIPAddress(cmbInIP->currentText()));
     for (size_t i = 0; i < 2; ++i) {
