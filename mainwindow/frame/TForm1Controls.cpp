@@ -254,7 +254,9 @@ void TForm1::CreateSidePanel()
     tabStyle->setParent(ToolDlg->tabBar());
     ToolDlg->tabBar()->setStyle(tabStyle);
     ToolDlg->setUsesScrollButtons(false);
-    ToolDlg->setElideMode(Qt::ElideNone);
+    // A language whose captions are longer than the row shortens them rather than push the
+    // last tabs out of it.
+    ToolDlg->setElideMode(Qt::ElideRight);
     ToolDlg->hide();
 
     // The alert indicator at the side panel's foot: the top alert's text on its priority's colours.

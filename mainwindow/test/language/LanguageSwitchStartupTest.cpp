@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <filesystem>
 #include <map>
@@ -142,6 +144,12 @@ TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndE
     EXPECT_EQ(tracks->cbTimeLast->count(), 11);
     EXPECT_EQ(tracks->cbTimeLast->itemText(1).toStdString(), Marked("TrackDlg", "23l"));
     EXPECT_EQ(tracks->cbTimeLast->itemText(10).toStdString(), Marked("TrackDlg", "23j"));
+    // The side panel's seven page tabs stay in their row with the test language's longer texts.
+    form->ToolDlg->show();
+    QApplication::processEvents();
+    const QTabBar* pageTabs = form->ToolDlg->tabBar();
+    EXPECT_LE(pageTabs->tabRect(pageTabs->count() - 1).right(), pageTabs->width()) << "the last page tab is in the row";
+    form->ToolDlg->hide();
     auto* screens = form->findChild<reports::TScreenDlg*>("ScreenDlg");
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->ButtonScreenshot->text().toStdString(), Marked("ScreenDlg", "4"));

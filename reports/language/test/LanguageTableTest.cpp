@@ -48,7 +48,9 @@ TEST(LanguageTable, OneKeyReadTwiceHasOneEnglishTextAndEveryMessageItsSlot)
         SCOPED_TRACE(std::string(row.section) + " " + row.key);
         EXPECT_STRNE(row.english, "@") << "no English text";
         const auto [at, first] = english.emplace(std::pair{row.section, row.key}, row.english);
-        if (!first) EXPECT_EQ(at->second, row.english);
+        if (!first) {
+            EXPECT_EQ(at->second, row.english);
+        }
         if (row.field != Field::Message) continue;
         EXPECT_GE(row.index, 0);
         EXPECT_LT(row.index, kLanguageTextSlots);
