@@ -183,7 +183,7 @@ TEST_F(EngineTideWindowStartupTest, TheLanguageFileNamesItsLabelsAndTheLocalTime
     EXPECT_EQ(tideWindow.m_btnClose->text(), "Close");
     EXPECT_EQ(tideWindow.m_btnClose2->text(), "Close");
     EXPECT_EQ(tideWindow.m_lblStreamSpeed->text(), "Rate");
-    EXPECT_EQ(tideWindow.m_lblMinTide->text(), "Neste Lav") << "a key the file lacks keeps its caption";
+    EXPECT_EQ(tideWindow.m_lblMinTide->text(), "Next Low") << "a key the file lacks keeps its caption";
     ASSERT_TRUE(form->MainView->SetCenter(ce::geo::toGeoPoint(kPort.lonDeg, kPort.latDeg)));
     TideButton()->click();
     ASSERT_TRUE(tideWindow.isVisible());
