@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +22,13 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/StringGrid.h"
@@ -130,7 +135,8 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(win::IniFile(home() / "SWRouting.ini").ReadString("LoadingConditions", "MeanDraught", ""), "9.5")
         << "written back at the hide";
 
-    // A result in slot 1: the table page.
+    // A result in slot 1 (of route 1): the table page.
+    core::PrimaryRoute.routeId = 1;
     weatherrouting::SWRoutingManager& manager = *window.Manager();
     ASSERT_TRUE(manager.LoadResponseFile(StoreResult(), 1)) << manager.GetLastError();
     form.btnSWRouting->click();
@@ -268,14 +274,13 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     EXPECT_EQ(form.MessagePanelCountdown, 300);
     ASSERT_NE(window.ImportedRouteNumber, 0);
 
-    // "Yes": the stored route is route 1; its result is loaded into slot 1 within a second.
+    // "Yes": the stored route is route 1, with its result in slot 1.
     form.PanelMessageButton1->click();
     EXPECT_FALSE(form.IsMessagePanelShown());
     EXPECT_EQ(core::PrimaryRoute.routeId, window.ImportedRouteNumber);
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     EXPECT_TRUE(form.btnR1->isChecked());
     EXPECT_TRUE(form.RouteBtn->isChecked());
-    form.iTimers1Timer3(nullptr);
     ASSERT_TRUE(window.Manager()->HasRouteData(1)) << "the route's {SW} id names its response";
     form.btnSWRouting->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
@@ -292,7 +297,6 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     form.PanelMessageButton1->click();
     EXPECT_NE(core::SecondaryRoute.routeId, 0);
     EXPECT_EQ(window.SelectedSlot, 2);
-    form.iTimers1Timer3(nullptr);
     EXPECT_TRUE(window.Manager()->HasRouteData(2));
     form.btnSWRouting->click();
     EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
@@ -320,6 +324,45 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     EXPECT_NE(saved.find("\r\n1;5/Mar 00:00;6,0;"), std::string::npos) << "numbers with commas";
     EXPECT_NE(saved.find("\r\n\r\n\r\n;Route 2 (Optimized);\r\nRoute name;Full route;\r\n"), std::string::npos) << "the summary of the route shown, slot 2";
     EXPECT_NE(saved.find("\r\nArrival;Wednesday. 6 March 2024 06:00;"), std::string::npos) << "dates keep their points";
+}
+
+// A routing result that no longer loads (its response damaged in the Routing folder) is told as
+// the route is chosen again from the store's list: the slot stays empty.
+TEST_F(RoutingWindowStartupTest, ARouteWhoseResultDoesNotLoadIsTold)
+{
+    EnableRouting();
+    const std::string id = "5d1c0b4a-1111-4222-8333-944455558888";
+    home().write("exchange/" + id + ".prc", FullRequest());
+    home().write("exchange/" + id + ".rsp", ResponseFor(id));
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
+    form.iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    form.PanelMessageButton1->click();  // "Yes"
+    ASSERT_TRUE(window.Manager()->HasRouteData(1));
+
+    home().write("Routing/" + id + ".rsp", "<Response><requestID>" + id + "</requestID><evaluatedRoute>");
+    PressShown(form.RouteBar->findChild<QToolButton*>("btnPickRt"));
+    EXPECT_FALSE(window.Manager()->HasRouteData(1)) << "no route 1 while the list is open";
+    objects::TDbObjWindow* list = form.MarinerObjectStore()->objectList.get();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    list->TabControlMain->setCurrentIndex(0);
+    form.iTimers1Timer1(nullptr);  // the chart update collects the routes
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->lbListObj->topLevelItemCount(); ++i)
+        if (list->lbListObj->topLevelItem(i)->text(0).startsWith("Full route")) row = list->lbListObj->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    list->lbListObj->setCurrentItem(row);
+    QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+    QTest::mouseClick(list->btnOK, Qt::LeftButton);
+
+    ASSERT_TRUE(form.IsMessagePanelShown()) << "the route chosen again: its result is loaded, and fails";
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Failed to load routing data. Reason:");
+    EXPECT_TRUE(form.PanelMessageLine2->text().startsWith("XML parser failed to accept response file."))
+        << form.PanelMessageLine2->text().toStdString();
+    EXPECT_EQ(form.PanelMessageButton1->text(), "OK");
+    EXPECT_FALSE(window.Manager()->HasRouteData(1));
 }
 
 }  // namespace
