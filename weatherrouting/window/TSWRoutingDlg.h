@@ -265,6 +265,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildRequestPage();
@@ -280,10 +281,13 @@ private:
     // A display page in front, 332 pixels high when lower or coming from the request page,
     // standing on the bottom edge of its monitor.
     void ShowDisplayPage(QWidget* page);
+    // A display page's window stands with its frame on the bottom edge of its monitor.
+    void StandOnMonitorBottom();
     MainWindowForRoutingWindow* MainWindow() const;
     void ShowPage(QWidget* page);
     void ShowSelectedSlotOrHide(int slot);
 
+    int paramNamesWidening_ = 0;  // pixels the parameter names add to the designed grid
     QWidget* tableLimitFields_ = nullptr;
     QWidget* graphLimitFields_ = nullptr;
     std::unique_ptr<SWRoutingManager> manager_;

@@ -163,10 +163,10 @@ TEST_F(RoutingServiceEndToEndTest, RequestsAnsweredByTheServiceBecomeRouteOneAnd
     ASSERT_EQ(window->PageControlMain->currentWidget(), window->TabSheetGraph);
     const std::vector<ce::weather::GraphPoint> wind = window->TimeSeriesProvider->Series(4, 15);
     ASSERT_EQ(wind.size(), 2u) << "a point per leg";
-    EXPECT_NEAR(wind[0].value, leg.GetLegWeather()->WindSpeed * 0.5144, 1e-9);
+    EXPECT_NEAR(wind[0].value, leg.GetLegWeather()->WindSpeed * 1852 / 3600, 1e-9);
     window->CMapWeatherGraph->MoveCursorTo(wind[0].time);
     EXPECT_EQ(window->sgParams->Cells(2, 5).left(4).toStdString(),
-              QString::asprintf("%.1f", leg.GetLegWeather()->WindSpeed * 0.5144 * 3600 / 1852).left(4).toStdString())
+              QString::asprintf("%.1f", leg.GetLegWeather()->WindSpeed).left(4).toStdString())
         << window->sgParams->Cells(0, 5).toStdString();
     const MainWindowForRoutePainting painting(form);
     EXPECT_TRUE(painting.Choices().weatherRoutingShown);

@@ -5,6 +5,9 @@
 // day and at night.
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +128,13 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     ASSERT_TRUE(window.isVisible());
     EXPECT_TRUE(window.IsRequestPageActive());
     EXPECT_EQ(window.size(), QSize(337, 430));
+    // The longest long date of a year fits its field beside the time.
+    window.dtpReqDepartDate->setDate(QDate(2027, 9, 29));
+    const QString longest = window.dtpReqDepartDate->text();
+    EXPECT_EQ(longest.toStdString(), "Wednesday, 29. September 2027");
+    const QLineEdit* dateText = window.dtpReqDepartDate->findChild<QLineEdit*>();
+    ASSERT_NE(dateText, nullptr);
+    EXPECT_LE(QFontMetrics(dateText->font()).horizontalAdvance(longest) + 4, dateText->width()) << "the text and its margins";
     EXPECT_TRUE(form.btnSWRouting->isChecked());
     EXPECT_EQ(window.edtReqDraught->text(), "10.25");
     test::ReviewDayAndNight(window, "routing-request");
@@ -147,6 +157,10 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(window.sgRouteSum->ColCount(), 2) << "one route: no comparison column";
     EXPECT_EQ(window.sgRouteTab->Cells(0, 0), "WP");
     EXPECT_EQ(window.sgRouteTab->RowCount(), 5) << "the header and four route points";
+    int summaryColumns = 0;
+    for (int c = 0; c < window.sgRouteSum->ColCount(); ++c) summaryColumns += window.sgRouteSum->columnWidth(c);
+    EXPECT_LE(summaryColumns, window.sgRouteSum->viewport()->width()) << "nothing scrolls: the labels stand whole";
+    EXPECT_GE(window.sgRouteSum->ColWidths(0), QFontMetrics(window.sgRouteSum->font()).horizontalAdvance("Route name"));
     test::ReviewDayAndNight(window, "routing-table");
     window.hide();
     EXPECT_FALSE(MainWindowForRoutePainting(form).Choices().weatherRoutingShown) << "only while the window shows";
@@ -172,7 +186,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
 }
 
-TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
+TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
 {
     EnableRouting();
     StartShown(form, true);
@@ -186,6 +200,15 @@ TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
     EXPECT_FALSE(form.WeatherBtn->isChecked());
     EXPECT_FALSE(form.WeatherBtn2->isChecked());
     EXPECT_TRUE(form.btnSWRouting2->isChecked()) << "the twin in step";
+    // And the other way round: the weather window closes the routing window.
+    form.WeatherBtn->click();
+    EXPECT_TRUE(weatherWindow.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
+    EXPECT_FALSE(form.btnSWRouting2->isChecked());
+    form.WeatherBtn->click();
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.isVisible());
     window.btnReqCancel->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form.btnSWRouting->isChecked());
