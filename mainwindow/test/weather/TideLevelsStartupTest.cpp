@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -80,6 +81,12 @@ TEST_F(TideLevelsStartupTest, TheLevelsPageGivesSpringsAndNeapsInOrderBetweenThe
     EXPECT_EQ(values, (std::vector<std::string>{"0.7 m", "0.4 m", "0.4 m", "0.2 m", "0.1 m", "0.1 m", "-0.2 m"}));
     for (size_t i = 1; i < metres.size(); ++i) EXPECT_LE(metres[i], metres[i - 1]) << names[i] << " below " << names[i - 1];
     test::KeepDayAndNight(*window, "tide-window-levels-kent-point");
+    // The table keeps its width at night.
+    const int dayWidth = table->width(), dayColumns = table->horizontalHeader()->sectionSize(0);
+    test::SetWindowScheme(core::kSchemeNight);
+    EXPECT_EQ(table->width(), dayWidth);
+    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), dayColumns);
+    test::SetWindowScheme(core::kSchemeDay);
 }
 
 TEST_F(TideLevelsStartupTest, HeightsThatRoundToZeroHaveNoSignAndTheGraphsLabelsAreWhole)
@@ -93,7 +100,9 @@ TEST_F(TideLevelsStartupTest, HeightsThatRoundToZeroHaveNoSignAndTheGraphsLabels
     ASSERT_GT(table->rowCount(), 5);
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c)
-            if (const QTableWidgetItem* item = table->item(r, c)) EXPECT_FALSE(item->text().startsWith("-0.0")) << r << "," << c;
+            if (const QTableWidgetItem* item = table->item(r, c)) {
+                EXPECT_FALSE(item->text().startsWith("-0.0")) << r << "," << c;
+            }
     test::KeepDayAndNight(*window, "tide-window-hwlw-kent-point");
 
     window->rbGraph->click();
