@@ -80,13 +80,16 @@ TEST_F(TideLevelsStartupTest, TheLevelsPageGivesSpringsAndNeapsInOrderBetweenThe
     // x 0.97, lows x 0.95): 0.417, 0.370, 0.107 and 0.062 m; the extremes of 19 years.
     EXPECT_EQ(values, (std::vector<std::string>{"0.7 m", "0.4 m", "0.4 m", "0.2 m", "0.1 m", "0.1 m", "-0.2 m"}));
     for (size_t i = 1; i < metres.size(); ++i) EXPECT_LE(metres[i], metres[i - 1]) << names[i] << " below " << names[i - 1];
-    test::KeepDayAndNight(*window, "tide-window-levels-kent-point");
     // The table keeps its width at night.
-    const int dayWidth = table->width(), dayColumns = table->horizontalHeader()->sectionSize(0);
+    window->grab();
+    const QHeaderView& header = *table->horizontalHeader();
+    const int dayWidth = table->width(), dayHeights = header.sectionSize(2);
     test::SetWindowScheme(core::kSchemeNight);
+    window->grab();  // drawn at night, as the officer sees it
     EXPECT_EQ(table->width(), dayWidth);
-    EXPECT_EQ(table->horizontalHeader()->sectionSize(0), dayColumns);
+    EXPECT_EQ(header.sectionSize(2), dayHeights) << "the heights' column fills the table at night too";
     test::SetWindowScheme(core::kSchemeDay);
+    test::KeepDayAndNight(*window, "tide-window-levels-kent-point");
 }
 
 TEST_F(TideLevelsStartupTest, HeightsThatRoundToZeroHaveNoSignAndTheGraphsLabelsAreWhole)
