@@ -66,6 +66,7 @@ class ListingMainWindow final : public weather::MainWindowForWeatherWindow {
 public:
     explicit ListingMainWindow(weatherdownload::WeatherDLManager& download) : download_(download) {}
     void RaiseWeatherButtons() override {}
+    void HideRoutingWindow() override {}
     bool RouteToolOpen() const override { return false; }
     int RoutePositionAtTime(int, double) override { return 0; }
     int GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int, double, double) override

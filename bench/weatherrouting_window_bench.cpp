@@ -54,6 +54,7 @@ public:
     {
     }
     bool MessagePanelShown() const override { return false; }
+    std::string MessagePanelLine1() const override { return {}; }
     void SetRoutingButtonDown(bool) override {}
     void CloseWeatherWindow() override {}
     void LayoutPanels() override {}

@@ -110,9 +110,13 @@ void MapView::SetPiracyLayerShown(bool shown)
 
 void MapView::SetPiracyFilter(const PiracyFilter& filter)
 {
+    if (filter == GetPiracyFilter()) return;
+    // Under the update lock: the next drawing draws the chart anew with the filter.
+    BeginUpdate();
     filterSettings_.typeShown = filter.typeShown;
     filterSettings_.dateFrom = filter.periodFrom;
     filterSettings_.dateTo = filter.periodTo;
+    EndUpdate();
 }
 
 // ---- Update lock -------------------------------------------------------------------------------

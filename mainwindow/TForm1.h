@@ -1178,6 +1178,9 @@ public:
     void btnSWRoutingClick(QObject* sender);
     // Once a second: the routing button shows while routing is enabled.
     void RefreshRoutingButton();
+    // The routing results of route 1 and route 2 loaded into the routing manager's slots, or
+    // emptied for a route that is gone; a result that does not load is told in the message panel.
+    void LoadRouteRoutingData();
     // The query tool goes off with its windows; true when it was on.
     bool SwitchQueryToolOff();
     // The data tab left on its delete function goes back to copying in from a file.

@@ -350,6 +350,23 @@ void SWRoutingElement::PrintValue(xmlBBuffer& buffer, const MemberDescription& m
     }
 }
 
+// A mandatory text, number or boolean has a value that reads back when it is absent (an empty
+// text, 0.0, FALSE): it is written always, so that a waypoint on the equator or a leg without
+// boil-off reads back. Enumerations and three-state booleans have no word for code 0.
+namespace {
+bool WrittenWhenAbsent(const MemberDescription& member)
+{
+    if (!member.mandatory) return false;
+    switch (member.kind) {
+    case ValueKind::Text:
+    case ValueKind::Double:
+    case ValueKind::Int:
+    case ValueKind::Boolean: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
 void SWRoutingElement::PrintMember(xmlBBuffer& buffer, size_t slot) const
 {
     const MemberDescription& member = description_.members[slot];
@@ -357,7 +374,7 @@ void SWRoutingElement::PrintMember(xmlBBuffer& buffer, size_t slot) const
     switch (member.written) {
     case Written::Always: break;
     case Written::WhenPresent:
-        if (!IsPresent(member, slot)) return;
+        if (!IsPresent(member, slot) && !WrittenWhenAbsent(member)) return;
         break;
     case Written::OnFlag:
         if (*member.flag(self) != 1) return;

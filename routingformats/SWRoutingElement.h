@@ -13,7 +13,8 @@
 // Absent values: a text is absent when it holds none, a number when it is 0 (or is not a
 // number), an enumeration or three-state boolean when its code is 0, a plain boolean when it is
 // false. A few numbers carry an is-set flag (Has<Element>), set by the ">" of the element's
-// start tag.
+// start tag. A mandatory text, number or plain boolean is written also when it is absent (as an
+// empty text, 0.0 or FALSE), in a permutation too, so that every document printed reads back.
 //
 // A list holds at most 100000 items: one more ends the read with "Too many elements in list".
 

@@ -69,7 +69,7 @@ std::string FormatZoneText(const TTStation* station, bool own)
         // The station's time against UTC, as a clock shows it: TimeZone counts the hours that
         // UTC is ahead (5 in Maryland in winter), so the text shows its negative ("-0500").
         const long minutes = std::lround(std::fabs(station->TimeZone) * 60.0);
-        char text[16];
+        char text[48];
         std::snprintf(text, sizeof text, "%c%02ld%02ld", station->TimeZone > 0.0 ? '-' : '+', minutes / 60, minutes % 60);
         return text;
     }

@@ -59,6 +59,7 @@ HRESULT WeatherDLManager::StartRequest(bool subscription, const std::function<bo
     }
     if (const HRESULT hr = Control->SendRequest(dcam::ToBStr(text)); ControlFailed(hr)) return hr;
     RequestPending = true;
+    ResponseTaken = false;
     SubRequestPending = subscription;
     return S_OK;
 }

@@ -44,6 +44,7 @@ HRESULT WeatherDLManager::DropUnreadableStatus(const dcam::BStr& peeked, const c
 {
     dcam::BStr dropped = peeked;
     if (const HRESULT hr = Control->GetResponse(dropped, {}); ControlFailed(hr)) return hr;
+    ResponseTaken = true;
     LastError = message;
     return E_FAIL;
 }
@@ -63,6 +64,7 @@ HRESULT WeatherDLManager::ProcessSubscriptionStatus(const dcam::BStr& peeked, bo
     dcam::BStr response = peeked;
     const dcam::BStr folder = dcam::ToBStr(InWeatherFolder("Subscription").string());
     if (const HRESULT hr = Control->GetResponse(response, folder); ControlFailed(hr)) return hr;
+    ResponseTaken = true;
     std::string final = FromControlText(response);
     if (SubRequest.LoadFromText(final)) return S_OK;
     LastError = "Could not parse GetResponse xml data.";
@@ -89,6 +91,7 @@ HRESULT WeatherDLManager::ProcessDataStatus(const dcam::BStr& peeked, bool& poll
                                                      : InWeatherFolder("WeatherGeoDBs/" + DataResponse.Id);
     dcam::BStr response = peeked;
     if (const HRESULT hr = Control->GetResponse(response, dcam::ToBStr(target.string())); ControlFailed(hr)) return hr;
+    ResponseTaken = true;
     std::string final = FromControlText(response);
     if (!DataResponse.LoadFromText(final)) {
         LastError = "Could not parse GetResponse xml data.";
@@ -100,7 +103,8 @@ HRESULT WeatherDLManager::ProcessDataStatus(const dcam::BStr& peeked, bool& poll
                             : CMapEngineVersion < 500 ? CreateInfoFromRequest45()
                                                       : CreateInfoFromRequest50();
     if (win::FAILED(created)) {
-        LastError = "Error creating .winfo for downloaded weather files.";
+        // A request the data centre refused brings its reason and no forecast to describe.
+        LastError = DataResponse.Error.empty() ? "Error creating .winfo for downloaded weather files." : DataResponse.Error;
         return created;
     }
     return CollectInfoWrites(false, pollAgain);

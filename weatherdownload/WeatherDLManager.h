@@ -112,6 +112,9 @@ public:
     bool SubRequestPending = false;
     WeatherRequest DataResponse;  // the pending data request as last reported by the control
     bool RequestPending = false;
+    // The control has handed over the pending request's answer (its files, or the data centre's
+    // refusal): the request is over on the control's side, whatever the processing made of it.
+    bool ResponseTaken = false;
     WeatherRequest DataRequest;   // the data request as sent
     double LastDataSendTime = -1.0;  // days; each data request is sent at least a second after the one before
     std::shared_ptr<dcam::IDCAMControl> Control;

@@ -1,8 +1,9 @@
 #pragma once
 // The routing request for the current route, in the routing service's message format: the
 // request id and type, the loading conditions, the optimizer settings of the goal, and the route
-// with its waypoints (great-circle intermediate points left out). Number elements whose value
-// is 0 are left out by the binding's printer.
+// with its waypoints (great-circle intermediate points left out). Optional number elements whose
+// value is 0 are left out by the binding's printer; mandatory ones (a waypoint's Lat and Lon) are
+// always written.
 
 #include <memory>
 #include <optional>

@@ -14,7 +14,7 @@ using namespace routingformats::SWRouting;
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::max();
-constexpr double kKnotsToMetresPerSecond = 0.5144;
+constexpr double kKnotsToMetresPerSecond = 1852.0 / 3600.0;  // exactly: a knot is 1852 m an hour
 constexpr double kCelsiusToKelvin = 273.15;  // the graph's base unit of temperatures
 constexpr int32_t kAlarmZoneAttribute = 38;
 constexpr double kAlarmOn = 2.1, kAlarmOff = 1.1;

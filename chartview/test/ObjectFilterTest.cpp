@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <chrono>
 
 #include "chartview/ObjectFilter.h"
@@ -74,6 +76,21 @@ TEST_F(FilterCallback, DatedObjectsWithinTheWindowAndOfShownTypes)
     s.typeShown[2] = false;
     EXPECT_EQ(dated(today, 3), ce::kFilterHide);
     EXPECT_EQ(count.load(), 1);  // the one shown
+
+    // The period ends on a day at 00:00: an incident of that day's morning, whose day alone would
+    // lie within, is after it by its time.
+    s.typeShown[2] = true;
+    const double day = std::floor(today);
+    s.dateTo = day;
+    const auto timed = [&](double time) {
+        int32_t result = ce::kFilterShow;
+        const auto o = object(kClassDatedObject, 1, {{86, Variant(std::floor(time))}, {169, Variant(time)}, {58603, Variant(3)}});
+        FilterObject(s, false, &o, result, count);
+        return result;
+    };
+    EXPECT_EQ(timed(day + 10.5 / 24), ce::kFilterHide);
+    EXPECT_EQ(timed(day), ce::kFilterShow) << "at 00:00: within";
+    EXPECT_EQ(timed(day - 1 + 23.0 / 24), ce::kFilterShow);
 }
 
 TEST_F(FilterCallback, PiracyIncidentsAreHiddenWhileThePiracyLayerIsOff)

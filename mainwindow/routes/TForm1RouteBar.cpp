@@ -341,6 +341,7 @@ void TForm1::RtSwapExecute(QObject*)
     monitoring.Monitor().MutableState().RouteMonitoringOn = false;
     // The routing window's slots go with their routes.
     if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) routing->SwapRoutes();
+    LoadRouteRoutingData();
     // The new primary route is loaded for monitoring (its own rules decide whether it runs).
     if (core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
     PaintOverlay(false);
@@ -373,6 +374,7 @@ void TForm1::RtDelExecute(QObject*)
                 RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
                 RefreshRouteMonitorPanel(*this);
             }
+            LoadRouteRoutingData();
             if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
             PaintOverlay(false);
             RefreshWeatherWindowRoutes();
@@ -476,6 +478,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     route.alternatives.clear();
     route.drawnScaleStep = -1;
     ClearWaypoints(route);
+    LoadRouteRoutingData();
     if (&route == &core::PrimaryRoute) core::CurrentWaypointIndex = 0;
     RouteLoadState = true;
     route.loadPending = 0;
@@ -623,6 +626,8 @@ void TForm1::RtOkExecute(QObject* sender)
         if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
     }
     RememberedCount = 0;
+    // The finished or chosen routes' weather routing results.
+    LoadRouteRoutingData();
     RefreshRouteMonitorPanel(*this);
     ApplyDisplaySettings();
     HideObjectList(*this);

@@ -54,6 +54,7 @@
 #include "sentences/ins/InsSentences.h"
 #include "sentences/targets/TargetSentence.h"
 #include "sentences/input/InputReading.h"
+#include "sentences/ports/PortTable.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/settings/SaveSettings.h"
 #include "mainwindow/TForm1.h"
@@ -252,7 +253,6 @@ void TForm1::OnceASecond()
     // 15. Edit field refresh.
     RefreshEditFields();
     RefreshRoutingButton();
-    if (RoutingWindowOfMainWindow* routing = CompositionRoot::RoutingWindowOf(*this)) routing->FollowRoutes();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
@@ -311,6 +311,8 @@ void TForm1::OnceASecond()
     const int headingAge = sentences::OwnShipSensors.headingAge;
     const int waterSpeedAge = sentences::OwnShipSensors.speedThroughWaterAge;
     const unsigned expired = OneSecondSentencePass();
+    // A serial adapter unplugged and plugged in again is read again.
+    sentences::ReopenVanishedPorts();
     // A type-2 autopilot that left track mode on its own.
     SuperviseAutopilotStatus();
     LostSensorActions(expired);

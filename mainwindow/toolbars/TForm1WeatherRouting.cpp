@@ -4,6 +4,8 @@
 #include <QToolButton>
 
 #include "mainwindow/TForm1.h"
+#include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 
@@ -32,6 +34,11 @@ void TForm1::RefreshRoutingButton()
     const bool enabled = window && window->IsRoutingEnabled();
     for (QToolButton* button : {btnSWRouting, btnSWRouting2})
         if (button->isHidden() == enabled) button->setHidden(!enabled);
+}
+
+void TForm1::LoadRouteRoutingData()
+{
+    if (RoutingWindowOfMainWindow* routing = CompositionRoot::RoutingWindowOf(*this)) routing->LoadRouteRoutingData();
 }
 
 }  // namespace korvan::mainwindow

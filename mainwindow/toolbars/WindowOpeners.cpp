@@ -129,6 +129,7 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
     ClearWaypoints(route);
     route.state = chartmanager::clicks::kRouteIdle;
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
+    form_.LoadRouteRoutingData();
     s.ObjectSelectKind = kPickRoute;
     objects_.ShowObjectList(objects::kListRoutes);
     btnPickRt->setChecked(true);

@@ -31,7 +31,7 @@ std::string ReplaceTimeText(uint32_t secondsSince1970)
     const std::time_t t = std::time_t(secondsSince1970);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return {};
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%02d/%02d-%02d %02d:%02d", local.tm_mday, local.tm_mon + 1,
                   local.tm_year + 1900 - kCenturyBase, local.tm_hour, local.tm_min);
     return text;

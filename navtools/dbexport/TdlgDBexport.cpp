@@ -1,11 +1,15 @@
 #include "navtools/dbexport/TdlgDBexport.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMetaObject>
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <string>
 
 #include "navtools/dbexport/DBexportThread.h"
 #include "platform/vcl/FormFont.h"
@@ -56,7 +60,13 @@ TdlgDBexport::TdlgDBexport(ProgramForDbExport& program, QWidget* parent) : QDial
     setFixedSize(kClientWidth, kClientHeight);
 }
 
-TdlgDBexport::~TdlgDBexport() { worker_.reset(); }  // while the window is whole: the worker may still post
+TdlgDBexport::~TdlgDBexport()
+{
+    // A failure box not shown yet goes with its posted call, which lets a worker waiting for the
+    // operator end; then the worker is joined while the window is whole.
+    QCoreApplication::removePostedEvents(this);
+    worker_.reset();
+}
 
 void TdlgDBexport::showEvent(QShowEvent* event)
 {
@@ -73,15 +83,29 @@ void TdlgDBexport::StartExport()
     if (isVisible() || worker_) return;  // an export is running
     show();
     worker_ = std::make_unique<DBexportThread>(program_.StatusFile(), [this](std::optional<win::HRESULT> result) {
-        QMetaObject::invokeMethod(this, [this, result] { ExportFinished(result); }, Qt::QueuedConnection);
+        if (result && win::FAILED(*result)) {
+            // The export is not over while the operator reads its failure: the worker waits for
+            // the box, which the main thread shows, to be closed (or dropped with the window).
+            auto closed = std::make_shared<std::promise<void>>();
+            std::future<void> read = closed->get_future();
+            const std::string text = ExportFailureText(*result);
+            QMetaObject::invokeMethod(
+                this,
+                [closed, text] {
+                    vcl::ShowMessageBox(text, kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_TOPMOST);
+                    closed->set_value();
+                },
+                Qt::QueuedConnection);
+            closed.reset();
+            read.wait();
+        }
+        QMetaObject::invokeMethod(this, [this] { ExportFinished(); }, Qt::QueuedConnection);
     });
 }
 
-void TdlgDBexport::ExportFinished(std::optional<win::HRESULT> result)
+void TdlgDBexport::ExportFinished()
 {
     worker_.reset();  // its last act is done: this joins at once
-    if (result && win::FAILED(*result))
-        vcl::ShowMessageBox(ExportFailureText(*result), kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_TOPMOST);
     hide();
 }
 

@@ -38,7 +38,7 @@ protected:
 
 private:
     // On the main thread, after the worker's last act.
-    void ExportFinished(std::optional<win::HRESULT> result);
+    void ExportFinished();
 
     ProgramForDbExport& program_;
     std::unique_ptr<DBexportThread> worker_;

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -197,7 +198,7 @@ void TPiracyInfo::ShowIncidents(const std::vector<ce::GeoId>* keys)
     if (window_.ChartEngineVersion() <= kLastEngineWithoutPiracy) return;
     busy_ = true;
     try {
-        if (!isVisible()) move(window_.LeftPosition(), window_.ScreenHeight() - frameGeometry().height());
+        if (!isVisible()) StandAtBottomLeft();
         incidents_.clear();
         ButtonPiracyNote->setEnabled(window_.ChartManagerExists() && !window_.PiracyNote().empty());
         if (!initialised_ && window_.ChartViewExists()) {
@@ -274,6 +275,9 @@ void TPiracyInfo::Widen()
 void TPiracyInfo::SetCompact()
 {
     Pages->hide();
+    // The pages' room is given up at once: a resize is held to the minimum that the shown pages
+    // (their one-line detail label among them) still set until the layout runs.
+    if (layout()) layout()->activate();
     resize(kCompactWidth, kCompactHeight);
     ButtonHideDetails->hide();
     detailsShown_ = false;
@@ -285,7 +289,13 @@ void TPiracyInfo::HideDetails(bool refresh)
     window_.ClearHighlight();
     if (refresh) window_.RefreshView();
     SetCompact();
-    move(window_.LeftPosition(), window_.ScreenHeight() - kCompactHeight);
+    StandAtBottomLeft();
+}
+
+void TPiracyInfo::StandAtBottomLeft()
+{
+    // The frame, title bar and borders included, ends at the screen's bottom edge.
+    move(window_.LeftPosition(), window_.ScreenHeight() - frameGeometry().height());
 }
 
 // ---- The filter --------------------------------------------------------------------------------
@@ -402,6 +412,10 @@ void TPiracyInfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     FormShow();
+    // The first showing's frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && frameGeometry().bottom() >= window_.ScreenHeight()) StandAtBottomLeft();
+    });
 }
 
 void TPiracyInfo::hideEvent(QHideEvent* event)

@@ -94,6 +94,8 @@ private:
     void SetTypeFlag(int index, bool shown);
     void Widen();
     void SetCompact();
+    // At the bottom left of the screen (beside the side tool bar when it stands at the side).
+    void StandAtBottomLeft();
 
     MainWindowForPiracy& window_;
     std::vector<chartmanager::TMapPiracy> incidents_;

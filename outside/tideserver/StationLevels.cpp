@@ -1,8 +1,10 @@
 #include "outside/tideserver/StationLevels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "outside/tideserver/StationPredictor.h"
@@ -81,9 +83,30 @@ std::optional<LevelCache::YearExtremes> LevelCache::Year(const TideDatabase& dat
     return years_.emplace(key, extremes).first->second;
 }
 
+void LevelCache::Prefetch(const TideDatabase& database, const StationRecord& station, int32_t first, int32_t last)
+{
+    std::vector<int32_t> missing;
+    {
+        const std::lock_guard lock(mutex_);
+        for (int32_t year = first; year <= last; ++year)
+            if (database.CoversYear(year) && !years_.contains({station.number, year})) missing.push_back(year);
+    }
+    if (missing.size() < 2) return;
+    // The years do not depend on each other: a few threads share them, so that the first details
+    // of a station keep whoever asks for them waiting a fraction of the time.
+    constexpr size_t kThreads = 4;
+    std::atomic<size_t> next{0};
+    std::vector<std::jthread> threads;
+    for (size_t t = 0; t < std::min(kThreads, missing.size()); ++t)
+        threads.emplace_back([&] {
+            for (size_t k = next++; k < missing.size(); k = next++) Year(database, station, missing[k]);
+        });
+}
+
 std::optional<StationLevels> LevelCache::Levels(const TideDatabase& database, const StationRecord& station, int32_t year)
 {
     if (station.kind != StationKind::Tide) return std::nullopt;
+    Prefetch(database, station, year - kAstronomicalYearsEachSide, year + kAstronomicalYearsEachSide);
     const std::optional<YearExtremes> asked = Year(database, station, year);
     if (!asked) return std::nullopt;
     StationLevels levels{.year = year, .firstYear = year, .lastYear = year,

@@ -10,8 +10,8 @@
 //   mainly diurnal (form factor (K1 + O1) / (M2 + S2) above 1.5), or has no M2, springs and
 //   neaps of the semidiurnal tide mean nothing: the four levels are not given;
 // - the mean level: Z0 of a harmonic station, the mean of the year's hourly levels otherwise.
-// A station's 19 years take some tenths of a second, so each year's extremes are kept for the
-// server objects of every thread.
+// A station's 19 years take some tenths of a second of one core, so they are computed on a few
+// threads at once and each year's extremes are kept for the server objects of every thread.
 
 #include <cstdint>
 #include <map>
@@ -59,6 +59,9 @@ private:
         double meanLevel = 0.0;
     };
     std::optional<YearExtremes> Year(const TideDatabase& database, const StationRecord& station, int32_t year);
+    // The years from `first` to `last` that the file covers and the cache lacks, computed side
+    // by side on a few threads.
+    void Prefetch(const TideDatabase& database, const StationRecord& station, int32_t first, int32_t last);
 
     std::mutex mutex_;
     std::map<std::pair<int32_t, int32_t>, std::optional<YearExtremes>> years_;  // (number, year)

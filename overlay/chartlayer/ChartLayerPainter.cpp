@@ -121,7 +121,9 @@ void ChartLayerPainter::PaintWeatherScaleNotice(QPainter& canvas, const ChartLay
     const QString text = QString::fromStdString(choices.weatherScaleNotice);
     const QFontMetrics metrics(font);
     QRect box(0, 0, metrics.horizontalAdvance(text) + 2 * kMargin, metrics.height() + 2 * kMargin);
-    box.moveCenter(QPoint(choices.chartArea.center().x(), choices.chartArea.bottom() - kAboveFoot));
+    const int foot = std::min(choices.weatherNoticeFoot > 0 ? choices.weatherNoticeFoot : choices.chartArea.bottom(),
+                              choices.chartArea.bottom());
+    box.moveCenter(QPoint(choices.chartArea.center().x(), foot - kAboveFoot));
     canvas.save();
     canvas.setPen(QPen(ToQColor(choices.windowText), 1));
     canvas.setBrush(ToQColor(choices.panelFace));

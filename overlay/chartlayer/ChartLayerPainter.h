@@ -49,8 +49,11 @@ struct ChartLayerChoices {
     int deadReckoningMarkX = 0;
     Colour deadReckoningMarkColour = 0x000000FF;
     // The weather overlay is shown while the main view is at a scale the weather is not drawn
-    // at: the text that says so, centred at the foot of the chart area (empty: none).
+    // at: the text that says so, centred above `weatherNoticeFoot` (empty: none).
     std::string weatherScaleNotice;
+    // Chart-box y above which the notice stands: the chart area's foot, or the top of the
+    // windows that lie over it there (the weather window, the alert list).
+    int weatherNoticeFoot = 0;
 };
 
 class ProgramForChartLayer {

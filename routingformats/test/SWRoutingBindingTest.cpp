@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "routingformats/SWRoutingRequest.h"
@@ -50,6 +52,45 @@ TEST(SWRoutingBinding, EveryDocumentPrintsReadsBackAndClonesTheSame)
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->TypeCode(), first->TypeCode());
         EXPECT_EQ(Printed(*copy), printed);
+    }
+}
+
+// The text with its first `from` replaced by `to`.
+std::string With(std::string text, std::string_view from, std::string_view to)
+{
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A mandatory number or boolean whose value is 0 or false is written, so the document reads back:
+// a waypoint on the Greenwich meridian or the equator, a leg without boil-off or with a north wind.
+TEST(SWRoutingBinding, MandatoryZeroValuesAreWrittenAndReadBack)
+{
+    const struct {
+        std::string document;
+        std::string_view element;
+    } cases[] = {
+        {With(FullRequest(), "<Lon>1.0</Lon>", "<Lon>0.0</Lon>"), "<Lon>0.0</Lon>"},
+        {With(FullRequest(), "<Lat>10.0</Lat>", "<Lat>0.0</Lat>"), "<Lat>0.0</Lat>"},
+        {With(FullRequest(), "<StoppageDuration>1.5</StoppageDuration>", "<StoppageDuration>0.0</StoppageDuration>"),
+         "<StoppageDuration>0.0</StoppageDuration>"},
+        {With(FullResponse(), "<NBogRate>6</NBogRate>", "<NBogRate>0</NBogRate>"), "<NBogRate>0.0</NBogRate>"},
+        {With(FullResponse(), "<WindDir>45</WindDir>", "<WindDir>0</WindDir>"), "<WindDir>0.0</WindDir>"},
+        {With(FullResponse(), "<LegIsSpeedOptimizable>TRUE", "<LegIsSpeedOptimizable>FALSE"),
+         "<LegIsSpeedOptimizable>FALSE</LegIsSpeedOptimizable>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        std::string error;
+        const auto first = ReadAny(c.document, &error);
+        ASSERT_TRUE(first) << error;
+        const std::string printed = Printed(*first);
+        EXPECT_NE(printed.find(c.element), std::string::npos);
+        const auto second = ReadAny(printed, &error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_EQ(Printed(*second), printed);
     }
 }
 

@@ -117,19 +117,23 @@ TEST(SWRoutingValues, TextsNumbersAndPresence)
     ASSERT_TRUE(read1000);
     EXPECT_EQ(read1000->value, 1000.0);
 
+    // The mandatory numbers are written also at 0 (an even keel), the optional one on its flag and value.
     BasicLoadingCondition loading;
     loading.HasNoOfContainersInStack = 1;
-    EXPECT_EQ(Printed(loading), "<basicLoadingCondition></basicLoadingCondition>");
+    const std::string zeros = "<Displacement>0.0</Displacement><Lcg>0.0</Lcg><MeanDraught>0.0</MeanDraught>";
+    const std::string zeroTrim = "<TPI>0.0</TPI><Trim>0.0</Trim>";
+    EXPECT_EQ(Printed(loading), "<basicLoadingCondition>" + zeros + zeroTrim + "</basicLoadingCondition>");
     loading.NoOfContainersInStack = 12;
-    EXPECT_EQ(Printed(loading), "<basicLoadingCondition><NoOfContainersInStack>12.0</NoOfContainersInStack>"
-                                "</basicLoadingCondition>");
+    EXPECT_EQ(Printed(loading), "<basicLoadingCondition>" + zeros + "<NoOfContainersInStack>12.0</NoOfContainersInStack>" +
+                                    zeroTrim + "</basicLoadingCondition>");
     DynStabCriteria criteria;
     criteria.WaveLength = 0.5;
     EXPECT_EQ(Printed(criteria), "<DynStabCriteria><WaveLength>0.5</WaveLength></DynStabCriteria>");
 
     Weather weather;
-    weather.HasWindSpeed = 1;
-    EXPECT_EQ(Printed(weather), "<LegWeather></LegWeather>");
+    weather.WindSpeed = 12;
+    const std::string printedWeather = Printed(weather);
+    EXPECT_NE(printedWeather.find("<WindDir>0.0</WindDir><WindSpeed>12.0</WindSpeed>"), std::string::npos) << printedWeather;
     EvaluatedRoute route;
     route.HasTotalDistance = 1;
     EXPECT_EQ(Printed(route), "<evaluatedRoute><TotalDistance>0.0</TotalDistance></evaluatedRoute>");

@@ -27,11 +27,11 @@ SerialLineOpener& Opener() {
     return opener;
 }
 
-std::unique_ptr<serial::SerialLine> OpenLine(int index, int baudRate) {
+std::unique_ptr<serial::SerialLine> OpenLine(int index, int baudRate, bool quiet = false) {
     if (Opener()) return Opener()(index, baudRate);
     std::string error;
     auto port = serial::SerialPort::OpenCom(index + 1, baudRate, &error);
-    if (!port) win::LogError("OpenComPort", error);
+    if (!port && !quiet) win::LogError("OpenComPort", error);
     return port;
 }
 
@@ -61,6 +61,7 @@ bool OpenComPort(int index) {
     PortEntry& port = PortTable[index];
     port.lock.reset();
     port.handle.reset();
+    port.vanished = false;
 
     uint8_t& code = core::SettingsBlock.port_baud[index];
     if (!serial::IsValidBaudCode(code)) code = serial::kDefaultBaudCode;
@@ -112,6 +113,7 @@ void CloseSerialPorts() {
     aisChannel = -1;  // the AIS transponder's input channel is forgotten with its port
     for (PortEntry& port : PortTable) {
         port.polled = false;
+        port.vanished = false;
         if (port.handle) port.handle->Purge();
         port.handle.reset();
         port.lock.reset();
@@ -123,6 +125,7 @@ void CloseVanishedPort(int index) {
     PortEntry& port = PortTable[index];
     port.polled = false;
     if (!port.handle) return;
+    port.vanished = true;
     win::LogError("ReadComPort", "COM" + std::to_string(index + 1) + ": the device is gone; the port is closed");
     if (!port.lock) {
         port.handle.reset();
@@ -130,6 +133,22 @@ void CloseVanishedPort(int index) {
     }
     std::lock_guard writer(port.lock->write);  // no output thread is inside a write now
     port.handle.reset();
+}
+
+void ReopenVanishedPorts() {
+    for (int index = 0; index < kComPorts; ++index) {
+        PortEntry& port = PortTable[index];
+        if (!port.vanished || port.handle || !port.lock) continue;
+        std::unique_ptr<serial::SerialLine> line = OpenLine(index, port.baudRate, true);
+        if (!line) continue;
+        {
+            std::scoped_lock both(port.lock->read, port.lock->write);
+            port.handle = std::move(line);
+        }
+        port.vanished = false;
+        port.polled = true;
+        win::LogError("ReadComPort", "COM" + std::to_string(index + 1) + ": the device is back; the port is open again");
+    }
 }
 
 void SetPortBreak(int index, bool on) {

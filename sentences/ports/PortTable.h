@@ -37,6 +37,7 @@ struct PortEntry {
     int baudRate = 0;
     std::unique_ptr<PortLock> lock;               // made when the port opens
     uint64_t lineErrors = 0;                      // line errors seen on a sentence port
+    bool vanished = false;                        // closed because its device went away
 };
 
 extern std::array<PortEntry, kComPorts> PortTable;
@@ -75,8 +76,11 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
 void CloseSerialPorts();
 
 // A port whose device is gone: logged once, closed and no longer polled; its lock stays for the
-// output threads, whose writes to it then write nothing. Ports are opened again by the start-up.
+// output threads, whose writes to it then write nothing, until the device is back.
 void CloseVanishedPort(int index);
+// Once a second: each vanished port whose device is there again (a replugged adapter) is opened
+// again at its rate and polled, with one log line; a device still missing is tried quietly.
+void ReopenVanishedPorts();
 
 // Break state of an open port while the alarm port is in contact mode.
 void SetPortBreak(int index, bool on);

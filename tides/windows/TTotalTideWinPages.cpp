@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -54,8 +55,10 @@ void SetHeader(QTableWidget* table, const QStringList& titles)
 void FitColumns(QTableWidget* table)
 {
     QHeaderView* header = table->horizontalHeader();
+    // The columns measured at their contents, the last one not stretched: a stretched last column
+    // would make the table wider each time it is fitted.
+    header->setStretchLastSection(false);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setStretchLastSection(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
@@ -63,6 +66,10 @@ void FitColumns(QTableWidget* table)
     for (int c = 0; c < table->columnCount(); ++c) width += header->sectionSize(c);
     width += table->verticalScrollBar()->sizeHint().width();  // room for it, should the rows not fit
     table->setMinimumWidth(width);
+    // Then the last column fills the table by its own mode, which a re-polish (the night
+    // scheme's palette) keeps.
+    header->setStretchLastSection(true);
+    if (table->columnCount() > 0) header->setSectionResizeMode(table->columnCount() - 1, QHeaderView::Stretch);
 }
 
 std::string Printf(const char* format, double value)
@@ -291,6 +298,8 @@ void TTotalTideWin::UpdateLevelsPage()
     // Without a known level the table is not shown, not even its header.
     TableLevels->setVisible(TableLevels->rowCount() > 0);
     FitColumns(TableLevels);
+    // The page takes the notes' hiding and the table's width now, not at a later re-polish.
+    if (QWidget* page = TableLevels->parentWidget(); page && page->layout()) page->layout()->activate();
 }
 
 void TTotalTideWin::OnSearchTyped()

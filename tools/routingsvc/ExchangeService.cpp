@@ -42,60 +42,11 @@ void Write(const fs::path& file, const std::string& text)
 
 }  // namespace
 
-namespace {
-
-// What a lenient reader takes for a value member that is not there.
-std::string DefaultValue(const SW::MemberDescription& member)
-{
-    switch (member.kind) {
-    case SW::ValueKind::Text: return " ";
-    case SW::ValueKind::TriState: return "false";
-    case SW::ValueKind::Boolean: return "false";
-    case SW::ValueKind::Enumeration: return std::string(member.enumeration ? member.enumeration->name(1) : "");
-    default: return "0";
-    }
-}
-
-// Every element of `description` in `text`, and of its children's classes, completed.
-void Complete(std::string& text, const SW::ElementDescription& description, std::set<const void*>& done)
-{
-    if (!done.insert(&description).second) return;
-    for (const SW::MemberDescription& member : description.members)
-        if (member.element) Complete(text, *member.element, done);
-    if (description.content != SW::Content::Permutation && description.content != SW::Content::Sequence) return;
-    for (size_t open = text.find(description.open); open != std::string::npos; open = text.find(description.open, open + 1)) {
-        const char after = open + description.open.size() < text.size() ? text[open + description.open.size()] : '\0';
-        if (after != '>' && after != ' ') continue;
-        const size_t close = text.find(description.close, open);
-        if (close == std::string::npos) return;
-        const std::string_view body(text.data() + open, close - open);
-        std::string missing;
-        for (const SW::MemberDescription& member : description.members) {
-            if (!member.mandatory || member.element || member.kind == SW::ValueKind::List) continue;
-            const std::string tag(member.open);
-            if (body.find(tag + ">") != std::string_view::npos || body.find(tag + " ") != std::string_view::npos) continue;
-            missing += tag + ">" + DefaultValue(member) + std::string(member.close);
-        }
-        text.insert(close, missing);
-    }
-}
-
-}  // namespace
-
-std::string WithDefaults(const std::string& text, const SW::ElementDescription& root)
-{
-    std::string out = text;
-    std::set<const void*> done;
-    Complete(out, root, done);
-    return out;
-}
-
-// The answer as the service writes it: every member, also those holding 0.
 std::string Printed(const SW::Response& response)
 {
     xmlb::xmlBStringBuffer buffer;
     response.Print(buffer);
-    return WithDefaults(buffer.TakeText(), SW::Response::kDescription);
+    return buffer.TakeText();
 }
 
 AnswerMode AnswerModeNamed(const std::string& name)
@@ -139,11 +90,11 @@ void ExchangeService::Answer(const fs::path& requestFile, const std::string& id)
     std::string processed;
     if (xmlb::LoadTextFile(requestFile, text)) {
         xmlb::xmlBStringContext context;
-        context.Append(WithDefaults(text, SW::Request::kDescription));
+        context.Append(text);
         std::unique_ptr<SW::Request> request(SW::SWRoutingAcceptor().AcceptRequest(context));
         if (request) {
             response = AnswerRequest(*request, weather_);
-            processed = WithDefaults(weatherrouting::PrintRoutingRequest(*request), SW::Request::kDescription);
+            processed = weatherrouting::PrintRoutingRequest(*request);
         }
         if (!response) {
             response = std::make_unique<SW::Response>();

@@ -3,9 +3,9 @@
 // there is answered once, after a set delay, with <id>.prc (the request as processed) and
 // <id>.rsp (the answer), the .prc first. Modes: answer normally; "half" writes the .prc
 // only; "malformed" writes a .rsp that is no response document; "slow" writes the .rsp in
-// parts over a second, its closing tag last. Requests are read leniently, as the routing
-// service reads them: a member left out takes its default (see WithDefaults). A request that does not parse even so is answered with a
-// response of status CompletedWithError and the parser's message. Files are written as UTF-8.
+// parts over a second, its closing tag last. Requests are read by the routing binding's strict
+// reader: one that does not parse is answered with a response of status CompletedWithError and
+// the parser's message. Files are written as UTF-8.
 
 #include <chrono>
 #include <filesystem>
@@ -47,10 +47,6 @@ private:
     std::set<std::string> answered_;
 };
 
-// A document as the service reads and writes it: the value members of each element that the
-// printer left out (a 0, an empty name) put in with their defaults (0, a blank, the
-// enumeration's first word), so that the strict reader takes it.
-std::string WithDefaults(const std::string& text, const routingformats::SWRouting::ElementDescription& root);
 // The answer's document as the service writes it.
 std::string Printed(const routingformats::SWRouting::Response& response);
 

@@ -107,7 +107,7 @@ void TWeatherDlg2::LeaveGraphPage()
 
 void TWeatherDlg2::FormShow()
 {
-    // No weather routing window is built: nothing to hide beside this one.
+    if (MainWindowForWeatherWindow* main = MainWindow()) main->HideRoutingWindow();
     if (WtbTime->isVisible() && WtbTime->isEnabled()) {
         WtbTime->setFocus();
         WtbTime->update();

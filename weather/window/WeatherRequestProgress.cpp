@@ -126,7 +126,7 @@ void TWeatherDlg2::DLTimerTimer()
         bool keepPolling = true;
         DLTimer->stop();
         const weatherdownload::HRESULT r = download->TimerMethod(keepPolling);
-        if (r < 0 && download->RequestPending) {
+        if (r < 0 && download->RequestPending && !download->ResponseTaken) {
             // The data centre failed the poll: the request is not lost with it, as the transfer
             // file keeps it; once the message is read the sheet offers to continue or cancel it.
             ShowDownloadError();
@@ -135,7 +135,14 @@ void TWeatherDlg2::DLTimerTimer()
             return;
         }
         if (r < 0) {
+            // The answer came and the request is over (refused by the data centre, or its files
+            // not taken): the forecast files sheet stands behind the message.
+            if (!WDAldsTimerActive->isHidden()) WDAldsTimerActive->hide();
+            download->SubRequestPending = download->RequestPending = false;
+            PageControlData->setCurrentWidget(TabDataLoad);
+            FillFileList();
             ShowDownloadError();
+            return;
         } else {
             const bool subscription = download->SubRequestPending;
             const int32_t percentage = subscription ? download->SubRequest.Percentage : download->DataResponse.Percentage;

@@ -22,6 +22,9 @@ public:
     virtual ~MainWindowForWeatherWindow() = default;
     // Both weather tool buttons up, without their handler (the window was closed by other means).
     virtual void RaiseWeatherButtons() = 0;
+    // The weather routing window hidden, its tool button released, when it shows: the two
+    // windows are never shown together.
+    virtual void HideRoutingWindow() = 0;
     // The route tool is open (its tool button is down).
     virtual bool RouteToolOpen() const = 0;
     // The planned ship positions on route 1 (bit 1) and route 2 (bit 2) at a date-time, marked on

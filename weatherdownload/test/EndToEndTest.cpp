@@ -207,7 +207,9 @@ TEST(EndToEnd, ByRequestAndReplyFiles)
         p.manager->LastError.clear();
         EXPECT_LT(p.manager->ContinueRequest(file.string()), 0) << bad.name;
         EXPECT_FALSE(p.manager->LastError.empty()) << bad.name;
-        if (!bad.bytes) EXPECT_EQ(p.manager->LastError, ComErrorText(win::E_INVALIDARG));
+        if (!bad.bytes) {
+            EXPECT_EQ(p.manager->LastError, ComErrorText(win::E_INVALIDARG));
+        }
         EXPECT_TRUE(p.manager->RequestPending) << bad.name;
     }
     const fs::path reply = p.home / "reply.zip";

@@ -108,8 +108,8 @@ fs::path Enter(Program& p, State state)
         EXPECT_EQ(p.manager->LatestDownloads.size(), 1u);
     } else {
         EXPECT_EQ(polled, E_FAIL);
-        EXPECT_EQ(p.manager->LastError, "Error creating .winfo for downloaded weather files.");
-        EXPECT_EQ(p.manager->DataResponse.Error, "The requested area lies outside the subscription.");
+        EXPECT_EQ(p.manager->LastError, "The requested area lies outside the subscription.") << "the data centre's reason";
+        EXPECT_TRUE(p.manager->ResponseTaken);
     }
     return p.home.write("any.zip", "x");
 }

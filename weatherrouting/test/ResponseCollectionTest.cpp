@@ -39,6 +39,7 @@ public:
         shown = true;
     }
     bool MessagePanelShown() const override { return shown; }
+    std::string MessagePanelLine1() const override { return shown && !panels.empty() ? panels.back().line1 : std::string(); }
     void SetRoutingButtonDown(bool) override {}
     void CloseWeatherWindow() override {}
     void LayoutPanels() override {}
@@ -154,6 +155,26 @@ TEST_F(ResponseCollectionTest, WhatThePollLeavesAlone)
     EXPECT_TRUE(main.panels.empty());
     EXPECT_EQ(Names(Exchange()).size(), 6u);
 
+    // A request answered only by its processed request: told once after ten minutes, and left
+    // for its response.
+    main.shown = false;
+    const fs::path alone = Exchange() / "aaaaaaaa-0000-4000-8000-000000000001.prc";
+    fs::last_write_time(alone, fs::file_time_type::clock::now() - std::chrono::minutes(9));
+    fs::rename(Exchange() / (std::string(kId) + ".rsp"), home / "held.rsp");
+    window->PollNavboxDir();
+    EXPECT_TRUE(main.panels.empty()) << "nine minutes: still waited for";
+    fs::last_write_time(alone, fs::file_time_type::clock::now() - std::chrono::minutes(11));
+    window->PollNavboxDir();
+    ASSERT_EQ(main.panels.size(), 1u);
+    EXPECT_EQ(main.panels[0].line1, "No response from SeaWare to request aaaaaaaa-0000-4000-8000-000000000001.");
+    main.shown = false;
+    main.panels.clear();
+    window->PollNavboxDir();
+    EXPECT_TRUE(main.panels.empty()) << "told once";
+    EXPECT_TRUE(fs::exists(alone));
+    fs::rename(home / "held.rsp", Exchange() / (std::string(kId) + ".rsp"));
+    main.shown = true;
+
     // Routing disabled, or the folder gone: the folder is not read.
     main.shown = false;
     window->RoutingEnabled = false;
@@ -178,6 +199,7 @@ TEST_F(ResponseCollectionTest, AFailedPairIsDeletedWithItsNotice)
         std::string notice;
     } cases[] = {
         {"no response document", "<Request/>", true, ""},
+        {"a response cut short", "<Response><requestID>x</requestID><evaluatedRoute>", true, ""},
         {"nothing stored", FullResponse(), false, "Failed to import the generated LST file"},
     };
     for (const Case& c : cases) {
@@ -192,7 +214,8 @@ TEST_F(ResponseCollectionTest, AFailedPairIsDeletedWithItsNotice)
         window->PollNavboxDir();
         ASSERT_EQ(main.panels.size(), 1u);
         if (!c.notice.empty()) EXPECT_EQ(main.panels[0].line1, c.notice);
-        else EXPECT_FALSE(main.panels[0].line1.empty()) << "the manager's reason";
+        else EXPECT_EQ(main.panels[0].line1.rfind("XML parser failed to accept response file. ", 0), 0u) << main.panels[0].line1;
+        EXPECT_EQ(main.panels[0].line1.find('\n'), std::string::npos) << "the document's excerpt goes to the log";
         EXPECT_EQ(main.panels[0].kind, RoutingMessageKind::Notice);
         EXPECT_EQ(main.panels[0].seconds, 60);
         EXPECT_TRUE(Names(Exchange()).empty());

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "outside/chartengine/geo/Units.h"
+#include "routingformats/SWRoutingAcceptor.h"
+#include "routingformats/SWRoutingRequest.h"
 #include "weatherrouting/RoutingRequestBuilder.h"
+#include "xmlbinding/xmlBContext.h"
 
 namespace korvan::weatherrouting::test {
 namespace {
@@ -97,7 +101,12 @@ TEST(RoutingRequest, TheDocumentOfEachGoal)
         EXPECT_TRUE(Has(text, "<RouteId>Biscay run</RouteId>"));
         EXPECT_TRUE(Has(text, "<RouteSpeedSetting>14.5</RouteSpeedSetting>"));
         EXPECT_TRUE(Has(text, "<MeanDraught>9.5</MeanDraught>"));
-        EXPECT_FALSE(Has(text, "<Trim>")) << "a trim of 0 is left out";
+        EXPECT_TRUE(Has(text, "<Trim>0.0</Trim>")) << "a trim of 0 is written: it is mandatory";
+        xmlb::xmlBStringContext context;
+        context.Append(text);
+        EXPECT_TRUE(std::unique_ptr<routingformats::SWRouting::Request>(
+                        routingformats::SWRouting::SWRoutingAcceptor().AcceptRequest(context)))
+            << context.ErrorText();
         EXPECT_FALSE(Has(text, "NoOfContainersInStack")) << "the containers edit was empty";
     }
 }

@@ -144,7 +144,7 @@ TEST_F(RoutingTablesTest, WeatherGraphSeriesWithTheAlarmSteps)
     EXPECT_DOUBLE_EQ(series[0][1].Time, kMarch5 + 10 * kHour);
     EXPECT_DOUBLE_EQ(series[0][1].Value, 101300);
     EXPECT_NEAR(series[11][0].Value, 225 - 90, 1e-6) << "wind from 45, as a direction of travel, against 90";
-    EXPECT_NEAR(series[12][0].Value, 30 * 0.5144, 1e-9);
+    EXPECT_DOUBLE_EQ(series[12][0].Value, 30 * 1852.0 / 3600.0) << "30 kn, which the graph shows as 30 kn again";
     const auto seaTemp = std::find(attributes.begin(), attributes.end(), weather::TWAttribute{kParamSeaTemp, 11, ""});
     ASSERT_NE(seaTemp, attributes.end());
     EXPECT_NEAR(series[size_t(seaTemp - attributes.begin())][0].Value, 24.5 + 273.15, 1e-9)

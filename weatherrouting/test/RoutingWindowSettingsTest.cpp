@@ -52,8 +52,12 @@ TEST(RoutingExchangeFolder, ChosenFromTheSettingTheStationFolderOrTheDemoFolder)
         // The station folder is found whatever the case of its name.
         EXPECT_EQ(chosen.folder, c.stationFolder ? driveC / "navbox/ROUTING" : c.folder);
         EXPECT_EQ(chosen.demoMode, c.demo);
-        if (c.demo && std::string(c.setting).empty()) EXPECT_TRUE(fs::is_directory(chosen.folder)) << "made on first start";
-        if (!std::string(c.setting).empty()) EXPECT_FALSE(fs::exists(chosen.folder)) << "a named folder is never made";
+        if (c.demo && std::string(c.setting).empty()) {
+            EXPECT_TRUE(fs::is_directory(chosen.folder)) << "made on first start";
+        }
+        if (!std::string(c.setting).empty()) {
+            EXPECT_FALSE(fs::exists(chosen.folder)) << "a named folder is never made";
+        }
     }
     EXPECT_EQ(ChooseExchangeFolder("", home.path(), {}).demoMode, true) << "no C: drive: demo mode";
 }

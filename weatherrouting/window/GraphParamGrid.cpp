@@ -3,14 +3,17 @@
 // "(Rel.Dir)" and "(Periods)" switch ship-relative directions and wave periods. Moving over
 // the graph also marks both routes' positions at the cursor's time on the chart.
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -40,6 +43,19 @@ constexpr const char* kPeriods = "(Periods)";
 constexpr char16_t kVideoKey = 0x91;
 constexpr double kNoGraphTime = 1.797693134862316e300;
 constexpr int kValueColumnWidth = 88, kPeriodsWidening = 20, kRelDirWidening = 25;
+constexpr int kNameColumnWidth = 80, kNameColumnFitWidening = 17;
+
+// Column 0 as designed, wider where a name in the grid's font does not fit behind its tick box.
+int NameColumnWidth(const vcl::StringGrid& grid, const std::vector<weather::TWGraphParam>& params)
+{
+    constexpr int kBoxMargins = 2 + 4, kTextMargin = 4;
+    const QFontMetrics metrics(grid.font());
+    const int box = grid.style()->pixelMetric(QStyle::PM_IndicatorWidth) + kBoxMargins;
+    int width = kNameColumnWidth;
+    for (const weather::TWGraphParam& p : params)
+        width = std::max(width, box + metrics.horizontalAdvance(QString::fromStdString(p.Name)) + kTextMargin);
+    return width;
+}
 
 struct RowRule {
     int32_t type;
@@ -58,8 +74,10 @@ constexpr RowRule kRows[] = {
     {kParamTotalWaves, "Total Waves", 3, {{10, 25}, {10, 24}, {10, 28}}, true},
 };
 // Every series the grid switches, hidden before the ticked rows show theirs.
+// The sea temperature (13, 11) has no row: hidden with the others, it is never shown, so that the
+// graph has no temperature axis without a temperature row.
 constexpr SeriesKey kSwitchedSeries[] = {{1, 5},   {4, 15},  {4, 14},  {5, 15}, {5, 14}, {6, 18}, {10, 25}, {10, 24},
-                                         {10, 28}, {8, 25},  {8, 24},  {8, 28}, {9, 25}, {9, 24}, {9, 28}};
+                                         {10, 28}, {8, 25},  {8, 24},  {8, 28}, {9, 25}, {9, 24}, {9, 28}, {13, 11}};
 constexpr SeriesKey kAlarmZoneSeries{15, 38};
 
 bool IsToggle(const TWGraphParam& p) { return p.Name == kRelDir || p.Name == kPeriods; }
@@ -123,9 +141,13 @@ void TSWRoutingDlg::FillParamsGrid()
         sgParams->SetCells(2, 0, "");
         return;
     }
-    sgParams->SetColWidths(0, 80);
+    const int names = NameColumnWidth(*sgParams, GraphParams);
+    paramNamesWidening_ = names - kNameColumnWidth;
+    sgParams->SetColWidths(0, names);
     sgParams->SetColWidths(1, 50);
-    sgParams->SetColWidths(2, kValueColumnWidth + (PeriodsShown ? kPeriodsWidening : 0) + (RelDirShown ? kPeriodsWidening : 0));
+    const int widening = (PeriodsShown ? kPeriodsWidening : 0) + (RelDirShown ? kPeriodsWidening : 0);
+    sgParams->SetColWidths(2, kValueColumnWidth + widening);
+    PanelGraphLegend->setFixedWidth(kGraphLegendWidth + paramNamesWidening_ + widening);
     sgParams->SetRowCount(int(GraphParams.size()));
     for (int i = 0; i < int(GraphParams.size()); ++i) {
         weather::SetGridCellCheckBox(*sgParams, 0, i, 1, GraphParams[i].Shown ? 1 : 0);
@@ -133,7 +155,7 @@ void TSWRoutingDlg::FillParamsGrid()
         sgParams->SetCells(1, i, "");
         sgParams->SetCells(2, i, "");
     }
-    if (sgParams->VisibleRowCount() >= sgParams->RowCount()) sgParams->SetColWidths(0, 80 + 17);
+    if (sgParams->VisibleRowCount() >= sgParams->RowCount()) sgParams->SetColWidths(0, names + kNameColumnFitWidening);
 }
 
 void TSWRoutingDlg::ApplyGraphVisibility()
@@ -201,7 +223,7 @@ void TSWRoutingDlg::sgParamsMouseDown(Qt::MouseButton, int x, int y)
     int widening = 0;
     for (const TWGraphParam& each : GraphParams)
         if (each.Shown) widening += each.Name == kPeriods ? kPeriodsWidening : each.Name == kRelDir ? kRelDirWidening : 0;
-    PanelGraphLegend->setFixedWidth(kGraphLegendWidth + widening);
+    PanelGraphLegend->setFixedWidth(kGraphLegendWidth + paramNamesWidening_ + widening);
     sgParams->SetColWidths(2, kValueColumnWidth + widening);
     if (p.Name == kPeriods) {
         PeriodsShown = ticked;

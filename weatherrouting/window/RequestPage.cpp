@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +72,7 @@ void TSWRoutingDlg::BuildRequestPage()
     TabSheetRequest->setObjectName("TabSheetRequest");
     PageControlMain->addWidget(TabSheetRequest);
     auto* page = new QVBoxLayout(TabSheetRequest);
+    page->setContentsMargins(6, 6, 6, 6);
 
     auto* head = new QFormLayout;
     edtReqRtName = new QLineEdit(TabSheetRequest);
@@ -78,10 +81,22 @@ void TSWRoutingDlg::BuildRequestPage()
     dtpReqDepartDate = new QDateEdit(TabSheetRequest);
     dtpReqDepartDate->setObjectName("dtpReqDepartDate");
     dtpReqDepartDate->setDisplayFormat("dddd, d. MMMM yyyy");
+    // A drop-down calendar, as a date picker has, and the narrower cut of the window's face a
+    // point smaller: the long date of any day fits beside its time in the page's width.
+    dtpReqDepartDate->setCalendarPopup(true);
+    QFont narrow = dtpReqDepartDate->font();
+    narrow.setStretch(QFont::SemiCondensed);
+    if (narrow.pointSizeF() > 1) narrow.setPointSizeF(narrow.pointSizeF() - 1);
+    else if (narrow.pixelSize() > 1) narrow.setPixelSize(narrow.pixelSize() - 1);
+    dtpReqDepartDate->setFont(narrow);
     dtpReqDepartTime = new QTimeEdit(TabSheetRequest);
     dtpReqDepartTime->setObjectName("dtpReqDepartTime");
     dtpReqDepartTime->setDisplayFormat("HH:mm");
+    dtpReqDepartTime->setButtonSymbols(QAbstractSpinBox::NoButtons);  // arrow keys and wheel step it
+    constexpr int kTimeFieldMargins = 12;
+    dtpReqDepartTime->setFixedWidth(QFontMetrics(dtpReqDepartTime->font()).horizontalAdvance("00:00") + kTimeFieldMargins);
     auto* departure = new QHBoxLayout;
+    departure->setSpacing(4);
     departure->addWidget(dtpReqDepartDate, 1);
     departure->addWidget(dtpReqDepartTime);
     head->addRow("Departure", departure);
@@ -131,6 +146,7 @@ void TSWRoutingDlg::BuildRequestPage()
     dtpReqArriveDate = new QDateEdit(TabSheetReqOptimizer);
     dtpReqArriveDate->setObjectName("dtpReqArriveDate");
     dtpReqArriveDate->setDisplayFormat("d. MMM yyyy");
+    dtpReqArriveDate->setCalendarPopup(true);
     dtpReqArriveTime = new QTimeEdit(TabSheetReqOptimizer);
     dtpReqArriveTime->setObjectName("dtpReqArriveTime");
     dtpReqArriveTime->setDisplayFormat("HH:mm");

@@ -14,6 +14,7 @@
 
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
 #include "weatherrouting/window/LocalNumbers.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 #include "xmlbinding/xmlTextFile.h"
@@ -98,12 +99,12 @@ void TSWRoutingDlg::btnReqSendClick()
     bool written = false;
     try {
         written = CreateRequestFile(file);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        win::LogError("TSWRoutingDlg::btnReqSendClick", e.what());
         written = false;  // reported as not saved
     }
     if (written)
-        ShowNotice("Request has been created and sent to SeaWare.", "You will receive the response in a few minutes.",
-                   kNoticeSeconds);
+        ShowNotice(kRequestSentNotice, "You will receive the response in a few minutes.", kNoticeSeconds);
     else
         ShowNotice("Request was not saved successfully", "", kNoticeSeconds);
     hide();

@@ -15,6 +15,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/window/RoutingWindowNeeds.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
@@ -82,11 +83,15 @@ bool StillWritten(const fs::path& file, std::string_view root)
     return !error && fs::file_time_type::clock::now() - changed < std::chrono::seconds(TSWRoutingDlg::kPollSeconds);
 }
 
-// The answered requests: <name>.prc files with their <name>.rsp beside them, neither still
-// being written, in the order the folder lists them.
-std::vector<fs::path> AnsweredRequests(const fs::path& folder)
+struct Requests {
+    std::vector<fs::path> answered;  // with their .rsp, neither still being written
+    std::vector<fs::path> waiting;   // without a .rsp since kMissingResponseMinutes or longer
+};
+
+// The processed requests (<name>.prc) of the exchange folder, in the order the folder lists them.
+Requests ProcessedRequests(const fs::path& folder)
 {
-    std::vector<fs::path> found;
+    Requests found;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const fs::path& file = it->path();
@@ -94,11 +99,20 @@ std::vector<fs::path> AnsweredRequests(const fs::path& folder)
         fs::path response = file;
         response.replace_extension(".rsp");
         std::error_code missing;
-        if (fs::is_regular_file(response, missing) && !StillWritten(file, "Request") && !StillWritten(response, "Response"))
-            found.push_back(file);
+        if (fs::is_regular_file(response, missing)) {
+            if (!StillWritten(file, "Request") && !StillWritten(response, "Response")) found.answered.push_back(file);
+            continue;
+        }
+        const auto changed = fs::last_write_time(file, missing);
+        if (!missing && fs::file_time_type::clock::now() - changed >= std::chrono::minutes(TSWRoutingDlg::kMissingResponseMinutes))
+            found.waiting.push_back(file);
     }
     return found;
 }
+
+// The first line of a failure for the message panel (the parser's excerpt of the document
+// follows in the log only).
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
 
@@ -112,13 +126,17 @@ void TSWRoutingDlg::PollNavboxDir()
 {
     MainWindowForRoutingWindow* main = MainWindow();
     std::error_code error;
-    if (!RoutingEnabled || !Manager() || !main || NavboxDir.empty() || !fs::is_directory(NavboxDir, error) ||
-        main->MessagePanelShown())
-        return;
-    const auto notice = [this](const std::string& text) { ShowNotice(text, "", kNoticeSeconds); };
+    if (!RoutingEnabled || !Manager() || !main || NavboxDir.empty() || !fs::is_directory(NavboxDir, error)) return;
+    // The notice that a request was sent gives way to the answer; any other text waits.
+    if (main->MessagePanelShown() && main->MessagePanelLine1() != kRequestSentNotice) return;
+    const auto notice = [this](const std::string& text) {
+        win::LogError("TSWRoutingDlg::PollNavboxDir", text);
+        ShowNotice(FirstLine(text), "", kNoticeSeconds);
+    };
     try {
         const fs::path routing = win::ResolveNoCase(win::ProgramFolder(), "Routing");
-        for (const fs::path& request : AnsweredRequests(NavboxDir)) {
+        const Requests requests = ProcessedRequests(NavboxDir);
+        for (const fs::path& request : requests.answered) {
             fs::path response = request;
             response.replace_extension(".rsp");
             const fs::path movedRequest = routing / request.filename();
@@ -161,8 +179,14 @@ void TSWRoutingDlg::PollNavboxDir()
                                        RoutingMessageKind::RouteQuestion, kQuestionSeconds);
             return;  // one route offered per poll
         }
-    } catch (const std::exception&) {
+        // A processed request whose response does not come is told once; it stays for its answer.
+        for (const fs::path& request : requests.waiting) {
+            if (!MissingResponsesTold.insert(request.stem().string()).second) continue;
+            return notice("No response from SeaWare to request " + request.stem().string() + ".");
+        }
+    } catch (const std::exception& e) {
         // An unexpected failure ends the poll; the next one starts again from the listing.
+        win::LogError("TSWRoutingDlg::PollNavboxDir", e.what());
     }
     ImportingRoute = false;
 }

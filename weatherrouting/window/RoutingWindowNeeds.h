@@ -31,6 +31,8 @@ public:
     virtual void ShowMessagePanel(const std::string& line1, const std::string& line2, const std::string& button1,
                                   const std::string& button2, RoutingMessageKind kind, int countdownSeconds) = 0;
     virtual bool MessagePanelShown() const = 0;
+    // The first line of the text the message panel shows.
+    virtual std::string MessagePanelLine1() const = 0;
     // The routing tool button shown pressed or released (no click runs).
     virtual void SetRoutingButtonDown(bool down) = 0;
     // The weather window shows: it is closed with its button released.

@@ -6,6 +6,7 @@
 
 #include <QHideEvent>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <system_error>
@@ -82,6 +83,8 @@ void TSWRoutingDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     FormShow();
+    // The first showing's frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] { StandOnMonitorBottom(); });
 }
 
 void TSWRoutingDlg::hideEvent(QHideEvent* event)

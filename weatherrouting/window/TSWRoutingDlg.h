@@ -15,6 +15,7 @@
 #include <vector>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "weather/TWGraphParam.h"
@@ -97,9 +98,14 @@ public:
     // ---- Collection of the answers and their import ----
     static constexpr int kQuestionSeconds = 300;
     static constexpr int kPollSeconds = 10;
+    // A processed request that waits this long for its response is told once.
+    static constexpr int kMissingResponseMinutes = 10;
+    static constexpr const char* kRequestSentNotice = "Request has been created and sent to SeaWare.";
     // Every 10 s: an answered pair of the exchange folder moved into Routing, turned into an
     // LST route, imported and offered as primary or secondary route. A file without its
     // closing tag that changed within the last 10 s is taken as still being written: left.
+    // Nothing is collected while the message panel shows another notice or question; the
+    // notice that a request was sent gives way to its answer.
     void PollNavboxDir();
     bool IsImportingRoute() const { return ImportingRoute; }
     void SetImportedRoute(int number, const std::string& name);
@@ -248,6 +254,7 @@ public:
     std::string ImportedRouteName;
     int ImportedRouteNumber = 0;
     bool ImportingRoute = false;
+    std::set<std::string> MissingResponsesTold;  // request ids whose missing response was told
     std::string NavboxDirSetting;     // [Settings] NavboxDir as read
     std::filesystem::path NavboxDir;  // the exchange folder
     bool DemoMode = false;
@@ -258,6 +265,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void BuildRequestPage();
@@ -273,10 +281,13 @@ private:
     // A display page in front, 332 pixels high when lower or coming from the request page,
     // standing on the bottom edge of its monitor.
     void ShowDisplayPage(QWidget* page);
+    // A display page's window stands with its frame on the bottom edge of its monitor.
+    void StandOnMonitorBottom();
     MainWindowForRoutingWindow* MainWindow() const;
     void ShowPage(QWidget* page);
     void ShowSelectedSlotOrHide(int slot);
 
+    int paramNamesWidening_ = 0;  // pixels the parameter names add to the designed grid
     QWidget* tableLimitFields_ = nullptr;
     QWidget* graphLimitFields_ = nullptr;
     std::unique_ptr<SWRoutingManager> manager_;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QToolButton>
+#include <QMoveEvent>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSplitter>
@@ -114,11 +115,27 @@ void TSWRoutingDlg::ShowDisplayPage(QWidget* page)
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width(), keptHeight);
-    if (const QScreen* monitor = screen()) move(x(), monitor->geometry().height() - height());
+    StandOnMonitorBottom();
     if (MainWindowForRoutingWindow* main = RoutingWindowConnections().mainWindow) {
         main->LayoutPanels();
         main->RequestChartRedraw();
     }
+}
+
+void TSWRoutingDlg::StandOnMonitorBottom()
+{
+    const QScreen* monitor = screen();
+    if (!monitor || IsRequestPageActive()) return;
+    // The frame, title bar and borders included, ends at the monitor's bottom edge.
+    const int top = monitor->geometry().bottom() + 1 - frameGeometry().height();
+    if (y() != top) move(x(), top);
+}
+
+void TSWRoutingDlg::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The window manager's frame arrives after the first showing: the window then stands up.
+    if (isVisible() && screen() && frameGeometry().bottom() > screen()->geometry().bottom()) StandOnMonitorBottom();
 }
 
 void TSWRoutingDlg::ShowTable()
@@ -152,8 +169,8 @@ void TSWRoutingDlg::FillRouteSummary()
     const int columns = route2.empty() ? 2 : 3;
     sgRouteSum->SetColCount(columns);
     sgRouteSum->SetRowCount(static_cast<int>(labels.size()));
-    QFont font("Haettenschweiler", 15);
-    const QFontMetrics metrics(font);
+    // Measured in the font the cells are drawn in, with their 4 pixels before the text.
+    const QFontMetrics metrics(sgRouteSum->font());
     int widest[3] = {20, 20, 20};
     const auto cell = [](const std::vector<std::string>& list, size_t row) {
         return row < list.size() ? QString::fromStdString(list[row]) : QString();
@@ -170,17 +187,18 @@ void TSWRoutingDlg::FillRouteSummary()
         sgRouteSum->SetObjects(1, r, mark == -1 ? kHeadingMark : mark == 1 ? kBetterValueMark : 0);
         if (columns == 3) sgRouteSum->SetObjects(2, r, mark == -1 ? kHeadingMark : mark == 2 ? kBetterValueMark : 0);
     }
+    // The panel holds the columns, the grid's frame and its vertical scroll bar: nothing scrolls
+    // sideways, so the labels stand whole at the left.
+    constexpr int kCellMargins = 8;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int panel = columns == 2 ? scrollBar + widest[0] + widest[1] + 24 : scrollBar + widest[0] + widest[1] + widest[2] + 32;
+    int columnsWidth = 0;
+    for (int c = 0; c < columns; ++c) {
+        sgRouteSum->SetColWidths(c, widest[c] + kCellMargins);
+        columnsWidth += sgRouteSum->columnWidth(c);
+    }
+    const int panel = columnsWidth + scrollBar + 2 * sgRouteSum->frameWidth() + kCellMargins;
     const int summaryWidth = std::max(panel, kSummaryMinWidth);
     SplitterTable->setSizes({summaryWidth, std::max(SplitterTable->width() - summaryWidth, 90)});
-    sgRouteSum->SetColWidths(0, widest[0] + 8);
-    if (columns == 3) {
-        sgRouteSum->SetColWidths(1, widest[1] + 8);
-        sgRouteSum->SetColWidths(2, scrollBar + widest[2] + 8);
-    } else {
-        sgRouteSum->SetColWidths(1, scrollBar + widest[1] + 8);
-    }
     sgRouteSum->setUpdatesEnabled(true);
     sgRouteSum->horizontalScrollBar()->setValue(0);  // the labels in sight
     sgRouteSum->viewport()->update();

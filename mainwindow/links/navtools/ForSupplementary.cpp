@@ -150,6 +150,13 @@ void SupplementaryWindow::ChartSetsChanged()
     ArrangeChartTabButtons();
 }
 
+void SupplementaryWindow::TideSettingChanged()
+{
+    if (!dialog_->isVisible()) return;
+    dialog_->hide();
+    btnSupData->setChecked(false);
+}
+
 void SupplementaryWindow::PresentationChosen(bool s52)
 {
     dialog_->S52Mode = s52;

@@ -67,6 +67,8 @@ public:
     void ArrangeChartTabButtons();
     // The chart set selection changed: the window hides, the buttons are laid out again.
     void ChartSetsChanged();
+    // The tide button pressed: the window goes, as its tidal data layer's line may change.
+    void TideSettingChanged();
     // The S-52 (true) or paper-chart (false) presentation was chosen: the window's S-52 mode,
     // and a shown window closed through its button.
     void PresentationChosen(bool s52);

@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
@@ -10,6 +12,7 @@
 #include "mainwindow/links/navtools/OverlayChartOfCanvas.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "platform/win/Trace.h"
 #include "sentences/equipment/EquipmentSentences.h"
@@ -55,6 +58,13 @@ void TriNavOfWindow::StoreLine(ce::GeoPoint from, ce::GeoPoint to)
         win::LogError("TriNavOfWindow::StoreLine", "a TriNav line arrived while the object store is closed");
         return;
     }
+    // A transmission repeated: its line is in the store already.
+    const auto same = [&](const ReceivedLine& line) { return line.from == from && line.to == to; };
+    if (const auto known = std::find_if(receivedLines_.begin(), receivedLines_.end(), same); known != receivedLines_.end()) {
+        objects::IdRecord header;
+        if (objects->store.ReadHeader(objects::kKindLine, known->objectId, header) == 0) return;
+        receivedLines_.erase(known);  // deleted meanwhile: stored afresh
+    }
     overlay::StoreDrawingState& drawing = objects->window.drawing;
     const overlay::StoreDrawingState officers = drawing;
     drawing.drawingColour = kReceivedLineType;
@@ -63,7 +73,8 @@ void TriNavOfWindow::StoreLine(ce::GeoPoint from, ce::GeoPoint to)
     drawing.pointNumber = 1;
     if (objects->writes.StoreObjectPoint(from, objects::kKindLine, false)) {
         drawing.pointNumber = 2;
-        objects->writes.StoreObjectPoint(to, objects::kKindLine, false);
+        if (objects->writes.StoreObjectPoint(to, objects::kKindLine, false))
+            receivedLines_.push_back({from, to, drawing.currentObjectId});
     }
     drawing = officers;
 }

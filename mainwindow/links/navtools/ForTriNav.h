@@ -7,6 +7,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <vector>
+
 #include "navtools/trinav/TriNavManager.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayLayerTable.h"
@@ -29,13 +32,20 @@ public:
     void UpdateItem(const sentences::TriNavItem& item);
     // A line of the older layout: a new two-point line object of the store in the line type
     // of received lines (4, yellow), stored as the line tool stores its points; what the
-    // officer is drawing stays as it was. Nothing while the store is closed.
+    // officer is drawing stays as it was. A line sent again while the object stored for it is
+    // still there is not stored again. Nothing while the store is closed.
     void StoreLine(ce::GeoPoint from, ce::GeoPoint to);
     void Paint(overlay::OverlayCanvas& on, bool tick) override;
 
 private:
+    struct ReceivedLine {
+        ce::GeoPoint from, to;
+        int32_t objectId;
+    };
+
     TForm1& form_;
     navtools::TriNavManager manager_;
+    std::vector<ReceivedLine> receivedLines_;  // the older layout's lines stored in this run
 };
 
 // The program's TriNav objects; null before the main window's composition.

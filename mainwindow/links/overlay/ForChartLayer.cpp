@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <ctime>
 
+#include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
 #include "chartmanager/Noticemanager.h"
@@ -17,9 +19,11 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "platform/vcl/Panel.h"
 #include "overlay/OverlayPainter.h"
 #include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -64,8 +68,20 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     // The weather layer is not drawn at large scales: the officer who shows it is told so.
     const weather::WeatherManager2* weather = weather::WeatherManagerInstance;
     if (weather != nullptr && weather->IsOverlayShown() && !weather->IsLoading() && form_.MainView != nullptr &&
-        form_.MainView->GetScale() <= chartview::kWeatherScaleFloor)
+        form_.MainView->GetScale() <= chartview::kWeatherScaleFloor) {
         c.weatherScaleNotice = kWeatherScaleNotice;
+        // Above the windows that lie over the chart's foot, so that nothing hides it.
+        c.weatherNoticeFoot = c.chartArea.bottom();
+        QWidget* const over[] = {weather::WeatherDlg2(), ProgramWindow<alerts::TAlarmList>()};
+        for (const QWidget* window : over) {
+            if (window == nullptr || !window->isVisible() || !form_.MapBox) continue;
+            const QRect at(form_.MapBox->mapFromGlobal(window->frameGeometry().topLeft()), window->frameGeometry().size());
+            // Only a window that reaches down over the notice's place at the chart's foot.
+            constexpr int kNoticeBand = 60;
+            if (at.intersects(c.chartArea) && at.bottom() >= c.chartArea.bottom() - kNoticeBand)
+                c.weatherNoticeFoot = std::min(c.weatherNoticeFoot, at.top());
+        }
+    }
     c.deadReckoningMark = form_.DeadReckoningMode;
     if (c.deadReckoningMark) {
         // Left of the dead-reckoning panel (or of the main panel), and of the second tool bar.

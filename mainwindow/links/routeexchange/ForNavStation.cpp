@@ -158,6 +158,7 @@ void NavStationOfWindow::SelectRoutesByName(const std::string& route1, const std
         form_.LayoutPanels();
     }
     if (form_.WpDlg && form_.WpDlg->isVisible()) form_.WpDlg->UpdateRoute(true);
+    form_.LoadRouteRoutingData();
     form_.PaintOverlay(false);
 }
 

@@ -225,7 +225,12 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 
 }  // namespace
 
-void RouteMonitoring::StartRouteMonitoring() { StartMonitoringFrom(-1); }
+void RouteMonitoring::StartRouteMonitoring()
+{
+    StartMonitoringFrom(-1);
+    // The routes' weather routing results, when they have ones that are not loaded yet.
+    form_.LoadRouteRoutingData();
+}
 
 void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
 {

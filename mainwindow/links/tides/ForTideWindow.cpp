@@ -15,6 +15,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/tide/TideTime.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "tides/TTManager.h"
@@ -95,6 +96,7 @@ void TideWindowOfWindow::ShowSelected(const std::string& number)
 
 void TideWindowOfWindow::btnTideClick()
 {
+    if (SupplementaryWindow* layers = SupplementaryWindowOf(form_)) layers->TideSettingChanged();
     if (!ServerUsable()) return EngineTideClick(true);
     if (!window_ || !form_.MainView) {
         btnTide->setChecked(false);

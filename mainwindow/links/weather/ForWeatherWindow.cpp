@@ -15,6 +15,7 @@
 #include "weather/CursorInfo.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -24,6 +25,18 @@ void WeatherWindowOfMainWindow::RaiseWeatherButtons()
         const QSignalBlocker quiet(button);
         button->setChecked(false);
     }
+}
+
+void WeatherWindowOfMainWindow::HideRoutingWindow()
+{
+    weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    if (!routing || !routing->isVisible()) return;
+    for (QToolButton* button : {form_.btnSWRouting, form_.btnSWRouting2}) {
+        if (!button) continue;
+        const QSignalBlocker quiet(button);
+        button->setChecked(false);
+    }
+    routing->hide();
 }
 
 bool WeatherWindowOfMainWindow::RouteToolOpen() const { return form_.RouteBtn && form_.RouteBtn->isChecked(); }

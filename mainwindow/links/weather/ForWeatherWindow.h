@@ -16,6 +16,7 @@ public:
     explicit WeatherWindowOfMainWindow(TForm1& form) : form_(form) {}
 
     void RaiseWeatherButtons() override;
+    void HideRoutingWindow() override;
     bool RouteToolOpen() const override;
     int RoutePositionAtTime(int routes, double dateTime) override;
     int GetRouteWeatherPoints(std::vector<core::TWRoutePoint>& points, int route, double from, double to) override;

@@ -1,11 +1,14 @@
 #include "mainwindow/links/weatherrouting/ForRoutingWindow.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <cstdio>
 #include <QToolButton>
 
 #include <cstring>
+#include <utility>
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
@@ -21,18 +24,53 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TWpDlg.h"
 #include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
+
+namespace {
+
+constexpr int kNoCountdown = -1;  // the notice stays until "OK"
+
+// A first line too long for the panel's line goes on in the second when that is free: broken
+// after the last sentence, else the last word, that fits; what still does not fit is elided.
+std::pair<QString, QString> FittedLines(const QLabel& label, QString line1, QString line2)
+{
+    const QFontMetrics metrics(label.font());
+    const int width = label.width();
+    if (line2.isEmpty() && metrics.horizontalAdvance(line1) > width) {
+        int cut = -1;
+        for (int at = line1.indexOf(' '); at > 0 && metrics.horizontalAdvance(line1.left(at)) <= width;
+             at = line1.indexOf(' ', at + 1)) {
+            if (line1[at - 1] == '.' || cut < 0 || line1[cut - 1] != '.') cut = at;
+        }
+        if (cut > 0) {
+            line2 = line1.mid(cut + 1);
+            line1.truncate(cut);
+        }
+    }
+    return {metrics.elidedText(line1, Qt::ElideRight, width), metrics.elidedText(line2, Qt::ElideRight, width)};
+}
+
+}  // namespace
 
 void RoutingWindowOfMainWindow::ShowMessagePanel(const std::string& line1, const std::string& line2,
                                                  const std::string& button1, const std::string& button2,
                                                  weatherrouting::RoutingMessageKind kind, int countdownSeconds)
 {
-    form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString::fromStdString(button1),
-                           QString::fromStdString(button2), 0, false, countdownSeconds, static_cast<int>(kind));
+    const auto [first, second] = FittedLines(*form_.PanelMessageLine1, QString::fromStdString(line1).simplified(),
+                                             QString::fromStdString(line2).simplified());
+    form_.ShowMessagePanel(first, second, QString::fromStdString(button1), QString::fromStdString(button2), 0, false,
+                           countdownSeconds, static_cast<int>(kind));
 }
 
 bool RoutingWindowOfMainWindow::MessagePanelShown() const { return form_.IsMessagePanelShown(); }
+
+std::string RoutingWindowOfMainWindow::MessagePanelLine1() const
+{
+    return form_.PanelMessageLine1 ? form_.PanelMessageLine1->text().toStdString() : std::string();
+}
 
 void RoutingWindowOfMainWindow::SetRoutingButtonDown(bool down)
 {
@@ -109,25 +147,38 @@ void RoutingWindowOfMainWindow::UseStoredRoute(int slot, const weatherrouting::S
     if (!ReloadFromStore(form_, route)) route.loadPending = 1;
     if (form_.RouteBar) form_.RouteBar->show();
     if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
+    // The route views refreshed with the filled route: its routing result among them.
+    if (route.loadPending == 0) form_.LoadRouteRoutingData();
     form_.LayoutPanels();
     loop::RequestFullRedraw();
 }
 
-void RoutingWindowOfMainWindow::FollowRoutes()
+void RoutingWindowOfMainWindow::LoadRouteRoutingData()
 {
     weatherrouting::SWRoutingManager* manager = weatherrouting::SWRoutingManagerInstance;
-    if (!manager || !userData_) return;
+    if (!manager) return;
     const core::R_typ* routes[2] = {&core::PrimaryRoute, &core::SecondaryRoute};
     for (int slot = 1; slot <= 2; ++slot) {
         const core::R_typ& route = *routes[slot - 1];
-        if (route.loadPending != 0 || followedRoute_[slot - 1] == route.routeId) continue;
-        followedRoute_[slot - 1] = route.routeId;
+        if (route.routeId == 0) {
+            if (!manager->HasRouteData(slot)) continue;
+            manager->LoadResponseFile(std::filesystem::path(), slot);
+            if (weatherrouting::TSWRoutingDlg* window = weatherrouting::SWRoutingDlg()) window->hide();
+            continue;
+        }
+        if (manager->HasRouteData(slot) || !userData_) continue;
         objects::ObjectTexts texts;
-        std::optional<std::filesystem::path> response;
-        if (route.routeId != 0 && objects::ReadObjectTexts(userData_->data.Store(), route.routeId, texts))
-            response = weatherrouting::RoutingResultFile(win::ProgramPath("Routing"), texts.routingName, ".rsp");
-        // A result that does not load leaves its slot without routing data.
-        manager->LoadResponseFile(response.value_or(std::filesystem::path()), slot);
+        if (!objects::ReadObjectTexts(userData_->data.Store(), route.routeId, texts) || texts.routingName.empty()) continue;
+        const std::optional<std::filesystem::path> response =
+            weatherrouting::RoutingResultFile(win::ProgramPath("Routing"), texts.routingName, ".rsp");
+        const bool loaded = response && manager->LoadResponseFile(*response, slot);
+        if (!loaded) {
+            // An id that is no plain file name names no file of the Routing folder.
+            const std::string reason = response ? manager->GetLastError() : "Could not find file " + texts.routingName + ".rsp";
+            win::LogError("TForm1::LoadRouteRoutingData", "Failed to load routing data. Reason: " + reason);
+            ShowMessagePanel("Failed to load routing data. Reason:", reason, "OK", "",
+                             weatherrouting::RoutingMessageKind::Notice, kNoCountdown);
+        }
     }
 }
 

@@ -25,6 +25,7 @@ public:
                           const std::string& button2, weatherrouting::RoutingMessageKind kind,
                           int countdownSeconds) override;
     bool MessagePanelShown() const override;
+    std::string MessagePanelLine1() const override;
     void SetRoutingButtonDown(bool down) override;
     void CloseWeatherWindow() override;
     void LayoutPanels() override;
@@ -36,16 +37,15 @@ public:
     std::optional<weatherrouting::StoredRoute> ImportRouteFile(const std::filesystem::path& lstFile) override;
     void UseStoredRoute(int slot, const weatherrouting::StoredRoute& route) override;
 
-    // Route 1 and route 2 with their routing results: a route whose stored texts carry a
-    // request id ({SW}) has the response of that id in the program's Routing folder loaded
-    // into its slot (1 or 2) of the routing manager; a route without one empties its slot.
-    // Run once a second, it follows route selection, swap and the routes of the start-up.
-    void FollowRoutes();
+    // The routing results of route 1 and route 2 (slots 1 and 2): a slot whose route is gone is
+    // emptied and the routing window hidden; an empty slot whose route's stored texts carry a
+    // request id ({SW}) gets the response of that id in the program's Routing folder, and a
+    // response that does not load is told in the message panel with the manager's reason.
+    void LoadRouteRoutingData();
 
 private:
     TForm1& form_;
     const std::unique_ptr<UserDataOfStore>& userData_;
-    int32_t followedRoute_[2] = {-1, -1};  // route ids whose results slots 1 and 2 hold
 };
 
 }  // namespace korvan::mainwindow

@@ -74,6 +74,27 @@ TEST_F(DbExportStartup, WithoutADataFolderTheFailureIsShownOnceAndNoFileIsLeft)
     EXPECT_EQ(recorder.Calls()[0].caption, "KORVAN");
     EXPECT_FALSE(std::filesystem::exists(data));
 
+    // The export is not over while the operator reads its failure: its window stays until then.
+    struct Watching final : vcl::MessageBoxes {
+        const navtools::TdlgDBexport* dlg = nullptr;
+        int shown = 0;
+        bool runningWhileShown = false;
+        int Show(const std::string&, const std::string&, uint32_t) override
+        {
+            ++shown;
+            runningWhileShown = dlg->Running() && dlg->isVisible();
+            return vcl::IDOK;
+        }
+    } watching;
+    watching.dlg = dlg;
+    {
+        vcl::ScopedService<vcl::MessageBoxes> use(watching);
+        PickExportEntry();
+        ASSERT_TRUE(WaitForTheEnd());
+    }
+    EXPECT_EQ(watching.shown, 1);
+    EXPECT_TRUE(watching.runningWhileShown);
+
     // The next export, with its folder back, writes the report.
     std::filesystem::create_directories(data);
     PickExportEntry();

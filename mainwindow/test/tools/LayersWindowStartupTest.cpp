@@ -24,6 +24,8 @@
 #include "chartview/MapView.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/navtools/ForPiracy.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
 #include "navtools/layers/TPiracyInfo.h"
 #include "platform/vcl/Panel.h"
@@ -109,7 +111,10 @@ protected:
         }
         for (const QToolButton* a : shown)
             for (const QToolButton* b : shown)
-                if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+                if (a != b) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+                }
     }
 };
 
@@ -161,6 +166,13 @@ TEST_F(LayersWindowStartup, LayersListsThePiracyLayerAndSwitchesItThroughTheChar
 
     // The button hides the shown window.
     layers->btnSupData->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(layers->btnSupData->isChecked());
+
+    // The tide button: the window goes.
+    layers->btnSupData->click();
+    ASSERT_TRUE(dlg->isVisible());
+    CompositionRoot::TideWindowOf(*form)->btnTide->click();
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_FALSE(layers->btnSupData->isChecked());
 
@@ -231,9 +243,48 @@ TEST_F(LayersWindowStartup, ThePiracyLayerOpensThePiracyWindowAndAClickListsTheI
     EXPECT_FALSE(info->DetailsShown());
     EXPECT_TRUE(view.highlightGuid().isZero());
 
+    // Wide again, "Select None" makes it compact at once, standing on the screen's bottom edge.
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, {}, pixel);
+    ASSERT_TRUE(info->DetailsShown());
+    info->ButtonSelectAll->click();
+    EXPECT_FALSE(info->DetailsShown());
+    EXPECT_EQ(info->size(), QSize(navtools::TPiracyInfo::kCompactWidth, navtools::TPiracyInfo::kCompactHeight));
+    EXPECT_EQ(info->frameGeometry().bottom() + 1, info->screen()->geometry().height());
+    EXPECT_EQ(info->findChild<QWidget*>("PanelLeft")->x(), 4) << "the filters at the left";
+
     // The display reset closes it with the other secondary windows.
     form->HideSecondaryWindows();
     EXPECT_FALSE(info->isVisible());
+}
+
+// The piracy window's filters in the started program: "Select None" and "Select All" keep the
+// compact form, and the chart is drawn again at once without the incidents and with them.
+TEST_F(LayersWindowStartup, PiracyFiltersRedrawTheChartAndKeepTheCompactForm)
+{
+    if (!StartWithPiracyData()) GTEST_SKIP() << "no shared data";
+    navtools::TPiracyInfo* info = PiracyWindowOf(*form)->Dialog();
+    form->btnInt1->click();  // paper-chart symbols: the piracy line can be switched
+    layers->btnSupData->click();
+    PiracyLine()->setCheckState(Qt::Unchecked);
+    PiracyLine()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(info->isVisible());
+    layers->btnSupData->click();
+    chartview::MapView& view = *form->MainView;
+    view.SetCenter({ce::geo::deg2nrm(kIncidentLon), ce::geo::latDeg2nrm(kIncidentLat)});
+    const auto drawn = [&](bool any) {
+        return WaitFor([&] { return view.IsSceneCurrent(1) && view.CanvasShowsCurrentScene() && (view.PiracyIncidentsDrawn() > 0) == any; });
+    };
+    ASSERT_TRUE(drawn(true));
+    const QSize compact(navtools::TPiracyInfo::kCompactWidth, navtools::TPiracyInfo::kCompactHeight);
+
+    info->ButtonSelectAll->click();
+    EXPECT_EQ(info->ButtonSelectAll->text(), "Select All");
+    EXPECT_EQ(info->size(), compact);
+    EXPECT_TRUE(drawn(false)) << "the chart drawn again without them: " << view.PiracyIncidentsDrawn();
+    info->ButtonSelectAll->click();
+    EXPECT_EQ(info->ButtonSelectAll->text(), "Select None");
+    EXPECT_EQ(info->size(), compact);
+    EXPECT_TRUE(drawn(true));
 }
 
 // Supplementary.ini cannot be written (a folder stands in its place): the switch still takes

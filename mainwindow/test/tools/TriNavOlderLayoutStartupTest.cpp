@@ -1,7 +1,7 @@
 // The older TriNav layout in the started program: a line sentence ($PRTNS kind "L" without the
 // newer layout's extra field) becomes a two-point line object of the mariner object store in
 // the line type 4, while what the officer is drawing stays as it was; with new_trinav_format on
-// the same sentence stores nothing.
+// the same sentence stores nothing. A line sent again is not stored again.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "mainwindow/test/StoredObjectAt.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/recordengine/RecordEngine.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -83,6 +84,16 @@ TEST_F(TriNavOlderLayoutStartup, ALineSentenceBecomesAStoredLine)
 
     Feed("$PRTNS,L,7,91.0,5.0,60.2,5.1");  // a latitude beyond the pole: nothing
     EXPECT_EQ(Lines().size(), before + 1);
+
+    // The system sends its line again and again: it stays one object, until it is deleted.
+    Feed("$PRTNS,L,7,60.100000,5.000000,60.200000,5.100000");
+    Feed("$PRTNS,L,7,60.100000,5.000000,60.200000,5.100000");
+    EXPECT_EQ(Lines().size(), before + 1);
+    objects->store.DeleteObject(objects::kKindLine, line.id);
+    Feed("$PRTNS,L,7,60.100000,5.000000,60.200000,5.100000");
+    EXPECT_EQ(Lines().size(), before + 1) << "deleted, then received again";
+    Feed("$PRTNS,L,8,60.300000,5.000000,60.400000,5.100000");
+    EXPECT_EQ(Lines().size(), before + 2) << "another line";
 }
 
 TEST_F(TriNavOlderLayoutStartup, TheNewerLayoutStoresNoLine)

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -79,6 +80,15 @@ TEST_F(TideLevelsStartupTest, TheLevelsPageGivesSpringsAndNeapsInOrderBetweenThe
     // x 0.97, lows x 0.95): 0.417, 0.370, 0.107 and 0.062 m; the extremes of 19 years.
     EXPECT_EQ(values, (std::vector<std::string>{"0.7 m", "0.4 m", "0.4 m", "0.2 m", "0.1 m", "0.1 m", "-0.2 m"}));
     for (size_t i = 1; i < metres.size(); ++i) EXPECT_LE(metres[i], metres[i - 1]) << names[i] << " below " << names[i - 1];
+    // The table keeps its width at night.
+    window->grab();
+    const QHeaderView& header = *table->horizontalHeader();
+    const int dayWidth = table->width(), dayHeights = header.sectionSize(2);
+    test::SetWindowScheme(core::kSchemeNight);
+    window->grab();  // drawn at night, as the officer sees it
+    EXPECT_EQ(table->width(), dayWidth);
+    EXPECT_EQ(header.sectionSize(2), dayHeights) << "the heights' column fills the table at night too";
+    test::SetWindowScheme(core::kSchemeDay);
     test::KeepDayAndNight(*window, "tide-window-levels-kent-point");
 }
 
@@ -93,7 +103,9 @@ TEST_F(TideLevelsStartupTest, HeightsThatRoundToZeroHaveNoSignAndTheGraphsLabels
     ASSERT_GT(table->rowCount(), 5);
     for (int r = 0; r < table->rowCount(); ++r)
         for (int c = 0; c < table->columnCount(); ++c)
-            if (const QTableWidgetItem* item = table->item(r, c)) EXPECT_FALSE(item->text().startsWith("-0.0")) << r << "," << c;
+            if (const QTableWidgetItem* item = table->item(r, c)) {
+                EXPECT_FALSE(item->text().startsWith("-0.0")) << r << "," << c;
+            }
     test::KeepDayAndNight(*window, "tide-window-hwlw-kent-point");
 
     window->rbGraph->click();

@@ -431,6 +431,35 @@ TEST_F(WeatherDownloadWindowTest, ARequestOutlivesADataCentreThatFailsItsPoll)
     EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad) << "no request comes back";
 }
 
+// A request the data centre refuses ends with the data centre's reason, and nothing is left
+// pending to continue: the forecast files sheet stands behind the message.
+TEST_F(WeatherDownloadWindowTest, ARequestTheDataCentreRefusesEndsWithItsReason)
+{
+    centre.Start(home());
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    weatherdownload::WeatherDLManager& download = *form->WeatherDownload;
+    ASSERT_TRUE(download.Initialised) << download.LastError;
+    Subscribe(window);
+    // The data centre, on the same address, now refuses every request.
+    const std::string platform = korvan::test::readFile(home().path() / "Platform.ini");
+    const std::string port = platform.substr(platform.rfind(':') + 1, platform.find('\n', platform.rfind(':')) - platform.rfind(':') - 1);
+    centre.Stop();
+    centre.Start(home(), {"--mode", "error", "--port", QString::fromStdString(port)});
+    ChooseModel(window, "GFS");
+    Param(window.WDSclbParams, "Wind")->setCheckState(Qt::Checked);
+    window.WDSbtnStart->click();
+    ASSERT_TRUE(Pass([&] { return window.PageControlLeft->currentWidget() == window.TabSheetMessage; }));
+    EXPECT_EQ(window.StaticTextMessage->text().toStdString(), "The requested area lies outside the subscription.");
+    EXPECT_FALSE(download.RequestPending);
+    EXPECT_FALSE(window.DLTimer->isActive());
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad);
+    window.btnMessageOk->click();
+    window.sbtData->click();
+    window.sbtData->click();
+    EXPECT_EQ(window.PageControlData->currentWidget(), window.TabDataLoad) << "nothing left to continue";
+}
+
 TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorners)
 {
     centre.Start(home());

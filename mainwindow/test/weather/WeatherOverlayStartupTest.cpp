@@ -32,6 +32,7 @@
 #include "tests/TestSupport.h"
 #include "weather/TGribLoadThread.h"
 #include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -134,6 +135,19 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
             faced += image.valid(x, area.bottom() - 40) && image.pixel(x, area.bottom() - 40) == face;
         EXPECT_GT(faced, 20) << "the notice's box";
     });
+    // With the weather window at the foot of the screen, the notice stands above it.
+    {
+        weather::TWeatherDlg2 weatherWindow;
+        weatherWindow.show();
+        const MainWindowForOverlay forOverlay(*form);
+        MainWindowForTargetPainting forTargets(*form, forOverlay);
+        const overlay::TargetsLayer targets(forTargets);
+        const overlay::ChartLayerChoices choices = MainWindowForChartLayer(*form, targets).LayerChoices();
+        const int windowTop = form->MapBox->mapFromGlobal(weatherWindow.frameGeometry().topLeft()).y();
+        ASSERT_LT(windowTop, form->MapBox->rect().bottom()) << "the window lies over the chart's foot";
+        EXPECT_LE(choices.weatherNoticeFoot, windowTop);
+        weatherWindow.hide();
+    }
 
     manager->HideOverlay();
     ASSERT_TRUE(Drawn());

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -94,7 +95,7 @@ TEST_F(RoutingGraphStartupTest, TheGraphShowsTheRoutesWeatherInItsUnitsFromTheDe
 {
     OpenGraphOfRouteOne();
     EXPECT_EQ(window->height(), TSWRoutingDlg::kDisplayPageHeight);
-    EXPECT_EQ(window->y() + window->height(), window->screen()->geometry().height()) << "on the monitor's bottom edge";
+    EXPECT_EQ(window->frameGeometry().bottom() + 1, window->screen()->geometry().height()) << "on the monitor's bottom edge";
     EXPECT_TRUE(window->GraphReady);
 
     // The rows of the slot's parameters, in the slot's order, and the two toggles.
@@ -113,6 +114,11 @@ TEST_F(RoutingGraphStartupTest, TheGraphShowsTheRoutesWeatherInItsUnitsFromTheDe
     EXPECT_FALSE(Graph().SeriesShown(10, 28)) << "periods only with (Periods)";
     EXPECT_FALSE(Graph().SeriesShown(1, 5));
     EXPECT_TRUE(Graph().SeriesShown(15, 38)) << "the alarm band always";
+    EXPECT_FALSE(Graph().SeriesShown(13, 11)) << "no temperature row: no temperature axis";
+    const QFontMetrics names(Params().font());
+    for (int r = 0; r < Params().RowCount(); ++r)
+        EXPECT_LE(names.horizontalAdvance(Params().Cells(0, r)) + 20, Params().ColWidths(0)) << "whole behind its tick box: "
+                                                                                             << Params().Cells(0, r).toStdString();
 
     // The manager's series in the provider, in the manager's units, from the departure.
     ASSERT_NE(window->TimeSeriesProvider, nullptr);
@@ -179,7 +185,8 @@ TEST_F(RoutingGraphStartupTest, TicksShowAndHideSeriesAndTheTogglesSwitchPeriods
     EXPECT_TRUE(window->PeriodsShown);
     EXPECT_TRUE(Graph().SeriesShown(10, 28));
     EXPECT_TRUE(Graph().SeriesShown(8, 28) == Ticked("Swell Waves"));
-    EXPECT_EQ(window->PanelGraphLegend->width(), 237 + 20 + 25) << "(Periods) and (Rel.Dir) ticked";
+    const int names = Params().ColWidths(0) - (Params().VisibleRowCount() >= Params().RowCount() ? 17 : 0) - 80;
+    EXPECT_EQ(window->PanelGraphLegend->width(), 237 + names + 20 + 25) << "(Periods) and (Rel.Dir) ticked, and the names";
     EXPECT_EQ(Params().ColWidths(2), 88 + 20 + 25);
     Graph().MoveCursorTo(kMarch5 + 20 * kHour);
     EXPECT_TRUE(Value("Total Waves").startsWith("2.0 m  5.0 s  ")) << Value("Total Waves").toStdString();

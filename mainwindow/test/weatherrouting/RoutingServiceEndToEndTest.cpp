@@ -105,7 +105,7 @@ protected:
         }
     }
     // "Send Request" with the goal; the service's answer collected by one poll and taken with
-    // "Yes"; its result loaded within a second.
+    // "Yes", its result loaded with it.
     void RequestAndTake(weatherrouting::RoutingGoal goal, const std::string& id, RoutingService& service)
     {
         window->NextRequestId = [id] { return id; };
@@ -121,7 +121,6 @@ protected:
         form.iTimers1Timer4(nullptr);
         ASSERT_TRUE(form.IsMessagePanelShown()) << "collected within one poll";
         form.PanelMessageButton1->click();  // "Yes"
-        form.iTimers1Timer3(nullptr);
     }
     std::unique_ptr<SW::Response> Answer(const std::string& id)
     {
@@ -164,10 +163,10 @@ TEST_F(RoutingServiceEndToEndTest, RequestsAnsweredByTheServiceBecomeRouteOneAnd
     ASSERT_EQ(window->PageControlMain->currentWidget(), window->TabSheetGraph);
     const std::vector<ce::weather::GraphPoint> wind = window->TimeSeriesProvider->Series(4, 15);
     ASSERT_EQ(wind.size(), 2u) << "a point per leg";
-    EXPECT_NEAR(wind[0].value, leg.GetLegWeather()->WindSpeed * 0.5144, 1e-9);
+    EXPECT_NEAR(wind[0].value, leg.GetLegWeather()->WindSpeed * 1852 / 3600, 1e-9);
     window->CMapWeatherGraph->MoveCursorTo(wind[0].time);
     EXPECT_EQ(window->sgParams->Cells(2, 5).left(4).toStdString(),
-              QString::asprintf("%.1f", leg.GetLegWeather()->WindSpeed * 0.5144 * 3600 / 1852).left(4).toStdString())
+              QString::asprintf("%.1f", leg.GetLegWeather()->WindSpeed).left(4).toStdString())
         << window->sgParams->Cells(0, 5).toStdString();
     const MainWindowForRoutePainting painting(form);
     EXPECT_TRUE(painting.Choices().weatherRoutingShown);
@@ -210,12 +209,11 @@ TEST_F(RoutingServiceEndToEndTest, TheDemosCannedAnswerWithoutTheService)
     window->edtReqRtName->setText("Case1 EU-US Bay");
     window->btnReqSend->click();
     EXPECT_EQ(form.PanelMessageLine1->text(), "Request has been created and sent to SeaWare.");
-    form.PanelMessageButton1->click();
+    // The next poll collects the answer while the notice still shows: it gives way to the answer.
     form.iTimers1Timer4(nullptr);
     ASSERT_TRUE(form.IsMessagePanelShown());
     EXPECT_EQ(form.PanelMessageLine1->text().toStdString(), "Route 'Case1 EU-US Bay (evaluated)'");
     form.PanelMessageButton1->click();
-    form.iTimers1Timer3(nullptr);
     ASSERT_TRUE(window->Manager()->HasRouteData(1));
     form.btnSWRouting->click();
     window->btnGraph->click();

@@ -5,11 +5,16 @@
 // day and at night.
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +25,13 @@
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/StringGrid.h"
@@ -120,6 +128,13 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     ASSERT_TRUE(window.isVisible());
     EXPECT_TRUE(window.IsRequestPageActive());
     EXPECT_EQ(window.size(), QSize(337, 430));
+    // The longest long date of a year fits its field beside the time.
+    window.dtpReqDepartDate->setDate(QDate(2027, 9, 29));
+    const QString longest = window.dtpReqDepartDate->text();
+    EXPECT_EQ(longest.toStdString(), "Wednesday, 29. September 2027");
+    const QLineEdit* dateText = window.dtpReqDepartDate->findChild<QLineEdit*>();
+    ASSERT_NE(dateText, nullptr);
+    EXPECT_LE(QFontMetrics(dateText->font()).horizontalAdvance(longest) + 4, dateText->width()) << "the text and its margins";
     EXPECT_TRUE(form.btnSWRouting->isChecked());
     EXPECT_EQ(window.edtReqDraught->text(), "10.25");
     test::ReviewDayAndNight(window, "routing-request");
@@ -130,7 +145,8 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(win::IniFile(home() / "SWRouting.ini").ReadString("LoadingConditions", "MeanDraught", ""), "9.5")
         << "written back at the hide";
 
-    // A result in slot 1: the table page.
+    // A result in slot 1 (of route 1): the table page.
+    core::PrimaryRoute.routeId = 1;
     weatherrouting::SWRoutingManager& manager = *window.Manager();
     ASSERT_TRUE(manager.LoadResponseFile(StoreResult(), 1)) << manager.GetLastError();
     form.btnSWRouting->click();
@@ -141,6 +157,10 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(window.sgRouteSum->ColCount(), 2) << "one route: no comparison column";
     EXPECT_EQ(window.sgRouteTab->Cells(0, 0), "WP");
     EXPECT_EQ(window.sgRouteTab->RowCount(), 5) << "the header and four route points";
+    int summaryColumns = 0;
+    for (int c = 0; c < window.sgRouteSum->ColCount(); ++c) summaryColumns += window.sgRouteSum->columnWidth(c);
+    EXPECT_LE(summaryColumns, window.sgRouteSum->viewport()->width()) << "nothing scrolls: the labels stand whole";
+    EXPECT_GE(window.sgRouteSum->ColWidths(0), QFontMetrics(window.sgRouteSum->font()).horizontalAdvance("Route name"));
     test::ReviewDayAndNight(window, "routing-table");
     window.hide();
     EXPECT_FALSE(MainWindowForRoutePainting(form).Choices().weatherRoutingShown) << "only while the window shows";
@@ -166,7 +186,7 @@ TEST_F(RoutingWindowStartupTest, TheRoutingButtonOpensThePagesAndTheRouteButtons
     EXPECT_EQ(window.SelectedSlot, 1) << "the swap keeps the selected slot";
 }
 
-TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
+TEST_F(RoutingWindowStartupTest, TheRoutingAndWeatherWindowsCloseEachOther)
 {
     EnableRouting();
     StartShown(form, true);
@@ -180,6 +200,15 @@ TEST_F(RoutingWindowStartupTest, ShowingTheRoutingWindowClosesTheWeatherWindow)
     EXPECT_FALSE(form.WeatherBtn->isChecked());
     EXPECT_FALSE(form.WeatherBtn2->isChecked());
     EXPECT_TRUE(form.btnSWRouting2->isChecked()) << "the twin in step";
+    // And the other way round: the weather window closes the routing window.
+    form.WeatherBtn->click();
+    EXPECT_TRUE(weatherWindow.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(form.btnSWRouting->isChecked());
+    EXPECT_FALSE(form.btnSWRouting2->isChecked());
+    form.WeatherBtn->click();
+    form.btnSWRouting->click();
+    ASSERT_TRUE(window.isVisible());
     window.btnReqCancel->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(form.btnSWRouting->isChecked());
@@ -268,14 +297,13 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     EXPECT_EQ(form.MessagePanelCountdown, 300);
     ASSERT_NE(window.ImportedRouteNumber, 0);
 
-    // "Yes": the stored route is route 1; its result is loaded into slot 1 within a second.
+    // "Yes": the stored route is route 1, with its result in slot 1.
     form.PanelMessageButton1->click();
     EXPECT_FALSE(form.IsMessagePanelShown());
     EXPECT_EQ(core::PrimaryRoute.routeId, window.ImportedRouteNumber);
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     EXPECT_TRUE(form.btnR1->isChecked());
     EXPECT_TRUE(form.RouteBtn->isChecked());
-    form.iTimers1Timer3(nullptr);
     ASSERT_TRUE(window.Manager()->HasRouteData(1)) << "the route's {SW} id names its response";
     form.btnSWRouting->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabSheetTable);
@@ -292,7 +320,6 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     form.PanelMessageButton1->click();
     EXPECT_NE(core::SecondaryRoute.routeId, 0);
     EXPECT_EQ(window.SelectedSlot, 2);
-    form.iTimers1Timer3(nullptr);
     EXPECT_TRUE(window.Manager()->HasRouteData(2));
     form.btnSWRouting->click();
     EXPECT_EQ(window.sgRouteSum->ColCount(), 3) << "both routes compared";
@@ -320,6 +347,45 @@ TEST_F(RoutingWindowStartupTest, AnAnswerIsCollectedImportedAndTakenAsPrimaryRou
     EXPECT_NE(saved.find("\r\n1;5/Mar 00:00;6,0;"), std::string::npos) << "numbers with commas";
     EXPECT_NE(saved.find("\r\n\r\n\r\n;Route 2 (Optimized);\r\nRoute name;Full route;\r\n"), std::string::npos) << "the summary of the route shown, slot 2";
     EXPECT_NE(saved.find("\r\nArrival;Wednesday. 6 March 2024 06:00;"), std::string::npos) << "dates keep their points";
+}
+
+// A routing result that no longer loads (its response damaged in the Routing folder) is told as
+// the route is chosen again from the store's list: the slot stays empty.
+TEST_F(RoutingWindowStartupTest, ARouteWhoseResultDoesNotLoadIsTold)
+{
+    EnableRouting();
+    const std::string id = "5d1c0b4a-1111-4222-8333-944455558888";
+    home().write("exchange/" + id + ".prc", FullRequest());
+    home().write("exchange/" + id + ".rsp", ResponseFor(id));
+    StartShown(form, true);
+    weatherrouting::TSWRoutingDlg window;
+    form.iTimers1Timer3(nullptr);
+    form.iTimers1Timer4(nullptr);
+    ASSERT_TRUE(form.IsMessagePanelShown());
+    form.PanelMessageButton1->click();  // "Yes"
+    ASSERT_TRUE(window.Manager()->HasRouteData(1));
+
+    home().write("Routing/" + id + ".rsp", "<Response><requestID>" + id + "</requestID><evaluatedRoute>");
+    PressShown(form.RouteBar->findChild<QToolButton*>("btnPickRt"));
+    EXPECT_FALSE(window.Manager()->HasRouteData(1)) << "no route 1 while the list is open";
+    objects::TDbObjWindow* list = form.MarinerObjectStore()->objectList.get();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    list->TabControlMain->setCurrentIndex(0);
+    form.iTimers1Timer1(nullptr);  // the chart update collects the routes
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->lbListObj->topLevelItemCount(); ++i)
+        if (list->lbListObj->topLevelItem(i)->text(0).startsWith("Full route")) row = list->lbListObj->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    list->lbListObj->setCurrentItem(row);
+    QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+    QTest::mouseClick(list->btnOK, Qt::LeftButton);
+
+    ASSERT_TRUE(form.IsMessagePanelShown()) << "the route chosen again: its result is loaded, and fails";
+    EXPECT_EQ(form.PanelMessageLine1->text(), "Failed to load routing data. Reason:");
+    EXPECT_TRUE(form.PanelMessageLine2->text().startsWith("XML parser failed to accept response file."))
+        << form.PanelMessageLine2->text().toStdString();
+    EXPECT_EQ(form.PanelMessageButton1->text(), "OK");
+    EXPECT_FALSE(window.Manager()->HasRouteData(1));
 }
 
 }  // namespace

@@ -49,8 +49,12 @@ TEST(BrunvollFuzz, MutatedSentencesKeepTheBuffersConsistent)
         if (n % 50 == 0) d.Tick();
         for (bool p : {false, true}) {
             const BrunvollRoute& r = d.Route(p);
-            if (r.routeId >= 0) ASSERT_EQ(int(r.records.size()), r.waypointCount);
-            if (r.shown) ASSERT_GE(r.shownRecords.size(), 1u);
+            if (r.routeId >= 0) {
+                ASSERT_EQ(int(r.records.size()), r.waypointCount);
+            }
+            if (r.shown) {
+                ASSERT_GE(r.shownRecords.size(), 1u);
+            }
             ASSERT_LE(r.shownRecords.size(), 99u);
         }
         ASSERT_GE(d.modeNumber, kModeLostInput);

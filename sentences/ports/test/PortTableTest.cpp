@@ -5,8 +5,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -224,6 +226,45 @@ TEST_F(Ports, APortWhoseDeviceVanishesIsClosedWithOneLogLine) {
     EXPECT_FALSE(PortTable[1].handle);
     EXPECT_FALSE(PortTable[1].polled);
     EXPECT_EQ(WritePort(1, hdt), 0) << "the output threads write nothing to it";
+}
+
+TEST_F(Ports, ARepluggedDeviceIsOpenedAgain) {
+    // COM2 names a device path that an adapter takes when it is plugged in (here a link to a
+    // pseudo-terminal); the adapter is pulled, then plugged in again as another terminal.
+    SetSerialLineOpener({});
+    korvan::test::TempProgramFolder folder;
+    const std::filesystem::path device = folder.path() / "ttyACR";
+    folder.write("Platform.ini", "[Serial]\nCOM2=" + device.string() + "\n");
+    auto first = std::make_unique<RawPty>();
+    std::filesystem::create_symlink(first->name, device);
+    ASSERT_TRUE(OpenComPort(1));
+    PortTable[1].polled = true;
+    Configure(5, 1, kKindHDT);
+
+    first->CloseMaster();
+    testing::internal::CaptureStderr();
+    ReadComPort(1);
+    std::filesystem::remove(device);
+    ReopenVanishedPorts();  // unplugged: tried quietly
+    EXPECT_FALSE(PortTable[1].handle);
+    RawPty second;
+    std::filesystem::create_symlink(second.name, device);
+    ReopenVanishedPorts();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "<ReadComPort> COM2: the device is gone; the port is closed\n"
+                   "<ReadComPort> COM2: the device is back; the port is open again\n");
+    ASSERT_TRUE(PortTable[1].handle);
+    EXPECT_TRUE(PortTable[1].polled);
+
+    const std::string hdt = WithNmeaChecksum("$HEHDT,78.0,T");
+    ASSERT_EQ(::write(second.master, hdt.data(), hdt.size()), static_cast<ssize_t>(hdt.size()));
+    OwnShipSensors.headingAge = 0;
+    for (int i = 0; i < 50 && OwnShipSensors.headingAge == 0; ++i) {
+        ReadComPort(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(OwnShipSensors.headingAge, 10) << "its sentences are read again";
+    CloseSerialPorts();
 }
 
 TEST_F(Ports, AFailedReadClosesThePortAsVanished) {

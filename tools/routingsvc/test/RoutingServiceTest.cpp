@@ -56,11 +56,11 @@ std::string RequestText(weatherrouting::RoutingGoal goal, const std::string& id 
     return request ? weatherrouting::PrintRoutingRequest(*request) : std::string();
 }
 
-// As the service reads it.
+// As the service reads it: strictly.
 std::unique_ptr<SW::Request> ParsedRequest(const std::string& text)
 {
     xmlb::xmlBStringContext context;
-    context.Append(WithDefaults(text, SW::Request::kDescription));
+    context.Append(text);
     std::unique_ptr<SW::Request> request(SW::SWRoutingAcceptor().AcceptRequest(context));
     EXPECT_TRUE(request) << context.ErrorText();
     return request;
@@ -103,8 +103,7 @@ TEST(RoutingServiceAnswer, AnEvaluatedRouteLegByLegReadByTheManager)
     // The routing manager loads it with its processed request and makes an LST route of it.
     korvan::test::TempProgramFolder home;
     const fs::path rsp = home.write(std::string("Routing/") + kId + ".rsp", Printed(*response));
-    home.write(std::string("Routing/") + kId + ".prc",
-               WithDefaults(RequestText(weatherrouting::RoutingGoal::EvaluateRoute), SW::Request::kDescription));
+    home.write(std::string("Routing/") + kId + ".prc", RequestText(weatherrouting::RoutingGoal::EvaluateRoute));
     weatherrouting::SWRoutingManager manager;
     ASSERT_TRUE(manager.LoadResponseFile(rsp, 1)) << manager.GetLastError();
     EXPECT_EQ(manager.GetRouteName(), "Bay run (evaluated)");
