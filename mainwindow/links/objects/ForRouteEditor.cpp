@@ -107,6 +107,8 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
 }
 
+void ProgramForRouteEditorOfWindow::RepaintOverlay() { loop::RequestOverlayRepaint(); }
+
 void ProgramForRouteEditorOfWindow::WaypointDeleted(int slot)
 {
     if (core::ActiveRoute != &core::PrimaryRoute) return;  // monitoring follows the primary route

@@ -51,6 +51,7 @@ public:
     // The overlay, the ETA list and the waypoint check panel follow the route, and the route
     // export countdown starts: a minute after the change the route's LST copy is written.
     void RouteChanged() override;
+    void RepaintOverlay() override;
     void WaypointDeleted(int slot) override;
 
     // The program's route export countdown, once the user data opens with the store.
