@@ -54,9 +54,22 @@ using chartmanager::clicks::kRouteNotStored;
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 }  // namespace
 
-int32_t ProgramForRouteEditorOfWindow::CurrentWaypoint() const { return core::CurrentWaypointIndex; }
+// Route monitoring's progress counts only for the route it follows while it runs: any other
+// route, or one whose monitoring has ended, is reckoned from its first waypoint, reached now.
+bool ProgramForRouteEditorOfWindow::MonitoredRouteActive() const
+{
+    return core::ActiveRoute == &core::PrimaryRoute && form_.RouteMonitoringWork().Monitor().State().RouteMonitoringOn;
+}
 
-double ProgramForRouteEditorOfWindow::DistToCurrentWaypointNm() const { return form_.DistanceToCurrentWaypointNm(); }
+int32_t ProgramForRouteEditorOfWindow::CurrentWaypoint() const
+{
+    return MonitoredRouteActive() ? core::CurrentWaypointIndex : 0;
+}
+
+double ProgramForRouteEditorOfWindow::DistToCurrentWaypointNm() const
+{
+    return MonitoredRouteActive() ? form_.DistanceToCurrentWaypointNm() : 0.0;
+}
 
 int64_t ProgramForRouteEditorOfWindow::StationTimeUtc() const { return QDateTime::currentSecsSinceEpoch(); }
 

@@ -32,6 +32,8 @@ std::optional<int> WaypointWindowHeightOf(const TForm1& form);
 class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
 public:
     explicit ProgramForRouteEditorOfWindow(TForm1& form) : form_(form) {}
+    // The waypoint route monitoring steers to and its distance, while it follows the active
+    // route; 0 and 0 otherwise.
     int32_t CurrentWaypoint() const override;
     double DistToCurrentWaypointNm() const override;
     int64_t StationTimeUtc() const override;
@@ -59,6 +61,8 @@ public:
     bool RouteExportConnected() const { return routeExport_ != nullptr; }
 
 private:
+    bool MonitoredRouteActive() const;
+
     TForm1& form_;
     TenSecondCountdown* routeExport_ = nullptr;
 };
