@@ -441,6 +441,11 @@ TEST_F(WeatherWindowStartupTest, SteppingTheForecastTimePlacesThePlannedPosition
     EXPECT_TRUE(routes.PlannedPos1Valid) << "route 1's planned position is placed";
     EXPECT_FALSE(routes.PlannedPos2Valid) << "no route 2";
     EXPECT_FALSE(form->ActiveRouteChanged) << "the route is not sent again";
+
+    // A recalculation of the route places them again at the time shown.
+    routes.PlannedPos1Valid = false;
+    ASSERT_TRUE(form->WpDlg->UpdateRoute(true));
+    EXPECT_TRUE(routes.PlannedPos1Valid);
 }
 
 TEST_F(WeatherWindowStartupTest, WithoutTheDownloadControlTheDataPageStaysClosed)
