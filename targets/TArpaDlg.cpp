@@ -202,8 +202,8 @@ void TArpaDlg::BuildButtons() {
         panel->hide();
         colourPanels[i] = panel;
     }
-    btnSave = Place(new QPushButton("Save", gbTrack), "btnSave", 164, 0, 54, 24);
-    btnClear = Place(new QPushButton("Clear", gbTrack), "btnClear", 222, 0, 54, 24);
+    btnSave = Place(new QPushButton("Save", gbTrack), "Save", 164, 0, 54, 24);  // the form's Save and Delete
+    btnClear = Place(new QPushButton("Clear", gbTrack), "Delete", 222, 0, 54, 24);
     btnNextAssociated = Place(new QPushButton("Associated", pnCtrls), "btnNextAssociated", 4, 0, 100, 24);
     btnNextAssociated->hide();
     btnOwn = Place(new QPushButton("Change", pnCtrls), "btnOwn", 4, 0, 100, 24);

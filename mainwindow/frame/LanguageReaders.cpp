@@ -28,7 +28,8 @@ using reports::language::LanguageRow;
 // the F1 panel, the indications) and of the weather window, then the ones below.
 constexpr std::string_view kBuiltReaders[] = {"SetupMenus",  "DataFunctions",     "F1Panel",
                                               "Notices",     "WeatherViewMode",   "WeatherCursorInfo",
-                                              "ScreenDlgTexts", "QueryPictureCaptions", "TrackPeriods"};
+                                              "ScreenDlgTexts", "QueryPictureCaptions", "TrackPeriods",
+                                              "LibraryExportCaption"};
 
 // The texts of a reader's rows in reading order, each read with the row's default: its
 // literal default, else `current` of the same position.
@@ -91,6 +92,9 @@ void ApplyWindowCodeRows(TForm1& form, const win::IniFile* language)
         if (auto* screens = form.findChild<reports::TScreenDlg*>("ScreenDlg")) ApplyScreenshotTexts(*screens, *language);
         if (auto* information = form.findChild<objects::TQueryDlg*>("QueryDlg")) ApplyPictureCaptions(*information, *language);
         if (auto* tracks = form.findChild<objects::TTrackDlg*>("TrackDlg")) ApplyTrackPeriods(*tracks, *language);
+        if (auto* list = form.findChild<objects::TDbObjWindow*>("DbObj"))
+            list->SetExportCaption(
+                ReadTexts(*language, "LibraryExportCaption", {QString::fromStdString(list->ExportCaption())})[0].toStdString());
     }
     // The windows whose grids and lists show the texts just replaced.
     if (auto* library = form.findChild<objects::TDbObjWindow*>("DbObj")) {

@@ -47,6 +47,9 @@ public:
     // After a scale step: the list, shown sorted with at least one object, is collected again
     // (the routes' distances from the new chart centre) and sorted.
     void ResortList();
+    // The Export button's own caption (the language file's), shown while the store tab is.
+    void SetExportCaption(const std::string& caption);
+    const std::string& ExportCaption() const { return exportCaption_; }
     void UpdateSearchControls();
     void UpdateListSize();
     void UpdateTagControls();

@@ -92,6 +92,7 @@ TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, vcl::K
     Panel5 = new QWidget(this);
     Panel5->setObjectName("Panel5");
     lbName = new QLabel("Name/id", Panel5);
+    lbName->setObjectName("lbName");
     Text = new QLineEdit(Panel5);
     Text->setObjectName("Text");
     Text->setToolTip("Displayed text");

@@ -80,10 +80,10 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
         QLineEdit* TSarDlg::*edit;
         const char *labelName, *caption, *editName;
     } rows[] = {
-        {&TSarDlg::lbCourse, &TSarDlg::edCourse, "lbCourse", "Start course", "edCourse"},
-        {&TSarDlg::lbDistance, &TSarDlg::edDistance, "lbDistance", "Leg distanse", "edDistance"},
-        {&TSarDlg::lbIterations, &TSarDlg::edIterations, "lbIterations", "Iterations", "edIterations"},
-        {&TSarDlg::lbWidth, &TSarDlg::edWidth, "lbWidth", "Field width", "edWidth"},
+        {&TSarDlg::lbCourse, &TSarDlg::edCourse, "txCourse", "Start course", "edCourse"},
+        {&TSarDlg::lbDistance, &TSarDlg::edDistance, "txDistance", "Leg distanse", "edDistance"},
+        {&TSarDlg::lbIterations, &TSarDlg::edIterations, "txIterations", "Iterations", "edIterations"},
+        {&TSarDlg::lbWidth, &TSarDlg::edWidth, "txWidth", "Field width", "edWidth"},
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 136 + i * 30;
