@@ -281,8 +281,18 @@ RouteLoadOutcome StoredRouteLoad::Finish() {
         Join();
         LegsAndScreen();
     }
+    TurnsAndLengths();
     route_.loadPending = 0;
     return out_;
+}
+
+// As the drawing of the active route does: the turns, the turn-problem flag and the lengths of
+// the legs, which the route's table, its report, its ETAs and route monitoring add up.
+void StoredRouteLoad::TurnsAndLengths() {
+    core::R_typ* const active = core::ActiveRoute;
+    core::ActiveRoute = &route_;
+    core::ComputeRouteGeometry();
+    core::ActiveRoute = active;
 }
 
 void StoredRouteLoad::ReverseLoaded() {

@@ -58,6 +58,7 @@ private:
     void Texts(core::WP_typ& wp, std::string_view text, bool hasText, bool first);
     void ReverseLoaded();
     void LegsAndScreen();
+    void TurnsAndLengths();
     void PlaceExtras();
     void NoteJoin(const core::WP_typ& wp, int slot);
     void Join();

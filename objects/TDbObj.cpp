@@ -356,6 +356,7 @@ void TDbObj::DeleteObject(int16_t kind, int32_t id) {
             if (links.trackDeleteNotice && found.count > 1) {
                 links.trackDeleteNotice = false;
                 const std::string text = links.languageText ? links.languageText("AuxText", "22") : std::string();
+                if (links.pointAtMessageAnchor) links.pointAtMessageAnchor();
                 if (links.messageBox) links.messageBox(text, "Info !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
             }
             if (links.copyTrackCount > 0) --links.copyTrackCount;

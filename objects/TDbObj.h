@@ -67,6 +67,9 @@ public:
         std::function<void(std::string_view caption, int number, unsigned flags)> showErrorBox;
         // A message box: text, caption, MB_* flags.
         std::function<void(std::string_view text, std::string_view caption, unsigned flags)> messageBox;
+        // Puts the mouse pointer at the main window's message anchor (shifted 25 pixels left and
+        // 60 down), where the next message box is to be answered.
+        std::function<void()> pointAtMessageAnchor;
         std::function<std::string(std::string_view section, std::string_view key)> languageText;
         std::function<uint32_t()> stationTimeUtc;  // seconds since 1970
         std::function<OwnShipSample()> ownShip;

@@ -30,7 +30,8 @@ void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int
     const QPoint at(x, y);
     if (button == MouseButton::Middle && window_.AcknowledgeFromChart()) return;
 
-    if (window_.PanCursorShown()) {
+    const bool byMouse = sender == ClickSender::ChartBox;
+    if (window_.PanCursorShownAt(byMouse ? std::optional<QPoint>(at) : std::nullopt)) {
         if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
             window_.ChartMovedByOperator();
         window_.SetToolDown(ToolButton::Auto, false);

@@ -57,8 +57,14 @@ public:
     virtual void RegisterOperatorActivity() = 0;
     // The acknowledge action of a chart click; true when it acted.
     virtual bool AcknowledgeFromChart() = 0;
-    // The chart box shows one of the eight pan-arrow cursors.
-    virtual bool PanCursorShown() const = 0;
+    // The chart box shows one of the eight pan-arrow cursors. With the mouse pointer's point
+    // (a click of the mouse), the cursor is first brought up to date for that point, so that a
+    // click soon after the pointer came from an edge, a tool bar or another window is not taken
+    // for a pan; a click made by a key keeps the cursor shown.
+    virtual bool PanCursorShownAt(std::optional<QPoint> pointer) = 0;
+    // The chart box shows the drag cursor (a point in hand) or the area-delete cursor: the
+    // overlay follows every move of the pointer.
+    virtual bool DragCursorShown() const = 0;
     // The on-screen notice indication takes the click; true when it consumed it.
     virtual bool NoticeTakesClick(QPoint at, MouseButton button) = 0;
     // The own-ship symbol's pixel while a position source is set and it is drawn.
@@ -154,6 +160,10 @@ public:
     virtual void DeleteStoredWaypoint(int32_t number) = 0;
     // The route was changed: legs recomputed, the waypoint window and object list refreshed.
     virtual void RouteChanged() = 0;
+    // TWpDlg::UpdateWaypointRow: the leg that leaves waypoint `index` of the route in hand is
+    // measured again (to the pointer, for the point being placed) and its row in the route
+    // editor follows; nothing for an index without a row.
+    virtual void UpdateWaypointRow(int index) = 0;
 
     // ---- Routes picked on the chart ----
     // A route is picked on the chart rather than from the object list: the pick-on-chart option

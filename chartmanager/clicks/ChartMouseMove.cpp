@@ -49,11 +49,17 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
 
     // The point being placed while a route is drawn follows the pointer.
     core::R_typ& route = WorkedRoute();
-    if (route.state == kRouteDrawing && s.DrawPointIndex >= 0 && s.DrawPointIndex < core::kRouteMaxWaypoints)
+    if (route.state == kRouteDrawing && s.DrawPointIndex >= 0 && s.DrawPointIndex < core::kRouteMaxWaypoints) {
         PlaceWaypoint(route.waypoints[s.DrawPointIndex], s.CursorPoint, s.CursorGeo);
+        window_.UpdateWaypointRow(s.DrawPointIndex - 1);
+        window_.UpdateWaypointRow(s.DrawPointIndex);
+    }
 
     // A turn radius in hand follows the pointer.
-    if (route.state == kRouteEditing && s.LaneDragLeg < 0 && s.TurnDragWaypoint >= 0) FollowTurnDrag();
+    if (route.state == kRouteEditing && s.LaneDragLeg < 0 && s.TurnDragWaypoint >= 0) {
+        FollowTurnDrag();
+        window_.UpdateWaypointRow(s.TurnDragWaypoint);
+    }
 
     // A waypoint picked for moving follows the pointer, with the rubber band from the one before.
     if (s.LaneDragLeg < 0 && s.TurnDragWaypoint < 0 && s.MovedWaypoint > 0 && route.state == kRouteEditing &&
@@ -62,6 +68,8 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         const int p = n > 1 ? n - 2 : 0;
         PlaceWaypoint(route.waypoints[n - 1], s.CursorPoint, s.CursorGeo);
         s.RubberBandOrigin = QPoint(route.waypoints[p].screenX, route.waypoints[p].screenY);
+        if (n > 1) window_.UpdateWaypointRow(n - 2);
+        window_.UpdateWaypointRow(n - 1);
     }
 
     // The vertex picked on the Manual Update window's Metrics page follows the pointer.
@@ -78,7 +86,8 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn || vertexDrag) {
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn || vertexDrag ||
+        window_.DragCursorShown()) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {
         s.LabelHoverPending = false;

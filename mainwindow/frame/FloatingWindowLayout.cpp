@@ -22,6 +22,7 @@
 #include "objects/windows/TSarDlg.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
 #include "tides/windows/TTideWin.h"
+#include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
@@ -141,7 +142,7 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
 {
     QWidget* const topLeft[] = {ProgramWindow<objects::TPositionDlg>(), ProgramWindow<targets::TArpaDlg>(),
                                 ProgramWindow<objects::TSarDlg>(), ProgramWindow<objects::TDbObjWindow>(),
-                                ProgramWindow<routeexchange::TCRoutesDlg>()};
+                                ProgramWindow<routeexchange::TCRoutesDlg>(), ProgramWindow<objects::TListDlg>()};
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
     // The routing window: its request page like the other dialogs, its display pages at the

@@ -41,6 +41,8 @@ public:
     virtual int16_t StoredSafetyCoding() const = 0;
     // The edited route changed: the overlay is to be repainted.
     virtual void RouteChanged() = 0;
+    // The planned positions on the routes moved: the overlay is to be repainted, nothing more.
+    virtual void RepaintOverlay() = 0;
     // Slot `slot` of the active route was deleted: route monitoring's next waypoint moves down
     // by one when it lay after it.
     virtual void WaypointDeleted(int slot) = 0;

@@ -61,6 +61,9 @@ struct WaypointMarks {
 // The weather window's route point.
 using core::TWRoutePoint;
 
+// The route bit set of RoutePositionAtTime: route 1, route 2, both.
+enum RouteBits : int { kRouteOneBit = 1, kRouteTwoBit = 2, kBothRoutes = 3 };
+
 // Phases of RoutePositionAtTime.
 enum RoutePhase : int {
     kPhaseNotComputed = 0,

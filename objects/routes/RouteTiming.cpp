@@ -100,7 +100,7 @@ int RouteTable::RoutePositionAtTime(int routes, double time) {
     };
     one(1, PlannedPos1, PlannedPos1Valid);
     one(2, PlannedPos2, PlannedPos2Valid);
-    if (PlannedPos1Valid || PlannedPos2Valid) program_.RouteChanged();
+    if (PlannedPos1Valid || PlannedPos2Valid) program_.RepaintOverlay();
     return result;
 }
 

@@ -33,8 +33,9 @@ protected:
             boxes.push_back({std::string(c), n, f});
         };
         db->links.messageBox = [this](std::string_view t, std::string_view c, unsigned f) {
-            messages.push_back({std::string(t) + "|" + std::string(c), 0, f});
+            messages.push_back({std::string(t) + "|" + std::string(c), pointerAtAnchor, f});
         };
+        db->links.pointAtMessageAnchor = [this] { ++pointerAtAnchor; };
         db->links.languageText = [](std::string_view s, std::string_view k) {
             return std::string(s) + ":" + std::string(k);
         };
@@ -90,7 +91,8 @@ protected:
     TrackCounters counters;
     std::unique_ptr<TDbObj> db;
     std::vector<Box> boxes;
-    std::vector<Box> messages;
+    std::vector<Box> messages;  // number: how often the pointer was put at the message anchor before it
+    int pointerAtAnchor = 0;
     uint32_t now = 1'800'000'000u;
     OwnShipSample own{10.5, 59.25, 12.3, 45.6, 22.25, 7.5, 5.55, 270.0};
 };

@@ -168,6 +168,7 @@ TEST_F(StoreTest, DeletionKeepsYoungTracksAndTheRecordedOne) {
     }
     ASSERT_EQ(messages.size(), 1u);  // the notice shows once
     EXPECT_EQ(messages[0].caption, "AuxText:22|Info !");
+    EXPECT_EQ(messages[0].number, 1) << "the pointer is put at the message anchor first";
     db->DeleteObject(kKindTrack, 1001);
     EXPECT_EQ(messages.size(), 1u);
 

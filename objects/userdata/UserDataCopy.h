@@ -93,6 +93,7 @@ struct CopyCounts {
 struct CopyOutcome {
     bool ok = false;
     std::string error;  // why the run failed
+    std::string errorCaption;  // the caption the failure is shown under; empty: "Save failed" or "Import failed"
     CopyCounts counts;
     CopyResultCode code = CopyResultCode::kNone;
     int32_t firstRouteId = 0;  // LST route-file mode: the route stored

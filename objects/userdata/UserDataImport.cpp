@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "core/settings/Crc32.h"
@@ -80,7 +81,14 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
         return fail(CopyResultCode::kNone, "cannot copy the archive: " + ec.message());
     const win::ZipResult unzipped = win::SafeUnzip(zipPath, Temp(), kUserDataArchiveMaxBytes, {".dat"});
     if (!unzipped) return fail(CopyResultCode::kUnzipFailed, unzipped.error);
-    if (!fs::exists(datPath)) return fail(CopyResultCode::kUnzipFailed, "the archive holds no ostrelv.dat");
+    // The data file the archive gave cannot be opened: nothing to import.
+    std::ifstream probe(datPath, std::ios::binary);
+    if (!probe) {
+        fail(CopyResultCode::kUnzipFailed, "No data available !");
+        result.errorCaption = "Brisline backup";
+        return result;
+    }
+    probe.close();
 
     DatReader in(ReadFileBytes(datPath));
     TDbObj& store = data_.Store();
@@ -236,7 +244,9 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
     const bool quiet = deleteMode || s.markedRoutes || reception.inProgress;
     if (!outcome.ok) {
         if (!quiet || deleteMode)
-            program_.ShowCopyMessage(outcome.error, exportMode ? "Save failed" : "Import failed");
+            program_.ShowCopyMessage(outcome.error, !outcome.errorCaption.empty() ? outcome.errorCaption
+                                                    : exportMode                    ? "Save failed"
+                                                                                    : "Import failed");
         return false;
     }
     if (!quiet && !routeFile) {

@@ -565,6 +565,12 @@ bool TDbObjWindow::lbListObjKeyDown(int key)
     return true;
 }
 
+void TDbObjWindow::SetExportCaption(const std::string& caption)
+{
+    exportCaption_ = caption;
+    if (!listIsLibrary) btnExport->setText(QString::fromStdString(exportCaption_));
+}
+
 void TDbObjWindow::btnRetourClick() { btnSelectClick(true); }
 
 void TDbObjWindow::btnSelectClick(bool retour)

@@ -47,6 +47,9 @@ public:
     // After a scale step: the list, shown sorted with at least one object, is collected again
     // (the routes' distances from the new chart centre) and sorted.
     void ResortList();
+    // The Export button's own caption (the language file's), shown while the store tab is.
+    void SetExportCaption(const std::string& caption);
+    const std::string& ExportCaption() const { return exportCaption_; }
     void UpdateSearchControls();
     void UpdateListSize();
     void UpdateTagControls();
@@ -141,11 +144,6 @@ private:
     std::unique_ptr<RecentTagTargets> recentTargets_;
     std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
     std::string exportCaption_ = "Export";
-
-public:
-    // The Export button's caption for the object lists, as the language switch gives it.
-    const std::string& ExportCaption() const { return exportCaption_; }
-    void SetExportCaption(const std::string& caption) { exportCaption_ = caption; }
     std::string modifiedText_ = "modified";
     std::string mapCenterText_ = "map center";
     int columns_ = 0;

@@ -1,10 +1,13 @@
 #include "objects/windows/TListDlg.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <string>
 
 #include "core/helpers/Formatting.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr int kRowHeight = 18;
 constexpr int kFrameHeight = 37;
 constexpr int kWidth = 233, kWidthWithScrollBar = 250;
+// Room around a cell's text: its margins and the cell lines.
+constexpr int kCellPadding = 12;
 constexpr int kKeyInsert = 45, kKeyDelete = 46, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int kUnitsPerDegree = core::kLatLonUnitsPerDegree;
 constexpr int kUnitsPerMinute = kUnitsPerDegree / 60;
@@ -102,8 +107,7 @@ TListDlg::TListDlg(MainWindowForPositionList& mainWindow, TDbObj& store, QWidget
     Grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     Grid->horizontalHeader()->setFixedHeight(kRowHeight);
     Grid->horizontalHeader()->setStretchLastSection(true);
-    Grid->setColumnWidth(0, 40);
-    Grid->setColumnWidth(1, 95);
+    FitColumns();
     Grid->setItemDelegate(new MaskedCellDelegate(*this));
     Grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed);
@@ -111,7 +115,23 @@ TListDlg::TListDlg(MainWindowForPositionList& mainWindow, TDbObj& store, QWidget
     Grid->viewport()->installEventFilter(this);
     connect(Grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { GridSelectCell(row + 1, column); });
-    resize(kWidth, (kRowHeight + 1) * 2 + kFrameHeight);
+    resize(width_, (kRowHeight + 1) * 2 + kFrameHeight);
+}
+
+// The columns take the widths of their widest texts in the grid's font (the point number, a
+// latitude and a longitude as FormatLatLon writes them), so that nothing is cut; the window is
+// at least as wide as its design, and a scroll bar wider.
+void TListDlg::FitColumns() {
+    const QFontMetrics metrics(Grid->font());
+    const int number = metrics.horizontalAdvance(QStringLiteral("9999")) + kCellPadding;
+    const int latitude = metrics.horizontalAdvance(QStringLiteral(" 00\u00b0 00.000' N")) + kCellPadding;
+    const int longitude = metrics.horizontalAdvance(QStringLiteral("000\u00b0 00.000' W")) + kCellPadding;
+    Grid->setColumnWidth(0, number);
+    Grid->setColumnWidth(1, latitude);
+    Grid->setColumnWidth(2, longitude);
+    const int fitted = number + latitude + longitude + 2 * Grid->frameWidth();
+    width_ = std::max(kWidth, fitted);
+    widthWithScrollBar_ = std::max(kWidthWithScrollBar, fitted + Grid->verticalScrollBar()->sizeHint().width());
 }
 
 void TListDlg::showEvent(QShowEvent* event) {
@@ -132,6 +152,13 @@ void TListDlg::FormShow() {
     Refill();
     SelectCell(RowCount() - 1, 1);
     editPending_ = false;
+    FormResize();
+}
+
+void TListDlg::ObjectRedrawn() {
+    if (isHidden() || editPending_) return;
+    Refill();
+    SelectCell(RowCount() - 1, 1);
     FormResize();
 }
 
@@ -182,8 +209,8 @@ void TListDlg::SelectCell(int row, int column) {
 void TListDlg::FormResize() {
     const int wanted = (kRowHeight + 1) * RowCount() + kFrameHeight;
     const int chartBox = main_.ChartBoxHeight();
-    if (chartBox < wanted) resize(kWidthWithScrollBar, chartBox);
-    else resize(kWidth, wanted);
+    if (chartBox < wanted) resize(widthWithScrollBar_, chartBox);
+    else resize(width_, wanted);
     Grid->setGeometry(0, 0, width(), height());
 }
 
@@ -210,7 +237,7 @@ bool TListDlg::GridKeyPress(QChar key) {
             if (row_ >= RowCount() - 1) {
                 const int chartBox = main_.ChartBoxHeight();
                 const int grown = height() + kRowHeight + 1;
-                if (grown > chartBox) resize(kWidthWithScrollBar, chartBox);
+                if (grown > chartBox) resize(widthWithScrollBar_, chartBox);
                 else resize(width(), grown);
                 Grid->setGeometry(0, 0, width(), height());
             }

@@ -37,6 +37,10 @@ public:
     QString Cell(int row, int column) const;
     int RowCount() const;  // with the header row
 
+    // The object being drawn was drawn again (a point placed, moved or deleted on the chart):
+    // while the window is shown its rows follow the store, with the next empty row selected.
+    void ObjectRedrawn();
+
     // ---- event handlers
     void FormShow();
     void FormResize();
@@ -57,6 +61,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitColumns();
     void Refill();
     void SelectCell(int row, int column);
     int32_t DrawnObjectId() const;
@@ -66,6 +71,7 @@ private:
     int row_ = 1, column_ = 1;
     bool editPending_ = false;
     bool typed_ = false;
+    int width_ = 0, widthWithScrollBar_ = 0;  // pixels, with the columns fitted
 };
 
 }  // namespace korvan::objects

@@ -1,6 +1,8 @@
 #include "platform/vcl/MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,19 @@
 namespace korvan::vcl {
 
 namespace {
+
+// Room of the title bar that its caption does not get: the window's icon and its buttons.
+constexpr int kTitleBarReserve = 140;
+
+// The box is at least as wide as its caption needs in the title bar, so that a long caption (a
+// route's name) is shown whole.
+void WidenForCaption(QMessageBox& box, const QString& caption) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const int wanted = QFontMetrics(box.font()).horizontalAdvance(caption) + kTitleBarReserve;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 struct ButtonSet {
     uint32_t type;
@@ -126,6 +141,7 @@ int QtMessageBoxes::Show(const std::string& text, const std::string& caption, ui
         // No button answers Escape or a close: the operator has to choose one.
         box.installEventFilter(new EscapeAndCloseRefused(&box));
     }
+    WidenForCaption(box, QString::fromStdString(caption));
     if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

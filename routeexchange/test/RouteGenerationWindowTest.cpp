@@ -1,6 +1,7 @@
 // The route generation window over a scripted engine and a recorded main window: when "CREATE
 // ROUTE" may be pressed, what the created route is called and holds, the option boxes when the
 // engine refuses, the port details, the position fields and the keyboards.
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -390,6 +391,20 @@ TEST_F(RouteGenerationWindow, TheStopRowsFollowTheColourScheme)
     dialog->setPalette(nightPalette);  // as the scheme's palette reaches the window
     EXPECT_EQ(dialog->StringGridStops->item(0, 1)->background().color(), QColor(Qt::darkYellow));
     EXPECT_EQ(dialog->StringGridStops->item(0, 1)->foreground().color(), QColor(Qt::darkGray));
+}
+
+// A specified position's row shows both of its coordinates whole, with one stop or with a
+// scroll bar beside six.
+TEST_F(RouteGenerationWindow, TheStopListShowsAPositionWhole)
+{
+    for (int stops = 1; stops <= 6; ++stops) {
+        AddPosition(At(10.1 + 0.01 * stops, 54.03));
+        const QString text = dialog->StringGridStops->item(0, 1)->text();
+        const int needed = QFontMetrics(dialog->StringGridStops->font()).horizontalAdvance(text);
+        EXPECT_GE(dialog->StringGridStops->columnWidth(1), needed + 8) << stops << " stops";
+        const int right = dialog->StringGridStops->columnViewportPosition(1) + dialog->StringGridStops->columnWidth(1);
+        EXPECT_LE(right, dialog->StringGridStops->viewport()->width()) << stops << " stops";
+    }
 }
 
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)

@@ -15,6 +15,7 @@
 #include "platform/win/LogStamp.h"
 #include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
+#include "platform/win/Trace.h"
 #include "routefiles/RtzManager.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "routefiles/lst/RouteLSTManager.h"
@@ -207,6 +208,11 @@ void MultiRouteLibrary::ScanRouteFolder()
     try {
         Files.clear();
         Folders.clear();
+        // A folder named without its closing separator lists nothing; the officer is told in
+        // the program's log, since the library then stays empty.
+        if (!RootFolder.empty() && RootFolder.back() != '/')
+            win::LogError("MultiRouteLibrary::ScanRouteFolder",
+                          "the route library folder '" + RootFolder + "' does not end with a separator: no routes are listed");
         RouteFolderScanner(RootFolder);
         for (const auto& [path, folder] : Folders) {
             if (!folder.IsAltFolder) continue;

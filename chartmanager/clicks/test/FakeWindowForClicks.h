@@ -24,7 +24,8 @@ public:
         Called("acknowledge");
         return acknowledgeActs;
     }
-    bool PanCursorShown() const override { return panCursor; }
+    bool PanCursorShownAt(std::optional<QPoint>) override { return panCursor; }
+    bool DragCursorShown() const override { return false; }
     bool NoticeTakesClick(QPoint, MouseButton) override { return false; }
     std::optional<QPoint> OwnShipScreen() const override { return ownShipScreen; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }
@@ -93,6 +94,7 @@ public:
     std::vector<ce::GeoId> piracyKeys;  // the keys of the last piracy click
     std::optional<QPoint> tideClickAt;
     std::vector<QPoint> labelPoints;
+    std::vector<int> updatedRows;  // the route editor rows refreshed, in order
     std::optional<QPoint> tideStationAt;    // a tide station's symbol there
     std::optional<QPoint> tideHoverAskedAt; // the pointer the last hover test passed
     bool AskYesNo(const std::string&) override
@@ -141,6 +143,7 @@ public:
         deleted.push_back(number);
     }
     void RouteChanged() override {}
+    void UpdateWaypointRow(int index) override { updatedRows.push_back(index); }
     void DropLibraryRoute() override { Called("drop library route"); }
     bool RoutePickOnChart() const override { return pickOnChart; }
     bool TakePickedRoute(int32_t id, bool forward) override

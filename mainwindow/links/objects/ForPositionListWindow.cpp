@@ -89,8 +89,12 @@ void PositionListWindow::FollowDrawingTools()
 {
     bool drawing = false;
     for (QToolButton* b : {form_.btnLiDraw, form_.btnDrawRt, form_.btnDrawPlusRt}) drawing = drawing || (b && b->isChecked());
-    if (drawing && dialog->isHidden()) dialog->show();
-    else if (!drawing && !dialog->isHidden()) dialog->hide();
+    if (drawing && dialog->isHidden()) {
+        dialog->show();
+        form_.LayoutPanels();  // at the chart area's top left, as the other dialogs
+    } else if (!drawing && !dialog->isHidden()) {
+        dialog->hide();
+    }
 }
 
 }  // namespace korvan::mainwindow

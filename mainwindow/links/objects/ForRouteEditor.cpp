@@ -19,6 +19,8 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/routes/RouteNamePanel.h"
@@ -28,6 +30,8 @@
 #include "platform/vcl/Panel.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
+#include "weather/WeatherManager2.h"
+#include "weather/window/TWeatherDlg2.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/GeoCross.h"
@@ -54,9 +58,22 @@ using chartmanager::clicks::kRouteNotStored;
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 }  // namespace
 
-int32_t ProgramForRouteEditorOfWindow::CurrentWaypoint() const { return core::CurrentWaypointIndex; }
+// Route monitoring's progress counts only for the route it follows while it runs: any other
+// route, or one whose monitoring has ended, is reckoned from its first waypoint, reached now.
+bool ProgramForRouteEditorOfWindow::MonitoredRouteActive() const
+{
+    return core::ActiveRoute == &core::PrimaryRoute && form_.RouteMonitoringWork().Monitor().State().RouteMonitoringOn;
+}
 
-double ProgramForRouteEditorOfWindow::DistToCurrentWaypointNm() const { return form_.DistanceToCurrentWaypointNm(); }
+int32_t ProgramForRouteEditorOfWindow::CurrentWaypoint() const
+{
+    return MonitoredRouteActive() ? core::CurrentWaypointIndex : 0;
+}
+
+double ProgramForRouteEditorOfWindow::DistToCurrentWaypointNm() const
+{
+    return MonitoredRouteActive() ? form_.DistanceToCurrentWaypointNm() : 0.0;
+}
 
 int64_t ProgramForRouteEditorOfWindow::StationTimeUtc() const { return QDateTime::currentSecsSinceEpoch(); }
 
@@ -102,10 +119,16 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     form_.ActiveRouteChanged = true;
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
+    TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
+    if (tide != nullptr) tide->RefreshSafePage();  // the safe-tide page, when it is the one shown
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
+    else form_.txWpEtaClick(false);  // the ETA fields relabelled
+    if (tide != nullptr && Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
     if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
     else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
 }
+
+void ProgramForRouteEditorOfWindow::RepaintOverlay() { loop::RequestOverlayRepaint(); }
 
 void ProgramForRouteEditorOfWindow::WaypointDeleted(int slot)
 {
@@ -182,7 +205,20 @@ void MainWindowForRouteEditorOfWindow::RegisterOperatorActivity() { sentences::R
 
 void MainWindowForRouteEditorOfWindow::BeforeRouteUpdate() { WeatherGraphBeforeRouteUpdate(); }
 
-void MainWindowForRouteEditorOfWindow::AfterRouteUpdate(int route) { WeatherGraphAfterRouteUpdate(route); }
+// With the weather window open and the route tool down, the planned own-ship marks and the
+// route weather follow the recalculated routes at the forecast time the window shows.
+void MainWindowForRouteEditorOfWindow::AfterRouteUpdate(int route)
+{
+    weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    double forecastTime = 0;
+    if (window != nullptr && window->isVisible() && form_.RouteBtn != nullptr && form_.RouteBtn->isChecked() &&
+        form_.WpDlg != nullptr && form_.WeatherManager != nullptr && form_.WeatherManager->GetCurrentTime(&forecastTime) >= 0) {
+        form_.WpDlg->Table().RoutePositionAtTime(objects::kBothRoutes, forecastTime);
+        window->UpdateRouteWeather();
+        loop::RequestOverlayRepaint();
+    }
+    WeatherGraphAfterRouteUpdate(route);
+}
 
 bool MainWindowForRouteEditorOfWindow::RestoreMonitorInput()
 {

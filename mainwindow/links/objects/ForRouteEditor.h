@@ -32,6 +32,8 @@ std::optional<int> WaypointWindowHeightOf(const TForm1& form);
 class ProgramForRouteEditorOfWindow final : public objects::ProgramForRouteEditor {
 public:
     explicit ProgramForRouteEditorOfWindow(TForm1& form) : form_(form) {}
+    // The waypoint route monitoring steers to and its distance, while it follows the active
+    // route; 0 and 0 otherwise.
     int32_t CurrentWaypoint() const override;
     double DistToCurrentWaypointNm() const override;
     int64_t StationTimeUtc() const override;
@@ -51,6 +53,7 @@ public:
     // The overlay, the ETA list and the waypoint check panel follow the route, and the route
     // export countdown starts: a minute after the change the route's LST copy is written.
     void RouteChanged() override;
+    void RepaintOverlay() override;
     void WaypointDeleted(int slot) override;
 
     // The program's route export countdown, once the user data opens with the store.
@@ -58,6 +61,8 @@ public:
     bool RouteExportConnected() const { return routeExport_ != nullptr; }
 
 private:
+    bool MonitoredRouteActive() const;
+
     TForm1& form_;
     TenSecondCountdown* routeExport_ = nullptr;
 };

@@ -185,6 +185,7 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
     store.links.messageBox = [](std::string_view text, std::string_view caption, unsigned flags) {
         vcl::ShowMessageBox(std::string(text), std::string(caption), flags);
     };
+    store.links.pointAtMessageAnchor = [&form] { form.PointAtMessageBoxes(); };
     store.links.stationTimeUtc = [] { return uint32_t(core::PcClockTime); };
     // Own ship as the past track records it: the position sensor in use, as the overlay pass
     // that records the points sees it; no position (0, 0) without one.

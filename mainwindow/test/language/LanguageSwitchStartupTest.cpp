@@ -237,6 +237,49 @@ TEST_F(LanguageSwitchStartupTest, TheLanguageListIsSortedByNameSoThatTheStoredIn
     EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), "Svenska");
 }
 
+// A second language whose texts run longer than the English ones (each English text with
+// accents and a third more letters), for looking at cut captions.
+std::string LongerLanguageFile()
+{
+    std::string text;
+    for (const std::string_view section : reports::language::LanguageSections()) {
+        text += "[" + std::string(section) + "]\r\n";
+        std::set<std::string> keys;
+        for (const LanguageRow& row : LanguageRows()) {
+            if (section != row.section || !keys.insert(row.key).second) continue;
+            std::string longer = row.english != nullptr ? row.english : "";
+            longer += std::string((longer.size() + 2) / 3, 'w');
+            text += std::string(row.key) + "=" + longer + "\r\n";
+        }
+    }
+    return text;
+}
+
+// The windows of the alerts, targets, mariner objects, route library, network input and route
+// exchange in English and in a longer language, by day and by night, for looking at
+// (KORVAN_KEEP_PNG).
+TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    for (const char* language : {"English", "Longer"}) {
+        Pick(language);
+        for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
+                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "ReplayDlg",
+                                 "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
+            QWidget* window = windows.Window(name);
+            ASSERT_NE(window, nullptr) << name;
+            window->show();
+            QApplication::processEvents();
+            KeepDayAndNight(*window, std::string("language-") + language + "-" + name);
+            window->hide();
+            QApplication::processEvents();
+        }
+    }
+    Pick("English");
+}
+
 // Language files a translator or a damaged disk may leave: each switch gives what the file
 // holds, the defaults for the rest and the line-break rule, and never fails.
 TEST_F(LanguageSwitchStartupTest, DamagedLanguageFilesGiveTheirTextsTheDefaultsAndTheLineBreakRule)

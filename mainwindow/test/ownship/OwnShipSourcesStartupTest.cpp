@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "alerts/AlarmManager.h"
 #include "core/helpers/Formatting.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
@@ -132,6 +133,35 @@ TEST_F(OwnShipSourcesTest, TheFixingSystemIsTheTalkerOfThePositionInUse)
     EXPECT_EQ(Text("txSats"), "");
     EXPECT_FALSE(Own().continuousSource);
     EXPECT_TRUE(form->findChild<QLabel*>("txGPS")->toolTip().contains("Non-continuous source"));
+}
+
+// Position from GGA and COG/SOG 1 from VTG, as the demo installation has them: while both keep
+// coming, COG/SOG 1 stays available and its loss is never reported.
+TEST_F(OwnShipSourcesTest, CourseAndSpeedFromVtgKeepTheirSensorAlive)
+{
+    sentences::ResetDecoder();
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    block.sensor_id[0] = sentences::kKindGGA;
+    block.sensor_id[2] = sentences::kKindVTG;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=1\n");
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    const std::string gga = sentences::WithNmeaChecksum("$GPGGA,120000.00,4500.000,N,01000.000,E,1,09,0.9,10.0,M,40.0,M,,");
+    const std::string vtg = sentences::WithNmeaChecksum("$GPVTG,123.4,T,,M,12.5,N,23.1,K,A");
+    for (int second = 0; second < 25; ++second) {
+        for (int pass = 0; pass < 10; ++pass) {
+            core::NetworkChannelTexts[0].text = gga + vtg;
+            form->iTimers1Timer1(nullptr);
+        }
+        form->iTimers1Timer3(nullptr);
+    }
+    EXPECT_GT(core::SensorTimeouts[size_t(sentences::kTimeoutCogSog1)], 0);
+    EXPECT_NEAR(sentences::PositionSensors[0].courseOverGround, 123.4, 0.01);
+    EXPECT_NEAR(sentences::PositionSensors[0].speedOverGround, 12.5, 0.01);
+    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_LOST_COGSOG_1));
 }
 
 TEST_F(OwnShipSourcesTest, InAReplayTheReplayedPositionIsTheOnlySource)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +31,8 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "objects/windows/TTrackDlg.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "core/startup/StartupState.h"
@@ -268,6 +271,21 @@ TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartCli
     dlg.btnDel->click();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
     EXPECT_FALSE(header()) << "the clicked track is deleted";
+
+    // A track of yesterday in its place stays: the operator is told so, once, in a box under
+    // the pointer, which was put at the message anchor first.
+    StoreTrack(objects->store, 1103, 3, 1.0, uint32_t(core::PcClockTime) - 86400u);
+    form->OverlayPainter_->RepaintChart();
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+    if (tools.ObjectDeleteMode != chartmanager::clicks::kDeleteTracks) dlg.btnDel->click();
+    QCursor::setPos(0, 0);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    objects::IdRecord kept{};
+    EXPECT_EQ(objects->store.ReadHeader(objects::kKindTrack, 1103, kept), 0) << "younger than 93 days";
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Info !");
+    EXPECT_EQ(QCursor::pos(), form->mapToGlobal(form->CentrePoint()) + QPoint(-25, 60));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // swapped and the edited one deleted; the symbol and line choices and the line finish in the
 // object store; the draught reaching the settings and the safety values.
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +26,7 @@
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -37,6 +41,9 @@
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/SymbolPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/ProgramWindow.h"
+#include "mainwindow/links/objects/ForRouteEditor.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/test/NoaaChartBox.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -46,6 +53,8 @@
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TListDlg.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
@@ -148,6 +157,48 @@ TEST_F(EditToolBarsStartupTest, ARouteDrawnByClicksIsKeptByFinishAndTheSecondFin
     PressShown(form->btnRtOk);
     EXPECT_FALSE(form->RouteBar->isVisible());
     EXPECT_EQ(core::PrimaryRoute.count, 4);
+}
+
+// Drawing a route after the bar's New: the first click, soon after the pointer left the bar's
+// edge zone, places the first waypoint without panning the chart; the leg to the pointer is
+// measured as the pointer moves; the position list beside the chart lists the waypoint, with
+// columns as wide as their texts.
+TEST_F(EditToolBarsStartupTest, TheFirstClickAfterNewPlacesAWaypointWhoseLegFollowsThePointerAndIsListed)
+{
+    StartUp();
+    if (!ChartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    PressShown(form->RouteBtn);
+    PressShown(form->btnDrawRt);
+    QCoreApplication::processEvents();  // the position list follows the drawing tools
+    form->ChartCursorShown = loop::kCursorMoveW;  // as the pointer crossing the bar left it
+    const ce::GeoPoint centre = ChartViewCentre();
+    const QPoint first(500, 500), pointer(700, 700);
+    ClickChart(first);
+    ASSERT_EQ(core::PrimaryRoute.count, 1) << "a waypoint, not a pan";
+    EXPECT_EQ(ChartViewCentre().lat, centre.lat);
+    EXPECT_EQ(ChartViewCentre().lon, centre.lon);
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(pointer), form->MapBox->mapToGlobal(QPointF(pointer)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &move);
+    const core::WP_typ& wp = core::PrimaryRoute.waypoints[0];
+    EXPECT_NEAR(wp.legCourse, 135.0, 10.0) << "towards the pointer, south-east";
+    EXPECT_GT(wp.legDistance, 0.0);
+
+    auto* list = ProgramWindow<objects::TListDlg>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->windowTitle(), "Route");
+    // In the store's units, 1/600000 degree.
+    const auto storeUnits = [](int32_t nrm) { return int32_t(std::lround(ce::geo::nrm2deg(nrm) * 600000.0)); };
+    EXPECT_EQ(list->Cell(1, 1).toStdString(), core::FormatLatLon(storeUnits(wp.lat), false));
+    EXPECT_EQ(list->Cell(1, 2).toStdString(), core::FormatLatLon(storeUnits(wp.lon), true));
+    const QFontMetrics metrics(list->Grid->font());
+    for (int column = 1; column <= 2; ++column)
+        EXPECT_GE(list->Grid->columnWidth(column), metrics.horizontalAdvance(list->Cell(1, column))) << column;
+    const QRect chart(form->MapBox->mapToGlobal(QPoint(0, 0)), form->MapBox->size());
+    EXPECT_TRUE(chart.contains(list->frameGeometry().topLeft())) << "beside the chart, off the tool bar";
+    PressShown(form->btnRtOk);
 }
 
 TEST_F(EditToolBarsStartupTest, FinishingARouteOfOneWaypointDropsItAndPressingNewAgainFinishes)

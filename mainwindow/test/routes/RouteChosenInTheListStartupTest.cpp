@@ -29,7 +29,10 @@
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/StringGrid.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -235,6 +238,15 @@ TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAnd
     EXPECT_NE(route.routeId, core::kRouteIdSkipsBearingTest);
     EXPECT_EQ(route.state, 1) << "shown and ready to be activated";
     EXPECT_GT(RoutePixels(), 0) << "drawn";
+    // Its legs are measured as the list measures them: 6 NM each in the route's table, 12 NM
+    // in all, and the second waypoint is reached before the third.
+    ASSERT_NE(form->WpDlg, nullptr);
+    objects::RouteTable& table = form->WpDlg->Table();
+    ASSERT_TRUE(table.UpdateRoute(true));
+    EXPECT_EQ(form->WpDlg->Grid->Cells(4, 1).toStdString(), "6.0 NM");
+    EXPECT_EQ(form->WpDlg->Grid->Cells(4, 2).toStdString(), "6.0 NM");
+    EXPECT_NEAR(table.totalDist, 12.0, 0.05);
+    EXPECT_GT(route.waypoints[2].eta, route.waypoints[1].eta);
     ShowRouteBar();
     for (const char* name : {"btnActivate", "btnRtIndex", "btnChangeRt", "btnCopyRt", "btnPrintRt"}) {
         ASSERT_NE(RouteButton(name), nullptr) << name;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "chartmanager/MapManager.h"
@@ -22,15 +23,19 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "chartview/MapView.h"
 #include "platform/vcl/KeyBoard.h"
 #include "objects/StoreRecords.h"
+#include "objects/routes/RouteTable.h"
+#include "objects/routes/test/RouteFixture.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "routeexchange/CRoutesManager.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "routemonitor/RouteMonitor.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -188,6 +193,54 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     ASSERT_TRUE(objects->store.LoadStoredRoute(route.routeId, loaded, {}, outcome));
     EXPECT_EQ(loaded.count, int32_t(legs[0].Points.size()));
     EXPECT_TRUE(form->ChartManager->RoutesManager().Legs().empty()) << "the preview goes with the window";
+}
+
+// A route created while another one was monitored starts at own ship, now: its first ETA is
+// the time of its creation, not the arrival the monitored route was reckoning, and the chart
+// shows the new route alone.
+TEST_F(RouteGenerationStartupTest, ARouteCreatedAfterAMonitoredRouteStartsNowAtOwnShip)
+{
+    WriteEngineFiles();
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->ChartManager->RoutesManager().Initialized());
+    objects::test::MakeRoute(core::PrimaryRoute, {{38.80, -76.30}, {38.60, -76.30}, {38.50, -76.35}});
+    form->RouteMonitoringWork().RequestActivation();
+    RouteMonitoring& monitoring = form->RouteMonitoringWork();
+    // Monitored, with its first waypoint miles ahead.
+    ASSERT_TRUE(SailUntil(38.86, -76.41, 180.0, [&] {
+        return monitoring.Monitor().State().RouteMonitoringOn && monitoring.Monitor().Outputs().DtgNm > 3.0f;
+    }));
+
+    QToolButton* button = RouteGenerationButton();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* dialog = ProgramWindow<routeexchange::TCRoutesDlg>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->RadioButtonToCurrent->click();
+    QTest::mouseClick(dialog->ButtonAddWP, Qt::LeftButton);
+    dialog->RadioButtonToSpecified->click();
+    dialog->SetSpecifiedPosition(ce::geo::toGeoPoint(-76.42, 38.50));
+    QTest::mouseClick(dialog->ButtonAddWP, Qt::LeftButton);
+    ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    recorder.Clear();  // every question answered with its default button: yes
+    QTest::mouseClick(dialog->ButtonGenerate, Qt::LeftButton);
+    EXPECT_FALSE(monitoring.Monitor().State().RouteMonitoringOn) << "the officer stopped the monitoring";
+
+    const core::R_typ& route = *core::ActiveRoute;
+    ASSERT_NE(route.routeId, 0);
+    ASSERT_GE(route.count, 2);
+    ASSERT_TRUE(form->WpDlg->Table().UpdateRoute(true));
+    EXPECT_LT(std::abs(route.waypoints[0].eta), 60) << "own ship is at the first waypoint now";
+    EXPECT_GT(route.waypoints[1].eta, route.waypoints[0].eta);
+    form->Scales.ScaleStep = kPreviewScaleStep;
+    form->SetScaleStep(false);
+    form->MapBoxView->SetCenter(ce::geo::toGeoPoint(-76.36, 38.68));
+    SailUntil(38.86, -76.41, 180.0, [&] { return form->MainView->ShowsGeometry(1); });
+    form->RepaintChart();
+    for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    form->PaintOverlay(false);
+    QCoreApplication::processEvents();
+    KeepGrab(*form->MapBox, "route-generation-after-monitoring.png");
 }
 
 TEST_F(RouteGenerationStartupTest, WithTheEngineSwitchedOffTheButtonStaysDisabled)

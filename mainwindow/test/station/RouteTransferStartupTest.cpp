@@ -11,12 +11,17 @@
 #include <string>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/vcl/StringGrid.h"
 #include "routeexchange/rtz450/RTZ450Sender.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
@@ -115,16 +120,43 @@ TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndA
     transfer.sgRecvClick();
     ASSERT_TRUE(transfer.ButtonRecvSave->isEnabled());
     ASSERT_TRUE(transfer.cbRecvActivate->isChecked());
+    {
+        // Pressed after a route's editing began: the operator is told, nothing is imported,
+        // and the button is no longer offered.
+        core::ActiveRoute->state = chartmanager::clicks::kRouteEditing;
+        vcl::RecordingMessageBoxes boxes;
+        vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+        transfer.ButtonRecvSave->click();
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].caption, "RTZ Import");
+        EXPECT_EQ(transfer.ReceivedRoutes.size(), 1u);
+        EXPECT_FALSE(transfer.ButtonRecvSave->isEnabled());
+        core::ActiveRoute->state = chartmanager::clicks::kRouteIdle;
+        transfer.sgRecvClick();
+        ASSERT_TRUE(transfer.ButtonRecvSave->isEnabled());
+        transfer.cbRecvActivate->setChecked(true);  // ticked again by the operator
+    }
     transfer.ButtonRecvSave->click();
     EXPECT_TRUE(transfer.ReceivedRoutes.empty()) << transfer.lbRecvStatus->text().toStdString();
     ASSERT_NE(core::ActiveRoute->routeId, 0) << "stored in the route library";
     EXPECT_EQ(core::ActiveRoute->count, 4);
+    // Its legs are measured: 1.2 NM north each.
+    for (int i = 0; i + 1 < 4; ++i) {
+        const core::WP_typ& wp = core::ActiveRoute->waypoints[i];
+        EXPECT_NEAR(wp.legStraight + wp.turnArc, 1.2, 0.05) << "leg " << i;
+    }
     RouteMonitoring& monitoring = form.RouteMonitoringWork();
     ASSERT_TRUE(monitoring.ReceivedRoutePending());
     for (int tick = 0; tick < 30 && monitoring.ReceivedRoutePending(); ++tick) form.iTimers1Timer1(nullptr);
     EXPECT_FALSE(monitoring.ReceivedRoutePending());
     EXPECT_TRUE(monitoring.Monitor().State().RouteMonitoringOn) << "activated by the main loop";
     EXPECT_GE(monitoring.Monitor().State().ToWaypoint, 1) << "from the waypoint before the reported one on";
+    EXPECT_LT(monitoring.Monitor().Outputs().DtgNm, 10.0f) << "measured along the route, not from 0N 0E";
+    // The route's table reaches each waypoint ahead after the one before.
+    ASSERT_TRUE(form.WpDlg->Table().UpdateRoute(false));
+    const int ahead = monitoring.Monitor().State().ToWaypoint;
+    for (int i = ahead; i + 1 < 4; ++i)
+        EXPECT_GT(core::ActiveRoute->waypoints[i + 1].eta, core::ActiveRoute->waypoints[i].eta) << "waypoint " << i + 2;
 }
 
 }  // namespace

@@ -417,6 +417,37 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     routes.departuresSet = false;
 }
 
+// Setting the forecast time while the route tool is down places the planned own-ship marks
+// on the routes and repaints the overlay; the route itself is unchanged, so it is neither sent
+// to the other station nor exported again.
+TEST_F(WeatherWindowStartupTest, SteppingTheForecastTimePlacesThePlannedPositionsWithoutChangingTheRoute)
+{
+    KORVAN_SHARED_DATA_OR_SKIP(gfs, "grib/gfs_10u_10v_prmsl_extract.grb");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << korvan::test::sharedDataMissing("enc-noaa/US4MD81M");
+    weather::TWeatherDlg2 window;
+    form->WeatherBtn->click();
+    ASSERT_TRUE(window.isVisible());
+    ASSERT_GE(form->WeatherManager->LoadWeatherFile(gfs.string()), 0);
+    double start = 0;
+    ASSERT_GE(form->WeatherManager->GetStartTime(&start), 0);
+    objects::test::MakeRoute(core::PrimaryRoute, {{38.9, -76.6}, {38.9, -76.0}});
+    core::SecondaryRoute = core::R_typ{};
+    form->RouteBtn->setChecked(true);
+    objects::RouteTable& routes = form->WpDlg->Table();
+    routes.PlannedPos1Valid = false;
+    form->ActiveRouteChanged = false;
+
+    window.SetForecastTime(false, start);
+    EXPECT_TRUE(routes.PlannedPos1Valid) << "route 1's planned position is placed";
+    EXPECT_FALSE(routes.PlannedPos2Valid) << "no route 2";
+    EXPECT_FALSE(form->ActiveRouteChanged) << "the route is not sent again";
+
+    // A recalculation of the route places them again at the time shown.
+    routes.PlannedPos1Valid = false;
+    ASSERT_TRUE(form->WpDlg->UpdateRoute(true));
+    EXPECT_TRUE(routes.PlannedPos1Valid);
+}
+
 TEST_F(WeatherWindowStartupTest, WithoutTheDownloadControlTheDataPageStaysClosed)
 {
     home().write("Platform.ini", "[Outside]\r\ndcam=off\r\n");

@@ -31,9 +31,11 @@ struct FakeProgram final : ProgramForRouteEditor {
     bool RouteForward() const override { return forward; }
     int16_t StoredSafetyCoding() const override { return safetyCoding; }
     void RouteChanged() override { ++routeChanges; }
+    void RepaintOverlay() override { ++overlayRepaints; }
     void WaypointDeleted(int slot) override { deletedSlots.push_back(slot); }
 
     int32_t currentWaypoint = 0;
+    int overlayRepaints = 0;
     double distToCurrent = 0;
     int64_t now = 1'800'000'000;  // 15 January 2027 08:00 UTC
     bool trackControlEngaged = false;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,23 @@ TEST(MessageBoxes, ProductionBoxShowsCaptionAndReturnsPressedButton) {
     EXPECT_EQ(title, "Route editor");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttonCount, 2);
+}
+
+// A short question under a long caption (a route's name): the box is wide enough for the
+// caption in its title bar.
+TEST(MessageBoxes, ProductionBoxIsWideEnoughForItsCaption) {
+    const QString caption = QStringLiteral("Peer Route from the other station, Bay passage South");
+    int width = 0, captionWidth = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        captionWidth = QFontMetrics(box->font()).horizontalAdvance(caption);
+        box->button(QMessageBox::No)->click();
+    });
+    QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show("Stop route monitoring?", caption.toStdString(), MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_GT(width, captionWidth + 100);
 }
 
 // Escape on the production box answers a yes/no question with No, whichever button is the

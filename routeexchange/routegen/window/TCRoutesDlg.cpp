@@ -17,6 +17,13 @@ namespace korvan::routeexchange {
 
 namespace {
 
+// The stop list is wide enough for a specified position's two coordinates in the window's font;
+// its buttons, the window and the bottom pages follow it.
+constexpr int kStopListWidth = 300;
+constexpr int kStopButtonsLeft = 346 + kStopListWidth + 4;
+constexpr int kWindowWidth = kStopButtonsLeft + 50;
+constexpr int kPageWidth = kWindowWidth - 8;
+
 QToolButton* Toggle(QWidget* parent, const char* name, const QString& caption, QRect at)
 {
     auto* b = new QToolButton(parent);
@@ -66,7 +73,7 @@ TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* pare
     setFont(font);
     BuildControls();
     Connect();
-    setFixedSize(640, kCollapsedHeight);
+    setFixedSize(kWindowWidth, kCollapsedHeight);
 }
 
 TCRoutesDlg::~TCRoutesDlg()
@@ -102,21 +109,22 @@ void TCRoutesDlg::BuildControls()
     SpeedButtonToPortInfo = Toggle(GroupBoxAddStop, "SpeedButtonToPortInfo", "Info", {252, 118, 44, 28});
 
     ButtonAddWP = Button(this, "ButtonAddWP", QString::fromUtf8("\u25BA"), {314, 90, 28, 40});
-    StringGridStops = Named(new QTableWidget(0, 2, this), "StringGridStops", {346, 4, 240, 184});
+    StringGridStops = Named(new QTableWidget(0, 2, this), "StringGridStops", {346, 4, kStopListWidth, 184});
     StringGridStops->horizontalHeader()->hide();
+    StringGridStops->horizontalHeader()->setMinimumSectionSize(0);  // the number column is 22 pixels
     StringGridStops->verticalHeader()->hide();
     StringGridStops->verticalHeader()->setDefaultSectionSize(26);
     StringGridStops->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridStops->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGridStops->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGridStops->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGridStops->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGridStops->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridStops->setShowGrid(false);
-    SpdBtnSelInfo = Toggle(this, "SpdBtnSelInfo", "Info", {590, 4, 46, 30});
-    ButtonSelUp = Button(this, "ButtonSelUp", QString::fromUtf8("\u25B2"), {590, 40, 46, 30});
-    ButtonSelDown = Button(this, "ButtonSelDown", QString::fromUtf8("\u25BC"), {590, 74, 46, 30});
-    ButtonSelDel = Button(this, "ButtonSelDel", QString::fromUtf8("\u2715"), {590, 108, 46, 30});
-    PanelGenWait = Label(this, "PanelGenWait", "Generating Preview...", {346, 70, 240, 40});
+    SpdBtnSelInfo = Toggle(this, "SpdBtnSelInfo", "Info", {kStopButtonsLeft, 4, 46, 30});
+    ButtonSelUp = Button(this, "ButtonSelUp", QString::fromUtf8("\u25B2"), {kStopButtonsLeft, 40, 46, 30});
+    ButtonSelDown = Button(this, "ButtonSelDown", QString::fromUtf8("\u25BC"), {kStopButtonsLeft, 74, 46, 30});
+    ButtonSelDel = Button(this, "ButtonSelDel", QString::fromUtf8("\u2715"), {kStopButtonsLeft, 108, 46, 30});
+    PanelGenWait = Label(this, "PanelGenWait", "Generating Preview...", {346, 70, kStopListWidth, 40});
     PanelGenWait->setAlignment(Qt::AlignCenter);
     PanelGenWait->setAutoFillBackground(true);
     PanelGenWait->setFrameShape(QFrame::Box);
@@ -127,9 +135,9 @@ void TCRoutesDlg::BuildControls()
     SpdBtnDelRestrict = Toggle(this, "SpdBtnDelRestrict", "Del", {146, 194, 46, 30});
     SpeedButtonMore = Toggle(this, "SpeedButtonMore", "More Options...", {200, 194, 120, 30});
     SpeedButtonKey = Toggle(this, "SpeedButtonKey", "Keyboard", {322, 194, 80, 30});
-    ButtonGenerate = Button(this, "ButtonGenerate", "CREATE ROUTE", {410, 192, 132, 34});
+    ButtonGenerate = Button(this, "ButtonGenerate", "CREATE ROUTE", {kWindowWidth - 230, 192, 132, 34});
     ButtonGenerate->setEnabled(false);
-    ButtonCancel = Button(this, "ButtonCancel", "Cancel", {546, 192, 90, 34});
+    ButtonCancel = Button(this, "ButtonCancel", "Cancel", {kWindowWidth - 94, 192, 90, 34});
     // One group in which at most one is down and all may be up.
     for (QToolButton* b : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
         connect(b, &QToolButton::toggled, this, [this, b](bool down) {
@@ -141,14 +149,14 @@ void TCRoutesDlg::BuildControls()
                 }
         });
 
-    PageControlBottom = Named(new QStackedWidget(this), "PageControlBottom", {4, 232, 632, 182});
+    PageControlBottom = Named(new QStackedWidget(this), "PageControlBottom", {4, 232, kPageWidth, 182});
     TabSheetInfo = new QWidget;
     TabSheetMore = new QWidget;
     TabSheetKey = new QWidget;
     for (QWidget* page : {TabSheetInfo, TabSheetMore, TabSheetKey}) PageControlBottom->addWidget(page);
     PageControlBottom->hide();
 
-    GroupBoxInfo = Named(new QGroupBox("Details for ", TabSheetInfo), "GroupBoxInfo", {0, 0, 632, 180});
+    GroupBoxInfo = Named(new QGroupBox("Details for ", TabSheetInfo), "GroupBoxInfo", {0, 0, kPageWidth, 180});
     int y = 22;
     auto detail = [&](const char* name, const char* caption, const char* valueName) {
         Label(GroupBoxInfo, name, caption, {8, y, 90, 24});
@@ -177,8 +185,8 @@ void TCRoutesDlg::BuildControls()
     LabelPassages = Label(TabSheetMore, "LabelPassages", "Passages Allowed", {316, 0, 300, 24});
     CheckListBoxPassages = Named(new QListWidget(TabSheetMore), "CheckListBoxPassages", {316, 26, 312, 150});
 
-    iKeyBoard1 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard1", {0, 0, 632, 180});
-    iKeyBoard2 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard2", {0, 0, 632, 180});
+    iKeyBoard1 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard1", {0, 0, kPageWidth, 180});
+    iKeyBoard2 = Named(new vcl::IKeyBoard(TabSheetKey), "iKeyBoard2", {0, 0, kPageWidth, 180});
     iKeyBoard1->SetLayout(vcl::kLayoutEnglishUk);
     iKeyBoard2->SetLayout(vcl::kLayoutNorwegian);
     iKeyBoard2->hide();

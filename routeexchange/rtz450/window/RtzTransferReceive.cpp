@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/state/RouteRecord.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/ExceptionClass.h"
 #include "platform/win/Paths.h"
 #include "routefiles/RtzManager.h"
@@ -18,6 +19,8 @@ namespace korvan::routeexchange {
 namespace {
 
 constexpr int kReceiveTicksPerSecond = 5;
+// The active route's state from which it is being drawn or edited: no received route replaces it.
+constexpr int kRouteBeingDrawn = 2;
 constexpr int kShortestInputDelaySeconds = 10;
 
 bool FileExists(const std::string& name) {
@@ -182,7 +185,7 @@ void TRTZTransferDlg::ProcessReceivedFiles() {
 void TRTZTransferDlg::sgRecvClick() {
     const int32_t index = SelectedRecvIndex();
     if (index < 0 || index >= static_cast<int32_t>(ReceivedRoutes.size()) ||
-        !FileExists(ReceivedRoutes[static_cast<size_t>(index)].FileName) || core::ActiveRoute->state >= 2) {
+        !FileExists(ReceivedRoutes[static_cast<size_t>(index)].FileName) || core::ActiveRoute->state >= kRouteBeingDrawn) {
         ButtonRecvSave->setEnabled(false);
         cbRecvActivate->setChecked(false);
         cbRecvActivate->setEnabled(false);
@@ -205,7 +208,14 @@ void TRTZTransferDlg::ButtonRecvSaveClick() {
     const int32_t index = SelectedRecvIndex();
     if (index < 0 || index >= static_cast<int32_t>(ReceivedRoutes.size())) return;
     const RouteTransferRoute entry = ReceivedRoutes[static_cast<size_t>(index)];
-    if (!FileExists(entry.FileName) || core::ActiveRoute->state > 1) return;
+    if (!FileExists(entry.FileName)) return;
+    if (core::ActiveRoute->state >= kRouteBeingDrawn) {
+        // The button was offered before the drawing or editing began.
+        sgRecvClick();
+        vcl::ShowMessageBox("A route is being drawn or edited.\nFinish it before a received route is imported.",
+                            "RTZ Import", vcl::MB_OK | vcl::MB_ICONEXCLAMATION);
+        return;
+    }
     MainWindowForRouteTransfer* window = RouteTransferConnections().window;
     if (core::ActiveRoute == &core::PrimaryRoute && (window == nullptr || !window->StopRouteMonitoring(false))) return;
     if (window == nullptr || !window->ImportRouteFile(entry.FileName)) {

@@ -32,11 +32,13 @@
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/tides/ForTideWindow.h"
 #include "tides/TTManager.h"
@@ -155,9 +157,18 @@ int WindowForChartClicks::ScreenWidth() const { return form_.ScreenW(); }
 void WindowForChartClicks::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
 bool WindowForChartClicks::AcknowledgeFromChart() { return core::HandleAcknowledgeKey(true, false, 0); }
 
-bool WindowForChartClicks::PanCursorShown() const
+bool WindowForChartClicks::PanCursorShownAt(std::optional<QPoint> pointer)
 {
+    if (pointer) {
+        form_.LastChartMouse = *pointer;
+        form_.UpdateChartCursor();
+    }
     return form_.ChartCursorShown >= loop::kCursorMoveN && form_.ChartCursorShown <= loop::kCursorMoveNW;
+}
+
+bool WindowForChartClicks::DragCursorShown() const
+{
+    return form_.ChartCursorShown == loop::kCursorDrag || form_.ChartCursorShown == loop::kCursorDeleteArea;
 }
 
 // A click on an on-screen indication with a remedy carries the remedy out and goes no further;
@@ -502,6 +513,7 @@ void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
 void WindowForChartClicks::RouteChanged()
 {
     overlayPaint_.Request();
+    if (objects::TListDlg* list = ProgramWindow<objects::TListDlg>()) list->ObjectRedrawn();
     objects::TWpDlg* table = form_.WpDlg.get();
     if (table == nullptr) return;
     const core::R_typ& route = chartmanager::clicks::WorkedRoute();
@@ -510,6 +522,11 @@ void WindowForChartClicks::RouteChanged()
     const int nextRow = clicks_->State.DrawPointIndex + 1;
     if (table->Grid->RowCount() < route.count + 2) table->Grid->SetRowCount(route.count + 2);
     table->Grid->SetRow(std::min(nextRow, table->Grid->RowCount() - 1));
+}
+
+void WindowForChartClicks::UpdateWaypointRow(int index)
+{
+    if (form_.WpDlg != nullptr) form_.WpDlg->UpdateGridRow(index);
 }
 
 // ---- Routes picked on the chart ----

@@ -56,7 +56,8 @@ public:
     int ScreenWidth() const override;
     void RegisterOperatorActivity() override;
     bool AcknowledgeFromChart() override;
-    bool PanCursorShown() const override;
+    bool PanCursorShownAt(std::optional<QPoint> pointer) override;
+    bool DragCursorShown() const override;
     bool NoticeTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     std::optional<QPoint> OwnShipScreen() const override;
     ce::GeoPoint OwnShipPosition() const override;
@@ -111,6 +112,7 @@ public:
     void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) override;
     void DeleteStoredWaypoint(int32_t number) override;
     void RouteChanged() override;
+    void UpdateWaypointRow(int index) override;
     bool RoutePickOnChart() const override;
     bool TakePickedRoute(int32_t id, bool forward) override;
     void WarnOperator(const std::string& text, const std::string& caption) override;
