@@ -156,17 +156,21 @@ std::vector<TopWindow> X11Desktop::EnumWindows() {
         }
     }
     if (data != nullptr) XFree(data);
+    // A window may close while the list is read: it is left out, and the error it raises does
+    // not end the relay.
     for (Window w : windows) {
-        std::string title = TextProperty(display_, w, "_NET_WM_NAME", XInternAtom(display_, "UTF8_STRING", False));
-        if (title.empty()) title = TextProperty(display_, w, "WM_NAME", XA_STRING);
-        XClassHint hint{};
-        std::string cls;
-        if (XGetClassHint(display_, w, &hint)) {
-            if (hint.res_class != nullptr) cls = hint.res_class;
-            XFree(hint.res_name);
-            XFree(hint.res_class);
-        }
-        list.push_back({{WindowId::Kind::Native, w}, title, cls});
+        std::string title, cls;
+        const bool read = Trapped(display_, [&] {
+            title = TextProperty(display_, w, "_NET_WM_NAME", XInternAtom(display_, "UTF8_STRING", False));
+            if (title.empty()) title = TextProperty(display_, w, "WM_NAME", XA_STRING);
+            XClassHint hint{};
+            if (XGetClassHint(display_, w, &hint)) {
+                if (hint.res_class != nullptr) cls = hint.res_class;
+                XFree(hint.res_name);
+                XFree(hint.res_class);
+            }
+        });
+        if (read) list.push_back({{WindowId::Kind::Native, w}, title, cls});
     }
     return list;
 }
@@ -200,15 +204,20 @@ void X11Desktop::KeepKeys(bool on) {
     keysKept_ = on;
     const Window root = DefaultRootWindow(display_);
     static constexpr KeySym kSyms[] = {XK_F10, XK_1, XK_3, XK_5, XK_7};
-    for (KeySym s : kSyms) {
-        const KeyCode code = XKeysymToKeycode(display_, s);
-        if (code == 0) continue;
-        if (on)
-            XGrabKey(display_, code, AnyModifier, root, False, GrabModeAsync, GrabModeAsync);
-        else
-            XUngrabKey(display_, code, AnyModifier, root);
-    }
-    XFlush(display_);
+    // Another program may hold one of these keys: the X server refuses the grab, the key also
+    // reaches the window in front, and the relay goes on.
+    const bool kept = Trapped(display_, [&] {
+        for (KeySym s : kSyms) {
+            const KeyCode code = XKeysymToKeycode(display_, s);
+            if (code == 0) continue;
+            if (on)
+                XGrabKey(display_, code, AnyModifier, root, False, GrabModeAsync, GrabModeAsync);
+            else
+                XUngrabKey(display_, code, AnyModifier, root);
+        }
+    });
+    if (!kept && on)
+        win::LogError("X11Desktop", "Another program holds a keypad key: it also reaches the navigation program");
 }
 
 void X11Desktop::PostKeypadCommand(WindowId window, std::uint32_t command) {

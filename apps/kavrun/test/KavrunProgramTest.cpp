@@ -92,15 +92,30 @@ TEST(KavrunProgram, RelaysKeysWhileTheNavigationProgramIsInFront) {
             if (e.type == KeyPress && e.xkey.window == timeZero) ++reachedTimeZero[static_cast<KeyCode>(e.xkey.keycode)];
         }
     };
-    pump(2500);  // the relay has found both windows
+    pump(1500);  // the relay's first look for the windows
     Press(d, XK_1);  // another window in front: nothing
     pump(300);
     EXPECT_TRUE(commands.empty());
 
-    SetActive(d, timeZero);
-    pump(500);
+    // Another program holds one of the keys the relay keeps: the relay goes on without it.
+    XGrabKey(d, XKeysymToKeycode(d, XK_7), AnyModifier, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+    XSync(d, False);
+    // The relay looks for both windows once a second and follows the window in front from the
+    // next change after it has found them: the change is made again, twice a second, until a
+    // key is relayed.
+    QElapsedTimer activating;
+    activating.start();
+    while (commands.empty() && activating.elapsed() < 20000) {
+        SetActive(d, timeZero);
+        Press(d, XK_1);
+        pump(500);
+    }
+    ASSERT_FALSE(commands.empty()) << "the relay never followed the navigation program in front";
+    EXPECT_EQ(kavrun.state(), QProcess::Running);
+    pump(300);
     drain();
     reachedTimeZero.clear();
+    commands.clear();
     Press(d, XK_1);
     Press(d, XK_a);
     Press(d, XK_F1, true);

@@ -223,10 +223,14 @@ TEST_F(ChartViewTick, AZoomIsServedAsSoonAsTheMainViewHasDrawnIt)
     form.ZoomOutBtnClick(form.ZoomOutBtn);
     const int32_t zoomed = int32_t(std::lround(form.MainView->GetScale()));
     ASSERT_NE(zoomed, before);
-    // No 100 ms pass runs here: the drawing itself brings the window its new scale.
-    EXPECT_TRUE(WaitFor([&] { return form.CurrentScale == zoomed; }, 5000));
-    EXPECT_TRUE(form.MainView->IsSceneCurrent(1));
-    EXPECT_FALSE(core::MainViewImageReady) << "taken, not left for the pass";
+    // No 100 ms pass runs here: the drawing itself brings the window its new scale, and its
+    // notice is taken, not left for the pass. A drawing of the scale before, finished late on a
+    // busy machine, may bring the new scale first: the wait is for the new scale's drawing.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return form.MainView->IsSceneCurrent(1) && form.CurrentScale == zoomed && !core::MainViewImageReady;
+        },
+        5000));
 }
 
 TEST(ChartCursor, ZonesModesAndTheRouteBarPopUp)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -98,6 +99,14 @@ public:
             XFree(data);
         }
         return window;
+    }
+    // The request again for the window already active: a property change that tells every
+    // client following the active window which window is in front.
+    void Reactivate(Window w)
+    {
+        XChangeProperty(d, DefaultRootWindow(d), active_, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&w), 1);
+        XFlush(d);
     }
     void Press(KeySym sym)
     {
@@ -221,7 +230,6 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
     EXPECT_TRUE(nav.WaitForLine("request /RemoteCommandService/Get;;DayDuskNightDay"));
     // The main window with its TimeZero switch ("Chart", "MFD") over the alert indicator.
     test::KeepDayAndNight(form, "companions-main-window");
-    WaitFor([] { return false; }, 2500);  // the relay has found both programs
 
     // "MFD": the secondary windows close and the navigation program's window comes in front.
     ASSERT_NE(form.RadarDlg, nullptr);
@@ -234,13 +242,24 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
         return wm.Active() == nav.xWindow;
     }));
     Keep(korvan::test::ReadXvfbScreen(frameBuffer), "companions-mfd-in-front.png");
-    WaitFor([] { return false; }, 500);  // the relay sees the window in front
-
+    // The relay looks for both programs once a second and follows the window in front from the
+    // next change of it after it has found them: until a key reaches the navigation program, the
+    // request for its window is repeated and the key pressed again, twice a second, as a pager
+    // and the officer at the keypad would.
+    const auto pressUntilSent = [&](KeySym key, const std::string& line) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000) {
+            wm.Reactivate(nav.xWindow);
+            wm.Press(key);
+            if (nav.WaitForLine(line, nullptr, 500)) return true;
+        }
+        return false;
+    };
     // The keypad's Page Down and Home: range in and centre on, through the relay and the link.
-    wm.Press(XK_Next);
-    EXPECT_TRUE(nav.WaitForLine("command RadarRangeIn;RadarRangeIn"));
-    wm.Press(XK_Home);
-    EXPECT_TRUE(nav.WaitForLine("command SELECT_CENTER_ON;CenterOn"));
+    EXPECT_TRUE(pressUntilSent(XK_Next, "command RadarRangeIn;RadarRangeIn"))
+        << kavrun.readAllStandardError().toStdString();
+    EXPECT_TRUE(pressUntilSent(XK_Home, "command SELECT_CENTER_ON;CenterOn"));
 
     // In front mode a click on the chart goes no further (it brings the navigation program up
     // again); "Chart" is a pass-through control: its click gives the chart program's view back,
