@@ -192,7 +192,7 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
     if (edits) {
         TFormMUModifiedBy* dialog = FormMUModifiedBy();
         if (dialog == nullptr) return false;
-        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect());
+        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect(), form_);
         if (!who) return false;
         SetAttribute(edited_.attributes, ce::kAttrUpdateInformation, win::Variant(who->updateInfo.empty() ? std::string("<none>") : who->updateInfo));
         SetAttribute(edited_.attributes, ce::kAttrUpdateUserCode, win::Variant(who->respondentName));

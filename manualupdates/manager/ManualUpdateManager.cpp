@@ -242,7 +242,7 @@ void ManualUpdateManager::ShowMessage(const std::string& text)
     }
     const bool wasEnabled = form_->HistoryEnabled();
     form_->EnableHistory(false);
-    panel->Ask(text, MessageButtonSet::Ok, form_->PageAreaRect());
+    panel->Ask(text, MessageButtonSet::Ok, form_->PageAreaRect(), form_);
     form_->EnableHistory(wasEnabled);
 }
 
@@ -252,7 +252,7 @@ bool ManualUpdateManager::AskYesNo(const std::string& text)
     if (panel == nullptr || form_ == nullptr) return vcl::ShowMessageBox(text, kCaption, vcl::MB_YESNO | vcl::MB_ICONQUESTION) == vcl::IDYES;
     const bool wasEnabled = form_->HistoryEnabled();
     form_->EnableHistory(false);
-    const int answer = panel->Ask(text, MessageButtonSet::YesNo, form_->PageAreaRect());
+    const int answer = panel->Ask(text, MessageButtonSet::YesNo, form_->PageAreaRect(), form_);
     form_->EnableHistory(wasEnabled);
     return answer == kMessageYes;
 }

@@ -134,7 +134,7 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
         // The respondent and the update information go with the update.
         TFormMUModifiedBy* dialog = FormMUModifiedBy();
         if (dialog == nullptr) return false;
-        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect());
+        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect(), form_);
         if (!who) return false;
         attributes.codes = {ce::kAttrUpdateInformation, ce::kAttrUpdateUserCode};
         attributes.values = {win::Variant(who->updateInfo.empty() ? std::string("<none>") : who->updateInfo),

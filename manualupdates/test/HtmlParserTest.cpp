@@ -173,7 +173,10 @@ TEST_F(HtmlParserTest, ChoosesTheEntryWhoseKeysTheObjectMatches)
     const CAttributeEntry* colour = FindAttribute(made.attributes, dictionary->attributeByAcronym("COLOUR")->code);
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->value, Variant(std::vector<int32_t>{2}));  // a list attribute
-    EXPECT_NE(FindAttribute(made.attributes, dictionary->attributeByAcronym("CATLAM")->code), nullptr);
+    // '1,2,3,4#0': a key attribute that may stay empty is added without a value, not as 0.
+    const CAttributeEntry* category = FindAttribute(made.attributes, dictionary->attributeByAcronym("CATLAM")->code);
+    ASSERT_NE(category, nullptr);
+    EXPECT_TRUE(category->value.IsEmpty());
     EXPECT_EQ(FindAttribute(made.attributes, dictionary->attributeByAcronym("VALSOU")->code), nullptr);
     ASSERT_TRUE(parser.SetEmptyAttributes("Lateral buoy", "", &made, dictionary.get()));
     EXPECT_EQ(made.attributes.Count(), 3u);

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
@@ -120,6 +121,10 @@ protected:
     void AnswerRespondent(const char* name)
     {
         runner.Answer([this, name](QDialog&) {
+            // Over the form, kept in front with it, whichever window had the focus last.
+            const QWidget& mu = Form();
+            EXPECT_TRUE(respondent.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_TRUE(respondent.windowHandle() && respondent.windowHandle()->transientParent() == mu.windowHandle());
             respondent.m_list->setEditText(name);
             respondent.m_ok->click();
             return respondent.result();
@@ -203,6 +208,8 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     manualupdates::TFormMUMessage panel;
     runner.Answer([&](QDialog&) {
         EXPECT_EQ(panel.geometry(), mu.PageAreaRect());
+        EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(panel.windowHandle() && panel.windowHandle()->transientParent() == mu.windowHandle());
         EXPECT_FALSE(mu.HistoryEnabled());
         EXPECT_TRUE(panel.LabelMessage->text().startsWith("There is no selected object!"));
         test::ReviewDayAndNight(panel, "manual-update-message");
@@ -218,7 +225,9 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     test::ReviewDayAndNight(respondent, "manual-update-modified-by");
     respondent.hide();
 
-    mu.hide();
+    // Escape closes it, as the other windows of the set-up list.
+    QTest::keyClick(&mu, Qt::Key_Escape);
+    EXPECT_FALSE(mu.isVisible());
     EXPECT_TRUE(form->cklDataSet->isEnabled());
 }
 
@@ -435,6 +444,20 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
         return value;
     };
     EXPECT_EQ(soundingOf(added), win::Variant(4.5));
+    // What was left "not defined" the obstruction has not: S-57 enumerations have no 0.
+    {
+        std::shared_ptr<ce::ChartObject> object;
+        ASSERT_EQ(database->findObject(added, object), win::S_OK);
+        for (const int32_t code : object->attributeCodes()) {
+            win::Variant value;
+            object->attribute(code, value);
+            const ce::AttributeInfo* a = dictionary->attribute(code);
+            if (a == nullptr || (a->type != 'E' && a->type != 'L')) continue;
+            EXPECT_NE(value, win::Variant(int32_t(0))) << a->acronym;
+            EXPECT_NE(value, win::Variant(std::vector<int32_t>{0})) << a->acronym;
+            EXPECT_EQ(a->acronym, std::string("CATOBS")) << "only the category was chosen";
+        }
+    }
     QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->childCount(), 1);
