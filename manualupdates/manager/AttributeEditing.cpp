@@ -231,9 +231,13 @@ void ManualUpdateManager::StoreAttributeValue()
             return;
         }
         const bool periodic = IsPeriodicDateAttribute(a->acronym);
-        const double date = periodic ? chartsupport::MakeAttributeDate(*day, 1, form_->CheckMUAttrMonthWild->isChecked(),
-                                                                         form_->CheckMUAttrDayWild->isChecked(), 1, 1)
-                                     : chartsupport::MakeAttributeDate(*day, 0, 0, 0, 1, 1);
+        const bool monthIgnored = form_->CheckMUAttrMonthWild->isChecked(), dayIgnored = form_->CheckMUAttrDayWild->isChecked();
+        // A period given with its year keeps it unless a part of the date is left out: the
+        // editor has no year box to take it away.
+        const std::optional<double> before = AttributeDateOf(entry->value, periodic);
+        const bool everyYear = periodic && (monthIgnored || dayIgnored || !before || MarksEveryYear(*before));
+        const double date = everyYear ? chartsupport::MakeAttributeDate(*day, 1, monthIgnored, dayIgnored, 1, 1)
+                                      : chartsupport::MakeAttributeDate(*day, 0, 0, 0, 1, 1);
         // A stored text that says the same date stays as it is.
         if (entry->value.Get<std::string>() != nullptr && AttributeDateOf(entry->value, periodic) == date) return;
         entry->value = win::Variant(win::OleDate{date});
