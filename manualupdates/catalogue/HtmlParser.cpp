@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <system_error>
 
 namespace korvan::manualupdates {
 
@@ -101,6 +102,9 @@ void cHtmlParser::Reset()
 bool cHtmlParser::LoadFile(const std::filesystem::path& path)
 {
     Reset();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     try {
@@ -111,7 +115,7 @@ bool cHtmlParser::LoadFile(const std::filesystem::path& path)
                 if (line.empty()) break;
             }
         }
-        return !in.bad();
+        return !in.bad() && root_ != nullptr;
     } catch (const std::exception&) {
         return false;  // what was read stays
     }

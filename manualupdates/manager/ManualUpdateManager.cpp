@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -63,11 +65,15 @@ ManualUpdateManager::~ManualUpdateManager()
 bool ManualUpdateManager::LoadCatalogue()
 {
     if (!catalogue_) return false;
-    if (catalogue_->LoadFile(win::ProgramFolder() / kCatalogueFile)) return true;
+    const std::filesystem::path ownFile = win::ProgramFolder() / kCatalogueFile;
+    if (catalogue_->LoadFile(ownFile)) return true;
     // The chart engine's installation folder (KeyPath ends in its separator).
     const std::filesystem::path engineFile = win::ResolveNoCase(EngineKeyPath(), kEngineCatalogueFile);
     if (catalogue_->LoadFile(engineFile)) return true;
-    ShowMessage("Error: Couldn't read " + engineFile.string());
+    // The file named is the one that was there to read, when only the program's was.
+    std::error_code ec;
+    const bool onlyOwn = std::filesystem::exists(ownFile, ec) && !std::filesystem::exists(engineFile, ec);
+    ShowMessage("Error: Couldn't read " + (onlyOwn ? ownFile : engineFile).string());
     return false;
 }
 

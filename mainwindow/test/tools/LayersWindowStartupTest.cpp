@@ -109,7 +109,9 @@ protected:
         }
         for (const QToolButton* a : shown)
             for (const QToolButton* b : shown)
-                if (a != b) EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+                if (a != b) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+                }
     }
 };
 

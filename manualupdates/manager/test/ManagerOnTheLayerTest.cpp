@@ -5,8 +5,10 @@
 
 #include <algorithm>
 
+#include "manualupdates/catalogue/HtmlParser.h"
 #include "manualupdates/manager/test/ManagerOnTheLayer.h"
 #include "outside/sqlite/Connection.h"
+#include "outside/sqlite/Transaction.h"
 
 namespace korvan::manualupdates {
 namespace {
@@ -63,6 +65,65 @@ TEST_F(ManagerOnTheLayer, HideShowDeleteAndRejectOnPointLineAndArea)
     charts.db = ce::Database::open(folder, false);
     AttachLayer();
     EXPECT_EQ(HistoryOf(objects[0].id), before);
+}
+
+// A chart import keeps the database busy while the officer saves: nothing is written, the form
+// says why and keeps the edit; saved again after the import, the change is written once.
+TEST_F(ManagerOnTheLayer, ACommitDuringAnImportIsRefusedWithAWordAndSavedAgainLater)
+{
+    const GeoId id = objects[0].id;
+    Pick(id);
+    form.BtnMUAttributesEdit->click();
+    SelectAttribute("OBJNAM");
+    form.EditMUAttrValue->setText("Outer");
+    QString said;
+    {
+        korvan::sql::Connection importer(folder / ce::Database::kFileName, {.create = false});
+        korvan::sql::Transaction import(importer, korvan::sql::Transaction::Begin::Immediate);
+        importer.Exec("INSERT INTO meta(key, value) VALUES('import', 'running')");
+        AnswerRespondent("Hansen");
+        AnswerMessage(&said);
+        form.BtnMUAttrSave->click();  // waits for the store's time, then gives up
+        import.Commit();
+    }
+    EXPECT_EQ(said, kDatabaseBusy);
+    EXPECT_EQ(form.CurrentPage(), MUPage::Attributes) << "the edit stays open";
+    EXPECT_TRUE(AttributeOf(id, "OBJNAM").IsEmpty());
+    EXPECT_EQ(form.TreeUpdateHistory->topLevelItemCount(), 0);
+
+    AnswerRespondent("Hansen");
+    form.BtnMUAttrSave->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(AttributeOf(id, "OBJNAM"), win::Variant(std::string("Outer")));
+    EXPECT_EQ(HistoryOf(id).size(), 1) << "written once";
+}
+
+// An object of the chart whose geometry bytes are garbled: opened for its metrics or its
+// attributes, or deleted, the form says that it cannot, and nothing is written.
+TEST_F(ManagerOnTheLayer, AnObjectWithGarbledMetricsIsRefusedWithAWord)
+{
+    ObjectRecord garbled = objects[1];
+    garbled.id = ce::makeObjectId(550, 9, 1, kCell);
+    garbled.metrics[8] = 0xFF;  // an edge count far beyond the bytes
+    garbled.metrics[11] = 0x7F;
+    ASSERT_EQ(charts.db->addObjects(std::vector<ObjectRecord>{garbled}), win::S_OK);
+    struct Case {
+        QPushButton* button;
+        bool asked;  // a question first
+    } const cases[] = {{form.BtnMUMetricsEdit, false}, {form.BtnMUAttributesEdit, false}, {form.BtnMUDeleteObject, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        Pick(garbled.id);
+        ASSERT_TRUE(c.button->isEnabled());
+        if (c.asked) runner.Answer(kMessageYes);
+        QString said;
+        AnswerMessage(&said);
+        c.button->click();
+        EXPECT_EQ(form.CurrentPage(), MUPage::Initial);
+        EXPECT_FALSE(said.isEmpty());
+    }
+    EXPECT_EQ(form.TreeUpdateHistory->topLevelItemCount(), 0);
+    EXPECT_TRUE(Shown(garbled.id));
 }
 
 TEST_F(ManagerOnTheLayer, ACancelledRespondentWritesNothing)
@@ -394,6 +455,22 @@ TEST_F(ManagerOnTheLayer, OnlyClassesTheCatalogueNamesAreEditable)
     EXPECT_TRUE(said.endsWith("ManUpdate.htm")) << said.toStdString();
     Pick(objects[0].id);
     EXPECT_FALSE(form.BtnMUAttributesEdit->isEnabled());
+
+    // A file that is no catalogue, or one far larger than a catalogue is, is not read: the form
+    // names it.
+    const std::string own = (home / "ManUpdate.htm").string();
+    std::string huge = kTestCatalogue;
+    huge.insert(huge.find("</body>"), std::string(cHtmlParser::kMaxFileBytes, ' '));
+    for (const std::string& text : {std::string("\x7F" "ELF garbage without a tag\n"), huge}) {
+        WriteTestCatalogue(home, text);
+        said.clear();
+        AnswerMessage(&said);
+        form.hide();
+        form.show();
+        EXPECT_EQ(said, QString::fromStdString("Error: Couldn't read " + own)) << text.size();
+        Pick(objects[0].id);
+        EXPECT_FALSE(form.BtnMUAttributesEdit->isEnabled());
+    }
 }
 
 

@@ -310,7 +310,9 @@ HRESULT ManualUpdateLayer::finish(const GeoId& dataSetKey)
         ManualUpdateTables(*db_).write(found->second.updates, found->second.relations);
         return S_OK;
     });
-    if (hr != E_ACCESSDENIED) waiting_.erase(found);  // a locked database: they wait for the next finish
+    // Written or not, they are done with: a refused finish leaves nothing of them behind, so
+    // that the caller's next try is not written twice.
+    waiting_.erase(found);
     return hr;
 }
 
