@@ -21,6 +21,7 @@
 #include "chartview/MapView.h"
 #include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/chartdatabases/AioNoticePixels.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
@@ -78,16 +79,7 @@ protected:
     // The pixels of the notice's area near the colour in the picture shown.
     int PixelsNear(size_t notice, QColor colour)
     {
-        const QImage picture = form->MainView->ShownImage();
-        const auto& n = kAioNotices[notice];
-        const QPoint a = PixelOf(n.west, n.north), b = PixelOf(n.east, n.south);
-        int near = 0;
-        for (int y = std::max(a.y(), 0); y <= std::min(b.y(), picture.height() - 1); ++y)
-            for (int x = std::max(a.x(), 0); x <= std::min(b.x(), picture.width() - 1); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                near += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 24;
-            }
-        return near;
+        return test::AioNoticePixelsNear(*form->MainView, form->MainView->ShownImage(), kAioNotices[notice], colour);
     }
     bool AioOffered()
     {
