@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -20,6 +21,8 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "mainwindow/links/aio/ForAioInspector.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
+#include "navtools/layers/TSupplementaryDlg.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/chartdatabases/AioNoticePixels.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -126,6 +129,30 @@ TEST_F(AioOnTheChartStartupTest, TheNoticesOverTheAvcsCellAreDrawnAtSailingScale
     for (int click = 0; click < 2 && !inspector.isVisible(); ++click) form->MapBoxClick(form->MapBox, 0, inside.x(), inside.y());
     ASSERT_TRUE(inspector.isVisible());
     EXPECT_EQ(inspector.FeatureGrid->Cells(0, inspector.FeatureGrid->Row()), n.name);
+}
+
+// The toolkit configured but no AIO database installed: the Layers window's AIO line is greyed
+// and shows no tick, although the stored choice is on: nothing of the overlay is drawn.
+TEST_F(AioOnTheChartStartupTest, WithoutAioDataTheGreyedAioLineIsUnticked)
+{
+    const std::filesystem::path folder = home().path();
+    sdk::WriteToolkitConfiguration(folder);
+    home().write("Supplementary.ini", "[(S63-GB)]\n80=1\n");
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no shared data";
+    ASSERT_GE(viewinggroups::AioSdkVersion, 1);
+    EXPECT_FALSE(form->MainView->aioAttached());
+    SupplementaryWindow* layers = SupplementaryWindowOf(*form);
+    ASSERT_NE(layers, nullptr);
+    layers->btnSupData->click();
+    navtools::TSupplementaryDlg& dlg = *layers->Dialog();
+    ASSERT_TRUE(dlg.isVisible());
+    QListWidgetItem* aio = nullptr;
+    for (int i = 0; i < dlg.cklSuppData->count(); ++i)
+        if (dlg.cklSuppData->item(i)->data(Qt::UserRole).toInt() == kLayerAio) aio = dlg.cklSuppData->item(i);
+    ASSERT_NE(aio, nullptr);
+    EXPECT_FALSE(aio->flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(aio->checkState(), Qt::Unchecked);
+    layers->btnSupData->click();
 }
 
 }  // namespace
