@@ -24,11 +24,13 @@ NavtorAIOWorkspaceProvider::FileIdentity IdentityOf(const struct stat& status)
             static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
 }
 
-// A file that is not there has the empty identity.
-NavtorAIOWorkspaceProvider::FileIdentity IdentityOf(const std::string& path)
+// A file that is not there, or (`emptyIsAbsent`) is empty, has the empty identity: the store's
+// log that the first reader makes is no write of the store.
+NavtorAIOWorkspaceProvider::FileIdentity IdentityOf(const std::string& path, bool emptyIsAbsent = false)
 {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? IdentityOf(status) : NavtorAIOWorkspaceProvider::FileIdentity{};
+    if (::stat(path.c_str(), &status) != 0 || (emptyIsAbsent && status.st_size == 0)) return {};
+    return IdentityOf(status);
 }
 
 }  // namespace
@@ -177,7 +179,7 @@ SDKResult NavtorAIOWorkspaceProvider::OpenWorkspace(const bool* honourStatus, SD
         std::fclose(file);
         const std::string folderPath = sorna::WideToNarrow(folder);
         const CatalogIdentity identity{IdentityOf(status), IdentityOf(folderPath + ce::Database::kFileName),
-                                       IdentityOf(folderPath + ce::Database::kFileName + "-wal")};
+                                       IdentityOf(folderPath + ce::Database::kFileName + "-wal", true)};
         if (workspace_ && identity == opened_) {
             out = workspace_;
             return SDK_OK;
