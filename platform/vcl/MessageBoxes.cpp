@@ -1,6 +1,8 @@
 #include "platform/vcl/MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,6 +14,10 @@
 namespace korvan::vcl {
 
 namespace {
+
+// Pixels of a box's frame beside its caption: the window manager's icon and close button, and
+// its margins.
+constexpr int kCaptionFrameSpace = 110;
 
 struct ButtonSet {
     uint32_t type;
@@ -127,6 +133,16 @@ int QtMessageBoxes::Show(const std::string& text, const std::string& caption, ui
         box.installEventFilter(new EscapeAndCloseRefused(&box));
     }
     if (flags & MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // A short text makes a narrow box, whose frame would cut its caption: the box is as wide as
+    // its caption needs beside the frame's icon and buttons (the frame's font is the window
+    // manager's; the box's bold one stands in for it).
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()); grid != nullptr && !caption.empty()) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int wide = QFontMetrics(titleFont).horizontalAdvance(QString::fromStdString(caption)) + kCaptionFrameSpace;
+        grid->addItem(new QSpacerItem(wide, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     const int result = ResultOf(box.standardButton(box.clickedButton()));

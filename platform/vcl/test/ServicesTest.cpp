@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -89,6 +91,24 @@ TEST(MessageBoxes, ProductionBoxShowsCaptionAndReturnsPressedButton) {
     EXPECT_EQ(title, "Route editor");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_EQ(buttonCount, 2);
+}
+
+// A box of a short text is as wide as its caption needs beside the frame's buttons: the frame
+// does not cut the caption.
+TEST(MessageBoxes, AShortTextLeavesRoomForTheCaption) {
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBoxes boxes;
+    const std::string caption = "Sorna Chart Loader, a caption longer than the text";
+    boxes.Show("Runs.", caption, MB_OK);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption)) + 100);
 }
 
 // Escape on the production box answers a yes/no question with No, whichever button is the
