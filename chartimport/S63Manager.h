@@ -242,6 +242,9 @@ public:
     // no signature file among them, and with `aio` an overlay cell seen, without it a cell and
     // no overlay cell (or a CATALOG.031 in the folder or its ENC_ROOT).
     static bool HasCellFiles(const std::string& folder, bool aio);
+    // An exchange set's serial file (SERIAL.ENC or SERIAL.AIO, in the folder or its ENC_ROOT)
+    // without its catalogue CATALOG.031: a set that cannot be read.
+    static bool IsSetWithoutCatalogue(const std::string& folder);
     // The first archive of the folder unpacked into S63SYS\TEMP (emptied first): 0 with
     // `unpackFolder` set; kUnspecifiedError without a folder or an archive; the negative result
     // of emptying or unpacking; kExceptionOccurred.

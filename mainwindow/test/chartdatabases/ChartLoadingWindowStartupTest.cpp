@@ -391,6 +391,25 @@ TEST_F(ChartLoadingWindowStartupTest, AFolderWithoutChartsShowsTheNoSourcePage)
     Keep("ChartLoadingCertificatesSlot");
 }
 
+// A set whose catalogue is missing and whose cell was cut short: the page says why it cannot be
+// read, not only that nothing valid was found.
+TEST_F(ChartLoadingWindowStartupTest, ASetWithoutItsCatalogueAndACutCellSaysWhy)
+{
+    const std::filesystem::path medium = WriteSignedMedium();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(medium)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "CATALOG.031") std::filesystem::remove(entry.path());
+        if (name.ends_with(".000")) std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) / 2);
+    }
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartNoSource);
+    EXPECT_EQ(window.ChartNoSource->LabelNoSource->text(), "No valid chart data found in selected location\n"
+                                                          "The exchange set's catalogue CATALOG.031 is missing: its cells cannot be read.");
+    Keep("ChartLoadingNoCatalogue");
+}
+
 TEST_F(ChartLoadingWindowStartupTest, AStartupMessageIsShownOnceWithTheCertificatesFirst)
 {
     // No scheme administrator's certificate, and another marked as loaded whose file is gone.
