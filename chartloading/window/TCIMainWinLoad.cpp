@@ -33,6 +33,9 @@ namespace {
 
 constexpr const char* kCaption = "KORVAN Chart Loading";
 constexpr int32_t kLowConfidence = 4;  // authenticity scores below it ask before a load
+constexpr const char* kOfferAdministratorOfTheSet =
+    "The exchange set carries the certificate of its scheme administrator (IHO.CRT).\n"
+    "Do you want to open the Certificates page to check it and trust it?";
 
 bool Ask(const std::string& question)
 {
@@ -93,8 +96,18 @@ void TCIMainWin::ButtonLoadChartsS63Click()
                 AIOLoadPending = true;
             }
             if (!set.signedByIho && !set.signedByTrustedCert && !set.signedByIncludedCert) {
-                vcl::ShowMessageBox(chartimport::GetS63ResultText(chartimport::kSaCertificateNotAvailable), kCaption,
-                                    vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
+                // With a scheme administrator trusted, the set comes from another one (or the
+                // administrator has a new key): SSE 06; without one, SSE 05.
+                const bool administratorTrusted = std::any_of(manager->certificates.begin(), manager->certificates.end(),
+                                                              [](const chartimport::S63_PublicKey& k) {
+                                                                  return k.Name == "IHO" && k.Valid && k.Trusted;
+                                                              });
+                vcl::ShowMessageBox(chartimport::GetS63ResultText(administratorTrusted ? chartimport::kSaCertificateInvalid
+                                                                                        : chartimport::kSaCertificateNotAvailable),
+                                    kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
+                // A set that carries its administrator's certificate: the certificate page adds
+                // and trusts it, once the officer has checked it.
+                if (!set.ihoCertPath.empty() && Ask(kOfferAdministratorOfTheSet)) PageControlMainSub->setCurrentWidget(TabCertificates);
                 return;
             }
             if (!set.isNavtorMedium && !set.isNautiskMedium && set.trustScore < kLowConfidence &&

@@ -48,6 +48,7 @@
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
+#include "chartimport/ImportResults.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
 #include "tools/s63gen/MediaListing.h"
@@ -357,6 +358,32 @@ TEST_F(ChartLoadingWindowStartupTest, AWeaklyAuthenticatedMediumAsksBeforeItLoad
     EXPECT_TRUE(lowConfidence || refused) << asked.text;
     EXPECT_FALSE(chartimport::ChartLoadingBusy) << "nothing started";
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
+}
+
+// A set of another scheme administrator's while one is trusted: the refusal says that the
+// administrator's certificate does not verify it (SSE 06), and the set's own administrator
+// certificate is offered on the Certificates page.
+TEST_F(ChartLoadingWindowStartupTest, ASetOfAnotherAdministratorIsRefusedWithSse06AndItsCertificateOffered)
+{
+    test::InstallTrustedAdministrator(home().path(), Authority());
+    const s63gen::TestAuthority other = s63gen::WriteTestAuthority(home().path() / "other-authority");
+    s63gen::ExchangeSetPlan plan = s63gen::SignedSetPlan(home().path() / "other-medium", s57gen::writeTestCells(home().path() / "other-cells"), other);
+    plan.keySigner = &other.administrator;
+    plan.ihoCertificate = other.administratorCertificate;
+    s63gen::WriteExchangeSet(plan);
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(plan.folder.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
+    boxes.Clear();
+    boxes.Answer(vcl::IDOK);
+    boxes.Answer(vcl::IDYES);
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text, chartimport::GetS63ResultText(chartimport::kSaCertificateInvalid));
+    EXPECT_TRUE(boxes.Calls()[1].text.find("IHO.CRT") != std::string::npos) << boxes.Calls()[1].text;
+    EXPECT_FALSE(chartimport::ChartLoadingBusy) << "nothing started";
+    EXPECT_EQ(window.PageControlMainSub->currentWidget(), window.TabCertificates);
 }
 
 TEST_F(ChartLoadingWindowStartupTest, CtrlSRevealsTheFullVerificationBoxes)
