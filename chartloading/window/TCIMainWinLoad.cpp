@@ -24,6 +24,7 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
+#include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 
@@ -203,6 +204,7 @@ void TCIMainWin::ShowJobStarted()
     LabelETA->clear();
     ButtonProcessingStop->setText("ABORT");
     ButtonProcessingStop->setEnabled(true);
+    LedSpiralProcessing->show();
     TimerProgress->start();
 }
 
@@ -230,6 +232,8 @@ void TCIMainWin::ReleaseLoaderLock()
 void TCIMainWin::ShowLoadFinished(bool stopRequested)
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();  // nothing turns it any more
+    if (stopRequested) AlternativeFolder.clear();  // no second load after an abort
     LabelProcessing->setText("Finished");
     LabelETA->setText("Loading finished at " + QTime::currentTime().toString("hh:mm"));
     ProgressBarLoad->setValue(ProgressBarLoad->maximum());
@@ -244,7 +248,9 @@ void TCIMainWin::ShowLoadFinished(bool stopRequested)
 void TCIMainWin::ShowFinalizeFinished()
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();
     LabelProcessing->setText("Finished");
+    ProgressBarLoad->setValue(ProgressBarLoad->maximum());
     LabelETA->setText("Finalizing finished at " + QTime::currentTime().toString("hh:mm"));
     ButtonProcessingStop->setText("Return");
     ButtonProcessingStop->setEnabled(true);
@@ -255,6 +261,7 @@ void TCIMainWin::ShowFinalizeFinished()
 void TCIMainWin::ShowDeleteFinished()
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();
     LabelProcessing->setText("Cell deleted");
     ButtonProcessingStop->setText("Return");
     ButtonProcessingStop->setEnabled(true);

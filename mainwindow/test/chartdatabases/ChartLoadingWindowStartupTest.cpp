@@ -124,6 +124,7 @@ protected:
         QObject::disconnect(noted);
         EXPECT_TRUE(processingShown);
         EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
+        EXPECT_FALSE(window.LedSpiralProcessing->isVisible()) << "the finished job's spinner goes";
     }
 
     // The chart loading window, by day and at night.
