@@ -78,6 +78,7 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
     BindEvents();
     qApp->installEventFilter(this);
     LogFileName = TodaysLogFileName();
+    ApplySizeRules();
     resize(kWidth, kSourceHeight);
     hide();
 }
@@ -388,9 +389,17 @@ void TCIMainWin::SetWindowSize(int, int height)
     // The window is always kWidth wide; it is docked again at its new height.
     Positioning = true;
     MinHeight = height;
+    ApplySizeRules();
     resize(kWidth, std::max(height, FixedHeight));
     if (links_.mainWindow && isVisible()) Dock();
     Positioning = false;
+}
+
+void TCIMainWin::ApplySizeRules()
+{
+    const int least = FixedHeight > 0 ? FixedHeight : MinHeight;
+    setMinimumSize(kWidth, least);
+    setMaximumSize(kWidth, FixedHeight > 0 ? FixedHeight : QWIDGETSIZE_MAX);
 }
 
 void TCIMainWin::Dock()

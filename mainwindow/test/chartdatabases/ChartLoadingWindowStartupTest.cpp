@@ -158,6 +158,14 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
     ExpectDocked(window);
+    // Held at its size on the Load Charts tab: its frame offers no resize handle; the logs may
+    // make it taller.
+    EXPECT_EQ(window.minimumSize(), QSize(1015, 399));
+    EXPECT_EQ(window.maximumSize(), QSize(1015, 399));
+    window.PageControlMainSub->setCurrentWidget(window.TabLogs);
+    EXPECT_EQ(window.maximumWidth(), 1015);
+    EXPECT_GT(window.maximumHeight(), 399);
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
     ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
     EXPECT_EQ(window.ChartS63->LabelNumCells->text(), "2 base cells,   1 updates");
