@@ -69,7 +69,12 @@ bool TCIMainWin::PassesLoaderLockGateFor(const std::string& source)
 bool TCIMainWin::StartLoad(const std::string& target, const std::string& copyFolder)
 {
     ReleaseChartDatabase(target);
-    if (engines_.jobs && engines_.jobs->StartLoad(LogFileName, copyFolder)) return true;
+    if (engines_.jobs && engines_.jobs->StartLoad(LogFileName, copyFolder)) {
+        // The processing page comes with the click: the job's own first step, on a thread of the
+        // lowest priority, may come late on a busy machine.
+        ShowJobStarted();
+        return true;
+    }
     ReattachChartDatabase();
     return false;
 }

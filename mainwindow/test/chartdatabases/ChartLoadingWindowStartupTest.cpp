@@ -116,6 +116,7 @@ protected:
             processingShown |= window.PageControlMain->currentWidget() == window.TabProcessing;
         });
         load->click();
+        EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing) << "the processing page comes with the click";
         EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
         // The window learns of the job's end on its own thread, in a step that also reattaches the
         // chart database: on a busy machine that may take seconds.
