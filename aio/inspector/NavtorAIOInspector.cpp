@@ -499,8 +499,7 @@ void TNavtorAIOInspector::EditFindKeyDown(int key)
     if (text.isEmpty()) return;
     double lon = 0, lat = 0;
     std::vector<std::string> cells;
-    const QByteArray narrow = text.toLatin1();
-    if (!mPanel->FindNotice(narrow.toStdString(), CheckBoxT->isChecked(), CheckBoxP->isChecked(), CheckBoxEP->isChecked(), lon, lat, cells))
+    if (!mPanel->FindNotice(text.toStdString(), CheckBoxT->isChecked(), CheckBoxP->isChecked(), CheckBoxEP->isChecked(), lon, lat, cells))
         return ClearFeatures();
     const ce::GeoPoint centre{ce::geo::deg2nrm(lon), ce::geo::deg2nrm(lat)};
     const uint32_t scale = view->FindAioFeatures(centre, cells);
