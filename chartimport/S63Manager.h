@@ -58,7 +58,8 @@ struct S63CellState {
 class S63Manager {
 public:
     // `programFolder`: the folder whose S63SYS folder holds the files. `fonts` makes the folder
-    // control's fonts; without one the three slots stay empty.
+    // control's fonts; without one they are fonts of their descriptions alone, which the
+    // control makes itself.
     explicit S63Manager(std::filesystem::path programFolder, const ListFontMaker* fonts = nullptr);
     // Fonts released; the import records go with the manager.
     ~S63Manager();
@@ -250,6 +251,9 @@ public:
     // of emptying or unpacking; kExceptionOccurred.
     int32_t UnpackChartWorldArchives(const std::string& folder, std::string& unpackFolder) const;
     int32_t ClearChartWorldTemp(const std::string& folder) const;
+    // Hands the three list fonts to the folder control, the third first: 1 when it took them,
+    // 0 without a control or when it refused them.
+    int32_t ConfigureDirectoryControl(DirectoryControlAppearance* control) const;
 
     // ---- Work catalogue ----
     // "CATALOG.031" of the work folder for `cells` and the support files to copy with them:

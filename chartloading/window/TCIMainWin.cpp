@@ -27,6 +27,7 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TFormReadme.h"
 #include "core/settings/IniGlobals.h"
+#include "chartloading/window/DirectoryFonts.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Paths.h"
@@ -259,6 +260,7 @@ void TCIMainWin::BindEvents()
         if (tab == TabLoadCharts) {
             FixedHeight = kSourceHeight;
             SetWindowSize(kWidth, kSourceHeight);
+            DressFolderList();
             if (!SourceFolder.empty()) DirListCDChange();
         } else if (tab == TabLogs) {
             TabLogsShow();
@@ -354,6 +356,7 @@ void TCIMainWin::FormShow()
             if (PageControlMainSub->currentWidget() == TabLoadCharts) {
                 FixedHeight = kSourceHeight;
                 SetWindowSize(kWidth, kSourceHeight);
+                DressFolderList();
                 DetectChartSource();
             } else {
                 PageControlMainSub->setCurrentWidget(TabLoadCharts);
@@ -393,6 +396,13 @@ void TCIMainWin::SetWindowSize(int, int height)
     resize(kWidth, std::max(height, FixedHeight));
     if (links_.mainWindow && isVisible()) Dock();
     Positioning = false;
+}
+
+void TCIMainWin::DressFolderList()
+{
+    if (engines_.manager == nullptr) return;
+    DirectoryFonts appearance(*DirListCD);
+    engines_.manager->ConfigureDirectoryControl(&appearance);
 }
 
 void TCIMainWin::ApplySizeRules()

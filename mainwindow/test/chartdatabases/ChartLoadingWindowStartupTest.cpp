@@ -167,6 +167,9 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_EQ(window.maximumWidth(), 1015);
     EXPECT_GT(window.maximumHeight(), 399);
     window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+    // The folder list in the import manager's text font.
+    EXPECT_EQ(window.DirListCD->font().family(), "Arial Narrow");
+    EXPECT_EQ(window.DirListCD->font().pointSize(), 12);
     ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
     EXPECT_EQ(window.ChartS63->LabelNumCells->text(), "2 base cells,   1 updates");
