@@ -395,7 +395,7 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
     const auto type = [&](int column, const QString& text) { mu.GridMUMetrics->item(0, column)->setText(text); };
     type(1, " 95" + deg + " 00.000' N");
     EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{});
-    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), QString()) << "a vertex not yet given shows no position";
     EXPECT_FALSE(mu.BtnMUMetricsSave->isEnabled());
     type(1, " 38" + deg + " 54.600' N");
     type(2, " 76" + deg + " 24.600' W");
@@ -845,7 +845,7 @@ TEST_F(ManualUpdateStartupTest, TheMetricsCellsAreTypedThroughTheirEditMasks)
     typeInto(lat, 1, "95");
     QTest::keyClick(lat, Qt::Key_Return);
     EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{}) << "95 degrees are refused";
-    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), QString()) << "a vertex not yet given shows no position";
     lat = MetricsCellEditor(mu);  // Enter went on to the longitude
     ASSERT_NE(lat, nullptr);
     EXPECT_EQ(lat->inputMask(), manualupdates::CoordinateEditMask(2));
