@@ -165,6 +165,7 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
         if (!workspace || !context || !target || !targetFactory || !pathFactory || !canvas) return result;
         const ce::DrawContext& ctx = canvas->context;
         if (!ctx.projection) return result;  // "Passed instance of Geo Projection is NULL"
+        if (!ctx.viewport) return result;    // "Passed instance of Map Viewport is NULL"
         result = SDK_E_INTERNAL;
         if (!canvas->geoInfo) return result;  // "Passed instance of Geo Info is NULL"
         std::vector<gdb::IFeatureSP> features;

@@ -43,11 +43,12 @@ SDKResult NavtorAIOLayerRenderer::QueryViewFeatures(const SDKRefPtr<gdb::IWorksp
     SDKResult result = SDK_E_POINTER;
     try {
         out.clear();
-        if (!workspace || !projection || !sceneRect) return result;
+        // "Passed instance of AIO workspace is NULL", "... Geo Projection ...", "... Map Viewport ..."
+        if (!workspace || !projection || !viewport || !sceneRect) return result;
         result = SDK_E_INTERNAL;
         // The picture's rectangle on the plane (a turned view: the rectangle round it), then on
         // the earth.
-        const QRect plane = viewport ? viewport->screenRectToPlane(*sceneRect) : *sceneRect;
+        const QRect plane = viewport->screenRectToPlane(*sceneRect);
         ce::GeoRect area{int32_t(0x80000001), int32_t(0xC0000000), 0x7FFFFFFF, 0x40000000};
         if (projection->planeToRect(plane, area) < 0) return result;  // "Failed to perform Map2GeoRects"
         SDKRefPtr<gdb::IWorkspaceFactory> factory;

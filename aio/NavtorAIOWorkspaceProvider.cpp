@@ -7,12 +7,33 @@
 #include <cstdio>
 
 #include "chartimport/senc/ToolkitCalls.h"
+#include "outside/chartengine/store/Database.h"
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
 
 namespace navtor {
 
 using namespace sdk;
+
+namespace {
+
+NavtorAIOWorkspaceProvider::FileIdentity IdentityOf(const struct stat& status)
+{
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+            static_cast<unsigned long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
+// A file that is not there, or (`emptyIsAbsent`) is empty, has the empty identity: the store's
+// log that the first reader makes is no write of the store.
+NavtorAIOWorkspaceProvider::FileIdentity IdentityOf(const std::string& path, bool emptyIsAbsent = false)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || (emptyIsAbsent && status.st_size == 0)) return {};
+    return IdentityOf(status);
+}
+
+}  // namespace
 
 NavtorAIOWorkspaceProvider::NavtorAIOWorkspaceProvider() = default;
 NavtorAIOWorkspaceProvider::~NavtorAIOWorkspaceProvider() = default;
@@ -156,9 +177,9 @@ SDKResult NavtorAIOWorkspaceProvider::OpenWorkspace(const bool* honourStatus, SD
             return SDK_OK;
         }
         std::fclose(file);
-        const CatalogIdentity identity{static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
-                                       static_cast<unsigned long long>(status.st_size),
-                                       static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+        const std::string folderPath = sorna::WideToNarrow(folder);
+        const CatalogIdentity identity{IdentityOf(status), IdentityOf(folderPath + ce::Database::kFileName),
+                                       IdentityOf(folderPath + ce::Database::kFileName + "-wal", true)};
         if (workspace_ && identity == opened_) {
             out = workspace_;
             return SDK_OK;

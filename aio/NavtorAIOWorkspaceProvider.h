@@ -42,6 +42,13 @@ public:
     virtual sdk::SDKResult Reset();
     virtual ~NavtorAIOWorkspaceProvider();
 
+    // A file as the disk has it: which one it is, how long, and when it was last written.
+    struct FileIdentity {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modified = 0;
+        friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+    };
+
 protected:
     virtual sdk::SDKResult OpenWorkspace(const bool* honourStatus, sdk::SDKRefPtr<sdk::gdb::IWorkspace>& out);
     // The geodatabase root (read once, at the first call), a separator and the relative folder.
@@ -49,17 +56,19 @@ protected:
     // A text of the toolkit's default configuration; empty when missing or not a text.
     virtual std::u16string GetConfigString(const char* key);
 
-private:
+    // The database as opened: its root catalogue and its store with the store's write-ahead
+    // log, so that a store written in place under the same root catalogue is opened anew.
     struct CatalogIdentity {
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long modified = 0;
+        FileIdentity catalogue, store, log;
         friend bool operator==(const CatalogIdentity&, const CatalogIdentity&) = default;
     };
+
+private:
     bool databaseEnabled_ = true;
     sorna::util::CritSection lock_;
     int32_t refCount_ = 0;
     sdk::SDKRefPtr<sdk::gdb::IWorkspace> workspace_;
-    CatalogIdentity opened_;  // the root catalogue file of the kept workspace
+    CatalogIdentity opened_;  // the files of the kept workspace
     uint64_t opening_ = 0;    // the number of the kept workspace's opening
     bool rootRead_ = false;
     std::u16string geodatabaseRootPath_;

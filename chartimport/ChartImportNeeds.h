@@ -77,4 +77,12 @@ public:
     virtual std::shared_ptr<const ListFont> MakeListFont(const ListFontDescription& description) const = 0;
 };
 
+// The folder control's appearance: it takes the three fonts (the third slot's first); which font
+// dresses which part of it is the control's business. False when it refuses them.
+class DirectoryControlAppearance {
+public:
+    virtual ~DirectoryControlAppearance() = default;
+    virtual bool SetAppearanceFonts(const ListFont* first, const ListFont* second, const ListFont* third) = 0;
+};
+
 }  // namespace korvan::chartimport

@@ -2,6 +2,8 @@
 #include "chartimport/S63Manager.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "chartimport/ImportResults.h"
 #include "platform/win/Paths.h"
@@ -20,6 +22,26 @@ const std::array<ListFontDescription, 3> kListFonts = {{
     {"Haettenschweiler", 16, 400},
     {"Haettenschweiler", 18, 700},
 }};
+
+// A font of its description alone, for a control that makes its fonts itself.
+class DescribedFont final : public ListFont {
+public:
+    explicit DescribedFont(ListFontDescription description) : description_(std::move(description)) {}
+    const ListFontDescription& Description() const override { return description_; }
+
+private:
+    ListFontDescription description_;
+};
+
+class DescribedFonts final : public ListFontMaker {
+public:
+    std::shared_ptr<const ListFont> MakeListFont(const ListFontDescription& description) const override
+    {
+        return std::make_shared<DescribedFont>(description);
+    }
+};
+
+const DescribedFonts kDescribedFonts;
 
 }  // namespace
 
@@ -44,6 +66,12 @@ std::filesystem::path S63Manager::SystemPath(std::string_view relative) const
     return relative.empty() ? folder : win::ResolveNoCase(folder, relative);
 }
 
+int32_t S63Manager::ConfigureDirectoryControl(DirectoryControlAppearance* control) const
+{
+    if (control == nullptr) return 0;
+    return control->SetAppearanceFonts(listFonts[2].get(), listFonts[1].get(), listFonts[0].get()) ? 1 : 0;
+}
+
 int32_t S63Manager::Initialize()
 {
     try {
@@ -55,7 +83,7 @@ int32_t S63Manager::Initialize()
         onNotice = nullptr;
         for (size_t i = 0; i < listFonts.size(); ++i) {
             listFonts[i].reset();
-            if (fonts_ != nullptr) listFonts[i] = fonts_->MakeListFont(kListFonts[i]);
+            listFonts[i] = (fonts_ != nullptr ? *fonts_ : static_cast<const ListFontMaker&>(kDescribedFonts)).MakeListFont(kListFonts[i]);
         }
         if (const int32_t result = LoadInstalledMedia(); result < 0) return result;
         if (const int32_t result = LoadS57OutdatedList(); result < 0) return result;

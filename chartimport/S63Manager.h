@@ -58,7 +58,8 @@ struct S63CellState {
 class S63Manager {
 public:
     // `programFolder`: the folder whose S63SYS folder holds the files. `fonts` makes the folder
-    // control's fonts; without one the three slots stay empty.
+    // control's fonts; without one they are fonts of their descriptions alone, which the
+    // control makes itself.
     explicit S63Manager(std::filesystem::path programFolder, const ListFontMaker* fonts = nullptr);
     // Fonts released; the import records go with the manager.
     ~S63Manager();
@@ -242,11 +243,17 @@ public:
     // no signature file among them, and with `aio` an overlay cell seen, without it a cell and
     // no overlay cell (or a CATALOG.031 in the folder or its ENC_ROOT).
     static bool HasCellFiles(const std::string& folder, bool aio);
+    // An exchange set's serial file (SERIAL.ENC or SERIAL.AIO, in the folder or its ENC_ROOT)
+    // without its catalogue CATALOG.031: a set that cannot be read.
+    static bool IsSetWithoutCatalogue(const std::string& folder);
     // The first archive of the folder unpacked into S63SYS\TEMP (emptied first): 0 with
     // `unpackFolder` set; kUnspecifiedError without a folder or an archive; the negative result
     // of emptying or unpacking; kExceptionOccurred.
     int32_t UnpackChartWorldArchives(const std::string& folder, std::string& unpackFolder) const;
     int32_t ClearChartWorldTemp(const std::string& folder) const;
+    // Hands the three list fonts to the folder control, the third first: 1 when it took them,
+    // 0 without a control or when it refused them.
+    int32_t ConfigureDirectoryControl(DirectoryControlAppearance* control) const;
 
     // ---- Work catalogue ----
     // "CATALOG.031" of the work folder for `cells` and the support files to copy with them:

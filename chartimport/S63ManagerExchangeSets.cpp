@@ -153,6 +153,13 @@ bool S63Manager::IsChartWorldExchangeSet(const std::string& folder)
                   [&] { return IsS63ExchangeSet(folder) && MediaFolder(folder, "INFO\\ChartWorld"); });
 }
 
+bool S63Manager::IsSetWithoutCatalogue(const std::string& folder)
+{
+    return Answer("S63Manager::IsSetWithoutCatalogue", folder, [&] {
+        return (InSetNoCase(folder, "SERIAL.ENC") || InSetNoCase(folder, "SERIAL.AIO")) && !InSetNoCase(folder, "CATALOG.031");
+    });
+}
+
 bool S63Manager::HasCellFiles(const std::string& folder, bool aio)
 {
     return Answer("S63Manager::HasCellFiles", folder, [&] {

@@ -111,6 +111,7 @@ public:
     // ---- AIO Status and the notice search ----
     void ShowDatasets();
     void AddDatasetLine(const sdk::gdb::IFeatureDatasetSP& dataset);
+    // `text` is UTF-8: a notice name with any character can be found.
     bool FindNotice(const std::string& text, bool temporary, bool preliminary, bool epPreliminary, double& lon, double& lat,
                     std::vector<std::string>& cells);
 

@@ -3,6 +3,7 @@
 // text and that names a chart cell).
 
 #include <QPlainTextEdit>
+#include <QString>
 #include <QToolButton>
 
 #include <cinttypes>
@@ -200,7 +201,7 @@ bool cEcsAioInspectorPanel::FindNotice(const std::string& text, bool temporary, 
     try {
         const DatasetEnumeration e = OpenDatasetEnumeration();
         if (e.stop != Opened::Done || SDKFailed(e.code) || !e.datasets) return false;
-        const std::u16string wanted = SDKStringCreateA(text);
+        const std::u16string wanted = QString::fromUtf8(text.data(), qsizetype(text.size())).toStdU16String();
         e.datasets->Reset();
         for (;;) {
             gdb::IDatasetSP dataset;

@@ -42,7 +42,11 @@ using korvan::vcl::Place;
 
 namespace {
 
-constexpr int kLeftDetailsWidth = 177, kOptionsWidth = 106;
+// The list side beside the details keeps its whole button row in view (the four buttons from x 2,
+// 86 apart, 85 wide) and gives the names that width: a side only one name column wide would cut
+// "Options" and "AIO Status" off and the names short.
+constexpr int kButtonRowWidth = 2 + 3 * 86 + 85 + 2;
+constexpr int kLeftDetailsWidth = std::max(177, kButtonRowWidth), kOptionsWidth = 106;
 constexpr int kOptionsHeightStart = 208, kOptionsHeightDown = 210, kOptionsHeightTall = 273, kOptionsHeightZoomOnly = 68;
 constexpr int kTallFormHeight = 308;
 constexpr int kGridColumns = 5, kGridRowHeight = 26;
@@ -369,7 +373,7 @@ void TNavtorAIOInspector::ButtonDetailsClick(QObject* sender)
         PanelRight->show();
         PageControl->show();
         PanelLeft->setFixedWidth(kLeftDetailsWidth);
-        FeatureGrid->SetColWidths(0, kLeftDetailsWidth);
+        FeatureGrid->SetColWidths(0, NameColumnWidth());
     } else if (Down(ButtonDatasets)) {
         PageControl->hide();
         PanelRight->hide();
@@ -422,6 +426,11 @@ void TNavtorAIOInspector::resizeEvent(QResizeEvent* event)
     FormResize();
 }
 
+int TNavtorAIOInspector::NameColumnWidth() const
+{
+    return kLeftDetailsWidth - 2 * FeatureGrid->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
 void TNavtorAIOInspector::FormResize()
 {
     const bool options = Down(ButtonOptions);
@@ -435,7 +444,8 @@ void TNavtorAIOInspector::FormResize()
     BevelZoom->setVisible(options);
 
     if (Down(ButtonDetails)) {
-        FeatureGrid->SetColWidths(0, kLeftDetailsWidth);
+        // The names take the list side, less its frame and the scroll bar.
+        FeatureGrid->SetColWidths(0, NameColumnWidth());
     } else if (FeatureGrid->ColCount() >= kGridColumns) {
         int description = 325;
         if (FeatureGrid->RowCount() > 1) {
@@ -489,8 +499,7 @@ void TNavtorAIOInspector::EditFindKeyDown(int key)
     if (text.isEmpty()) return;
     double lon = 0, lat = 0;
     std::vector<std::string> cells;
-    const QByteArray narrow = text.toLatin1();
-    if (!mPanel->FindNotice(narrow.toStdString(), CheckBoxT->isChecked(), CheckBoxP->isChecked(), CheckBoxEP->isChecked(), lon, lat, cells))
+    if (!mPanel->FindNotice(text.toStdString(), CheckBoxT->isChecked(), CheckBoxP->isChecked(), CheckBoxEP->isChecked(), lon, lat, cells))
         return ClearFeatures();
     const ce::GeoPoint centre{ce::geo::deg2nrm(lon), ce::geo::deg2nrm(lat)};
     const uint32_t scale = view->FindAioFeatures(centre, cells);

@@ -124,6 +124,8 @@ private:
     void FormShow();
     void FormHide();
     void ResetGrid();
+    // The name column's width beside the details: the list side's inside.
+    int NameColumnWidth() const;
 
     MainWindowForAioInspector& window_;
     korvan::vcl::SpeedButtonGroup* buttons_ = nullptr;

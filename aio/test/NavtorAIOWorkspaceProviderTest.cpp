@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "aio/NavtorAIOWorkspaceProvider.h"
 #include "aio/test/AioToolkitFixture.h"
 #include "outside/charttoolkit/RootCatalogFile.h"
@@ -64,6 +68,33 @@ TEST_F(AioToolkitTest, ADatabaseReplacedByChartLoadingIsOpenedAnew)
     EXPECT_EQ(second->GetCatalog(gdb::kCatalogDatasets, catalog.put()), SDK_OK);
     // A reader that still holds the old workspace reads what it read of it.
     EXPECT_EQ(first->GetCatalog(gdb::kCatalogDatasets, catalog.put()), SDK_OK);
+}
+
+// A store written in place under the same root catalogue (chart loading's update of the store
+// file itself) is opened anew, not read through the workspace of the store before.
+TEST_F(AioToolkitTest, AStoreWrittenInPlaceIsOpenedAnew)
+{
+    InstallStandardSet();
+    const auto provider = NewProvider();
+    SDKRefPtr<gdb::IWorkspace> first;
+    uint64_t firstOpening = 0;
+    ASSERT_EQ(provider->GetWorkspaceAndOpening(first, firstOpening), SDK_OK);
+    ASSERT_TRUE(first);
+    const std::filesystem::path store = Database() / "chart.sqlite";
+    const std::string catalogue = korvan::test::readFile(Database() / "root.cat");
+    {
+        // The same bytes written again: a new write of the file, in its place.
+        const std::string bytes = korvan::test::readFile(store);
+        std::ofstream out(store, std::ios::binary | std::ios::trunc);
+        out << bytes << std::string(4096, '\0');
+    }
+    ASSERT_EQ(korvan::test::readFile(Database() / "root.cat"), catalogue);
+    SDKRefPtr<gdb::IWorkspace> second;
+    uint64_t secondOpening = 0;
+    ASSERT_EQ(provider->GetWorkspaceAndOpening(second, secondOpening), SDK_OK);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second.get(), first.get());
+    EXPECT_NE(secondOpening, firstOpening);
 }
 
 TEST_F(AioToolkitTest, ACorruptRootCatalogueFailsTheOpening)

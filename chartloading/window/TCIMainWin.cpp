@@ -27,6 +27,7 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TFormReadme.h"
 #include "core/settings/IniGlobals.h"
+#include "chartloading/window/DirectoryFonts.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Paths.h"
@@ -78,6 +79,7 @@ TCIMainWin::TCIMainWin(const ChartLoadingLinks& links, QWidget* parent) : QWidge
     BindEvents();
     qApp->installEventFilter(this);
     LogFileName = TodaysLogFileName();
+    ApplySizeRules();
     resize(kWidth, kSourceHeight);
     hide();
 }
@@ -258,6 +260,7 @@ void TCIMainWin::BindEvents()
         if (tab == TabLoadCharts) {
             FixedHeight = kSourceHeight;
             SetWindowSize(kWidth, kSourceHeight);
+            DressFolderList();
             if (!SourceFolder.empty()) DirListCDChange();
         } else if (tab == TabLogs) {
             TabLogsShow();
@@ -353,6 +356,7 @@ void TCIMainWin::FormShow()
             if (PageControlMainSub->currentWidget() == TabLoadCharts) {
                 FixedHeight = kSourceHeight;
                 SetWindowSize(kWidth, kSourceHeight);
+                DressFolderList();
                 DetectChartSource();
             } else {
                 PageControlMainSub->setCurrentWidget(TabLoadCharts);
@@ -388,9 +392,24 @@ void TCIMainWin::SetWindowSize(int, int height)
     // The window is always kWidth wide; it is docked again at its new height.
     Positioning = true;
     MinHeight = height;
+    ApplySizeRules();
     resize(kWidth, std::max(height, FixedHeight));
     if (links_.mainWindow && isVisible()) Dock();
     Positioning = false;
+}
+
+void TCIMainWin::DressFolderList()
+{
+    if (engines_.manager == nullptr) return;
+    DirectoryFonts appearance(*DirListCD);
+    engines_.manager->ConfigureDirectoryControl(&appearance);
+}
+
+void TCIMainWin::ApplySizeRules()
+{
+    const int least = FixedHeight > 0 ? FixedHeight : MinHeight;
+    setMinimumSize(kWidth, least);
+    setMaximumSize(kWidth, FixedHeight > 0 ? FixedHeight : QWIDGETSIZE_MAX);
 }
 
 void TCIMainWin::Dock()

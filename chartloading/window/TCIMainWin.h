@@ -342,6 +342,11 @@ private:
     void ShowPage(QWidget* page);
     // At the bottom of the main window's chart area.
     void Dock();
+    // The sizes the window may take: always kWidth wide; FixedHeight high while it is set, else
+    // at least MinHeight. A window held at one size offers no resize handle in its frame.
+    void ApplySizeRules();
+    // The folder list takes the import manager's list fonts.
+    void DressFolderList();
     void ShowFinalizeQuestion();
     bool PassesLoaderLockGate();
     bool PassesLoaderLockGateFor(const std::string& source);

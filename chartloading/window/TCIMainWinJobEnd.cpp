@@ -86,6 +86,7 @@ void TCIMainWin::ButtonProcessingStopClick()
 void TCIMainWin::TabLogsShow()
 {
     FixedHeight = 0;
+    ApplySizeRules();
     MemoLog->clear();
     ListBoxLogDates->clear();
     MemoLog->hide();

@@ -24,6 +24,7 @@
 #include "chartloading/pages/SourcePages.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "core/settings/IniGlobals.h"
+#include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 
@@ -33,6 +34,9 @@ namespace {
 
 constexpr const char* kCaption = "KORVAN Chart Loading";
 constexpr int32_t kLowConfidence = 4;  // authenticity scores below it ask before a load
+constexpr const char* kOfferAdministratorOfTheSet =
+    "The exchange set carries the certificate of its scheme administrator (IHO.CRT).\n"
+    "Do you want to open the Certificates page to check it and trust it?";
 
 bool Ask(const std::string& question)
 {
@@ -65,7 +69,12 @@ bool TCIMainWin::PassesLoaderLockGateFor(const std::string& source)
 bool TCIMainWin::StartLoad(const std::string& target, const std::string& copyFolder)
 {
     ReleaseChartDatabase(target);
-    if (engines_.jobs && engines_.jobs->StartLoad(LogFileName, copyFolder)) return true;
+    if (engines_.jobs && engines_.jobs->StartLoad(LogFileName, copyFolder)) {
+        // The processing page comes with the click: the job's own first step, on a thread of the
+        // lowest priority, may come late on a busy machine.
+        ShowJobStarted();
+        return true;
+    }
     ReattachChartDatabase();
     return false;
 }
@@ -93,8 +102,18 @@ void TCIMainWin::ButtonLoadChartsS63Click()
                 AIOLoadPending = true;
             }
             if (!set.signedByIho && !set.signedByTrustedCert && !set.signedByIncludedCert) {
-                vcl::ShowMessageBox(chartimport::GetS63ResultText(chartimport::kSaCertificateNotAvailable), kCaption,
-                                    vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
+                // With a scheme administrator trusted, the set comes from another one (or the
+                // administrator has a new key): SSE 06; without one, SSE 05.
+                const bool administratorTrusted = std::any_of(manager->certificates.begin(), manager->certificates.end(),
+                                                              [](const chartimport::S63_PublicKey& k) {
+                                                                  return k.Name == "IHO" && k.Valid && k.Trusted;
+                                                              });
+                vcl::ShowMessageBox(chartimport::GetS63ResultText(administratorTrusted ? chartimport::kSaCertificateInvalid
+                                                                                        : chartimport::kSaCertificateNotAvailable),
+                                    kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
+                // A set that carries its administrator's certificate: the certificate page adds
+                // and trusts it, once the officer has checked it.
+                if (!set.ihoCertPath.empty() && Ask(kOfferAdministratorOfTheSet)) PageControlMainSub->setCurrentWidget(TabCertificates);
                 return;
             }
             if (!set.isNavtorMedium && !set.isNautiskMedium && set.trustScore < kLowConfidence &&
@@ -190,6 +209,7 @@ void TCIMainWin::ShowJobStarted()
     LabelETA->clear();
     ButtonProcessingStop->setText("ABORT");
     ButtonProcessingStop->setEnabled(true);
+    LedSpiralProcessing->show();
     TimerProgress->start();
 }
 
@@ -217,6 +237,8 @@ void TCIMainWin::ReleaseLoaderLock()
 void TCIMainWin::ShowLoadFinished(bool stopRequested)
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();  // nothing turns it any more
+    if (stopRequested) AlternativeFolder.clear();  // no second load after an abort
     LabelProcessing->setText("Finished");
     LabelETA->setText("Loading finished at " + QTime::currentTime().toString("hh:mm"));
     ProgressBarLoad->setValue(ProgressBarLoad->maximum());
@@ -231,7 +253,9 @@ void TCIMainWin::ShowLoadFinished(bool stopRequested)
 void TCIMainWin::ShowFinalizeFinished()
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();
     LabelProcessing->setText("Finished");
+    ProgressBarLoad->setValue(ProgressBarLoad->maximum());
     LabelETA->setText("Finalizing finished at " + QTime::currentTime().toString("hh:mm"));
     ButtonProcessingStop->setText("Return");
     ButtonProcessingStop->setEnabled(true);
@@ -242,6 +266,7 @@ void TCIMainWin::ShowFinalizeFinished()
 void TCIMainWin::ShowDeleteFinished()
 {
     TimerProgress->stop();
+    LedSpiralProcessing->hide();
     LabelProcessing->setText("Cell deleted");
     ButtonProcessingStop->setText("Return");
     ButtonProcessingStop->setEnabled(true);

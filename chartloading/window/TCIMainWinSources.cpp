@@ -25,6 +25,8 @@ namespace korvan::chartloading {
 namespace {
 
 constexpr const char* kNoValidData = "No valid chart data found in selected location";
+// Said with it when the folder holds an exchange set whose catalogue is missing.
+constexpr const char* kNoCatalogue = "The exchange set's catalogue CATALOG.031 is missing: its cells cannot be read.";
 constexpr int kDatabaseSearchEntries = 5;  // sub-folders of the chosen folder tried for a chart database
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -128,7 +130,7 @@ void TCIMainWin::FindSourcePage()
             ShowChartDatabasePage();
             if (setup_->MediumState() > 0) return;
         }
-        ShowNoSource(kNoValidData);
+        ShowNoSource(M::IsSetWithoutCatalogue(folder) ? std::string(kNoValidData) + "\n" + kNoCatalogue : std::string(kNoValidData));
     } catch (const std::exception& error) {
         win::Trace("TCIMainWin::FindSourcePage", error.what());
     }

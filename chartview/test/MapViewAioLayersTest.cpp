@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <string>
@@ -293,6 +294,27 @@ TEST_F(MapViewAioLayers, ADetachWaitsForTheDrawingInTheAioLayers)
     const std::vector<std::string> calls = log.get();
     ASSERT_EQ(calls.back(), "detached");
     EXPECT_LE(drawings(calls).size(), 2u);
+}
+
+// The inspector's check boxes reach the renderer while a drawing in the AIO layers runs: the
+// main thread does not wait for the drawing thread.
+TEST_F(MapViewAioLayers, TheLayerGroupsAreSetWithoutWaitingForARunningDrawing)
+{
+    std::promise<void> release;
+    std::shared_future<void> hold = release.get_future().share();
+    manager->hold = &hold;
+    test::ViewHarness h(QSize(400, 300));
+    start(h);
+    ASSERT_TRUE(h.view.aioAttached());
+    ASSERT_TRUE(h.waitForScene());
+    h.view.SetAioShown(true);
+    h.view.Refresh();  // the drawing thread now waits inside the area layer
+    auto set = std::async(std::launch::async, [&] { return h.view.SetAioLayerVisibility({true, true, true, true, true, false, true}); });
+    const bool returned = set.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(returned) << "the groups waited for the drawing";
+    EXPECT_TRUE(set.get());
+    ASSERT_TRUE(h.waitForScene());
 }
 
 }  // namespace

@@ -61,6 +61,31 @@ void ImportCharts(const fs::path& cells, ce::import::CatalogueManager& manager)
         throw std::runtime_error("the import of " + cells.string() + " failed");
 }
 
+// A demo folder made before: its chart database "NOAA" goes (its chart and piracy data are made
+// anew in their databases), and the settings select the new ones in its place.
+void RetireFormerChartDatabase(const fs::path& home)
+{
+    ce::EngineInstall install;
+    int32_t count = 0;
+    if (install.count(count) < 0) return;
+    for (int32_t i = 0; i < count; ++i) {
+        std::string name;
+        if (install.nameAt(i, name) < 0 || name != kFormerChartDatabase) continue;
+        std::printf("Moving the demo chart from \"%s\" to \"%s\"\n", kFormerChartDatabase, kChartDatabase);
+        if (install.removeAt(i) < 0) throw std::runtime_error(std::string("cannot remove the former chart database ") + kFormerChartDatabase);
+        break;
+    }
+    win::IniFile settings(home / "Brisline.ini");
+    if (settings.ReadString("SelectedChartDBs", kFormerChartDatabase, "").empty()) return;
+    for (const auto& written : {settings.DeleteKey("SelectedChartDBs", kFormerChartDatabase),
+                                settings.WriteString("SelectedChartDBs", kChartDatabase, "1"),
+                                settings.WriteString("SelectedChartDBs", kPiracyDatabase, "1")})
+        if (!written) throw std::runtime_error(written.error);
+    win::IniFile routing(home / "CRoutes.ini");
+    if (routing.ReadString("Config", "use_database", "") == kFormerChartDatabase)
+        if (auto written = routing.WriteString("Config", "use_database", kChartDatabase); !written) throw std::runtime_error(written.error);
+}
+
 void PlaceOwnShip(const fs::path& home, const sensorsim::LonLat& start)
 {
     core::SettingsBlock_typ block{};
@@ -125,9 +150,15 @@ void MakeDemoFolder(const fs::path& home, const DemoSources& sources)
     core::InstallProgramFiles(sources.programs, home);
     MapSimulatorPort(home);
 
+    RetireFormerChartDatabase(home);
     ce::import::CatalogueManager manager;
     ImportCharts(sources.demo / "charts", manager);
-    AddDemoPiracyData(manager.database());
+    {
+        ce::import::CatalogueManager piracy;
+        if (piracy.selectDatabase(kPiracyDatabase) != 0)
+            throw std::runtime_error(std::string("cannot make the database ") + kPiracyDatabase);
+        AddDemoPiracyData(piracy.database());
+    }
     // The object catalogue of the manual update screens, beside the chart engine.
     const fs::path catalogue = mucatalogue::EngineCatalogueFile(ce::EngineInstall::engineFolder());
     const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();

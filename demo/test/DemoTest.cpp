@@ -28,6 +28,7 @@
 
 #include "apps/kestrava/KestravaEntry.h"
 #include "chartimport/preparation/WorkFolder.h"
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "demo/setup/DemoFolder.h"
@@ -74,6 +75,8 @@ struct Seen {
     double scale = 0;                    // the main view's
     std::vector<QPoint> beyondTheChart;  // points of the view the chart does not cover
     bool serviceMode = false;            // the service marker found
+    bool aioLayerOn = false;             // the chart database's AIO layer, as the Layers window lists it
+    size_t aioNoticesDrawn = 0;          // the notices the main view's last drawing drew
 };
 
 struct DemoRun {
@@ -175,6 +178,12 @@ void LookAtTheProgram(DemoRun& r)
     FindWaterAndLand(r.home->path(), seen);
     seen.beyondTheChart = PointsBeyondTheChart(*form.MainView, form.MapBox->size());
     seen.serviceMode = form.ServiceMode;
+    std::vector<chartmanager::TMapSupplementaryData> layers;
+    form.ChartManager->GetSupplementaryData(kChartDatabase, &layers);
+    for (const auto& layer : layers) seen.aioLayerOn = seen.aioLayerOn || (layer.id == 80 && layer.state);
+    std::vector<sdk::gdb::IFeatureSP> drawn;
+    chartview::AioFeatureId picked;
+    if (form.MainView->PickAioFeatures(QPoint(0, 0), drawn, picked)) seen.aioNoticesDrawn = drawn.size();
     seen.looked = true;
 }
 
@@ -248,7 +257,7 @@ protected:
         });
         look.start(250);
         ::setenv(kestrava::kExitAfterStartupVariable, std::to_string(std::chrono::milliseconds(kRunFor).count()).c_str(), 1);
-        r.winMain = kestrava::WinMain({"/nosplash"});
+        r.winMain = kestrava::WinMain({});  // as tools/run.sh starts it: with the splash
         ::unsetenv(kestrava::kExitAfterStartupVariable);
         look.stop();
         r.windowsGone = mainwindow::Form1 == nullptr;
@@ -426,6 +435,10 @@ TEST_F(Demo, ASecondSetupKeepsTheFolderAsItIs)
 // invented notices over the chart in its AIO database, one cell of them over the NOAA chart.
 TEST_F(Demo, TheToolkitIsOnWithInventedOverlayNotices)
 {
+    // The chart is the AVCS database, whose AIO layer is on: the notices over own ship's waters
+    // are drawn.
+    EXPECT_TRUE(run->seen.aioLayerOn);
+    EXPECT_GE(run->seen.aioNoticesDrawn, 1u);
     const fs::path home = run->home->path();
     EXPECT_TRUE(fs::exists(home / "charttoolkit" / "default.ini"));
     EXPECT_TRUE(fs::exists(home / "Portrayal" / "aio" / "aio.pct"));

@@ -30,6 +30,8 @@ namespace korvan::mainwindow::test {
 class NoaaImportedChartTest : public core::test::StartupTest {
 protected:
     static constexpr const char* kChartDatabase = "NOAA";
+    // The database the chart is imported into and selected as; a test may name another.
+    std::string chartDatabase = kChartDatabase;
     // Further lines of [SelectedChartDBs] ("CAES=1\n") for databases a test installs itself.
     std::string moreSelectedDatabases;
     // The start shows the splash, as the program's does, unless a test names another.
@@ -51,17 +53,17 @@ protected:
         const std::filesystem::path cells = chartCells.empty() ? shared : chartCells;
         {
             ce::import::CatalogueManager manager;
-            EXPECT_EQ(manager.selectDatabase(kChartDatabase), 0);
+            EXPECT_EQ(manager.selectDatabase(chartDatabase), 0);
             EXPECT_EQ(manager.beginRun(), 0);
             EXPECT_GE(manager.importFolder(cells.string()), 0);
-            EXPECT_GE(manager.finalize(kChartDatabase), 0);
+            EXPECT_GE(manager.finalize(chartDatabase), 0);
         }
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         PositionFromRmcOnChannelOne(block);
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n" + moreSelectedDatabases);
+        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\n" + chartDatabase + "=1\n" + moreSelectedDatabases);
         EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <system_error>
 
 namespace korvan::manualupdates {
 
@@ -101,6 +102,9 @@ void cHtmlParser::Reset()
 bool cHtmlParser::LoadFile(const std::filesystem::path& path)
 {
     Reset();
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxFileBytes) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     try {
@@ -111,7 +115,7 @@ bool cHtmlParser::LoadFile(const std::filesystem::path& path)
                 if (line.empty()) break;
             }
         }
-        return !in.bad();
+        return !in.bad() && root_ != nullptr;
     } catch (const std::exception&) {
         return false;  // what was read stays
     }
@@ -540,12 +544,15 @@ bool cHtmlParser::AddDefaultAttributes(std::string_view name, std::string_view s
         const ce::AttributeInfo* a = dictionary->attributeByAcronym(textOf(row, "Value1"));
         if (!a || FindAttribute(feature->attributes, a->code)) continue;
         int32_t fallback = 0;
-        const bool hasDefault = GetDefaultValue(row, &fallback);
-        if (!hasDefault && !AllowsEmpty(row) && !IsKeyAttribute(row)) continue;
+        const bool allowsEmpty = AllowsEmpty(row);
+        // "#0" says that the attribute may stay empty, not that it is 0: S-57 numbers the values
+        // of an enumeration or a list from 1, and an empty attribute is one the object has not.
+        const bool hasDefault = GetDefaultValue(row, &fallback) && !(allowsEmpty && fallback == 0);
+        if (!hasDefault && !allowsEmpty && !IsKeyAttribute(row)) continue;
         korvan::win::Variant value;
         switch (a->type) {
         case 'E': case 'I': if (hasDefault) value = korvan::win::Variant(fallback); break;
-        case 'L': value = korvan::win::Variant(std::vector<int32_t>{hasDefault ? fallback : 0}); break;
+        case 'L': if (hasDefault) value = korvan::win::Variant(std::vector<int32_t>{fallback}); break;
         default: if (hasDefault) value = korvan::win::Variant(double(fallback)); break;  // reals, and any other type
         }
         SetAttribute(feature->attributes, a->code, value);

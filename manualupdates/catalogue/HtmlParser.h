@@ -89,8 +89,11 @@ public:
     cHtmlParser& operator=(const cHtmlParser&) = delete;
 
     void Reset();
-    // True when the file was read to its end; false when it could not be opened or read (what
-    // was read stays).
+    // The largest catalogue read: some twenty times the chart engine's own.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+    // True when the file was read to its end and held a list; false when it could not be opened
+    // or read (what was read stays), is larger than kMaxFileBytes (nothing is read) or holds no
+    // list, so that it is no catalogue.
     bool LoadFile(const std::filesystem::path& path);
     // One line of the catalogue.
     void ParseChunk(std::string_view line);

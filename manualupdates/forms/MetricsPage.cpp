@@ -33,6 +33,10 @@ bool IsEmptyEntry(const ce::GeoPoint& p) { return p.lon == kNoCoordinate && p.la
 bool IsZeroEntry(const ce::GeoPoint& p) { return p.lon == kTypedZeroCoordinate && p.lat == kTypedZeroCoordinate; }
 bool IsEntered(const ce::GeoPoint& p) { return !IsEmptyEntry(p) && !IsZeroEntry(p); }
 
+// The cell texts of an entry: none for one not yet given, which is no position at 0 degrees.
+QString LatitudeCell(const ce::GeoPoint& p) { return IsEmptyEntry(p) ? QString() : FormatLatitude(p.lat); }
+QString LongitudeCell(const ce::GeoPoint& p) { return IsEmptyEntry(p) ? QString() : FormatLongitude(p.lon); }
+
 }  // namespace
 
 // The cell editor of the Lat and Lon cells: a line with the column's edit mask, whose text
@@ -184,8 +188,8 @@ void TFormMU::RefreshMetrics()
     BtnMUMetricsSave->setEnabled(entered >= needed);
     UpdateMetricsHeaders();
     for (int row = 1; row <= n; ++row) {
-        SetCellText(row, kLatColumn, FormatLatitude(Vertices[static_cast<size_t>(row - 1)].lat));
-        SetCellText(row, kLonColumn, FormatLongitude(Vertices[static_cast<size_t>(row - 1)].lon));
+        SetCellText(row, kLatColumn, LatitudeCell(Vertices[static_cast<size_t>(row - 1)]));
+        SetCellText(row, kLonColumn, LongitudeCell(Vertices[static_cast<size_t>(row - 1)]));
     }
 }
 
@@ -233,11 +237,11 @@ void TFormMU::CommitPendingEdit()
     if (EditCol == kLatColumn) {
         const int32_t lat = ParseLatitude(typed);
         if (lat != kNoCoordinate && lat != kTypedZeroCoordinate) vertex.lat = lat;
-        SetCellText(EditRow, kLatColumn, FormatLatitude(vertex.lat));
+        SetCellText(EditRow, kLatColumn, LatitudeCell(vertex));
     } else if (EditCol == kLonColumn) {
         const int32_t lon = ParseLongitude(typed);
         if (lon != kNoCoordinate && lon != kTypedZeroCoordinate) vertex.lon = lon;
-        SetCellText(EditRow, kLonColumn, FormatLongitude(vertex.lon));
+        SetCellText(EditRow, kLonColumn, LongitudeCell(vertex));
     }
     const int entered = static_cast<int>(std::count_if(Vertices.begin(), Vertices.end(), IsEntered));
     const int needed = ObjectKind == EditedObjectKind::Area ? 3 : ObjectKind == EditedObjectKind::Line ? 2 : 1;
@@ -377,10 +381,11 @@ bool TFormMU::MetricsMouseDown(int button, const ce::GeoPoint& click)
         RefreshMetrics();
         AppendVertex(ce::GeoPoint{});
         SelectRow(n + 1);
+        // A cell the editor left all blank shows nothing: the new row is not given yet.
         const int selectedRow = GridMUMetrics->currentRow() + 1;
         const QString blankDegrees = QString("   ") + QChar(0xB0);
-        if (CellText(selectedRow, kLatColumn).startsWith(blankDegrees)) SetCellText(selectedRow, kLatColumn, QString("  0") + QChar(0xB0) + " 00.000 N");
-        if (CellText(selectedRow, kLonColumn).startsWith(blankDegrees)) SetCellText(selectedRow, kLonColumn, QString("  0") + QChar(0xB0) + " 00.000 E");
+        if (CellText(selectedRow, kLatColumn).startsWith(blankDegrees)) SetCellText(selectedRow, kLatColumn, {});
+        if (CellText(selectedRow, kLonColumn).startsWith(blankDegrees)) SetCellText(selectedRow, kLonColumn, {});
         return true;
     }
     if (button == 1 && ObjectKind != EditedObjectKind::Point && !IsVertexSelected()) {

@@ -22,6 +22,7 @@
 
 #include "core/frame/FrameDecorator.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/CloseOnEscape.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::manualupdates {
@@ -55,6 +56,7 @@ TFormMU::TFormMU(MainWindowForManualUpdateForm& window, QWidget* parent)
     ConnectMetricsGrid();
     SetValueEditor(ValueEditorKind::List);
     core::FrameDecorator::Install(this, core::FormBorderStyle::ToolWindow, core::FormBorderIcons{true, false, false});
+    vcl::CloseOnEscape(*this);
 }
 
 TFormMU::~TFormMU() { Vertices.clear(); }

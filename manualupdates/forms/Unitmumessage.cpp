@@ -5,7 +5,7 @@
 
 #include "core/frame/FrameDecorator.h"
 #include "platform/vcl/FormFont.h"
-#include "platform/vcl/ModalRunner.h"
+#include "manualupdates/forms/OverTheForm.h"
 
 namespace korvan::manualupdates {
 
@@ -81,12 +81,12 @@ void TFormMUMessage::Prepare(const std::string& text, MessageButtonSet buttons)
     if (shown[0] != nullptr) shown[0]->setDefault(true);
 }
 
-int TFormMUMessage::Ask(const std::string& text, MessageButtonSet buttons, const QRect& place)
+int TFormMUMessage::Ask(const std::string& text, MessageButtonSet buttons, const QRect& place, QWidget* form)
 {
     Prepare(text, buttons);
     if (!place.isEmpty()) setGeometry(place);
     CentrePanel();
-    return vcl::RunModal(*this);
+    return RunOverTheForm(*this, form);
 }
 
 void TFormMUMessage::reject()

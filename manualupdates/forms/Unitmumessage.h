@@ -34,7 +34,7 @@ public:
     void Prepare(const std::string& text, MessageButtonSet buttons);
     // Prepare, place over `place` (screen coordinates), run modally (through the modal-run
     // service): the modal result.
-    int Ask(const std::string& text, MessageButtonSet buttons, const QRect& place);
+    int Ask(const std::string& text, MessageButtonSet buttons, const QRect& place, QWidget* form);
 
     QWidget* PanelMessage;
     QLabel* LabelMessage;

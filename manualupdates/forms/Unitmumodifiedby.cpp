@@ -13,7 +13,7 @@
 #include "manualupdates/forms/RespondentList.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
-#include "platform/vcl/ModalRunner.h"
+#include "manualupdates/forms/OverTheForm.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::manualupdates {
@@ -116,12 +116,12 @@ void TFormMUModifiedBy::m_okClick()
     done(kModifiedByOk);
 }
 
-std::optional<ModifiedBy> TFormMUModifiedBy::AskModifiedBy(const QRect& place)
+std::optional<ModifiedBy> TFormMUModifiedBy::AskModifiedBy(const QRect& place, QWidget* form)
 {
     if (!place.isEmpty()) setGeometry(place);
     CentrePanel();
     LoadRespondents();
-    if (vcl::RunModal(*this) != kModifiedByOk || RespondentName.empty()) return std::nullopt;
+    if (RunOverTheForm(*this, form) != kModifiedByOk || RespondentName.empty()) return std::nullopt;
     return ModifiedBy{RespondentName, UpdateInfo};
 }
 

@@ -32,8 +32,9 @@ public:
     ~TFormMUModifiedBy() override;
 
     // Offers the respondent list afresh and shows the dialog modally (through the modal-run
-    // service) over `place` (screen coordinates): the answer after "OK", nullopt after "Cancel".
-    std::optional<ModifiedBy> AskModifiedBy(const QRect& place);
+    // service) over `place` (screen coordinates) as a window of `form`'s: the answer after
+    // "OK", nullopt after "Cancel".
+    std::optional<ModifiedBy> AskModifiedBy(const QRect& place, QWidget* form);
 
     // Empties the answer and the fields and offers the respondent list again.
     void LoadRespondents();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "chartsupport/ChartDates.h"
@@ -56,9 +57,11 @@ std::optional<double> AttributeDateFromText(std::string_view text, bool periodic
 {
     std::optional<double> day;
     bool monthIgnored = false, dayIgnored = false;
+    bool everyYear = periodic;
     if (text.size() == 8) {
         const auto year = Digits(text.substr(0, 4)), month = Digits(text.substr(4, 2)), d = Digits(text.substr(6, 2));
         if (year && month && d) day = Day(*year, *month, *d);
+        everyYear = false;
     } else if (periodic && text.size() == 6 && text.starts_with("--")) {
         const auto month = Digits(text.substr(2, 2)), d = Digits(text.substr(4, 2));
         if (month && d) day = Day(kYearLeftOut, *month, *d);
@@ -70,7 +73,13 @@ std::optional<double> AttributeDateFromText(std::string_view text, bool periodic
         monthIgnored = true;
     }
     if (!day) return std::nullopt;
-    return cs::MakeAttributeDate(*day, periodic, monthIgnored, dayIgnored, 1, 1);
+    return cs::MakeAttributeDate(*day, everyYear, monthIgnored, dayIgnored, 1, 1);
+}
+
+bool MarksEveryYear(double attributeDate)
+{
+    const long long milliseconds = std::llround((attributeDate - std::floor(attributeDate)) * 86'400'000.0) % 1000;
+    return (milliseconds & cs::kDatePeriodic) != 0;
 }
 
 std::optional<std::string> TextOfAttributeDate(double attributeDate, bool periodic)
@@ -80,6 +89,7 @@ std::optional<std::string> TextOfAttributeDate(double attributeDate, bool period
     const std::optional<win::DateTimeParts> parts = win::DecodeOleDate(day);
     if (!parts || parts->year < 0 || parts->year > 9999) return std::nullopt;
     char text[16];
+    periodic = periodic && MarksEveryYear(attributeDate);
     if (periodic && dayIgnored) std::snprintf(text, sizeof text, "--%02d", parts->month);
     else if (periodic && monthIgnored) std::snprintf(text, sizeof text, "---%02d", parts->day);
     else if (periodic) std::snprintf(text, sizeof text, "--%02d%02d", parts->month, parts->day);

@@ -22,9 +22,13 @@ bool IsPeriodicDateAttribute(std::string_view acronym);
 // The attribute date of a stored text; nullopt for a text that is no date of the attribute's
 // kind ("20240230", "2024", "--04" for an ordinary date). A periodic "--MM" gives the first of
 // that month with the day ignored, "---DD" that day of January with the month ignored; a year
-// that the text leaves out is 2000 (a leap year, so that 29 February is a day).
+// that the text leaves out is 2000 (a leap year, so that 29 February is a day). A periodic
+// attribute given with its year ("CCYYMMDD") is a date of that year, not marked periodic.
 std::optional<double> AttributeDateFromText(std::string_view text, bool periodic);
-// The text stored for an attribute date; nullopt when the value is no calendar day.
+// Whether an attribute date carries the periodic flag (32): the same day or month every year.
+bool MarksEveryYear(double attributeDate);
+// The text stored for an attribute date of an attribute that is periodic or not: the periodic
+// forms only for a date that marks every year; nullopt when the value is no calendar day.
 std::optional<std::string> TextOfAttributeDate(double attributeDate, bool periodic);
 
 }  // namespace korvan::manualupdates

@@ -213,7 +213,8 @@ void ManualUpdateManager::StoreAttributeValue()
     if (combo != nullptr && !combo->isHidden()) {
         if (combo->currentIndex() < 0) return;
         const int32_t number = combo->currentData().toInt();
-        entry->value = number == -1 || a == nullptr || TypeOf(*a) != ValueType::Enumerated ? win::Variant() : win::Variant(number);
+        // "not defined" (-1, or 0 where the values begin at 0) leaves the attribute empty.
+        entry->value = number <= 0 || a == nullptr || TypeOf(*a) != ValueType::Enumerated ? win::Variant() : win::Variant(number);
     } else if (edit != nullptr && !edit->isHidden() && form_->NumericValue) {
         const std::string text = edit->text().trimmed().toStdString();
         if (text.empty() || a == nullptr) entry->value = win::Variant();
@@ -230,9 +231,13 @@ void ManualUpdateManager::StoreAttributeValue()
             return;
         }
         const bool periodic = IsPeriodicDateAttribute(a->acronym);
-        const double date = periodic ? chartsupport::MakeAttributeDate(*day, 1, form_->CheckMUAttrMonthWild->isChecked(),
-                                                                         form_->CheckMUAttrDayWild->isChecked(), 1, 1)
-                                     : chartsupport::MakeAttributeDate(*day, 0, 0, 0, 1, 1);
+        const bool monthIgnored = form_->CheckMUAttrMonthWild->isChecked(), dayIgnored = form_->CheckMUAttrDayWild->isChecked();
+        // A period given with its year keeps it unless a part of the date is left out: the
+        // editor has no year box to take it away.
+        const std::optional<double> before = AttributeDateOf(entry->value, periodic);
+        const bool everyYear = periodic && (monthIgnored || dayIgnored || !before || MarksEveryYear(*before));
+        const double date = everyYear ? chartsupport::MakeAttributeDate(*day, 1, monthIgnored, dayIgnored, 1, 1)
+                                      : chartsupport::MakeAttributeDate(*day, 0, 0, 0, 1, 1);
         // A stored text that says the same date stays as it is.
         if (entry->value.Get<std::string>() != nullptr && AttributeDateOf(entry->value, periodic) == date) return;
         entry->value = win::Variant(win::OleDate{date});
@@ -299,10 +304,11 @@ void ManualUpdateManager::StoreListValue()
     if (a == nullptr || TypeOf(*a) != ValueType::List || selected == nullptr || selected->count() == 0) return;
     std::vector<int32_t> values;
     for (int i = 0; i < selected->count(); ++i) {
-        const uint8_t v = static_cast<uint8_t>(selected->item(i)->data(Qt::UserRole).toInt());
-        values.push_back(v == 255 ? 0 : v);  // "not defined" (-1) is 0
+        const int v = selected->item(i)->data(Qt::UserRole).toInt();
+        // "not defined" (-1 or 0) is no value of the list: S-57 numbers them from 1.
+        if (v > 0 && v < 256) values.push_back(v);
     }
-    listAttributeEntry_->value = win::Variant(std::move(values));
+    if (!values.empty()) listAttributeEntry_->value = win::Variant(std::move(values));
 }
 
 void ManualUpdateManager::OnAttributeValueEdit()

@@ -138,20 +138,28 @@ bool ManualUpdateManager::BeginModifyMetrics(const ce::GeoId& key, std::vector<c
         return false;
     }
     ClearEditedObject();
+    // Geometry bytes that cannot be read are no geometry to edit: said, as for an object the
+    // catalogue does not know.
+    bool loaded = false;
     try {
-        if (win::FAILED(LoadFeatureTree(edited_, *object))) return false;
+        loaded = !win::FAILED(LoadFeatureTree(edited_, *object));
     } catch (const MetricsError&) {
-        return false;
+        loaded = false;
     }
     edited_.identifier = ObjectKeyOf(*object);
     std::string entry;
-    catalogue_->ChooseEntry(&entry, edited_, *dictionary_);
+    if (loaded) catalogue_->ChooseEntry(&entry, edited_, *dictionary_);
     if (entry.empty()) {
+        ClearEditedObject();
         ShowMessage("Couldn't edit the object");
         return false;
     }
     vertices->clear();
-    if (!LoadGeometryVertices(*object, *vertices)) return false;
+    if (!LoadGeometryVertices(*object, *vertices)) {
+        ClearEditedObject();
+        ShowMessage("Couldn't edit the object");
+        return false;
+    }
     editMode_ = static_cast<int32_t>(Op::ModifyGeometry);
     return true;
 }
@@ -192,7 +200,7 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
     if (edits) {
         TFormMUModifiedBy* dialog = FormMUModifiedBy();
         if (dialog == nullptr) return false;
-        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect());
+        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect(), form_);
         if (!who) return false;
         SetAttribute(edited_.attributes, ce::kAttrUpdateInformation, win::Variant(who->updateInfo.empty() ? std::string("<none>") : who->updateInfo));
         SetAttribute(edited_.attributes, ce::kAttrUpdateUserCode, win::Variant(who->respondentName));
@@ -243,7 +251,15 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
             return discard();
         }
     }
-    if (win::FAILED(layer->finish(finishKey))) return discard();
+    // A database kept busy by an import takes nothing: the edit stays open to be saved again.
+    if (const win::HRESULT written = layer->finish(finishKey); win::FAILED(written)) {
+        if (written == win::E_ACCESSDENIED) {
+            ShowMessage(kDatabaseBusy);
+            return false;
+        }
+        ShowMessage("Couldn't update the object");
+        return discard();
+    }
     discard();
     if (newKey != nullptr) *newKey = applied;
     if (form_ != nullptr) form_->RefreshObjectInspector();

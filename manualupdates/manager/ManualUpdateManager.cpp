@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <QComboBox>
 #include <QMessageBox>
@@ -63,11 +65,15 @@ ManualUpdateManager::~ManualUpdateManager()
 bool ManualUpdateManager::LoadCatalogue()
 {
     if (!catalogue_) return false;
-    if (catalogue_->LoadFile(win::ProgramFolder() / kCatalogueFile)) return true;
+    const std::filesystem::path ownFile = win::ProgramFolder() / kCatalogueFile;
+    if (catalogue_->LoadFile(ownFile)) return true;
     // The chart engine's installation folder (KeyPath ends in its separator).
     const std::filesystem::path engineFile = win::ResolveNoCase(EngineKeyPath(), kEngineCatalogueFile);
     if (catalogue_->LoadFile(engineFile)) return true;
-    ShowMessage("Error: Couldn't read " + engineFile.string());
+    // The file named is the one that was there to read, when only the program's was.
+    std::error_code ec;
+    const bool onlyOwn = std::filesystem::exists(ownFile, ec) && !std::filesystem::exists(engineFile, ec);
+    ShowMessage("Error: Couldn't read " + (onlyOwn ? ownFile : engineFile).string());
     return false;
 }
 
@@ -242,7 +248,7 @@ void ManualUpdateManager::ShowMessage(const std::string& text)
     }
     const bool wasEnabled = form_->HistoryEnabled();
     form_->EnableHistory(false);
-    panel->Ask(text, MessageButtonSet::Ok, form_->PageAreaRect());
+    panel->Ask(text, MessageButtonSet::Ok, form_->PageAreaRect(), form_);
     form_->EnableHistory(wasEnabled);
 }
 
@@ -252,7 +258,7 @@ bool ManualUpdateManager::AskYesNo(const std::string& text)
     if (panel == nullptr || form_ == nullptr) return vcl::ShowMessageBox(text, kCaption, vcl::MB_YESNO | vcl::MB_ICONQUESTION) == vcl::IDYES;
     const bool wasEnabled = form_->HistoryEnabled();
     form_->EnableHistory(false);
-    const int answer = panel->Ask(text, MessageButtonSet::YesNo, form_->PageAreaRect());
+    const int answer = panel->Ask(text, MessageButtonSet::YesNo, form_->PageAreaRect(), form_);
     form_->EnableHistory(wasEnabled);
     return answer == kMessageYes;
 }

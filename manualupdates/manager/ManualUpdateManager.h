@@ -41,6 +41,10 @@ struct complectObject {
 // The catalogue file, in the program folder or below the chart engine's folder.
 inline constexpr const char* kCatalogueFile = "ManUpdate.htm";
 inline constexpr const char* kEngineCatalogueFile = "SYSTEM\\HTML\\ManUpdate.htm";
+// Said when the chart database could not take the update because another program (a chart
+// import) kept it busy beyond the store's wait: nothing of the update was written.
+inline constexpr const char* kDatabaseBusy =
+    "The chart database is busy with a chart import: the update was not written. Please save it again when the import has ended.";
 
 // The null key (all zero bytes) stands for no object.
 bool IsNullKey(const ce::GeoId* key);

@@ -1,10 +1,10 @@
 #include "manualupdates/manager/UpdateObjectReads.h"
 
-#include <cstring>
 #include <string>
 
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/GeoId.h"
 #include "outside/chartengine/store/ManualUpdate.h"
 #include "platform/win/Com.h"
 
@@ -32,8 +32,8 @@ std::shared_ptr<ce::ChartObject> FindEngineObject(ce::IManualUpdate& layer, ce::
 {
     std::shared_ptr<ce::ChartObject> object;
     if (database.findObject(key, object) == win::S_OK && object) return object;
-    ce::GeoId dataSet = key;
-    std::memset(&dataSet, 0, 8);
+    // The data set key: the object's key with its first eight bytes cleared.
+    const ce::GeoId dataSet = ce::makeDatasetKey(ce::cellNameOf(key));
     std::shared_ptr<ce::UpdateObjectIterator> updates;
     if (layer.updateObjects(dataSet, updates) != win::S_OK || !updates) return nullptr;
     while (updates->next(object) == win::S_OK && object)

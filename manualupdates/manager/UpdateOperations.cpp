@@ -134,7 +134,7 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
         // The respondent and the update information go with the update.
         TFormMUModifiedBy* dialog = FormMUModifiedBy();
         if (dialog == nullptr) return false;
-        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect());
+        const std::optional<ModifiedBy> who = dialog->AskModifiedBy(form_ != nullptr ? form_->PageAreaRect() : QRect(), form_);
         if (!who) return false;
         attributes.codes = {ce::kAttrUpdateInformation, ce::kAttrUpdateUserCode};
         attributes.values = {win::Variant(who->updateInfo.empty() ? std::string("<none>") : who->updateInfo),
@@ -167,7 +167,10 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
             return true;
         }
     }
-    if (win::FAILED(layer->finish(dataSetKey))) return true;
+    if (const win::HRESULT written = layer->finish(dataSetKey); win::FAILED(written)) {
+        ShowMessage(written == win::E_ACCESSDENIED ? kDatabaseBusy : "Couldn't update the object");
+        return true;
+    }
     // Hiding and showing keep the selected update's node; an object picked in the inspector
     // (not the history's update) gets its own node selected instead.
     *newKey = operation == Op::Delete ? applied : key == historyUpdateKey_ ? historyUpdateKey_ : ce::GeoId{};

@@ -173,7 +173,10 @@ TEST_F(HtmlParserTest, ChoosesTheEntryWhoseKeysTheObjectMatches)
     const CAttributeEntry* colour = FindAttribute(made.attributes, dictionary->attributeByAcronym("COLOUR")->code);
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->value, Variant(std::vector<int32_t>{2}));  // a list attribute
-    EXPECT_NE(FindAttribute(made.attributes, dictionary->attributeByAcronym("CATLAM")->code), nullptr);
+    // '1,2,3,4#0': a key attribute that may stay empty is added without a value, not as 0.
+    const CAttributeEntry* category = FindAttribute(made.attributes, dictionary->attributeByAcronym("CATLAM")->code);
+    ASSERT_NE(category, nullptr);
+    EXPECT_TRUE(category->value.IsEmpty());
     EXPECT_EQ(FindAttribute(made.attributes, dictionary->attributeByAcronym("VALSOU")->code), nullptr);
     ASSERT_TRUE(parser.SetEmptyAttributes("Lateral buoy", "", &made, dictionary.get()));
     EXPECT_EQ(made.attributes.Count(), 3u);
@@ -198,21 +201,22 @@ TEST_F(HtmlParserTest, FillsTheValueChoicesOfAnAttribute)
 }
 
 // Broken nesting, unknown tags and a table far larger than a catalogue: read within the
-// parser's bounds, without a failure.
+// parser's bounds, without a failure; a text without a list is no catalogue, and a file larger
+// than a catalogue ever is is not read at all.
 TEST(HtmlParser, BadCataloguesAreReadWithinBounds)
 {
     korvan::test::TempProgramFolder home;
-    const std::vector<std::string> broken{
-        "</ul></ul></table></tr><td>stray</td><li>stray",
-        "<ul><li>A<ul><li>B<table><tr><td>acronim<td>X<blink><td>Y</blink></ul></ul></ul></ul><li>after",
-        "<ul><li>unclosed<ul><li>deeper<table><tr><td>acronim",
-        "<ul" "<li" "<table>" "</",
-        std::string(200, '<') + "ul>",
+    const std::vector<std::pair<std::string, bool>> broken{
+        {"</ul></ul></table></tr><td>stray</td><li>stray", false},
+        {"<ul><li>A<ul><li>B<table><tr><td>acronim<td>X<blink><td>Y</blink></ul></ul></ul></ul><li>after", true},
+        {"<ul><li>unclosed<ul><li>deeper<table><tr><td>acronim", true},
+        {"<ul" "<li" "<table>" "</", true},  // a tag named by its first letters: a list
+        {std::string(200, '<') + "ul>", false},
     };
-    for (const std::string& text : broken) {
+    for (const auto& [text, aList] : broken) {
         std::ofstream(home / "broken.htm") << text;
         cHtmlParser p;
-        EXPECT_TRUE(p.LoadFile(home / "broken.htm")) << text;
+        EXPECT_EQ(p.LoadFile(home / "broken.htm"), aList) << text;
         int32_t row = -1;
         p.FindByAcronym("X", &row);
         std::vector<std::unique_ptr<TMUTreeItem>> tree;
@@ -227,14 +231,14 @@ TEST(HtmlParser, BadCataloguesAreReadWithinBounds)
     for (cTable* t = deep.Root(); t; t = tableAt(t, 0, kChild)) ++depth;
     EXPECT_EQ(depth, cHtmlParser::kMaxDepth);
 
-    // A 50 MB table in lines of 50 rows: no more rows than the bound, and wide rows cut.
+    // A 15 MB table in lines of 50 rows: no more rows than the bound, and wide rows cut.
     {
         std::ofstream out(home / "huge.htm");
         out << "<ul><li>Huge<table>\n";
         std::string line;
         for (int i = 0; i < 50; ++i) line += "<tr><td>name</td><td>ACR</td><td>+</td><td>1,2,3#0</td></tr>";
         line += '\n';
-        for (size_t written = 0; written < (size_t(50) << 20); written += line.size()) out << line;
+        for (size_t written = 0; written < (size_t(15) << 20); written += line.size()) out << line;
         out << std::string(5000, 'x') << "<tr>" << [] {
             std::string wide;
             for (int i = 0; i < 200; ++i) wide += "<td>c</td>";
@@ -251,6 +255,9 @@ TEST(HtmlParser, BadCataloguesAreReadWithinBounds)
     int32_t row = -1;
     EXPECT_EQ(huge.FindByAcronym("ACR", &row), nullptr);
     EXPECT_FALSE(huge.LoadFile(home / "missing.htm"));
+    EXPECT_EQ(huge.Root(), nullptr);
+    std::filesystem::resize_file(home / "huge.htm", cHtmlParser::kMaxFileBytes + 1);
+    EXPECT_FALSE(huge.LoadFile(home / "huge.htm")) << "larger than a catalogue";
     EXPECT_EQ(huge.Root(), nullptr);
 }
 

@@ -39,7 +39,11 @@ std::vector<SupplementaryLine> SupplementaryLines(const std::vector<chartmanager
 {
     std::vector<SupplementaryLine> lines;
     lines.reserve(layers.size());
-    for (const auto& layer : layers) lines.push_back({layer.name, layer.id, layer.state, Enabled(layer.id, state)});
+    // The overlay's line is ticked only while it is drawn: without AIO data attached it is not,
+    // whatever its stored choice.
+    for (const auto& layer : layers)
+        lines.push_back({layer.name, layer.id, layer.state && (layer.id != chartmanager::kLayerAio || state.overlayLayersAttached),
+                         Enabled(layer.id, state)});
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/vcl/MessageBoxes.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -19,11 +20,14 @@ namespace {
 constexpr int kTitleBarReserve = 140;
 
 // The box is at least as wide as its caption needs in the title bar, so that a long caption (a
-// route's name) is shown whole.
+// route's name) above a short text is shown whole. The title bar's font is the window manager's;
+// the box's own in bold stands in for it.
 void WidenForCaption(QMessageBox& box, const QString& caption) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (grid == nullptr) return;
-    const int wanted = QFontMetrics(box.font()).horizontalAdvance(caption) + kTitleBarReserve;
+    if (grid == nullptr || caption.isEmpty()) return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(caption) + kTitleBarReserve;
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                   grid->columnCount());
 }

@@ -185,6 +185,15 @@ TEST_F(AioInspectorStartupTest, AClickOnANoticeListsItWithItsAttributesTextAndPi
     EXPECT_EQ(window.FeatureGrid->Cells(2, window.FeatureGrid->Row()), "X");
     EXPECT_EQ(window.FeatureGrid->Cells(3, window.FeatureGrid->Row()), "X");
     EXPECT_TRUE(window.Down(window.ButtonDetails));
+    // Beside the details the list keeps its button row whole and its names uncut.
+    for (const QToolButton* b : {window.ButtonDetails, window.ButtonChart, window.ButtonOptions, window.ButtonDatasets}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_TRUE(window.PanelLeftBottom->rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+    for (int row = 1; row < window.FeatureGrid->RowCount(); ++row)
+        EXPECT_LE(window.FeatureGrid->fontMetrics().horizontalAdvance(window.FeatureGrid->Cells(0, row)) + 8,
+                  window.FeatureGrid->ColWidths(0))
+            << window.FeatureGrid->Cells(0, row).toStdString();
     EXPECT_TRUE(AttributeListed("Object name", kAioNotices[kTemporary].name));
     EXPECT_TRUE(AttributeListed("Type", "AIO temporary notice")) << "the class name from the feature catalogue";
     EXPECT_TRUE(AttributeListed("ENC cells affected", "US4MD81M"));

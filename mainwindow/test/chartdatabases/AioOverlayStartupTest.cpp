@@ -35,6 +35,7 @@
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
+#include "mainwindow/test/chartdatabases/AioNoticePixels.h"
 #include "mainwindow/test/chartdatabases/AioStartupFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
@@ -131,17 +132,7 @@ protected:
     // The pixels of a notice's area near the colour.
     int PixelsNear(const QImage& picture, size_t notice, QColor colour)
     {
-        const auto& n = kAioNotices[notice];
-        QPoint a, b;
-        form->MainView->GeoToScreen(ce::geo::toGeoPoint(n.west, n.north), a);
-        form->MainView->GeoToScreen(ce::geo::toGeoPoint(n.east, n.south), b);
-        int near = 0;
-        for (int y = std::max(a.y(), 0); y <= std::min(b.y(), picture.height() - 1); ++y)
-            for (int x = std::max(a.x(), 0); x <= std::min(b.x(), picture.width() - 1); ++x) {
-                const QColor c = picture.pixelColor(x, y);
-                near += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 24;
-            }
-        return near;
+        return test::AioNoticePixelsNear(*form->MainView, picture, kAioNotices[notice], colour);
     }
 };
 

@@ -48,6 +48,7 @@
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
+#include "chartimport/ImportResults.h"
 #include "tools/s57gen/TestCells.h"
 #include "tools/s63gen/ExchangeSet.h"
 #include "tools/s63gen/MediaListing.h"
@@ -115,6 +116,7 @@ protected:
             processingShown |= window.PageControlMain->currentWidget() == window.TabProcessing;
         });
         load->click();
+        EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing) << "the processing page comes with the click";
         EXPECT_TRUE(net::test::WaitUntil([&] { return !chartimport::ChartLoadingBusy; }, 120000));
         // The window learns of the job's end on its own thread, in a step that also reattaches the
         // chart database: on a busy machine that may take seconds.
@@ -123,6 +125,7 @@ protected:
         QObject::disconnect(noted);
         EXPECT_TRUE(processingShown);
         EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabProcessing);
+        EXPECT_FALSE(window.LedSpiralProcessing->isVisible()) << "the finished job's spinner goes";
     }
 
     // The chart loading window, by day and at night.
@@ -156,6 +159,17 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
     chartloading::TCIMainWin& window = OpenFromTheSetupList();
     ExpectDocked(window);
+    // Held at its size on the Load Charts tab: its frame offers no resize handle; the logs may
+    // make it taller.
+    EXPECT_EQ(window.minimumSize(), QSize(1015, 399));
+    EXPECT_EQ(window.maximumSize(), QSize(1015, 399));
+    window.PageControlMainSub->setCurrentWidget(window.TabLogs);
+    EXPECT_EQ(window.maximumWidth(), 1015);
+    EXPECT_GT(window.maximumHeight(), 399);
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
+    // The folder list in the import manager's text font.
+    EXPECT_EQ(window.DirListCD->font().family(), "Arial Narrow");
+    EXPECT_EQ(window.DirListCD->font().pointSize(), 12);
     ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
     EXPECT_EQ(window.ChartS63->LabelNumCells->text(), "2 base cells,   1 updates");
@@ -359,6 +373,32 @@ TEST_F(ChartLoadingWindowStartupTest, AWeaklyAuthenticatedMediumAsksBeforeItLoad
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
 }
 
+// A set of another scheme administrator's while one is trusted: the refusal says that the
+// administrator's certificate does not verify it (SSE 06), and the set's own administrator
+// certificate is offered on the Certificates page.
+TEST_F(ChartLoadingWindowStartupTest, ASetOfAnotherAdministratorIsRefusedWithSse06AndItsCertificateOffered)
+{
+    test::InstallTrustedAdministrator(home().path(), Authority());
+    const s63gen::TestAuthority other = s63gen::WriteTestAuthority(home().path() / "other-authority");
+    s63gen::ExchangeSetPlan plan = s63gen::SignedSetPlan(home().path() / "other-medium", s57gen::writeTestCells(home().path() / "other-cells"), other);
+    plan.keySigner = &other.administrator;
+    plan.ihoCertificate = other.administratorCertificate;
+    s63gen::WriteExchangeSet(plan);
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(plan.folder.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63);
+    boxes.Clear();
+    boxes.Answer(vcl::IDOK);
+    boxes.Answer(vcl::IDYES);
+    window.ChartS63->ButtonLoadChartsS63->click();
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].text, chartimport::GetS63ResultText(chartimport::kSaCertificateInvalid));
+    EXPECT_TRUE(boxes.Calls()[1].text.find("IHO.CRT") != std::string::npos) << boxes.Calls()[1].text;
+    EXPECT_FALSE(chartimport::ChartLoadingBusy) << "nothing started";
+    EXPECT_EQ(window.PageControlMainSub->currentWidget(), window.TabCertificates);
+}
+
 TEST_F(ChartLoadingWindowStartupTest, CtrlSRevealsTheFullVerificationBoxes)
 {
     const std::filesystem::path medium = WriteSignedMedium();
@@ -389,6 +429,25 @@ TEST_F(ChartLoadingWindowStartupTest, AFolderWithoutChartsShowsTheNoSourcePage)
     window.ButtonProcessingStop->setText("Return");
     window.PageControlMainSub->setCurrentWidget(window.TabCertificates);
     Keep("ChartLoadingCertificatesSlot");
+}
+
+// A set whose catalogue is missing and whose cell was cut short: the page says why it cannot be
+// read, not only that nothing valid was found.
+TEST_F(ChartLoadingWindowStartupTest, ASetWithoutItsCatalogueAndACutCellSaysWhy)
+{
+    const std::filesystem::path medium = WriteSignedMedium();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(medium)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "CATALOG.031") std::filesystem::remove(entry.path());
+        if (name.ends_with(".000")) std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) / 2);
+    }
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartloading::TCIMainWin& window = OpenFromTheSetupList();
+    ASSERT_TRUE(window.DirListCD->SetDirectory(medium.string()));
+    ASSERT_EQ(window.PageControlChartRight->currentWidget(), window.ChartNoSource);
+    EXPECT_EQ(window.ChartNoSource->LabelNoSource->text(), "No valid chart data found in selected location\n"
+                                                          "The exchange set's catalogue CATALOG.031 is missing: its cells cannot be read.");
+    Keep("ChartLoadingNoCatalogue");
 }
 
 TEST_F(ChartLoadingWindowStartupTest, AStartupMessageIsShownOnceWithTheCertificatesFirst)

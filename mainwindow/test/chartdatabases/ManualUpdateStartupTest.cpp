@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
@@ -35,7 +36,12 @@
 #include "outside/chartengine/store/InfoRecord.h"
 #include "outside/chartengine/store/ManualUpdate.h"
 #include "outside/chartengine/store/Records.h"
+#include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/Objinspctor.h"
+#include "chartview/DangerRecords.h"
+#include "core/state/RouteRecord.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "overlay/routes/RouteCheckStarter.h"
 #include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
@@ -120,6 +126,10 @@ protected:
     void AnswerRespondent(const char* name)
     {
         runner.Answer([this, name](QDialog&) {
+            // Over the form, kept in front with it, whichever window had the focus last.
+            const QWidget& mu = Form();
+            EXPECT_TRUE(respondent.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_TRUE(respondent.windowHandle() && respondent.windowHandle()->transientParent() == mu.windowHandle());
             respondent.m_list->setEditText(name);
             respondent.m_ok->click();
             return respondent.result();
@@ -203,6 +213,8 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     manualupdates::TFormMUMessage panel;
     runner.Answer([&](QDialog&) {
         EXPECT_EQ(panel.geometry(), mu.PageAreaRect());
+        EXPECT_TRUE(panel.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(panel.windowHandle() && panel.windowHandle()->transientParent() == mu.windowHandle());
         EXPECT_FALSE(mu.HistoryEnabled());
         EXPECT_TRUE(panel.LabelMessage->text().startsWith("There is no selected object!"));
         test::ReviewDayAndNight(panel, "manual-update-message");
@@ -218,7 +230,9 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
     test::ReviewDayAndNight(respondent, "manual-update-modified-by");
     respondent.hide();
 
-    mu.hide();
+    // Escape closes it, as the other windows of the set-up list.
+    QTest::keyClick(&mu, Qt::Key_Escape);
+    EXPECT_FALSE(mu.isVisible());
     EXPECT_TRUE(form->cklDataSet->isEnabled());
 }
 
@@ -381,7 +395,7 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
     const auto type = [&](int column, const QString& text) { mu.GridMUMetrics->item(0, column)->setText(text); };
     type(1, " 95" + deg + " 00.000' N");
     EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{});
-    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), QString()) << "a vertex not yet given shows no position";
     EXPECT_FALSE(mu.BtnMUMetricsSave->isEnabled());
     type(1, " 38" + deg + " 54.600' N");
     type(2, " 76" + deg + " 24.600' W");
@@ -435,6 +449,20 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
         return value;
     };
     EXPECT_EQ(soundingOf(added), win::Variant(4.5));
+    // What was left "not defined" the obstruction has not: S-57 enumerations have no 0.
+    {
+        std::shared_ptr<ce::ChartObject> object;
+        ASSERT_EQ(database->findObject(added, object), win::S_OK);
+        for (const int32_t code : object->attributeCodes()) {
+            win::Variant value;
+            object->attribute(code, value);
+            const ce::AttributeInfo* a = dictionary->attribute(code);
+            if (a == nullptr || (a->type != 'E' && a->type != 'L')) continue;
+            EXPECT_NE(value, win::Variant(int32_t(0))) << a->acronym;
+            EXPECT_NE(value, win::Variant(std::vector<int32_t>{0})) << a->acronym;
+            EXPECT_EQ(a->acronym, std::string("CATOBS")) << "only the category was chosen";
+        }
+    }
     QTreeWidgetItem* node = ManualUpdateWindowOf(*form)->manager->FindHistoryNode(added);
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->childCount(), 1);
@@ -817,7 +845,7 @@ TEST_F(ManualUpdateStartupTest, TheMetricsCellsAreTypedThroughTheirEditMasks)
     typeInto(lat, 1, "95");
     QTest::keyClick(lat, Qt::Key_Return);
     EXPECT_EQ(mu.Vertices.front(), ce::GeoPoint{}) << "95 degrees are refused";
-    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), manualupdates::FormatLatitude(0));
+    EXPECT_EQ(mu.GridMUMetrics->item(0, 1)->text(), QString()) << "a vertex not yet given shows no position";
     lat = MetricsCellEditor(mu);  // Enter went on to the longitude
     ASSERT_NE(lat, nullptr);
     EXPECT_EQ(lat->inputMask(), manualupdates::CoordinateEditMask(2));
@@ -845,6 +873,75 @@ TEST_F(ManualUpdateStartupTest, TheMetricsCellsAreTypedThroughTheirEditMasks)
     mu.BtnMUMetricsCancel->click();
     EXPECT_EQ(mu.CurrentPage(), MUPage::Initial);
     mu.hide();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+// The route check of the program reads the chart with its manual updates: an obstruction added
+// by a manual update on a leg of the primary route is among the check's findings, and after its
+// deletion no longer is.
+TEST_F(ManualUpdateStartupTest, TheRouteCheckFindsAnObstructionAddedOnALeg)
+{
+    constexpr int32_t kObstruction = 86, kValueOfSounding = 179;
+    // A safety depth of 10 m: a 2 m obstruction is a danger.
+    if (!StartOnTheNoaaChart({}, "[MenuSetup]\nsafety=10\nsafety_depth=10\n")) GTEST_SKIP() << "no NOAA cell";
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    const std::string name = form->ChartManager->openDatabaseNames().front();
+    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(name);
+    ASSERT_TRUE(database && database->manualUpdate());
+    // A leg east across the channel, its middle at the obstruction's place.
+    const ce::GeoPoint placed = ce::geo::toGeoPoint(-76.41, 38.91);
+    core::R_typ& route = core::PrimaryRoute;
+    route = core::R_typ{};
+    route.routeId = 65533;
+    route.count = 2;
+    route.defaultXtd = 5;  // 0.05 NM either side
+    route.waypoints[0].lon = ce::geo::toGeoPoint(-76.42, 38.91).lon;
+    route.waypoints[0].lat = placed.lat;
+    route.waypoints[1].lon = ce::geo::toGeoPoint(-76.40, 38.91).lon;
+    route.waypoints[1].lat = placed.lat;
+    route.waypoints[0].legCourse = route.waypoints[1].legCourse = 90;  // as the route store gives a loaded route
+    core::ActiveRoute = &route;
+    const auto obstructionsFound = [&] {
+        form->StartRouteCheck();
+        overlay::RouteCheckStarter& checks = form->RouteChecks();
+        // The one-second tick takes up the check's end; its countdown runs out only after a minute.
+        QElapsedTimer waited, second;
+        waited.start();
+        second.start();
+        while (checks.Countdown(false) > 0 && waited.elapsed() < 50000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (second.elapsed() < 1000) continue;
+            second.restart();
+            checks.OnceASecond();
+        }
+        EXPECT_EQ(checks.Countdown(false), 0) << "the check ended";
+        int found = 0;
+        for (const chartview::DangerList* list : {&form->AlarmDlg->route1Dangers, &form->AlarmDlg->route1Others})
+            for (const chartview::TDangerObject& d : *list) found += d.classCode == kObstruction;
+        return found;
+    };
+    ASSERT_EQ(obstructionsFound(), 0) << "the leg is clear of obstructions";
+
+    const std::shared_ptr<ce::IManualUpdate> layer = database->manualUpdate();
+    ce::AttributeArrays attributes;
+    attributes.codes = {kValueOfSounding, ce::kAttrUpdateUserCode};
+    attributes.values = {win::Variant(2.0), win::Variant(std::string("Officer of the watch"))};
+    ce::GeoId added;
+    ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kObstruction, &attributes, ce::kGeomPoint,
+                           ce::packPointMetrics(placed), &added),
+              0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_EQ(obstructionsFound(), 1) << "the added obstruction is on the leg";
+
+    ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_EQ(obstructionsFound(), 0) << "deleted, it is no finding";
+    route = core::R_typ{};
 }
 
 }  // namespace

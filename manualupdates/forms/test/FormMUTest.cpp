@@ -517,6 +517,32 @@ TEST_F(ManualUpdateForm, TheMetricsPageEditsVerticesByChartClicks)
     EXPECT_FALSE(form.MetricsMouseDown(0, a)) << "no chart view";
 }
 
+// A new area drawn by clicks on the chart: each click takes the row not yet given and adds the
+// next; a row not yet given shows empty cells, never a position of its own.
+TEST_F(ManualUpdateForm, ARowNotYetGivenShowsNoPosition)
+{
+    form.SetManager(&manager);
+    form.show();
+    form.ObjectKind = EditedObjectKind::Area;
+    form.Vertices.assign(1, ce::GeoPoint{});
+    form.ShowPage(static_cast<int>(MUPage::Metrics));
+    form.RefreshMetrics();
+    const auto at = [](int x, int y) { return ce::GeoPoint{x * 1000, -y * 1000}; };
+    const auto cell = [&](int row, int column) { return form.GridMUMetrics->item(row - 1, column)->text(); };
+    for (const ce::GeoPoint& click : {at(100, 100), at(300, 100), at(300, 300), at(100, 300)}) {
+        ASSERT_TRUE(form.MetricsMouseDown(0, click));
+        const int rows = static_cast<int>(form.Vertices.size());
+        ASSERT_EQ(form.Vertices.back(), ce::GeoPoint{});
+        EXPECT_EQ(cell(rows - 1, 1), FormatLatitude(click.lat));
+        EXPECT_EQ(cell(rows - 1, 2), FormatLongitude(click.lon));
+        EXPECT_EQ(cell(rows, 1), QString()) << "row " << rows;
+        EXPECT_EQ(cell(rows, 2), QString()) << "row " << rows;
+        form.RefreshMetrics();
+        EXPECT_EQ(cell(rows, 1), QString()) << "row " << rows << " refreshed";
+        EXPECT_EQ(cell(rows, 2), QString()) << "row " << rows << " refreshed";
+    }
+}
+
 // Saving the metrics: the empty and zero entries leave the list, an area entered
 // counter-clockwise is turned clockwise, then the manager takes the list.
 TEST_F(ManualUpdateForm, SavingTheMetricsRemovesEmptyEntriesAndTurnsAreasClockwise)

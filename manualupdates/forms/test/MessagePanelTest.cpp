@@ -32,7 +32,7 @@ int AnswerByKey(TFormMUMessage& panel, MessageButtonSet set, Qt::Key key)
             if (panel.isVisible()) panel.done(-1);
         });
     }
-    return panel.Ask("Question?", set, {});
+    return panel.Ask("Question?", set, {}, nullptr);
 }
 
 TEST(TFormMUMessage, EachSetShowsItsButtonsAndKeysAnswerWithThem)
@@ -74,7 +74,7 @@ TEST(TFormMUMessage, ThePanelStaysCentredWhenThePlaceChanges)
         panel.BtnNo->click();
         return panel.result();
     });
-    EXPECT_EQ(panel.Ask("Hide?", MessageButtonSet::YesNo, QRect(100, 50, 600, 200)), kMessageNo);
+    EXPECT_EQ(panel.Ask("Hide?", MessageButtonSet::YesNo, QRect(100, 50, 600, 200), nullptr), kMessageNo);
     EXPECT_EQ(panel.PanelMessage->pos(), QPoint(300 - 240, 100 - 68));
 }
 

@@ -78,7 +78,7 @@ protected:
             dialog.m_ok->click();
             return dialog.result();
         });
-        return dialog.AskModifiedBy({});
+        return dialog.AskModifiedBy({}, nullptr);
     }
 
     TempProgramFolder home;
@@ -109,7 +109,7 @@ TEST_F(ModifiedByDialog, FirstUseCreatesTheKeyAndTheNextShowOffersTheName)
         dialog.m_ok->click();
         return dialog.result();
     });
-    const auto again = dialog.AskModifiedBy({});
+    const auto again = dialog.AskModifiedBy({}, nullptr);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->respondentName, "Hansen");
 }
@@ -123,7 +123,7 @@ TEST_F(ModifiedByDialog, AnEmptyNameIsRefusedAndCancelWritesNothing)
         dialog.m_cancel->click();
         return dialog.result();
     });
-    EXPECT_FALSE(dialog.AskModifiedBy({}));
+    EXPECT_FALSE(dialog.AskModifiedBy({}, nullptr));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].text, "Name is Mandatory Attribute");
 
@@ -134,7 +134,7 @@ TEST_F(ModifiedByDialog, AnEmptyNameIsRefusedAndCancelWritesNothing)
         dialog.m_list->setEditText("Typed");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialog.AskModifiedBy({}));
+    EXPECT_FALSE(dialog.AskModifiedBy({}, nullptr));
     EXPECT_TRUE(StoredValues().empty());
 }
 
@@ -185,7 +185,7 @@ TEST_F(ModifiedByDialog, AHandFilledListIsReadAndWrittenBounded)
         dialog.m_ok->click();
         return dialog.result();
     });
-    const auto answer = dialog.AskModifiedBy({});
+    const auto answer = dialog.AskModifiedBy({}, nullptr);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->respondentName, std::string(kMaxRespondentNameChars, 'y'));
     const std::vector<std::string> stored = StoredValues();

@@ -61,6 +61,7 @@ protected:
         beacon = point(10, "BCNLAT");
         light = point(11, "LIGHTS");
         beacon.attributes.push_back({Code("DATEND"), win::Variant(std::string("20300115"))});
+        light.attributes.push_back({Code("PERSTA"), win::Variant(std::string("20250415"))});  // a day of a year
         beacon.related.push_back({light.id, ce::kRelationSlave});
         light.related.push_back({beacon.id, ce::kRelationMaster});
         const std::vector<ObjectRecord> added{beacon, light};
@@ -131,9 +132,8 @@ TEST_F(ComplexObjectsOnTheLayer, ABeaconIsEditedWithItsLightAndANewTopmark)
     EXPECT_TRUE(form.BtnMUAttrComplexDel->isEnabled());
     SelectAttribute("PERSTA");
     ASSERT_FALSE(form.CheckMUAttrDayWild->isHidden());
-    EXPECT_FALSE(form.DateMUAttrValueCheck->isChecked());  // no value yet
-    form.DateMUAttrValueCheck->setChecked(true);
-    form.DateMUAttrValue->setDate(QDate(2025, 4, 15));
+    EXPECT_TRUE(form.DateMUAttrValueCheck->isChecked());
+    EXPECT_EQ(form.DateMUAttrValue->date(), QDate(2025, 4, 15));
     form.CheckMUAttrDayWild->click();
     SelectAttribute("COLOUR");  // stores the date
     const win::Variant* persta = Held("PERSTA");
@@ -198,6 +198,33 @@ TEST_F(ComplexObjectsOnTheLayer, ABeaconIsEditedWithItsLightAndANewTopmark)
     EXPECT_EQ(Top(), nullptr);
 }
 
+// The light's period starts on a day of a year: moved by a few days through the periodic editor,
+// it keeps its year; with the day left out it becomes periodic.
+TEST_F(ComplexObjectsOnTheLayer, APeriodGivenWithItsYearKeepsIt)
+{
+    struct Case {
+        QDate day;
+        bool dayLeftOut;
+        const char* stored;
+    } const cases[] = {{QDate(2025, 4, 20), false, "20250420"}, {QDate(2025, 5, 3), true, "--05"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Pick(beacon.id);
+        form.BtnMUAttributesEdit->click();
+        SelectNode(Top()->child(0));
+        SelectAttribute("PERSTA");
+        ASSERT_TRUE(form.DateMUAttrValueCheck->isChecked());
+        EXPECT_FALSE(form.CheckMUAttrDayWild->isChecked());
+        form.DateMUAttrValue->setDate(c.day);
+        if (c.dayLeftOut) form.CheckMUAttrDayWild->click();
+        AnswerRespondent("Hansen");
+        form.BtnMUAttrSave->click();
+        ASSERT_EQ(form.CurrentPage(), MUPage::Initial);
+        EXPECT_EQ(AttributeOf(light.id, "PERSTA"), win::Variant(std::string(c.stored)));
+        ASSERT_EQ(layer->reject(ce::RejectMode::AllOfDataSet, ce::makeDatasetKey(kCell), nullptr), win::S_OK);  // the chart's own again
+    }
+}
+
 TEST_F(ComplexObjectsOnTheLayer, HidingTheBeaconHidesItsLightAndShowingBringsBothBack)
 {
     Pick(beacon.id);
@@ -224,7 +251,7 @@ TEST(AttributeDates, StoredTextsAndEditedDatesCorrespond)
         std::optional<long> flagMilliseconds;
         const char* back;  // the text the date gives again
     } const cases[] = {
-        {"20250415", false, 6, "20250415"},   {"20250415", true, 38, "--0415"}, {"--0415", true, 38, "--0415"},
+        {"20250415", false, 6, "20250415"},   {"20250415", true, 6, "20250415"}, {"--0415", true, 38, "--0415"},
         {"--0229", true, 38, "--0229"},       {"--0230", true, std::nullopt, ""}, {"--04", true, 46, "--04"},
         {"---15", true, 54, "---15"},         {"--04", false, std::nullopt, ""},  {"20250230", false, std::nullopt, ""},
         {"2025", false, std::nullopt, ""},    {"2025041", false, std::nullopt, ""}, {"--13", true, std::nullopt, ""},

@@ -3,7 +3,12 @@
 // from the database (flags, reads by place), in the history tree, and again after the database
 // is opened anew.
 
+#include <algorithm>
+
+#include "manualupdates/catalogue/HtmlParser.h"
 #include "manualupdates/manager/test/ManagerOnTheLayer.h"
+#include "outside/sqlite/Connection.h"
+#include "outside/sqlite/Transaction.h"
 
 namespace korvan::manualupdates {
 namespace {
@@ -60,6 +65,65 @@ TEST_F(ManagerOnTheLayer, HideShowDeleteAndRejectOnPointLineAndArea)
     charts.db = ce::Database::open(folder, false);
     AttachLayer();
     EXPECT_EQ(HistoryOf(objects[0].id), before);
+}
+
+// A chart import keeps the database busy while the officer saves: nothing is written, the form
+// says why and keeps the edit; saved again after the import, the change is written once.
+TEST_F(ManagerOnTheLayer, ACommitDuringAnImportIsRefusedWithAWordAndSavedAgainLater)
+{
+    const GeoId id = objects[0].id;
+    Pick(id);
+    form.BtnMUAttributesEdit->click();
+    SelectAttribute("OBJNAM");
+    form.EditMUAttrValue->setText("Outer");
+    QString said;
+    {
+        korvan::sql::Connection importer(folder / ce::Database::kFileName, {.create = false});
+        korvan::sql::Transaction import(importer, korvan::sql::Transaction::Begin::Immediate);
+        importer.Exec("INSERT INTO meta(key, value) VALUES('import', 'running')");
+        AnswerRespondent("Hansen");
+        AnswerMessage(&said);
+        form.BtnMUAttrSave->click();  // waits for the store's time, then gives up
+        import.Commit();
+    }
+    EXPECT_EQ(said, kDatabaseBusy);
+    EXPECT_EQ(form.CurrentPage(), MUPage::Attributes) << "the edit stays open";
+    EXPECT_TRUE(AttributeOf(id, "OBJNAM").IsEmpty());
+    EXPECT_EQ(form.TreeUpdateHistory->topLevelItemCount(), 0);
+
+    AnswerRespondent("Hansen");
+    form.BtnMUAttrSave->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Initial);
+    EXPECT_EQ(AttributeOf(id, "OBJNAM"), win::Variant(std::string("Outer")));
+    EXPECT_EQ(HistoryOf(id).size(), 1) << "written once";
+}
+
+// An object of the chart whose geometry bytes are garbled: opened for its metrics or its
+// attributes, or deleted, the form says that it cannot, and nothing is written.
+TEST_F(ManagerOnTheLayer, AnObjectWithGarbledMetricsIsRefusedWithAWord)
+{
+    ObjectRecord garbled = objects[1];
+    garbled.id = ce::makeObjectId(550, 9, 1, kCell);
+    garbled.metrics[8] = 0xFF;  // an edge count far beyond the bytes
+    garbled.metrics[11] = 0x7F;
+    ASSERT_EQ(charts.db->addObjects(std::vector<ObjectRecord>{garbled}), win::S_OK);
+    struct Case {
+        QPushButton* button;
+        bool asked;  // a question first
+    } const cases[] = {{form.BtnMUMetricsEdit, false}, {form.BtnMUAttributesEdit, false}, {form.BtnMUDeleteObject, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->objectName().toStdString());
+        Pick(garbled.id);
+        ASSERT_TRUE(c.button->isEnabled());
+        if (c.asked) runner.Answer(kMessageYes);
+        QString said;
+        AnswerMessage(&said);
+        c.button->click();
+        EXPECT_EQ(form.CurrentPage(), MUPage::Initial);
+        EXPECT_FALSE(said.isEmpty());
+    }
+    EXPECT_EQ(form.TreeUpdateHistory->topLevelItemCount(), 0);
+    EXPECT_TRUE(Shown(garbled.id));
 }
 
 TEST_F(ManagerOnTheLayer, ACancelledRespondentWritesNothing)
@@ -167,6 +231,10 @@ TEST_F(ManagerOnTheLayer, ANewBuoyFromTheTypeTreeIsCommittedWithItsAttributes)
     EXPECT_EQ(AttributeOf(added->id(), "CATLAM"), win::Variant(int32_t(2)));
     EXPECT_EQ(AttributeOf(added->id(), "OBJNAM"), win::Variant(std::string("Outer starboard")));
     EXPECT_EQ(AttributeOf(added->id(), "VERLEN"), win::Variant(2.5));
+    // "Colour" was left "not defined": the object has none, and its details do not list it.
+    EXPECT_TRUE(AttributeOf(added->id(), "COLOUR").IsEmpty());
+    const std::vector<int32_t> codes = added->attributeCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), Code("COLOUR")), 0);
     QTreeWidgetItem* node = manager.FindHistoryNode(added->id());
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(node->childCount(), 1);
@@ -260,6 +328,59 @@ TEST_F(ManagerOnTheLayer, TheMetricsOfALineAreChangedAndBadCoordinatesRefused)
     EXPECT_TRUE(HistoryOf(id).back().startsWith("Moved")) << HistoryOf(id).join("|").toStdString();
 }
 
+// A line renamed, and moved a day later: each update of the history shows its own time, and the
+// memo of the move lists each of its update attributes once.
+TEST_F(ManagerOnTheLayer, EachUpdateOfTheHistoryHasItsOwnTime)
+{
+    const GeoId id = objects[1].id;
+    Pick(id);
+    form.BtnMUAttributesEdit->click();
+    SelectAttribute("CATCOA");
+    form.ComboMUAttrValue->setCurrentIndex(form.ComboMUAttrValue->findData(4));
+    AnswerRespondent("Hansen");
+    form.BtnMUAttrSave->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Initial);
+    // The rename was written a day earlier.
+    charts.db->connection().Exec("UPDATE manual_update SET updated = updated - 1");
+    // The line chosen in the history this time: the move starts from its latest update.
+    ASSERT_NE(manager.FindHistoryNode(id), nullptr);
+    form.TreeUpdateHistory->setCurrentItem(nullptr);
+    form.TreeUpdateHistory->setCurrentItem(manager.FindHistoryNode(id));
+    ASSERT_TRUE(form.BtnMUMetricsEdit->isEnabled());
+    form.BtnMUMetricsEdit->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Metrics);
+    const QString deg = QChar(0xB0);
+    Type(2, 1, " 50" + deg + " 18.000' N");
+    AnswerRespondent("Olsen");
+    form.BtnMUMetricsSave->click();
+    ASSERT_EQ(form.CurrentPage(), MUPage::Initial);
+
+    QTreeWidgetItem* node = manager.FindHistoryNode(id);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->childCount(), 2);
+    const QString renamed = node->child(0)->text(0), moved = node->child(1)->text(0);
+    EXPECT_TRUE(renamed.startsWith("Modified") && renamed.endsWith("Updated by : Hansen")) << renamed.toStdString();
+    EXPECT_TRUE(moved.startsWith("Moved") && moved.endsWith("Updated by : Olsen")) << moved.toStdString();
+    EXPECT_NE(renamed.section("   ", 1, 1), moved.section("   ", 1, 1)) << "the times differ by a day";
+    std::shared_ptr<ce::UpdateObjectIterator> updates;
+    ASSERT_EQ(layer->updateObjects(ce::makeDatasetKey(kCell), updates), win::S_OK);
+    std::vector<double> dates;
+    for (std::shared_ptr<ce::ChartObject> update; updates->next(update) == win::S_OK && update;) {
+        const std::vector<int32_t> codes = update->attributeCodes();
+        for (const int32_t code : {ce::kAttrUpdateDate, ce::kAttrUpdateInformation, ce::kAttrUpdateUserCode, ce::kAttrUpdateType})
+            EXPECT_EQ(std::count(codes.begin(), codes.end(), code), 1) << code;
+        win::Variant date;
+        update->attribute(ce::kAttrUpdateDate, date);
+        ASSERT_NE(date.Get<win::OleDate>(), nullptr);
+        dates.push_back(date.Get<win::OleDate>()->days);
+    }
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_NEAR(dates[1] - dates[0], 1.0, 0.01);
+    form.TreeUpdateHistory->setCurrentItem(node->child(1));
+    const QStringList memo = form.MemoMUHistory->toPlainText().split('\n');
+    for (const QString& line : memo) EXPECT_EQ(memo.count(line), 1) << line.toStdString();
+}
+
 // The geometry rules: a point keeps its first vertex, a line needs two, an area three and is
 // written clockwise as a closed ring; too few give the message and keep the edit open.
 TEST_F(ManagerOnTheLayer, GeometryIsBuiltByTheRulesOfItsKind)
@@ -295,8 +416,12 @@ TEST_F(ManagerOnTheLayer, GeometryIsBuiltByTheRulesOfItsKind)
         EXPECT_EQ(kind, uint32_t(int(k.kind) + 1));
         CFeatureEntry read;
         ASSERT_EQ(read.LoadMetricsFromArray(bytes), win::S_OK);
-        if (k.kind == EditedObjectKind::Point) EXPECT_EQ(read.metrics.Node()->position, a);
-        if (k.kind == EditedObjectKind::Line) EXPECT_EQ(read.metrics.Edges()->First()->points, k.vertices);
+        if (k.kind == EditedObjectKind::Point) {
+            EXPECT_EQ(read.metrics.Node()->position, a);
+        }
+        if (k.kind == EditedObjectKind::Line) {
+            EXPECT_EQ(read.metrics.Edges()->First()->points, k.vertices);
+        }
         if (k.kind == EditedObjectKind::Area) {
             const std::vector<ce::GeoPoint>& ring = read.metrics.Faces()->First()->rings.First()->edges.First()->points;
             EXPECT_EQ(ring, (std::vector<ce::GeoPoint>{a, c, b, a}));  // clockwise, closed once
@@ -330,6 +455,22 @@ TEST_F(ManagerOnTheLayer, OnlyClassesTheCatalogueNamesAreEditable)
     EXPECT_TRUE(said.endsWith("ManUpdate.htm")) << said.toStdString();
     Pick(objects[0].id);
     EXPECT_FALSE(form.BtnMUAttributesEdit->isEnabled());
+
+    // A file that is no catalogue, or one far larger than a catalogue is, is not read: the form
+    // names it.
+    const std::string own = (home / "ManUpdate.htm").string();
+    std::string huge = kTestCatalogue;
+    huge.insert(huge.find("</body>"), std::string(cHtmlParser::kMaxFileBytes, ' '));
+    for (const std::string& text : {std::string("\x7F" "ELF garbage without a tag\n"), huge}) {
+        WriteTestCatalogue(home, text);
+        said.clear();
+        AnswerMessage(&said);
+        form.hide();
+        form.show();
+        EXPECT_EQ(said, QString::fromStdString("Error: Couldn't read " + own)) << text.size();
+        Pick(objects[0].id);
+        EXPECT_FALSE(form.BtnMUAttributesEdit->isEnabled());
+    }
 }
 
 
@@ -355,9 +496,13 @@ TEST_F(ManagerOnTheLayer, AListValueIsEditedOnTheMultiAttributePage)
             if (available.item(i)->data(Qt::UserRole).toInt() == value) return i;
         return -1;
     };
-    // The new list's default, "not defined", starts selected; a double click takes it back.
+    // An object without a colour starts with an empty list; "not defined" taken into it and
+    // taken back by a double click.
+    EXPECT_EQ(selected.count(), 0);
+    available.setCurrentRow(0);
+    EXPECT_EQ(available.item(0)->text(), "not defined");
+    emit available.doubleClicked(available.currentIndex());
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected.item(0)->text(), "not defined");
     selected.setCurrentRow(0);
     emit selected.doubleClicked(selected.currentIndex());
     EXPECT_EQ(selected.count(), 0);

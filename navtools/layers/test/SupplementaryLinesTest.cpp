@@ -25,6 +25,7 @@ TEST(SupplementaryLines, DatabaseOfAChartSetLineIsTheTextBeforeTheBracket)
     for (const auto& row : rows) EXPECT_EQ(DatabaseOfChartSetLine(row.line), row.database) << row.line;
 }
 
+// The overlay's line without AIO data attached is greyed and unticked, though its choice is on.
 TEST(SupplementaryLines, EachLayerIsCheckedAsItIsOnAndEnabledAsTheStateAllows)
 {
     const std::vector<chartmanager::TMapSupplementaryData> layers = {
@@ -53,7 +54,7 @@ TEST(SupplementaryLines, EachLayerIsCheckedAsItIsOnAndEnabledAsTheStateAllows)
         for (size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].name, layers[i].name);
             EXPECT_EQ(lines[i].id, layers[i].id);
-            EXPECT_EQ(lines[i].checked, layers[i].state);
+            EXPECT_EQ(lines[i].checked, layers[i].state && (layers[i].id != 80 || row.state.overlayLayersAttached)) << layers[i].id;
             EXPECT_EQ(lines[i].enabled, row.enabled[i]) << layers[i].id;
         }
     }

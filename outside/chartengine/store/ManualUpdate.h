@@ -134,7 +134,8 @@ public:
     virtual HRESULT relate(const GeoId& dataSetKey, const GeoId& parentKey, const GeoId& partKey) = 0;
     // Writes the updates applied to the data set, in one transaction; S_FALSE when none waits.
     // A database that another connection (an import) keeps locked longer than the store's wait
-    // gives E_ACCESSDENIED, and the updates wait for the next finish().
+    // gives E_ACCESSDENIED. A finish that fails writes none of them and drops them: the caller
+    // applies them again to try once more.
     virtual HRESULT finish(const GeoId& dataSetKey) = 0;
     // Takes updates back, the objects returning to the state before them: every update of the
     // data set (AllOfDataSet), or one update by its key (OneUpdate; the later updates of the

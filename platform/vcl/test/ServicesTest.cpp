@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -92,21 +93,35 @@ TEST(MessageBoxes, ProductionBoxShowsCaptionAndReturnsPressedButton) {
     EXPECT_EQ(buttonCount, 2);
 }
 
-// A short question under a long caption (a route's name): the box is wide enough for the
-// caption in its title bar.
-TEST(MessageBoxes, ProductionBoxIsWideEnoughForItsCaption) {
-    const QString caption = QStringLiteral("Peer Route from the other station, Bay passage South");
-    int width = 0, captionWidth = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        width = box->width();
-        captionWidth = QFontMetrics(box->font()).horizontalAdvance(caption);
-        box->button(QMessageBox::No)->click();
-    });
-    QtMessageBoxes boxes;
-    EXPECT_EQ(boxes.Show("Stop route monitoring?", caption.toStdString(), MB_YESNO | MB_ICONQUESTION), IDNO);
-    EXPECT_GT(width, captionWidth + 100);
+// A short text under a long caption (a route's name, a program's name): the box is wide enough
+// for the caption in its title bar, beside the frame's icon and buttons.
+TEST(MessageBoxes, AShortTextLeavesRoomForTheCaption) {
+    struct Case {
+        const char* text;
+        const char* caption;
+        uint32_t flags;
+        QMessageBox::StandardButton answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"Stop route monitoring?", "Peer Route from the other station, Bay passage South", MB_YESNO | MB_ICONQUESTION,
+         QMessageBox::No, IDNO},
+        {"Runs.", "Sorna Chart Loader, a caption longer than the text", MB_OK, QMessageBox::Ok, IDOK},
+    };
+    for (const Case& c : cases) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->button(c.answer)->click();
+        });
+        QtMessageBoxes boxes;
+        EXPECT_EQ(boxes.Show(c.text, c.caption, c.flags), c.result);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(c.caption)) + 100) << c.caption;
+    }
 }
 
 // Escape on the production box answers a yes/no question with No, whichever button is the

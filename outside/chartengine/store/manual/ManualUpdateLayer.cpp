@@ -78,12 +78,17 @@ bool boundsOfGeometry(uint32_t kind, std::span<const uint8_t> bytes, GeoRect& ou
     return boundsOfChains(chains, out);
 }
 
+// The attributes the layer gives each update itself: its date and its type.
+bool setByTheLayer(int32_t code) { return code == kAttrUpdateDate || code == kAttrUpdateType; }
+
+// The caller's attributes, without the empty ones and without those the layer sets: an object
+// read from an earlier update carries that update's, which are not this one's.
 std::vector<AttributeValue> attributesOf(const AttributeArrays& arrays)
 {
     std::vector<AttributeValue> out;
     const size_t n = std::min(arrays.codes.size(), arrays.values.size());
     for (size_t i = 0; i < n; ++i)
-        if (!arrays.values[i].IsEmpty()) out.push_back({arrays.codes[i], arrays.values[i]});
+        if (!arrays.values[i].IsEmpty() && !setByTheLayer(arrays.codes[i])) out.push_back({arrays.codes[i], arrays.values[i]});
     return out;
 }
 
@@ -156,6 +161,8 @@ HRESULT ManualUpdateLayer::updateObjects(const GeoId& dataSetKey, std::shared_pt
             r.id = u.id;
             r.dataSet = makeDatasetKey(u.cell);
             r.flags = u.flags;
+            // A state written before the layer left its own attributes out holds an earlier update's.
+            std::erase_if(r.attributes, [](const AttributeValue& a) { return setByTheLayer(a.code); });
             r.attributes.reserve(r.attributes.size() + 2);
             r.attributes.emplace_back(kAttrUpdateDate, Variant(OleDate{u.date}));
             r.attributes.emplace_back(kAttrUpdateType, Variant(int32_t(0)));  // local
@@ -303,7 +310,9 @@ HRESULT ManualUpdateLayer::finish(const GeoId& dataSetKey)
         ManualUpdateTables(*db_).write(found->second.updates, found->second.relations);
         return S_OK;
     });
-    if (hr != E_ACCESSDENIED) waiting_.erase(found);  // a locked database: they wait for the next finish
+    // Written or not, they are done with: a refused finish leaves nothing of them behind, so
+    // that the caller's next try is not written twice.
+    waiting_.erase(found);
     return hr;
 }
 
