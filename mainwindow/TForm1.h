@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "mainwindow/frame/NotBuiltYet.h"
+#include "mainwindow/camera/CameraOfWindow.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
 #include "mainwindow/loop/ViewScale.h"
@@ -987,6 +988,11 @@ public:
     int32_t CameraTargetSlot = -1;
     bool CameraTargetHold = false;
     overlay::CameraTargetData CameraTarget;
+    // The camera link: the camera box's switch, the camera unit's status and view, and the
+    // chart point the camera looks at; made by the settings stage, once the driver is loaded.
+    CameraOfWindow CameraWindow_{*this};
+    std::unique_ptr<camera::CameraLink> CameraLink_;
+    void ckCameraClick(QObject* sender);
     // 1 while the overview chart follows the main chart, 0 while it is centred on own ship.
     int OverviewMode = 0;
     // The overview own-ship point the overview painting stored (overview pixels).

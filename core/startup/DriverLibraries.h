@@ -73,7 +73,8 @@ extern DriverEntryTable DriverEntries;
 //   - VimoELog.dll: "_tePutMessage" (callers skip the call when it is missing);
 //   - qeld.dll: without it the keypad and both keyboards are off; then, loaded or not, no
 //     "_TNN3PutCmd" turns the camera control off, no "_TKKBGetStat" keyboard 1, no
-//     "_TKKB2GetStat" keyboard 2.
+//     "_TKKB2GetStat" keyboard 2; the simulated camera unit (outside/cameraunit) offers the
+//     camera entries when the library does not and Platform.ini's [Outside] camera is "sim".
 void LoadDriverLibraries(DriverLibraryLoader& loader, uint32_t applicationWindow);
 
 }  // namespace korvan::core

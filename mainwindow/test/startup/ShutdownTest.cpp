@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QPoint>
 
 #include <memory>
 #include <string>
@@ -125,7 +126,10 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     TForm1 form;
     StartUp(form);
     home().write("english.lng", "[C-Map]\n105=The chart view could not be started.\n");
+    QCursor::setPos(form.mapToGlobal(QPoint(1, 1)));
     ShowErrorBox("C-Map", 105, ErrorBoxType::Stop);
+    // The pointer waits where the box appears: 25 left of and 60 below the window's centre.
+    EXPECT_EQ(QCursor::pos(), form.mapToGlobal(QPoint((form.width() + 1) / 2 - 25, (form.height() + 1) / 2 + 60)));
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].text, "The chart view could not be started.");
     EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
