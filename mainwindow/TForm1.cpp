@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
@@ -147,6 +148,8 @@ void TForm1::BindEvents()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The splash stands over the start-up until it is closed: once this window is up.
+    QTimer::singleShot(0, this, [this] { core::KeepSplashOver(*this); });
     if (!event->spontaneous()) FormShow(this);
 }
 

@@ -117,7 +117,8 @@ void TForm1::CreateToolBars()
                 continue;
             }
             if (item.kind == form::ToolKind::ScalePanel) {
-                auto* scale = NewPanel(bar.strip, twin ? "ZoomPanel2" : "ZoomPanel", "1:30000");
+                // No scale until the chart view has one (the settings stage).
+                auto* scale = NewPanel(bar.strip, twin ? "ZoomPanel2" : "ZoomPanel", "");
                 scale->SetBevelOuter(vcl::Bevel::Lowered);
                 scale->resize(kScalePanelWidth, kToolBar2Width / 2);
                 scale->setToolTip("Displayed scale");
@@ -127,6 +128,8 @@ void TForm1::CreateToolBars()
             auto* button = NewToolButton(bar.strip, QString::fromLatin1(item.name) + bar.suffix, item.caption,
                                          item.kind != form::ToolKind::Push);
             button->setToolTip(QString::fromUtf8(item.hint));
+            // The scale bands are offered once the chart manager has said which have charts.
+            if (item.kind == form::ToolKind::Band) button->setEnabled(false);
             this->*(twin ? item.twin : item.first) = button;
         }
         auto* hide = new QCheckBox(QStringLiteral("Hide"), bar.strip);

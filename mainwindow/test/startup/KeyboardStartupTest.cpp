@@ -180,20 +180,21 @@ TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
 {
     TForm1 form;
     StartDrawn(form);
-    ASSERT_EQ(form.Scales.ScaleStep, 10);   // a first start's step, 1:100000
+    ASSERT_EQ(form.Scales.ScaleStep, 18);   // a first start without a chart: 1:20 000 000
     form.AutoBtn->setChecked(false);
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 10);   // wheel_zoom off
+    EXPECT_EQ(form.Scales.ScaleStep, 18);   // wheel_zoom off
 
     core::SettingsBlock.wheel_zoom = 1;
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 9);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 75000);
-    EXPECT_EQ(form.ZoomPanel->Caption(), "1:75000");
+    EXPECT_EQ(form.Scales.ScaleStep, 17);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 10000000);
+    EXPECT_EQ(form.ZoomPanel->Caption(), "1:10M");
     Wheel(form.MapBox, -120);
     Wheel(form.MapBox, -120);
-    EXPECT_EQ(form.Scales.ScaleStep, 11);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 150000);
+    Wheel(form.MapBox, -120);
+    EXPECT_EQ(form.Scales.ScaleStep, 19);   // the wheel goes no further out
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 40000000);
 }
 
 TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirEntries)
@@ -238,10 +239,10 @@ TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt
     TForm1 form;
     StartDrawn(form);
     form.AutoBtn->setChecked(false);
-    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 10
+    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 18
     QTest::keyClick(&form, Qt::Key_PageUp);    // and back out to it
     const QString shown = form.ZoomPanel->Caption();
-    EXPECT_EQ(shown, QStringLiteral("1:100000"));
+    EXPECT_EQ(shown, QStringLiteral("1:20M"));
 
     const auto moveOver = [](QWidget* widget) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
