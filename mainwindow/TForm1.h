@@ -21,7 +21,6 @@
 #include "chartmanager/BlinkTimer.h"
 #include "chartmanager/ChartLights.h"
 #include "chartmanager/DisplaySettingsApply.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/toolbars/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
@@ -37,7 +36,6 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/camera/CameraOfWindow.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
@@ -388,7 +386,6 @@ public:
     void StartSettingsApplyCountdown(int seconds);
     QTimer* DisplaySettingsFlagTimer = nullptr;  // single shot at 0: RequestApplyDisplaySettings
     std::string CategoryHint = chartmanager::kCategoryHintDefault;  // [ToolBar] h4
-    NotBuiltYet ChartNotBuilt{"ChartDisplay"};
     // The 200 ms blink timer: light rhythms, the alert blink cycle, harbour-mode colours and
     // the distance run.
     void iThreadTimers1Timer2(QObject* sender);
@@ -575,7 +572,6 @@ public:
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
     int RememberedCount = 0;               // waypoints of the route before the edit began
     bool RouteLoadState = false;           // the route was loaded into the editor
-    NotBuiltYet routeBarNotes_{"TForm1::RouteBar"};
     // End of route, symbol and line tool bars
 
     // Sets the captions, hints and list items of the window's controls from a language file
@@ -598,7 +594,6 @@ public:
     void AisExecute(QObject* sender);
     void ConningBtnClick(QObject* sender);
     void DefBtnClick(QObject* sender);
-    NotBuiltYet toolBarNotes_{"TForm1::ToolBar"};
     // Toggles ClockPanel, keeps the choice ([Options] large_clock_visible) and lays out.
     void ClockClick(QObject* sender);
     // End of tool-bar pairs
@@ -1033,7 +1028,6 @@ public:
     // flag) to the main and/or the overview view.
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
     bool OverviewNonEncCheck = false;  // the overview's non-ENC flag
-    NotBuiltYet sidePageNotes_{"TForm1::SidePages"};
     bool ApplicationHints = true;         // hints are shown (ckHints)
     double AisLostRangeNm = 1.0;          // cmbAisLost
     int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned
@@ -1301,6 +1295,9 @@ private:
     void RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
                                  std::function<void()> repaint);
     void CreateDataPanels();
+    // The position panel's value lines, closed up in its low form (low screen, waypoint panel and
+    // tool pages shown) so that every line stays in the panel.
+    void PlaceGpsValueLines(bool low);
     void CreateMessagePanel();
     void CreatePanelShells();  // Panel layout
     void CreateNumericEdits();
@@ -1316,7 +1313,6 @@ private:
     std::vector<QWidget*> SecondaryWindows() const;
     void ArpaExecute(bool secondRadar);
     void HideQueryWindows();
-    NotBuiltYet toolToggleNotes_{"TForm1::ToolToggles"};
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
     vcl::ImageList symbolImagesSource_;            // the symbol pictures before recolouring
     int colourListener_ = -1;

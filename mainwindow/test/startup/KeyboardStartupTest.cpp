@@ -14,11 +14,19 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
 #include "chartmanager/WindowColours.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -258,6 +266,41 @@ TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt
     moveOver(form.MapBox);
     EXPECT_FALSE(form.ZoomPanelHot);
     EXPECT_EQ(form.ZoomPanel->Caption(), shown);
+}
+
+int32_t nameBaseActiveCalls = 0;
+void RecordNameBaseActive(int32_t value) { nameBaseActiveCalls = value == 3 ? nameBaseActiveCalls + 1 : -100; }
+
+// F3 with the chart-position link: the name-base program on the C: drive is started (here a
+// script that leaves the name base it was given), the link told with 3; without the link, nothing.
+TEST_F(KeyboardStartupTest, F3StartsTheNameBaseProgramOnlyWithTheChartPositionLink)
+{
+    const std::filesystem::path drive = home() / "drive-c";
+    std::ofstream(home() / "Platform.ini") << "[Drives]\nC=" << drive.string() << "\n";
+    const std::filesystem::path program = drive / "srncname/vdf5/dfrun.exe";
+    std::filesystem::create_directories(program.parent_path());
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"$0.ran\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::filesystem::path ran = program.string() + ".ran";
+    TForm1 form;
+    StartShown(form, true);
+    nameBaseActiveCalls = 0;
+    core::DriverEntries.Set("_TPutActive", reinterpret_cast<void*>(&RecordNameBaseActive));
+
+    core::PositionLinkActive = false;
+    QTest::keyClick(&form, Qt::Key_F3);
+    EXPECT_EQ(nameBaseActiveCalls, 0);
+    core::PositionLinkActive = true;
+    QTest::keyClick(&form, Qt::Key_F3);
+    core::PositionLinkActive = false;
+    EXPECT_EQ(nameBaseActiveCalls, 1);
+    ASSERT_TRUE(WaitFor([&] {
+        std::error_code missing;
+        return std::filesystem::file_size(ran, missing) > 0 && !missing;
+    }));
+    std::string given;
+    std::getline(std::ifstream(ran), given);
+    EXPECT_EQ(given, (drive / "srncname/namebase/srncloc1.vd5").string());
 }
 
 TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
