@@ -123,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     mainLoop_ = std::make_unique<MainLoopParts>(*this, root_->RouteMonitoringWork());
     RequireConnected("main loop", mainLoop_->Missing());
     CheckServiceMode();
+    core::SetSplashStatus("Aux. forms");
     volumeManager_ = std::make_unique<alerts::VolumeManager>();
     Form1 = this;
     BindEvents();

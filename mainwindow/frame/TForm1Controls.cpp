@@ -117,8 +117,7 @@ void TForm1::CreateToolBars()
                 continue;
             }
             if (item.kind == form::ToolKind::ScalePanel) {
-                // No scale until the chart view has one (the settings stage).
-                auto* scale = NewPanel(bar.strip, twin ? "ZoomPanel2" : "ZoomPanel", "");
+                auto* scale = NewPanel(bar.strip, twin ? "ZoomPanel2" : "ZoomPanel", "1:30000");
                 scale->SetBevelOuter(vcl::Bevel::Lowered);
                 scale->resize(kScalePanelWidth, kToolBar2Width / 2);
                 scale->setToolTip("Displayed scale");

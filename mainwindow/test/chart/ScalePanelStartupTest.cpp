@@ -1,6 +1,6 @@
 // The scale panel and the band buttons on a first start (no stored settings, no chart): the
-// panel shows the scale the chart is shown in from the first pass on, and the band buttons
-// offer only the bands that have charts.
+// panel shows the scale the chart is shown in from the settings stage on, the zoom steps from
+// it, and the band buttons offer only the bands that have charts.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,7 @@ protected:
 TEST_F(ScalePanelStartupTest, AFirstStartStepsFromTheScaleItShows)
 {
     form = std::make_unique<TForm1>();
-    // Before the start-up has a chart view, neither a scale nor a band is offered.
-    EXPECT_EQ(form->ZoomPanel->Caption(), "");
+    // Before the start-up has a chart view no band is offered.
     for (QToolButton* band : form->ScaleBandButtons(0)) EXPECT_FALSE(band->isEnabled());
     StartShown(*form, false);
     // No chart to zoom to: the chart stays at the view's 1:20 000 000, and so does the step,

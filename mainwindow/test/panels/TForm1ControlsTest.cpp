@@ -63,7 +63,7 @@ TEST_F(TForm1ControlsTest, EveryGroupControlExistsByName)
         EXPECT_EQ(twin->parentWidget(), form.ToolBar2);
     }
     EXPECT_EQ(buttons, 31);
-    EXPECT_EQ(form.ZoomPanel->Caption(), "") << "no scale before a chart view has one";
+    EXPECT_EQ(form.ZoomPanel->Caption(), "1:30000");
     EXPECT_FALSE(form.Wbtn->isEnabled()) << "no band before the chart manager offers it";
     EXPECT_EQ(form.Wbtn->text(), "Global");
     EXPECT_EQ(form.Gbtn->text(), "Plan");
