@@ -717,7 +717,8 @@ public:
     int DisplaySelection = 0;            // 1 after the standard display
     bool ChartSettingsDirty = false;
     bool ApplyingStandardDisplay = false;
-    std::array<std::string, 4> VideoInputNames;  // of the monitor inputs; empty until named
+    // The names of the monitor's external inputs, until the settings name them otherwise.
+    std::array<std::string, 4> VideoInputNames{"Video", "Video 2", "Video 3", "Video 4"};
     bool ToolBtnXWanted = false;
     int DrCourse = 0;
     int DrSpeed = 0;

@@ -153,12 +153,14 @@ void TForm1::CreateEditBars()
     const struct {
         form::ToolBarStrip* TForm1::*bar;
         const char* name;
-    } bars[] = {{&TForm1::RouteBar, "RouteBar"},
-                {&TForm1::SymbBar, "SymbBar"},
-                {&TForm1::SymbSelection, "SymbSelection"},
-                {&TForm1::LineBar, "LineBar"}};
+        const char* hint;
+    } bars[] = {{&TForm1::RouteBar, "RouteBar", ""},
+                {&TForm1::SymbBar, "SymbBar", "Select symbol and colour"},
+                {&TForm1::SymbSelection, "SymbSelection", ""},
+                {&TForm1::LineBar, "LineBar", "Select type and colour"}};
     for (const auto& b : bars) {
         auto* strip = Named(new form::ToolBarStrip(Qt::Vertical, this), b.name);
+        strip->setToolTip(QString::fromLatin1(b.hint));
         strip->setFrameShape(QFrame::Panel);
         strip->resize(44, 400);
         strip->hide();

@@ -148,6 +148,9 @@ void SupplementaryWindow::ArrangeChartTabButtons()
     if (core::CurrentChartEngineVersion() < kMoreSettingsEngineVersion) {
         more->setEnabled(false);
         more->setToolTip(QStringLiteral("Requires version 4.7.2"));
+    } else if (!more->isEnabled()) {
+        more->setEnabled(true);
+        more->setToolTip(QStringLiteral("Chart viewing groups"));
     }
 }
 

@@ -28,20 +28,20 @@ TEST_F(ScalePanelStartupTest, AFirstStartStepsFromTheScaleItShows)
     // Before the start-up has a chart view no band is offered.
     for (QToolButton* band : form->ScaleBandButtons(0)) EXPECT_FALSE(band->isEnabled());
     StartShown(*form, false);
-    // No chart to zoom to: the chart stays at the view's 1:20 000 000, and so does the step,
+    // No chart to zoom to: the chart stays at the start's 1:10 000 000, and so does the step,
     // before anything is drawn.
-    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), 20000000.0);
-    EXPECT_EQ(form->Scales.ScaleStep, 18);
-    EXPECT_EQ(form->ScaleIndex, 18);
-    EXPECT_EQ(form->ZoomPanel->Caption(), "1:20M");
+    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), 10000000.0);
+    EXPECT_EQ(form->Scales.ScaleStep, 17);
+    EXPECT_EQ(form->ScaleIndex, 17);
+    EXPECT_EQ(form->ZoomPanel->Caption(), "1:10M");
     for (int band = 0; band < 8; ++band)
         for (QToolButton* button : form->ScaleBandButtons(band)) EXPECT_FALSE(button->isEnabled()) << band;
     // The first zoom in is one step from there.
     form->ZoomInBtnClick(form->ZoomInBtn);
-    EXPECT_EQ(form->Scales.ScaleStep, 17);
-    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), 10000000.0);
+    EXPECT_EQ(form->Scales.ScaleStep, 16);
+    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), 3000000.0);
     form->iTimers1Timer1(nullptr);
-    EXPECT_EQ(form->ZoomPanel->Caption(), "1:10M");
+    EXPECT_EQ(form->ZoomPanel->Caption(), "1:3M");
 }
 
 }  // namespace

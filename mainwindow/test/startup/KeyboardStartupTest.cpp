@@ -188,19 +188,17 @@ TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
 {
     TForm1 form;
     StartDrawn(form);
-    ASSERT_EQ(form.Scales.ScaleStep, 18);   // a first start without a chart: 1:20 000 000
+    ASSERT_EQ(form.Scales.ScaleStep, 17);   // a first start without a chart: 1:10 000 000
     form.AutoBtn->setChecked(false);
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 18);   // wheel_zoom off
+    EXPECT_EQ(form.Scales.ScaleStep, 17);   // wheel_zoom off
 
     core::SettingsBlock.wheel_zoom = 1;
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 17);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 10000000);
-    EXPECT_EQ(form.ZoomPanel->Caption(), "1:10M");
-    Wheel(form.MapBox, -120);
-    Wheel(form.MapBox, -120);
-    Wheel(form.MapBox, -120);
+    EXPECT_EQ(form.Scales.ScaleStep, 16);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 3000000);
+    EXPECT_EQ(form.ZoomPanel->Caption(), "1:3M");
+    for (int turn = 0; turn < 4; ++turn) Wheel(form.MapBox, -120);
     EXPECT_EQ(form.Scales.ScaleStep, 19);   // the wheel goes no further out
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 40000000);
 }
@@ -247,10 +245,10 @@ TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt
     TForm1 form;
     StartDrawn(form);
     form.AutoBtn->setChecked(false);
-    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 18
+    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 17
     QTest::keyClick(&form, Qt::Key_PageUp);    // and back out to it
     const QString shown = form.ZoomPanel->Caption();
-    EXPECT_EQ(shown, QStringLiteral("1:20M"));
+    EXPECT_EQ(shown, QStringLiteral("1:10M"));
 
     const auto moveOver = [](QWidget* widget) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
