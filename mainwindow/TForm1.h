@@ -309,6 +309,8 @@ public:
     void FormClose();
     void FormCloseQuery(bool& canClose);
     // The five timers of iTimers1 off.
+    // At exit: a monitored route is followed no more while the output threads send a last round.
+    void LastOutputRoundWithoutRoute();
     void StopAllTimers();
     // The message map of the window on the window-message bus: one handler per number; a
     // message of another number, or one whose parameters do not fit its number, is refused
