@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     mainLoop_ = std::make_unique<MainLoopParts>(*this, root_->RouteMonitoringWork());
     RequireConnected("main loop", mainLoop_->Missing());
     CheckServiceMode();
+    core::SetSplashStatus("Aux. forms");
     volumeManager_ = std::make_unique<alerts::VolumeManager>();
     Form1 = this;
     BindEvents();
@@ -147,6 +149,8 @@ void TForm1::BindEvents()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The splash stands over the start-up until it is closed: once this window is up.
+    QTimer::singleShot(0, this, [this] { core::KeepSplashOver(*this); });
     if (!event->spontaneous()) FormShow(this);
 }
 

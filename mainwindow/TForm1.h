@@ -21,7 +21,6 @@
 #include "chartmanager/BlinkTimer.h"
 #include "chartmanager/ChartLights.h"
 #include "chartmanager/DisplaySettingsApply.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/toolbars/MonitorVideo.h"  // Monitor video input switching
 #include "core/colours/RecolorImage.h"
 #include "platform/vcl/ImageList.h"
@@ -37,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/frame/NotBuiltYet.h"
+#include "mainwindow/camera/CameraOfWindow.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/edit/EditBarChoices.h"  // Route, symbol and line tool bars
 #include "mainwindow/loop/ViewScale.h"
@@ -310,6 +309,8 @@ public:
     void FormClose();
     void FormCloseQuery(bool& canClose);
     // The five timers of iTimers1 off.
+    // At exit: a monitored route is followed no more while the output threads send a last round.
+    void LastOutputRoundWithoutRoute();
     void StopAllTimers();
     // The message map of the window on the window-message bus: one handler per number; a
     // message of another number, or one whose parameters do not fit its number, is refused
@@ -387,7 +388,6 @@ public:
     void StartSettingsApplyCountdown(int seconds);
     QTimer* DisplaySettingsFlagTimer = nullptr;  // single shot at 0: RequestApplyDisplaySettings
     std::string CategoryHint = chartmanager::kCategoryHintDefault;  // [ToolBar] h4
-    NotBuiltYet ChartNotBuilt{"ChartDisplay"};
     // The 200 ms blink timer: light rhythms, the alert blink cycle, harbour-mode colours and
     // the distance run.
     void iThreadTimers1Timer2(QObject* sender);
@@ -574,7 +574,6 @@ public:
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
     int RememberedCount = 0;               // waypoints of the route before the edit began
     bool RouteLoadState = false;           // the route was loaded into the editor
-    NotBuiltYet routeBarNotes_{"TForm1::RouteBar"};
     // End of route, symbol and line tool bars
 
     // Sets the captions, hints and list items of the window's controls from a language file
@@ -597,7 +596,6 @@ public:
     void AisExecute(QObject* sender);
     void ConningBtnClick(QObject* sender);
     void DefBtnClick(QObject* sender);
-    NotBuiltYet toolBarNotes_{"TForm1::ToolBar"};
     // Toggles ClockPanel, keeps the choice ([Options] large_clock_visible) and lays out.
     void ClockClick(QObject* sender);
     // End of tool-bar pairs
@@ -721,7 +719,8 @@ public:
     int DisplaySelection = 0;            // 1 after the standard display
     bool ChartSettingsDirty = false;
     bool ApplyingStandardDisplay = false;
-    std::array<std::string, 4> VideoInputNames;  // of the monitor inputs; empty until named
+    // The names of the monitor's external inputs, until the settings name them otherwise.
+    std::array<std::string, 4> VideoInputNames{"Video", "Video 2", "Video 3", "Video 4"};
     bool ToolBtnXWanted = false;
     int DrCourse = 0;
     int DrSpeed = 0;
@@ -987,6 +986,11 @@ public:
     int32_t CameraTargetSlot = -1;
     bool CameraTargetHold = false;
     overlay::CameraTargetData CameraTarget;
+    // The camera link: the camera box's switch, the camera unit's status and view, and the
+    // chart point the camera looks at; made by the settings stage, once the driver is loaded.
+    CameraOfWindow CameraWindow_{*this};
+    std::unique_ptr<camera::CameraLink> CameraLink_;
+    void ckCameraClick(QObject* sender);
     // 1 while the overview chart follows the main chart, 0 while it is centred on own ship.
     int OverviewMode = 0;
     // The overview own-ship point the overview painting stored (overview pixels).
@@ -1027,7 +1031,6 @@ public:
     // flag) to the main and/or the overview view.
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
     bool OverviewNonEncCheck = false;  // the overview's non-ENC flag
-    NotBuiltYet sidePageNotes_{"TForm1::SidePages"};
     bool ApplicationHints = true;         // hints are shown (ckHints)
     double AisLostRangeNm = 1.0;          // cmbAisLost
     int32_t AisTrackMinutes = 120;        // cmbAisTrack: past-track points, one a minute or thinned
@@ -1295,6 +1298,9 @@ private:
     void RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
                                  std::function<void()> repaint);
     void CreateDataPanels();
+    // The position panel's value lines, closed up in its low form (low screen, waypoint panel and
+    // tool pages shown) so that every line stays in the panel.
+    void PlaceGpsValueLines(bool low);
     void CreateMessagePanel();
     void CreatePanelShells();  // Panel layout
     void CreateNumericEdits();
@@ -1310,7 +1316,6 @@ private:
     std::vector<QWidget*> SecondaryWindows() const;
     void ArpaExecute(bool secondRadar);
     void HideQueryWindows();
-    NotBuiltYet toolToggleNotes_{"TForm1::ToolToggles"};
     vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
     vcl::ImageList symbolImagesSource_;            // the symbol pictures before recolouring
     int colourListener_ = -1;

@@ -1,5 +1,7 @@
 #include "sensorinputs/SensorRows.h"
 
+#include "core/settings/SentenceKindNames.h"
+
 namespace korvan::sensorinputs {
 
 const std::array<const char*, 5> kColumnTitles = {"sensor", "source", "id", "description", "status"};
@@ -53,7 +55,6 @@ constexpr std::array<IdRow, kShownSlots> kIdRows = {
 };
 
 constexpr uint8_t kRadarTtdCode = 50;
-constexpr uint8_t kUnsetKindCode = 0;  // the code of a slot whose kind was never chosen
 constexpr uint8_t kDepthNmea2000Code = 32;
 
 }  // namespace
@@ -75,7 +76,7 @@ std::string IdText(int slot, uint8_t kindCode, uint8_t depthKindCode) {
         case IdRule::Coded: break;
     }
     const int offset = kindCode - row.firstCode;
-    if (offset < 0 || offset >= row.count) return kindCode == kUnsetKindCode ? std::string() : std::to_string(kindCode);
+    if (offset < 0 || offset >= row.count) return std::string(core::SentenceKindName(kindCode));
     return kKindNames[static_cast<size_t>(row.firstEntry + offset)];
 }
 

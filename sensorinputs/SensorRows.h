@@ -32,9 +32,8 @@ extern const std::array<const char*, kShownSlots> kRowNames;
 std::string SourceText(uint8_t channelByte, const std::string& sfi);
 
 // "id": the name of the slot's sentence kind code. The Rel. wind row reads the Depth row's
-// code (NMEA 2000 depth means NMEA 2000 wind). A code outside its row's group shows the code
-// in decimal, so a misconfigured source is visible as such; only 0 there, the code of a slot
-// whose kind was never chosen (a row without a source), shows no id.
+// code (NMEA 2000 depth means NMEA 2000 wind). A code outside its row's group shows the name
+// the setup program gives it (a slot whose kind was never chosen holds 0, "GNS" there too).
 std::string IdText(int slot, uint8_t kindCode, uint8_t depthKindCode);
 
 // "status": "data" while the slot's time-out count is above 0, else "no data".

@@ -19,9 +19,7 @@ enum SysSlot : size_t {
     kActiveBorder, kInactiveBorder, kInactiveCaptionText, kAppWorkspace, kInfoText, kHotLight,
 };
 
-// A fixed value, or the chart background / text of the scheme.
-inline constexpr ColorRef kFromBackground = 0xFF000001;
-inline constexpr ColorRef kFromText = 0xFF000002;
+// A fixed value, or the blue sample of the scheme.
 inline constexpr ColorRef kFromBlue = 0xFF000003;
 
 // How much of the sample colour tints the window behind an ageing or outdated list row; less in
@@ -29,18 +27,14 @@ inline constexpr ColorRef kFromBlue = 0xFF000003;
 inline constexpr float kAgeRowTint = 0.35f;
 inline constexpr float kAgeRowTintDark = 0.2f;
 
-// The INT 1 system colours by scheme (day, dusk, night), in kSchemeSysColourElements order.
-constexpr std::array<std::array<ColorRef, 23>, 3> kInt1Sys{{
-    {0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
-     0x808080, 0xC0C0C0, 0x909090, 0xF0CAA6, 0x000000, 0xB09000, 0xB09000, 0x909090,
-     0x909090, 0xC0C0C0, 0xC0C0C0, 0xFFFFFF, 0xC0C0C0, 0x000000, kFromBlue},
-    {0x007F7F, kFromBackground, kFromText, 0x808080, kFromText, 0x505050, 0x404040, 0x909090,
-     0x303030, 0x202020, 0x505050, 0x303030, 0x808080, 0x604000, 0x604000, 0x202020,
-     0x202020, 0x585858, 0x585858, 0x808080, 0x404040, 0x000000, kFromBlue},
-    {0x00BFBF, kFromBackground, 0x989898, 0xD0D0D0, 0x989898, 0x505050, 0x202020, 0x909090,
-     0x000000, 0x303030, 0x707070, 0x505050, 0xD0D0D0, 0x806000, 0x806000, 0x404040,
-     0x404040, 0x808080, 0x808080, 0xD0D0D0, 0x989898, 0x000000, kFromBlue},
-}};
+// The INT 1 system colours by day, in kSchemeSysColourElements order. At dusk and at night the
+// window colours are those of the chart's scheme in either presentation: a fixed dark table
+// lighter than the dimmed chart would brighten the side panel and the tool bar at night when the
+// officer switches the chart's symbols to INT 1.
+constexpr std::array<ColorRef, 23> kInt1DaySys{
+    0x00FFFF, 0xFFF5EB, 0x000000, 0xFFFFFF, 0x000000, 0x808080, 0xD0D0D0, 0xFFFFFF,
+    0x808080, 0xC0C0C0, 0x909090, 0xF0CAA6, 0x000000, 0xB09000, 0xB09000, 0x909090,
+    0x909090, 0xC0C0C0, 0xC0C0C0, 0xFFFFFF, 0xC0C0C0, 0x000000, kFromBlue};
 
 // The INT 1 sample colours by scheme: red, blue, green, yellow, magenta.
 constexpr std::array<std::array<ColorRef, 5>, 3> kInt1Samples{{
@@ -142,14 +136,11 @@ SampleColours SchemeSamples(int scheme, int presMode, const SourceColours& sourc
 
 SchemeSysColours SchemeSystemColours(int scheme, int presMode, const SourceColours& source) {
     scheme = HeldScheme(scheme);
-    if (presMode != kPresInt1) return DeriveS52Sys(scheme, source);
+    if (presMode != kPresInt1 || scheme != kSchemeDay) return DeriveS52Sys(scheme, source);
     const ColorRef blue = SchemeSamples(scheme, presMode, source).blue;
-    SchemeSysColours out = kInt1Sys[scheme];
-    for (ColorRef& c : out) {
-        if (c == kFromBackground) c = source.background;
-        else if (c == kFromText) c = source.text;
-        else if (c == kFromBlue) c = blue;
-    }
+    SchemeSysColours out = kInt1DaySys;
+    for (ColorRef& c : out)
+        if (c == kFromBlue) c = blue;
     return out;
 }
 

@@ -117,9 +117,10 @@ struct DerivedColours {
 // S-52 takes them from the chart colours.
 SampleColours SchemeSamples(int scheme, int presMode, const SourceColours& source);
 
-// The 23 system colours of a scheme, in kSchemeSysColourElements order: INT 1 from the fixed
-// table (dusk and night take the chart background, dusk the chart text), S-52 derived from the
-// chart colours (WINDOW = background x (1.05, 1, 1), INFOTEXT = text, HOTLIGHT = highlight).
+// The 23 system colours of a scheme, in kSchemeSysColourElements order: INT 1 by day from the
+// fixed day table; otherwise derived from the chart colours (WINDOW = background x (1.05, 1, 1),
+// INFOTEXT = text, HOTLIGHT = highlight), so that the presentation never brightens the windows
+// at dusk or at night.
 SchemeSysColours SchemeSystemColours(int scheme, int presMode, const SourceColours& source);
 
 // The full derived set. A scheme outside 0..2 is taken as day.

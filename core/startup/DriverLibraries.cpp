@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/startup/StartupState.h"
+#include "outside/cameraunit/CameraUnit.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::core {
@@ -111,6 +112,11 @@ void LoadDriverLibraries(DriverLibraryLoader& loader, uint32_t applicationWindow
         KeypadPresent = false;
         Keyboard1Present = false;
         Keyboard2Present = false;
+    }
+    // Without the driver's camera unit, the simulated one when the machine asks for it.
+    if (!DriverEntries.Has("_TNN3PutCmd") && cameraunit::SimulatedCameraWanted()) {
+        for (const char* name : cameraunit::kEntryNames) DriverEntries.Set(name, cameraunit::SimulatedEntry(name));
+        win::Trace("InitApplication", "the simulated camera unit stands in for the control-unit driver's");
     }
     if (!DriverEntries.Has("_TNN3PutCmd")) CameraControlAvailable = false;
     if (!DriverEntries.Has("_TKKBGetStat")) Keyboard1Present = false;

@@ -39,6 +39,7 @@ using PositionLinkPut = void (*)(int32_t, int32_t);    // "_TPutWPos"
 using PositionLinkPutLimit = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t);  // "_TPutLimit": N, S, W, E, limit
 using PositionLinkGetActive = int32_t (*)();           // "_TGetActive": not 0 while the link is active
 using PositionLinkGetMark = void (*)(int32_t*, int32_t*);  // "_TGetMark": latitude, longitude, 1/600000 degree
+using PositionLinkPutActive = void (*)(int32_t);       // "_TPutActive": 3 as the name-base program starts
 using EventLogPut = void (*)(const char*);             // "_tePutMessage": zero-terminated text
 using DriverStatus = int32_t (*)();                    // "_QELDGetStat", "_TKKBGetStat", "_TKKB2GetStat"
 using KeypadPut = void (*)(const char*);               // "_QELDPutString": zero-terminated command text
@@ -73,7 +74,8 @@ extern DriverEntryTable DriverEntries;
 //   - VimoELog.dll: "_tePutMessage" (callers skip the call when it is missing);
 //   - qeld.dll: without it the keypad and both keyboards are off; then, loaded or not, no
 //     "_TNN3PutCmd" turns the camera control off, no "_TKKBGetStat" keyboard 1, no
-//     "_TKKB2GetStat" keyboard 2.
+//     "_TKKB2GetStat" keyboard 2; the simulated camera unit (outside/cameraunit) offers the
+//     camera entries when the library does not and Platform.ini's [Outside] camera is "sim".
 void LoadDriverLibraries(DriverLibraryLoader& loader, uint32_t applicationWindow);
 
 }  // namespace korvan::core

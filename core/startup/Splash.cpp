@@ -1,5 +1,6 @@
 #include "core/startup/Splash.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -47,9 +49,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, int x, in
 }  // namespace
 
 TfrmSplash::TfrmSplash(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("frmSplash");
+    setAttribute(Qt::WA_ShowWithoutActivating);  // it takes no key from the windows under it
     // The window takes the height of its picture, which is drawn to the client size.
     setFixedSize(kClientWidth, kClientHeight);
     txInfo = MakeLabel(this, "txInfo", "Process start", 36, 268, 11);
@@ -86,7 +89,7 @@ void TfrmSplash::btnOKClick(QObject*) { close(); }
 void TfrmSplash::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) FormShow(this);
+    if (!event->spontaneous() && !standingOver_) FormShow(this);
 }
 
 // The picture: a night sea under a dusk sky with a compass rose, in the program's colours.
@@ -160,6 +163,31 @@ void ShowSplash()
     frmSplash = new TfrmSplash();
     frmSplash->show();
     QCoreApplication::processEvents();
+}
+
+void TfrmSplash::StandOver(QWidget& mainWindow)
+{
+    // A window manager stacks a window over the one it is transient for; stay-on-top alone
+    // does not hold it over a main window that covers the whole screen without a frame.
+    mainWindow.winId();
+    winId();
+    QWindow* own = windowHandle();
+    if (own == nullptr || own->transientParent() == mainWindow.windowHandle()) return;
+    own->setTransientParent(mainWindow.windowHandle());
+    // An X window manager learns of it only as the window is mapped: shown again, without a
+    // repaint between, and the window that had the keys keeps them.
+    if (!isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    QWidget* active = QApplication::activeWindow();
+    standingOver_ = true;
+    hide();
+    show();
+    standingOver_ = false;
+    if (active != nullptr && active != this) active->activateWindow();
+}
+
+void KeepSplashOver(QWidget& mainWindow)
+{
+    if (frmSplash != nullptr) frmSplash->StandOver(mainWindow);
 }
 
 void SetSplashStatus(const std::string& text)

@@ -30,6 +30,8 @@ public:
     void FormShow(QObject* sender);
     // Closes (hides) the window.
     void btnOKClick(QObject* sender);
+    // From now on the window stands over `mainWindow` (see KeepSplashOver).
+    void StandOver(QWidget& mainWindow);
 
     QLabel* txInfo = nullptr;    // status line
     QLabel* txVer = nullptr;     // version
@@ -43,6 +45,7 @@ protected:
 
 private:
     void BindEvents();
+    bool standingOver_ = false;  // shown again by StandOver: not a new showing
 };
 
 extern TfrmSplash* frmSplash;
@@ -54,6 +57,10 @@ std::string SplashVersionText(int chartEngineVersion);
 // Shows the splash window as the program's start does, before its windows are made: a new one
 // (a shown one goes first), whose showing runs the version detection (FormShow).
 void ShowSplash();
+
+// The splash window, when it exists, stands over `mainWindow` from now on: a window manager
+// keeps it above that window, however the main window is raised or maximised, until it goes.
+void KeepSplashOver(QWidget& mainWindow);
 
 // SetStatusText on the splash window when it exists; nothing otherwise.
 void SetSplashStatus(const std::string& text);

@@ -44,7 +44,7 @@ void TForm1::ShowChartUpdateNotice()
     const bool inUse = ChartManager && ChartManager->HasDatabase(notice.database);
     const ChartUpdateOffer offer = ChartUpdateOfferLines(notice, inUse);
     MessagePanelChartFolders = {notice.folder, notice.alternativeFolder};
-    ShowMessagePanel(offer.line1, offer.line2, "Load Charts", "Later", 0, true, -1, kChartLoadOffer);
+    ShowMessagePanel(offer.line1, offer.line2, "Load Charts", "Later", 0, false, -1, kChartLoadOffer);
 }
 
 void TForm1::StartChartUpdateMonitor(const std::string& chartFolder, const std::string& aioFolder)

@@ -152,7 +152,7 @@ void TForm1::ChartViewChanged()
     // Chart repaint and scale step.
     MapBox->update();
     ScaleIndex = loop::ScaleIndexOf(uint32_t(std::max(CurrentScale, 0)));
-    ShowDisplayedScale();
+    UpdateZoomPanel(false);  // the displayed scale, also after a click in the panel's hover form
     root_->ChartLegends().RefreshDataSets(view);  // Legend, INT-1 and viewing groups windows
     if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) vdr->SendChartsInUse();  // to the screen sender
     if (ScalesConnected()) UpdateScaleButtons();

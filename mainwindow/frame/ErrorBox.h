@@ -1,7 +1,8 @@
 #pragma once
 // The numbered error boxes of the main program: the text is entry <number> of section
 // <section> of the current language file in the program folder ("Error:" and the number when the
-// entry or the file is missing). A warning box is shown task-modal and the caller goes on; a
+// entry or the file is missing). The splash window goes and the pointer moves to just below the
+// main window's centre, where the box appears. A warning box is shown task-modal and the caller goes on; a
 // stop box first stops the main window's timers and marks the program as ending, is shown
 // system-modal, and then ends the program through the main window's exit action.
 

@@ -127,6 +127,8 @@ void TForm1::CreateToolBars()
             auto* button = NewToolButton(bar.strip, QString::fromLatin1(item.name) + bar.suffix, item.caption,
                                          item.kind != form::ToolKind::Push);
             button->setToolTip(QString::fromUtf8(item.hint));
+            // The scale bands are offered once the chart manager has said which have charts.
+            if (item.kind == form::ToolKind::Band) button->setEnabled(false);
             this->*(twin ? item.twin : item.first) = button;
         }
         auto* hide = new QCheckBox(QStringLiteral("Hide"), bar.strip);
@@ -151,12 +153,14 @@ void TForm1::CreateEditBars()
     const struct {
         form::ToolBarStrip* TForm1::*bar;
         const char* name;
-    } bars[] = {{&TForm1::RouteBar, "RouteBar"},
-                {&TForm1::SymbBar, "SymbBar"},
-                {&TForm1::SymbSelection, "SymbSelection"},
-                {&TForm1::LineBar, "LineBar"}};
+        const char* hint;
+    } bars[] = {{&TForm1::RouteBar, "RouteBar", ""},
+                {&TForm1::SymbBar, "SymbBar", "Select symbol and colour"},
+                {&TForm1::SymbSelection, "SymbSelection", ""},
+                {&TForm1::LineBar, "LineBar", "Select type and colour"}};
     for (const auto& b : bars) {
         auto* strip = Named(new form::ToolBarStrip(Qt::Vertical, this), b.name);
+        strip->setToolTip(QString::fromLatin1(b.hint));
         strip->setFrameShape(QFrame::Panel);
         strip->resize(44, 400);
         strip->hide();

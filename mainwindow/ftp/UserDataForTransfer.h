@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "objects/userdata/UserDataCopy.h"
 
 namespace korvan::mainwindow {
@@ -39,15 +38,13 @@ public:
 };
 
 // Stands in until the object store opens at manager creation, when the store's user-data copy
-// takes over: a file received before then stays where it was stored.
+// takes over: what reaches it before then is logged as waiting for the store, and a file
+// received stays where it was stored.
 class NoUserDataExchange final : public UserDataForStationTransfer {
 public:
-    void BackupUserData(const UserDataBackupRequest&) override { notes_.Note("the copy of user data"); }
-    void ImportTransferFile(const std::filesystem::path&, bool) override { notes_.Note("the import of a transfer file"); }
-    void AcknowledgeReplicatedRoute(int32_t) override { notes_.Note("the acknowledgement of replicated routes"); }
-
-private:
-    NotBuiltYet notes_{"TForm1::StationTransfer"};
+    void BackupUserData(const UserDataBackupRequest& request) override;
+    void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) override;
+    void AcknowledgeReplicatedRoute(int32_t routeId) override;
 };
 
 }  // namespace korvan::mainwindow

@@ -1,5 +1,6 @@
 #include "mainwindow/loop/ViewScale.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,6 +22,12 @@ int ScaleIndexOf(uint32_t scale)
     int index = 0;
     while (kSteps[size_t(index)] < scale) ++index;
     return index;
+}
+
+int StartScaleIndexOf(uint32_t scale)
+{
+    constexpr int kLastStartStep = 18;
+    return std::min(ScaleIndexOf(scale), kLastStartStep);
 }
 
 int32_t PresentationSizeFor(int factorTenths, double resolutionFactor)

@@ -14,6 +14,8 @@ constexpr int kScaleSteps = 21;
 // The first of the 21 fixed scale steps (1:1500 .. 1:100000000) that is not below the scale
 // (unsigned comparison); 20 when the scale is above 1:40000000.
 int ScaleIndexOf(uint32_t scale);
+// The zoom step the chart starts in: as ScaleIndexOf, but never beyond step 18 (1:20 000 000).
+int StartScaleIndexOf(uint32_t scale);
 
 // The chart position link's limit: the scale x 2.5 rounded, at least 50000.
 int32_t PositionLinkLimit(double scale);

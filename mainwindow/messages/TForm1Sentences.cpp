@@ -153,6 +153,9 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
+    // A camera on a serial port is pointed at the chart point the camera looks at.
+    state.navigation.cameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;
+    if (state.navigation.cameraTrackingOn) state.navigation.cameraTarget = CameraLink_->State().viewPoint;
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
     sentences::ConningStatusInputs status;
     status.longitudinalGroundSpeedKnots = sensors.longitudinalGroundSpeed;

@@ -8,7 +8,6 @@
 
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ticks/MainLoopParts.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/frame/StatusPanelColours.h"
 #include "outside/chartengine/geo/Units.h"
@@ -72,8 +71,10 @@ public:
         form_.edDRspd->setFixedHeight(25);
         form_.OwnShipDataReady = true;
     }
-    // The sentence output has no track-control release countdown yet.
-    void ReleaseTrackControlIfDue() override { notBuilt_.Note("the track-control release when dead reckoning starts"); }
+    // The autopilot sentences have no release form to send for a lost position: track control
+    // is given up by the loss supervision of the once-a-second pass (ten minutes without the
+    // position in track mode), which asks the autopilot for heading control.
+    void ReleaseTrackControlIfDue() override {}
 
 private:
     void Label(const char* name, const char* text)
@@ -81,7 +82,6 @@ private:
         if (auto* label = form_.pnDR->findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromLatin1(text));
     }
     TForm1& form_;
-    NotBuiltYet notBuilt_{"DeadReckoningPanel"};
 };
 
 bool Valid(int slot) { return core::SensorTimeouts[size_t(slot)] >= 1; }

@@ -39,6 +39,13 @@ constexpr int kLargeDataPanel = 166;
 constexpr int kNavStationHeight = 44;
 constexpr int kGpsPanelLow = 149;    // with the waypoint panel and the tool page on a low screen
 constexpr int kGpsPanelHigh = 179;
+// The value lines of the position panel: first line, line step, value height and figure size;
+// in the low panel they close up so that the speed through the water stays in it.
+struct GpsLines {
+    int top, step, valueHeight, figurePx, captionDrop;
+};
+constexpr GpsLines kGpsLinesHigh{72, 26, 30, 26, 6};
+constexpr GpsLines kGpsLinesLow{70, 19, 22, 21, 2};
 constexpr int kCursorPanelHeight = 62;
 constexpr int kBearingPanelHeight = 52;
 constexpr int kRoutePanelHeight = 60;
@@ -145,6 +152,24 @@ QChartView* DepthTrendChart(QWidget* parent, QAreaSeries*& series)
 QColor Colour(core::ColorRef c) { return QColor(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)); }
 
 }  // namespace
+
+void TForm1::PlaceGpsValueLines(bool low)
+{
+    const GpsLines& g = low ? kGpsLinesLow : kGpsLinesHigh;
+    const struct {
+        QLabel *caption, *value, *reference;
+    } lines[] = {{txCOGlbl, txCOG, txCOGref}, {txSOGlbl, txSOG, txSOGref}, {txHDG, txHDT, nullptr}, {txSTWlbl, txSTW, nullptr}};
+    int y = g.top;
+    for (const auto& line : lines) {
+        line.caption->move(line.caption->x(), y + g.captionDrop);
+        line.value->setGeometry(line.value->x(), y, line.value->width(), g.valueHeight);
+        QFont figures = line.value->font();
+        figures.setPixelSize(g.figurePx);
+        line.value->setFont(figures);
+        if (line.reference != nullptr) line.reference->move(line.reference->x(), y + g.captionDrop);
+        y += g.step;
+    }
+}
 
 void TForm1::CreateDataPanels()
 {
@@ -317,6 +342,7 @@ void TForm1::ArrangeDataPanels(int enlarge)
     } else {
         const bool low = ScreenH() <= 1024 && Shown(WpPanel) && Shown(ToolDlg);
         GpsPanel->setGeometry(GpsPanel->x(), GpsPanel->y(), GpsPanel->width(), low ? kGpsPanelLow : kGpsPanelHigh);
+        PlaceGpsValueLines(low);
         b = GpsPanel->y() + GpsPanel->height();
     }
     auto place = [](QWidget* w, int top) { w->move(w->x(), top); };

@@ -92,6 +92,7 @@ void TForm1::ShowSettingsInSidePages()
     const bool camera = b.sensor_port[kCameraControlSlot] != 0 || core::DriverEntries.Has("_TNN3PutCmd");
     ckCamera->setVisible(camera);
     ckCamera->setEnabled(camera);
+    if (!CameraLink_) CameraLink_ = std::make_unique<camera::CameraLink>(CameraWindow_, camera::CameraEntries::FromDriver());
     ckAlarmWp->setChecked(b.alarm_wp != 0);
     ckAlarmWp->setEnabled(!(trackControl && b.tc_ap_type == kTrackControlWithoutWaypointAlarm));
     ckWorldCheck->setChecked(WorldCheckForced);

@@ -145,6 +145,7 @@ void TForm1::CreateSidePages()
             loop::RequestFullRedraw();
         });
     connect(ckWorldCheck, &QCheckBox::clicked, this, [this] { ckWorldCheckClick(ckWorldCheck); });
+    connect(ckCamera, &QCheckBox::clicked, this, [this] { ckCameraClick(ckCamera); });
     connect(tbBoatOff, &QSlider::valueChanged, this, [&b](int v) {
         b.boat_off = v;
         loop::RequestFullRedraw();

@@ -23,6 +23,8 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/startup/ServiceMarkers.h"
 #include "mainwindow/startup/SystemPower.h"
@@ -32,8 +34,10 @@
 #include "alerts/VolumeManager.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "targets/radar/RadarManager3.h"
 #include "weatherdownload/WeatherDLManager.h"
+#include "objects/TDbObj.h"
 #include "objects/windows/TWpDlg.h"  // Route editor
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/messages/NetworkInputSocket.h"
@@ -50,9 +54,11 @@
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Trace.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/monitor/MonitorThreads.h"
+#include "sentences/output/OutputThreads.h"
 
 namespace korvan::mainwindow {
 
@@ -64,6 +70,7 @@ constexpr int kKeypadExitBrightness = 10;
 constexpr const char* kKeypadExitCommand = "A02,6,1";
 constexpr int32_t kCameraOff = 2;
 constexpr std::chrono::milliseconds kMonitorWait{100};
+constexpr std::chrono::milliseconds kLastRoundWait{500};
 constexpr int32_t kMonitorDayMode = 2;
 
 using PositionLinkActive = int32_t (*)();
@@ -109,14 +116,23 @@ void TForm1::ExitExecute(QObject* sender)
     const bool keypad = core::StartupComplete && core::KeypadPresent;
     if (keypad) sentences::KeypadPutString(KeypadBrightnessCommand(kKeypadExitBrightness));
     if (auto camera = core::DriverEntries.Get<CameraCommand>("_TNN3PutCmd")) camera(kCameraOff);
+    LastOutputRoundWithoutRoute();
     if (WeatherDownload) WeatherDownload->Close();
     if (keypad) sentences::KeypadPutString(kKeypadExitCommand);
     if (core::KeyDriverLoaded) {
         if (auto heartbeat = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) heartbeat(0);
         core::KeyDriverLoaded = false;
     }
-    if (WSocketServer1) WSocketServer1->Close();
-    if (WSocketServer2) WSocketServer2->Close();
+    // The own track's current record is closed in the object store.
+    if (core::StartupComplete)
+        if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
+            mariners->store.UpdateTrackHeader();
+    // Every network service of the station ends.
+    if (FtpServer1) FtpServer1->Stop();
+    for (net::WSocketServer* server : {ServerSocket3.get(), WSocketServer1.get(), WSocketServer2.get()})
+        if (server) server->Close();
+    if (WSocket5) WSocket5->Close();
+    if (WSocket6) WSocket6->Close();
 
     if (CheckServiceMode()) {
         ExitInProgress = true;
@@ -136,12 +152,24 @@ void TForm1::ExitExecute(QObject* sender)
     if (switchOff && vcl::ShowMessageBox(kSwitchOffQuestion, kCaption, question | vcl::MB_ICONQUESTION) != vcl::IDYES)
         return;
     ExitInProgress = true;
+    LastOutputRoundWithoutRoute();
     StopAllTimers();
     if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
     ReleaseSentenceOutput();
     core::ReleaseDevices();
     // A power-off that cannot be started still ends the program rather than leave it stopped.
     if (!switchOff || !SystemPowerService().PowerOff()) QCoreApplication::exit(0);
+}
+
+void TForm1::LastOutputRoundWithoutRoute()
+{
+    // A route still monitored is followed no more: the output threads send their round without
+    // it while the exit waits (the settings were saved with the route still set).
+    if (!core::RouteMonitoringActive) return;
+    core::PrimaryRoute.routeId = 0;
+    sentences::TrackModeCountdown = 0;
+    if (core::StartupComplete) sentences::SignalComOut();
+    std::this_thread::sleep_for(kLastRoundWait);
 }
 
 void TForm1::FormClose() { ExitExecute(nullptr); }

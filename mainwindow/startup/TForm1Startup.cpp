@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "chartmanager/MapManager.h"
@@ -19,6 +20,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/navtex/NavtexStore.h"
 #include "mainwindow/routes/RouteBarSteps.h"
@@ -26,6 +28,7 @@
 #include "tides/TTManager.h"
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/loop/ViewScale.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -129,7 +132,13 @@ bool TForm1::SettingsStage()
     core::SetSplashStatus("System Ready");
     const std::optional<ce::GeoPoint> own = OwnShipStartPosition();
     const ce::GeoPoint* at = own ? &*own : nullptr;
-    if (MainView->ZoomToLargestScaleAt(true, at) == 0) MainView->ZoomToLargestScaleAt(false, at);
+    int32_t scale = MainView->ZoomToLargestScaleAt(true, at);
+    if (scale == 0) scale = MainView->ZoomToLargestScaleAt(false, at);
+    if (scale != 0) core::ChartRedrawWatch = 0;  // the chart timer starts
+    // The zoom step of the scale the chart starts in: the one zoomed to, or with no chart to zoom
+    // to the view's own, so that the zoom buttons step from the scale shown.
+    const uint32_t startScale = scale != 0 ? uint32_t(scale) : uint32_t(std::lround(std::max(MainView->GetScale(), 0.0)));
+    ScaleIndex = Scales.ScaleStep = loop::StartScaleIndexOf(startScale);
     if (own) {
         MainView->SetCenter(*own);
         OverviewView->SetCenter(*own);
@@ -143,6 +152,9 @@ bool TForm1::SettingsStage()
     // The overview's scale step came with the settings, while the forms were not ready to take
     // it: the overview view still has its start scale until it is applied here.
     if (ScalesConnected()) ApplyMiniMapScale();
+    // The scale panel and the band buttons show the start at once, not from the first drawing.
+    UpdateZoomPanel(false);
+    if (ScalesConnected()) UpdateScaleButtons();
     OverlaySettleCountdown = kOverlaySettleSeconds;
     StartupCompleteShown = true;
     core::SetSplashStatus("All Created");

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "chartmanager/ScaleSteps.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
@@ -33,6 +34,7 @@
 namespace korvan::mainwindow {
 
 namespace {
+constexpr int32_t kStartScaleStep = 17;  // 1:10 000 000
 constexpr int32_t kNoTrackControl = 3;  // [Setup] tc_ap_type without track control
 constexpr const char* kVideoWindowProgram = "Vidorra";
 constexpr const char* kKeypadRelayProgram = "Kavrun";
@@ -64,6 +66,12 @@ void TForm1::LoadInitialSettings()
     if (OverviewView) OverviewView->StartDangerCheck(kDangerCheckPeriodMs);
     ApplyDangerCheckParameters(true, true);
     root_->ConnectForSettings();
+    // The chart starts at the 1:10 000 000 step until the settings stage zooms it to the charts
+    // where own ship is.
+    // (The other handlers stay idle through this stage, the scale step among them: the view
+    // takes the step's scale here.)
+    ScaleIndex = BandScaleIndex = Scales.ScaleStep = Scales.BandStep = kStartScaleStep;
+    if (MainView) MainView->SetScale(chartmanager::FixedScales[size_t(kStartScaleStep)], 0);
     StartSentenceOutput();
     // A port that cannot be opened is reported in a message box; the window closed while it was
     // open has ended the program, and its timers stay off.

@@ -337,6 +337,8 @@ void TForm1::OnceASecond()
         for (const char* name : {"txSOG", "txSOGX"}) SetLabel(*this, name, "---");
         for (const char* name : {"txCOGref", "txCOGrefX", "txSOGref", "txSOGrefX"}) SetLabel(*this, name, "");
     }
+    // The camera unit of the control-unit driver.
+    if (core::CameraControlAvailable && CameraLink_) CameraLink_->Tick();
 
     // Heading and position difference alarms.
     const int h1 = Timeout(sentences::kTimeoutHeading1);

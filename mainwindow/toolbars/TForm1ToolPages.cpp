@@ -35,6 +35,9 @@ void TForm1::ToolsExecute(QObject* sender)
     } else {
         ToolBtnX->setVisible(ToolBtnXWanted);
     }
+    // The position panel's height goes with the tool pages: the data panels are stacked again at
+    // once, so that neither the pages nor the cursor panel lie over them until the next second.
+    ArrangeDataPanels(0);
     OverviewResizePending = true;
 }
 

@@ -14,6 +14,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
 #include "mainwindow/TForm1.h"
+#include "platform/win/Trace.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
@@ -78,7 +79,7 @@ void TForm1::WeatherExecute(QObject*)
         // 10 minutes behind UTC.
         if (WeatherManager) WeatherManager->SetTimeOffset(-core::SettingsBlock.time_zone / kTenMinuteStepsPerDay, true);
         if (weather::TWeatherDlg2* window = weather::WeatherDlg2()) window->show();
-        else toolToggleNotes_.Note("the weather window");
+        else win::LogError("TForm1::WeatherExecute", "the program has no weather window to show");
     } else if (weather::TWeatherDlg2* window = weather::WeatherDlg2()) {
         window->hide();
     }

@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +15,13 @@
 
 namespace korvan::net {
 
-FtpServer::FtpServer(QObject* parent) : QObject(parent), listener_(new QTcpServer(this))
+FtpServer::FtpServer(QObject* parent)
+    : QObject(parent), listener_(new QTcpServer(this)), refusalTimer_(new QTimer(this))
 {
     connect(listener_, &QTcpServer::newConnection, this, [this] { AcceptPending(); });
+    refusalTimer_->setSingleShot(true);
+    refusalTimer_->setInterval(FtpRefusalLog::kInterval);
+    connect(refusalTimer_, &QTimer::timeout, this, [this] { LogRefusalsDue(FtpRefusalLog::Clock::now()); });
 }
 
 FtpServer::~FtpServer() { Stop(); }
@@ -33,6 +38,8 @@ std::string FtpServer::Start()
 void FtpServer::Stop()
 {
     listener_->close();
+    // The refusals still counted are logged now, whatever their minute.
+    LogRefusalsDue(FtpRefusalLog::Clock::now() + FtpRefusalLog::kInterval);
     std::vector<std::unique_ptr<FtpConnection>> ending;
     ending.swap(connections_);
     for (auto& connection : ending)
@@ -66,13 +73,25 @@ FtpLoginGuard& FtpServer::LoginGuard()
     return *loginGuard_;
 }
 
+void FtpServer::Refuse(QTcpSocket* socket, const char* reply)
+{
+    socket->write(reply);
+    socket->disconnectFromHost();
+    WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });
+}
+
+void FtpServer::LogRefusalsDue(FtpRefusalLog::Clock::time_point now)
+{
+    for (const std::string& line : refusals_.Due(now)) win::LogError("FtpServer", line);
+    if (refusals_.Waiting()) refusalTimer_->start();
+    else refusalTimer_->stop();
+}
+
 void FtpServer::AcceptPending()
 {
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
         if (MaxClients > 0 && int(connections_.size()) >= MaxClients) {
-            socket->write("421 Too many users, try later.\r\n");
-            socket->disconnectFromHost();
-            WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });
+            Refuse(socket, "421 Too many users, try later.\r\n");
             continue;
         }
         if (MaxClientsBeforeLoginPerAddress > 0) {
@@ -81,11 +100,11 @@ void FtpServer::AcceptPending()
                 return !c->LoggedIn() && c->Session().peerAddr == from;
             });
             if (waiting >= MaxClientsBeforeLoginPerAddress) {
-                win::LogError("FtpServer", "client " + from + " refused: " + std::to_string(waiting) +
-                                               " of its connections not logged in yet");
-                socket->write("421 Too many connections from your address, try later.\r\n");
-                socket->disconnectFromHost();
-                WhenSocketEnded(socket, socket, [socket] { socket->deleteLater(); });
+                const std::string cause = std::to_string(waiting) + " of its connections not logged in yet";
+                if (const auto line = refusals_.Refused(from, cause, FtpRefusalLog::Clock::now()))
+                    win::LogError("FtpServer", *line);
+                if (refusals_.Waiting() && !refusalTimer_->isActive()) refusalTimer_->start();
+                Refuse(socket, "421 Too many connections from your address, try later.\r\n");
                 continue;
             }
         }

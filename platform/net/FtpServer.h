@@ -23,7 +23,10 @@
 // - a failed login is answered only after FailedLoginDelayMs, and the connection is not read
 //   meanwhile; after FailedLoginsBeforePause failures in a row from one address, logins from
 //   it are refused (with the same reply) for LoginPauseMs.
-// Every client closed for cause is logged with its address and the cause. It lives on its
+// Every client closed for cause is logged with its address and the cause; connections refused
+// for their address are logged at once and then counted, a line a minute with the count
+// (FtpRefusalLog), so that a host reconnecting as fast as it can neither fills the log nor
+// slows the clients being served. It lives on its
 // owner's thread (normally the main thread); its events fire there.
 //
 //   FtpServer server;
@@ -43,8 +46,11 @@
 #include <vector>
 
 #include "platform/net/FtpLoginGuard.h"
+#include "platform/net/FtpRefusalLog.h"
 
 class QTcpServer;
+class QTcpSocket;
+class QTimer;
 
 namespace korvan::net {
 
@@ -110,10 +116,14 @@ private:
     void AcceptPending();
     void ConnectionEnded(FtpConnection* connection);
     FtpLoginGuard& LoginGuard();
+    void Refuse(QTcpSocket* socket, const char* reply);
+    void LogRefusalsDue(FtpRefusalLog::Clock::time_point now);
 
     QTcpServer* listener_;
     std::vector<std::unique_ptr<FtpConnection>> connections_;
     std::unique_ptr<FtpLoginGuard> loginGuard_;
+    FtpRefusalLog refusals_;
+    QTimer* refusalTimer_;
     int nextSessionId_ = 1;
 };
 

@@ -30,11 +30,11 @@ TEST(SensorRows, IdByRowGroupAndKindCode) {
         {12, 30, "DPT"}, {12, 31, "DBT"}, {12, 32, "2000"}, // depth 30..32
         {7, 50, "TTD"},  {8, 50, "TTD"},  {7, 0, "TTM"},   {8, 51, "TTM"},
         {9, 0, "RSD"},   {10, 77, "RSD"}, {11, 9, "AIxx"}, {14, 3, "RTE"},
-        // codes outside their group show themselves
-        {0, 6, "6"},     {2, 9, "9"},     {2, 15, "15"},   {4, 26, "26"},
-        {6, 44, "44"},   {12, 29, "29"},  {12, 33, "33"},  {1, 255, "255"},
-        // a kind never chosen (code 0) names no kind outside the position rows
-        {2, 0, ""},      {3, 0, ""},      {5, 0, ""},      {6, 0, ""},     {12, 0, ""},
+        // codes outside their group show what the setup program shows for them, a kind never
+        // chosen (code 0) "GNS" as there
+        {0, 6, ""},      {2, 9, "TTM"},   {2, 15, "ALF"},  {4, 26, "AP80"},
+        {6, 44, ""},     {12, 29, "AIxxx"}, {12, 33, ""},  {1, 255, ""},
+        {2, 0, "GNS"},   {3, 0, "GNS"},   {5, 0, "GNS"},   {6, 0, "GNS"},  {12, 0, "GNS"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IdText(c.slot, c.kind, 30), c.text) << "slot " << c.slot << " code " << int(c.kind);

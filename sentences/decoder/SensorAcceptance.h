@@ -45,6 +45,7 @@ enum SentenceKind : int {
     kKindGNS = 0, kKindGGA = 1, kKindGLL = 2, kKindRMC = 3, kKindPosVDO = 4, kKindPosRmcCombined = 5,
     kKindVTG = 10, kKindCogRMC = 11, kKindCogOSD = 12, kKindCogVDO = 13, kKindCogRmcCombined = 14,
     kKindHDT = 20, kKindHdgOSD = 21, kKindHdgVHW = 22, kKindHdgVDO = 23, kKindTHS = 24, kKindHdtCombined = 25,
+    kKindTTM = 9,
     kKindDPT = 30, kKindDBT = 31, kKindDepthPZRVC = 32,
     kKindLogVHW = 40, kKindLogOSD = 41, kKindLogVBW = 42, kKindLogPZRVC = 43,
     kKindPessFamilyA = 45, kKindPanzFamily = 46,

@@ -62,6 +62,7 @@ void OnPrho(DecodeContext&, const SentenceFields& f) {
 }
 
 // $POBLN: letters 'E','A' carry a true bearing (field 5) or, when it is 0, a relative one (7).
+// A true bearing outside 0 to below 360 degrees is not a bearing: the sentence changes nothing.
 void OnPobln(DecodeContext&, const SentenceFields& f) {
     if (f.Letter(1) != 'E' || f.Letter(2) != 'A') {
         OwnShipSensors.receivedBearingAge = -1;
@@ -70,7 +71,7 @@ void OnPobln(DecodeContext&, const SentenceFields& f) {
     bool ok = true;
     const double trueBearing = f.Has(5) ? Number(f, 5, ok) : 0.0;
     const double relative = f.Has(7) ? Number(f, 7, ok) : 0.0;
-    if (!ok) return;
+    if (!ok || trueBearing < 0.0 || trueBearing >= 360.0) return;
     if (trueBearing != 0.0) {
         StoreReceivedBearing(trueBearing);
     } else {

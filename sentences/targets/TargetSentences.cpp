@@ -96,10 +96,8 @@ const AisPayload* Assemble(const DecodeContext& ctx, const SentenceFields& f, bo
 void HandleTtm(DecodeContext& ctx, const SentenceFields&) {
     const auto source = SelectRadar(ctx, false);
     if (!source) return;
-    // The radar delivers its targets by TTM unless its slot selects TTD (what the sensor inputs
-    // window shows for it): TTM then refreshes the radar's time-out, whatever other kind the
-    // slot names, so that targets that arrive are never reported lost.
-    if (SlotKind(RadarSlot(source->radar)) != kKindTTDTLB) SetSensorTimeout(source->timeoutIndex, 10);
+    // Only a slot that selects TTM keeps the radar alive by TTM.
+    if (SlotKind(RadarSlot(source->radar)) == kKindTTM) SetSensorTimeout(source->timeoutIndex, 10);
     ctx.resultFlags |= ParseTtm(source->radar, source->idBase, ctx.raw);
 }
 

@@ -2,18 +2,11 @@
 
 #include <stdexcept>
 
+#include "core/settings/SentenceKindNames.h"
+
 namespace korvan::setup {
 
 namespace {
-
-constexpr std::array<std::string_view, kind::kCount> kKindTexts = {
-    "GNS",   "GGA",   "GLL",   "RMC",   "VDO",    "2000",  "",      "DNCNx", "WPL",   "TTM",
-    "VTG",   "RMC",   "OSD",   "VDO",   "2000",   "ALF",   "PRTNS", "Digi",  "ALR",   "RSD",
-    "HDT",   "OSD",   "VHW",   "VDO",   "THS",    "2000",  "AP80",  "PRHO",  "POxxx", "AIxxx",
-    "DPT",   "DBT",   "2000",  "",      "Curr",   "Flir",  "PZRVP", "NRX",   "2025",  "MWV",
-    "VHW",   "OSD",   "VBW",   "2000",  "",       "SEM200", "5500", "Rcu18", "Hatte", "- - -",
-    "TTD",   "PRRxx", "PNAX",  "PKME",  "PGIST",  "PBRVxx", "3000", "PFEC",
-};
 
 constexpr std::array<InputRow, kInputRows> kRows = {{
     {"Position 1", Slot::Position1, {0, 1, 2, 3}, 4},
@@ -63,7 +56,7 @@ constexpr std::array<std::string_view, kAutopilotTypes> kAutopilotLabels = {
 
 }  // namespace
 
-std::string_view KindText(int code) { return IsKindCode(code) ? kKindTexts[static_cast<std::size_t>(code)] : ""; }
+std::string_view KindText(int code) { return core::SentenceKindName(code); }
 
 const InputRow& Row(int row)
 {

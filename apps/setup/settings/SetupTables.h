@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/settings/SentenceKindNames.h"
+
 namespace korvan::setup {
 
 // Slot port numbers (the value of [NmeaPort] sensor_port_%d): 0 none, 1-12 COM 1-12, 13-16 the
@@ -70,7 +72,7 @@ inline constexpr uint8_t DynamicObjects = 36, NRX = 37, NP2025 = 38, MWV = 39, W
 inline constexpr uint8_t VBW = 42, WaterNmea2000 = 43, SEM200 = 45, NP5500 = 46, Rcu18 = 47, Hatte = 48;
 inline constexpr uint8_t None = 49, TTD = 50, RollsRoyce = 51, NCS = 52, Kongsberg = 53, SecureSync = 54;
 inline constexpr uint8_t Brunvoll = 55, FAP3000 = 56, Schottel = 57;
-inline constexpr int kCount = 58;
+inline constexpr int kCount = core::kSentenceKindCodes;
 }  // namespace kind
 
 constexpr bool IsKindCode(int64_t code) { return code >= 0 && code < kind::kCount; }

@@ -1,4 +1,5 @@
 #include "core/colours/ColourScheme.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/test/SysColourGuard.h"
 
 #include <gtest/gtest.h>
@@ -33,29 +34,24 @@ size_t Slot(int element) {
     return 99;
 }
 
-TEST(ColourScheme, Int1SystemColoursPerScheme) {
-    struct Row {
-        int scheme;
-        ColorRef infoBk, window, windowText, btnText, btnFace, highlight, activeCaption, appWorkspace, hotLight;
-    } rows[] = {
-        {kSchemeDay, 0x00FFFF, 0xFFF5EB, 0x000000, 0x000000, 0xC0C0C0, 0xF0CAA6, 0xB09000, 0xC0C0C0, 0xFF0000},
-        {kSchemeDusk, 0x007F7F, 0x102030, 0x405060, 0x405060, 0x202020, 0x303030, 0x604000, 0x404040, 0xB00000},
-        {kSchemeNight, 0x00BFBF, 0x102030, 0x989898, 0x989898, 0x303030, 0x505050, 0x806000, 0x989898, 0xD00000},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE("scheme " + std::to_string(r.scheme));
-        const SchemeSysColours sys = SchemeSystemColours(r.scheme, kPresInt1, Chart());
-        EXPECT_EQ(sys[Slot(COLOR_INFOBK)], r.infoBk);
-        EXPECT_EQ(sys[Slot(COLOR_WINDOW)], r.window);
-        EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], r.windowText);
-        EXPECT_EQ(sys[Slot(COLOR_BTNTEXT)], r.btnText);
-        EXPECT_EQ(sys[Slot(COLOR_BTNFACE)], r.btnFace);
-        EXPECT_EQ(sys[Slot(COLOR_HIGHLIGHT)], r.highlight);
-        EXPECT_EQ(sys[Slot(COLOR_ACTIVECAPTION)], r.activeCaption);
-        EXPECT_EQ(sys[Slot(COLOR_GRADIENTACTIVECAPTION)], r.activeCaption);
-        EXPECT_EQ(sys[Slot(COLOR_APPWORKSPACE)], r.appWorkspace);
-        EXPECT_EQ(sys[Slot(COLOR_INFOTEXT)], 0u);
-        EXPECT_EQ(sys[Slot(COLOR_HOTLIGHT)], r.hotLight);  // the scheme's blue sample
+TEST(ColourScheme, Int1SystemColoursAreTheFixedTableByDayAndTheChartsAtDuskAndNight) {
+    const SchemeSysColours sys = SchemeSystemColours(kSchemeDay, kPresInt1, Chart());
+    EXPECT_EQ(sys[Slot(COLOR_INFOBK)], 0x00FFFFu);
+    EXPECT_EQ(sys[Slot(COLOR_WINDOW)], 0xFFF5EBu);
+    EXPECT_EQ(sys[Slot(COLOR_WINDOWTEXT)], 0u);
+    EXPECT_EQ(sys[Slot(COLOR_BTNTEXT)], 0u);
+    EXPECT_EQ(sys[Slot(COLOR_BTNFACE)], 0xC0C0C0u);
+    EXPECT_EQ(sys[Slot(COLOR_HIGHLIGHT)], 0xF0CAA6u);
+    EXPECT_EQ(sys[Slot(COLOR_ACTIVECAPTION)], 0xB09000u);
+    EXPECT_EQ(sys[Slot(COLOR_GRADIENTACTIVECAPTION)], 0xB09000u);
+    EXPECT_EQ(sys[Slot(COLOR_APPWORKSPACE)], 0xC0C0C0u);
+    EXPECT_EQ(sys[Slot(COLOR_INFOTEXT)], 0u);
+    EXPECT_EQ(sys[Slot(COLOR_HOTLIGHT)], 0xFF0000u);  // the day's blue sample
+    // In the dark schemes the presentation does not change the window colours: switching the
+    // chart's symbols to INT 1 never brightens the side panel or the tool bar.
+    for (int scheme : {kSchemeDusk, kSchemeNight}) {
+        SCOPED_TRACE("scheme " + std::to_string(scheme));
+        EXPECT_EQ(SchemeSystemColours(scheme, kPresInt1, Chart()), SchemeSystemColours(scheme, kPresS52, Chart()));
     }
 }
 
@@ -101,11 +97,11 @@ TEST(ColourScheme, S52SystemColoursComeFromTheChart) {
 
 TEST(ColourScheme, DerivedSetFollowsTheSystemColours) {
     const DerivedColours d = DeriveColours(kSchemeNight, kPresInt1, Chart());
-    EXPECT_EQ(d.WindowFace, 0x303030u);
-    EXPECT_EQ(d.WindowText, 0x989898u);
+    EXPECT_EQ(d.WindowFace, d.Sys(COLOR_BTNFACE));
+    EXPECT_EQ(d.WindowText, 0x405060u);
     EXPECT_EQ(d.AlarmCounterFace, d.samples.red);
-    EXPECT_EQ(d.InfoFace, 0x00BFBFu);
-    EXPECT_EQ(d.tide.BackColor, 0x102030u);
+    EXPECT_EQ(d.InfoFace, d.Sys(COLOR_INFOBK));
+    EXPECT_EQ(d.tide.BackColor, ScaleColor(0x102030, 1.05f, 1, 1));
     EXPECT_EQ(d.tide.SelectedColor, 0xD00000u);
     // the age rows: the window's own colours, tinted yellow and red on the scheme's window (less
     // at night than by day)
@@ -115,7 +111,7 @@ TEST(ColourScheme, DerivedSetFollowsTheSystemColours) {
     const DerivedColours day = DeriveColours(kSchemeDay, kPresInt1, Chart());
     EXPECT_EQ(day.AgeingRowFace, BlendColor(day.samples.yellow, 0.35f, day.Sys(COLOR_WINDOW)));
     EXPECT_EQ(d.AgeingRowText, d.Sys(COLOR_WINDOWTEXT));
-    EXPECT_EQ(d.Sys(COLOR_BTNFACE), 0x303030u);
+    EXPECT_EQ(d.Sys(COLOR_BTNFACE), BlendColor(0x405060, 0.3f, 0x102030));
     // by day on a white window the tide bands keep the tide window's own shades
     SourceColours white;
     const TTWinColors t = DeriveColours(kSchemeDay, kPresS52, white).tide;
@@ -138,12 +134,13 @@ TEST(ColourScheme, ApplySetsSystemColoursPaletteAndRunsListenersInOrder) {
 
     ApplyColourScheme(kSchemeDusk, kPresInt1, Chart());
     EXPECT_EQ(order, "a1xb");  // a failing listener is logged; the others still run
-    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), 0x202020u);
-    EXPECT_EQ(GetSysColor(COLOR_WINDOW), 0x102030u);
+    const ColorRef duskFace = BlendColor(0x405060, 0.3f, 0x102030);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), duskFace);
+    EXPECT_EQ(GetSysColor(COLOR_WINDOW), ScaleColor(0x102030, 1.05f, 1, 1));
     EXPECT_EQ(GetSysColor(COLOR_3DDKSHADOW), dkShadowBefore);  // not among the 23
     EXPECT_EQ(CurrentColours().scheme, kSchemeDusk);
-    EXPECT_EQ(QApplication::palette().color(QPalette::Button), QColor(0x20, 0x20, 0x20));
-    EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Button), ToQColor(duskFace));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), ToQColor(ScaleColor(0x102030, 1.05f, 1, 1)));
 
     RemoveColourSchemeListener(failing);
     RemoveColourSchemeListener(a);

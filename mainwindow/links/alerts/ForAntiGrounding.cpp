@@ -81,7 +81,7 @@ void AntiGroundingForMainWindow::SetDangerHighlightOptions(bool routeResults, bo
 
 void AntiGroundingForMainWindow::ShowMessagePanel(const std::string& line1, const std::string& line2)
 {
-    form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString(), "OK", -1, true, -1, 0);
+    form_.ShowMessagePanel(QString::fromStdString(line1), QString::fromStdString(line2), QString(), "OK", 0, false, -1, 0);
 }
 
 bool AntiGroundingForMainWindow::RadarOverlayOn() const { return form_.RadarBtn && form_.RadarBtn->isChecked(); }

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kObjectName = "SupplementaryWindow";
 // The Chart page's row under the S 52 / INT 1 buttons (pixels).
 constexpr int kRowTop = 364, kRowHeight = 26, kRowLeft = 4;
+constexpr int kMoreSettingsEngineVersion = 502;
 constexpr int kLayersWidth = 75, kMoreBesideLayersLeft = 82, kMoreBesideLayersWidth = 75, kMoreAloneWidth = 153;
 
 }  // namespace
@@ -142,6 +143,15 @@ void SupplementaryWindow::ArrangeChartTabButtons()
     if (more == nullptr) return;
     if (offered) more->setGeometry(kMoreBesideLayersLeft, kRowTop, kMoreBesideLayersWidth, kRowHeight);
     else more->setGeometry(kRowLeft, kRowTop, kMoreAloneWidth, kRowHeight);
+    more->show();
+    // The further chart settings need the newer chart engine.
+    if (core::CurrentChartEngineVersion() < kMoreSettingsEngineVersion) {
+        more->setEnabled(false);
+        more->setToolTip(QStringLiteral("Requires version 4.7.2"));
+    } else if (!more->isEnabled()) {
+        more->setEnabled(true);
+        more->setToolTip(QStringLiteral("Chart viewing groups"));
+    }
 }
 
 void SupplementaryWindow::ChartSetsChanged()

@@ -16,6 +16,7 @@
 #include "overlay/OverlayPainter.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "targets/TSimDlg.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
@@ -40,7 +41,7 @@ ce::GeoPoint MainWindowForSarWindowOfForm::ChartCentre() const
 void MainWindowForSarWindowOfForm::StorePatternPoint(int number, const ce::GeoPoint& at, bool line)
 {
     if (!objects_.open) {
-        notBuilt_.Note("storing a pattern while the object store is closed");
+        win::LogError("TSarDlg", "the object store is not open: the search pattern is not stored");
         return;
     }
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.DrawPointIndex = number;

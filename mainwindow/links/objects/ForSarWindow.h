@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "objects/windows/SarWindowNeeds.h"
 #include "objects/windows/TSarDlg.h"
 #include "overlay/OverlayLayerTable.h"
@@ -44,7 +43,6 @@ public:
 private:
     TForm1& form_;
     MarinerObjects& objects_;
-    NotBuiltYet notBuilt_{"SarWindow"};
 };
 
 // The pattern preview while the window is shown (the QRS grids go into the chart image).

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "mainwindow/links/objects/ForObjectList.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/form/QueuedCall.h"
 #include "objects/TDbObj.h"
 #include "overlay/objects/MarinerObjectPainter.h"
@@ -90,7 +89,6 @@ public:
 private:
     TForm1& form_;
     form::QueuedCall chartRepaint_;
-    NotBuiltYet notBuilt_{"ObjectStoreWrites"};
 };
 
 struct MarinerObjects {

@@ -158,15 +158,17 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheMoreButtonTogglesTheViewingGroupsF
     };
     for (const Case c : {Case{501, false}, Case{502, true}}) {
         SCOPED_TRACE(c.engine);
+        // As the start-up finds that engine: the display settings' trees are made from 502 on,
+        // and the chart tab's "More" button is offered from 502 on.
+        viewinggroups::CMapEngineVersion = c.engine;
         TForm1 form;
         StartShown(form, false);
-        // As the start-up finds that engine: the display settings' trees are made from 502 on.
-        viewinggroups::CMapEngineVersion = c.engine;
         chartmanager::InitDisplaySettings(home().path());
         auto* button = form.findChild<QToolButton*>("btnChartMore");
         auto* window = form.findChild<chartmanager::TViewGroupsDlg*>("ViewGroupsDlg");
         ASSERT_NE(button, nullptr);
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(button->isEnabled(), c.opens);
         button->click();
         EXPECT_EQ(window->isVisible(), c.opens);
         EXPECT_EQ(button->isChecked(), c.opens) << "without the window the button stays up";

@@ -16,13 +16,21 @@ namespace {
 using ChartScalesTest = test::StartedWindowTest;
 
 // The band buttons of either tool bar and the zoom buttons move the main view through the
-// fixed scale steps, and both scale panels show the scale the view took.
+// fixed scale steps, and both scale panels show the scale the view took. There is no chart
+// database here, so the bands are offered as one with charts at every band would offer them.
+void OfferEveryBand(TForm1& form)
+{
+    for (int32_t band = 0; band < 8; ++band)
+        for (QToolButton* button : form.ScaleBandButtons(band)) button->setEnabled(true);
+}
+
 TEST_F(ChartScalesTest, BandAndZoomButtonsSetTheMainViewsScale)
 {
     TForm1 form;
     form.show();
     FirstTick(form);
     ASSERT_TRUE(form.ScalesConnected());
+    OfferEveryBand(form);
     for (const std::string& missing : MissingConnections()) EXPECT_FALSE(missing.starts_with("managers")) << missing;
 
     const struct {
@@ -58,6 +66,7 @@ TEST_F(ChartScalesTest, ZoomOutFromAScaleOffTheStepsSnapsToTheStep)
     TForm1 form;
     form.show();
     FirstTick(form);
+    OfferEveryBand(form);
     form.Dbtn->click();
     ASSERT_TRUE(form.MainView->SetScale(120000, 0));
     QTest::mouseClick(form.ZoomOutBtn, Qt::LeftButton);

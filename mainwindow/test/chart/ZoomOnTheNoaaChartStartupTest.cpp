@@ -48,7 +48,11 @@ protected:
     {
         if (!StartOnTheNoaaChart()) return false;
         EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainLoopWork().ownShip.State().known; }));
+        // The chart follows own ship from here (a first start shows the world where the view
+        // starts until then).
         form->AutoBtn->setChecked(true);
+        form->AutoExecute(form->AutoBtn);
+        EXPECT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return form->MainView->ShowsGeometry(1); }, kStepDrawnWithinMs));
         return true;
     }
 

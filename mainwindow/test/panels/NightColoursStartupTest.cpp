@@ -1,6 +1,8 @@
-// The window colours at night on the started window: the harbour-mode panel shows in the
-// scheme's status panel colours from the moment standby mode is ticked; the tool bar's scale
-// panel takes the night's button face when the scheme changes while it shows the day's.
+// The window colours at night on the started window: switching the chart's symbols to INT 1
+// leaves the side panel and the tool bar in the night scheme's colours; the harbour-mode panel
+// shows in the scheme's status panel colours from the moment standby mode is ticked; the tool
+// bar's scale panel takes the night's button face when the scheme changes while it shows the
+// day's.
 
 #include "mainwindow/TForm1.h"
 
@@ -11,12 +13,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QToolButton>
 
 #include <memory>
 
 #include "core/colours/ColourArithmetic.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
@@ -30,6 +35,7 @@ protected:
     void TearDown() override
     {
         if (form->ckNoAlarm->isChecked()) form->ckNoAlarm->click();
+        if (core::SettingsBlock.pres_mode == core::kPresInt1) form->btnS52->click();
         ChooseScheme(core::kSchemeDay);
     }
     // The operator's choice of the scheme, taken by the next pass of the main loop.
@@ -39,6 +45,15 @@ protected:
         emit form->Daylight->activated(scheme);
         form->iTimers1Timer1(nullptr);
         QApplication::processEvents();
+    }
+    struct Look {
+        QColor sideFace, sideText, toolBarFace;
+        bool operator==(const Look&) const = default;
+    };
+    Look Shown() const
+    {
+        return {form->MainPanel->FaceColor(), form->MainPanel->palette().color(QPalette::WindowText),
+                form->ToolBar1->palette().color(QPalette::Button)};
     }
     static void ExpectStatusColours(vcl::Panel& panel, const char* legend)
     {
@@ -51,6 +66,29 @@ protected:
 
     std::unique_ptr<TForm1> form;
 };
+
+TEST_F(NightColoursStartupTest, Int1SymbolsAtNightKeepTheNightSchemesSidePanelAndToolBar)
+{
+    ChooseScheme(core::kSchemeNight);
+    ASSERT_EQ(core::CurrentColours().scheme, core::kSchemeNight);
+    const Look night = Shown();
+    ASSERT_LT(night.sideFace.lightness(), 60) << "a dark side panel at night " << night.sideFace.name().toStdString();
+
+    form->btnInt1->click();
+    form->ChartViewChanged();  // the pass after the chart has redrawn in its new symbols
+    QApplication::processEvents();
+    ASSERT_EQ(core::SettingsBlock.pres_mode, core::kPresInt1);
+    ASSERT_EQ(core::CurrentColours().presMode, core::kPresInt1) << "the windows took the presentation";
+    ASSERT_EQ(core::CurrentColours().scheme, core::kSchemeNight);
+    const Look int1 = Shown();
+    EXPECT_EQ(int1.sideFace, night.sideFace);
+    EXPECT_EQ(int1.sideText, night.sideText);
+    EXPECT_EQ(int1.toolBarFace, night.toolBarFace);
+
+    // By day INT 1 keeps its own fixed window colours.
+    ChooseScheme(core::kSchemeDay);
+    EXPECT_EQ(Shown().sideFace, QColor(0xC0, 0xC0, 0xC0));
+}
 
 TEST_F(NightColoursStartupTest, TheHarbourModePanelTakesTheSchemesStatusColoursAsItShowsAndAtEachChange)
 {

@@ -1,6 +1,6 @@
 // The sensor inputs window on the started window: the radar's tracked targets that arrive by
-// TTM show as data in the radar's row, whatever other kind its slot names but TTD, as the demo's
-// settings had it.
+// TTM show as data in the radar's row while its slot selects TTM; a row whose kind was never
+// chosen names the kind as the setup program does.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(SensorInputsStartupTest, TargetsArrivingByTtmShowAsDataInTheRadarsRow)
 {
-    Start(0);  // the kind the demo's settings gave the radar
+    Start(sentences::kKindTTM);  // the kind the demo's settings give the radar
     Receive();
     bool stored = false;
     for (const sentences::Arpa_typ& t : sentences::TargetTable) stored = stored || t.Number == 1005;
@@ -77,21 +78,31 @@ TEST_F(SensorInputsStartupTest, TargetsArrivingByTtmShowAsDataInTheRadarsRow)
     EXPECT_EQ(portSetup.SensorGrid->Cells(0, sentences::kTimeoutRadarTargets1 + 1).toStdString(), "Rd. targets 1");
     EXPECT_EQ(portSetup.SensorGrid->Cells(2, sentences::kTimeoutRadarTargets1 + 1).toStdString(), "TTM");
     EXPECT_EQ(RadarStatus(), "data");
+    // COG/SOG 2 has no source and kind 0: "GNS", as the setup program shows it.
+    EXPECT_EQ(portSetup.SensorGrid->Cells(1, 4).toStdString(), " ---");
+    EXPECT_EQ(portSetup.SensorGrid->Cells(2, 4).toStdString(), "GNS");
     test::KeepDayAndNight(portSetup, "sensor-inputs");
     form->btnNmeaData->click();
     EXPECT_FALSE(portSetup.isVisible());
 }
 
-// A slot that selects TTD: TTM is still decoded, but the row waits for TTD.
-TEST_F(SensorInputsStartupTest, ARadarSlotOfTtdWaitsForTtd)
+// A slot that selects TTD, or a kind the setup program does not offer for a radar: TTM is still
+// decoded, but only TTM's own kind keeps the radar's time-out running.
+class RadarSlotOfAnotherKind : public SensorInputsStartupTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(RadarSlotOfAnotherKind, WaitsInTheRadarsRow)
 {
-    Start(sentences::kKindTTDTLB);
+    const auto [kind, id] = GetParam();
+    Start(kind);
     Receive();
     form->btnNmeaData->click();
     form->OnceASecond();
-    EXPECT_EQ(portSetup.SensorGrid->Cells(2, sentences::kTimeoutRadarTargets1 + 1).toStdString(), "TTD");
+    EXPECT_EQ(portSetup.SensorGrid->Cells(2, sentences::kTimeoutRadarTargets1 + 1).toStdString(), id);
     EXPECT_EQ(RadarStatus(), "no data");
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RadarSlotOfAnotherKind,
+                         ::testing::Values(std::pair{int{sentences::kKindTTDTLB}, "TTD"}, std::pair{0, "TTM"}));
 
 }  // namespace
 }  // namespace korvan::mainwindow

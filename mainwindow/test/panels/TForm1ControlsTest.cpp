@@ -64,6 +64,7 @@ TEST_F(TForm1ControlsTest, EveryGroupControlExistsByName)
     }
     EXPECT_EQ(buttons, 31);
     EXPECT_EQ(form.ZoomPanel->Caption(), "1:30000");
+    EXPECT_FALSE(form.Wbtn->isEnabled()) << "no band before the chart manager offers it";
     EXPECT_EQ(form.Wbtn->text(), "Global");
     EXPECT_EQ(form.Gbtn->text(), "Plan");
     EXPECT_EQ(form.CheckPanel->Caption(), "Checking route !");
@@ -104,7 +105,9 @@ TEST_F(TForm1ControlsTest, TwinButtonsFollowEachOther)
     EXPECT_FALSE(form.AisBtn2->isChecked());
     EXPECT_EQ(core::SettingsBlock.ais_btn_down, 0);
 
-    // The scale bands are exclusive on both bars.
+    // The scale bands are exclusive on both bars (offered here as a chart manager with charts
+    // at every band would offer them).
+    for (QToolButton* band : {form.Cbtn, form.Cbtn2, form.Ebtn, form.Ebtn2}) band->setEnabled(true);
     form.Cbtn->click();
     form.Ebtn2->click();
     EXPECT_TRUE(form.Ebtn->isChecked());

@@ -153,9 +153,14 @@ TEST_F(TForm1PanelsTest, PositionPanelIsShorterOnLowScreensWithWaypointAndToolPa
     form.ToolDlg->show();
     form.ArrangeDataPanels(0);
     EXPECT_EQ(form.GpsPanel->height(), 149);
+    // Every value line stays in the shorter panel, the speed through the water too.
+    for (QLabel* value : {form.txCOG, form.txSOG, form.txHDT, form.txSTW})
+        EXPECT_LE(value->geometry().bottom(), form.GpsPanel->height() - 1) << value->objectName().toStdString();
+    EXPECT_LE(form.txSTWlbl->geometry().bottom(), form.GpsPanel->height() - 1);
     form.ToolDlg->hide();
     form.ArrangeDataPanels(0);
     EXPECT_EQ(form.GpsPanel->height(), 179);
+    EXPECT_EQ(form.txSTW->y(), 150);
 }
 
 TEST_F(TForm1PanelsTest, MessagePanelRowsFollowLineTwoAndButtonTwo)

@@ -54,7 +54,10 @@ protected:
 
 TEST_F(KeyCommandsStartupTest, CommandsActOnTheStartedWindow)
 {
+    ::testing::internal::CaptureStderr();
     form = std::make_unique<TForm1>();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr().find("has no action"), std::string::npos)
+        << "every key command has its action";
     StartShown(*form, true);
     const auto legendButton = [](TForm1& f) { return f.findChild<QToolButton*>("btnLegend"); };
     const bool radarWasOn = form->RadarBtn->isChecked();

@@ -14,11 +14,19 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
 #include "chartmanager/WindowColours.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/startup/DriverLibraries.h"
+#include "core/startup/StartupState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -180,20 +188,19 @@ TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
 {
     TForm1 form;
     StartDrawn(form);
-    ASSERT_EQ(form.Scales.ScaleStep, 10);   // a first start's step, 1:100000
+    ASSERT_EQ(form.Scales.ScaleStep, 17);   // a first start without a chart: 1:10 000 000
     form.AutoBtn->setChecked(false);
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 10);   // wheel_zoom off
+    EXPECT_EQ(form.Scales.ScaleStep, 17);   // wheel_zoom off
 
     core::SettingsBlock.wheel_zoom = 1;
     Wheel(form.MapBox, 120);
-    EXPECT_EQ(form.Scales.ScaleStep, 9);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 75000);
-    EXPECT_EQ(form.ZoomPanel->Caption(), "1:75000");
-    Wheel(form.MapBox, -120);
-    Wheel(form.MapBox, -120);
-    EXPECT_EQ(form.Scales.ScaleStep, 11);
-    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 150000);
+    EXPECT_EQ(form.Scales.ScaleStep, 16);
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 3000000);
+    EXPECT_EQ(form.ZoomPanel->Caption(), "1:3M");
+    for (int turn = 0; turn < 4; ++turn) Wheel(form.MapBox, -120);
+    EXPECT_EQ(form.Scales.ScaleStep, 19);   // the wheel goes no further out
+    EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 40000000);
 }
 
 TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirEntries)
@@ -238,10 +245,10 @@ TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt
     TForm1 form;
     StartDrawn(form);
     form.AutoBtn->setChecked(false);
-    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 10
+    QTest::keyClick(&form, Qt::Key_PageDown);  // a step in from the start's step 17
     QTest::keyClick(&form, Qt::Key_PageUp);    // and back out to it
     const QString shown = form.ZoomPanel->Caption();
-    EXPECT_EQ(shown, QStringLiteral("1:100000"));
+    EXPECT_EQ(shown, QStringLiteral("1:10M"));
 
     const auto moveOver = [](QWidget* widget) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
@@ -257,6 +264,41 @@ TEST_F(KeyboardStartupTest, TheScalePanelTakesItsHoverFormWhileTheMouseRestsOnIt
     moveOver(form.MapBox);
     EXPECT_FALSE(form.ZoomPanelHot);
     EXPECT_EQ(form.ZoomPanel->Caption(), shown);
+}
+
+int32_t nameBaseActiveCalls = 0;
+void RecordNameBaseActive(int32_t value) { nameBaseActiveCalls = value == 3 ? nameBaseActiveCalls + 1 : -100; }
+
+// F3 with the chart-position link: the name-base program on the C: drive is started (here a
+// script that leaves the name base it was given), the link told with 3; without the link, nothing.
+TEST_F(KeyboardStartupTest, F3StartsTheNameBaseProgramOnlyWithTheChartPositionLink)
+{
+    const std::filesystem::path drive = home() / "drive-c";
+    std::ofstream(home() / "Platform.ini") << "[Drives]\nC=" << drive.string() << "\n";
+    const std::filesystem::path program = drive / "srncname/vdf5/dfrun.exe";
+    std::filesystem::create_directories(program.parent_path());
+    std::ofstream(program) << "#!/bin/sh\necho \"$1\" > \"$0.ran\"\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const std::filesystem::path ran = program.string() + ".ran";
+    TForm1 form;
+    StartShown(form, true);
+    nameBaseActiveCalls = 0;
+    core::DriverEntries.Set("_TPutActive", reinterpret_cast<void*>(&RecordNameBaseActive));
+
+    core::PositionLinkActive = false;
+    QTest::keyClick(&form, Qt::Key_F3);
+    EXPECT_EQ(nameBaseActiveCalls, 0);
+    core::PositionLinkActive = true;
+    QTest::keyClick(&form, Qt::Key_F3);
+    core::PositionLinkActive = false;
+    EXPECT_EQ(nameBaseActiveCalls, 1);
+    ASSERT_TRUE(WaitFor([&] {
+        std::error_code missing;
+        return std::filesystem::file_size(ran, missing) > 0 && !missing;
+    }));
+    std::string given;
+    std::getline(std::ifstream(ran), given);
+    EXPECT_EQ(given, (drive / "srncname/namebase/srncloc1.vd5").string());
 }
 
 TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QPoint>
 
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@
 #include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "platform/net/FtpServer.h"
+#include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/Service.h"
@@ -111,8 +116,18 @@ TEST_F(ShutdownTest, ServiceModeEndsOnlyTheProgram)
     TForm1 form;
     StartUp(form);
     InsertServiceMarker();  // just before the exit
+    // A monitored route: the last output round goes without it.
+    core::PrimaryRoute.routeId = 4711;
+    core::RouteMonitoringActive = true;
     recorder.Answer(vcl::IDYES);
     form.ExitExecute(&form);
+    core::RouteMonitoringActive = false;
+    EXPECT_EQ(core::PrimaryRoute.routeId, 0);
+    // Every network service of the station ends.
+    ASSERT_NE(form.FtpServer1, nullptr);
+    EXPECT_FALSE(form.FtpServer1->Listening());
+    for (const net::WSocketServer* server : {form.ServerSocket3.get(), form.WSocketServer1.get(), form.WSocketServer2.get()})
+        if (server != nullptr) EXPECT_NE(server->State(), net::SocketState::wsListening);
     EXPECT_EQ(recorder.Calls().size(), 1u);  // no second question
     EXPECT_TRUE(form.ExitInProgress);
     EXPECT_TRUE(form.ServiceMode);
@@ -125,7 +140,10 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     TForm1 form;
     StartUp(form);
     home().write("english.lng", "[C-Map]\n105=The chart view could not be started.\n");
+    QCursor::setPos(form.mapToGlobal(QPoint(1, 1)));
     ShowErrorBox("C-Map", 105, ErrorBoxType::Stop);
+    // The pointer waits where the box appears: 25 left of and 60 below the window's centre.
+    EXPECT_EQ(QCursor::pos(), form.mapToGlobal(QPoint((form.width() + 1) / 2 - 25, (form.height() + 1) / 2 + 60)));
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].text, "The chart view could not be started.");
     EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QWindow>
 
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/ProgramEntry.h"
@@ -11,6 +13,7 @@
 
 #include "core/CoreNeeds.h"
 #include "core/startup/InitApplication.h"
+#include "core/startup/Splash.h"
 #include "core/startup/test/StartupFixture.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Bus.h"
@@ -47,6 +50,22 @@ TEST_F(TForm1Test, ShowSwitchesOnOnlyTheOneSecondTimer)
     form.show();
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(form.iTimers1->Enabled(n), n == 3) << n;
     EXPECT_EQ(form.iTimers1->Interval(3), 1000);
+}
+
+// A window manager keeps a window over the one it is transient for: the splash, made before
+// the main window, becomes the main window's once that is up, and stays shown, its showing
+// (the version detection) not run again.
+TEST_F(TForm1Test, TheSplashStandsOverTheMainWindowFromItsShowing)
+{
+    ASSERT_NE(core::frmSplash, nullptr);
+    core::frmSplash->txVer->setText("shown once");
+    TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(core::frmSplash->windowHandle(), nullptr);
+    EXPECT_EQ(core::frmSplash->windowHandle()->transientParent(), form.windowHandle());
+    EXPECT_TRUE(core::frmSplash->isVisible());
+    EXPECT_EQ(core::frmSplash->txVer->text(), "shown once");
 }
 
 TEST_F(TForm1Test, FirstTickRunsStartUpAndTheSettingsStage)

@@ -15,6 +15,7 @@
 
 #include "platform/net/FtpCommandLines.h"
 #include "platform/net/FtpLoginGuard.h"
+#include "platform/net/FtpRefusalLog.h"
 #include "platform/net/FtpServer.h"
 #include "platform/net/test/FtpTestPeer.h"
 #include "platform/net/test/NetTestSupport.h"
@@ -85,6 +86,32 @@ TEST(FtpLoginGuardTest, FailuresInARowPauseTheirAddressForAWhile)
     guard.Failed("10.1.3.231", t0 + 200s);
     guard.Failed("10.1.3.231", t0 + 200s);
     EXPECT_TRUE(guard.Paused("10.1.3.231", t0 + 201s));
+}
+
+TEST(FtpRefusalLogTest, AnAddressIsLoggedAtOnceThenAMinuteAtATimeWithItsCount)
+{
+    using namespace std::chrono_literals;
+    FtpRefusalLog log;
+    const FtpRefusalLog::Clock::time_point t0{};
+    EXPECT_EQ(log.Refused("10.0.0.5", "busy", t0), "client 10.0.0.5 refused: busy");
+    EXPECT_FALSE(log.Waiting());
+    for (int i = 1; i <= 4999; ++i) EXPECT_FALSE(log.Refused("10.0.0.5", "busy", t0 + i * 10ms));
+    EXPECT_EQ(log.Refused("10.0.0.6", "busy", t0 + 1s), "client 10.0.0.6 refused: busy") << "another address";
+    EXPECT_TRUE(log.Waiting());
+    EXPECT_TRUE(log.Due(t0 + 59s).empty());
+    // A minute after its line the next refusal brings the count; or the timer does.
+    EXPECT_EQ(log.Refused("10.0.0.5", "late", t0 + 60s),
+              "client 10.0.0.5 refused 5000 times within a minute, the last: late");
+    log.Refused("10.0.0.5", "again", t0 + 61s);
+    EXPECT_TRUE(log.Due(t0 + 119s).empty());
+    EXPECT_EQ(log.Due(t0 + 120s), std::vector<std::string>{"client 10.0.0.5 refused: again"});
+    EXPECT_FALSE(log.Waiting());
+    // Quiet for a minute after its last line, an address starts afresh.
+    log.Due(t0 + 180s);
+    EXPECT_EQ(log.Refused("10.0.0.5", "busy", t0 + 181s), "client 10.0.0.5 refused: busy");
+    // A flood of addresses is remembered within bounds: the oldest is forgotten first.
+    for (std::size_t i = 0; i < FtpRefusalLog::kAddresses + 10; ++i)
+        EXPECT_TRUE(log.Refused("10.1.0." + std::to_string(i), "busy", t0 + 200s + i * 1ms));
 }
 
 TEST(FtpServerTest, BareFileNames)
@@ -251,6 +278,32 @@ TEST_F(FtpServerOnLoopback, OneAddressHoldsOnePlaceBeforeLoginSoThatThePartnerFi
     station.LogIn("station", "s3cret");
     FtpPeer next(Port(), "127.0.0.1", "127.0.0.3");
     EXPECT_EQ(next.greeting.substr(0, 3), "220");
+}
+
+TEST_F(FtpServerOnLoopback, AHostReconnectingAsFastAsItCanWritesOneLogLine)
+{
+    server.MaxClients = 3;  // a place free, so that the storm meets the address's own limit
+    Start();
+    FtpPeer holder(Port());
+    ASSERT_EQ(holder.greeting.substr(0, 3), "220");
+    FtpPeer partner(Port(), "127.0.0.1", "127.0.0.2");
+    partner.LogIn("station", "s3cret");
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 200; ++i) {
+        FtpPeer storm(Port());
+        ASSERT_EQ(storm.greeting.substr(0, 3), "421") << i;
+    }
+    EXPECT_EQ(partner.Ask("NOOP"), "200 OK.");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("refused"); at != std::string::npos; at = log.find("refused", at + 1)) ++lines;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_NE(log.find("client 127.0.0.1 refused: 1 of its connections not logged in yet"), std::string::npos) << log;
+    // The count waiting is logged when the server stops.
+    ::testing::internal::CaptureStderr();
+    server.Stop();
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("client 127.0.0.1 refused 199 times within a minute"),
+              std::string::npos);
 }
 
 TEST_F(FtpServerOnLoopback, TooManyCommandsBeforeLoginEndTheConnection)

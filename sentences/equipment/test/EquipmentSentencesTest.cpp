@@ -50,6 +50,12 @@ TEST_F(EquipmentSentences, ReceivedBearings) {
     EXPECT_EQ(OwnShipSensors.receivedBearingAge, 10);
     Feed("$POBLN,E,A,1.0,x,123.5,x,90");
     EXPECT_FLOAT_EQ(OwnShipSensors.receivedBearingExact, 123.5f);
+    // A true bearing outside the circle (a bearing device's garbage) changes nothing.
+    for (const char* outside : {"$POBLN,E,A,,,33369,,,", "$POBLN,E,A,,,360,,,", "$POBLN,E,A,,,-0.5,,,"}) {
+        Feed(outside);
+        EXPECT_FLOAT_EQ(OwnShipSensors.receivedBearingExact, 123.5f) << outside;
+        EXPECT_EQ(OwnShipSensors.receivedBearing, 123) << outside;
+    }
     Feed("$POBLN,V,A,1.0,x,200,x,90");
     EXPECT_EQ(OwnShipSensors.receivedBearingAge, -1);
     EXPECT_EQ(OwnShipSensors.receivedBearing, 123);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <thread>
+#include <utility>
 
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/decoder/test/DecoderFixture.h"
@@ -42,12 +43,12 @@ TEST_F(TargetSentencesTest, RadarSelection) {
     EXPECT_EQ(Feed(kTtm, kRadarPort) & kResultTargetsChanged, kResultTargetsChanged);
     EXPECT_GE(SlotOf(1005), 0);
     EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], -1);
-    // With kind 9 (TTM), or any kind but TTD, the time-out is refreshed and TTD is ignored.
-    for (int kind : {0, 9}) {
+    // Only kind 9 (TTM) refreshes the time-out by TTM; TTD is then ignored.
+    for (const auto& [kind, timeout] : {std::pair{0, -1}, std::pair{int{kKindTTM}, 10}}) {
         core::SensorTimeouts[kTimeoutRadarTargets1] = -1;
         Configure(kSlotRadarTargets1, kRadarPort, kind);
         Feed(kTtm, kRadarPort);
-        EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], 10) << kind;
+        EXPECT_EQ(core::SensorTimeouts[kTimeoutRadarTargets1], timeout) << kind;
     }
     TargetConnector().LabelMode = true;
     TargetInputs.sensorPositionValid = true;

@@ -443,7 +443,7 @@ overlay::ObjectStoreWrites* WindowForChartClicks::StoreWrites()
 {
     FlushStoreWrite();  // every store access comes after the write the last press left
     overlay::ObjectStoreWrites* writes = StoreWritesOfClicks(form_, clicks_->State);
-    if (writes == nullptr) notBuilt_.Note("the object store is not open: drawn and edited points are kept in the route alone");
+    if (writes == nullptr) win::Trace("TForm1::MapBoxClick", "the object store is not open: drawn and edited points are kept in the route alone");
     return writes;
 }
 
@@ -555,7 +555,7 @@ bool WindowForChartClicks::TakePickedRoute(int32_t id, bool forward)
     route.routeId = 0;
     objects::RouteLoadOutcome outcome;
     if (!objects->store.LoadStoredRoute(id, route, options, outcome)) {
-        notBuilt_.Note("a route picked on the chart that the store does not hold");
+        win::LogError("TForm1::MapBoxClick", "route " + std::to_string(id) + ", picked on the chart, is not in the object store");
         return false;
     }
     if (route.state == chartmanager::clicks::kRouteIdle) route.state = chartmanager::clicks::kRouteSelected;

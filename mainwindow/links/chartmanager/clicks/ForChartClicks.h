@@ -16,7 +16,6 @@
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/clicks/ChartClickNeeds.h"
 #include "chartmanager/clicks/ChartClicks.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/form/QueuedCall.h"
 
 class QLabel;
@@ -170,7 +169,6 @@ private:
     std::vector<QPointer<QObject>> hooks_;
     QLabel* txBrgHintC_ = nullptr;
     QLabel* txBrgHintR_ = nullptr;
-    NotBuiltYet notBuilt_{"TForm1::MapBoxClick"};
     // The overlay repaint a click or move asks for: made once the press has returned, one for
     // all the requests of an event.
     form::QueuedCall overlayPaint_;

@@ -47,6 +47,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/Trace.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/input/SensorTimeouts.h"
 
@@ -184,6 +185,7 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
     };
     actions_[KeyCommand::ZoomIn] = [this] { form_.ZoomInBtnClick(nullptr); };
     actions_[KeyCommand::ZoomOut] = [this] { form_.ZoomOutBtnClick(nullptr); };
+    actions_[KeyCommand::Escape] = [this] { SendKey(keys::kVkEscape, false); };
     AddChartActions();
     AddToolActions();
     AddControlKeyboardActions();
@@ -192,6 +194,10 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
         actions_[command] = [this, step] {
             if (auto* panel = form_.findChild<autopilot::TAPForm*>()) panel->iKnob->setValue(panel->iKnob->value() + step);
         };
+    // Every command has its action; one without is a fault of this table, said at the start.
+    for (int c = int(KeyCommand::None) + 1; c <= int(KeyCommand::ToggleTargetList); ++c)
+        if (!actions_.contains(KeyCommand(c)))
+            win::LogError("KeyCommands", "the key command " + std::string(keys::CommandName(KeyCommand(c))) + " has no action");
 }
 
 void MainWindowForKeyCommands::AddChartActions()
@@ -417,7 +423,7 @@ void MainWindowForKeyCommands::Run(KeyCommand command)
         it->second();
         return;
     }
-    notBuilt_.Note("the key command " + std::string(keys::CommandName(command)));
+    win::LogError("KeyCommands", "the key command " + std::string(keys::CommandName(command)) + " has no action");
 }
 
 void MainWindowForKeyCommands::SendKey(int virtualKey, bool up)

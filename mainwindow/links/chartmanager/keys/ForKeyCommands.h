@@ -1,12 +1,10 @@
 #pragma once
 // The keypad, control-unit keyboard and F1/F2 commands on the main window: each command runs
-// the window's own action where the window has it; the commands of windows and tools that are
-// not built yet are named once in the trace log. Synthetic keys go to the focused control.
+// the window's own action. Synthetic keys go to the focused control.
 
 #include <functional>
 #include <map>
 
-#include "mainwindow/frame/NotBuiltYet.h"
 #include "mainwindow/keys/KeyCommands.h"
 
 namespace korvan::mainwindow {
@@ -38,7 +36,6 @@ private:
 
     TForm1& form_;
     std::map<keys::KeyCommand, std::function<void()>> actions_;
-    NotBuiltYet notBuilt_{"KeyCommands"};
 };
 
 // The control-unit keyboards through the driver library's entries.

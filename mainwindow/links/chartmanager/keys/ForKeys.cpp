@@ -10,7 +10,9 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <filesystem>
 #include <iterator>
+#include <string>
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/WindowColours.h"
@@ -43,7 +45,12 @@
 #include "objects/windows/TSymbDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/ProgramWindowFront.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/Bus.h"
+#include "platform/win/Paths.h"
+#include "platform/win/PlatformIni.h"
+#include "platform/win/Process.h"
 #include "platform/win/Trace.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/input/InputReading.h"
@@ -104,6 +111,12 @@ constexpr const char* kButtonNames[] = {
     "Cbtn", "Dbtn", "Ebtn", "Fbtn", "Gbtn", "Wbtn",
 };
 static_assert(std::size(kButtonNames) == size_t(KeyButton::Global) + 1);
+
+// The name-base program that F3 brings up: its window's title, and where it and its base lie on
+// the C: drive.
+constexpr const char* kNameBaseTitle = "srncloc";
+constexpr const char* kNameBaseProgram = "srncname/vdf5/dfrun.exe";
+constexpr const char* kNameBaseFile = "srncname/namebase/srncloc1.vd5";
 
 // By WheelField: the edit and its up-down.
 constexpr std::pair<const char*, const char*> kWheelFields[] = {
@@ -311,7 +324,10 @@ void WindowForKeys::SetButtonDown(KeyButton button, bool down)
 void WindowForKeys::ClickButton(KeyButton button)
 {
     QToolButton* first = Buttons(button)[0];
-    if (first == nullptr) return notBuilt_.Note(kButtonNames[size_t(button)]);
+    if (first == nullptr) {
+        win::LogError("TForm1::FormKeyDown", std::string("the main window has no button ") + kButtonNames[size_t(button)]);
+        return;
+    }
     first->click();
 }
 
@@ -392,7 +408,20 @@ void WindowForKeys::PlaceMarkAtShip(int32_t key)
 void WindowForKeys::BringUpNameBase()
 {
     // Only with the chart-position link of the driver library.
-    if (core::PositionLinkActive) notBuilt_.Note("the name-base program");
+    if (!core::PositionLinkActive) return;
+    if (const win::HWND running = win::FindWindow(std::nullopt, kNameBaseTitle); running != 0) {
+        if (!vcl::ActivateProgramWindow(pid_t(running >> 8)))
+            win::Trace("TForm1::FormKeyDown", "the name-base program's window could not be brought up");
+        return;
+    }
+    if (const auto putActive = core::DriverEntries.Get<core::PositionLinkPutActive>("_TPutActive")) putActive(3);
+    // The program and its name base on the machine's C: drive.
+    const std::filesystem::path drive = win::LoadPlatformSettings().drives.at('C');
+    const std::filesystem::path program = win::ResolveNoCase(drive, kNameBaseProgram);
+    const std::filesystem::path base = win::ResolveNoCase(drive, kNameBaseFile);
+    std::string error;
+    if (!win::Process::Start(program, {base.string()}, win::StartOptions{.newProcessGroup = true}, &error))
+        win::LogError("TForm1::FormKeyDown", "the name-base program " + program.string() + " did not start: " + error);
 }
 
 void WindowForKeys::ShowLegend() { legends_.btnLegendClick(); }
@@ -513,7 +542,11 @@ void WindowForKeys::ApplyScreenTestLook()
     form_.ckHideClick(hide);
     form_.ckHideX->setChecked(true);
     form_.ckHideXClick(form_.ckHideX);
-    notBuilt_.Note("the full display and S-52 choices of the display test");
+    // The full display with the S-52 symbols, which the test pattern is drawn for.
+    form_.rbFull1->setChecked(true);
+    form_.rbFull1Click(form_.rbFull1);
+    form_.btnS52->setChecked(true);
+    form_.btnS52Click(form_.btnS52);
 }
 
 void WindowForKeys::LeaveScreenTest(bool restoreWorld)

@@ -1,8 +1,7 @@
 #pragma once
 // The main window's keys: the key preview that hands every key and wheel turn of the main
 // window to the key commands first, and what the key commands need of the main window. The
-// buttons are pressed as the operator would press them; commands of parts of the program
-// that are not built yet are noted once in the trace and do nothing.
+// buttons are pressed as the operator would press them.
 
 #include <QEvent>
 #include <QObject>
@@ -12,7 +11,6 @@
 #include <array>
 
 #include "chartmanager/keys/MainKeyCommands.h"
-#include "mainwindow/frame/NotBuiltYet.h"
 
 class QKeyEvent;
 class QToolButton;
@@ -125,7 +123,6 @@ private:
     const sentences::MainWindowForSentences& speeds_;
     ChartLegendWindows& legends_;  // F4: the legend button
     ScreenTestPanel* testPanel_ = nullptr;   // made on the first test square, owned by the window
-    NotBuiltYet notBuilt_{"TForm1::FormKeyDown"};
 };
 
 // The key preview: key presses and releases for the main window's widgets, and wheel turns

@@ -1,0 +1,136 @@
+// The camera link on the started window: the camera box offered only with a camera unit (the
+// simulated one that Platform.ini names here) or a camera port, switching the unit on and off,
+// the unit's view and tracking once a second, and its errors told to the operator.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include <fstream>
+#include <memory>
+
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "mainwindow/TForm1.h"
+#include "mainwindow/test/StartedWindowFixture.h"
+#include "outside/cameraunit/CameraUnit.h"
+#include "platform/vcl/MessageBoxes.h"
+
+namespace korvan::mainwindow::test {
+namespace {
+
+class CameraStartupTest : public StartedWindowTest {
+protected:
+    CameraStartupTest() { cameraunit::Simulated() = {}; }
+    ~CameraStartupTest() override
+    {
+        form.reset();
+        cameraunit::Simulated() = {};
+    }
+    void Start(bool simulatedCamera)
+    {
+        if (simulatedCamera) std::ofstream(home() / "Platform.ini") << "[Outside]\ncamera=sim\n";
+        form = std::make_unique<TForm1>();
+        StartShown(*form, true);
+    }
+    void ClickCamera()
+    {
+        ASSERT_FALSE(form->ckCamera->isHidden());
+        ASSERT_TRUE(form->ckCamera->isEnabled());
+        form->ckCamera->click();
+    }
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(CameraStartupTest, WithoutACameraTheBoxStaysHiddenAndTheWheelOptionShows)
+{
+    Start(false);
+    EXPECT_FALSE(form->ckCamera->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->ckCamera->isEnabled());
+    EXPECT_FALSE(form->ckScrollWheel->isHidden());
+    form->OnceASecond();
+    EXPECT_EQ(cameraunit::Simulated().commands, 0);
+}
+
+TEST_F(CameraStartupTest, TheBoxSwitchesTheUnitWhichIsPointedWhileItTracks)
+{
+    Start(true);
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    EXPECT_TRUE(form->ckScrollWheel->isHidden()) << "the camera box stands in the wheel option's place";
+    ClickCamera();
+    const cameraunit::SimulatedCamera& unit = cameraunit::Simulated();
+    EXPECT_EQ(unit.status, cameraunit::kStatusOn);
+    EXPECT_EQ(unit.commands, 1);
+
+    // On: the unit's view places the point it looks at, ahead along its pan.
+    cameraunit::Simulated().panDeg = 90.0f;
+    form->OnceASecond();
+    const camera::CameraLinkState& link = form->CameraLink_->State();
+    EXPECT_TRUE(link.viewPointSet);
+    EXPECT_FLOAT_EQ(link.panDeg, 90.0f);
+    EXPECT_FLOAT_EQ(link.fieldOfViewDeg, 30.0f);
+    EXPECT_TRUE(unit.lastTarget.empty()) << "only a tracking unit is sent its target";
+
+    // Tracking: the target goes to the unit every second, with the chosen object.
+    form->CameraLink_->State().objectName = std::string(50, 'N');
+    cameraunit::Simulated().status = cameraunit::kStatusTracking;
+    form->OnceASecond();
+    ASSERT_EQ(unit.lastTarget.size(), 13u);
+    EXPECT_EQ(unit.lastTarget.back(), 'T');
+    EXPECT_EQ(unit.objectName, std::string(40, 'N'));
+    EXPECT_TRUE(form->ckCamera->isChecked());
+
+    // A pan reset asked by the chart goes once.
+    form->CameraLink_->State().panResetRequested = true;
+    form->OnceASecond();
+    form->OnceASecond();
+    EXPECT_EQ(unit.panResets, 1);
+
+    // The unit switched off by itself: the box follows.
+    cameraunit::Simulated().status = cameraunit::kStatusOff;
+    form->OnceASecond();
+    EXPECT_FALSE(form->ckCamera->isChecked());
+
+    // Off by the box: the off command.
+    ClickCamera();
+    ClickCamera();
+    EXPECT_EQ(unit.status, cameraunit::kStatusOff);
+    EXPECT_EQ(unit.commands, 3);
+}
+
+TEST_F(CameraStartupTest, AUnitInErrorIsToldEverySecondAndUnchecksTheBox)
+{
+    Start(true);
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    ClickCamera();
+    cameraunit::Simulated().status = 20;
+    cameraunit::Simulated().errorCode = 5;
+    recorder.Clear();
+    form->OnceASecond();
+    form->OnceASecond();
+    ASSERT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_EQ(recorder.Calls()[0].text, "Errorcode: 5");
+    EXPECT_EQ(recorder.Calls()[0].caption, "Camera control error!");
+    EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_ICONWARNING);
+    EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_TASKMODAL);
+    EXPECT_FALSE(form->ckCamera->isChecked());
+}
+
+TEST_F(CameraStartupTest, ACameraOnItsSerialPortLooksAheadOfOwnShip)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    PositionFromRmcOnChannelOne(block);
+    block.sensor_port[26] = 3;  // the camera's port, COM3
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    Start(false);
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    ClickCamera();
+    const camera::CameraLinkState& link = form->CameraLink_->State();
+    EXPECT_TRUE(link.controlOn);
+    EXPECT_TRUE(link.viewPointSet) << "no unit: the point ahead of own ship";
+    EXPECT_EQ(cameraunit::Simulated().commands, 0);
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow::test
