@@ -61,7 +61,7 @@ protected:
         PositionFromRmcOnChannelOne(block);
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\nNOAA=1\n" + moreSelectedDatabases);
+        WriteMainIni(ini + "\n[SelectedChartDBs]\nNOAA=1\n" + moreSelectedDatabases);
         EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
