@@ -304,6 +304,20 @@ std::optional<MonitorModel> ReadMonitor(const std::filesystem::path& file)
 
 bool Calibrate(const MonitorModel& mon, ColourTable& table)
 {
+    // A primary or a colour without luminance (y = 0, or no number) has no place in the
+    // monitor's colour space: the calibration is refused and the palette stays uncalibrated.
+    for (double y : {mon.yr, mon.yg, mon.yb})
+        if (!(y > 0)) {
+            log("GetCalibratedTable", "Error: a primary of the monitor has no luminance (y = 0)");
+            return false;
+        }
+    for (const tagCOLOURTABLE& c : table) {
+        if (c.token.empty()) break;
+        if (!(c.y > 0) || !std::isfinite(c.x) || !std::isfinite(c.L)) {
+            log("GetCalibratedTable", ("Error: colour " + c.token + " has no luminance (y = 0)").c_str());
+            return false;
+        }
+    }
     const Matrix M = primaries(mon);
     const Matrix inv = inverse(M);
     if (!std::isfinite(inv.m[0][0])) {

@@ -1,11 +1,21 @@
 #include "chartview/CheckThread.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <chrono>
+#include <thread>
+
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include "platform/win/Trace.h"
 
 namespace korvan::chartview {
 
 namespace {
+
+constexpr int kStopWaitMs = 10000;
 
 void lowestPriority()
 {
@@ -21,19 +31,33 @@ bool CheckThread::StartThread(std::function<void()> body)
     if (thread_.joinable()) thread_.join();
     event_ = std::make_unique<korvan::win::ManualResetEvent>(std::string{}, true);
     running_.store(true);
+    ended_.store(false);
     thread_ = std::jthread([this, body = std::move(body)] {
         lowestPriority();
         body();
         running_.store(false);
+        ended_.store(true);
     });
     return true;
 }
 
-void CheckThread::StopThread()
+bool CheckThread::StopThread()
 {
     running_.store(false);
     if (event_) event_->Set();
-    if (thread_.joinable()) thread_.join();
+    if (!thread_.joinable()) return false;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app != nullptr && QThread::currentThread() == app->thread()) {
+        const QDeadlineTimer deadline(kStopWaitMs);
+        while (!ended_.load() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (!ended_.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!ended_.load())
+            korvan::win::Trace("CThreadData::StopThread", "the worker still runs after 10 s; waiting for it to end");
+    }
+    thread_.join();
+    return true;
 }
 
 void CheckThread::Wake()

@@ -2,7 +2,10 @@
 // The thread record of a view's check worker: the thread, its running flag, a manual-reset
 // wake event that starts signalled (so the first wait returns at once) and the wait period.
 // The body runs at the lowest thread priority. StopThread clears the running flag, wakes the
-// body and joins it; the body ends after the pass it is in.
+// body and waits for it to end after the pass it is in: on the window thread it goes on
+// handling the events posted to it meanwhile (a body may wait for the window thread), in waits
+// of up to 10 s each; a body still running after them is logged and waited for, since it uses
+// what its owner is about to free.
 
 #include <atomic>
 #include <cstdint>
@@ -24,7 +27,8 @@ public:
     // Starts the body unless it runs; false when it was running already. A restarted record
     // gets a new wake event, set.
     bool StartThread(std::function<void()> body);
-    void StopThread();
+    // False when no body was started.
+    bool StopThread();
     bool running() const { return running_.load(); }
 
     // Milliseconds between passes; -1 waits without time-out.
@@ -39,6 +43,7 @@ public:
 
 private:
     std::atomic<bool> running_{false};
+    std::atomic<bool> ended_{true};  // the body has returned
     std::atomic<int32_t> periodMs_{1000};
     std::unique_ptr<korvan::win::ManualResetEvent> event_;
     std::jthread thread_;

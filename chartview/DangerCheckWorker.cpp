@@ -6,6 +6,7 @@
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "outside/chartengine/store/Database.h"
 
 namespace korvan::chartview {
 
@@ -63,18 +64,61 @@ void DangerCheckWorker::GetDangerObjects(DangerList& a, DangerList& b)
 
 void DangerCheckWorker::Run()
 {
-    try {
-        ce::safety::SafetyNavigation navigation;
-        auto contour = std::make_shared<ce::safety::SafetyContour>();
-        // No position searched yet: the first pass with own ship searches even when the ship
-        // lies still.
-        lastPosition_.reset();
-        emptyPasses_ = 0;
-        lastTotal_ = 0;
-        while (thread_.WaitForWork()) Pass(navigation, contour);
-    } catch (const std::exception& e) {
-        view_.TraceFromWorker("DangerCheckThreadProc", e.what());
+    // No position searched yet: the first pass with own ship searches even when the ship lies
+    // still.
+    lastPosition_.reset();
+    lastCharts_.clear();
+    emptyPasses_ = 0;
+    lastTotal_ = 0;
+    for (;;) {
+        try {
+            ce::safety::SafetyNavigation navigation;
+            auto contour = std::make_shared<ce::safety::SafetyContour>();
+            while (thread_.WaitForWork()) Pass(navigation, contour);
+            return;
+        } catch (const std::exception& e) {
+            // A check that cannot run says so as a check failure, and the next period tries
+            // again from the start.
+            view_.TraceFromWorker("DangerCheckThreadProc", e.what());
+            PublishFailure();
+            if (!thread_.WaitForWork()) return;
+        }
     }
+}
+
+void DangerCheckWorker::PublishFailure()
+{
+    ZoneDangerObjects set;
+    set.bounds = ce::kWorldRect;
+    set.checkFailure = true;
+    size_t a = 0, b = 0;
+    {
+        std::lock_guard g(listLock_);
+        TDangerObject failure;
+        failure.classCode = kClassCheckFailure;
+        failure.foundTime = DangerNow();
+        listA_.clear();
+        listB_.assign(1, failure);
+        lastPosition_.reset();
+        lastCharts_.clear();
+        lastTotal_ = listB_.size();
+        a = listA_.size();
+        b = listB_.size();
+        RequestRedraw();
+    }
+    Notify(a, b);
+    Publish(set, true, false);
+}
+
+std::vector<DangerCheckWorker::ChartRevision> DangerCheckWorker::ChartRevisions(const std::vector<TMapViewDatabase>& databases)
+{
+    std::vector<ChartRevision> revisions;
+    for (const TMapViewDatabase& entry : databases) {
+        ce::ContentRevision revision{-1, -1};
+        if (entry.database) entry.database->contentRevision(revision);
+        revisions.push_back({entry.database.get(), revision});
+    }
+    return revisions;
 }
 
 bool DangerCheckWorker::Configure(ce::safety::SafetyNavigation& navigation,
@@ -152,7 +196,12 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
         std::lock_guard g(listLock_);
         const bool paused = thread_.period() == -1;
         const bool moved = !lastPosition_ || !(in.position.lon == lastPosition_->lon && in.position.lat == lastPosition_->lat);
-        if (!paused && in.ownShip && moved) {
+        // A ship lying still is searched again when its charts changed: an object deleted,
+        // added or moved, a chart loaded or taken out.
+        std::vector<ChartRevision> charts = ChartRevisions(in.databases);
+        const bool chartsChanged = charts != lastCharts_;
+        if (!paused && in.ownShip && (moved || chartsChanged)) {
+            lastCharts_ = std::move(charts);
             searched = true;
             const double now = DangerNow();
             TDangerObject failure;

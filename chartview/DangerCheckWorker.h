@@ -7,8 +7,11 @@
 // a new danger set that replaces the program's shared one. After each pass that searched, the
 // view's owner is told with code 4 and the two counts (on the worker thread).
 //
-// A lasting empty result is published on its second pass; a non-empty result and the
-// withdrawal of results when own ship is lost are published at once.
+// A pass searches when own ship moved since the last search, or when the charts it searches
+// changed (an object deleted or added, a database in or out). A lasting empty result is
+// published on its second pass; a non-empty result and the withdrawal of results when own ship
+// is lost are published at once. A check that cannot run (its components not made) publishes a
+// check failure and starts again on the next period.
 
 #include <QObject>
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include "chartview/MapViewTypes.h"
 #include "outside/chartengine/draw/DrawContext.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
+#include "outside/chartengine/store/Database.h"
 
 namespace korvan::chartview {
 
@@ -69,6 +73,15 @@ private:
     void Search(ce::safety::SafetyNavigation& navigation, const DangerCheckInputs& in, ZoneDangerObjects& set,
                 bool& failed, double now);
     void Publish(ZoneDangerObjects& set, bool searched, bool withdrawn);
+    // A pass that could not run: list B holds the check failure alone, published at once.
+    void PublishFailure();
+    // Each chart database of the view with its content revision, in the view's order.
+    struct ChartRevision {
+        const ce::Database* database;
+        ce::ContentRevision revision;
+        friend bool operator==(const ChartRevision&, const ChartRevision&) = default;
+    };
+    static std::vector<ChartRevision> ChartRevisions(const std::vector<TMapViewDatabase>& databases);
     void Notify(size_t a, size_t b);
     void RequestRedraw();
 
@@ -78,6 +91,7 @@ private:
     std::mutex listLock_;  // the view's danger lock
     DangerList listA_, listB_;
     std::optional<GeoPoint> lastPosition_;  // of the last pass that searched
+    std::vector<ChartRevision> lastCharts_;  // the charts that pass searched
     int emptyPasses_ = 0;
     size_t lastTotal_ = 0;
 };

@@ -144,6 +144,7 @@ void MapView::UnInit()
     geoProjection2_.reset();
     mapViewport_.reset();
     drawObject_.reset();
+    highlightDraw_.reset();
     {
         std::lock_guard g(sceneLock_);
         scene1_ = Scene{};
@@ -160,6 +161,8 @@ HRESULT MapView::PutDraw(std::shared_ptr<ce::Draw> draw)
     BeginUpdate();
     drawObject_ = std::move(draw);
     if (drawObject_) drawObject_->setColours(ce::colourTable(colourScheme_));
+    highlightDraw_ = drawObject_ ? std::make_shared<ce::Draw>() : nullptr;
+    if (highlightDraw_) highlightDraw_->setColours(drawColours(colourScheme_));
     return EndUpdate();
 }
 
@@ -267,6 +270,7 @@ HRESULT MapView::SetPalette(int32_t scheme)
     const Variant value(int32_t(kPaletteValues[scheme]));
     SetProperty(85, value);
     if (drawObject_) drawObject_->setColours(drawColours(scheme));
+    if (highlightDraw_) highlightDraw_->setColours(drawColours(scheme));
     rebuildPaletteIndexTable();
     return EndUpdate();
 }

@@ -705,6 +705,10 @@ private:
     std::shared_ptr<const ce::DisplayList> shownCells() const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
+    // The danger objects of the route checks' pieces and of the own-ship check drawn through the
+    // engine in its highlight style, while the two highlight options are on.
+    void paintEngineHighlights(QPainter& dc) const;
+    std::shared_ptr<ce::Draw> highlightDraw_;  // the draw object of those highlights (window thread)
     void paintRouteFindings(QPainter& dc) const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.

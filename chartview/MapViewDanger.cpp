@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "chartview/DangerHighlights.h"
 #include "chartview/DangerSet.h"
 #include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
@@ -382,6 +383,42 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
         }
     }
     dc.restore();
+}
+
+void MapView::paintEngineHighlights(QPainter& dc) const
+{
+    if (drawInProgress_ || !canvasProjection_ || !highlightDraw_) return;
+    const ce::DrawContext ctx{&dc, canvasProjection_->screenRect(), highlightDraw_.get(), canvasProjection_.get(),
+                              canvasViewport_.get(), nullptr};
+    const auto draw = [&](const ZoneDangerObjects& set, uint32_t flags, bool route, bool option,
+                          HighlightedObjects& highlighted) {
+        DangerHighlightCall call;
+        call.set = &set;
+        if (!dangerSetVisible(set, call.zone)) return;
+        call.flags = flags;
+        call.routeFlag = route;
+        call.mode = option ? 1 : 0;
+        DrawDangerHighlights(*highlightDraw_, ctx, call, highlighted);
+    };
+    // The route checks' pieces, each object once however many pieces found it.
+    const int32_t routeFlags = routeHighlightFlags_;
+    if (routeFlags != 0 && routeEngineHighlight_) {
+        HighlightedObjects highlighted;
+        for (const std::shared_ptr<const RouteFindingMap>& map : routeCheck_->ShownFindings()) {
+            if (!map) continue;
+            for (const auto& [leg, parts] : *map)
+                for (const auto& [part, set] : parts)
+                    if (set && !set->checkFailure && MeasureDangerHighlight(*set) > 0)
+                        draw(*set, uint32_t(routeFlags), true, routeEngineHighlight_, highlighted);
+        }
+    }
+    // The own-ship check's set.
+    if (dangerHighlightMode_ != 0 && ownShipValid_ && dangerEngineHighlight_ && !radarOverlayOn_) {
+        DangerCollection& c = zoneDangerObjects();
+        std::lock_guard g(c.lock);
+        HighlightedObjects none;
+        if (c.set.objectCount() > 0) draw(c.set, uint32_t(dangerHighlightMode_), false, dangerEngineHighlight_, none);
+    }
 }
 
 void MapView::paintOwnShipDangers(QPainter& dc) const

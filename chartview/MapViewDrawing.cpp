@@ -584,6 +584,7 @@ HRESULT MapView::Paint(QPainter* dc)
             dc->drawImage(0, 0, shown);
             paintRouteFindings(*dc);
             paintOwnShipDangers(*dc);
+            paintEngineHighlights(*dc);
             DrawObjectHighlight(*dc);
         }
         return S_OK;

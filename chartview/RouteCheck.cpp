@@ -204,6 +204,10 @@ bool RouteCheck::Pass(korvan::threads::PartPool& threads, Navigations& navigatio
     for (const auto& navigation : navigations) navigation->usePlaces(places);
     found_.clear();
     cells_ = {};
+    std::vector<std::shared_ptr<ce::Database>> searched;
+    for (const TMapViewDatabase& entry : databases_)
+        if (entry.database && !(excludeNonEnc_ && DangerDatabase::Named(entry.name).nonEnc)) searched.push_back(entry.database);
+    larger_ = std::make_unique<LargerScaleCharts>(searched);
     for (const TRouteCheckLeg& leg : legs) {
         at = {leg.legIndex, leg.partNumber};
         PieceSearch search;
@@ -217,6 +221,7 @@ void RouteCheck::EndPass(Navigations& navigations)
     for (const auto& navigation : navigations) navigation->reset();
     found_.clear();
     cells_ = {};
+    larger_.reset();
 }
 
 void RouteCheck::PublishPass(RouteFindingMap findings)
@@ -383,6 +388,17 @@ bool RouteCheck::FilePiece(const TRouteCheckLeg& leg, const PieceSearch& search,
                 listed.push_back(FailureMarker());
             }
             if (!thread_.running()) return false;
+        }
+        // One hazard is one finding: where data sets of several scales chart the piece, an
+        // object counts only from the largest-scale one that covers the place the piece meets it.
+        if (larger_) {
+            const auto chartedLarger = [&](const goGUID& id) {
+                const auto known = found_.find({id.database.get(), id.id});
+                return known != found_.end() && known->second &&
+                       larger_->ChartedLarger(*known->second, set->checkGeometry, set->safetyDepth);
+            };
+            std::erase_if(set->first, chartedLarger);
+            std::erase_if(set->second, chartedLarger);
         }
         // The set's lists hold the objects of every database of the piece.
         others.insert(others.end(), set->first.begin(), set->first.end());

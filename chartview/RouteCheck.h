@@ -28,6 +28,7 @@
 
 #include "chartview/CheckThread.h"
 #include "chartview/DangerRecords.h"
+#include "chartview/LargerScaleCharts.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
 #include "platform/threads/PartPool.h"
 
@@ -156,6 +157,7 @@ private:
     // findings: the cells do not change within a pass.
     KnownObjects found_;
     CellFlagCache cells_;
+    std::unique_ptr<LargerScaleCharts> larger_;  // the data sets of the pass, by scale
     bool excludeNonEnc_ = false;
     int32_t shipHeight_ = 0;
 };

@@ -752,7 +752,6 @@ public:
     std::unique_ptr<NetworkInputSocket> WSocket3;
     std::unique_ptr<NetworkInputSocket> WSocket4;
     std::unique_ptr<net::WSocketUdp> WSocket5;           // route data broadcast to the radar
-    bool RadarRouteWithoutInterfaceLogged = false;       // said once: no bridge interface named
     std::unique_ptr<net::WSocketTcp> WSocket6;           // acknowledgement link, second station's port 2006
     int WSocket6IdleCountdown = 0;                       // seconds until WSocket6 is closed when idle
     std::unique_ptr<net::WSocketServer> WSocketServer1;  // conning and station clients, port 2000

@@ -190,6 +190,29 @@ TEST(ColourCalibration, BrokenFilesLeaveNoTableAndNeverCrash)
     EXPECT_EQ(ColorCalibrator::GetCalibratedTable(4, &list, false, colour), 1);
     EXPECT_EQ(ColorCalibrator::GetCalibratedTable(0, &list, false, colour), 1);
     EXPECT_TRUE(list.empty());
+    // A primary or a colour with y = 0: refused, no table, no report.
+    std::string levels;
+    for (const char* p : {"red", "green", "blue"}) levels += std::string("[") + p + " luminance]\n0=0\n255=20\n";
+    const std::string general = "[general]\ncount=2\ncoord=xy\nluminance=cd\nthreshold=1\nerror_marker=!\n";
+    const char us = '\x1f';
+    const std::string white = std::string("CCIE   40CHWHT") + us + "0.3127" + us + "0.3290" + us + "100.0" + us + "white\n";
+    const struct {
+        const char* what;
+        std::string gamma, colours;
+    } refused[] = {
+        {"blue primary at y = 0", "xr=0.64\nyr=0.33\nxg=0.30\nyg=0.60\nxb=0.15\nyb=0\n", white},
+        {"a colour at y = 0", "xr=0.64\nyr=0.33\nxg=0.30\nyg=0.60\nxb=0.15\nyb=0.06\n",
+         white + "CCIE   40CHBLK" + us + "0.28" + us + "0" + us + "10.0" + us + "black\n"},
+    };
+    for (const auto& r : refused) {
+        home.write("Color/DAY.MON", general + "[gamma]\n" + r.gamma + levels);
+        home.write("Color/S52-DAY.COL", "COLS    0023 000000DAY\n" + r.colours + "****\n");
+        fs::remove(colour / "S52-DAY.CAL");
+        list = {{1, 1}};
+        EXPECT_EQ(ColorCalibrator::GetCalibratedTable(0, &list, false, colour), 1) << r.what;
+        EXPECT_TRUE(list.empty()) << r.what;
+        EXPECT_FALSE(fs::exists(colour / "S52-DAY.CAL")) << r.what;
+    }
     // A report template that asks for more or other values than it is given.
     using ColorCalibrator::FormatReportLine;
     using ColorCalibrator::ReportValue;

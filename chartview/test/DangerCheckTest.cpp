@@ -516,6 +516,52 @@ TEST(DangerRules, KeepTimeRefreshesListAAndKeepsListB)
 namespace korvan::chartview::test {
 namespace {
 
+// Two bands over the same water: a coastal cell (1:90 000) with two wrecks, and a harbour cell
+// (1:12 000) over the eastern half that charts one of them again. A route over both wrecks finds
+// each wreck once: the one both charts from the harbour cell, the other from the coastal cell.
+TEST(RouteCheckBands, AHazardChartedInTwoBandsIsOneFindingFromTheLargerScale)
+{
+    using namespace korvan::s57gen;
+    constexpr int kCoverage = 302, kCatcov = 18, kDepthAreaClass = 42, kDrval1 = 87, kDrval2 = 88, kValsou = 179;
+    const auto box = [](double w, double s, double e, double n) {
+        return std::vector<Position>{{w, s}, {w, n}, {e, n}, {e, s}, {w, s}};
+    };
+    korvan::test::TempProgramFolder home;
+    const Position west{11.03, 55.05}, east{11.07, 55.05};
+    S57Cell coastal({"KV311001", 3, 1, 550, 90000, "20260101", "coastal band"});
+    coastal.addArea(kCoverage, {{kCatcov, "1"}}, {box(11.0, 55.0, 11.1, 55.1)});
+    coastal.addArea(kDepthAreaClass, {{kDrval1, "20"}, {kDrval2, "50"}}, {box(11.0, 55.0, 11.1, 55.1)});
+    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, west);
+    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, east);
+    coastal.write(home / "cells");
+    S57Cell harbour({"KV511001", 5, 1, 550, 12000, "20260101", "harbour band"});
+    harbour.addArea(kCoverage, {{kCatcov, "1"}}, {box(11.05, 55.0, 11.1, 55.1)});
+    harbour.addArea(kDepthAreaClass, {{kDrval1, "20"}, {kDrval2, "50"}}, {box(11.05, 55.0, 11.1, 55.1)});
+    harbour.addPoint(kWreck, {{kValsou, "3.4"}}, east);
+    harbour.write(home / "cells");
+    const auto db = importedDatabase(home / "cells", "(S57-bands)");
+    ASSERT_TRUE(db);
+
+    ViewHarness h;
+    h.start(db, toGeoPoint(11.05, 55.05), 50000);
+    Notifications notes;
+    notes.attach(h.view);
+    MapView& v = h.view;
+    ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    v.ClearRouteCheckLegs();
+    for (const TRouteCheckLeg& p : routePieces({{11.01, 55.05}, {11.09, 55.05}}, 0.05)) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
+    v.StartRouteCheck(true);
+    ASSERT_TRUE(notes.wait(kNotifyRouteCheckResults, 0));
+    DangerList a, b;
+    ASSERT_EQ(v.TakeRouteCheckResults(&a, &b), 0);
+    std::vector<std::string> wrecks;
+    for (const TDangerObject& r : b)
+        if (r.classCode == kWreck) wrecks.push_back(r.valueText);
+    std::sort(wrecks.begin(), wrecks.end());
+    EXPECT_EQ(wrecks, (std::vector<std::string>{"3.4", "3.5"})) << "the eastern wreck from the harbour cell alone";
+    v.UnInit();
+}
+
 // The checks read the chart with its manual updates: an obstruction added on a leg and ahead of
 // own ship is found by the route check and by the own-ship check; deleted, it no longer is.
 class ManualUpdateDangerTest : public RouteCheckTest {
@@ -585,6 +631,47 @@ TEST_F(ManualUpdateDangerTest, AnObstructionAddedOnTheLegIsADangerUntilItIsDelet
     const std::vector<int32_t> deleted = onTheLeg(), gone = aheadOfOwnShip();
     EXPECT_EQ(std::count(deleted.begin(), deleted.end(), kObstruction), 0);
     EXPECT_EQ(std::count(gone.begin(), gone.end(), kObstruction), 0);
+}
+
+// A ship lying still: the check searches again when the chart changes, so that an obstruction
+// added ahead is found, and one deleted leaves the results, without the ship moving.
+TEST_F(ManualUpdateDangerTest, AShipLyingStillIsCheckedAgainWhenItsChartChanges)
+{
+    constexpr int32_t kObstruction = 86;
+    MapView& v = h.view;
+    ASSERT_EQ(v.StartDangerCheck(20), 0);
+    ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
+    // Whether a search after the `from`th brings results with `expected` obstructions (the
+    // update is written in two steps, so a search may fall between them).
+    const auto resultsBecome = [&](size_t from, long expected) {
+        for (size_t n = from; notes.wait(kNotifyDangerResults, n); ++n) {
+            DangerList a, b;
+            v.GetDangerObjects(a, b);
+            a.insert(a.end(), b.begin(), b.end());
+            const std::vector<int32_t> found = classes(a);
+            if (std::count(found.begin(), found.end(), kObstruction) == expected) return true;
+        }
+        return false;
+    };
+    ASSERT_EQ(v.SetOwnShip(toGeoPoint(10.11, 54.095), 90, 20, false, 0), 0);
+    ASSERT_TRUE(resultsBecome(0, 0));
+
+    ce::AttributeArrays attributes;
+    attributes.codes = {179};
+    attributes.values = {korvan::win::Variant(2.0)};
+    const std::vector<uint8_t> at = ce::packPointMetrics(toGeoPoint(10.125, 54.095));
+    ce::GeoId added;
+    size_t before = notes.count(kNotifyDangerResults);
+    ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kObstruction, &attributes, ce::kGeomPoint, at, &added), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_TRUE(resultsBecome(before, 1)) << "found without the ship moving";
+
+    before = notes.count(kNotifyDangerResults);
+    ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
+    ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    EXPECT_TRUE(resultsBecome(before, 0)) << "the deleted obstruction leaves the results";
+    // The chart unchanged and the ship still: no further search.
+    EXPECT_FALSE(notes.wait(kNotifyDangerResults, notes.count(kNotifyDangerResults), 300));
 }
 
 }  // namespace

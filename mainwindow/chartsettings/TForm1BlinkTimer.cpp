@@ -21,8 +21,10 @@ namespace {
 
 // The indicator's colour pairs (background, text), 0x00BBGGRR: steady for an alert that is
 // acknowledged, silenced or transferred (by priority, day or dusk and night), bright for an
-// active unacknowledged or rectified unacknowledged warning or alarm.
-constexpr chartmanager::IndicatorColours kIndicatorColours{
+// active unacknowledged or rectified unacknowledged warning or alarm. The bright pairs are the
+// colour scheme's: by day full orange and red, at dusk and night as bright as the night
+// palette allows, so that an open alarm stands out without dazzling the watch.
+constexpr chartmanager::IndicatorColours kIndicatorColoursByDay{
     .dayCaution = {0x00FFFF, 0x000000},
     .dayWarning = {0x0080FF, 0x000000},
     .dayAlarm = {0x0000C0, 0xFFFFFF},
@@ -31,6 +33,16 @@ constexpr chartmanager::IndicatorColours kIndicatorColours{
     .nightAlarm = {0x000040, 0x3030FF},
     .openWarning = {0x0080FF, 0xFFFFFF},
     .openAlarm = {0x0000FF, 0x00FFFF},
+};
+constexpr chartmanager::IndicatorColours kIndicatorColoursAtNight{
+    .dayCaution = kIndicatorColoursByDay.dayCaution,
+    .dayWarning = kIndicatorColoursByDay.dayWarning,
+    .dayAlarm = kIndicatorColoursByDay.dayAlarm,
+    .nightCaution = kIndicatorColoursByDay.nightCaution,
+    .nightWarning = kIndicatorColoursByDay.nightWarning,
+    .nightAlarm = kIndicatorColoursByDay.nightAlarm,
+    .openWarning = {0x003870, 0x00C0F0},
+    .openAlarm = {0x000078, 0x40B0FF},
 };
 constexpr char kIndicatorFont[] = "Haettenschweiler";
 constexpr int kIndicatorPointSize = 15;
@@ -66,7 +78,8 @@ void TForm1::PaintAlertIndicator()
     chartmanager::ColourPair colours;
     const bool day = core::SettingsBlock.colour_mode == core::kSchemeDay;
     QColor text = palette().color(QPalette::WindowText);
-    if (chartmanager::IndicatorColourFor(priority, state, day, kIndicatorColours, colours)) {
+    if (chartmanager::IndicatorColourFor(priority, state, day, day ? kIndicatorColoursByDay : kIndicatorColoursAtNight,
+                                         colours)) {
         painter.fillRect(QRect(0, 0, image.width() + 1, image.height() + 1), core::ToQColor(colours.background));
         text = core::ToQColor(colours.text);
     }

@@ -44,7 +44,7 @@ constexpr int32_t kCustomDateRangeItem = chartmanager::kDateDepCustomRange;
 constexpr int kContourMaxMetres = chartmanager::kContourMaxMetres;
 // An operator's change reaches the chart views once the operator has paused this long.
 constexpr int kSettingsApplySeconds = 2;
-constexpr int kSwitchTop = 260, kSwitchStep = 26, kSwitchWidth = 234, kSwitchHeight = 22;
+constexpr int kSwitchTop = 284, kSwitchStep = 26, kSwitchWidth = 234, kSwitchHeight = 22;
 
 }  // namespace
 

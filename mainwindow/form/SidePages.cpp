@@ -47,14 +47,18 @@ constexpr SideControl kControls[] = {
     {"TabAis", nullptr, K::Check, "ckTargetNames", "Active target names", 8, 274, 234, 22},
     {"TabAis", nullptr, K::Check, "ckAisRelCrs", "Relative COG vectors", 8, 300, 234, 22},
 
-    // Safety page
-    {"TabSafety", nullptr, K::Group, "gbSafeContour", "Safety contour", 4, 4, 122, 56},
-    {"TabSafety", "gbSafeContour", K::Edit, "edSafetyContour", "", 8, 22, 84, 25},
-    {"TabSafety", "gbSafeContour", K::UpDown, "udSafetyContour", "", 92, 22, 18, 25, 0, 1000},
-    {"TabSafety", nullptr, K::Group, "gbSafeDepth", "Safety depth", 130, 4, 122, 56},
-    {"TabSafety", "gbSafeDepth", K::Edit, "edSafetyDepth", "", 8, 22, 84, 25},
-    {"TabSafety", "gbSafeDepth", K::UpDown, "udSafetyDepth", "", 92, 22, 18, 25, 0, 1000},
-    {"TabSafety", nullptr, K::Group, "gbAntiGrounding", "Anti-grounding", 4, 64, 248, 84},
+    // Safety page: one frame round the safety contour and the safety depth, each named on its
+    // row (the language gives both frames the caption "Safety contour / depth"; the depth's own
+    // frame holds its row without a caption of its own).
+    {"TabSafety", nullptr, K::Group, "gbSafeContour", "Safety contour / depth", 4, 4, 248, 80},
+    {"TabSafety", "gbSafeContour", K::Label, "lbSafeContour", "Safety contour", 8, 22, 118, 25},
+    {"TabSafety", "gbSafeContour", K::Edit, "edSafetyContour", "", 128, 22, 84, 25},
+    {"TabSafety", "gbSafeContour", K::UpDown, "udSafetyContour", "", 212, 22, 18, 25, 0, 1000},
+    {"TabSafety", "gbSafeContour", K::Frame, "gbSafeDepth", "Safety contour / depth", 0, 48, 248, 30},
+    {"TabSafety", "gbSafeDepth", K::Label, "lbSafeDepth", "Safety depth", 8, 2, 118, 25},
+    {"TabSafety", "gbSafeDepth", K::Edit, "edSafetyDepth", "", 128, 2, 84, 25},
+    {"TabSafety", "gbSafeDepth", K::UpDown, "udSafetyDepth", "", 212, 2, 18, 25, 0, 1000},
+    {"TabSafety", nullptr, K::Group, "gbAntiGrounding", "Anti-grounding", 4, 88, 248, 84},
     {"TabSafety", "gbAntiGrounding", K::Combo, "cbFwd",
      " 0.1 sec.| 10 sec.| 20 sec.| 30 sec.| 1 min.| 2 min.| 3 min.| 4 min.| 5 min.| 6 min.| 10 min.| 15 min.| "
      "20 min.| 30 min.| 60 min.",
@@ -64,10 +68,10 @@ constexpr SideControl kControls[] = {
      "\u00B1 0.2 NM|\u00B1 0.3 NM|\u00B1 0.5 NM|\u00B1 1.0 NM",
      126, 22, 114, 24},
     {"TabSafety", "gbAntiGrounding", K::Check, "ckSafeHazards", "Auto danger display", 8, 54, 232, 22},
-    {"TabSafety", nullptr, K::Check, "ckAlarmWp", "New WP / CTS alarm", 8, 156, 234, 22},
-    {"TabSafety", nullptr, K::Check, "ckWorldCheck", "Check non-ENC bases", 8, 182, 234, 22},
-    {"TabSafety", nullptr, K::Check, "ckNoAlarm", "Standby Mode", 8, 208, 234, 22},
-    {"TabSafety", nullptr, K::Check, "ckCamera", "Camera control", 8, 234, 234, 22},
+    {"TabSafety", nullptr, K::Check, "ckAlarmWp", "New WP / CTS alarm", 8, 180, 234, 22},
+    {"TabSafety", nullptr, K::Check, "ckWorldCheck", "Check non-ENC bases", 8, 206, 234, 22},
+    {"TabSafety", nullptr, K::Check, "ckNoAlarm", "Standby Mode", 8, 232, 234, 22},
+    {"TabSafety", nullptr, K::Check, "ckCamera", "Camera control", 8, 258, 234, 22},
 
     // Own ship page
     {"TabBoat", nullptr, K::Label, "txBoatOff", "Offset", 8, 10, 100, 22},
@@ -112,6 +116,15 @@ constexpr SideControl kControls[] = {
 
 QStringList Items(const char* text) { return QString::fromUtf8(text).split('|', Qt::SkipEmptyParts); }
 
+// A group that holds its controls without painting a frame or its caption.
+class UnpaintedGroup : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QWidget* Make(const SideControl& c, QWidget* parent)
 {
     const QString text = QString::fromUtf8(c.text);
@@ -120,6 +133,7 @@ QWidget* Make(const SideControl& c, QWidget* parent)
     case K::Check: return new QCheckBox(text, parent);
     case K::Radio: return new QRadioButton(text, parent);
     case K::Group: return new QGroupBox(text, parent);
+    case K::Frame: return new UnpaintedGroup(text, parent);
     case K::Edit: return new QLineEdit(parent);
     case K::Combo: {
         auto* combo = new QComboBox(parent);

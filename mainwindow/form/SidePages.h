@@ -17,6 +17,8 @@ enum class SideKind {
     Edit,        // QLineEdit beside an up-down
     UpDown,      // vcl::UpDown from min to max
     Group,       // QGroupBox; later rows name it as their parent
+    Frame,       // a group whose frame and caption are not painted (the caption is kept for the
+                 // language file); later rows name it as their parent
     Radio,       // QRadioButton
     RadioGroup,  // form::RadioGroup, text: the items separated by '|'
     Date,        // QDateEdit with a calendar, text: its display format

@@ -186,31 +186,23 @@ void TForm1::SetupNetworkSockets()
         }
     }
 
-    // The route broadcast to the radar, whenever it is not open. It goes out on the bridge
-    // network alone, by the interface that holds the local address of [Setup]
-    // route_to_radar_local_ip; with none named it is not sent, since a broadcast by the routing
-    // table's choice would reach whatever network the machine is on.
+    // The route broadcast to the radar, whenever it is not open, from the local address of
+    // [Setup] route_to_radar_local_ip. With the any address ("0.0.0.0", a new installation's)
+    // the broadcast leaves as the system sends it; with an address named, it goes out on the
+    // bridge network alone, by the interface that holds that address.
     if (WSocket5->State() != net::SocketState::wsConnected) {
         const std::string& local = core::IniGlobals.route_to_radar_local_ip;
-        if (local.empty() || local == kAnyAddress) {
-            if (!RadarRouteWithoutInterfaceLogged)
-                win::LogError("TForm1::SetupNetworkSockets",
-                              "WSocket5: the route to the radar is not sent: [Setup] route_to_radar_local_ip names no "
-                              "address of the bridge network's interface");
-            RadarRouteWithoutInterfaceLogged = true;
-        } else {
-            try {
-                net::UdpSenderOptions options;
-                options.localAddr = local;
-                options.destAddr = kBroadcastAddress;
-                options.destPort = static_cast<uint16_t>(core::IniGlobals.route_to_radar_port);
-                options.broadcast = true;
-                options.onlyThroughLocalInterface = true;
-                WSocket5->Connect(options);
-            } catch (const std::exception& e) {
-                win::LogError("TForm1::SetupNetworkSockets", std::string("WSocket5: ") + e.what());
-                WSocket5->Close();
-            }
+        try {
+            net::UdpSenderOptions options;
+            options.localAddr = local.empty() ? std::string(kAnyAddress) : local;
+            options.destAddr = kBroadcastAddress;
+            options.destPort = static_cast<uint16_t>(core::IniGlobals.route_to_radar_port);
+            options.broadcast = true;
+            options.onlyThroughLocalInterface = options.localAddr != kAnyAddress;
+            WSocket5->Connect(options);
+        } catch (const std::exception& e) {
+            win::LogError("TForm1::SetupNetworkSockets", std::string("WSocket5: ") + e.what());
+            WSocket5->Close();
         }
     }
 

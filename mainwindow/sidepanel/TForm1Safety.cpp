@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -70,7 +71,10 @@ void TForm1::CreateSafetyControls()
 
     const char* lines[] = {"HARBOUR MODE", "", "Minimum check time /  width", "Route check uses safety depth"};
     const char* names[] = {"txAlarmOff1", "AlarmOffTxt", "txAlarmOff3", "txAlarmOff4"};
-    constexpr int kLineHeight = 15;
+    // Each line as high as its font needs (the bold heading's), at least 15 pixels.
+    QFont heading = AlarmOffPanel->font();
+    heading.setBold(true);
+    const int kLineHeight = std::max(15, QFontMetrics(heading).height());
     constexpr int kPanelWidth = 230;  // the longest line in full
     AlarmOffPanel->resize(kPanelWidth, kLineHeight * int(std::size(lines)) + 6);
     for (int i = 0; i < int(std::size(lines)); ++i) {

@@ -63,7 +63,10 @@ protected:
         PositionFromRmcOnChannelOne(block);
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", ini + "\n[SelectedChartDBs]\n" + chartDatabase + "=1\n" + moreSelectedDatabases);
+        WriteMainIni(ini + "
+[SelectedChartDBs]
+" + chartDatabase + "=1
+" + moreSelectedDatabases);
         EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));

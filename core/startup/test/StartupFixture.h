@@ -15,6 +15,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/Splash.h"
 #include "core/startup/test/TestStartup.h"
+#include "platform/win/IniFile.h"
 #include "core/startup/StartupState.h"
 #include "platform/vcl/MessageBoxes.h"
 
@@ -60,6 +61,16 @@ protected:
         startup.driverLoader = &loader;
         startup.screenSize = [] { return ScreenSize{1280, 1024}; };
         startup.hostAddresses = [] { return std::vector<std::string>{}; };
+        WriteMainIni("");
+    }
+    // Writes the installation's Brisline.ini with the case's text. A test installation keeps the
+    // route to the radar on loopback, as the demo does (with a new installation's any address it
+    // would be broadcast by the default route), unless the text names its own local address.
+    void WriteMainIni(const std::string& text)
+    {
+        home().write("Brisline.ini", text);
+        if (text.find("route_to_radar_local_ip") == std::string::npos)
+            win::IniFile(home() / "Brisline.ini").WriteString("Setup", "route_to_radar_local_ip", "127.0.0.1");
     }
     ~StartupTest() override
     {

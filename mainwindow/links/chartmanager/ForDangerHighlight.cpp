@@ -19,7 +19,7 @@ namespace korvan::mainwindow {
 namespace {
 
 // On the Safety page, below the warning switches.
-const QRect kButtonPlace(8, 340, 234, 26);
+const QRect kButtonPlace(8, 364, 234, 26);
 
 bool Shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
 

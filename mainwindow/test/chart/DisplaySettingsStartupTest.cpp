@@ -98,7 +98,7 @@ TEST_F(DisplaySettingsStartupTest, TheStartUpReadsUserOneAsSavedAndTheOtherSetti
 {
     home().write("ViewGroups.ini", "[2]\n33010=0\n");
     home().write("MapConfig.ini", "[2]\nsoundings_all=0\nshallow_contour=7\n");
-    home().write("Brisline.ini", "[MenuSetup]\nuser_chart=1\n");  // User 1 chosen
+    WriteMainIni("[MenuSetup]\nuser_chart=1\n");  // User 1 chosen
     TForm1 form;
     StartAsTheProgram(form);
     ASSERT_EQ(viewinggroups::ActiveDisplaySetting, viewinggroups::kSettingUser1);

@@ -28,6 +28,7 @@
 #include "chartmanager/test/FreshDisplaySettings.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourScheme.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -269,6 +270,15 @@ TEST_F(ChartDisplayTest, TheBlinkTimerPaintsTheAlertIndicatorAndAddsUpTheDistanc
     const QImage painted = form.imgNotice->pixmap().toImage();
     ASSERT_FALSE(painted.isNull());
     EXPECT_EQ(painted.pixelColor(1, 1), QColor(0xFF, 0, 0)) << "an active unacknowledged alarm";
+    // At night the open alarm takes the night palette's red, not the full red of the day.
+    const uint8_t mode = core::SettingsBlock.colour_mode;
+    core::SettingsBlock.colour_mode = core::kSchemeNight;
+    form.PaintAlertIndicator();
+    const QColor night = form.imgNotice->pixmap().toImage().pixelColor(1, 1);
+    core::SettingsBlock.colour_mode = mode;
+    EXPECT_LT(night.red(), 0x80) << night.name().toStdString();
+    EXPECT_GT(night.red(), 2 * std::max(night.green(), night.blue())) << "still red";
+    form.PaintAlertIndicator();
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*form.Notice, "alertindicator"));
 
     // The cycle: first half at tick 0, second at tick 5, 12 ticks in all.

@@ -88,7 +88,7 @@ protected:
             block.sensor_id[3] = sentences::kKindCogRMC;
         }
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", "[ShipData]\nconn_bow=20\ngps_bow1=20\ngps_bow2=50\n");
+        WriteMainIni("[ShipData]\nconn_bow=20\ngps_bow1=20\ngps_bow2=50\n");
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
     }

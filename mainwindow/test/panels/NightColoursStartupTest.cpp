@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
@@ -97,6 +98,12 @@ TEST_F(NightColoursStartupTest, TheHarbourModePanelTakesTheSchemesStatusColoursA
     ASSERT_TRUE(form->AlarmOffPanel->isVisible());
     ExpectStatusColours(*form->AlarmOffPanel, "shown at night");
     EXPECT_LT(form->AlarmOffPanel->FaceColor().lightness(), 60) << "not the day's bright yellow";
+    // Every line whole: as high as its font, inside the panel, and the panel on the screen.
+    for (const QLabel* line : form->AlarmOffPanel->findChildren<QLabel*>()) {
+        EXPECT_GE(line->height(), QFontMetrics(line->font()).height()) << line->objectName().toStdString();
+        EXPECT_TRUE(form->AlarmOffPanel->rect().contains(line->geometry())) << line->objectName().toStdString();
+    }
+    EXPECT_LE(form->AlarmOffPanel->mapTo(form.get(), QPoint(0, form->AlarmOffPanel->height())).y(), form->height());
 
     ChooseScheme(core::kSchemeDay);
     ExpectStatusColours(*form->AlarmOffPanel, "the scheme changed to day while shown");

@@ -40,7 +40,7 @@ protected:
         block.sensor_port[sentences::kSlotSpeedLog - 1] = kNetworkChannel1;
         block.sensor_id[sentences::kSlotSpeedLog - 1] = sentences::kKindLogVHW;
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", ini);
+        WriteMainIni(ini);
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
     }

@@ -96,7 +96,7 @@ std::string Frame(int command)
 TEST_F(SetupPanelsTest, VideoInputsSwitchTheMonitorAndAnyPressBringsTheChartBack)
 {
     // The display monitor on COM3, which the test opens itself.
-    home().write("Brisline.ini", "[NmeaPort]\nsensor_port_30=3\n"
+    WriteMainIni("[NmeaPort]\nsensor_port_30=3\n"
                                  "[Options]\nvideo_source_alt_protocol=2\nother_video_source=3\n");
     TForm1 form;
     StartShown(form, false);
@@ -213,7 +213,7 @@ TEST_F(SetupPanelsTest, ChartDataIsDetachedAndAttachedAgain)
 
 TEST_F(SetupPanelsTest, AisForwardingServerCountsItsClientsOnlyWhileEnabled)
 {
-    home().write("Brisline.ini", "[Options]\nenable_ais_port_7000=1\n");
+    WriteMainIni("[Options]\nenable_ais_port_7000=1\n");
     TForm1 form;
     form.WSocketServer2->Port = 0;  // a free port in place of 7000
     FirstTick(form);
@@ -301,7 +301,7 @@ TEST_F(SetupPanelsTest, TimeZeroViewSwitch)
 
 TEST_F(SetupPanelsTest, AlertClassSwitchesNeedTheAlertManager)
 {
-    home().write("Brisline.ini", "[MenuSetup]\nwarning_special=1\nwarning_navhazards=0\nwarning_repeat_60s=1\n");
+    WriteMainIni("[MenuSetup]\nwarning_special=1\nwarning_navhazards=0\nwarning_repeat_60s=1\n");
     {
         TForm1 bare;  // before the alert manager exists
         ASSERT_EQ(alerts::TheAlarmManager, nullptr);
@@ -556,7 +556,7 @@ TEST_F(SetupPanelsTest, TheSecondTickFollowsACheckStretchFromTheShip)
 
 TEST_F(SetupPanelsTest, CurvedEblPanel)
 {
-    home().write("Brisline.ini", "[CEBL]\nshow_cebl=1\ncebl_mode=2\ncebl_crs=45\ncebl_turn=0.5\ncebl_dist=5\n");
+    WriteMainIni("[CEBL]\nshow_cebl=1\ncebl_mode=2\ncebl_crs=45\ncebl_turn=0.5\ncebl_dist=5\n");
     TForm1 form;
     StartShown(form, false);
     overlay::CEBLManager& cebl = form.CeblManager;

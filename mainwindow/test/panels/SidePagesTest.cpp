@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,6 +285,36 @@ TEST_F(SidePagesTest, TextsComeFromTheLanguageFile)
     EXPECT_EQ(form.findChild<QGroupBox*>("gbSafeDepth")->title(), "Sicherheit");
     EXPECT_EQ(form.cmbCpaPos->itemText(1), "Gefahren");
     EXPECT_EQ(form.tbBoatOff->toolTip(), "To show further ahead");  // the key is missing
+}
+
+// The safety page as a started program shows it: the frame's caption and the names of the two
+// depths in full, and no control over another or beyond the page.
+TEST_F(SidePagesTest, TheSafetyPageShowsItsCaptionAndItsLabelsInFull)
+{
+    TForm1 form;
+    form.show();
+    FirstTick(form);
+    const auto* frame = form.findChild<QGroupBox*>("gbSafeContour");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Safety contour / depth");
+    const QFontMetrics captionMetrics(frame->font());
+    EXPECT_LT(captionMetrics.horizontalAdvance(frame->title()) + 16, frame->width()) << "the caption is not cut";
+    for (const char* name : {"lbSafeContour", "lbSafeDepth"}) {
+        const auto* label = form.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width()) << name;
+    }
+    EXPECT_EQ(form.findChild<QLabel*>("lbSafeContour")->text(), "Safety contour");
+    EXPECT_EQ(form.findChild<QLabel*>("lbSafeDepth")->text(), "Safety depth");
+    std::vector<QWidget*> placed;
+    for (QWidget* w : form.TabSafety->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) placed.push_back(w);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_LE(placed[i]->geometry().bottom(), 392) << placed[i]->objectName().toStdString();
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(placed[i]->geometry().intersects(placed[j]->geometry()))
+                << placed[i]->objectName().toStdString() << " and " << placed[j]->objectName().toStdString();
+    }
 }
 
 TEST_F(SidePagesTest, TheStoredLanguageLabelsTheWindowAtStartAndAChoiceSwitchesIt)

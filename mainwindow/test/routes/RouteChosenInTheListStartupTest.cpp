@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Routes/demo.rtz", kDemoRoute);
         home().write("Routes/west.rtz", kWestRoute);
-        home().write("Brisline.ini", "[MenuSetup]\nrt_activate=0\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+        WriteMainIni("[MenuSetup]\nrt_activate=0\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                          LibraryFolder() + "\nroute_lib_active_route=demo.rtz\n");
         form = std::make_unique<TForm1>();
         StartShown(*form, true);

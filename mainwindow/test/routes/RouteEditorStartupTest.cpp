@@ -114,7 +114,7 @@ protected:
         core::SetSettingsBlockDefaults(block);
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Routes/bay.rtz", kRoute);
-        home().write("Brisline.ini", "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+        WriteMainIni("[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                          (home().path() / "Routes").string() + "/\nroute_lib_active_route=bay.rtz\n");
         form = std::make_unique<TForm1>();
         StartShown(*form, false);

@@ -136,7 +136,7 @@ protected:
         block.wol_dist = 5;
         block.F1_sel = kRouteOptionsCommand;
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", "[MenuSetup]\nrt_activate=1\nwol_dist=5\n[RouteLib]\nroute_lib_enabled=1\n"
+        WriteMainIni("[MenuSetup]\nrt_activate=1\nwol_dist=5\n[RouteLib]\nroute_lib_enabled=1\n"
                                      "route_lib_route_folder=" + (home().path() / "Routes").string() +
                                      "/\nroute_lib_active_route=demo.rtz\nroute_lib_f1f2_type=" + std::to_string(f1f2Type) +
                                      "\nwp_alt_distance=0.15\n");

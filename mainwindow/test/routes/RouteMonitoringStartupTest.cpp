@@ -120,7 +120,7 @@ protected:
         block.port_xmit[0] = sentences::kXmitApb;
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Routes/demo.rtz", routeFile);
-        home().write("Brisline.ini", "[MenuSetup]\nrt_activate=" + std::string(activate ? "1" : "0") +
+        WriteMainIni("[MenuSetup]\nrt_activate=" + std::string(activate ? "1" : "0") +
                                          "\nwol_dist=20\n[NmeaPort]\nport_xmit_1=1\n[RouteLib]\nroute_lib_enabled=1\n"
                                          "route_lib_route_folder=" + (home().path() / "Routes").string() +
                                          "/\nroute_lib_active_route=demo.rtz\n[Setup]\nselect_wp_access=" +

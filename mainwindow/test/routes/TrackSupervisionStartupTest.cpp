@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         if (route) {
             home().write("Routes/demo.rtz", test::kDemoRoute);
-            home().write("Brisline.ini", "[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+            WriteMainIni("[MenuSetup]\nrt_activate=1\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                              (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
         }
         form = std::make_unique<TForm1>();

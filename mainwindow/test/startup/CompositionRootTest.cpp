@@ -266,7 +266,7 @@ TEST_F(CompositionRootTest, TargetAlertsReachTheAlertManager)
 TEST_F(CompositionRootTest, TheMainWindowsKeysAreReadThroughTheProgramsSettingsRecord)
 {
     // The key the main window holds is read at start-up through the program's settings record.
-    home().write("Brisline.ini", "[Setup]\nfuruno_net_own_ip=10.0.0.7\n");
+    WriteMainIni("[Setup]\nfuruno_net_own_ip=10.0.0.7\n");
     StartUp();
     EXPECT_EQ(form->FurunoNetOwnIp, "10.0.0.7");
 }

@@ -344,7 +344,7 @@ TEST_F(OnceASecondTest, AisDisplayOffRectifiesEveryVesselWatchAlert)
 
 TEST_F(OnceASecondTest, RunOutInsIntegrityRaisesTheCaution)
 {
-    home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=0\n");  // the caution belongs to bridge alert management
+    WriteMainIni("[Setup]\nalarm_legacy_mode=0\n");  // the caution belongs to bridge alert management
     StartShown(form, true);
     sentences::InsIntegrity.letters.fill('P');
     sentences::InsIntegrity.integrityCountdown = 2;

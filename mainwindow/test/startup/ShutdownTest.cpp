@@ -203,7 +203,7 @@ TEST_F(ShutdownTest, AWindowClosedWhileAStartupBoxIsOpenEndsTheStartUp)
 {
     // An audible caution-area alarm of an older set-up: the settings stage tells the operator
     // that it was removed.
-    home().write("Brisline.ini", "[MenuSetup]\nalarm_caution=1\n");
+    WriteMainIni("[MenuSetup]\nalarm_caution=1\n");
     {
         TForm1 form;
         form.show();

@@ -70,7 +70,7 @@ protected:
         block.mmsi = 211000001;  // a configured ship: its settings are saved
         if (change) change(block);
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        home().write("Brisline.ini", "[MenuSetup]\nrt_activate=1\n");
+        WriteMainIni("[MenuSetup]\nrt_activate=1\n");
         Restart();
     }
     // The program started again on what its folder holds.

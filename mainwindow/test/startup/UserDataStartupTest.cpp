@@ -122,7 +122,7 @@ TEST_F(UserDataStartupTest, TheImportsResultCodesReachTheOperatorAtTheTenSecondR
 // at its end sends the routes marked for the partner station.
 TEST_F(UserDataStartupTest, TheReplicationCountdownEndsInAnUploadOfTheMarkedRoutes)
 {
-    home().write("Brisline.ini", "[NmeaPort]\ntcp_adr_6=127.0.0.100\n[Transfer]\nuser=station\n");
+    WriteMainIni("[NmeaPort]\ntcp_adr_6=127.0.0.100\n[Transfer]\nuser=station\n");
     home().write("Brisline.secrets", "[Transfer]\npassword=s3cret\n");
     form = std::make_unique<TForm1>();
     StartShown(*form, false);

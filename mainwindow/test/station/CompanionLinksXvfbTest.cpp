@@ -171,7 +171,7 @@ TEST_F(CompanionLinksXvfbTest, VideoWindowAndNavigationProgramFollowTheChartProg
     fakenav::FakeNavProgramProcess nav;
     ASSERT_TRUE(nav.Start({"--palette", "day"}, x.ProgramEnvironment(base, "offscreen")));
     ASSERT_NE(nav.xWindow, 0u);
-    home().write("Brisline.ini", "[Options]\nvidorra_enabled=1\nvidorra_brt_night=35\ntimezero_enabled=1\ntimezero_url=" +
+    WriteMainIni("[Options]\nvidorra_enabled=1\nvidorra_brt_night=35\ntimezero_enabled=1\ntimezero_url=" +
                                      nav.Address() + "\n");
     // The video window in a folder of its own, on the test capture card.
     std::filesystem::create_directories(base / "vidorra");

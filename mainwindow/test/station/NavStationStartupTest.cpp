@@ -92,7 +92,7 @@ TEST_F(NavStationStartupTest, TheRouteFolderSettingMovesTheLibraryTheButtonWrite
     Install();
     const std::filesystem::path elsewhere = home().path() / "shared routes";
     std::filesystem::create_directories(elsewhere);
-    home().write("Brisline.ini", "[Options]\nnavstation_route_folder=" + elsewhere.string() + "\n");
+    WriteMainIni("[Options]\nnavstation_route_folder=" + elsewhere.string() + "\n");
     {
         TForm1 form;
         StartShown(form, true);
@@ -114,7 +114,7 @@ TEST_F(NavStationStartupTest, TheRouteFolderSettingMovesTheLibraryTheButtonWrite
                 {"no key", "[Options]\n", Library()}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.legend);
-        home().write("Brisline.ini", row.ini);
+        WriteMainIni(row.ini);
         TForm1 form;
         StartShown(form, false);
         ASSERT_NE(routeexchange::TheKinderManager, nullptr);

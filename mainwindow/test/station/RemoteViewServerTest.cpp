@@ -187,7 +187,7 @@ TEST_F(RemoteViewServerTest, GarbageAndSilentClientsAreDroppedWhileTheOthersAreS
 
 TEST_F(RemoteViewServerTest, ClientsBeyondTheLimitOrTheirAddressesShareAreTurnedAway)
 {
-    home().write("Brisline.ini", "[Options]\nremote_view_clients=127.0.0.2, 127.0.0.3, 127.0.0.4, 127.0.0.5\n");
+    WriteMainIni("[Options]\nremote_view_clients=127.0.0.2, 127.0.0.3, 127.0.0.4, 127.0.0.5\n");
     TForm1 form;
     StartUp(form);  // the second station's first client
     std::vector<std::unique_ptr<QTcpSocket>> more;

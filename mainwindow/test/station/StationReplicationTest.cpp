@@ -57,7 +57,7 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes)
 void WriteStation(const std::filesystem::path& folder, const char* own, const char* partner, uint16_t ftpPort,
                   uint16_t viewPort)
 {
-    WriteFile(folder / "Brisline.ini", std::string("[Setup]\nfuruno_net_own_ip=") + own + "\n[NmeaPort]\ntcp_adr_6=" +
+    WriteFile(folder / "Brisline.ini", std::string("[Setup]\nroute_to_radar_local_ip=127.0.0.1\nfuruno_net_own_ip=") + own + "\n[NmeaPort]\ntcp_adr_6=" +
                                            partner + "\n[Transfer]\nuser=station\n");
     WriteFile(folder / "Brisline.secrets", "[Transfer]\npassword=s3cret\n");
     ::chmod((folder / "Brisline.secrets").c_str(), 0600);

@@ -84,7 +84,7 @@ protected:
     static constexpr const char* kStation = "127.0.0.100";  // a loopback address long enough to be used
     StationTransferTest()
     {
-        home().write("Brisline.ini", "[Transfer]\nuser=station\n");
+        WriteMainIni("[Transfer]\nuser=station\n");
         home().write("Brisline.secrets", "[Transfer]\npassword=s3cret\n");
     }
     // The settings the start-up loads name no station: the test's second station (and the
@@ -185,7 +185,7 @@ TEST_F(StationTransferTest, ALimitedAreaIsDrawnBeforeTheFunctionRuns)
 TEST_F(StationTransferTest, APasswordInTheSettingsFileMovesToTheSecretsFileAtTheFirstSave)
 {
     std::filesystem::remove(home() / "Brisline.secrets");
-    home().write("Brisline.ini", "[Transfer]\nuser=station\npassword=s3cret\n");
+    WriteMainIni("[Transfer]\nuser=station\npassword=s3cret\n");
     ASSERT_EQ(::chmod((home() / "Brisline.ini").c_str(), 0644), 0);
     TForm1 form;
     StartUp(form);

@@ -41,7 +41,7 @@ class FtpServerTest : public test::StartedWindowTest {
 protected:
     FtpServerTest()
     {
-        home().write("Brisline.ini", "[Transfer]\nuser=station\n");
+        WriteMainIni("[Transfer]\nuser=station\n");
         home().write("Brisline.secrets", "[Transfer]\npassword=s3cret\n");
     }
     // The window through its start-up, its server on a free port of the loopback.

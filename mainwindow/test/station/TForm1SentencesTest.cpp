@@ -117,7 +117,7 @@ protected:
     TForm1Sentences()
     {
         test::EnterAsTheProgram();  // as the program entry does before the main window is made
-        home().write("Brisline.ini",
+        WriteMainIni(
                      "[NmeaPort]\nconning_ip=1\nport_alarm=1\nport_active_1=1\nport_active_2=1\n"
                      "sensor_port_1=1\nsensor_id_1=1\nsensor_port_3=1\nsensor_id_3=10\n"
                      "sensor_port_5=1\nsensor_id_5=20\n"
@@ -229,7 +229,7 @@ TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
 TEST_F(TForm1Sentences, AisSentencesAndMonitorRepliesReachTheirReceiversThroughStartUp)
 {
     // The AIS on COM1, the display monitor on COM3, the AIS forwarding server on.
-    home().write("Brisline.ini",
+    WriteMainIni(
                  "[NmeaPort]\nport_alarm=1\nport_active_1=1\nport_active_2=1\nport_active_3=1\n"
                  "sensor_port_12=1\nsensor_port_30=3\n"
                  "[ShipData]\nalarm_com_type=2\n"

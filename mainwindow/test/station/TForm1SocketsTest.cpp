@@ -90,10 +90,13 @@ protected:
     ~TForm1Sockets() override { core::Connect(static_cast<core::ProgramForStartup*>(nullptr)); }
 
     // Start-up with the test's start-up side and the given [NmeaPort] and [Setup] lines.
-    std::unique_ptr<TForm1> Start(const std::string& nmeaPortLines, const std::string& setupLines = "")
+    // The test installations keep the route to the radar on loopback, as the demo does, unless
+    // the case names another local address.
+    std::unique_ptr<TForm1> Start(const std::string& nmeaPortLines, const std::string& setupLines = "",
+                                  const std::string& radarRouteLocalIp = "127.0.0.1")
     {
-        home().write("Brisline.ini",
-                     "[NmeaPort]\n" + nmeaPortLines + "[Setup]\nfuruno_net_own_ip=0.0.0.0\n" + setupLines);
+        WriteMainIni("[NmeaPort]\n" + nmeaPortLines + "[Setup]\nfuruno_net_own_ip=0.0.0.0\n" +
+                                         "route_to_radar_local_ip=" + radarRouteLocalIp + "\n" + setupLines);
         test::EnterAsTheProgram();
         auto form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
@@ -266,15 +269,19 @@ TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOu
     if (!korvan::test::InOwnNetworkNamespace("TForm1Sockets.DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOutAsBroadcast"))
         return;
     ASSERT_TRUE(korvan::test::RunTool("ip", {"addr", "add", "192.168.31.102/32", "dev", "lo"}));
+    // The bridge network is this namespace's loopback, and the system's route for a broadcast
+    // leads there.
+    ASSERT_TRUE(korvan::test::RunTool("ip", {"route", "add", "default", "dev", "lo"}));
     // The radar route's receiver.
     RadarRouteReceiver radar(15003);
 
-    // Input 1 on the radar datagram port (10028), input 2 on another port.
-    // The bridge network is this namespace's loopback: the broadcast goes out there without a
-    // route of its own, by the interface that holds route_to_radar_local_ip.
+    // Input 1 on the radar datagram port (10028), input 2 on another port. The route to the
+    // radar keeps a new installation's local address, "0.0.0.0": the broadcast goes out as the
+    // system sends it.
     auto form = Start("port_active_13=1\ntcp_adr_1=0.0.0.0\ntcp_port_1=10028\n"
                       "port_active_14=1\ntcp_adr_2=0.0.0.0\ntcp_port_2=10110\n",
-                      "route_to_radar_local_ip=127.0.0.1\n");
+                      "", "0.0.0.0");
+    ASSERT_EQ(core::IniGlobals.route_to_radar_local_ip, "0.0.0.0");
     ASSERT_EQ(form->WSocket1->State(), net::SocketState::wsConnected);
     EXPECT_TRUE(form->WSocket1->datagram);
     EXPECT_TRUE(form->WSocket2->datagram);
@@ -306,25 +313,12 @@ TEST_F(TForm1Sockets, DatagramInputsRouteRadarDatagramsBySenderAndTheRouteGoesOu
     EXPECT_EQ(radar.received, "$PAESW,ROUTE*00\r\n");
 }
 
-// On the machine's own network: with no bridge interface named, the route to the radar is not
-// sent at all, and the log says why once; with the loopback interface named, it goes out there
+// On the machine's own network: with the loopback interface named, the route goes out there
 // alone (the network guard of the tests refuses any datagram that could leave the machine).
 TEST_F(TForm1Sockets, TheRouteToTheRadarGoesOutOnlyByTheInterfaceTheSettingsName)
 {
-    ::testing::internal::CaptureStderr();
-    auto unnamed = Start("");
-    unnamed->SetupNetworkSockets();
-    unnamed->SendToRadarRoute("$PAESW,ROUTE*00\r\n");
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(unnamed->WSocket5->State(), net::SocketState::wsClosed);
-    const std::string said = "the route to the radar is not sent";
-    ASSERT_NE(log.find(said), std::string::npos) << log;
-    EXPECT_EQ(log.find(said, log.find(said) + 1), std::string::npos) << "said once: " << log;
-    unnamed.reset();
-
     RadarRouteReceiver radar(0);
-    auto named = Start("", "route_to_radar_local_ip=127.0.0.1\nroute_to_radar_port=" +
-                               std::to_string(radar.socket.LocalPort()) + "\n");
+    auto named = Start("", "route_to_radar_port=" + std::to_string(radar.socket.LocalPort()) + "\n");
     ASSERT_EQ(named->WSocket5->State(), net::SocketState::wsConnected);
     named->SendToRadarRoute("$PAESW,ROUTE*00\r\n");
     ASSERT_TRUE(WaitUntil([&] { return !radar.received.empty(); }));

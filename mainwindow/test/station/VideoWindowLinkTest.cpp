@@ -52,7 +52,7 @@ class VideoWindowLinkTest : public test::StartedWindowTest {
 protected:
     VideoWindowLinkTest()
     {
-        home().write("Brisline.ini", "[Options]\nvidorra_enabled=1\nvidorra_brt_night=35\n[Setup]\nalarm_legacy_mode=0\n");
+        WriteMainIni("[Options]\nvidorra_enabled=1\nvidorra_brt_night=35\n[Setup]\nalarm_legacy_mode=0\n");
     }
     ~VideoWindowLinkTest() override { core::IniGlobals.vidorra_enabled = false; }
 
@@ -157,7 +157,7 @@ TEST_F(VideoWindowLinkTest, TheOverlayButtonsShowAndHideTheVideoWindowAndFollowI
 
 TEST_F(VideoWindowLinkTest, WithTheLinkOffAHeartbeatRegistersNothing)
 {
-    home().write("Brisline.ini", "[Options]\nvidorra_enabled=0\n");
+    WriteMainIni("[Options]\nvidorra_enabled=0\n");
     TForm1 form;
     StartShown(form, true);
     StandInVideoWindow video;

@@ -25,7 +25,7 @@ protected:
     }
 
     // The caution exists with bridge alert management only, not in the legacy alert mode.
-    void UseBridgeAlertManagement() { home().write("Brisline.ini", "[Setup]\nalarm_legacy_mode=0\n"); }
+    void UseBridgeAlertManagement() { WriteMainIni("[Setup]\nalarm_legacy_mode=0\n"); }
 
     static bool ScreenshotCautionActive()
     {

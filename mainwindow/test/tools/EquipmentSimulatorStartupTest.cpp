@@ -61,7 +61,7 @@ protected:
     {
         const std::filesystem::path acr = home().path() / "acr.pty", trinav = home().path() / "trinav.pty";
         home().write("Platform.ini", "[Serial]\nCOM2=" + acr.string() + "\nCOM3=" + trinav.string() + "\n");
-        home().write("Brisline.ini", "[Brunvoll]\nshow_brunvoll_path=1\n[Options]\nnew_trinav_format=1\n" + ini);
+        WriteMainIni("[Brunvoll]\nshow_brunvoll_path=1\n[Options]\nnew_trinav_format=1\n" + ini);
         simulator.setProgram(QStringLiteral(EQUIPSIM_PROGRAM));
         simulator.setArguments({"--scenario", QStringLiteral(EQUIPSIM_SCENARIO), "--port",
                                 QString::fromStdString("acr=" + acr.string()), "--port",

@@ -60,7 +60,7 @@ protected:
         core::SetSettingsBlockDefaults(block);
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         home().write("Routes/library.rtz", kRoute);
-        home().write("Brisline.ini", "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+        WriteMainIni("[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
                                          (home().path() / "Routes").string() + "/\n");
         home().write("Import/bay.rtz", kRoute);
         form = std::make_unique<TForm1>();

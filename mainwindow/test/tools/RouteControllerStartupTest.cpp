@@ -53,7 +53,7 @@ protected:
     {
         sentences::ResetDecoder();
         sentences::ResetAutopilotInput();  // no autopilot mode from an earlier program
-        home().write("Brisline.ini", ini);
+        WriteMainIni(ini);
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         block.sensor_port[kRouteControllerSlot - 1] = kNetworkChannel1;  // slots count from 1

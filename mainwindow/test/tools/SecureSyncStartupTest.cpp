@@ -43,7 +43,7 @@ protected:
     void Start(const std::string& options)
     {
         sentences::ResetDecoder();
-        home().write("Brisline.ini", "[Options]\n" + options);
+        WriteMainIni("[Options]\n" + options);
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         block.sensor_port[sentences::kSlotGnssMonitor - 1] = kNetworkChannel1;  // slots count from 1

@@ -31,7 +31,7 @@ protected:
     void Start(const std::string& ini)
     {
         sentences::ResetDecoder();
-        home().write("Brisline.ini", ini);
+        WriteMainIni(ini);
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
         objects = form->MarinerObjectStore();

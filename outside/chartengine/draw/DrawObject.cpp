@@ -1,4 +1,5 @@
-// Single objects drawn over a scene with display parameters: the update review's highlights.
+// Single objects drawn over a scene with display parameters: the update review's highlights,
+// and in highlight mode (draw property 5) the danger highlights.
 // Areas are outlined only: updated depth areas can cover much of the screen.
 
 #include <QPainterPath>
@@ -36,6 +37,11 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
     QColor colour;
     {
         std::lock_guard g2(lock_);
+        // In highlight mode (draw property 5) a highlight is a danger's: the danger colour.
+        const auto mode = properties_.find(kDrawHighlight);
+        double on = 0;
+        if (highlight && mode != properties_.end() && mode->second.ToDouble(on) == korvan::win::S_OK && on != 0.0)
+            token = DNGHL;
         colour = token < int32_t(colours_.size()) ? colours_[size_t(token)] : tokenColour(token, 0);
     }
     const double pixelsPerMm = ctx.dc->device() ? ctx.dc->device()->logicalDpiY() / 25.4 : 96.0 / 25.4;

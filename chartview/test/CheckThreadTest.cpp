@@ -1,0 +1,57 @@
+// The thread record of a view's check worker.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+#include <atomic>
+
+#include "chartview/CheckThread.h"
+
+namespace korvan::chartview::test {
+namespace {
+
+TEST(CheckThreadRecord, StartsOnceAndAStopWithoutAWorkerSaysSo)
+{
+    CheckThread record;
+    EXPECT_FALSE(record.StopThread()) << "never started";
+    std::atomic<int> passes{0};
+    ASSERT_TRUE(record.StartThread([&] {
+        while (record.WaitForWork()) ++passes;
+    }));
+    EXPECT_FALSE(record.StartThread([] {})) << "a second start starts nothing";
+    // The event starts set: the first wait returns at once, the second waits the period.
+    while (passes.load() == 0) QThread::msleep(1);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(record.StopThread());
+    EXPECT_LT(t.elapsed(), 1000) << "a waiting worker ends at once";
+    EXPECT_FALSE(record.running());
+}
+
+// A worker that waits for the window thread ends while the window thread stops it: the stop
+// goes on handling the events posted to the window thread.
+TEST(CheckThreadRecord, AStopOnTheWindowThreadHandlesWhatTheWorkerPostsToIt)
+{
+    CheckThread record;
+    QObject windowThreadContext;
+    std::atomic<bool> answered{false}, asked{false};
+    ASSERT_TRUE(record.StartThread([&] {
+        QMetaObject::invokeMethod(&windowThreadContext, [&] { answered = true; }, Qt::QueuedConnection);
+        asked = true;
+        QElapsedTimer t;
+        t.start();
+        while (!answered && t.elapsed() < 20000) QThread::msleep(1);
+    }));
+    while (!asked) QThread::msleep(1);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(record.StopThread());
+    EXPECT_TRUE(answered.load());
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+}  // namespace
+}  // namespace korvan::chartview::test
