@@ -63,10 +63,7 @@ protected:
         PositionFromRmcOnChannelOne(block);
         if (settings) settings(block);
         EXPECT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        WriteMainIni(ini + "
-[SelectedChartDBs]
-" + chartDatabase + "=1
-" + moreSelectedDatabases);
+        WriteMainIni(ini + "\n[SelectedChartDBs]\n" + chartDatabase + "=1\n" + moreSelectedDatabases);
         EnterAsTheProgram(splash);
         form = std::make_unique<TForm1>();
         core::Connect(static_cast<core::ProgramForStartup*>(&startup));
