@@ -85,6 +85,8 @@ bool InOwnNetworkNamespace(const std::string& gtestFilter, int timeoutMs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(kInNamespace, "1");
     inner.setProcessEnvironment(env);
+    // A test before may have left the working folder in a folder it removed.
+    inner.setWorkingDirectory(QCoreApplication::applicationDirPath());
     inner.start("unshare", {"-rn", QCoreApplication::applicationFilePath(),
                             QString::fromStdString("--gtest_filter=" + gtestFilter)});
     if (!inner.waitForStarted(10000)) {

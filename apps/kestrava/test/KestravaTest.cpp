@@ -28,6 +28,7 @@
 #include "platform/win/Bus.h"
 #include "platform/win/BusDirectory.h"
 #include "platform/win/RuntimeFolder.h"
+#include "tests/NetworkNamespace.h"
 #include "tests/TestSupport.h"
 #include "tests/UsageRun.h"
 
@@ -230,6 +231,9 @@ protected:
 
 TEST_F(KestravaProcess, StartsInAnEmptyFolderOnceAndEndsByItself)
 {
+    // A first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("KestravaProcess.StartsInAnEmptyFolderOnceAndEndsByItself")) return;
     auto first = Start({"/NOSPLASH"});
     ASSERT_TRUE(WaitForWindow("TApplication", "KORVAN"));
     EXPECT_TRUE(WaitForWindow("TForm1", "Brisline KORVAN"));
@@ -269,6 +273,9 @@ TEST_F(KestravaProcess, TerminationSignalsEndThroughTheOwnExitLeavingNoSocket)
 
 TEST_F(KestravaProcess, StartsWithTheSplashWindowToo)
 {
+    // A first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("KestravaProcess.StartsWithTheSplashWindowToo")) return;
     auto p = Start({});
     ASSERT_TRUE(p->waitForFinished(30000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);

@@ -19,6 +19,7 @@
 #include "platform/vcl/MessageLogBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/IniFile.h"
+#include "tests/NetworkNamespace.h"
 #include "tests/XvfbServer.h"
 #include "tests/UsageRun.h"
 
@@ -136,6 +137,9 @@ TEST_F(SetupProgramRun, ASignalEndsItWhileItsStartUpBoxWaitsForAnAnswer)
 
 TEST_F(SetupProgramRun, RunsClosesAndTheMainProgramTakesThePortsItWrote)
 {
+    // The main program's first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("SetupProgramRun.RunsClosesAndTheMainProgramTakesThePortsItWrote")) return;
     test::PseudoTerminal gps, controlUnit;
     ASSERT_FALSE(gps.device.empty());
     WriteFolder(gps.device, controlUnit.device);
