@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>

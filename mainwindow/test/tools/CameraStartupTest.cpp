@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTabWidget>
 
 #include <fstream>
 #include <memory>
