@@ -47,6 +47,8 @@ struct NoaaProgramFolder {
         }
         const std::filesystem::path folder = home.path().toStdString();
         win::IniFile(folder / "Brisline.ini").WriteBool("SelectedChartDBs", "(S57-bench)", true);
+        // The route to the radar stays on this machine (a new installation broadcasts it).
+        win::IniFile(folder / "Brisline.ini").WriteString("Setup", "route_to_radar_local_ip", "127.0.0.1");
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
         block.mmsi = kConfiguredMmsi;

@@ -171,7 +171,7 @@ fs::path MakeFolder(const std::string& name, const std::vector<std::string>& dev
         << "radar_stbd1=0\nradar_bow2=30\nradar_stbd2=0\nanchor_bow=5\nanchor_stbd=0\nscreen_size=24\nmenu_toolbar=2\n"
         << "alarm_com_type=0\nname=BENCH\nmmsi=257000000\nsounder_set_to_desi=1\n"
         << "[MenuSetup]\nalarm_lane=1\n[Dialogs]\ntrue_radar=0\n"
-        << "[Setup]\ndraught_min=50\ndraught_max=70\nsafe_depth=5\ndraught_set_to_desi=1\nconning_radar=0\nbackward=0\n"
+        << "[Setup]\nroute_to_radar_local_ip=127.0.0.1\ndraught_min=50\ndraught_max=70\nsafe_depth=5\ndraught_set_to_desi=1\nconning_radar=0\nbackward=0\n"
         << "HDTalarm=0\nremote_silence=0\nalr_ack_alarm=0\nshow_navtex=0\ntc_ap_type=0\ntc_crs_delta=5\ntc_lane_delta=5\n"
         << "tc_speed_min=3\ntc_spd_std=10\ntc_index_std=5\ntc_turn_std=5\ntc_radius_min=5\ntc_rot_max=30\ntc_warning=1\n"
         << "tc_heading_diff=10\ntc_position_diff=10\ntc_max_wol=5\ntc_np5000_update_state=0\ntc_class_AW=1\n"

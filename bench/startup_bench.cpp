@@ -197,6 +197,8 @@ PortfolioFolder& portfolioFolder()
             return out;
         }
         korvan::win::IniFile(p.home / "Brisline.ini").WriteBool("SelectedChartDBs", korvan::bench::kPortfolioStore, true);
+        // The route to the radar stays on this machine (a new installation broadcasts it).
+        korvan::win::IniFile(p.home / "Brisline.ini").WriteString("Setup", "route_to_radar_local_ip", "127.0.0.1");
         korvan::core::SettingsBlock_typ block{};
         korvan::core::SetSettingsBlockDefaults(block);
         block.mmsi = korvan::bench::NoaaProgramFolder::kConfiguredMmsi;

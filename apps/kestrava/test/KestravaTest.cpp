@@ -138,6 +138,9 @@ TEST(Kestrava, ErrorWhileApplyingSettingsKeepsTheBlockAsideForDefaults)
 
 TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
 {
+    // A first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("Kestrava.RunsInProcessWithTheLookReadBeforeAnyWindow")) return;
     korvan::test::TempProgramFolder home;
     home.write("Brisline.ini", "[Options]\nwin95_look_enabled=1\n");
     ::setenv(kExitAfterStartupVariable, "10", 1);
@@ -166,6 +169,9 @@ size_t ThreadCount()
 
 TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
 {
+    // A first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("Kestrava.EveryThreadARunStartsIsJoinedAtItsEnd")) return;
     // The first run leaves the threads that live as long as the process (the bus's); a second
     // run through start-up, the chart views, the output threads and the exit leaves no more.
     for (int run = 0; run < 2; ++run) {
@@ -185,6 +191,9 @@ TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
 
 TEST(Kestrava, TheSplashFindsTheInstalledChartEngine)
 {
+    // A first start sends the route to the radar as a broadcast on the bridge network: the
+    // program runs in a network namespace of the test's own, where the broadcast stays.
+    if (!korvan::test::InOwnNetworkNamespace("Kestrava.TheSplashFindsTheInstalledChartEngine")) return;
     korvan::test::TempProgramFolder home;
     ::setenv(kExitAfterStartupVariable, "10", 1);
     viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
