@@ -7,8 +7,11 @@
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/view/ObjectFit.h"
+#include "outside/chartengine/view/Projection.h"
+#include "outside/chartengine/view/Viewport.h"
 
 #include "chartview/DataSetCoverage.h"
+#include "chartview/ScreenGeoConversion.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/DataSet.h"
@@ -35,6 +38,23 @@ constexpr int32_t kClassSpecialFirst = 53360, kClassSpecialLast = 53363, kClassS
 bool isWorldOrProfessional(const std::string& name) { return name == "World" || name == "Professional+"; }
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A position's pixel in the drawing of `frame`, by the canvas projection's kind of projection.
+QPoint PixelInFrame(const ce::Projection& canvas, bool turned, const SceneFrame& frame, const GeoPoint& p)
+{
+    ce::ProjectionInit init = canvas.get();
+    init.center = frame.centre;
+    init.scale = frame.scale;
+    init.pixelsPerMetreX = init.pixelsPerMetreY = frame.pixelsPerMetreX;
+    ce::Projection projection;
+    projection.setScreenSize(frame.client);
+    projection.put(init);
+    ce::Viewport viewport;
+    viewport.setRotation(frame.rotation);
+    ScreenGeoConversion conversion;
+    conversion.put(projection, turned ? &viewport : nullptr);
+    return conversion.toScreen(p, frame.client);
+}
 
 }  // namespace
 
@@ -337,13 +357,24 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
     db.reset();
     id = ce::GeoId{};
     std::shared_ptr<ce::DisplayList> info;
+    SceneFrame frame;
     {
         std::lock_guard g(sceneLock_);
-        if (scene1_.valid) info = scene1_.info;
+        if (scene1_.valid) {
+            info = scene1_.info;
+            frame = scene1_.frame;
+        }
     }
     if (!info) return E_NOINTERFACE;
+    // The display list holds the pixels of the drawing it came with: the position is placed in
+    // that drawing's frame, which the window's conversions take only once the drawing is shown.
     QPoint pixel;
-    if (!GeoToScreen(p, pixel)) return E_NOINTERFACE;
+    if (frame == canvasFrame_) {
+        if (!GeoToScreen(p, pixel)) return E_NOINTERFACE;
+    } else {
+        if (!canvasProjection_ || !window_) return E_NOINTERFACE;
+        pixel = PixelInFrame(*canvasProjection_, canvasViewport_ != nullptr, frame, p);
+    }
     for (const TMapViewDatabase& d : databases_)
         if (d.database && info->dataSetAt(*d.database, pixel, id) == S_OK) {
             db = d.database;

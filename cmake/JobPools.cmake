@@ -99,6 +99,15 @@ function(korvan_size_job_pools)
   set(CMAKE_JOB_POOL_COMPILE korvan_compile PARENT_SCOPE)
   set(CMAKE_JOB_POOL_PRECOMPILE_HEADER korvan_compile PARENT_SCOPE)
   set(CMAKE_JOB_POOL_LINK korvan_link PARENT_SCOPE)
-  message(STATUS "Jobs at once: ${compiles} compiles and ${links} links (${available_mb} MiB free, "
-    "${processors} processors; a ${kind} compile takes up to ${compile_mb} MiB, a link ${link_mb} MiB)")
+  set(compile_word compiles)
+  if(compiles EQUAL 1)
+    set(compile_word compile)
+  endif()
+  set(link_word links)
+  if(links EQUAL 1)
+    set(link_word link)
+  endif()
+  message(STATUS "Jobs at once: ${compiles} ${compile_word} and ${links} ${link_word} (${available_mb} MiB free, "
+    "${processors} processors; in this kind of build (${kind}) a compile takes up to ${compile_mb} MiB, a link "
+    "${link_mb} MiB)")
 endfunction()
