@@ -674,9 +674,14 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
         dc.drawPath(path);
         break;
     }
-    case ce::kGeomPoints3D:
-        for (const ce::GeoPoint3D& p : g.points3D) square(screen(GeoPoint{p.lon, p.lat}));
+    case ce::kGeomPoints3D: {
+        // Of a sounding set only the soundings inside the latest object search are marked.
+        const GeoRect& r = searchRect_;
+        for (const ce::GeoPoint3D& p : g.points3D)
+            if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
+                square(screen(GeoPoint{p.lon, p.lat}));
         break;
+    }
     default: break;
     }
     dc.restore();
