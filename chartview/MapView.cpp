@@ -137,9 +137,11 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
 void MapView::UnInit()
 {
     trace("UnInit", "Starting");
-    StopBackgroundDrawing();
+    // The check workers end while the drawing still answers the redraws they ask for; then the
+    // drawing stops.
     dangerWorker_->Stop();
     routeCheck_->Stop();
+    StopBackgroundDrawing();
     routeCheck_->DropResults();
     hook_.reset();
     {
