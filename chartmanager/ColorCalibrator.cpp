@@ -261,7 +261,7 @@ std::optional<MonitorModel> ReadMonitor(const std::filesystem::path& file)
 {
     const std::optional<std::string> count = ReadKeyValue("general", "count", file);
     if (!count) {
-        log("GetCalibratedTable", "Error: cannot read luminance configuration information");
+        log("GetCalibratedTable", "Error: cannot read configuration file");
         return std::nullopt;
     }
     const size_t n = size_t(std::max(whole(*count), 0)) + 1;
@@ -269,7 +269,7 @@ std::optional<MonitorModel> ReadMonitor(const std::filesystem::path& file)
     const std::optional<std::string> coord = ReadKeyValue("general", "coord", file);
     const std::optional<std::string> xr = ReadKeyValue("gamma", "xr", file);
     if (!coord || !xr) {
-        log("GetCalibratedTable", "Error: cannot read phosphor configuration information");
+        log("GetCalibratedTable", "Error: cannot read phosphor chromticities");
         return std::nullopt;
     }
     auto gamma = [&](const char* key) { return real(ReadKeyValue("gamma", key, file).value_or("")); };
@@ -319,6 +319,12 @@ bool Calibrate(const MonitorModel& mon, ColourTable& table)
         }
     }
     const Matrix M = primaries(mon);
+    for (const auto& row : M.m)
+        for (double v : row)
+            if (!std::isfinite(v)) {
+                log("GetCalibratedTable", "Error: cannot create normal matrix");
+                return false;
+            }
     const Matrix inv = inverse(M);
     if (!std::isfinite(inv.m[0][0])) {
         log("GetCalibratedTable", "Error: cannot create inverted matrix");
@@ -433,7 +439,7 @@ int32_t GetCalibratedTable(uint32_t scheme, std::vector<tagCALCOLOR>* list, bool
     list->clear();
     const std::string name = TableName(scheme);
     if (name.empty()) {
-        log("GetCalibratedTable", "Error: cannot read luminance configuration information");
+        log("GetCalibratedTable", "Error: cannot read configuration file");
         return 1;
     }
     const std::string prefix = int1 ? "INT1-" : "S52-";
@@ -452,7 +458,10 @@ int32_t GetCalibratedTable(uint32_t scheme, std::vector<tagCALCOLOR>* list, bool
             return 1;
         }
         if (!Calibrate(*monitor, *table)) return 1;
-        WriteCalibrationReport(folder / (prefix + name + ".CAL"), *table, name, monitorFile);
+        if (WriteCalibrationReport(folder / (prefix + name + ".CAL"), *table, name, monitorFile) < 0) {
+            log("GetCalibratedTable", "Error: cannot write the calibration report");
+            return 1;
+        }
     }
     *list = ToCalibratedList(*table);
     return 0;

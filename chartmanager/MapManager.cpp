@@ -106,10 +106,10 @@ bool MapManager::Init(const std::string& database)
     try {
         routeGenerationDatabase_ = routeexchange::CRoutesManager::ReadUseDatabase();
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
-        tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
-        streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
         OpenPresentationLibraries();
         WritePaletteFiles();
+        tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
+        streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
         initialised_ = true;
         log("Init", "Completed successfully");
         return true;
@@ -139,6 +139,7 @@ void MapManager::UnInit()
     tidePorts_.clear();
     tidePortsLoaded_ = false;
     tidePortDatabase_.clear();
+    piracyAreas_.clear();
     log("UnInit", "Completed");
 }
 
@@ -146,10 +147,11 @@ bool MapManager::AddBase(const std::string& name)
 {
     for (const TMapGeoDatabase& db : databases_)
         if (db.name == name) return true;
+    log("AddBase", name.empty() ? std::string("Adding database (default)") : "Adding database (" + name + ")", 1);
     const ce::EngineInstall install;
     std::shared_ptr<ce::Database> database;
     if (install.open(name, database) < 0 || !database) {
-        log("AddBase", "cannot open " + name, 1);
+        log("AddBase", "Error adding database (" + name + ")", 1);
         return false;
     }
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
@@ -168,7 +170,7 @@ bool MapManager::AddBase(const std::string& name)
         view->AddDatabase({added, {}, database, true, false, {}});
         view->EndUpdate();
     }
-    log("AddBase", "opened " + added, 1);
+
     uint32_t layerFlags = 0;
     if (tidePorts_.empty() && layersOfAdded->LayerStateFlags(kLayerTidePorts, layerFlags)) {
         if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "Tide Info");
@@ -180,11 +182,13 @@ bool MapManager::AddBase(const std::string& name)
     }
     uint32_t piracyFlags = 0;
     if (piracyAreas_.empty() && layersOfAdded->LayerStateFlags(kLayerPiracy, piracyFlags)) {
+        if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "Piracy Info");
         ScanPiracyData(database);
         if (!piracyAreas_.empty()) piracyDatabase_ = added;
     }
     LoadSupplementaryDisplayGroups(added);
     AttachRouteGeneration(added, database);
+    log("AddBase", "Database (" + added + ") successfully added", 1);
     return true;
 }
 
@@ -277,13 +281,26 @@ EngineSupplementaryLayers* MapManager::LayersOf(const std::string& database)
 
 bool MapManager::RemoveBase(const std::string& name)
 {
+    log("RemoveBase", name.empty() ? std::string("Removing database (default)") : "Removing database (" + name + ")", 1);
     auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
     if (it == databases_.end()) {
-        log("RemoveBase", "not open: " + name);
+        log("RemoveBase", "Database (" + name + ") not found. No bases removed.", 1);
         return false;
     }
-    // The route generation lets go of the database it routes over, whatever its name.
+    // What the manager took from the database goes with it, whatever its name: the route
+    // generation's database, the tide ports and the piracy incidents.
     if (routesManager_->DatabaseName() == name) routesManager_->UnInit();
+    if (!tidePorts_.empty() && tidePortDatabase_ == name) {
+        tidePortsLoaded_ = false;
+        tidePorts_.clear();
+        tidePortDatabase_.clear();
+    }
+    if (!piracyAreas_.empty() && piracyDatabase_ == name) {
+        piracyAreas_.clear();
+        piracyDatabase_.clear();
+        piracyInfoText_.clear();
+    }
+    if (supplementary_) supplementary_->DatabaseClosed(name);
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->RemoveDatabase(name);
@@ -293,7 +310,7 @@ bool MapManager::RemoveBase(const std::string& name)
         std::lock_guard guard(databasesLock_);
         databases_.erase(it);
     }
-    log("RemoveBase", "closed " + name, 1);
+    log("RemoveBase", "Database (" + name + ") successfully removed", 1);
     return true;
 }
 

@@ -83,7 +83,7 @@ void TCM93Inspector::setValueFormat()
 
 void TCM93Inspector::ShowObjects(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect, bool single)
 {
-    if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid("", false);
+    if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid("", false, true);
     SingleObjectShown = false;
     hasSelectedObject = false;
     SelectedObject = {};
@@ -116,7 +116,8 @@ void TCM93Inspector::XObjectInspector1SelectObject(const std::string& guidText)
     }
     const std::string caption = InspectorCaption(position, kind);
     if (!caption.empty()) setWindowTitle(QString::fromStdString(caption));
-    if (!window_.AlertObjectShown()) view->HighlightObjectByGuid(guidText.c_str(), false);
+    // The manual-update window learns which object the inspector selected.
+    if (!window_.AlertObjectShown()) view->HighlightObjectByGuid(guidText.c_str(), false, true);
     window_.RequestOverlayRedraw();
 }
 

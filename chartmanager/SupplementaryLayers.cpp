@@ -166,4 +166,10 @@ void SupplementaryLayers::piracyOff(const std::string& database)
     if (piracyLayerDatabases_.empty()) program_.SetPiracyLayerShown(false);
 }
 
+void SupplementaryLayers::DatabaseClosed(const std::string& database)
+{
+    piracyOff(database);
+    if (program_.MainViewExists() && IsAioDatabase(database)) program_.SetAioShown(false);
+}
+
 }  // namespace korvan::chartmanager

@@ -116,6 +116,9 @@ public:
     bool ApplySupplementaryLayerSetting(const std::string& database, int32_t id);
     bool SwitchOffSupplementaryLayers(const std::string& database, bool store);
     const std::vector<std::string>& piracyLayerDatabases() const { return piracyLayerDatabases_; }
+    // A closed database's piracy layer no longer counts; the views' flag goes with the last one,
+    // and the AIO overlay with an AIO database.
+    void DatabaseClosed(const std::string& database);
 
 private:
     void piracyOn(const std::string& database);

@@ -245,6 +245,8 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
 
     record.databaseName = db.name;
     FillDangerObject(record, *object, now);
+    // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
+    if (dataSet && !db.s63) record.dataSetFlag = viewinggroups::IsObjectFlagged(dataSet.get());
     if (listed) return DangerListChoice::B;
     record.pointDanger = 0;
     record.safetyContourObject = 1;

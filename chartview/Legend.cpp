@@ -118,6 +118,9 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
                 d.verticalDatum = e.verticalDatum;
                 d.horizontalDatum = e.horizontalDatum;
                 if (here) {
+                    // The compilation-scale meta object under the position tells the scale there.
+                    if (const uint32_t read = ReadCompilationScaleAt(&at); read != 0 && int64_t(read) != d.compilationScale)
+                        d.compilationScale = int32_t(read);
                     d.quality = e.quality;
                     d.positionAccuracy = PositionAccuracyText(e.positionAccuracy);
                     d.magneticVariation = MagneticVariationText(e.variation, e.referenceYear, e.annualChange);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "chartview/MapView.h"
@@ -190,8 +191,12 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
     ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
     std::vector<std::shared_ptr<ce::ChartObject>> objects;
-    if (presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects) < 0)
-        trace("GetLights", "GetVisibleObjectsExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+    if (const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects); hr < 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
+                      unsigned(hr));
+        trace("GetLights", text);
+    }
     ReleaseQueries(filed, false, lightsFilter_.get());
 
     std::vector<Light> lights;

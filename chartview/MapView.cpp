@@ -10,6 +10,7 @@
 
 #include <QScreen>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include "outside/chartengine/draw/ColourTable.h"
 #include "platform/win/Trace.h"
@@ -75,17 +76,25 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         trace("Init", "Already Initialized, completed");
         return true;
     }
-    try {
-        canvasProjection_ = std::make_unique<ce::Projection>();
-        geoProjection_ = std::make_unique<ce::Projection>();
-        geoProjection2_ = std::make_unique<ce::Projection>();
-        canvasViewport_ = std::make_unique<ce::Viewport>();
-        mapViewport_ = std::make_unique<ce::Viewport>();
-        boundaryObject_ = std::make_shared<ce::DataBoundary>();
-    } catch (const std::exception&) {
-        trace("Init", "Exception (GeoCanvas.GeoProjection), starting UnInit");
-        UnInit();
-        return false;
+    // The engine objects in the order they are made, each with the name its failure is told by.
+    const std::pair<const char*, std::function<void()>> made[] = {
+        {"GeoCanvas.GeoProjection", [this] { canvasProjection_ = std::make_unique<ce::Projection>(); }},
+        {"GeoProjection", [this] { geoProjection_ = std::make_unique<ce::Projection>(); }},
+        {"GeoProjection2", [this] { geoProjection2_ = std::make_unique<ce::Projection>(); }},
+        {"Canvas.MapViewport", [this] { canvasViewport_ = std::make_unique<ce::Viewport>(); }},
+        {"MapViewport", [this] {
+             mapViewport_ = std::make_unique<ce::Viewport>();
+             boundaryObject_ = std::make_shared<ce::DataBoundary>();
+         }},
+    };
+    for (const auto& [name, make] : made) {
+        try {
+            make();
+        } catch (const std::exception&) {
+            trace("Init", std::string("Exception (") + name + "), starting UnInit");
+            UnInit();
+            return false;
+        }
     }
     try {
         const TMapViewInitialValues& d = defaultInitialValues();
@@ -109,6 +118,11 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         canvasProjection_->put(init_);
         if (window) hook_ = std::make_unique<SceneWindowHook>(*this, window);
         putCanvas();
+        if (viewKind_ == kOverviewView) {
+            // The overview shows own ship's dangers through the engine and no route findings.
+            dangerEngineHighlight_ = true;
+            routeEngineHighlight_ = false;
+        }
     } catch (const std::exception&) {
         trace("Init", "Exception (other), starting UnInit");
         UnInit();
@@ -123,9 +137,12 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
 void MapView::UnInit()
 {
     trace("UnInit", "Starting");
+    // The check workers end while the drawing still answers the redraws they ask for; then the
+    // drawing stops.
     dangerWorker_->Stop();
     routeCheck_->Stop();
     StopBackgroundDrawing();
+    routeCheck_->DropResults();
     hook_.reset();
     {
         std::lock_guard g(queryLock_);
@@ -133,6 +150,11 @@ void MapView::UnInit()
         presentationObject_.reset();
         lightsFilter_.reset();
         dangerFilter_.reset();
+    }
+    {
+        DangerCollection& dangers = zoneDangerObjects();
+        std::lock_guard g(dangers.lock);
+        dangers.set = ZoneDangerObjects{};
     }
     FreePropertyTable(propertyTable_);
     FreePropertyTable(drawPropertyTable_);
@@ -343,7 +365,9 @@ int32_t MapView::SetDisplayCategory(int32_t category)
     {
         std::lock_guard lock(viewingGroupLock_);
         displayCategory_ = category;
-        viewingGroups_.ApplyCategoryDefaults(static_cast<viewinggroups::DisplayCategory>(category));
+        // A user's own tree (its root carries a group number) keeps its groups.
+        if (viewingGroups_.number == viewinggroups::kGroupRoot)
+            viewingGroups_.ApplyCategoryDefaults(static_cast<viewinggroups::DisplayCategory>(category));
     }
     EndUpdate();
     return 1;
@@ -391,7 +415,8 @@ HRESULT MapView::ApplyViewingGroups(int32_t* textFlags)
     presentationObject_->reset();
     viewinggroups::EnginePresentation presentation(*presentationObject_);
     const HRESULT hr = viewingGroups_.ApplyToPresentation(&presentation);
-    displayCategory_ = viewingGroups_.CategoryOf();
+    displayCategory_ = viewingGroups_.number != viewinggroups::kGroupRoot ? int32_t(kCategoryUser)
+                                                                          : int32_t(viewingGroups_.CategoryOf());
     if (textFlags) *textFlags = viewingGroups_.GetTextFlags();
     return hr;
 }

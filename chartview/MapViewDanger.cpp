@@ -104,7 +104,8 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
     try {
         std::lock_guard own(dangerLock_);
         dangerCheckTime_ = std::clamp(time, 0, kMaxCheckTime);
-        lookAheadSeconds_ = lookAheadSeconds;
+        // A check time of 0 keeps the worker's look-ahead time.
+        if (lookAheadSeconds != 0) lookAheadSeconds_ = lookAheadSeconds;
         minCourseSpeed_ = minSpeed;
         nonEncFlag_ = nonEnc;
         DangerCollection& c = zoneDangerObjects();

@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
 
+#include "chartsupport/ChartSupportHelpers.h"
 #include "chartview/AioLayers.h"
 #include "chartview/CXChartCatalogue.h"
 #include "chartview/DrawingHelpers.h"
@@ -16,6 +18,7 @@
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
+#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 
 namespace korvan::chartview {
@@ -414,6 +417,8 @@ private:
 void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& ctx, const DrawRequest& r)
 {
     const ce::Projection& projection = *ctx.projection;
+    // The centre the drawing is made for, as its traces tell it.
+    const auto drawnAt = [&r] { return chartsupport::FormatLatLonText(ce::geo::nrm2deg(r.init.center.lat), ce::geo::nrm2deg(r.init.center.lon)); };
     const QRect screen = projection.screenRect();
     const bool rotated = ctx.viewport && ctx.viewport->rotationDeg() != 0.0;
     QRect clip = screen;
@@ -445,8 +450,12 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         if (ctx.info) ctx.info->clear();
         try {
             if (r.library && ctx.draw) {
-                if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0)
-                    trace("BackgroundDraw", "QueryDrawExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+                if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0) {
+                    char text[96];
+                    std::snprintf(text, sizeof text, "QueryDrawExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
+                                  unsigned(hr));
+                    trace("BackgroundDraw", text);
+                }
                 DrawingLayers layers(*this, ctx, r.radar, r.aio);
                 layers.sink.BeginPass();
                 const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
@@ -455,7 +464,12 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                     ctx.draw->disconnect(cookie);
                     layers.sink.EndPass(dc);
                 }
-                if (hr < 0) trace("BackgroundDraw", "Play FAILED");
+                if (hr < 0) {
+                    char text[160];
+                    std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
+                                  drawnAt().c_str(), int(r.init.scale));
+                    trace("BackgroundDraw", text);
+                }
                 if (r.review.on && ctx.info) {
                     std::vector<UpdatedObject> updated;
                     std::vector<std::shared_ptr<ce::ChartObject>> oldVersions;
@@ -466,7 +480,9 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             }
         } catch (const std::exception& e) {
             // A database that went away while drawing leaves an empty scene, not a crash.
-            trace("BackgroundDraw", std::string("QueryDraw exception: ") + e.what());
+            char text[160];
+            std::snprintf(text, sizeof text, "QueryDraw exception Pos=%s Scl=%d", drawnAt().c_str(), int(r.init.scale));
+            trace("BackgroundDraw", std::string(text) + ": " + e.what());
         }
         if (ctx.draw) ctx.draw->endDrawing();
         for (const auto& q : queries) q->setFilter(nullptr);
@@ -674,9 +690,14 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
         dc.drawPath(path);
         break;
     }
-    case ce::kGeomPoints3D:
-        for (const ce::GeoPoint3D& p : g.points3D) square(screen(GeoPoint{p.lon, p.lat}));
+    case ce::kGeomPoints3D: {
+        // Of a sounding set only the soundings inside the latest object search are marked.
+        const GeoRect& r = searchRect_;
+        for (const ce::GeoPoint3D& p : g.points3D)
+            if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
+                square(screen(GeoPoint{p.lon, p.lat}));
         break;
+    }
     default: break;
     }
     dc.restore();

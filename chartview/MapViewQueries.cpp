@@ -2,6 +2,7 @@
 // compilation scales under a position, scale levels and the chart colours.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -164,7 +165,12 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
                         nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
     std::vector<std::shared_ptr<ce::ChartObject>> objects;
     const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects);
-    if (hr < 0) trace("SearchObjects", "GetVisibleObjectsExt FAILED (Array size=" + std::to_string(queries.size()) + ")");
+    if (hr < 0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
+                      unsigned(hr));
+        trace("SearchObjects", text);
+    }
     for (const auto& o : objects) {
         if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
         out.push_back(goGUID{o->database(), o->id()});

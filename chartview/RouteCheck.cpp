@@ -105,6 +105,13 @@ void RouteCheck::ClearRouteCheckResults(int32_t which)
     Redraw();
 }
 
+void RouteCheck::DropResults()
+{
+    std::lock_guard g(mapLock_);
+    route1_ = NoFindings();
+    route2_ = NoFindings();
+}
+
 void RouteCheck::SetCheckedRoute(int32_t route)
 {
     const int32_t shown = route < 2 ? 1 : 2;

@@ -78,6 +78,8 @@ public:
     void SetNoAlarmMode(bool on) { noAlarm_ = on; }
     void SwapRouteCheckResults();
     void Stop() { thread_.StopThread(); }
+    // Empties both routes' findings without a redraw (the view is closing).
+    void DropResults();
 
     // The finding maps the chart shows now: the shown route's first, route 2's second when both
     // are shown (else null). A map is never changed once published: the check publishes new ones.

@@ -63,6 +63,11 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     Window w;
     w.view = &h.view;
     w.pick = centre;
+    struct Updates : chartview::ManualUpdatesForView {
+        void ObjectInspectorSelect(const std::string& db, const ce::GeoId& id) override { picked.emplace_back(db, id); }
+        std::vector<std::pair<std::string, ce::GeoId>> picked;
+    } updates;
+    h.view.SetManualUpdates(&updates);
     TCM93Inspector inspector(w);
     inspector.show();
     std::vector<chartview::goGUID> report;
@@ -76,6 +81,9 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     inspector.XObjectInspector1->setCurrentItem(inspector.XObjectInspector1->topLevelItem(0));
     EXPECT_EQ(inspector.windowTitle().toStdString().rfind("Pick report - Selected object", 0), 0u);
     EXPECT_FALSE(h.view.highlightGuid().isZero());
+    // The manual-update window is told of the selected object.
+    ASSERT_FALSE(updates.picked.empty());
+    EXPECT_EQ(updates.picked.back().second, h.view.highlightGuid());
     EXPECT_GE(w.overlayRedraws, 1);
     inspector.sbValDescript->click();
     EXPECT_EQ(inspector.XObjectInspector1->valueFormat(), " (%s)");

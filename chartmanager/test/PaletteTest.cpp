@@ -213,6 +213,22 @@ TEST(ColourCalibration, BrokenFilesLeaveNoTableAndNeverCrash)
         EXPECT_TRUE(list.empty()) << r.what;
         EXPECT_FALSE(fs::exists(colour / "S52-DAY.CAL")) << r.what;
     }
+    // The first item missing from the monitor file names the failure in the log.
+    fs::remove(colour / "Auto_S52-DAY.PAL");
+    fs::remove(colour / "S52-DAY.PAL");
+    const struct {
+        std::string monitor;
+        const char* logged;
+    } missing[] = {
+        {"[gamma]\nxr=0.64\n" + levels, "Error: cannot read configuration file"},
+        {"[general]\ncount=2\n" + levels, "Error: cannot read phosphor chromticities"},
+    };
+    for (const auto& m : missing) {
+        home.write("Color/DAY.MON", m.monitor);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ColorCalibrator::GetCalibratedTable(0, &list, false, colour), 1) << m.logged;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(m.logged), std::string::npos) << m.logged;
+    }
     // A report template that asks for more or other values than it is given.
     using ColorCalibrator::FormatReportLine;
     using ColorCalibrator::ReportValue;

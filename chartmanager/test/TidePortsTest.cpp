@@ -103,6 +103,15 @@ TEST(TidePorts, CollectedFromTheOpenedDatabaseAndFoundByKey)
     double height = 0;
     EXPECT_EQ(manager.FindTidePort(calais, nullptr, &name, &height), 0) << "no key output";
 
+    // The ports go with the database that gave them; closing another one keeps them.
+    ASSERT_TRUE(manager.RemoveBase("ENC+"));
+    EXPECT_EQ(manager.tidePorts().size(), 3u);
+    ASSERT_TRUE(manager.RemoveBase("CAES"));
+    EXPECT_TRUE(manager.tidePorts().empty());
+    EXPECT_FALSE(manager.tidePortsLoaded());
+    EXPECT_TRUE(manager.tidePortDatabase().empty());
+    ASSERT_TRUE(manager.AddBase("CAES"));
+
     manager.UnInit();
     EXPECT_TRUE(manager.tidePorts().empty());
     EXPECT_FALSE(manager.tidePortsLoaded());

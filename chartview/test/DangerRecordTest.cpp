@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "chartview/DangerRecords.h"
+#include "chartview/DangerSet.h"
+#include "outside/chartengine/safety/SafetyNavigation.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
@@ -49,6 +51,16 @@ TEST(DangerRecord, DatabaseFlagsAndTheCellFlagOfAReference)
         EXPECT_EQ(record.s63, c.s63) << c.name;
         EXPECT_EQ(record.dataSetFlag, c.cellFlag) << c.name;
         EXPECT_EQ(record.classCode, 159);
+        // The danger check's own record of the same wreck carries the same cell flag.
+        const goGUID wreck = wreckIn(home, std::string(c.name) + "2");
+        std::shared_ptr<ce::ChartObject> object;
+        ASSERT_EQ(wreck.database->findObject(wreck.id, object), S_OK);
+        ZoneDangerObjects set;
+        TDangerObject checked;
+        EXPECT_EQ(ClassifyDangerItem(ce::safety::SafetyResultItem(object, {}), DangerDatabase::Named(c.name), set, 10, DangerNow(),
+                                     checked),
+                  DangerListChoice::B);
+        EXPECT_EQ(checked.dataSetFlag, c.cellFlag) << c.name;
     }
     // An object the database does not hold: the name and the database flags only.
     goGUID missing = wreckIn(home, "(S57-Other)");

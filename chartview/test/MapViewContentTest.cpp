@@ -73,6 +73,14 @@ TEST(DisplayParameters, CategoryClampsAndPropertyTables)
     EXPECT_EQ(h.view.displayCategory(), kCategoryBase);
     EXPECT_FALSE(h.view.IsGroupVisible(27070));
     EXPECT_TRUE(h.view.IsGroupVisible(12010));
+    // A user's own tree (its root numbered) keeps its groups: only the stored category changes.
+    korvan::viewinggroups::TMapViewingGroup user;
+    h.view.GetViewingGroups(user);
+    user.number = 7;
+    h.view.SetViewingGroups(user);
+    h.view.SetDisplayCategory(kCategoryAll);
+    EXPECT_EQ(h.view.displayCategory(), kCategoryAll);
+    EXPECT_FALSE(h.view.IsGroupVisible(27070));
 
     PropertyTable a, b;
     const Variant one(int32_t(1)), two(int32_t(2));

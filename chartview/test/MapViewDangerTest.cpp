@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "chartview/DangerCheckWorker.h"
 #include "chartview/DangerSet.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -56,6 +57,10 @@ TEST_F(OwnShip, DangerCheckParametersAreClamped)
     EXPECT_EQ(v.dangerCheckTime(), 0);
     v.SetDangerCheckParameters(10, 30, -1.0, 5, 0.2, false);
     EXPECT_DOUBLE_EQ(v.dangerCheckWidth(), 0.5);
+    // A check time of 0 keeps the worker's look-ahead time.
+    EXPECT_EQ(v.DangerCheckInput().lookAheadSeconds, 30);
+    v.SetDangerCheckParameters(10, 0, 0.5, 5, 0.2, false);
+    EXPECT_EQ(v.DangerCheckInput().lookAheadSeconds, 30);
     MapView bare;
     EXPECT_EQ(bare.SetDangerCheckParameters(10, 30, 0.5, 5, 0.2, false), korvan::win::S_FALSE);
     EXPECT_TRUE(bare.GetDangerZonePoints().empty());

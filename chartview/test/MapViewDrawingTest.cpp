@@ -114,6 +114,9 @@ TEST(MapViewLifecycle, InitTwiceAndUnInitOfAFreshView)
     const auto traces = h.tracesSoFar();
     EXPECT_NE(std::find(traces.begin(), traces.end(), "<MapView::Init> Already Initialized, completed"), traces.end());
     EXPECT_EQ(h.view.viewKind(), kOverviewView);
+    // The overview shows own ship's dangers through the engine, never route findings.
+    EXPECT_TRUE(h.view.dangerEngineHighlight());
+    EXPECT_FALSE(h.view.routeEngineHighlight());
     h.view.UnInit();
     EXPECT_FALSE(h.view.initialized());
     EXPECT_EQ(h.tracesSoFar().back(), "<MapView::UnInit> Completed");
@@ -618,6 +621,40 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
         h.view.SetCenter(pt(10.1, 59.05));
         h.view.SetScale(50000, 0);
     }
+}
+
+// A highlighted sounding set marks only its soundings inside the latest object search: a click
+// on one sounding marks that one, not every sounding of the cell.
+TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Soundings", "TE300011", 10.0, 59.0, 10.2, 59.1, 10.2);
+    const GeoPoint clicked = pt(10.08, 59.05), other = pt(10.12, 59.05);
+    ce::ObjectRecord soundings;
+    soundings.id = ce::makeObjectId(550, 2, 1, "TE300011");
+    soundings.dataSet = cell.area.dataSet;
+    soundings.classCode = ce::classCodeOf("SOUNDG");
+    soundings.primitive = ce::kGeomPoint;
+    const ce::GeoPoint3D points[] = {{clicked.lon, clicked.lat, 4.2}, {other.lon, other.lat, 6.1}};
+    soundings.bounds = {clicked.lon, clicked.lat, other.lon, other.lat};
+    soundings.metrics = ce::packPoints3DMetrics(points);
+    ASSERT_EQ(cell.db->addObject(soundings), korvan::win::S_OK);
+
+    ViewHarness h;
+    h.start(cell.db, pt(10.1, 59.05), 20000);
+    ASSERT_TRUE(h.waitForScene());
+    std::vector<goGUID> found;
+    h.view.GetObjectsAt(clicked, 10, found);
+    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false));
+    const QImage shown = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto marks = [&](const GeoPoint& p) {
+        QPoint at;
+        EXPECT_TRUE(h.view.GeoToScreen(p, at));
+        return countColour(shown, ce::NINFO, ce::kDayBright, QRect(at - QPoint(40, 40), QSize(80, 80)));
+    };
+    EXPECT_GT(marks(clicked), 40);
+    EXPECT_EQ(marks(other), 0);
 }
 
 // Highlighting an object fits it into the view, then takes its cell's compilation scale when that
