@@ -28,6 +28,10 @@ public:
     virtual ~MainWindowForTargetWindow() = default;
     // The chart area in screen coordinates, below the tool bars and right of the symbol bars.
     virtual QRect ChartAreaOnScreen() const = 0;
+    // The screen line a window standing at the bottom of the chart area ends above: the top of the
+    // anti-grounding alerts window when it is shown, else of the alert list when it is shown, else
+    // the line below the chart area.
+    virtual int AlertWindowsTopOnScreen() const = 0;
     // The colour marking mode: targets are marked with colours instead of vectors and options.
     virtual bool ColourMarkingMode() const = 0;
     virtual void RequestOverlayRedraw() = 0;

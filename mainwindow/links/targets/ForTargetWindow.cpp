@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
 #include "chartview/MapView.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "objects/TDbObj.h"
@@ -35,6 +38,13 @@ constexpr int kLastNetworkChannel = 15;
 QRect WindowForTargetWindow::ChartAreaOnScreen() const {
     if (form_.MapPanel == nullptr) return form_.geometry();
     return QRect(form_.MapPanel->mapToGlobal(QPoint(0, 0)), form_.MapPanel->size());
+}
+
+int WindowForTargetWindow::AlertWindowsTopOnScreen() const {
+    for (const QWidget* window : {static_cast<const QWidget*>(ProgramWindow<alerts::TAlarmDlg>()),
+                                  static_cast<const QWidget*>(ProgramWindow<alerts::TAlarmList>())})
+        if (window != nullptr && window->isVisible()) return window->frameGeometry().top();
+    return ChartAreaOnScreen().bottom() + 1;
 }
 
 void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }
