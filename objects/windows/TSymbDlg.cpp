@@ -1,9 +1,11 @@
 #include "objects/windows/TSymbDlg.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QEvent>
 #include <QFont>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -20,6 +22,8 @@ namespace korvan::objects {
 using vcl::Place;
 
 namespace {
+
+constexpr int kPointerRight = 90, kPointerDown = 40;  // the pointer's place on showing, in pixels
 
 // The rows of the colour list: object colours 1..6, as drawn by day, and the colour scheme's
 // sample of the same colour.
@@ -178,6 +182,12 @@ void TSymbDlg::FormShow()
     ckShowDate->setChecked(b.obj_show_date != 0);
     loading_ = false;
     ckAllClick(b.obj_sel_fixed == 0);
+    // The pointer over the "Show" button, once the window stands in its frame.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible()) return;
+        const QRect frame = frameGeometry();
+        QCursor::setPos(frame.left() + kPointerRight, frame.top() + btnShow->y() + kPointerDown);
+    });
 }
 
 void TSymbDlg::FormHide() { main_.UpdateDataCopyOptions(); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 
 #include <QIcon>
 #include <QListWidget>
@@ -61,6 +62,8 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     objects::TSymbDlg& dlg = *symbDlg;
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
+    QApplication::processEvents();
+    EXPECT_EQ(QCursor::pos(), dlg.frameGeometry().topLeft() + QPoint(90, dlg.btnShow->y() + 40)) << "over Show";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
         SetWindowScheme(core::kSchemeNight);
@@ -83,6 +86,7 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     dlg.btnEditSymb->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+    EXPECT_EQ(QCursor::pos(), QPoint(40, 140)) << "the pointer on the bars";
 }
 
 TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)
