@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -163,6 +164,11 @@ TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenAndCloseTheirWindows)
         tool.button->click();
         ASSERT_TRUE(tool.window->isVisible());
         EXPECT_TRUE(tool.twin->isChecked());
+        QApplication::processEvents();
+        const QWidget* show = tool.window->findChild<QPushButton*>("btnShow");
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(QCursor::pos(), tool.window->frameGeometry().topLeft() + QPoint(90, show->mapTo(tool.window, QPoint()).y() + 40))
+            << "the pointer over Show";
         EXPECT_LE((tool.window->geometry().center() - form->geometry().center()).manhattanLength(), 8)
             << "in the middle of the main window";
         tool.button->click();
