@@ -51,9 +51,11 @@ struct FakeMain : MainWindowForTargetWindow {
     AisPortKind port = AisPortKind::None;
     std::vector<std::string> sent;
     int alertTop = 760;
+    std::optional<QPoint> targetPointer;
 
     QRect ChartAreaOnScreen() const override { return {40, 60, 900, 700}; }
     int AlertWindowsTopOnScreen() const override { return alertTop; }
+    std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint&) const override { return targetPointer; }
     bool ColourMarkingMode() const override { return marking; }
     void RequestOverlayRedraw() override { ++redraws; }
     void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }

@@ -47,6 +47,13 @@ int WindowForTargetWindow::AlertWindowsTopOnScreen() const {
     return ChartAreaOnScreen().bottom() + 1;
 }
 
+std::optional<QPoint> WindowForTargetWindow::ChartPointOnScreen(const ce::GeoPoint& position) const {
+    if (form_.MainView == nullptr || !form_.MainView->initialized() || form_.MapBox == nullptr) return std::nullopt;
+    QPoint pixel;
+    if (!form_.MainView->IsPointVisible(position) || !form_.MainView->GeoToScreen(position, pixel)) return std::nullopt;
+    return form_.MapBox->mapToGlobal(pixel);
+}
+
 void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }
 
 // The target's history goes into the object store as a past track; the target keeps its newest
