@@ -23,7 +23,6 @@ using vcl::Place;
 
 namespace {
 
-constexpr int kPointerRight = 90, kPointerDown = 40;  // the pointer's place on showing, in pixels
 
 // The rows of the colour list: object colours 1..6, as drawn by day, and the colour scheme's
 // sample of the same colour.
@@ -182,11 +181,9 @@ void TSymbDlg::FormShow()
     ckShowDate->setChecked(b.obj_show_date != 0);
     loading_ = false;
     ckAllClick(b.obj_sel_fixed == 0);
-    // The pointer over the "Show" button, once the window stands in its frame.
+    // The pointer on the "Show" button, once the window stands where the window manager put it.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible()) return;
-        const QRect frame = frameGeometry();
-        QCursor::setPos(frame.left() + kPointerRight, frame.top() + btnShow->y() + kPointerDown);
+        if (isVisible()) QCursor::setPos(btnShow->mapToGlobal(btnShow->rect().center()));
     });
 }
 

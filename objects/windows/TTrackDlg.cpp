@@ -21,7 +21,6 @@ using vcl::Place;
 
 namespace {
 
-constexpr int kPointerRight = 90, kPointerDown = 40;  // the pointer's place on showing, in pixels
 const QStringList kMarkIntervals{"6 min", "10 min", "15 min", "30 min", "1 hr", "2 hrs", "4 hrs"};
 const QStringList kPeriods{" last hour", " 12 hours", " today", " 1 day", " 2 days", " 3 days",
                            " 1 week",    " 2 weeks",  " 1 month", " 3 months", " all"};
@@ -211,11 +210,9 @@ void TTrackDlg::FormShow() {
     btnExecute->setVisible(soundings);
     LastKeyTime = QDateTime::currentDateTime().addSecs(-10);
     loading_ = false;
-    // The pointer over the "Show" button, once the window stands in its frame.
+    // The pointer on the "Show" button, once the window stands where the window manager put it.
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible()) return;
-        const QRect frame = frameGeometry();
-        QCursor::setPos(frame.left() + kPointerRight, frame.top() + btnShow->y() + kPointerDown);
+        if (isVisible()) QCursor::setPos(btnShow->mapToGlobal(btnShow->rect().center()));
     });
 }
 

@@ -64,7 +64,7 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
     QApplication::processEvents();
-    EXPECT_EQ(QCursor::pos(), dlg.frameGeometry().topLeft() + QPoint(90, dlg.btnShow->y() + 40)) << "over Show";
+    EXPECT_EQ(QCursor::pos(), dlg.btnShow->mapToGlobal(dlg.btnShow->rect().center())) << "on Show";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
         SetWindowScheme(core::kSchemeNight);
@@ -167,8 +167,7 @@ TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenAndCloseTheirWindows)
         QApplication::processEvents();
         const QWidget* show = tool.window->findChild<QPushButton*>("btnShow");
         ASSERT_NE(show, nullptr);
-        EXPECT_EQ(QCursor::pos(), tool.window->frameGeometry().topLeft() + QPoint(90, show->mapTo(tool.window, QPoint()).y() + 40))
-            << "the pointer over Show";
+        EXPECT_EQ(QCursor::pos(), show->mapToGlobal(show->rect().center())) << "the pointer on Show";
         EXPECT_LE((tool.window->geometry().center() - form->geometry().center()).manhattanLength(), 8)
             << "in the middle of the main window";
         tool.button->click();
