@@ -625,7 +625,7 @@ void TDbObjWindow::btnSelectClick(bool retour)
     main_.RouteTaken();
     btnSelect->setEnabled(false);
     btnRetour->setEnabled(false);
-    QCursor::setPos(mapToGlobal(QPoint(btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
+    PointerToTheButtons();
 }
 
 void TDbObjWindow::btnOKClick()
@@ -650,6 +650,13 @@ void TDbObjWindow::btnImportClick()
         imported = ImportRtzFile(*chosen);
     }
     if (imported && core::ActiveRoute->routeId != 0) AfterImport();
+    PointerToTheButtons();
+}
+
+// The pointer where a choice leaves it: right of the OK button, at the height of the buttons.
+void TDbObjWindow::PointerToTheButtons()
+{
+    QCursor::setPos(mapToGlobal(QPoint(btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
 }
 
 bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)

@@ -88,6 +88,7 @@ public:
     // After a route was imported: the route tool buttons released, the route taken as a chosen
     // route is, and the window hidden.
     void AfterImport();
+    void PointerToTheButtons();
     void btnExportClick();
     void btnOKClick();
 
