@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
@@ -359,6 +361,12 @@ void TDbObjWindow::UpdateSearchControls()
     txTxt->setVisible(!search);
     const int index = cmbSort->currentIndex();
     txTxt->setText(index <= 0 ? QString() : QString::fromStdString(index == kSortAge ? modifiedText_ : mapCenterText_));
+}
+
+void TDbObjWindow::SetSortCaptions(std::string modified, std::string mapCenter)
+{
+    modifiedText_ = std::move(modified);
+    mapCenterText_ = std::move(mapCenter);
 }
 
 void TDbObjWindow::UpdateListSize()
