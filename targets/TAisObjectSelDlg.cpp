@@ -123,9 +123,10 @@ void TAisObjectSelDlg::hideEvent(QHideEvent* event) {
 void TAisObjectSelDlg::FormShow(QObject* /*Sender*/) {
     MainWindowForTargetWindow& main = TargetWindowMain("TAisObjectSelDlg::FormShow");
     main.SetAisObjectButtonDown(true);
-    // At the right edge of the chart area, its bottom on the chart's bottom.
+    // At the right edge of the chart area, standing on the alert windows there (else on the
+    // chart's bottom).
     const QRect chart = main.ChartAreaOnScreen();
-    move(chart.right() + 1 - frameGeometry().width(), chart.bottom() + 1 - frameGeometry().height());
+    move(chart.right() + 1 - frameGeometry().width(), main.AlertWindowsTopOnScreen() - frameGeometry().height());
     UpdateChecks();
 }
 

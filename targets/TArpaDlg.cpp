@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include <cstring>
+#include <optional>
 
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
@@ -573,6 +574,11 @@ void TArpaDlg::FormShow(QObject* /*Sender*/) {
 
 void TArpaDlg::FormHide(QObject* /*Sender*/) {
     MainWindowForTargetWindow& main = TargetWindowMain("TArpaDlg::FormHide");
+    // The pointer goes back onto the target, when the chart shows it.
+    if (SelectedTarget >= 0 && SelectedTarget < sentences::kTableSlots) {
+        const ce::GeoPoint at = TargetTable[static_cast<size_t>(SelectedTarget)].Pos;  // a copy: the record is packed
+        if (const std::optional<QPoint> pointer = main.ChartPointOnScreen(at)) QCursor::setPos(*pointer);
+    }
     main.LayoutPanels();
     FEditingOwnData = false;
     main.SetKeypadEntryMode(0);

@@ -188,8 +188,8 @@ public:
     void ShowMetPage();
     // The date cell of a report older than 6 hours is drawn in the attention colour.
     void gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
-    // The destinations sent last, most recent first (at most 10).
-    const std::vector<std::string>& RecentDestinations() const { return recentDestinations_; }
+    // The destinations sent last, most recent first (the settings block's ten remembered texts).
+    static std::vector<std::string> RecentDestinations();
 
     bool EditingOwnData() const { return FEditingOwnData; }
     int CollapsedHeight() const { return FCollapsedHeight; }
@@ -237,8 +237,6 @@ private:
     int FPageHeight = kDesignHeight - 139;
     int FFullHeight = kDesignHeight;
     int clientHeight_ = kDesignHeight - 371;
-    static constexpr size_t kRecentDestinations = 10;
-    std::vector<std::string> recentDestinations_;
     MetRecord metRecord_{};
 };
 

@@ -6,7 +6,11 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -54,6 +58,15 @@ double LeadingNumber(const QString& text) {
         else break;
     }
     return number.toDouble();
+}
+
+// The remembered destinations move down by one (the oldest is dropped) and the first becomes the
+// destination as typed, cut to the 20 characters its text holds.
+void RememberDestination(const std::string& typed) {
+    auto& texts = core::SettingsBlock.recent_ais_texts;
+    for (size_t i = std::size(texts) - 1; i > 0; --i) std::memcpy(texts[i], texts[i - 1], sizeof texts[i]);
+    std::memset(texts[0], 0, sizeof texts[0]);
+    std::memcpy(texts[0], typed.data(), std::min(typed.size(), sizeof texts[0] - 1));
 }
 
 }  // namespace
@@ -152,7 +165,8 @@ void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     cmbType->setCurrentIndex(FTypeIndex);
     cmbStatus->setCurrentIndex(FStatusIndex < 10 ? FStatusIndex : -1);
     cmbDest->clear();
-    for (const std::string& destination : recentDestinations_) cmbDest->addItem(QString::fromLatin1(destination.c_str()));
+    for (const std::string& destination : RecentDestinations())
+        if (!destination.empty()) cmbDest->addItem(QString::fromLatin1(destination.c_str()));
     cmbDest->setEditText(QString::fromLatin1(own.Static.Destination,
                                              static_cast<int>(strnlen(own.Static.Destination, sizeof own.Static.Destination))));
     // A cargo digit without a hazard entry (7 to 9) opens as "---": the class keeps its base code.
@@ -200,9 +214,14 @@ void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
     entry.etaText = edEta->text().toLatin1().toStdString();
     if (cmbStatus->currentIndex() >= 0) entry.statusIndex = cmbStatus->currentIndex();
     if (port != AisPortKind::None) main.SendOnAisPort(VoyageSentence(entry));
-    recentDestinations_.insert(recentDestinations_.begin(), typed.substr(0, 20));
-    if (recentDestinations_.size() > kRecentDestinations) recentDestinations_.resize(kRecentDestinations);
+    RememberDestination(typed);
     FEditingOwnData = false;
+}
+
+std::vector<std::string> TArpaDlg::RecentDestinations() {
+    std::vector<std::string> texts;
+    for (const auto& text : core::SettingsBlock.recent_ais_texts) texts.emplace_back(text, strnlen(text, sizeof text));
+    return texts;
 }
 
 void TArpaDlg::btnCancelClick(QObject* /*Sender*/) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -48,11 +49,11 @@ vcl::Panel* Page(QWidget* parent, const char* name) {
     return page;
 }
 
-// "ddddd hh:nn:ss" of a day number: the short date and the time.
+// "ddddd hh:nn:ss" of a day number: the system's short date and the time.
 QString MessageTime(double days) {
     const qint64 ms = static_cast<qint64>(days * 86400000.0 + 0.5);
     const QDateTime at = QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC).addMSecs(ms);
-    return at.toString("dd.MM.yyyy hh:mm:ss");
+    return QLocale().toString(at.date(), QLocale::ShortFormat) + at.toString(" hh:mm:ss");
 }
 
 }  // namespace

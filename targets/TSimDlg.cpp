@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 #include "core/frame/FrameDecorator.h"
 #include "core/startup/StartupState.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/UpDown.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/FormControls.h"
 #include "targets/SpeedSteps.h"
@@ -59,26 +61,44 @@ TSimDlg::TSimDlg(QWidget* parent) : QWidget(parent) {
     setPalette(teal);
     txTop = Place(new QLabel("From chart centre:", this), "txTop", 8, 4, 184, 20);
     Place(new QLabel("Course", this), "txCourse", 8, 28, 60, 22);
-    edCourse = Place(new QLineEdit(this), "edCourse", 70, 28, 60, 22);
+    edCourse = Place(new QLineEdit(this), "edCourse", 70, 28, 44, 22);
+    udCourse = Place(new vcl::UpDown(this), "udCourse", 114, 28, 16, 22);
     Place(new QLabel("Speed", this), "txSpeed", 8, 54, 60, 22);
-    edSpeed = Place(new QLineEdit(this), "edSpeed", 70, 54, 60, 22);
-    udSpeedUp = Place(new QPushButton("+", this), "udSpeedUp", 132, 54, 22, 11);
-    udSpeedDown = Place(new QPushButton("-", this), "udSpeedDown", 132, 65, 22, 11);
+    edSpeed = Place(new QLineEdit(this), "edSpeed", 70, 54, 44, 22);
+    udSpeed = Place(new vcl::UpDown(this), "udSpeed", 114, 54, 16, 22);
     auto* age = Place(new QLabel("Age", this), "txAge", 8, 80, 60, 22);
     age->setToolTip("Last known position");
-    edHour = Place(new QLineEdit(this), "edHour", 70, 80, 36, 22);
-    Place(new QLabel("h", this), "Label4", 108, 80, 12, 22);
-    edMin = Place(new QLineEdit(this), "edMin", 122, 80, 36, 22);
-    Place(new QLabel("m", this), "Label5", 160, 80, 14, 22);
+    edHour = Place(new QLineEdit(this), "edHour", 70, 80, 30, 22);
+    udHour = Place(new vcl::UpDown(this), "udHour", 100, 80, 16, 22);
+    Place(new QLabel("h", this), "Label4", 118, 80, 12, 22);
+    edMin = Place(new QLineEdit(this), "edMin", 132, 80, 30, 22);
+    udMin = Place(new vcl::UpDown(this), "udMin", 162, 80, 16, 22);
+    Place(new QLabel("m", this), "Label5", 180, 80, 14, 22);
     OKBtn = Place(new QPushButton("OK", this), "OKBtn", 20, 116, 76, 26);
     OKBtn->setDefault(true);
     CancelBtn = Place(new QPushButton("Cancel", this), "CancelBtn", 104, 116, 76, 26);
-    for (QLineEdit* field : {edCourse, edHour, edMin}) {
-        field->setValidator(new QIntValidator(0, 999, field));
-        connect(field, &QLineEdit::textEdited, this, [this, field] { FieldKeyUp(field); });
+    const struct {
+        vcl::UpDown* upDown;
+        QLineEdit* edit;
+        int max;
+        bool wrap;
+    } tied[] = {{udCourse, edCourse, 359, true}, {udHour, edHour, kMaxHours, false}, {udMin, edMin, 59, true}};
+    for (const auto& t : tied) {
+        t.upDown->SetMin(0);
+        t.upDown->SetMax(t.max);
+        t.upDown->SetWrap(t.wrap);
+        t.upDown->SetAssociate(t.edit);
+        t.edit->setValidator(new QIntValidator(0, 999, t.edit));
+        connect(t.edit, &QLineEdit::textEdited, this, [this, edit = t.edit] { FieldKeyUp(edit); });
     }
-    connect(udSpeedUp, &QPushButton::clicked, this, [this] { udSpeedChangingEx(true); });
-    connect(udSpeedDown, &QPushButton::clicked, this, [this] { udSpeedChangingEx(false); });
+    // The speed's own position stays put: each arrow is one speed step.
+    udSpeed->SetMin(-1);
+    udSpeed->SetMax(1);
+    udSpeed->SetPosition(0);
+    udSpeed->OnChangingEx = [this](bool& allow, int /*value*/, vcl::UpDownDirection direction) {
+        allow = false;
+        if (direction != vcl::UpDownDirection::None) udSpeedChangingEx(direction == vcl::UpDownDirection::Up);
+    };
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(CancelBtn); });
     core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
@@ -123,10 +143,13 @@ void TSimDlg::FormShow(QObject* /*Sender*/) {
         txTop->setText("From chart centre");
         CancelBtn->setText("Cancel");
     }
-    edCourse->setText(QString::number(course));
+    udCourse->SetPosition(course);
+    edCourse->setText(QString::number(udCourse->Position()));
     edSpeed->setText(QString::asprintf("%.1f", speed_));
-    edHour->setText(QString::number(hours));
-    edMin->setText(QString::number(minutes));
+    udHour->SetPosition(hours);
+    edHour->setText(QString::number(udHour->Position()));
+    udMin->SetPosition(minutes);
+    edMin->setText(QString::number(udMin->Position()));
 }
 
 void TSimDlg::udSpeedChangingEx(bool up) {
@@ -134,13 +157,26 @@ void TSimDlg::udSpeedChangingEx(bool up) {
     edSpeed->setText(QString::asprintf("%.1f", speed_));
 }
 
+vcl::UpDown* TSimDlg::UpDownOf(const QLineEdit* field) const {
+    return field == edCourse ? udCourse : field == edHour ? udHour : field == edMin ? udMin : nullptr;
+}
+
 void TSimDlg::FieldKeyUp(QLineEdit* field) {
-    const int value = LeadingInt(field->text());
-    int kept = value;
-    if (field == edCourse) kept = value % 360 == value ? value : 359;
-    else if (field == edHour) kept = std::min(value, kMaxHours);
-    else if (field == edMin) kept = std::min(value, 59);
-    if (kept != value || field->text().isEmpty()) field->setText(QString::number(kept));
+    vcl::UpDown* upDown = UpDownOf(field);
+    if (upDown == nullptr) return;
+    upDown->SetPosition(LeadingInt(field->text()));
+    const QString shown = QString::number(upDown->Position());
+    if (field->text() != shown) field->setText(shown);
+}
+
+void TSimDlg::FormMouseWheel(int delta) {
+    for (QLineEdit* field : {edCourse, edHour, edMin})
+        if (field->hasFocus()) UpDownOf(field)->Step(delta > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev);
+}
+
+void TSimDlg::wheelEvent(QWheelEvent* event) {
+    if (event->angleDelta().y() != 0) FormMouseWheel(event->angleDelta().y());
+    event->accept();
 }
 
 void TSimDlg::OKBtnClick(QObject* /*Sender*/) {

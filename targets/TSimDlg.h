@@ -24,11 +24,13 @@ public:
 
     QLabel* txTop = nullptr;
     QLineEdit* edCourse = nullptr;  // whole degrees 0..359
+    vcl::UpDown* udCourse = nullptr;  // tied to edCourse, wrapping
     QLineEdit* edSpeed = nullptr;   // knots, "%.1f"
-    QPushButton* udSpeedUp = nullptr;
-    QPushButton* udSpeedDown = nullptr;
+    vcl::UpDown* udSpeed = nullptr;   // the speed steps; not tied to edSpeed
     QLineEdit* edHour = nullptr;    // age, whole hours 0..95
+    vcl::UpDown* udHour = nullptr;    // tied to edHour, not wrapping
     QLineEdit* edMin = nullptr;     // age, whole minutes 0..59
+    vcl::UpDown* udMin = nullptr;     // tied to edMin, wrapping
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
@@ -40,16 +42,21 @@ public:
     void OKBtnClick(QObject* Sender);
     // "Delete" frees the simulated target the target window shows and closes that window.
     void CancelBtnClick(QObject* Sender);
-    // A typed course, hour or minute is brought into its range.
+    // A typed course, hour or minute: the field's up-down takes its number, which brings the
+    // field into its range.
     void FieldKeyUp(QLineEdit* field);
+    // The wheel steps the up-down of the course, hour or minute field that has the focus by one.
+    void FormMouseWheel(int delta);
 
     double Speed() const { return speed_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int shownSimulatedSlot() const;
+    vcl::UpDown* UpDownOf(const QLineEdit* field) const;
     double speed_ = 0.0;
 };
 

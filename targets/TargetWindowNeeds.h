@@ -5,11 +5,13 @@
 // its composition root; a call without one is a wiring fault (std::logic_error).
 
 #include <QDateTime>
+#include <QPoint>
 #include <QRect>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,12 @@ public:
     virtual ~MainWindowForTargetWindow() = default;
     // The chart area in screen coordinates, below the tool bars and right of the symbol bars.
     virtual QRect ChartAreaOnScreen() const = 0;
+    // The screen line a window standing at the bottom of the chart area ends above: the top of the
+    // anti-grounding alerts window when it is shown, else of the alert list when it is shown, else
+    // the line below the chart area.
+    virtual int AlertWindowsTopOnScreen() const = 0;
+    // The screen point of a position when the main chart view shows it; none otherwise.
+    virtual std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint& position) const = 0;
     // The colour marking mode: targets are marked with colours instead of vectors and options.
     virtual bool ColourMarkingMode() const = 0;
     virtual void RequestOverlayRedraw() = 0;

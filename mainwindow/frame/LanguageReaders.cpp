@@ -9,6 +9,7 @@
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "navtools/brglist/TBrgList.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TQueryDlg.h"
@@ -117,6 +118,8 @@ void ApplyWindowCodeRows(TForm1& form, const win::IniFile* language)
     }
     // The windows whose grids and lists show the texts just replaced.
     if (auto* library = form.findChild<objects::TDbObjWindow*>("DbObj")) {
+        library->SetSortCaptions(form::LanguageText(form::kTextLibrarySearchModified, "modified"),
+                                 form::LanguageText(form::kTextLibrarySearchCentre, "map center"));
         library->cmbSort->setCurrentIndex(0);
         library->cmbSearch->setCurrentIndex(std::min(4, library->cmbSearch->count() - 1));
         if (library->isVisible()) library->UpdateSearchControls();

@@ -56,8 +56,8 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
                        FunctionKeysOffered(ServiceMode, keypadOrControlUnit, core::IniGlobals.enable_keypad));
     TakeDataFunctionTexts(language);
     if (weather::TWeatherDlg2* weatherWindow = weather::WeatherDlg2()) weatherWindow->ApplyLanguage(language);
-    ApplyWindowCodeRows(*this, language);
     form::FillLanguageTexts(language);
+    ApplyWindowCodeRows(*this, language);  // reads the message texts just filled
     if (auto* bearing = findChild<BearingControls*>("BearingControls")) bearing->ApplyHintTexts();
     btnWpSpdClick(*this, nullptr);  // the speed basis button's text in the new language
     if (AlarmOffPanel != nullptr) ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());

@@ -60,9 +60,9 @@ std::string ProposedFileName(const core::R_typ& route, RouteFileType type)
 
 }  // namespace
 
-void ReportRouteFileSaved(const std::filesystem::path& file)
+void ReportRouteFileSaved(const std::filesystem::path& file, std::string_view savedText)
 {
-    vcl::ShowMessageBox(std::string(kRouteSavedText) + " " + file.string(), "Saved", vcl::MB_OK | vcl::MB_ICONINFORMATION);
+    vcl::ShowMessageBox(std::string(savedText) + " " + file.string(), "Saved", vcl::MB_OK | vcl::MB_ICONINFORMATION);
 }
 
 void ReportRouteFileSaveFailed(const std::string& reason)
@@ -101,7 +101,7 @@ bool WriteRouteFile(core::R_typ& route, const std::filesystem::path& file, Route
     switch (type) {
     case kRouteFileRtz:
     case kRouteFileRtzPackage:
-        return ExportRtz(route, file);  // reports itself
+        return ExportRtz(route, file, sources.RouteSavedText());  // reports itself
     case kRouteFileCsv: {
         const ActiveRouteFileSources::StoredRoute stored = sources.ActiveStoredRoute();
         const win::WriteResult written = win::AtomicWriteFile(file, RouteCsvText(route, stored.texts, stored.time));
@@ -110,7 +110,7 @@ bool WriteRouteFile(core::R_typ& route, const std::filesystem::path& file, Route
             ReportRouteFileSaveFailed(written.error);
             return false;
         }
-        ReportRouteFileSaved(file);
+        ReportRouteFileSaved(file, sources.RouteSavedText());
         return true;
     }
     case kRouteFileLst:
@@ -118,7 +118,7 @@ bool WriteRouteFile(core::R_typ& route, const std::filesystem::path& file, Route
             ReportRouteFileSaveFailed("the route file was not written");
             return false;
         }
-        ReportRouteFileSaved(file);
+        ReportRouteFileSaved(file, sources.RouteSavedText());
         return true;
     case kRouteFilePdf: {
         std::string error;

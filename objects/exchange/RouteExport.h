@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "core/state/RouteRecord.h"
 #include "objects/list/ObjectTexts.h"
@@ -42,7 +43,7 @@ std::filesystem::path AskRouteFileExtension(const std::filesystem::path& typed, 
 
 // The exports' outcome: "The route has been saved as <file>" under "Saved", or
 // "File save failed\nReason:<reason>" under "Save failed".
-void ReportRouteFileSaved(const std::filesystem::path& file);
+void ReportRouteFileSaved(const std::filesystem::path& file, std::string_view savedText);
 void ReportRouteFileSaveFailed(const std::string& reason);
 
 // What writing the route in the editor needs of the program.
@@ -56,6 +57,8 @@ public:
         uint32_t time = 0;
     };
     virtual StoredRoute ActiveStoredRoute() = 0;
+    // The language's text that the "Saved" box puts before the file ("The route has been saved as").
+    virtual std::string RouteSavedText() const = 0;
     // The active route as an LST route file; false when nothing was written.
     virtual bool WriteActiveRouteLst(const std::filesystem::path& file) = 0;
     // The route report of the active route handed to the report viewer for a PDF into `file`;

@@ -74,7 +74,7 @@ bool ImportRtz(TDbObj& store, R_typ& route, const std::filesystem::path& file, c
     return true;
 }
 
-bool ExportRtz(R_typ& route, const std::filesystem::path& file) {
+bool ExportRtz(R_typ& route, const std::filesystem::path& file, std::string_view savedText) {
     if (route.count <= 1) return false;
     if (route.defaultSpeed == 0) route.defaultSpeed = 80;
     if (route.defaultXtd == 0) route.defaultXtd = 10;
@@ -89,7 +89,7 @@ bool ExportRtz(R_typ& route, const std::filesystem::path& file) {
     else
         saved = true;
     rtz.ClearRTZ();
-    if (saved) Report(std::string(kRouteSavedText) + " " + file.string(), "Saved");
+    if (saved) Report(std::string(savedText) + " " + file.string(), "Saved");
     return saved;
 }
 

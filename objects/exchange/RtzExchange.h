@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "core/state/RouteRecord.h"
 
@@ -30,6 +31,6 @@ bool ImportRtz(TDbObj& store, core::R_typ& route, const std::filesystem::path& f
 // Writes the route (more than one waypoint) as an RTZ file, or as a package when the name
 // ends with ".rtzp"; route defaults of 0 are set to 8.0 kn, 0.10 NM and 0.10 NM first.
 // Reports "Saved" or "Save failed"; a route of one waypoint writes nothing and says nothing.
-bool ExportRtz(core::R_typ& route, const std::filesystem::path& file);
+bool ExportRtz(core::R_typ& route, const std::filesystem::path& file, std::string_view savedText);
 
 }  // namespace korvan::objects

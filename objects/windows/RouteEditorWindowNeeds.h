@@ -34,6 +34,8 @@ public:
     // The remarks column: the object information window shows waypoint `waypoint` (its slot)
     // of the stored active route, with the number of its text (`infoNumber`).
     virtual void ShowWaypointInformation(int waypoint, int infoNumber) = 0;
+    // The window hides: the object information window, which its remarks open, hides with it.
+    virtual void HideObjectInformation() = 0;
 
     // The operator is at the console (the bridge watch alarm's activity): every key and click
     // of the grid, every pointer move over it, every key of the window.

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
@@ -361,6 +363,12 @@ void TDbObjWindow::UpdateSearchControls()
     txTxt->setText(index <= 0 ? QString() : QString::fromStdString(index == kSortAge ? modifiedText_ : mapCenterText_));
 }
 
+void TDbObjWindow::SetSortCaptions(std::string modified, std::string mapCenter)
+{
+    modifiedText_ = std::move(modified);
+    mapCenterText_ = std::move(mapCenter);
+}
+
 void TDbObjWindow::UpdateListSize()
 {
     const bool tabs = TabControlMain->count() > 0;
@@ -625,7 +633,7 @@ void TDbObjWindow::btnSelectClick(bool retour)
     main_.RouteTaken();
     btnSelect->setEnabled(false);
     btnRetour->setEnabled(false);
-    QCursor::setPos(mapToGlobal(QPoint(btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
+    PointerToTheButtons();
 }
 
 void TDbObjWindow::btnOKClick()
@@ -650,6 +658,13 @@ void TDbObjWindow::btnImportClick()
         imported = ImportRtzFile(*chosen);
     }
     if (imported && core::ActiveRoute->routeId != 0) AfterImport();
+    PointerToTheButtons();
+}
+
+// The pointer where a choice leaves it: right of the OK button, at the height of the buttons.
+void TDbObjWindow::PointerToTheButtons()
+{
+    QCursor::setPos(mapToGlobal(QPoint(btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
 }
 
 bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)

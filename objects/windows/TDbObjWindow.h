@@ -49,6 +49,8 @@ public:
     void ResortList();
     // The Export button's own caption (the language file's), shown while the store tab is.
     void SetExportCaption(const std::string& caption);
+    // The captions beside the sort choice: the age's ("modified") and the distances' ("map center").
+    void SetSortCaptions(std::string modified, std::string mapCenter);
     const std::string& ExportCaption() const { return exportCaption_; }
     void UpdateSearchControls();
     void UpdateListSize();
@@ -88,6 +90,7 @@ public:
     // After a route was imported: the route tool buttons released, the route taken as a chosen
     // route is, and the window hidden.
     void AfterImport();
+    void PointerToTheButtons();
     void btnExportClick();
     void btnOKClick();
 

@@ -222,7 +222,7 @@ void TDlgFileEdit::SaveRoute(std::filesystem::path file)
     const RouteFileType type = RouteFileTypeOf(file);
     if (type == kRouteFileNone || type == kRouteFileText) {
         LastRouteType = kRouteFileText;
-        if (SaveMemo(file)) ReportRouteFileSaved(file);
+        if (SaveMemo(file)) ReportRouteFileSaved(file, main_.RouteSavedText());
         return;
     }
     LastRouteType = type;

@@ -57,6 +57,17 @@ double Number(const QString& text, int from, int count) {
     return ok ? v : 0;
 }
 
+// The virtual key code of the keys the window acts on; 0 for any other key.
+int VirtualKeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Escape: return kKeyEsc;
+    case Qt::Key_Insert: return kKeyInsert;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_ScrollLock: return kKeyScrollLock;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* parent)
@@ -216,6 +227,10 @@ bool TPositionDlg::eventFilter(QObject* watched, QEvent* event) {
         if (watched == edLat) edLatEnter();
         if (watched == edLon) edLonEnter();
     }
+    // Key preview: the window sees the fields' keys first.
+    if (event->type() == QEvent::KeyPress && (watched == edLat || watched == edLon) &&
+        FormKeyDown(VirtualKeyOf(static_cast<QKeyEvent*>(event)->key())))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
@@ -239,11 +254,7 @@ bool TPositionDlg::FormKeyDown(int key) {
 }
 
 void TPositionDlg::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key() == Qt::Key_Escape ? kKeyEsc
-                    : event->key() == Qt::Key_Insert ? kKeyInsert
-                    : event->key() == Qt::Key_Up     ? kKeyUp
-                                                      : 0;
-    if (key != 0 && FormKeyDown(key)) return;
+    if (FormKeyDown(VirtualKeyOf(event->key()))) return;
     QWidget::keyPressEvent(event);
 }
 

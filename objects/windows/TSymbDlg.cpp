@@ -1,9 +1,11 @@
 #include "objects/windows/TSymbDlg.h"
 
 #include <QButtonGroup>
+#include <QCursor>
 #include <QEvent>
 #include <QFont>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -20,6 +22,7 @@ namespace korvan::objects {
 using vcl::Place;
 
 namespace {
+
 
 // The rows of the colour list: object colours 1..6, as drawn by day, and the colour scheme's
 // sample of the same colour.
@@ -178,6 +181,10 @@ void TSymbDlg::FormShow()
     ckShowDate->setChecked(b.obj_show_date != 0);
     loading_ = false;
     ckAllClick(b.obj_sel_fixed == 0);
+    // The pointer on the "Show" button, once the window stands where the window manager put it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) QCursor::setPos(btnShow->mapToGlobal(btnShow->rect().center()));
+    });
 }
 
 void TSymbDlg::FormHide() { main_.UpdateDataCopyOptions(); }

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -209,6 +210,10 @@ void TTrackDlg::FormShow() {
     btnExecute->setVisible(soundings);
     LastKeyTime = QDateTime::currentDateTime().addSecs(-10);
     loading_ = false;
+    // The pointer on the "Show" button, once the window stands where the window manager put it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) QCursor::setPos(btnShow->mapToGlobal(btnShow->rect().center()));
+    });
 }
 
 void TTrackDlg::FormHide() {

@@ -307,6 +307,7 @@ void TWpDlg::FormHide(QObject*) {
     Grid->FocusCell(kColEta, 1);
     WpEditFocus = kEditFocusNone;
     main_.WaypointTableButtonUp();
+    main_.HideObjectInformation();
     main_.WaypointWindowShownOrHidden();
 }
 

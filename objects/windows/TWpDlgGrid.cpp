@@ -297,20 +297,20 @@ void TWpDlg::GridSelectCell(int col, int row, bool& canSelect) {
     }
     const core::R_typ* route = core::ActiveRoute;
     const bool editWp = ckEditWp->isChecked();
+    // A route only selected that holds great-circle legs: its positions and remarks stay as loaded.
+    const bool greatCircleShown =
+        route && route->state == kStateSelected &&
+        std::any_of(route->waypoints, route->waypoints + std::clamp(route->count, 0, core::kRouteMaxWaypoints),
+                    [](const core::WP_typ& wp) { return wp.legGeometry == 1; });
     if (col == kColRemarks) {
         // Remarks are edited in the object information window, for a waypoint of a stored route.
         canSelect = false;
-        const bool greatCircleShown =
-            route && route->state == kStateSelected &&
-            std::any_of(route->waypoints, route->waypoints + std::clamp(route->count, 0, core::kRouteMaxWaypoints),
-                        [](const core::WP_typ& wp) { return wp.legGeometry == 1; });
         if (route && !greatCircleShown && route->routeId != 0 && row >= 1 && row <= route->count)
             main_.ShowWaypointInformation(row - 1, route->waypoints[row - 1].number + 1);
         return;
     }
     if (col == kColSymbol || col == kColDistance || col == kColCourse || col == kColSymbolCode ||
-        ((col == kColLat || col == kColLon) && !editWp) ||
-        (route && route->state == kStateSelected && col < kColSpeed && !editWp)) {
+        ((col == kColLat || col == kColLon) && !editWp) || (greatCircleShown && col < kColSpeed)) {
         canSelect = false;
         return;
     }

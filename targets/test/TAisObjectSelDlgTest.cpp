@@ -20,7 +20,11 @@ namespace {
 struct Main : MainWindowForTargetWindow, core::test::NeutralMainWindow {
     bool button = false;
     int refresh = -1;
+    int alertTop = 940;
+    std::optional<QPoint> targetPointer;
     QRect ChartAreaOnScreen() const override { return {0, 40, 1000, 900}; }
+    int AlertWindowsTopOnScreen() const override { return alertTop; }
+    std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint&) const override { return targetPointer; }
     bool ColourMarkingMode() const override { return false; }
     void RequestOverlayRedraw() override {}
     void SaveTargetTrack(int32_t) override {}

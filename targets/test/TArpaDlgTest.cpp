@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/vcl/UpDown.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/NeutralTargetLinks.h"
 #include "targets/AisMessageManager.h"
@@ -48,8 +50,12 @@ struct FakeMain : MainWindowForTargetWindow {
     int keypadMode = -1;
     AisPortKind port = AisPortKind::None;
     std::vector<std::string> sent;
+    int alertTop = 760;
+    std::optional<QPoint> targetPointer;
 
     QRect ChartAreaOnScreen() const override { return {40, 60, 900, 700}; }
+    int AlertWindowsTopOnScreen() const override { return alertTop; }
+    std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint&) const override { return targetPointer; }
     bool ColourMarkingMode() const override { return marking; }
     void RequestOverlayRedraw() override { ++redraws; }
     void SaveTargetTrack(int32_t slot) override { savedTracks.push_back(slot); }
@@ -310,6 +316,11 @@ TEST_F(TargetWindow, MessagePageReadsKeepsAndDeletes) {
     ASSERT_EQ(w->cmbMess->count(), 3);
     EXPECT_EQ(w->FrontPage(), w->pnMess);
     EXPECT_TRUE(w->cmbMess->itemText(0).endsWith("  (Unread)"));
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    w->btnMessClick(w->btnMess);
+    EXPECT_EQ(w->cmbMess->itemText(2), "UTC 17/12/2026 08:01:00  (Unread)") << "the system's short date";
+    QLocale::setDefault(system);
     EXPECT_EQ(w->memoTxt->toPlainText(), "THIRD") << "newest first";
     EXPECT_EQ(w->lbMess->text(), "MMSI: 211000001 (Addressed)");
     EXPECT_FALSE(store->GetMessageData(3).Read) << "viewing does not mark read";
@@ -418,6 +429,15 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     QTest::mouseClick(w->btnSet, Qt::LeftButton);
     ASSERT_EQ(main.sent.size(), 1U);
     EXPECT_EQ(main.sent[0].rfind("$AIVSD,", 0), 0U);
+
+    // The destinations are remembered in the settings block: a new window offers them, and every
+    // "Set" moves them down by one.
+    EXPECT_EQ(std::string(core::SettingsBlock.recent_ais_texts[1]), "ROTTER,DAM*");
+    w = std::make_unique<TArpaDlg>();
+    Select(sentences::kOwnShipSlot);
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    EXPECT_EQ(w->cmbDest->findText("ROTTER,DAM*"), 1) << "most recent first";
+    EXPECT_EQ(w->cmbDest->count(), 2);
 }
 
 TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
@@ -472,12 +492,31 @@ TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
     Grab("TargetWindowSimulated.png");
     if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) sim.grab().save(QString(keep) + "/SimulatedTarget.png");
     // A course typed out of range is brought into it; OK restarts the run with the new values.
-    sim.edCourse->setText("400");
-    sim.FieldKeyUp(sim.edCourse);
+    sim.edCourse->selectAll();
+    QTest::keyClicks(sim.edCourse, "400");
     EXPECT_EQ(sim.edCourse->text(), "359");
+    EXPECT_EQ(sim.udCourse->Position(), 359);
+    // Course and minutes wrap at their arrows, the hours stop at 95; the wheel steps the field
+    // that has the focus.
+    sim.udCourse->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(sim.edCourse->text(), "0");
+    sim.udCourse->Step(vcl::UpDownButton::Prev);
+    EXPECT_EQ(sim.edCourse->text(), "359");
+    sim.edHour->selectAll();
+    QTest::keyClicks(sim.edHour, "200");
+    EXPECT_EQ(sim.edHour->text(), "95");
+    sim.udHour->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(sim.edHour->text(), "95");
+    sim.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sim));
+    sim.edMin->setFocus();
+    sim.FormMouseWheel(-120);
+    EXPECT_EQ(sim.edMin->text(), "29");
     sim.edHour->setText("1");
     sim.edMin->setText("0");
-    QTest::mouseClick(sim.udSpeedUp, Qt::LeftButton);
+    sim.udSpeed->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(sim.edSpeed->text(), "7.5") << "one speed step from 7.26";
+    EXPECT_EQ(sim.udSpeed->Position(), 0) << "the speed arrows keep no position of their own";
     QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
     EXPECT_FLOAT_EQ(t.Cog, 359.0f);
     EXPECT_NEAR(t.Sog, 7.5f, 1e-4);

@@ -1,5 +1,7 @@
 #include "mainwindow/links/objects/ForObjectsWindow.h"
 
+#include <QCursor>
+#include <QPoint>
 #include <QTimer>
 #include <QToolButton>
 
@@ -14,6 +16,11 @@
 #include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
+
+namespace {
+// Where the pointer is put when a tool bar for drawing opens: on the bars at the screen's top left.
+const QPoint kPointerOnTheBars(40, 140);
+}  // namespace
 
 void MainWindowForObjectsWindowOfForm::SetObjectRefreshCountdown(int seconds)
 {
@@ -45,6 +52,7 @@ void MainWindowForObjectsWindowOfForm::OpenSymbolBar()
         form_.SymbBar->raise();
     }
     form_.LayoutPanels();
+    QCursor::setPos(kPointerOnTheBars);
 }
 
 void MainWindowForObjectsWindowOfForm::OpenLineBar()
@@ -61,6 +69,7 @@ void MainWindowForObjectsWindowOfForm::OpenLineBar()
         form_.LineBar->raise();
     }
     form_.LayoutPanels();
+    QCursor::setPos(kPointerOnTheBars);
 }
 
 void MainWindowForObjectsWindowOfForm::HideObjectBars()

@@ -1,16 +1,22 @@
 #include "mainwindow/links/objects/ForPositionWindow.h"
 
+#include <QAbstractButton>
 #include <QToolButton>
 
 #include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/keys/OperatorKeys.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TSarDlg.h"
+#include "targets/TArpaDlg.h"
+#include "tides/windows/TTideWin.h"
 
 namespace korvan::mainwindow {
 
@@ -54,6 +60,7 @@ bool MainWindowForPositionWindowOfForm::CentreChartAt(const ce::GeoPoint& positi
 {
     if (!form_.MapBoxView) return false;
     const bool moved = form_.MapBoxView->SetCenter(position);
+    if (moved) core::ChartRedrawWatch = 0;  // the seconds since the chart was moved count again
     loop::RequestFullRedraw();
     return moved;
 }
@@ -83,10 +90,29 @@ void MainWindowForPositionWindowOfForm::ClosePositionWindow()
         button->click();
 }
 
+// The step captions are other windows' texts, so that they follow the language file: the search
+// pattern window's second start choice, the target window's "Save" and the tide window's close
+// button (both of its close buttons carry the same language text).
 QString MainWindowForPositionWindowOfForm::StepCaption(int step) const
 {
-    static const char* const kCaptions[] = {"", "Go to", "Save", "Close"};
-    return step >= 1 && step <= 3 ? kCaptions[step] : "";
+    const auto text = [](const QAbstractButton* button, const char* design) {
+        return button != nullptr ? button->text() : QString(design);
+    };
+    switch (step) {
+    case 1: {
+        const objects::TSarDlg* sar = ProgramWindow<objects::TSarDlg>();
+        return text(sar != nullptr ? sar->rgStartItems[1] : nullptr, "Chart centre");
+    }
+    case 2: {
+        const targets::TArpaDlg* target = targets::ArpaDlg();
+        return text(target != nullptr ? target->btnSave : nullptr, "Save");
+    }
+    case 3: {
+        const tides::windows::TTideWin* tide = ProgramWindow<tides::windows::TTideWin>();
+        return text(tide != nullptr ? tide->m_btnClose2 : nullptr, "Close");
+    }
+    default: return {};
+    }
 }
 
 PositionWindow::PositionWindow(TForm1& form, MarinerObjects& objects)

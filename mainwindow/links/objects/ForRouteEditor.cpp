@@ -33,6 +33,7 @@
 #include "weather/WeatherManager2.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "objects/routes/RouteTable.h"
+#include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/geo/Units.h"
@@ -197,6 +198,11 @@ void MainWindowForRouteEditorOfWindow::RouteDisplayChanged()
 void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int infoNumber)
 {
     ShowStoredRouteWaypoint(form_, core::ActiveRoute->routeId, waypoint, infoNumber);
+}
+
+void MainWindowForRouteEditorOfWindow::HideObjectInformation()
+{
+    if (auto* query = form_.findChild<objects::TQueryDlg*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
 }
 
 std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }

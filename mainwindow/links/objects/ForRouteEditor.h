@@ -80,6 +80,7 @@ public:
     void StartRouteEditing() override;
     void RouteDisplayChanged() override;
     void ShowWaypointInformation(int waypoint, int infoNumber) override;
+    void HideObjectInformation() override;
     void RegisterOperatorActivity() override;
     bool RestoreMonitorInput() override;
     void BeforeRouteUpdate() override;

@@ -9,6 +9,7 @@
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/routes/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "objects/list/ObjectTexts.h"
 #include "objects/routes/RoutePrintout.h"
 #include "platform/win/AtomicWrite.h"
@@ -29,6 +30,11 @@ QPoint ChartAreaBottomRightOf(const TForm1& form)
 }
 
 QPoint MainWindowForTextWindowOfForm::ChartAreaBottomRight() const { return ChartAreaBottomRightOf(form_); }
+
+std::string MainWindowForTextWindowOfForm::RouteSavedText() const
+{
+    return form::LanguageText(form::kTextRouteSavedAs, objects::kRouteSavedText);
+}
 
 MainWindowForTextWindowOfForm::StoredRoute MainWindowForTextWindowOfForm::ActiveStoredRoute()
 {

@@ -27,6 +27,7 @@ public:
     }
     QPoint ChartAreaBottomRight() const override;
     StoredRoute ActiveStoredRoute() override;
+    std::string RouteSavedText() const override;
     bool WriteActiveRouteLst(const std::filesystem::path& file) override;
     void RoutePrintoutClosed() override;
     void ArchiveChartUsageLog() override;

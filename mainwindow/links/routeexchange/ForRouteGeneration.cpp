@@ -12,6 +12,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/objects/ForPositionWindow.h"
@@ -66,7 +67,10 @@ bool MainWindowForRouteGenerationOfForm::CentreChartOn(const ce::GeoPoint& at)
     for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2})
         if (b) b->setChecked(false);
     const bool moved = form_.MapBoxView->SetCenter(at);
-    if (moved) loop::RequestFullRedraw();
+    if (moved) {
+        core::ChartRedrawWatch = 0;  // the seconds since the chart was moved count again
+        loop::RequestFullRedraw();
+    }
     return moved;
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
 #include "chartview/MapView.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "objects/TDbObj.h"
@@ -35,6 +38,20 @@ constexpr int kLastNetworkChannel = 15;
 QRect WindowForTargetWindow::ChartAreaOnScreen() const {
     if (form_.MapPanel == nullptr) return form_.geometry();
     return QRect(form_.MapPanel->mapToGlobal(QPoint(0, 0)), form_.MapPanel->size());
+}
+
+int WindowForTargetWindow::AlertWindowsTopOnScreen() const {
+    for (const QWidget* window : {static_cast<const QWidget*>(ProgramWindow<alerts::TAlarmDlg>()),
+                                  static_cast<const QWidget*>(ProgramWindow<alerts::TAlarmList>())})
+        if (window != nullptr && window->isVisible()) return window->frameGeometry().top();
+    return ChartAreaOnScreen().bottom() + 1;
+}
+
+std::optional<QPoint> WindowForTargetWindow::ChartPointOnScreen(const ce::GeoPoint& position) const {
+    if (form_.MainView == nullptr || !form_.MainView->initialized() || form_.MapBox == nullptr) return std::nullopt;
+    QPoint pixel;
+    if (!form_.MainView->IsPointVisible(position) || !form_.MainView->GeoToScreen(position, pixel)) return std::nullopt;
+    return form_.MapBox->mapToGlobal(pixel);
 }
 
 void WindowForTargetWindow::RequestOverlayRedraw() { form_.PaintOverlay(false); }

@@ -13,6 +13,8 @@ class WindowForTargetWindow final : public targets::MainWindowForTargetWindow {
 public:
     explicit WindowForTargetWindow(TForm1& form) : form_(form) {}
     QRect ChartAreaOnScreen() const override;
+    int AlertWindowsTopOnScreen() const override;
+    std::optional<QPoint> ChartPointOnScreen(const ce::GeoPoint& position) const override;
     // The colour marking mode is not part of this program's display settings: off.
     bool ColourMarkingMode() const override { return false; }
     void RequestOverlayRedraw() override;

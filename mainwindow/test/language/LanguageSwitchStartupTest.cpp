@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStringList>
@@ -137,6 +138,14 @@ TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndE
     // The message texts, the rebuilt lists and the stored texts follow too.
     EXPECT_EQ(form::LanguageText(form::kTextPlannedSpeed, ""), Marked("AuxText", "31"));
     EXPECT_EQ(form::LanguageText(form::kTextLibrarySearchCentre, ""), Marked("ListDlg", "10b"));
+    auto* library = form->findChild<objects::TDbObjWindow*>("DbObj");
+    ASSERT_NE(library, nullptr);
+    library->cmbSort->setCurrentIndex(4);  // " age"
+    library->UpdateSearchControls();
+    EXPECT_EQ(library->txTxt->text().toStdString(), Marked("ListDlg", "10a")) << "the sort caption follows";
+    library->cmbSort->setCurrentIndex(1);  // " from"
+    library->UpdateSearchControls();
+    EXPECT_EQ(library->txTxt->text().toStdString(), Marked("ListDlg", "10b"));
     EXPECT_EQ(form->cmbSetup->itemText(2).toStdString(), Marked("MenuSetup", "2h"));
     EXPECT_EQ(form->F1Panel->findChild<QListWidget*>("F1Text")->item(41)->text().toStdString(), Marked("F1Text", "43"));
     auto* tracks = form->findChild<objects::TTrackDlg*>("TrackDlg");
@@ -159,8 +168,6 @@ TEST_F(LanguageSwitchStartupTest, EveryControlOfTheTableTakesTheTestLanguageAndE
     ASSERT_NE(bearings, nullptr);
     EXPECT_EQ(bearings->ExportCaption().toStdString(), Marked("BrgList", "9"));
     EXPECT_EQ(bearings->btnExport->text().toStdString(), Marked("ListDlg", "6"));
-    auto* library = form->findChild<objects::TDbObjWindow*>("DbObj");
-    ASSERT_NE(library, nullptr);
     EXPECT_EQ(library->ExportCaption(), Marked("ListDlg", "7"));
 
     // What the test language leaves as it was: texts no row of the table sets.

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <cstdio>
 
+#include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/keys/KeyCommands.h"
@@ -101,6 +104,17 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     form.iTimers1Timer3(nullptr);  // the one-second step rebuilds the message list
     EXPECT_EQ(window->cmbMess->count(), 1);
 
+    // Closed, the window puts the pointer back onto its target, which the chart shows.
+    const ce::GeoPoint at = sentences::TargetTable[size_t(slot)].Pos;
+    ASSERT_NE(form.MainView, nullptr);
+    form.MainView->SetCenter(at);
+    QPoint pixel;
+    ASSERT_TRUE(form.MainView->GeoToScreen(at, pixel));
+    QTest::mouseClick(window->btnOK, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QCursor::pos(), form.MapBox->mapToGlobal(pixel));
+
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
     sentences::ConnectedTargetLinks().TargetRemoved(slot);
     EXPECT_FALSE(window->isVisible());
 }

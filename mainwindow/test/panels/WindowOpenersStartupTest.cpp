@@ -21,6 +21,8 @@
 #include <string>
 
 #include "alerts/AlarmManager.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
 #include "alerts/windows/TAlertTestWin.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
@@ -114,6 +116,34 @@ TEST_F(WindowOpenersStartupTest, EachButtonShowsItsWindowWhileDown)
     EXPECT_TRUE(position->FormKeyDown(kVkEscape)) << "Esc closes the window";
     EXPECT_FALSE(position->isVisible());
     EXPECT_FALSE(Button("btnPosition")->isChecked());
+}
+
+TEST_F(WindowOpenersStartupTest, TheAisObjectTypesStandOnTheAlertWindowsAtTheChartsRightEdge)
+{
+    targets::TAisObjectSelDlg aisTypes;
+    StartUp();
+    const QRect chart(form->MapPanel->mapToGlobal(QPoint(0, 0)), form->MapPanel->size());
+    Button("btnAisObjectSel")->click();
+    ASSERT_TRUE(aisTypes.isVisible());
+    EXPECT_EQ(aisTypes.frameGeometry().right(), chart.right()) << "at the chart's right edge";
+    EXPECT_EQ(aisTypes.frameGeometry().bottom(), chart.bottom()) << "no alert window: on the chart's bottom";
+    Button("btnAisObjectSel")->click();
+
+    alerts::TheAlarmManager->RaiseAlert(1267, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    form->AlarmList->show();
+    form->AlarmList->UpdateList();
+    Button("btnAisObjectSel")->click();
+    EXPECT_EQ(aisTypes.frameGeometry().bottom() + 1, form->AlarmList->frameGeometry().top()) << "on the alert list";
+    Button("btnAisObjectSel")->click();
+
+    form->AlarmDlg->show();
+    ASSERT_TRUE(form->AlarmDlg->isVisible());
+    Button("btnAisObjectSel")->click();
+    EXPECT_EQ(aisTypes.frameGeometry().bottom() + 1, form->AlarmDlg->frameGeometry().top())
+        << "on the anti-grounding window";
+    Button("btnAisObjectSel")->click();
+    form->AlarmDlg->hide();
+    form->AlarmList->hide();
 }
 
 TEST_F(WindowOpenersStartupTest, InTestingModeTheIndicationOpensTheAlertTestWindow)

@@ -153,7 +153,12 @@ TEST_F(RouteEditorStartupTest, EditorShowsTheLoadedRouteAndTakesAnEdit)
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 65);
     EXPECT_EQ(editor.Grid->Cells(objects::kColSpeed, 2), "6.5 kn");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) editor.grab().save(QString(keep) + "/WpDlgStarted.png");
+    // The object information window, which the remarks open, hides with the editor.
+    auto* information = form->findChild<QWidget*>("QueryDlg");
+    ASSERT_NE(information, nullptr);
+    information->show();
     editor.hide();
+    EXPECT_FALSE(information->isVisible());
 }
 
 TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDoes)

@@ -17,6 +17,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/form/PaintBox.h"
@@ -92,6 +93,16 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "n");
     EXPECT_EQ(dialog->ComboBoxToPort->count(), 2) << "the third letter searches";
     EXPECT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
+    // The port's details, and "Chart" centres the chart on the port, taking it from own ship.
+    dialog->ComboBoxToPort->setCurrentIndex(0);
+    dialog->ComboBoxToPortSelect();
+    dialog->SpeedButtonToPortInfo->click();
+    form->AutoBtn->setChecked(true);
+    core::ChartRedrawWatch = 7;
+    dialog->ButtonPortChart->click();
+    EXPECT_FALSE(form->AutoBtn->isChecked()) << "the chart no longer follows own ship";
+    EXPECT_EQ(core::ChartRedrawWatch, 0) << "the seconds since the chart was moved count again";
+    dialog->SpeedButtonToPortInfo->click();
 
     // A click in the chart puts the clicked position into the position fields.
     const QString latitudeBefore = dialog->edLat->text();

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 
 #include <QIcon>
 #include <QListWidget>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -61,6 +63,8 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     objects::TSymbDlg& dlg = *symbDlg;
     ASSERT_TRUE(dlg.isVisible());
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
+    QApplication::processEvents();
+    EXPECT_EQ(QCursor::pos(), dlg.btnShow->mapToGlobal(dlg.btnShow->rect().center())) << "on Show";
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         dlg.grab().save(QString(keep) + "/SymbDlgStarted-day.png");
         SetWindowScheme(core::kSchemeNight);
@@ -83,6 +87,7 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     dlg.btnEditSymb->click();
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
+    EXPECT_EQ(QCursor::pos(), QPoint(40, 140)) << "the pointer on the bars";
 }
 
 TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)
@@ -159,6 +164,10 @@ TEST_F(MarinerObjectsWindowStartupTest, TheToolButtonsOpenAndCloseTheirWindows)
         tool.button->click();
         ASSERT_TRUE(tool.window->isVisible());
         EXPECT_TRUE(tool.twin->isChecked());
+        QApplication::processEvents();
+        const QWidget* show = tool.window->findChild<QPushButton*>("btnShow");
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(QCursor::pos(), show->mapToGlobal(show->rect().center())) << "the pointer on Show";
         EXPECT_LE((tool.window->geometry().center() - form->geometry().center()).manhattanLength(), 8)
             << "in the middle of the main window";
         tool.button->click();

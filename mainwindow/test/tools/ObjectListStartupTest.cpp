@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,8 @@ TEST_F(ObjectListStartupTest, RouteImportedListedAndPicked)
     ASSERT_NE(id, 0);
     EXPECT_EQ(core::PrimaryRoute.count, 3);
     EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(QCursor::pos(), list.mapToGlobal(QPoint(list.btnOK->x() + 50, list.PanelMain->y() + list.btnSelect->y() + 35)))
+        << "the pointer where a Select leaves it";
 
     // Picked again from the store's list into an empty route.
     core::PrimaryRoute = core::R_typ{};

@@ -1,13 +1,16 @@
 // The position entry window through the program's start-up: made with the store over the main
 // chart view, filled with the chart centre, and a typed position moves the chart there.
 
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
+#include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -47,11 +50,14 @@ TEST_F(PositionWindowStartupTest, TypedPositionMovesTheMainChart)
     ce::GeoPoint typed{};
     ASSERT_TRUE(dlg->TypedPosition(typed)) << dlg->edLat->displayText().toStdString();
     ASSERT_TRUE(harness->view.ready());
+    EXPECT_EQ(dlg->OKBtn->text(), "Chart centre") << "the search pattern window's second start choice";
+    core::ChartRedrawWatch = 7;
     dlg->OKBtn->click();
     EXPECT_EQ(dlg->Step(), 1) << "nothing is being drawn";
     int32_t lat = 0;
     harness->view.GetViewParameters(nullptr, nullptr, &lat, nullptr, nullptr);
     EXPECT_NEAR(ce::geo::nrm2deg(lat), 59.5, 0.01);
+    EXPECT_EQ(core::ChartRedrawWatch, 0) << "the chart was moved just now";
     test::ReviewDayAndNight(*dlg, "PositionDlgStarted");
     dlg->btnKbd->click();  // the keypad folded out
     test::ReviewDayAndNight(*dlg, "PositionDlgKeypad");
@@ -78,15 +84,33 @@ TEST_F(PositionWindowStartupTest, ThePositionPlacesASymbolAndTheThirdOkFinishesT
     dlg->show();
     dlg->edLat->setText(QString::fromUtf8(" 59°00.500' N"));
     dlg->edLatChange();
-    for (int step : {2, 3}) {
+    for (const auto& [step, caption] : {std::pair{2, "Save"}, std::pair{3, "Close"}}) {
         dlg->OKBtn->click();
         EXPECT_EQ(dlg->Step(), step);
+        EXPECT_EQ(dlg->OKBtn->text(), caption) << "the target window's Save, then the tide window's close button";
     }
     dlg->OKBtn->click();  // the third OK
     EXPECT_EQ(dlg->Step(), 0);
     EXPECT_FALSE(form->EditChoices.SymbolDrawMode) << "the symbol bar's Finish ended the placing";
     EXPECT_TRUE(form->SymbBar->isVisible()) << "one Finish, as the bar's first press";
     dlg->hide();
+}
+
+// The window sees the fields' keys first: Esc typed into the latitude closes it, as the "Pos."
+// button does.
+TEST_F(PositionWindowStartupTest, EscInAFieldClosesTheWindow)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    auto* dlg = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    ASSERT_NE(dlg, nullptr);
+    auto* button = form->findChild<QToolButton*>("btnPosition");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    ASSERT_TRUE(dlg->isVisible());
+    QTest::keyClick(dlg->edLat, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(button->isChecked());
 }
 
 }  // namespace

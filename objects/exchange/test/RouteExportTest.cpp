@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "objects/exchange/RouteExport.h"
+#include "objects/routes/RoutePrintout.h"
 #include "objects/routes/test/RouteFixture.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -20,6 +21,7 @@ namespace {
 
 struct FakeSources final : ActiveRouteFileSources {
     StoredRoute ActiveStoredRoute() override { return stored; }
+    std::string RouteSavedText() const override { return savedText; }
     bool WriteActiveRouteLst(const std::filesystem::path& file) override
     {
         lstFiles.push_back(file);
@@ -34,6 +36,7 @@ struct FakeSources final : ActiveRouteFileSources {
     StoredRoute stored;
     std::vector<std::filesystem::path> lstFiles;
     bool lstWritten = true;
+    std::string savedText = kRouteSavedText;  // the language's text before the file
     std::vector<std::filesystem::path> pdfFiles;
     bool pdfHandedOver = false;
     std::string pdfError = "Failed to prepare route data.";
@@ -131,11 +134,15 @@ TEST_F(RouteExportTest, ANameWithoutExtensionIsOfferedTheProposedOne)
     EXPECT_EQ(korvan::test::readFile(File("oslo.txt")), korvan::test::readFile(File("oslo.csv")));
     EXPECT_EQ(lastType, kRouteFileCsv);
 
-    // A route format's extension is the operator's choice: no question.
+    // A route format's extension is the operator's choice: no question. The box says it in
+    // the language in use.
     boxes.Clear();
+    sources.savedText = "Ruten er lagret som";
     Export(File("oslo.LST").string());
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Saved");
+    EXPECT_EQ(boxes.Calls()[0].text, "Ruten er lagret som " + File("oslo.LST").string());
+    sources.savedText = kRouteSavedText;
     ASSERT_EQ(sources.lstFiles.size(), 1u);
     EXPECT_EQ(sources.lstFiles[0], File("oslo.LST"));
     EXPECT_EQ(lastType, kRouteFileLst);

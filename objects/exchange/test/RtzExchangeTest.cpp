@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "objects/exchange/RtzExchange.h"
+#include "objects/routes/RoutePrintout.h"
 #include "objects/routes/test/RouteFixture.h"
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
     std::filesystem::create_directories(home.path() / "Data");
-    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("outbound.rtz")));
+    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("outbound.rtz"), kRouteSavedText));
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Saved");
 
@@ -102,7 +103,7 @@ TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
     RecomputeRoute(edited);
     for (const char* name : {"edited.rtz", "edited.rtzp"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(ExportRtz(edited, File(name)));
+        ASSERT_TRUE(ExportRtz(edited, File(name), kRouteSavedText));
         core::R_typ again;
         boxes.Answer(vcl::IDNO);  // same id: keep the stored one, store under a new id
         ASSERT_TRUE(ImportRtz(*db, again, File(name), {now, false}));
@@ -115,7 +116,7 @@ TEST_F(RtzExchangeTest, EditedRouteIsStoredExportedAndImportedBackIdentically) {
 TEST_F(RtzExchangeTest, SameIdIsReplacedOnYesAndKeptOnNo) {
     std::filesystem::create_directories(home.path() / "Data");
     core::PrimaryRoute.routeId = 123456;
-    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("a.rtz")));
+    ASSERT_TRUE(ExportRtz(core::PrimaryRoute, File("a.rtz"), kRouteSavedText));
     core::R_typ first;
     ASSERT_TRUE(ImportRtz(*db, first, File("a.rtz"), {now, false}));
     const int32_t id = first.routeId;
@@ -147,7 +148,7 @@ TEST_F(RtzExchangeTest, BadFilesStoreNothing) {
 
     // One waypoint only: no file is written for it, and a file holding one is refused.
     core::PrimaryRoute.count = 1;
-    EXPECT_FALSE(ExportRtz(core::PrimaryRoute, File("one.rtz")));
+    EXPECT_FALSE(ExportRtz(core::PrimaryRoute, File("one.rtz"), kRouteSavedText));
     EXPECT_FALSE(std::filesystem::exists(File("one.rtz")));
     home.write("Data/one.rtz",
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<route version=\"1.0\" xmlns=\"http://www.cirm.org/RTZ/1/0\">"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/state/RouteRecord.h"
+#include "objects/routes/RoutePrintout.h"
 #include "objects/windows/TDlgFileEdit.h"
 #include "objects/windows/TextPages.h"
 #include "platform/vcl/FileDialogs.h"
@@ -22,6 +23,7 @@ namespace {
 struct FakeTextWindow final : MainWindowForTextWindow {
     QPoint ChartAreaBottomRight() const override { return {1200, 1000}; }
     StoredRoute ActiveStoredRoute() override { return stored; }
+    std::string RouteSavedText() const override { return kRouteSavedText; }
     bool WriteActiveRouteLst(const std::filesystem::path& file) override
     {
         lstFiles.push_back(file);

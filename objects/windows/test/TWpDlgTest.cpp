@@ -35,6 +35,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void StartRouteEditing() override { ++started; }
     void RouteDisplayChanged() override { ++displayChanges; }
     void ShowWaypointInformation(int waypoint, int infoNumber) override { information = {waypoint, infoNumber}; }
+    void HideObjectInformation() override { ++informationHidden; }
     void RegisterOperatorActivity() override { ++activity; }
     bool RestoreMonitorInput() override { return std::exchange(monitorAway, false); }
     void ExecuteFunctionKeyCommand(int functionKey) override { commands.push_back(functionKey); }
@@ -45,6 +46,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     bool editButton = true;
     std::pair<int, int> information{-1, -1};
     int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, dragged = -1;
+    int informationHidden = 0;
     bool monitorAway = false;
     std::vector<int> commands;
     std::vector<std::pair<ce::GeoPoint, bool>> broughtIntoView;
@@ -113,6 +115,20 @@ TEST_F(TWpDlgTest, TheRemarksColumnOpensTheObjectInformationWindow) {
     main.information = {-1, -1};
     dlg->GridSelectCell(kColRemarks, 9, canSelect);
     EXPECT_EQ(main.information.first, -1) << "no waypoint in that row";
+
+    // A route only selected that holds a great-circle leg keeps its positions and remarks: with
+    // "Edit wayp." checked its latitude is not selectable, nor are its remarks opened; its speed is.
+    core::PrimaryRoute.state = 1;
+    core::PrimaryRoute.waypoints[1].legGeometry = 1;
+    dlg->ckEditWp->setChecked(true);
+    canSelect = true;
+    dlg->GridSelectCell(kColLat, 2, canSelect);
+    EXPECT_FALSE(canSelect);
+    dlg->GridSelectCell(kColRemarks, 3, canSelect);
+    EXPECT_EQ(main.information.first, -1);
+    canSelect = true;
+    dlg->GridSelectCell(kColSpeed, 2, canSelect);
+    EXPECT_TRUE(canSelect);
 }
 
 TEST_F(TWpDlgTest, TypedSpeedIsCommittedOnReturn) {
@@ -215,6 +231,7 @@ TEST_F(TWpDlgTest, HidingCommitsAPendingEditAndReleasesTheButton) {
     dlg->hide();
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].stayMinutes, 20);
     EXPECT_EQ(main.buttonUps, 1);
+    EXPECT_EQ(main.informationHidden, 1) << "the object information window hides with the editor";
 }
 
 TEST_F(TWpDlgTest, KeypadTypesIntoTheGridAndItsXButtonHidesIt) {
