@@ -217,6 +217,9 @@ TForm1::~TForm1()
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     WpDlg.reset();  // before the root: hiding, the route editor still commits into the store
     if (dataPanelColourListener_ >= 0) core::RemoveColourSchemeListener(dataPanelColourListener_);
+    // The keyboards' lamps go dark, the ports and the object store close (a second release
+    // after the exit's finds them closed).
+    core::ReleaseDevices();
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }
