@@ -52,7 +52,7 @@ protected:
     {
         for (int n = 1; n <= 5; ++n)
             if (form.iTimers1->Enabled(n)) return true;
-        return false;
+        return form.iThreadTimers1->Enabled(2);  // the blink timer
     }
 
     RecordingPower power;
