@@ -15,6 +15,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/startup/RestoredOrientation.h"
@@ -156,6 +157,7 @@ void TForm1::ApplySettingsToWindow()
     udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
+    if (auto* apPanel = findChild<autopilot::TAPForm*>()) apPanel->SetRateOfTurnScale(RateOfTurn.sliderMax, RateOfTurn.sliderMajorTicks);
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
     TakeOdometerFromSettings();
