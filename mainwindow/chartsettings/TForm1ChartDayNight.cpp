@@ -202,7 +202,7 @@ void TForm1::SelectRadar(bool radar1)
     SelectedRadar = radar1 ? 0 : 1;
     // The selected radar's next display report is taken as a change.
     sentences::radarRotation = 0;
-    const bool bothShown = Arpa1Btn->isVisible() && Arpa2Btn->isVisible();
+    const bool bothShown = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();
     const int selectedImage = bothShown ? kSelectedRadarImage : kRadarImage;
     for (QToolButton* b : {Arpa1Btn, Arpa1Btn2}) b->setProperty(kImageIndex, radar1 ? selectedImage : kRadarImage);
     for (QToolButton* b : {Arpa2Btn, Arpa2Btn2}) b->setProperty(kImageIndex, radar1 ? kRadarImage : selectedImage);

@@ -9,9 +9,12 @@
 
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "sentences/targets/TargetLinks.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -115,7 +118,30 @@ TEST_F(RadarOrientationStartupTest, AChartFollowingARadarTurnsAsTheRadarsDisplay
     EXPECT_EQ(form.SelectedRadar, 1);
     EXPECT_EQ(sentences::radarRotation, 0);
     EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);
-    EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), form.Arpa1Btn->isVisible() ? 36 : 19);
+    EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), !form.Arpa1Btn->isHidden() && !form.Arpa2Btn->isHidden() ? 36 : 19);
+}
+
+// With both radars configured the radar whose cursor the chart shows is marked on its buttons
+// from the start; the line bar offers no current tools.
+class RadarButtonsStartupTest : public test::StartedWindowTest {};
+
+TEST_F(RadarButtonsStartupTest, TheCursorRadarIsMarkedFromTheStart)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.sensor_port[7] = 13;  // slot 8: radar 1 targets, network input 1
+    block.sensor_port[8] = 14;  // slot 9: radar 2 targets
+    block.radar_cursor2 = 1;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_FALSE(form.Arpa1Btn->isHidden());
+    ASSERT_FALSE(form.Arpa2Btn->isHidden());
+    EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);
+    EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), 36);
+    QWidget* current = form.LineBar->findChild<QWidget*>(QStringLiteral("btnCurrent1"));
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->isHidden());
 }
 
 }  // namespace
