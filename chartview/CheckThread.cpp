@@ -72,17 +72,17 @@ bool CheckThread::WaitForWork()
         event_->Wait();
     else
         event_->Wait(std::chrono::milliseconds(period));
-    if (!running_.load()) return false;
+    // Reset before the running test: a stop that sets the event between the two is then seen
+    // here, rather than its wake-up reset away and the worker left waiting for ever.
     event_->Reset();
-    return true;
+    return running_.load();
 }
 
 bool CheckThread::WaitForRequest()
 {
     event_->Wait();
-    if (!running_.load()) return false;
-    event_->Reset();
-    return true;
+    event_->Reset();  // before the running test, as in WaitForWork
+    return running_.load();
 }
 
 }  // namespace korvan::chartview
