@@ -55,6 +55,10 @@ bool CheckThread::StopThread()
         }
         if (!ended_.load())
             korvan::win::Trace("CThreadData::StopThread", "the worker still runs after 10 s; waiting for it to end");
+        // The events served meanwhile may have started the worker again (a check asked for by a
+        // timer): that one is told to stop as well before it is waited for.
+        running_.store(false);
+        if (event_) event_->Set();
     }
     thread_.join();
     return true;
