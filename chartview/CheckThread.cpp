@@ -55,6 +55,10 @@ bool CheckThread::StopThread()
         }
         if (!ended_.load())
             korvan::win::Trace("CThreadData::StopThread", "the worker still runs after 10 s; waiting for it to end");
+        // The events served meanwhile may have started the worker again (a check asked for by a
+        // timer): that one is told to stop as well before it is waited for.
+        running_.store(false);
+        if (event_) event_->Set();
     }
     thread_.join();
     return true;
@@ -72,17 +76,17 @@ bool CheckThread::WaitForWork()
         event_->Wait();
     else
         event_->Wait(std::chrono::milliseconds(period));
-    if (!running_.load()) return false;
+    // Reset before the running test: a stop that sets the event between the two is then seen
+    // here, rather than its wake-up reset away and the worker left waiting for ever.
     event_->Reset();
-    return true;
+    return running_.load();
 }
 
 bool CheckThread::WaitForRequest()
 {
     event_->Wait();
-    if (!running_.load()) return false;
-    event_->Reset();
-    return true;
+    event_->Reset();  // before the running test, as in WaitForWork
+    return running_.load();
 }
 
 }  // namespace korvan::chartview

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/startup/StartupState.h"
@@ -121,6 +122,15 @@ void LoadDriverLibraries(DriverLibraryLoader& loader, uint32_t applicationWindow
     if (!DriverEntries.Has("_TNN3PutCmd")) CameraControlAvailable = false;
     if (!DriverEntries.Has("_TKKBGetStat")) Keyboard1Present = false;
     if (!DriverEntries.Has("_TKKB2GetStat")) Keyboard2Present = false;
+}
+
+void SwitchKeyboardLampsOff()
+{
+    const std::pair<bool, const char*> keyboards[] = {{Keyboard1Present, "_TKKBPutLedCmd"},
+                                                      {Keyboard2Present, "_TKKB2PutLedCmd"}};
+    for (const auto& [present, entry] : keyboards)
+        if (present)
+            if (auto put = DriverEntries.Get<KeyboardLedPut>(entry)) put(0);
 }
 
 }  // namespace korvan::core

@@ -78,4 +78,8 @@ extern DriverEntryTable DriverEntries;
 //     camera entries when the library does not and Platform.ini's [Outside] camera is "sim".
 void LoadDriverLibraries(DriverLibraryLoader& loader, uint32_t applicationWindow);
 
+// The lamps of the control-unit keyboards that are present all dark ("_TKKBPutLedCmd" and
+// "_TKKB2PutLedCmd" with 0), as the program releases its devices.
+void SwitchKeyboardLampsOff();
+
 }  // namespace korvan::core

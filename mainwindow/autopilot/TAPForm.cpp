@@ -1,5 +1,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 
+#include <algorithm>
+
 #include <QDial>
 #include <QGuiApplication>
 #include <QLabel>
@@ -402,6 +404,14 @@ void TAPForm::imgAPMouseUp(QPoint global)
     move(pos() + (global - dragStart_));
     dragging_ = false;
     program_.ShowDragOutline(std::nullopt);
+}
+
+void TAPForm::SetRateOfTurnScale(int maximum, int majorTicks)
+{
+    const QSignalBlocker quiet(iSlider1);
+    iSlider1->setMaximum(std::max(maximum, 1));
+    iSlider1->setTickPosition(QSlider::TicksBelow);
+    iSlider1->setTickInterval(majorTicks > 1 ? std::max(maximum / (majorTicks - 1), 1) : maximum);
 }
 
 }  // namespace korvan::mainwindow::autopilot

@@ -56,6 +56,9 @@ public:
     // A set course or rate of turn the autopilot reports while the operator leaves the panel alone.
     void ShowSetCourse(float degrees);
     void MoveRateSlider(int rate);
+    // The rate-of-turn slider's scale from the track control's largest rate of turn: 0 to
+    // `maximum` (degrees a minute times 10), `majorTicks` marks across it.
+    void SetRateOfTurnScale(int maximum, int majorTicks);
     bool CourseChangePending() const { return commit_.CourseActive(); }
     bool SliderIdle() const { return !commit_.RotActive() && commit_.Countdown() < 0; }
 

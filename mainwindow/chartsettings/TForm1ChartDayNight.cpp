@@ -25,6 +25,7 @@
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/ports/PortTable.h"
+#include "sentences/targets/TargetSentences.h"
 
 namespace korvan::mainwindow {
 
@@ -38,6 +39,9 @@ constexpr int kKeypadDayLevel = 200;
 constexpr int kOrientationNorthUp = 0;
 constexpr int kOrientationRadar1 = 3;
 constexpr int kOrientationRadar2 = 4;
+constexpr int kRadarImage = 19;          // of the radar target buttons
+constexpr int kSelectedRadarImage = 36;  // the selected radar (orientation, right press)
+constexpr char kImageIndex[] = "imageIndex";
 const QColor kInCalibrationColour(0, 160, 0);
 const QColor kOutOfCalibrationColour(220, 120, 0);
 
@@ -47,6 +51,17 @@ void Mirror(QComboBox* fired, QComboBox* a, QComboBox* b)
     if (other != nullptr && fired != nullptr && other->currentIndex() != fired->currentIndex()) {
         const QSignalBlocker quiet(other);
         other->setCurrentIndex(fired->currentIndex());
+    }
+}
+
+// A chart following a radar turns as the radar's display: north up, course up (the heading
+// taken as the radar went course up), or else as the own ship's up direction.
+float RadarDisplayRotation(char rotationLetter, float courseUpHeading, float ownShipUp)
+{
+    switch (rotationLetter) {
+    case 'N': return 0.0f;
+    case 'C': return courseUpHeading;
+    default: return ownShipUp;
     }
 }
 
@@ -167,10 +182,15 @@ void TForm1::DispModeChange(QObject* sender)
     core::SettingsBlock.dispmode = uint8_t(mode);
     RadarOrientation = AutoCentreWanted = mode > 2;
 
-    // The radar's own orientation letter is not reported by the sentence layer: a radar
-    // orientation turns the chart as the own ship's up direction does.
-    ChartRotation = mode == kOrientationNorthUp ? 0.0f : OwnShipUpDirection();
-    if (mode == kOrientationRadar1 || mode == kOrientationRadar2) SelectRadar(mode == kOrientationRadar1);
+    const bool followsRadar = mode == kOrientationRadar1 || mode == kOrientationRadar2;
+    if (mode == kOrientationNorthUp)
+        ChartRotation = 0.0f;
+    else if (followsRadar)
+        ChartRotation = RadarDisplayRotation(sentences::radarRotation, sentences::OwnShipSensors.courseUpHeading,
+                                             OwnShipUpDirection());
+    else
+        ChartRotation = OwnShipUpDirection();
+    if (followsRadar) SelectRadar(mode == kOrientationRadar1);
     OrientationChanged = true;
     if (MainView) MainView->SetRotation(ChartRotation);
     if (OverviewView) OverviewView->Refresh();
@@ -180,6 +200,12 @@ void TForm1::DispModeChange(QObject* sender)
 void TForm1::SelectRadar(bool radar1)
 {
     SelectedRadar = radar1 ? 0 : 1;
+    // The selected radar's next display report is taken as a change.
+    sentences::radarRotation = 0;
+    const bool bothShown = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();
+    const int selectedImage = bothShown ? kSelectedRadarImage : kRadarImage;
+    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2}) b->setProperty(kImageIndex, radar1 ? selectedImage : kRadarImage);
+    for (QToolButton* b : {Arpa2Btn, Arpa2Btn2}) b->setProperty(kImageIndex, radar1 ? kRadarImage : selectedImage);
     if (RadarOneReference != radar1) {
         RadarOneReference = radar1;
         core::ComputeShipOffsets();

@@ -10,6 +10,8 @@
 #include <exception>
 
 #include "mainwindow/links/navtools/ForAisList.h"
+#include "mainwindow/chartsettings/LayersWindowRefresh.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
@@ -55,6 +57,8 @@
 #include "targets/TAisObjectSelDlg.h"
 #include "targets/TArpaDlg.h"
 #include "targets/radar/window/TRadarDlg.h"
+#include "weather/window/TWeatherDlg2.h"
+#include "aio/inspector/Navtoraioinspectorunit.h"
 
 namespace korvan::mainwindow {
 
@@ -68,23 +72,24 @@ bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 std::vector<QWidget*> TForm1::SecondaryWindows() const
 {
-    // In the order they are closed. The program has no chart catalogue, AIO notices, tide or
-    // weather window; the piracy information window goes after the ADMIRALTY windows.
+    // In the order they are closed. The program has no chart catalogue window; the piracy
+    // information window goes after the ADMIRALTY windows.
     std::vector<QWidget*> windows{ProgramWindow<targets::TAisDbDlg>(),
                                   AlarmDlg,
                                   AlarmList,
                                   ProgramWindow<autopilot::TAPForm>(),
                                   targets::ArpaDlg(),
-                                  CM93Inspector.get(),
-                                  ProgramWindow<objects::TDlgFileEdit>()};
+                                  CM93Inspector.get()};
+    if (const AioInspectorOfWindow* aio = AioInspectorOf(*this)) windows.push_back(aio->window.get());
+    windows.push_back(ProgramWindow<objects::TDlgFileEdit>());
     if (const DockingDisplay* docking = DockingOf(*this)) windows.push_back(&docking->Form());
     if (root_) windows.push_back(root_->ChartLegends().legend.get());
     for (QWidget* w : std::initializer_list<QWidget*>{
              ProgramWindow<objects::TDbObjWindow>(), ProgramWindow<objects::TListDlg>(),
              ProgramWindow<navtools::TMarCalc>(), ProgramWindow<objects::TPositionDlg>(),
              ProgramWindow<objects::TQueryDlg>(), RadarDlg, ProgramWindow<replay::TReplayDlg>(),
-             ProgramWindow<objects::TSarDlg>(), sensorinputs::SetupPort(), ProgramWindow<objects::TSymbDlg>(), TrackDlg,
-             WpDlg.get()})
+             ProgramWindow<objects::TSarDlg>(), sensorinputs::SetupPort(), ProgramWindow<objects::TSymbDlg>(),
+             tides::windows::TotalTideWin(), TrackDlg, WpDlg.get()})
         windows.push_back(w);
     if (root_ && root_->AisList()) windows.push_back(root_->AisList()->Dialog());
     windows.push_back(BearingListOf(*this));
@@ -101,6 +106,7 @@ void TForm1::HideSecondaryWindows()
         TheADPManager.HideAll();
         if (const PiracyWindow* piracy = PiracyWindowOf(*this); piracy && Shown(piracy->Dialog())) piracy->Dialog()->hide();
         if (const NavtexWindow* navtex = NavtexWindowOf(*this); navtex && Shown(navtex->Dialog())) navtex->Dialog()->hide();
+        if (weather::TWeatherDlg2* weatherWindow = weather::WeatherDlg2(); Shown(weatherWindow)) weatherWindow->hide();
         if (root_ && Shown(root_->ChartLegends().viewGroups.get())) root_->ChartLegends().viewGroups->hide();
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideSecondaryWindows", e.what());
@@ -170,6 +176,7 @@ void TForm1::ResetDisplay(QObject*)
                 if (ChartManager->GetDatabaseName(i, name, shown)) ChartManager->LoadSupplementaryDisplayGroups(name);
             }
         }
+        RefreshShownLayersWindow(*this);
         // 9. North up.
         if (DispMode->currentIndex() != kNorthUpItem) {
             DispMode->setCurrentIndex(kNorthUpItem);

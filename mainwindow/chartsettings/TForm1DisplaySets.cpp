@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "mainwindow/chartsettings/LayersWindowRefresh.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
 #include "chartmanager/MapManager.h"
@@ -296,6 +297,7 @@ void TForm1::UserExecute(QObject* sender)
                 ChartManager->ApplySupplementaryLayerSetting(name, kLayerAio);
         }
     }
+    RefreshShownLayersWindow(*this);
     if (root_) root_->ChartLegends().RefreshViewGroups(true);
 }
 

@@ -51,6 +51,7 @@ ProgramLinks::~ProgramLinks()
     form_.ConnectScreenImage(nullptr, nullptr);
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     if (marinerObjects_) marinerObjects_->DisconnectSettings(ProgramSettings().Registry());  // Route display settings
+    ProgramSettings().Registry().releaseSteps.clear();
     ProgramSettings().Registry().values.erase("Setup/furuno_net_own_ip");
     ProgramSettings().Registry().values.erase("Options/timezero_enabled");
     ProgramSettings().Registry().values.erase("Options/timezero_url");

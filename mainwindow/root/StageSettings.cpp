@@ -8,6 +8,7 @@
 
 
 #include "alerts/AlarmManager.h"
+#include "core/startup/DriverLibraries.h"
 #include "alerts/windows/TAlertTestWin.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
@@ -33,6 +34,7 @@
 #include "overlay/OverlayPainter.h"
 #include "platform/win/Paths.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/ports/PortTable.h"
 #include "sentences/monitor/KeypadOutput.h"
 
 namespace korvan::mainwindow {
@@ -57,6 +59,17 @@ void ProgramLinks::ConnectForSettings()
     marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
     marinerObjects_->Open(win::ProgramFolder());
     marinerObjects_->ConnectSettings(ProgramSettings().Registry(), win::ProgramFolder());  // Route display settings
+    // The devices released as the program ends: the keyboards' lamps, the serial ports and the
+    // object store.
+    ProgramSettings().Registry().releaseSteps = {
+        {"keyboard lamps", [] { core::SwitchKeyboardLampsOff(); }},
+        {"serial ports", [] { sentences::CloseSerialPorts(); }},
+        {"object store", [this] {
+             if (!marinerObjects_->open) return;
+             marinerObjects_->store.CloseDatabase();
+             marinerObjects_->open = false;
+         }},
+    };
     // User-data copy: the station transfer imports its uploaded file into the store, in place of
     // the placeholder the main window stage connected (an exchange a test put there stays).
     userData_ = std::make_unique<UserDataOfStore>(form_, marinerObjects_->store);

@@ -10,6 +10,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "alerts/AlarmManager.h"
@@ -37,15 +40,19 @@
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/list/ObjectTexts.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Trace.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilot/TrackLossFlags.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "tides/windows/TTotalTideWin.h"
+#include "weatherrouting/RoutingResultFiles.h"
 #include "weatherrouting/SWRoutingManager.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 
@@ -288,6 +295,21 @@ void TForm1::RouteExecute(QObject* sender)
 
 namespace {
 
+// The weather-routing request of a stored route goes with it: its request and response files in
+// the Routing folder (missing ones are no error).
+void DeleteRoutingRequestOf(objects::TDbObj& store, int32_t routeId)
+{
+    objects::ObjectTexts texts;
+    if (!objects::ReadObjectTexts(store, routeId, texts) || texts.routingName.empty()) return;
+    const std::filesystem::path folder = win::ProgramPath("Routing");
+    for (const char* extension : {".req", ".rsp"}) {
+        const std::optional<std::filesystem::path> file = weatherrouting::RoutingResultFile(folder, texts.routingName, extension);
+        std::error_code ec;
+        if (file && !std::filesystem::remove(*file, ec) && ec)
+            win::LogError("TForm1::RtDelExecute", "cannot delete " + file->string() + ": " + ec.message());
+    }
+}
+
 // Route 1 or route 2 becomes the one the tools work on.
 void ChooseRoute(TForm1& form, int choice)
 {
@@ -360,8 +382,10 @@ void TForm1::RtDelExecute(QObject*)
         if (Yes(kDeleteRouteQuestion, route.name)) {
             SaveRouteSnapshot(*this, "delete");
             if (route.routeId != kRouteNotStored)
-                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open)
+                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
+                    DeleteRoutingRequestOf(mariners->store, route.routeId);
                     mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+                }
             if (core::IniGlobals.last_sel_r1_route == route.routeId) core::IniGlobals.last_sel_r1_route = 0;
             if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
             route.routeId = 0;
@@ -375,6 +399,7 @@ void TForm1::RtDelExecute(QObject*)
                 RefreshRouteMonitorPanel(*this);
             }
             LoadRouteRoutingData();
+            sentences::TrackModeCountdown = 0;  // no track-control output for the route gone
             if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
             PaintOverlay(false);
             RefreshWeatherWindowRoutes();

@@ -72,6 +72,7 @@ constexpr int32_t kCameraOff = 2;
 constexpr std::chrono::milliseconds kMonitorWait{100};
 constexpr std::chrono::milliseconds kLastRoundWait{500};
 constexpr int32_t kMonitorDayMode = 2;
+constexpr int kBlinkTimer = 2;  // of iThreadTimers1
 
 using PositionLinkActive = int32_t (*)();
 using CameraCommand = void (*)(int32_t);
@@ -88,13 +89,14 @@ std::string KeypadBrightnessCommand(int brightness)
 void TForm1::StopAllTimers()
 {
     for (int timer = 1; timer <= 5; ++timer) iTimers1->SetEnabled(timer, false);
+    iThreadTimers1->SetEnabled(kBlinkTimer, false);
 }
 
 void TForm1::ExitExecute(QObject* sender)
 {
     if (ExitInProgress) return;
     // The chart-position link refuses the exit while it is busy.
-    if (auto active = core::DriverEntries.Get<PositionLinkActive>("_TGetActive")) {
+    if (auto active = core::DriverEntries.Get<PositionLinkActive>("_TGetActive"); active && core::PositionLinkActive) {
         const int32_t state = active();
         if (state == 1 || state == 2) return;
     }
@@ -114,7 +116,10 @@ void TForm1::ExitExecute(QObject* sender)
     std::this_thread::sleep_for(kMonitorWait);
     sentences::SendMonitorCommand(kMonitorDayMode);
     const bool keypad = core::StartupComplete && core::KeypadPresent;
-    if (keypad) sentences::KeypadPutString(KeypadBrightnessCommand(kKeypadExitBrightness));
+    if (keypad) {
+        sentences::KeypadPutString(KeypadBrightnessCommand(kKeypadExitBrightness));
+        KeypadBrightness = kKeypadExitBrightness;
+    }
     if (auto camera = core::DriverEntries.Get<CameraCommand>("_TNN3PutCmd")) camera(kCameraOff);
     LastOutputRoundWithoutRoute();
     if (WeatherDownload) WeatherDownload->Close();
@@ -217,6 +222,9 @@ TForm1::~TForm1()
     if (colourListener_ >= 0) core::RemoveColourSchemeListener(colourListener_);
     WpDlg.reset();  // before the root: hiding, the route editor still commits into the store
     if (dataPanelColourListener_ >= 0) core::RemoveColourSchemeListener(dataPanelColourListener_);
+    // The keyboards' lamps go dark, the ports and the object store close (a second release
+    // after the exit's finds them closed).
+    core::ReleaseDevices();
     root_.reset();
     if (Form1 == this) Form1 = nullptr;
 }

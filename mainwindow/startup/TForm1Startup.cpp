@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <algorithm>
@@ -39,6 +40,8 @@
 namespace korvan::mainwindow {
 
 namespace {
+
+constexpr int kFirstToolPageShown = 1;  // of ToolDlg: the chart page
 
 constexpr int kMonitorAnswerSeconds = 300;       // the display monitor's first answer
 constexpr int kOverlaySettleSeconds = 10;
@@ -128,6 +131,9 @@ bool TForm1::SettingsStage()
                             core::ScreenHeight);
     OverviewView->SetDisplayCategory(chartview::kCategoryBase);
     DaylightChange(Daylight);
+    // The data copy options as the settings left them; the tool pages open on the chart page.
+    UpdateDataCopyOptions();
+    ToolDlg->setCurrentIndex(kFirstToolPageShown);
 
     core::SetSplashStatus("System Ready");
     const std::optional<ce::GeoPoint> own = OwnShipStartPosition();

@@ -19,6 +19,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/aio/ForNoticeOverlay.h"
 #include "mainwindow/links/targets/ForRadarOverlay.h"
+#include "mainwindow/loop/RadarEchoLook.h"
 #include "targets/radar/RadarManager3.h"
 #include "weatherdownload/WeatherDLManager.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
@@ -57,6 +58,9 @@ chartview::MapViewLogCallback ViewCallback(ViewEvent event)
         event(code, value, view, value2, text);
     };
 }
+
+constexpr int32_t kFirstRadarTransparency = 4;  // the transparency slider's "4".."10"
+constexpr int32_t kLastRadarTransparency = 10;
 
 chartview::TMapViewInitialValues StartValues()
 {
@@ -172,6 +176,16 @@ void TForm1::CreateManagers()
     RadarDlg->tbHead->setValue(b.radar_head);
     RadarDlg->tbRange->setValue(b.radar_range);
     RadarDlg->csSelect->setValue(b.radar_select);
+    // The chart page's radar sliders show the stored echo look ("4".."10"; "Rd", "Lo", "Hi");
+    // they write it back only when the operator moves them.
+    core::SettingsBlock_typ& stored = core::SettingsBlock;
+    if (stored.radar_transp < kFirstRadarTransparency || stored.radar_transp > kLastRadarTransparency)
+        stored.radar_transp = kLastRadarTransparency;
+    {
+        const QSignalBlocker quietTrans(slRadarTrans), quietColours(slRadarHiLi);
+        slRadarTrans->setValue(stored.radar_transp - kFirstRadarTransparency);
+        slRadarHiLi->setValue(stored.radar_multicol ? loop::kEchoRd : stored.radar_hicol ? loop::kEchoHi : loop::kEchoLo);
+    }
 
     // Colours: the night red mode without re-applying, then the program's own palette.
     if (core::IniGlobals.red_s52_night) ChartManager->SetBrightness(true, false, core::IniGlobals.red_s52_reduce_blue);

@@ -15,6 +15,8 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/startup/RestoredOrientation.h"
@@ -42,6 +44,8 @@ constexpr int kToolButtons = 31;  // buttons that share the tool bar's length
 constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship danger check
 // Sensor slots (from 1) of the radars' targets and cursors.
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
+constexpr int kRadarImage = 19, kSelectedRadarImage = 36;  // pictures of the radar target buttons
+constexpr char kImageIndex[] = "imageIndex";
 }  // namespace
 
 void TForm1::LoadInitialSettings()
@@ -113,6 +117,16 @@ void TForm1::ApplyToolBarSettings()
     const weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
     hidePair(btnSWRouting, btnSWRouting2, !(routing && routing->IsRoutingEnabled()));
     AdaptToScreenSize();
+    // The radar whose cursor the chart shows is marked on its target buttons while both show.
+    const bool bothRadars = !Arpa1Btn->isHidden() && !Arpa2Btn->isHidden();
+    const int cursorRadarImage = bothRadars ? kSelectedRadarImage : kRadarImage;
+    for (QToolButton* button : {Arpa1Btn, Arpa1Btn2})
+        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? kRadarImage : cursorRadarImage);
+    for (QToolButton* button : {Arpa2Btn, Arpa2Btn2})
+        button->setProperty(kImageIndex, b.radar_cursor2 != 0 ? cursorRadarImage : kRadarImage);
+    // The current tools of the line bar are not offered.
+    for (const char* name : {"btnCurrent1", "btnCurrent2"})
+        if (QWidget* tool = LineBar->findChild<QWidget*>(QString::fromLatin1(name))) tool->hide();
 
     // The state saved at the last exit; shown without running the buttons' handlers.
     const auto setItem = [](QComboBox* box, int index) {
@@ -156,6 +170,7 @@ void TForm1::ApplySettingsToWindow()
     udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
+    if (auto* apPanel = findChild<autopilot::TAPForm*>()) apPanel->SetRateOfTurnScale(RateOfTurn.sliderMax, RateOfTurn.sliderMajorTicks);
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
     TakeOdometerFromSettings();

@@ -3,7 +3,11 @@
 // the route options window's selection that a refill moved.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "alerts/AlarmManager.h"
 #include "core/colours/ColourScheme.h"
@@ -14,6 +18,12 @@
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/frame/ProgramWindow.h"
+#include "objects/windows/TDlgFileEdit.h"
+#include "objects/windows/TPositionDlg.h"
+#include "objects/windows/TWpDlg.h"
+#include "platform/vcl/StringGrid.h"
+#include "targets/TAisDbDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
@@ -33,14 +43,36 @@ bool ButtonDown(const TForm1& form, const char* name)
     return button != nullptr && button->isChecked();
 }
 
+bool Shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
+
+// The fields where the operator types text: the position window's latitude and longitude, the
+// route editor's grid, the file editor's text and the AIS database window's MMSI and IMO.
+bool TextEntryFocused(const TForm1& form)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return false;
+    const auto within = [focus](const QWidget* field) {
+        return field != nullptr && (focus == field || field->isAncestorOf(focus));
+    };
+    if (const auto* position = ProgramWindow<objects::TPositionDlg>(); position && (within(position->edLat) || within(position->edLon)))
+        return true;
+    if (form.WpDlg && within(form.WpDlg->Grid)) return true;
+    if (const auto* editor = ProgramWindow<objects::TDlgFileEdit>(); editor && within(editor->Memo)) return true;
+    const auto* aisDb = ProgramWindow<targets::TAisDbDlg>();
+    return aisDb != nullptr && (within(aisDb->edMmsi) || within(aisDb->edImo));
+}
+
 loop::KeyboardLedInputs LedInputs(const TForm1& form)
 {
     loop::KeyboardLedInputs in;
+    in.bearingMarkAtShip = form.ChartClicks != nullptr && form.ChartClicks->State.EventMarkMode;
+    in.marinerObjectsShown = Shown(form.findChild<QWidget*>(QStringLiteral("SymbDlg")));
+    in.textEntryFocused = TextEntryFocused(form);
     // The palette in use (the colour scheme change keeps it in the settings block).
     in.dayScheme = core::SettingsBlock.colour_mode == core::kSchemeDay;
     in.standardDisplay = ButtonDown(form, "StdBtn");
     in.queryDown = ButtonDown(form, "QueryBtn");
-    in.targetsShown = ButtonDown(form, "Arpa1Btn") || ButtonDown(form, "Arpa2Btn");
+    in.targetsShown = ButtonDown(form, "AisBtn") || ButtonDown(form, "Arpa1Btn") || ButtonDown(form, "Arpa2Btn");
     in.bearingDown = ButtonDown(form, "BearingBtn");
     in.alertIndicatorState = loop::MainLoop.counters.alertIndicatorState;
     if (const alerts::AlarmManager* manager = alerts::TheAlarmManager) {

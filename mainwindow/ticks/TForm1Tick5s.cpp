@@ -5,6 +5,18 @@
 
 #include <optional>
 
+#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "chartloading/window/TFormReadme.h"
+#include "manualupdates/forms/Unitmu.h"
+#include "navtools/layers/TPiracyInfo.h"
+#include "navtools/layers/TSupplementaryDlg.h"
+#include "reports/windows/TFormReport.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
+#include "tides/windows/TTotalTideWin.h"
+#include "weather/window/TWeatherDlg2.h"
+#include "weatherrouting/window/TSWRoutingDlg.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Chartlegend.h"
@@ -55,23 +67,26 @@ constexpr FindWindow kParkableWindows[] = {&FindProgramWindow<targets::TArpaDlg>
 // The other floating windows, in the order they are kept in place; a window class added to
 // the program joins this table at its place in that order.
 constexpr FindWindow kFloatingWindows[] = {
-    &FindProgramWindow<navtools::TDockingForm>,
-    &FindProgramWindow<autopilot::TAPForm>,
-    &FindProgramWindow<chartmanager::TInt1Dic>,      &FindProgramWindow<navtools::TMarCalc>,
-    &FindProgramWindow<objects::TTrackDlg>,
-    &FindProgramWindow<objects::TSymbDlg>,           &FindProgramWindow<replay::TReplayDlg>,
-    &FindProgramWindow<targets::TAisDbDlg>,
-    &FindProgramWindow<objects::TDlgFileEdit>,
-    &FindProgramWindow<sensorinputs::TSetupPort>,    &FindProgramWindow<chartmanager::TLegend>,
-    &FindProgramWindow<alerts::TAlarmDlg>,           &FindProgramWindow<alerts::TAlarmList>,
-    &FindProgramWindow<navtools::TAisListDlg>,      &FindProgramWindow<navtools::TNavtexDlg>,
-    &FindProgramWindow<navtools::brglist::TBrgList>,
-    &FindProgramWindow<objects::TWpDlg>,             &FindProgramWindow<objects::TQueryDlg>,
-    &FindProgramWindow<chartmanager::TCM93Inspector>, &FindProgramWindow<objects::TObjPic>,
-    &FindProgramWindow<navtools::TZocDlg>,           &FindProgramWindow<reports::TScreenDlg>,
-    &FindProgramWindow<navtools::TEtaList>,
-    &FindProgramWindow<chartmanager::TViewGroupsDlg>, &FindProgramWindow<chartmanager::TDngHighlightDlg>,
-    &FindProgramWindow<iec450::TManage450Win>,       &FindProgramWindow<tides::windows::TTideWin>,
+    &FindProgramWindow<navtools::TDockingForm>,          &FindProgramWindow<autopilot::TAPForm>,
+    &FindProgramWindow<tides::windows::TTideWin>,        &FindProgramWindow<chartmanager::TInt1Dic>,
+    &FindProgramWindow<navtools::TMarCalc>,              &FindProgramWindow<objects::TTrackDlg>,
+    &FindProgramWindow<objects::TSymbDlg>,               &FindProgramWindow<replay::TReplayDlg>,
+    &FindProgramWindow<targets::TAisDbDlg>,              &FindProgramWindow<objects::TDlgFileEdit>,
+    &FindProgramWindow<sensorinputs::TSetupPort>,        &FindProgramWindow<chartmanager::TLegend>,
+    &FindProgramWindow<alerts::TAlarmDlg>,               &FindProgramWindow<alerts::TAlarmList>,
+    &FindProgramWindow<navtools::TAisListDlg>,           &FindProgramWindow<navtools::TNavtexDlg>,
+    &FindProgramWindow<navtools::brglist::TBrgList>,     &FindProgramWindow<objects::TWpDlg>,
+    &FindProgramWindow<objects::TQueryDlg>,              &FindProgramWindow<chartmanager::TCM93Inspector>,
+    &FindProgramWindow<navtools::TSupplementaryDlg>,     &FindProgramWindow<routeexchange::TCRoutesDlg>,
+    &FindProgramWindow<objects::TObjPic>,                &FindProgramWindow<weather::TWeatherDlg2>,
+    &FindProgramWindow<navtools::TPiracyInfo>,           &FindProgramWindow<weatherrouting::TSWRoutingDlg>,
+    &FindProgramWindow<navtor::TNavtorAIOInspector>,     &FindProgramWindow<navtools::TZocDlg>,
+    &FindProgramWindow<reports::TScreenDlg>,             &FindProgramWindow<navtools::TEtaList>,
+    &FindProgramWindow<chartloading::TCIMainWin>,        &FindProgramWindow<chartloading::TFormReadme>,
+    &FindProgramWindow<chartmanager::TViewGroupsDlg>,    &FindProgramWindow<chartmanager::TDngHighlightDlg>,
+    &FindProgramWindow<reports::TFormReport>,            &FindProgramWindow<tides::windows::TTotalTideWin>,
+    &FindProgramWindow<iec450::TManage450Win>,           &FindProgramWindow<routeexchange::TRTZTransferDlg>,
+    &FindProgramWindow<manualupdates::TFormMU>,
 };
 
 QRect ScreenRect(const QWidget& widget)

@@ -10,6 +10,7 @@
 #include "core/AlertType.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
@@ -19,10 +20,12 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "aio/inspector/Navtoraioinspectorunit.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "sentences/input/InputReading.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "sentences/targets/TargetSentences.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 #include "weather/WeatherManager2.h"
@@ -98,6 +101,8 @@ void TForm1::QueryExecute(QObject*)
 void TForm1::HideQueryWindows()
 {
     if (CM93Inspector && CM93Inspector->isVisible()) CM93Inspector->hide();
+    if (const AioInspectorOfWindow* aio = AioInspectorOf(*this); aio && aio->window && aio->window->isVisible())
+        aio->window->hide();
     if (auto* query = findChild<QWidget*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();
 }
 
@@ -125,6 +130,7 @@ void TForm1::ArpaExecute(bool secondRadar)
         const bool ofRadar2 = sentences::TargetTable[size_t(slot)].Number >= kFirstRadar2Number;
         if (ofRadar2 == secondRadar) window->hide();
     }
+    sentences::radarRotation = 0;  // the selected radar's next display report counts as a change
     loop::RequestFullRedraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/settings/SettingsRegistry.h"
@@ -35,7 +36,8 @@ void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
     SeedRecentTags(library, tags);
 }
 
-void ConnectRouteLibrarySettings(core::SettingsRegistry& hooks, MultiRouteLibrary& library, TextTagManager& tags)
+void ConnectRouteLibrarySettings(core::SettingsRegistry& hooks, MultiRouteLibrary& library, TextTagManager& tags,
+                                 StartupStatus status)
 {
     hooks.sections[kRouteLibSection] = core::SectionHandler{
         [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
@@ -44,9 +46,10 @@ void ConnectRouteLibrarySettings(core::SettingsRegistry& hooks, MultiRouteLibrar
             library.SaveSettings(&ini, kRouteLibSection);
         }};
     // The folder tree is read once per run, at the first settings load.
-    hooks.SetAfterMainIniStep(kAfterMainIniStep, [&library, &tags, started = false]() mutable {
+    hooks.SetAfterMainIniStep(kAfterMainIniStep, [&library, &tags, status = std::move(status), started = false]() mutable {
         if (started) return;
         started = true;
+        if (library.Enabled && status) status("Route Library");
         StartRouteLibrary(library, tags);
     });
 }

@@ -5,6 +5,9 @@
 // load of the run only). An empty recent-tag list is then seeded with the library's most
 // frequent tags and saved; the settings save seeds it the same way.
 
+#include <functional>
+#include <string>
+
 namespace korvan::core {
 struct SettingsRegistry;
 }
@@ -18,8 +21,11 @@ inline constexpr const char* kRouteLibSection = "RouteLib";
 
 // Registers the [RouteLib] section and the library's step after the main ini in the registry
 // of the program's settings record (after the steps registered before it, such as the network
-// settings).
-void ConnectRouteLibrarySettings(core::SettingsRegistry& settings, MultiRouteLibrary& library, TextTagManager& tags);
+// settings). `status` shows the start-up status line "Route Library" as the enabled library is
+// read in.
+using StartupStatus = std::function<void(const std::string&)>;
+void ConnectRouteLibrarySettings(core::SettingsRegistry& settings, MultiRouteLibrary& library, TextTagManager& tags,
+                                 StartupStatus status);
 // Removes the registration (the owner calls it before the library goes).
 void DisconnectRouteLibrarySettings(core::SettingsRegistry& settings);
 

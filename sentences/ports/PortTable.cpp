@@ -88,7 +88,6 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
     for (int index = 0; index < kComPorts; ++index) {
         PortTable[index].polled = false;
         PortTable[index].handle.reset();
-        if (index == keypad) continue;  // the keypad driver owns it
         const bool wanted = core::SettingsBlock.port_active[index] || (core::SettingsBlock.port_xmit[index] & 0xFF) != 0 ||
                             index == bnwas || index == VdrPortIndex() || index == InsPortIndex() ||
                             index == MonitorForwardPortIndex();
@@ -96,6 +95,7 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
         char text[64];
         std::snprintf(text, sizeof text, "Open Comport %d", index + 1);
         if (splash) splash(text);
+        if (index == keypad) continue;  // the keypad driver owns it
         PortTable[index].polled = OpenComPort(index);
         if (!PortTable[index].polled) {
             std::snprintf(text, sizeof text, "Error open port: %d", index + 1);

@@ -25,6 +25,11 @@ bool IsLocatingDevice(const Arpa_typ& t) {
 bool IsAton(const Arpa_typ& t) {
     return t.Kind == kKindAisStation && t.Dynamic.StationType >= 40 && t.Dynamic.StationType <= 49;
 }
+// Aids to navigation that stay in the table when lost nearby (a wider range than the alert's).
+bool IsKeptAton(const Arpa_typ& t) {
+    return t.Kind == kKindAisStation && t.Dynamic.StationType >= 40 && t.Dynamic.StationType <= 50;
+}
+constexpr uint8_t kNavStatusTestMode = 15;  // an AIS locating device's test transmission
 bool IsTtdRadar(const Arpa_typ& t) { return t.Kind == kKindRadar && (t.Flags & kFlagFromTtd) != 0; }
 
 // The status a target takes by its age, or its own when it is not yet due.
@@ -154,10 +159,14 @@ void AgeTargets(int32_t nowSeconds) {
             }
         }
         const bool watched = IsLocatingDevice(t) || IsAton(t);
-        if (t.Status == 'X' && watched && alarmOn && t.Distance <= lostRangeNm) t.Status = 'L';
+        // An aid to navigation, or a locating device that is not in test mode, stays in the table
+        // while it lies within the lost-target range and the lost alerts are on.
+        const bool kept = (IsKeptAton(t) || (IsLocatingDevice(t) && t.Dynamic.NavStatus != kNavStatusTestMode)) &&
+                          alarmOn && t.Distance <= lostRangeNm;
         if (t.Status != before && t.Association != 0 &&
             (t.Kind == kKindRadar || (t.Kind == kKindAisVessel && t.Dynamic.StationType != 22)))
             TargetConnector().AssociateTargets(s, false);
+        if (t.Status == 'X' && kept) continue;
         if (t.Status == 'X') {
             links.RectifyAlert(3000 + s, kLostAton);
             links.RectifyAlert(3000 + s, kLostLocatingDevice);

@@ -14,6 +14,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsRegistry.h"
+#include "core/startup/Splash.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -385,7 +386,8 @@ void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
 
 void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)
 {
-    routefiles::ConnectRouteLibrarySettings(registry, library_, tags_);
+    routefiles::ConnectRouteLibrarySettings(registry, library_, tags_,
+                                            [](const std::string& text) { core::SetSplashStatus(text); });
     // The library reads and writes its own keys of the section; the route it last monitored
     // is kept beside them.
     const core::SectionHandler library = registry.sections[routefiles::kRouteLibSection];

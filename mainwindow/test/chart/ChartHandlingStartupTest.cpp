@@ -28,6 +28,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
@@ -562,6 +563,40 @@ TEST_F(ChartHandlingStartupTest, ChartPageAndScrollPanelLook)
     for (QWidget* w : std::initializer_list<QWidget*>{form->rbBase, form->rbFull3, form->btnInt1, form->udXfact}) {
         EXPECT_TRUE(form->TabChart->rect().contains(w->geometry())) << w->objectName().toStdString();
         EXPECT_TRUE(w->isVisibleTo(form->TabChart)) << w->objectName().toStdString();
+    }
+}
+
+// The radar sliders of the chart page start on the stored echo look, which stays as stored; a
+// transparency outside "4".."10" starts at "10".
+class RadarSlidersStartupTest : public test::StartedWindowTest {};
+
+TEST_F(RadarSlidersStartupTest, TheRadarSlidersStartOnTheStoredEchoLook)
+{
+    struct Case {
+        int16_t transparency;
+        uint8_t multiColour, highColours;
+        int transPosition, colourPosition;
+        int16_t storedAfter;
+    };
+    const Case cases[] = {
+        {7, 0, 1, 3, loop::kEchoHi, 7},
+        {5, 1, 0, 1, loop::kEchoRd, 5},
+        {3, 0, 0, 6, loop::kEchoLo, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transparency);
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        block.radar_transp = c.transparency;
+        block.radar_multicol = c.multiColour;
+        block.radar_hicol = c.highColours;
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        TForm1 form;
+        StartShown(form, false);
+        EXPECT_EQ(form.slRadarTrans->value(), c.transPosition);
+        EXPECT_EQ(form.slRadarHiLi->value(), c.colourPosition);
+        EXPECT_EQ(core::SettingsBlock.radar_transp, c.storedAfter);
+        EXPECT_EQ(core::SettingsBlock.radar_hicol, c.highColours);
     }
 }
 

@@ -9,9 +9,15 @@
 
 #include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "sentences/targets/TargetLinks.h"
+#include "core/settings/SettingsBlockFile.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetSentences.h"
 
 namespace korvan::mainwindow {
@@ -24,6 +30,7 @@ protected:
     ~RadarOrientationStartupTest() override
     {
         sentences::radarRangeScale = 0.0f;
+        sentences::radarRotation = 0;
         sentences::TargetInputs.chartUpdateRequested = false;
     }
     // The main view's height in nautical miles.
@@ -75,6 +82,66 @@ TEST_F(RadarOrientationStartupTest, AChartFollowingARadarShowsTheRadarsRange)
     sentences::TargetInputs.chartUpdateRequested = true;
     for (int pass = 0; pass < 5; ++pass) form.iTimers1Timer1(nullptr);
     EXPECT_NEAR(ViewHeightNm(), 3.0, 0.2);
+}
+
+// The chart turns as the followed radar's display reports: north up, course up with the heading
+// of the moment the radar went course up, or else as the own ship's up direction; the next
+// display report of the radar now followed counts as a change.
+TEST_F(RadarOrientationStartupTest, AChartFollowingARadarTurnsAsTheRadarsDisplay)
+{
+    StartShown(form, true);
+    sentences::OwnShipSensors.courseUpHeading = 30.0f;
+    sentences::OwnShipSensors.heading = 45.0f;
+    core::SensorTimeouts[sentences::kTimeoutHeading1] = 10;  // heading 1 is there
+    struct Case {
+        char rotation;
+        int orientation;
+        float chartRotation;
+    };
+    const Case cases[] = {
+        {'N', kOrientationRadar1, 0.0f},
+        {'C', kOrientationRadar1 + 1, 30.0f},  // the heading as the radar went course up
+        {'H', kOrientationRadar1, 45.0f},      // as the own ship's heading
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        sentences::radarRotation = c.rotation;
+        form.DispMode->setCurrentIndex(c.orientation);
+        form.DispModeChange(form.DispMode);
+        EXPECT_EQ(form.ChartRotation, c.chartRotation);
+        EXPECT_EQ(sentences::radarRotation, 0);
+        EXPECT_EQ(form.SelectedRadar, c.orientation == kOrientationRadar1 ? 0 : 1);
+    }
+    // A right press on a radar target button selects that radar as the orientation does.
+    sentences::radarRotation = 'H';
+    form.ArpaBtnMouseDown(form.Arpa2Btn, Qt::RightButton);
+    EXPECT_EQ(form.SelectedRadar, 1);
+    EXPECT_EQ(sentences::radarRotation, 0);
+    EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);
+    EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), !form.Arpa1Btn->isHidden() && !form.Arpa2Btn->isHidden() ? 36 : 19);
+}
+
+// With both radars configured the radar whose cursor the chart shows is marked on its buttons
+// from the start; the line bar offers no current tools.
+class RadarButtonsStartupTest : public test::StartedWindowTest {};
+
+TEST_F(RadarButtonsStartupTest, TheCursorRadarIsMarkedFromTheStart)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.sensor_port[7] = 13;  // slot 8: radar 1 targets, network input 1
+    block.sensor_port[8] = 14;  // slot 9: radar 2 targets
+    block.radar_cursor2 = 1;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_FALSE(form.Arpa1Btn->isHidden());
+    ASSERT_FALSE(form.Arpa2Btn->isHidden());
+    EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);
+    EXPECT_EQ(form.Arpa2Btn2->property("imageIndex").toInt(), 36);
+    QWidget* current = form.LineBar->findChild<QWidget*>(QStringLiteral("btnCurrent1"));
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(current->isHidden());
 }
 
 }  // namespace

@@ -10,6 +10,17 @@
 
 #include <memory>
 
+#include "weatherrouting/window/TSWRoutingDlg.h"
+#include "weather/window/TWeatherDlg2.h"
+#include "tides/windows/TTotalTideWin.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "reports/windows/TFormReport.h"
+#include "navtools/layers/TSupplementaryDlg.h"
+#include "navtools/layers/TPiracyInfo.h"
+#include "manualupdates/forms/Unitmu.h"
+#include "chartloading/window/TCIMainWin.h"
+#include "aio/inspector/Navtoraioinspectorunit.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Chartlegend.h"
@@ -74,6 +85,13 @@ const KeptWindow kKeptWindows[] = {
     {"TViewGroupsDlg", &FindProgramWindow<chartmanager::TViewGroupsDlg>},
     {"TDngHighlightDlg", &FindProgramWindow<chartmanager::TDngHighlightDlg>},
     {"TManage450Win", &FindProgramWindow<iec450::TManage450Win>},
+    {"TSupplementaryDlg", &FindProgramWindow<navtools::TSupplementaryDlg>},
+    {"TCRoutesDlg", &FindProgramWindow<routeexchange::TCRoutesDlg>},
+    {"TPiracyInfo", &FindProgramWindow<navtools::TPiracyInfo>},
+    {"TNavtorAIOInspector", &FindProgramWindow<navtor::TNavtorAIOInspector>},
+    {"TFormReport", &FindProgramWindow<reports::TFormReport>},
+    {"TTotalTideWin", &FindProgramWindow<tides::windows::TTotalTideWin>},
+    {"TFormMU", &FindProgramWindow<manualupdates::TFormMU>},
 };
 
 class FloatingWindowKeeperTest : public test::StartedWindowTest {

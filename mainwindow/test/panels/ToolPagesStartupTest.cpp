@@ -37,6 +37,7 @@ TEST_F(ToolPagesStartupTest, ThePagesAndTheDataPanelsMakeRoomForEachOtherAtOnce)
 
     QTest::mouseClick(form->ToolBtn, Qt::LeftButton);
     ASSERT_FALSE(form->ToolDlg->isHidden());
+    EXPECT_EQ(form->ToolDlg->currentWidget(), form->TabChart) << "the pages open on the chart page after a start";
     // At once, not a second later: the shorter position panel, the cursor panel right below it.
     EXPECT_EQ(form->GpsPanel->height(), 149);
     EXPECT_EQ(TopInSidePanel(form->CursPanel), BottomInSidePanel(form->GpsPanel) + form->BearingBevel->height());

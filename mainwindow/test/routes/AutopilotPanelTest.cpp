@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QDial>
 #include <QLabel>
@@ -16,6 +18,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/settings/SettingsBlockFile.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/autopilot/TAPForm.h"
@@ -186,6 +191,25 @@ TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheSta
     }
     test::SetWindowScheme(core::kSchemeDay);
     panel->hide();
+}
+
+// The rate-of-turn slider spans the track control's largest rate of turn, at most 100.
+TEST_F(AutopilotPanelStartupTest, TheRateOfTurnSliderSpansTheLargestRateOfTurn)
+{
+    for (auto [rotMax, maximum, interval] : {std::tuple{16, 100, 50}, {5, 50, 10}}) {
+        SCOPED_TRACE(rotMax);
+        core::SettingsBlock_typ block{};
+        core::SetSettingsBlockDefaults(block);
+        block.tc_rot_max = uint8_t(rotMax);
+        ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+        core::StartupComplete = false;  // each window of the test goes through the settings stage
+        TForm1 form;
+        StartShown(form, false);
+        auto* panel = form.findChild<TAPForm*>("APForm");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->iSlider1->maximum(), maximum);
+        EXPECT_EQ(panel->iSlider1->tickInterval(), interval);  // 6 marks at 50, 3 at 100
+    }
 }
 
 // Dragging the shown panel outlines over the chart where it would land, and the chart is drawn

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreRecords.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -76,13 +78,24 @@ TEST_F(RouteUndoStartupTest, ADeletedRouteComesBackFromItsSnapshot)
     ASSERT_EQ(drawn.count, 3);
     ASSERT_NE(drawn.routeId, 0);
 
+    // The route had a weather-routing request: its request and response files go with it, and
+    // nothing is sent to track control for it any more.
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects->store.WriteText(drawn.routeId, 1, "{SW}REQ-7\r\n"));
+    const std::filesystem::path routing = home() / "Routing";
+    std::filesystem::create_directories(routing);
+    for (const char* file : {"REQ-7.req", "REQ-7.rsp", "REQ-8.rsp"}) home().write("Routing/" + std::string(file), "x");
+    sentences::TrackModeCountdown = 10;
     recorder.Clear();
     recorder.Answer(vcl::IDYES);
     PressShown(form->btnDelRt);
     ASSERT_EQ(core::PrimaryRoute.routeId, 0);
     objects::IdRecord header{};
-    MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_NE(objects->store.ReadHeader(objects::kKindRoute, drawn.routeId, header), 0) << "deleted from the store";
+    EXPECT_FALSE(std::filesystem::exists(routing / "REQ-7.req"));
+    EXPECT_FALSE(std::filesystem::exists(routing / "REQ-7.rsp"));
+    EXPECT_TRUE(std::filesystem::exists(routing / "REQ-8.rsp"));
+    EXPECT_EQ(sentences::TrackModeCountdown, 0);
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);

@@ -338,5 +338,35 @@ TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
     EXPECT_FALSE(form.ToolBar1->isHidden());
 }
 
+uint32_t lastKeyboard1Leds = 0;
+void RecordKeyboard1Leds(int32_t mask) { lastKeyboard1Leds = uint32_t(mask); }
+
+// The control-unit keyboard's lamps show the AIS targets shown and the open mariner objects
+// window, as well as the radar targets.
+TEST_F(KeyboardStartupTest, TheKeyboardLampsShowTheAisTargetsAndTheMarinerObjectsWindow)
+{
+    constexpr uint32_t kLedMarinerObjects = 0x10, kLedTargets = 0x100;
+    TForm1 form;
+    StartShown(form, true);
+    core::DriverEntries.Set("_TKKBPutLedCmd", reinterpret_cast<void*>(&RecordKeyboard1Leds));
+    core::Keyboard1Present = true;
+    lastKeyboard1Leds = 0;
+    form.AisBtn->setChecked(true);
+    form.iTimers1Timer2(nullptr);
+    const uint32_t withAis = lastKeyboard1Leds;
+    form.AisBtn->setChecked(false);
+    QWidget* objects = form.findChild<QWidget*>(QStringLiteral("SymbDlg"));
+    if (objects != nullptr) objects->show();
+    form.iTimers1Timer2(nullptr);
+    const uint32_t withObjects = lastKeyboard1Leds;
+    if (objects != nullptr) objects->hide();
+    core::Keyboard1Present = false;
+    core::DriverEntries.Set("_TKKBPutLedCmd", nullptr);
+    EXPECT_NE(withAis & kLedTargets, 0u);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_NE(withObjects & kLedMarinerObjects, 0u);
+    EXPECT_EQ(withObjects & kLedTargets, 0u);
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

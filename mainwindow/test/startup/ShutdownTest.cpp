@@ -12,8 +12,10 @@
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "outside/chartengine/geo/Units.h"
 #include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/startup/SystemPower.h"
@@ -50,7 +52,7 @@ protected:
     {
         for (int n = 1; n <= 5; ++n)
             if (form.iTimers1->Enabled(n)) return true;
-        return false;
+        return form.iThreadTimers1->Enabled(2);  // the blink timer
     }
 
     RecordingPower power;
@@ -82,17 +84,36 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     EXPECT_EQ(power.requests, 0);
 }
 
+std::vector<int32_t> keyboard1Lamps, keyboard2Lamps;
+void RecordKeyboard1Lamps(int32_t mask) { keyboard1Lamps.push_back(mask); }
+void RecordKeyboard2Lamps(int32_t mask) { keyboard2Lamps.push_back(mask); }
+
+// Before the computer goes off the devices are released: the lamps of the keyboards that are
+// there go dark, the serial ports and the object store close.
 TEST_F(ShutdownTest, OperatorsExitSwitchesTheComputerOffOnce)
 {
     TForm1 form;
     StartUp(form);
+    ASSERT_TRUE(form.MarinerObjectStore() != nullptr && form.MarinerObjectStore()->open);
+    keyboard1Lamps.clear();
+    keyboard2Lamps.clear();
+    core::DriverEntries.Set("_TKKBPutLedCmd", reinterpret_cast<void*>(&RecordKeyboard1Lamps));
+    core::DriverEntries.Set("_TKKB2PutLedCmd", reinterpret_cast<void*>(&RecordKeyboard2Lamps));
+    core::Keyboard1Present = true;
+    core::Keyboard2Present = false;
     recorder.Answer(vcl::IDYES);
     recorder.Answer(vcl::IDYES);
     form.ExitExecute(&form);
+    core::DriverEntries.Set("_TKKBPutLedCmd", nullptr);
+    core::DriverEntries.Set("_TKKB2PutLedCmd", nullptr);
+    core::Keyboard1Present = false;
     EXPECT_EQ(recorder.Calls().size(), 2u);
     EXPECT_TRUE(form.ExitInProgress);
     EXPECT_FALSE(AnyTimerOn(form));
     EXPECT_EQ(power.requests, 1);
+    EXPECT_EQ(keyboard1Lamps, std::vector<int32_t>{0});
+    EXPECT_TRUE(keyboard2Lamps.empty());
+    EXPECT_FALSE(form.MarinerObjectStore()->open);
     form.ExitExecute(&form);  // a second exit does nothing
     EXPECT_EQ(power.requests, 1);
     EXPECT_EQ(recorder.Calls().size(), 2u);
@@ -127,7 +148,9 @@ TEST_F(ShutdownTest, ServiceModeEndsOnlyTheProgram)
     ASSERT_NE(form.FtpServer1, nullptr);
     EXPECT_FALSE(form.FtpServer1->Listening());
     for (const net::WSocketServer* server : {form.ServerSocket3.get(), form.WSocketServer1.get(), form.WSocketServer2.get()})
-        if (server != nullptr) EXPECT_NE(server->State(), net::SocketState::wsListening);
+        if (server != nullptr) {
+            EXPECT_NE(server->State(), net::SocketState::wsListening);
+        }
     EXPECT_EQ(recorder.Calls().size(), 1u);  // no second question
     EXPECT_TRUE(form.ExitInProgress);
     EXPECT_TRUE(form.ServiceMode);

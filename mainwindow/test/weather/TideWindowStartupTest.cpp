@@ -275,8 +275,10 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
          "review" / "waypoint-tide-window.png")
             .string()));
-    // The display reset drops the route's tide window and the panel.
+    // The display reset drops the route's tide window and the panel, and closes the window.
+    ASSERT_TRUE(window->isVisible());
     form->ResetDisplay(nullptr);
+    EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->StationData.SelectedInterval.Selected);
     EXPECT_FALSE(form->pnTTWin->isVisible());
     core::PrimaryRoute.count = 0;

@@ -212,12 +212,14 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     core::test::TestSettings hooks;  // the program's settings record as this test plays it
     int networkSteps = 0;
     hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
-    ConnectRouteLibrarySettings(hooks, library, tags);
+    std::vector<std::string> status;
+    ConnectRouteLibrarySettings(hooks, library, tags, [&](const std::string& text) { status.push_back(text); });
 
     win::IniFile ini(iniFile);
     hooks.Section(kRouteLibSection)->read(ini);
     hooks.RunAfterMainIni();
     EXPECT_EQ(networkSteps, 1);
+    EXPECT_EQ(status, std::vector<std::string>{"Route Library"});
     EXPECT_EQ(library.Files.size(), 2u);
     // Most frequent first: Fjords and Winter on both routes (byte order), then Summer.
     EXPECT_EQ(tags.RecentTags, (std::vector<std::string>{"Fjords", "Winter", "Summer"}));

@@ -104,7 +104,7 @@ TEST_F(Ports, StartUpOpensThePortsWithARoleAndReportsFailures) {
     core::SettingsBlock.port_xmit[2] = 0x01;
     core::IniGlobals.vdr_port = 4;
     core::SettingsBlock.port_active[5] = 1;
-    Configure(28, 5);                          // the keypad's: never opened
+    Configure(28, 5);                          // the keypad's: announced, never opened
     core::SettingsBlock.fitness_alarm_port = 7;
     core::IniGlobals.fitness_alarm_mode = 0;   // contact BNWAS: opened, not polled
     core::SettingsBlock.port_active[8] = 1;
@@ -121,7 +121,7 @@ TEST_F(Ports, StartUpOpensThePortsWithARoleAndReportsFailures) {
     EXPECT_FALSE(PortTable[6].polled);
     EXPECT_FALSE(PortTable[8].polled);
     EXPECT_EQ(splash, (std::vector<std::string>{"Open Comport 1", "Open Comport 3", "Open Comport 4",
-                                                "Open Comport 7", "Open Comport 9"}));
+                                                "Open Comport 6", "Open Comport 7", "Open Comport 9"}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Error open port: 9");
     EXPECT_EQ(messages[0].caption, "Serial COM");

@@ -74,6 +74,23 @@ TEST_F(TargetPassesTest, LostAidToNavigation) {
     EXPECT_EQ(+Slot(0).Number, -1);
 }
 
+// A locating device (a SART, an MOB or an EPIRB) nearby is lost with an alert and stays; one in
+// test mode goes at 361 s without an alert.
+TEST_F(TargetPassesTest, ALocatingDeviceInTestModeGoesWithoutAnAlert) {
+    core::SettingsBlock.ais_lost_alarm = 1;
+    core::SettingsBlock.ais_lost = 5;
+    Put(0, 970110001, kKindAisVessel, 35, "SART ACTIVE");
+    Put(1, 970110002, kKindAisVessel, 35, "SART TEST").Dynamic.NavStatus = 15;
+    Pass(361);
+    EXPECT_EQ(+Slot(0).Status, 'L');
+    EXPECT_EQ(+Slot(1).Number, -1);
+    ASSERT_EQ(links.raised.size(), 1u);
+    EXPECT_EQ(links.raised.back(), "3000/571 Lost AIS locating device: SART ACTIVE");
+    Pass(5);
+    EXPECT_EQ(+Slot(0).Number, 970110001) << "it stays while it is near";
+    core::SettingsBlock.ais_lost_alarm = 0;
+}
+
 TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     Arpa_typ& t = Put(0, 7, kKindSimulated, 0);
     t.Sog = 10.0f;
