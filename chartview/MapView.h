@@ -536,6 +536,8 @@ private:
     sdk::SDKRefPtr<AioAreaRenderer> AioAreaRendererCopy();
     SceneFrame currentFrame() const;
     void syncCanvas();   // window thread, after a commit
+    // Puts `projection` on the frame: its centre, scale, resolution and screen size.
+    static void PlaceInFrame(ce::Projection& projection, const SceneFrame& frame);
     void putCanvas();    // the canvas projection takes the view's geometry
     void recomputeMixed();
     // What query building reads of the view; the draw thread passes its published copy.

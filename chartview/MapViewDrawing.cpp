@@ -541,6 +541,16 @@ void MapView::CommitScene(RadarOverlayForView* radar)
     if (hook_) hook_->postSceneCommitted();
 }
 
+void MapView::PlaceInFrame(ce::Projection& projection, const SceneFrame& frame)
+{
+    ce::ProjectionInit p = projection.get();
+    p.center = frame.centre;
+    p.scale = frame.scale;
+    p.pixelsPerMetreX = p.pixelsPerMetreY = frame.pixelsPerMetreX;
+    projection.setScreenSize(frame.client);
+    projection.put(p);
+}
+
 void MapView::syncCanvas()
 {
     SceneFrame frame;
@@ -551,14 +561,7 @@ void MapView::syncCanvas()
         frame = scene1_.frame;
         generation = scene1_.generation;
     }
-    if (canvasProjection_) {
-        ce::ProjectionInit p = canvasProjection_->get();
-        p.center = frame.centre;
-        p.scale = frame.scale;
-        p.pixelsPerMetreX = p.pixelsPerMetreY = frame.pixelsPerMetreX;
-        canvasProjection_->setScreenSize(frame.client);
-        canvasProjection_->put(p);
-    }
+    if (canvasProjection_) PlaceInFrame(*canvasProjection_, frame);
     if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
     if (canvasProjection_) conversion_.put(*canvasProjection_, canvasViewport_.get());
     canvasFrame_ = frame;

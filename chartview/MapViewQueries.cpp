@@ -40,23 +40,6 @@ bool isWorldOrProfessional(const std::string& name) { return name == "World" || 
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// A position's pixel in the drawing of `frame`, by the canvas projection's kind of projection.
-QPoint PixelInFrame(const ce::Projection& canvas, bool turned, const SceneFrame& frame, const GeoPoint& p)
-{
-    ce::ProjectionInit init = canvas.get();
-    init.center = frame.centre;
-    init.scale = frame.scale;
-    init.pixelsPerMetreX = init.pixelsPerMetreY = frame.pixelsPerMetreX;
-    ce::Projection projection;
-    projection.setScreenSize(frame.client);
-    projection.put(init);
-    ce::Viewport viewport;
-    viewport.setRotation(frame.rotation);
-    ScreenGeoConversion conversion;
-    conversion.put(projection, turned ? &viewport : nullptr);
-    return conversion.toScreen(p, frame.client);
-}
-
 }  // namespace
 
 std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::Database>& db, const GeoPoint& p, uint32_t maxScale)
@@ -379,7 +362,13 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
         if (!GeoToScreen(p, pixel)) return E_NOINTERFACE;
     } else {
         if (!canvasProjection_ || !window_) return E_NOINTERFACE;
-        pixel = PixelInFrame(*canvasProjection_, canvasViewport_ != nullptr, frame, p);
+        ce::Projection projection(*canvasProjection_);
+        PlaceInFrame(projection, frame);
+        ce::Viewport viewport;
+        viewport.setRotation(frame.rotation);
+        ScreenGeoConversion conversion;
+        conversion.put(projection, canvasViewport_ ? &viewport : nullptr);
+        pixel = conversion.toScreen(p, frame.client);
     }
     for (const TMapViewDatabase& d : databases_)
         if (d.database && info->dataSetAt(*d.database, pixel, id) == S_OK) {
