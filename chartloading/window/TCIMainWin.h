@@ -239,6 +239,7 @@ public:
     chartimport::ErrorReportAnswer ShowErrorReport(const std::string& report, const std::string& chart) override;
     bool AskYesNo(const std::string& question) override;
     void ShowLoadError(const std::string& text) override;
+    void ShowImportError(const std::string& text) override;
     std::string UnfinalizedDatabaseName() override { return UnfinalizedDatabaseName_; }
     void ClearUnfinalizedDatabase() override;
 

@@ -182,7 +182,10 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     QString readme;
     modals.Answer([&](QDialog& dialog) {
         readme = static_cast<chartloading::TFormReadme&>(dialog).MemoReadme->toPlainText();
-        return 1;
+        dialog.setResult(0);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), 1) << "Esc ends it as Close does";
+        return dialog.result();
     });
     ASSERT_TRUE(window.ChartS63->ButtonReadme->isEnabled());
     window.ChartS63->ButtonReadme->click();
