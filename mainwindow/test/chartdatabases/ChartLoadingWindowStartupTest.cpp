@@ -184,6 +184,7 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     QString readme;
     modals.Answer([&](QDialog& dialog) {
         readme = static_cast<chartloading::TFormReadme&>(dialog).MemoReadme->toPlainText();
+        test::KeepDayAndNight(dialog, "ChartLoadingReadme");
         dialog.setResult(0);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         EXPECT_EQ(dialog.result(), 1) << "Esc ends it as Close does";
