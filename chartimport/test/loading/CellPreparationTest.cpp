@@ -83,6 +83,22 @@ protected:
     ThreadRecorder thread;
 };
 
+TEST_F(CellPreparation, AnS63SetCountsACancelledCellAndTheFilesItTookOutAsSkipped)
+{
+    // KV500001.000 and .001 queued, then the cancellation KV500001.002 of that cell, which the
+    // database does not hold: all three are left out, KV500002.000 alone is loaded.
+    S63_CD& set = s.manager.currentSet;
+    set.plainS57 = false;
+    set.dataServerCode = "PM";
+    S63_Cell cancellation = set.cells.at("KV500001.001");
+    cancellation.fileName = "KV500001.002";
+    cancellation.edition = 0;
+    set.cells[cancellation.fileName] = cancellation;
+    ASSERT_EQ(s.manager.ImportMedia(&thread, nullptr, -1, false), kSuccess);
+    EXPECT_EQ(s.manager.QueueSize(), 1);
+    EXPECT_EQ(s.manager.plannedTotal, 1) << "the progress counts the cells that load";
+}
+
 TEST_F(CellPreparation, EachCellAloneInTheWorkFolderAndTheLastWithTheSetsSupportFiles)
 {
     ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
