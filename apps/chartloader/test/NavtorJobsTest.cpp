@@ -24,7 +24,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/chartloader/LoaderStartup.h"
@@ -33,6 +35,8 @@
 #include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
+#include "chartimport/senc/ProcessSENCThread.h"
+#include "chartimport/senc/SENCBuilderManager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/PageFillers.h"
@@ -179,6 +183,72 @@ protected:
     std::unique_ptr<TCIMainWin> window;
     std::string memo;  // the processing list of the last job
 };
+
+// The toolkit's builder manager with a fault: its builds throw; everything else is the toolkit's.
+class ThrowingBuilds final : public sorna::util::SDKComponentImpl<sorna::ISENCBuilderManager> {
+public:
+    explicit ThrowingBuilds(sorna::ISENCBuilderManagerSP real) : real_(std::move(real)) {}
+    sorna::WideString GetCertificateFolder() override { return real_->GetCertificateFolder(); }
+    sdk::SDKResult BuildFromSources(bool, const std::vector<std::string>&, const std::string&, sorna::SENCBuilderEventsListener*,
+                                    sorna::WideString&) override
+    {
+        throw std::runtime_error("the toolkit failed");
+    }
+    sdk::SDKResult BuildFromSource(const std::string& name, const std::string& source, sorna::SENCBuilderEventsListener* listener) override
+    {
+        return real_->BuildFromSource(name, source, listener);
+    }
+    sdk::SDKResult RebuildDatabase(const std::string& name, const std::string& text, sorna::SENCBuilderEventsListener* listener) override
+    {
+        return real_->RebuildDatabase(name, text, listener);
+    }
+    sdk::SDKResult InstallSencDatabase(const std::string& source, const std::string& name, sorna::SENCBuilderEventsListener* listener) override
+    {
+        return real_->InstallSencDatabase(source, name, listener);
+    }
+    sdk::SDKResult ValidateDatabase(const std::string& folder, bool installed, sorna::SENCValidationEventsListener* listener) override
+    {
+        return real_->ValidateDatabase(folder, installed, listener);
+    }
+    sdk::SDKResult ReadMediaInfo(const std::string& folder, std::string& navStickName, std::string& encRoot, std::string& sencName,
+                                 std::string& sencFolder) override
+    {
+        return real_->ReadMediaInfo(folder, navStickName, encRoot, sencName, sencFolder);
+    }
+    sdk::SDKResult GetDatabaseName(const std::string& folder, std::string& name) override { return real_->GetDatabaseName(folder, name); }
+    std::string DatabaseNameForDataServer(const char (&code)[2], bool navStick) override
+    {
+        return real_->DatabaseNameForDataServer(code, navStick);
+    }
+    sdk::SDKResult ForgetDatabase(const std::string& name) override { return real_->ForgetDatabase(name); }
+    bool IsAvailable() override { return real_->IsAvailable(); }
+
+private:
+    sorna::ISENCBuilderManagerSP real_;
+};
+
+TEST_F(NavtorChartJobs, AnExceptionEndingTheSencWorkerIsShownAndEndsItsJob)
+{
+    Start();
+    sorna::NavtorS63Manager* facade = engines.Senc().Facade();
+    ASSERT_NE(facade, nullptr);
+    facade->m_spBuilder = sorna::ISENCBuilderManagerSP(new ThrowingBuilds(facade->m_spBuilder));
+    Open(WriteExchangeSet(home / "set"));
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), window->ChartS63);
+    window->ChartS63->ButtonLoadChartsS63->click();
+    FollowTheJob("Aborted due to errors");
+    const std::string said = std::string(sorna::kSencThreadFailedCaption) + ": " + sorna::kSencThreadFailedText;
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Calls().empty(); }, kJobMs));
+    EXPECT_EQ(Said(), std::vector<std::string>{said});
+    EXPECT_EQ(said, "ProcessSENCThread Error: ProcessSENCThread experienced an unhandled exception and is terminating!");
+    EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_SYSTEMMODAL, 0u);
+    EXPECT_FALSE(fs::exists(Installed()));
+    // The worker is gone: nothing starts on it any more.
+    EXPECT_TRUE(engines.Senc().Worker()->HasTerminated());
+    Open(home / "set");
+    window->ChartS63->ButtonLoadChartsS63->click();
+    EXPECT_FALSE(window->SencInstalls()->Running());
+}
 
 TEST_F(NavtorChartJobs, ASencDatabaseOnAMediumIsValidatedRemovedAndInstalledFromTheDatabasePage)
 {
