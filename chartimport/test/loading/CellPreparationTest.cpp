@@ -120,6 +120,25 @@ TEST_F(CellPreparation, EachCellAloneInTheWorkFolderAndTheLastWithTheSetsSupport
     EXPECT_FALSE(fs::exists(s.manager.workFolder));
 }
 
+TEST_F(CellPreparation, ASupportFileTheCatalogueAttachedToACellIsCopiedWithTheLastCell)
+{
+    // Not referenced by the cell's attributes: it goes with the last cell, as the set's own do.
+    const fs::path picture = s.home.write("cells/KV500001/1/PLAN.TIF", "picture");
+    s.manager.currentSet.cells["KV500001.001"].supportFiles.push_back({picture.string(), "BIN", Crc(picture), 0});
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(Names(s.manager.workFolder), (std::vector<std::string>{"CATALOG.031", "KV500001.001"}));
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(Names(s.manager.workFolder), (std::vector<std::string>{"CATALOG.031", "KV500002.000", "NOTE.TXT", "PLAN.TIF"}));
+    // A copy that differs from the catalogue's CRC fails the cell that carries it.
+    s.manager.currentSet.cells["KV500001.001"].supportFiles.front().crc = "0BADC0DE";
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(s.manager.PrepareNextCell(), kCellCrcIncorrect);
+}
+
 TEST_F(CellPreparation, ACrcThatDiffersFailsTheCellAndTheQueueGoesOn)
 {
     s.manager.currentSet.cells["KV500001.001"].crc = "0BADC0DE";
