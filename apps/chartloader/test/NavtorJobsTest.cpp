@@ -26,7 +26,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "apps/chartloader/LoaderStartup.h"
@@ -36,7 +35,7 @@
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartimport/senc/ProcessSENCThread.h"
-#include "chartimport/senc/SENCBuilderManager.h"
+#include "chartimport/senc/test/ForwardingBuilderManager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/PageFillers.h"
@@ -185,46 +184,14 @@ protected:
 };
 
 // The toolkit's builder manager with a fault: its builds throw; everything else is the toolkit's.
-class ThrowingBuilds final : public sorna::util::SDKComponentImpl<sorna::ISENCBuilderManager> {
+class ThrowingBuilds final : public sorna::test::ForwardingBuilderManager {
 public:
-    explicit ThrowingBuilds(sorna::ISENCBuilderManagerSP real) : real_(std::move(real)) {}
-    sorna::WideString GetCertificateFolder() override { return real_->GetCertificateFolder(); }
+    using ForwardingBuilderManager::ForwardingBuilderManager;
     sdk::SDKResult BuildFromSources(bool, const std::vector<std::string>&, const std::string&, sorna::SENCBuilderEventsListener*,
                                     sorna::WideString&) override
     {
         throw std::runtime_error("the toolkit failed");
     }
-    sdk::SDKResult BuildFromSource(const std::string& name, const std::string& source, sorna::SENCBuilderEventsListener* listener) override
-    {
-        return real_->BuildFromSource(name, source, listener);
-    }
-    sdk::SDKResult RebuildDatabase(const std::string& name, const std::string& text, sorna::SENCBuilderEventsListener* listener) override
-    {
-        return real_->RebuildDatabase(name, text, listener);
-    }
-    sdk::SDKResult InstallSencDatabase(const std::string& source, const std::string& name, sorna::SENCBuilderEventsListener* listener) override
-    {
-        return real_->InstallSencDatabase(source, name, listener);
-    }
-    sdk::SDKResult ValidateDatabase(const std::string& folder, bool installed, sorna::SENCValidationEventsListener* listener) override
-    {
-        return real_->ValidateDatabase(folder, installed, listener);
-    }
-    sdk::SDKResult ReadMediaInfo(const std::string& folder, std::string& navStickName, std::string& encRoot, std::string& sencName,
-                                 std::string& sencFolder) override
-    {
-        return real_->ReadMediaInfo(folder, navStickName, encRoot, sencName, sencFolder);
-    }
-    sdk::SDKResult GetDatabaseName(const std::string& folder, std::string& name) override { return real_->GetDatabaseName(folder, name); }
-    std::string DatabaseNameForDataServer(const char (&code)[2], bool navStick) override
-    {
-        return real_->DatabaseNameForDataServer(code, navStick);
-    }
-    sdk::SDKResult ForgetDatabase(const std::string& name) override { return real_->ForgetDatabase(name); }
-    bool IsAvailable() override { return real_->IsAvailable(); }
-
-private:
-    sorna::ISENCBuilderManagerSP real_;
 };
 
 TEST_F(NavtorChartJobs, AnExceptionEndingTheSencWorkerIsShownAndEndsItsJob)
