@@ -218,13 +218,14 @@ public:
     // The user parts of the "(S57<part>)" databases ("(S57-BALTIC)" gives "-BALTIC" less its
     // first character: "BALTIC"). 0; kUnspecifiedError; kEngineInitError; kExceptionOccurred.
     int32_t ListS57Databases(std::vector<std::string>& names) const;
-    // Deletes the cells with their updates from the database: its catalogue entries (the data
-    // sets and their history), their .C00 and .LLL files and registered updates, then saves
+    // Deletes the cells with their updates from the database: their manual updates (rejected),
+    // its catalogue entries (the data sets and their history), their .C00 and .LLL files and
+    // registered updates, then saves
     // the catalogue and, with `finalize`, finalizes the database. 0 (also when the database has
     // no catalogue); kInvalidArgument for an empty name or list; kGeoDatabaseInitError when the
     // database cannot be opened; kEngineInitError when the engine's catalogue manager cannot be
-    // made; kCriticalError when the catalogue cannot be opened, an entry removed, the catalogue
-    // saved or the database finalized; kFilesystemError when a file of a cell cannot be deleted
+    // made; kCriticalError when the manual updates cannot be rejected, the catalogue cannot be
+    // opened, an entry removed, the catalogue saved or the database finalized; kFilesystemError when a file of a cell cannot be deleted
     // (the others still are); kExceptionOccurred.
     int32_t DeleteCellFiles(const std::string& database, const std::vector<std::string>& cells, bool finalize) const;
 

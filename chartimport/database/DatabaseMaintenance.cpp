@@ -13,6 +13,8 @@
 #include "chartimport/text/TextFields.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/ManualUpdate.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 
@@ -74,6 +76,28 @@ int32_t InstalledDatabases(std::vector<InstalledDatabase>& out)
     return kSuccess;
 }
 
+// Rejects every manual update of the cells (by their data set keys) through the database's
+// manual-update layer. kSuccess, or kCriticalError when the layer cannot be attached or a
+// rejection fails (the others are still made).
+int32_t RejectManualUpdates(const std::shared_ptr<ce::Database>& db, const std::vector<std::string>& cells)
+{
+    const std::shared_ptr<ce::IManualUpdate> updates = ce::makeManualUpdateLayer();
+    if (!updates || win::FAILED(updates->setOptions(updates->options() | ce::kManualUpdateOverlay)) ||
+        win::FAILED(updates->attach(db))) {
+        win::LogError("S63Manager::DeleteCellFiles", "cannot reach the manual updates of " + db->name());
+        return kCriticalError;
+    }
+    int32_t result = kSuccess;
+    for (const std::string& cell : cells) {
+        if (cell.empty()) continue;
+        if (win::FAILED(updates->reject(ce::RejectMode::AllOfDataSet, ce::makeDatasetKey(cell), nullptr))) {
+            win::LogError("S63Manager::DeleteCellFiles", "cannot reject the manual updates of " + Printable(cell));
+            result = kCriticalError;
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int32_t S63Manager::FindUnfinalizedDatabase(bool& found, std::string& database, std::string& folder) const
@@ -131,14 +155,16 @@ int32_t S63Manager::DeleteCellFiles(const std::string& database, const std::vect
         if (!fs::is_regular_file(catalogue, ec)) return kSuccess;  // nothing installed there
         std::shared_ptr<ce::Database> db;
         if (ce::EngineInstall().open(database, db) != win::S_OK) return kGeoDatabaseInitError;
-        db.reset();  // the store keeps no manual updates of its cells to reject
+        // The manual updates of the cells go with them: a cell loaded again later starts
+        // without the updates made to the one deleted.
+        int32_t result = RejectManualUpdates(db, cells);
+        db.reset();
         std::unique_ptr<ce::import::CatalogueManager> manager;
         if (win::FAILED(ce::import::CatalogueManager::create(manager))) return kEngineInitError;
         if (win::FAILED(manager->openCatalogue(catalogue))) {
             win::LogError("S63Manager::DeleteCellFiles", "cannot open the catalogue of " + database);
             return kCriticalError;
         }
-        int32_t result = kSuccess;
         for (const std::string& cell : cells) {
             if (cell.empty()) continue;
             if (win::FAILED(manager->removeEntry(cell + ".C00", ce::import::kCatalogueCellEntry))) result = kCriticalError;

@@ -38,6 +38,9 @@ public:
     virtual bool AskYesNo(const std::string& question) = 0;
     // A system-modal error captioned "KORVAN Chart Loading" with an OK button.
     virtual void ShowLoadError(const std::string& text) = 0;
+    // The S-57 importer's failure, system-modal, captioned "KORVAN Chart Loading", an OK button
+    // and no icon.
+    virtual void ShowImportError(const std::string& text) = 0;
     // The database whose finalization is pending ("" when none), and its clearing after a
     // successful finalization.
     virtual std::string UnfinalizedDatabaseName() = 0;

@@ -151,6 +151,9 @@ void ChartLoadThread::RegisterWith(S63Manager* manager, S57Importer* importer)
         importer->OnLog = [this](const std::string& t, bool s, bool i) { WriteLog(t, s, i); };
         importer->OnMessage = [this](const std::string& t, bool s, bool k) { AddMessage(t, s, k); };
         importer->OnCellStatus = [this](const std::string& t) { AppendMessage(t); };
+        importer->showImportError = [this](const std::string& t) {
+            OnMainThread([&](ChartJobWindow& window) { window.ShowImportError(t); });
+        };
     }
 }
 
@@ -167,6 +170,7 @@ void ChartLoadThread::Unregister()
         i->OnLog = nullptr;
         i->OnMessage = nullptr;
         i->OnCellStatus = nullptr;
+        i->showImportError = nullptr;
     }
 }
 

@@ -163,6 +163,7 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
             }
         }
         int32_t alreadyInstalled = 0;
+        int32_t withdrawnByCancellation = 0;  // queued cells a cancellation of an uninstalled cell took out again
         for (auto& [fileName, cell] : set.cells) {
             if (!listing) ++alreadyInstalled;
             if (cell.edition == 0) {
@@ -172,6 +173,7 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
                         if (CellName((*it)->fileName) == name) {
                             it = loadQueue.erase(it);
                             ++skippedCount;
+                            ++withdrawnByCancellation;
                         } else {
                             ++it;
                         }
@@ -190,7 +192,7 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
         if (!continuation) {
             if (!listing) {
                 listedCellTotal = static_cast<int32_t>(set.cells.size());
-                skippedCount = alreadyInstalled;
+                skippedCount = alreadyInstalled + withdrawnByCancellation;
             }
             deselectedCount = 0;
             StartProgress(listedCellTotal - skippedCount);

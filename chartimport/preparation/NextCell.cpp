@@ -46,6 +46,18 @@ bool IsValidRecord(const S57_VerifyData& r)
            r.update >= 0 && r.issueDate != kDateNotSet;
 }
 
+// The entry of `files` at `path` added to the copies and marked referenced; false when none is.
+bool ReferenceSupportFile(std::vector<S63_SupportFile>& files, const std::string& path, std::vector<S63_SupportFile>& copies)
+{
+    for (S63_SupportFile& file : files) {
+        if (file.path != path) continue;
+        copies.push_back(file);
+        file.status = kReferenced;
+        return true;
+    }
+    return false;
+}
+
 // Puts the support file into the work folder (an HTML file as a text file). kSuccess, also
 // when that failed; kCellCrcIncorrect when its CRC is given and differs.
 int32_t CopySupportFile(const S63_SupportFile& file, const std::string& workFolder)
@@ -167,14 +179,12 @@ int32_t S63Manager::PrepareNextCell()
                 pendingOutdated[pending.Key()] = pending;
 
                 const std::string cellFolder = fs::path(currentCell.filePath).parent_path().string();
+                // A file the catalogue attached to this cell is looked up after the set's own.
+                const auto own = currentSet.cells.find(currentCell.fileName);
                 for (const std::string& name : referenced) {
                     const std::string full = (fs::path(cellFolder) / name).string();
-                    for (S63_SupportFile& file : currentSet.supportFiles) {
-                        if (file.path != full) continue;
-                        supportCopies.push_back(file);
-                        file.status = kReferenced;
-                        break;
-                    }
+                    if (!ReferenceSupportFile(currentSet.supportFiles, full, supportCopies) && own != currentSet.cells.end())
+                        ReferenceSupportFile(own->second.supportFiles, full, supportCopies);
                 }
                 if (simpleVerifierInUse) {
                     ReportAppend("verifying...");
@@ -203,10 +213,14 @@ int32_t S63Manager::PrepareNextCell()
                 if (FileExists(file.path))
                     if (CopySupportFile(file, workFolder) != kSuccess) return kCellCrcIncorrect;
             if (queueCursor >= loadQueue.size()) {
-                for (S63_SupportFile& file : currentSet.supportFiles) {
-                    if (file.status == kReferenced || !FileExists(file.path)) continue;
-                    supportCopies.push_back(file);
-                    if (CopySupportFile(file, workFolder) != kSuccess) return kCellCrcIncorrect;
+                std::vector<const S63_SupportFile*> rest;
+                for (const S63_SupportFile& file : currentSet.supportFiles) rest.push_back(&file);
+                for (const auto& [name, cell] : currentSet.cells)
+                    for (const S63_SupportFile& file : cell.supportFiles) rest.push_back(&file);
+                for (const S63_SupportFile* file : rest) {
+                    if (file->status == kReferenced || !FileExists(file->path)) continue;
+                    supportCopies.push_back(*file);
+                    if (CopySupportFile(*file, workFolder) != kSuccess) return kCellCrcIncorrect;
                 }
             }
             std::vector<S63_Cell> cells = workCells;

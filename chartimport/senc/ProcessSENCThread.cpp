@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <pthread.h>
+#include <utility>
 
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "platform/win/Trace.h"
@@ -28,7 +29,10 @@ struct TProcessSENCThread::Job {
     std::string validationPath;
 };
 
-TProcessSENCThread::TProcessSENCThread() : thread_([this](std::stop_token stop) { Execute(stop); }) {}
+TProcessSENCThread::TProcessSENCThread(std::function<void()> onTerminated)
+    : onTerminated_(std::move(onTerminated)), thread_([this](std::stop_token stop) { Execute(stop); })
+{
+}
 
 TProcessSENCThread::~TProcessSENCThread()
 {
@@ -86,6 +90,12 @@ bool TProcessSENCThread::IsJobFinished() const
     return m_bJobFinished;
 }
 
+bool TProcessSENCThread::HasTerminated() const
+{
+    std::lock_guard lock(m_csLock);
+    return terminated_;
+}
+
 void TProcessSENCThread::GetStatus(WideString& resultPath, int32_t& resultCode) const
 {
     std::lock_guard lock(m_csLock);
@@ -117,6 +127,18 @@ void TProcessSENCThread::Run(const Job& job, WideString& resultPath, int32_t& re
         break;
     default: resultCode = sdk::SDK_OK; break;
     }
+}
+
+void TProcessSENCThread::Terminated(const std::string& what)
+{
+    korvan::win::LogError("TProcessSENCThread", std::string(kSencThreadFailedText) + " " + what);
+    {
+        std::lock_guard lock(m_csLock);
+        terminated_ = true;
+        runningBuild_.reset();
+        runningValidation_.reset();
+    }
+    if (onTerminated_) onTerminated_();
 }
 
 void TProcessSENCThread::Execute(std::stop_token stop)
@@ -160,8 +182,9 @@ void TProcessSENCThread::Execute(std::stop_token stop)
             runningValidation_.reset();
         }
     } catch (const std::exception& e) {
-        korvan::win::LogError("TProcessSENCThread",
-                              std::string("ProcessSENCThread experienced an unhandled exception and is terminating! ") + e.what());
+        Terminated(e.what());
+    } catch (...) {
+        Terminated("not a standard exception");
     }
     std::lock_guard lock(exitMutex_);
     hasExited_ = true;

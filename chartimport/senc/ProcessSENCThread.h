@@ -9,9 +9,15 @@
 // each job (0x80000005 when none is published). Its destructor stops the thread: a running job
 // is cancelled through its listener and finishes at the toolkit's next call, and the thread is
 // joined before the slot and the listeners go.
+//
+// An exception escaping a job ends the thread: the job's result is not stored (IsJobFinished
+// keeps its value), HasTerminated becomes true, and the thread hands the failure to its owner's
+// `onTerminated`, called on the thread itself after it has let go of the slot; the owner shows
+// kSencThreadFailedText on the main thread.
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,9 +37,14 @@ enum SencJobType : int32_t {
     kSencJobValidate = 5,
 };
 
+inline constexpr const char* kSencThreadFailedText = "ProcessSENCThread experienced an unhandled exception and is terminating!";
+inline constexpr const char* kSencThreadFailedCaption = "ProcessSENCThread Error";
+
 class TProcessSENCThread {
 public:
-    TProcessSENCThread();  // the thread runs at once, at the lowest priority
+    // The thread runs at once, at the lowest priority. `onTerminated` (may be empty) is called on
+    // the thread when an exception has ended it.
+    explicit TProcessSENCThread(std::function<void()> onTerminated = {});
     ~TProcessSENCThread();
     TProcessSENCThread(const TProcessSENCThread&) = delete;
     TProcessSENCThread& operator=(const TProcessSENCThread&) = delete;
@@ -44,6 +55,8 @@ public:
     // Job 5. Does not poke.
     void QueueValidation(sdk::SDKRefPtr<SENCValidationEventsListener> listener, bool validateInstalled, std::string validationPath);
     bool IsJobFinished() const;
+    // The thread has ended on an unhandled exception: no job runs any more.
+    bool HasTerminated() const;
     // The result folder of the last finished job (job 1: the built database with "/") and its code.
     void GetStatus(WideString& resultPath, int32_t& resultCode) const;
 
@@ -54,6 +67,7 @@ private:
     struct Job;
     void Execute(std::stop_token stop);
     void Run(const Job& job, WideString& resultPath, int32_t& resultCode);
+    void Terminated(const std::string& what);  // on the thread, after an exception ended it
 
     mutable std::mutex m_csLock;
     int32_t m_nJobType = kSencJobNone;
@@ -72,6 +86,8 @@ private:
     // The listeners of the running job, cancelled when the thread is stopped.
     sdk::SDKRefPtr<SENCBuilderEventsListener> runningBuild_;
     sdk::SDKRefPtr<SENCValidationEventsListener> runningValidation_;
+    bool terminated_ = false;
+    std::function<void()> onTerminated_;
 
     std::mutex exitMutex_;
     std::condition_variable exited_;

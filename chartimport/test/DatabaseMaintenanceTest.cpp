@@ -10,6 +10,9 @@
 #include "chartimport/S63Manager.h"
 #include "chartimport/test/GeneratedCellsInEngine.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/ManualUpdate.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartimport {
@@ -26,6 +29,32 @@ protected:
         ASSERT_GE(ce::EngineInstall().create(name, db), 0);
     }
     fs::path FolderOf(const std::string& name) const { return ce::EngineInstall::databasesFolder() / name; }
+    // A point object added by a manual update to each of the cells.
+    static void AddManualUpdates(const std::string& database, const std::vector<std::string>& cells)
+    {
+        std::shared_ptr<ce::Database> db;
+        ASSERT_EQ(ce::EngineInstall().open(database, db), win::S_OK);
+        const std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
+        ASSERT_EQ(layer->attach(db), win::S_OK);
+        const std::vector<uint8_t> point = ce::packPointMetrics(ce::GeoPoint{500000, 500500000});
+        for (const std::string& cell : cells) {
+            const ce::GeoId key = ce::makeDatasetKey(cell);
+            ASSERT_EQ(layer->apply(&key, ce::GeoId{}, ce::UpdateOperation::Add, 86, nullptr, ce::kGeomPoint, point, nullptr),
+                      win::S_OK);
+            ASSERT_EQ(layer->finish(key), win::S_OK);
+        }
+    }
+    static int ManualUpdatesOf(const std::string& database, const std::string& cell)
+    {
+        std::shared_ptr<ce::Database> db;
+        if (ce::EngineInstall().open(database, db) != win::S_OK) return -1;
+        const std::shared_ptr<ce::IManualUpdate> layer = ce::makeManualUpdateLayer();
+        std::shared_ptr<ce::UpdateObjectIterator> updates;
+        if (layer->attach(db) != win::S_OK || layer->updateObjects(ce::makeDatasetKey(cell), updates) != win::S_OK) return 0;
+        int count = 0;
+        for (std::shared_ptr<ce::ChartObject> u; updates->next(u) == win::S_OK;) ++count;
+        return count;
+    }
     korvan::test::TempProgramFolder home;
     S63Manager manager;
 };
@@ -64,8 +93,12 @@ TEST_F(DatabaseMaintenance, CellsAreDeletedWithTheirFilesAndUpdates)
     for (const char* file : {"KV500001.C00", "KV500001.LLL", "Updates/Registered/KV500001.001",
                              "Updates/Registered/kv500001.002", "KV500002.LLL"})
         home.write(folder / file, "x");
+    ASSERT_NO_FATAL_FAILURE(AddManualUpdates(database, {"KV500001", "KV500002"}));
+    ASSERT_EQ(ManualUpdatesOf(database, "KV500001"), 1);
 
     EXPECT_EQ(manager.DeleteCellFiles(database, {"KV500001", ""}, true), kSuccess);
+    EXPECT_EQ(ManualUpdatesOf(database, "KV500001"), 0) << "a cell loaded again starts without them";
+    EXPECT_EQ(ManualUpdatesOf(database, "KV500002"), 1);
     DatabaseStateMap cells;
     ASSERT_EQ(manager.ReadDatabaseCells(database, cells), kSuccess);
     EXPECT_EQ(cells.size(), 1u);

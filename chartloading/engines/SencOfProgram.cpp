@@ -1,8 +1,12 @@
 #include "chartloading/engines/SencOfProgram.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
 #include "chartimport/senc/ProcessSENCThread.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -11,7 +15,18 @@ namespace korvan::chartloading {
 
 namespace {
 constexpr int32_t kSencToolkitVersion = 154;
+
+// Called on the worker when an exception has ended it: the operator is told on the main thread,
+// without the worker waiting for the answer. The install manager sees the end on its next poll.
+void ShowWorkerEnded()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    QMetaObject::invokeMethod(
+        app, [] { vcl::ShowMessageBox(sorna::kSencThreadFailedText, sorna::kSencThreadFailedCaption, vcl::MB_OK | vcl::MB_SYSTEMMODAL); },
+        Qt::QueuedConnection);
 }
+}  // namespace
 
 SencOfProgram::SencOfProgram() = default;
 
@@ -30,7 +45,7 @@ void SencOfProgram::Start()
         sorna::NarrowToWide((win::ProgramFolder() / "S63SYS" / "CERT").string()));
     if (!facade_->m_bAvailable) win::LogError("TCIMainWin::InitializeChartLoading", "the chart toolkit has no SENC builder");
     sorna::PublishNavtorS63Manager(facade_.get());
-    worker_ = std::make_unique<sorna::TProcessSENCThread>();
+    worker_ = std::make_unique<sorna::TProcessSENCThread>(ShowWorkerEnded);
 }
 
 }  // namespace korvan::chartloading

@@ -1,8 +1,10 @@
 #pragma once
 // The program's SENC engines: the SENC chart facade (published as sorna::TheNavtorS63Manager)
 // and the SENC worker thread, made at the chart loading set-up when the chart toolkit is of
-// version 154 and kept until program end. Nothing starts a SENC job yet: the chart loading
-// window's Navtor install driver will queue its jobs on Worker() and read the facade.
+// version 154 and kept until program end. The chart loading window's Navtor install driver
+// queues its jobs on Worker() and reads the facade. A worker
+// that an exception ended shows "ProcessSENCThread experienced an unhandled exception and is
+// terminating!" (system-modal) on the main thread.
 //
 // At the end the worker stops first (a running job is cancelled and joined), then the facade
 // is withdrawn and deleted, so no job starts while it goes.

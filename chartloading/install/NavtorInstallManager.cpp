@@ -51,7 +51,7 @@ NavtorInstallManager::~NavtorInstallManager()
         Abort();
         // A job that does not stop stays with the worker, which holds its listener; it ends as
         // cancelled at its next look at the request, leaving the database as it was.
-        if (!WaitForJobEnd([this] { return worker_->IsJobFinished(); }, stopWait_, "NavtorInstallManager"))
+        if (!WaitForJobEnd([this] { return WorkerDone(); }, stopWait_, "NavtorInstallManager"))
             WriteLog("The chart job did not stop when asked and was abandoned", true, false);
     }
     std::vector<CompilationMessage> rest;
@@ -92,7 +92,7 @@ uint32_t NavtorInstallManager::StartInstall(int32_t mode, const std::vector<std:
     validationMode_ = false;
     logPath_ = logPath;
     importNames_ = importNames;
-    if (worker_ == nullptr) return kNotInitialised;
+    if (worker_ == nullptr || worker_->HasTerminated()) return kNotInitialised;
     pollCount_ = 0;
     if (window_ != nullptr) window_->ShowInstallStart();
     problems_.clear();
@@ -121,7 +121,7 @@ uint32_t NavtorInstallManager::StartValidation(const std::string& target, bool i
 {
     validationMode_ = true;
     logPath_ = logPath;
-    if (worker_ == nullptr) return kNotInitialised;
+    if (worker_ == nullptr || worker_->HasTerminated()) return kNotInitialised;
     pollCount_ = 0;
     if (window_ != nullptr) window_->ShowValidationStart();
     finished_ = false;
@@ -145,7 +145,9 @@ uint32_t NavtorInstallManager::StartValidation(const std::string& target, bool i
     return uint32_t(code);
 }
 
-bool NavtorInstallManager::JobEnded() const { return worker_ != nullptr && Running() && worker_->IsJobFinished(); }
+bool NavtorInstallManager::WorkerDone() const { return worker_->IsJobFinished() || worker_->HasTerminated(); }
+
+bool NavtorInstallManager::JobEnded() const { return worker_ != nullptr && Running() && WorkerDone(); }
 
 void NavtorInstallManager::Poll()
 {
@@ -162,7 +164,7 @@ void NavtorInstallManager::Poll()
         else window_->SetProgress(validationMode_ ? progress.stepPercent : int(std::lround(OverallPercent(progress))));
     }
     // The job's end is read before its messages, so that none it sent before ending is missed.
-    const bool ended = !finished_ && worker_->IsJobFinished();
+    const bool ended = !finished_ && WorkerDone();
     TakeMessages(*listener);
     if (ended) Complete();
     else if (pollCount_ % 2 == 0 && window_ != nullptr) window_->AdvanceSpinner();
@@ -209,7 +211,10 @@ void NavtorInstallManager::Complete()
     }
     sorna::WideString path;
     int32_t result = 0;
-    worker_->GetStatus(path, result);
+    // A worker that an exception ended stored no result: the job failed.
+    const bool workerEnded = !worker_->IsJobFinished() && worker_->HasTerminated();
+    if (workerEnded) result = sdk::SDK_E_GENERAL;
+    else worker_->GetStatus(path, result);
     const uint32_t code = uint32_t(result);
     if (window_ != nullptr && program_ == InstallProgram::MainProgram) {
         window_->SetStageText("Reloading database");
@@ -217,7 +222,9 @@ void NavtorInstallManager::Complete()
         window_->ReattachLoadedDatabase();
     }
     std::string outcome;
-    if (validationMode_) {
+    if (workerEnded) {
+        outcome = "Aborted due to errors";
+    } else if (validationMode_) {
         if (IsSdkFailure(code)) outcome = "Validation failed, the database contains errors";
         else if (code != 0) outcome = "Validation produced unknown result " + std::to_string(code);
         else if (abortRequested_) outcome = "Aborted by user";

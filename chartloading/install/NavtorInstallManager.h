@@ -4,7 +4,8 @@
 // timer turns the listener's progress and messages into the progress bar, the stage text,
 // processing memo lines and import log lines; at the job's end it shows the result, lists the
 // errors and warnings, and records an S-63 exchange set built into a SENC database as
-// installed.
+// installed. A worker that an exception ended ends its job as "Aborted due to errors", and no
+// job starts on it any more (kNotInitialised).
 //
 // Validations are followed to their end as installs are (the timer runs for them too). The
 // window also watches for the job's end (JobEnded) between its polls.
@@ -54,7 +55,8 @@ public:
 
     void SetSourceKind(bool isAio, bool isNavStick, bool isSenc);
     // Mode 0 ENC exchange set, 1 NavStick medium, 2 and 3 the builder's other builds, 4 install
-    // of a ready SENC medium or database. 0 when queued; kNotInitialised without a worker;
+    // of a ready SENC medium or database. 0 when queued; kNotInitialised without a worker (or
+    // with one that an exception ended);
     // kCannotBePerformed for another mode (the page and the start lines are shown already).
     uint32_t StartInstall(int32_t mode, const std::vector<std::string>& sources, const std::string& target, const std::string& text,
                           const std::vector<std::string>& startLines, const std::string& logPath,
@@ -79,6 +81,7 @@ private:
     void TakeMessages(sorna::SencJobRecord& listener);
     void Complete();
     void RegisterMedium(uint32_t code);
+    bool WorkerDone() const;  // the job has finished, or an exception ended the worker
 
     std::string logPath_;
     sorna::TProcessSENCThread* worker_;

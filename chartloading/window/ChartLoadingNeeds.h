@@ -89,6 +89,13 @@ public:
 };
 
 // The chart engine database set-up, as the source pages ask it about a medium.
+// The findings of ChartDatabaseSetup::MediumState.
+inline constexpr int32_t kMediumNoDatabase = -1;
+inline constexpr int32_t kMediumNotInstalled = 1;
+inline constexpr int32_t kMediumSameEdition = 2;
+inline constexpr int32_t kMediumNewer = 3;
+inline constexpr int32_t kMediumOlder = 4;
+
 class ChartDatabaseSetup {
 public:
     virtual ~ChartDatabaseSetup() = default;

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -424,7 +425,7 @@ void TCIMainWin::Dock()
 
 void TCIMainWin::StartUpdateMonitor(const std::string& folder, const std::string& alternativeFolder)
 {
-    if (isVisible() || !links_.monitor || core::IniGlobals.disable_chart_update_monitor) return;
+    if (isVisible() || NavtorMode || !links_.monitor || core::IniGlobals.disable_chart_update_monitor) return;
     if (links_.sync && links_.sync->IsConnected() && links_.sync->IsServiceLocked()) return;
     links_.monitor->Start(
         folder, alternativeFolder,
@@ -489,6 +490,17 @@ void TCIMainWin::LoadChartsFrom(std::string folder, std::string alternativeFolde
             } else if (page == ChartNavSync && ChartNavSync->ButtonNavtorLoadCharts->isEnabled()) {
                 CloseWhenDone = true;
                 ButtonLoadChartsS63Click();
+            } else if (page == ChartCM93v3 && setup_) {
+                // A database to install, or a newer edition of an installed one.
+                const int32_t state = setup_->MediumState();
+                QRadioButton* choice = state == kMediumNotInstalled ? ChartCM93v3->radInstall
+                                       : state == kMediumNewer ? ChartCM93v3->radUpdate
+                                                                      : nullptr;
+                if (choice != nullptr && choice->isVisible() && choice->isEnabled()) {
+                    CloseWhenDone = true;
+                    choice->setChecked(true);
+                    btnDBExecuteClick();
+                }
             }
             AlternativeFolder = std::filesystem::is_directory(alternativeFolder, error) ? alternativeFolder : std::string();
         }

@@ -25,6 +25,7 @@
 #include "chartloading/window/StatusColours.h"
 
 class QCheckBox;
+class QHelpEvent;
 class QKeyEvent;
 class QLabel;
 class QListWidgetItem;
@@ -190,6 +191,8 @@ public:
     void ButtonMediaSelectClick();
     void CheckListBoxMediaClick();
     void ButtonMediaDetailsClick();
+    // The hint of the media list: the whole text of an entry the list is too narrow for.
+    void CheckListBoxMediaMouseMove(const QHelpEvent& hint);
     // The "Remove Installed" buttons: the installed SENC database of the source page on show, or
     // the installed AIO data, deleted after the operator's yes.
     void ButtonResetDbClick(QWidget* sourcePage);
@@ -239,6 +242,7 @@ public:
     chartimport::ErrorReportAnswer ShowErrorReport(const std::string& report, const std::string& chart) override;
     bool AskYesNo(const std::string& question) override;
     void ShowLoadError(const std::string& text) override;
+    void ShowImportError(const std::string& text) override;
     std::string UnfinalizedDatabaseName() override { return UnfinalizedDatabaseName_; }
     void ClearUnfinalizedDatabase() override;
 
@@ -298,6 +302,7 @@ public:
     bool CloseWhenDone = false;
     bool Positioning = false;
     int MinHeight = kSourceHeight;
+    int MediaHoverIndex = -1;  // the media list's entry under the mouse
     int FixedHeight = 0;
     bool AIOLoadPending = false;
     std::string BaseCaption = "Chart Loader";

@@ -31,11 +31,6 @@ namespace korvan::chartloading {
 
 namespace {
 
-constexpr int32_t kNotInstalled = 1;
-constexpr int32_t kSameEdition = 2;
-constexpr int32_t kMediumNewer = 3;
-constexpr int32_t kMediumOlder = 4;
-
 void Offer(QRadioButton& choice, QLabel& label, bool offered)
 {
     choice.setEnabled(offered);
@@ -79,18 +74,18 @@ void TCIMainWin::ShowChartDatabasePage()
         const bool service = InServiceMode();
         const int32_t state = setup_->MediumState();
         switch (state) {
-        case kNotInstalled:
+        case kMediumNotInstalled:
             Offer(*page.radInstall, *page.lblInstall, true);
             Choose(page, page.radInstall);
             page.FoundText->setText("This Database has not been installed yet.");
             break;
-        case kSameEdition:
+        case kMediumSameEdition:
         case kMediumOlder:
             if (service) {
                 Offer(*page.radRemove, *page.lblRemove, true);
                 Choose(page, page.radRemove);
             }
-            page.FoundText->setText(state == kSameEdition ? "This Database has already been installed."
+            page.FoundText->setText(state == kMediumSameEdition ? "This Database has already been installed."
                                                           : "This Database is an older edition of an installed DB.");
             break;
         case kMediumNewer:

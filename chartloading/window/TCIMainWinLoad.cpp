@@ -297,6 +297,11 @@ void TCIMainWin::ShowLoadError(const std::string& text)
     vcl::ShowMessageBox(text, kCaption, vcl::MB_OK | vcl::MB_ICONERROR | vcl::MB_SYSTEMMODAL);
 }
 
+void TCIMainWin::ShowImportError(const std::string& text)
+{
+    vcl::ShowMessageBox(text, kCaption, vcl::MB_OK | vcl::MB_SYSTEMMODAL);
+}
+
 void TCIMainWin::ClearUnfinalizedDatabase()
 {
     HasUnfinalizedDatabase = false;

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolTip>
 
 #include <cctype>
 
@@ -22,6 +24,9 @@
 namespace korvan::chartloading {
 
 namespace {
+
+// The room an entry's text may leave in the media list before the list shows it as a hint.
+constexpr int kMediaHintMargin = 20;
 
 bool AnyChecked(const QListWidget& list)
 {
@@ -79,6 +84,10 @@ bool TCIMainWin::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress && watched == ChartNavSync->LabelNavtorTitle) {
         LabelNavtorTitleMouseDown(static_cast<QMouseEvent*>(event)->button());
         return false;
+    }
+    if (event->type() == QEvent::ToolTip && watched == ChartS63Media->CheckListBoxMedia->viewport()) {
+        CheckListBoxMediaMouseMove(*static_cast<QHelpEvent*>(event));
+        return true;
     }
     // The window sees the keys of its controls first.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
@@ -213,6 +222,18 @@ void TCIMainWin::ButtonMediaSelectClick()
     }
     ChartS63Media->ButtonMediaSelect->setText(select ? "SELECT NONE" : "SELECT ALL");
     ChartS63Media->ButtonLoadChartsS63Media->setEnabled(select && !SyncLocked);
+}
+
+void TCIMainWin::CheckListBoxMediaMouseMove(const QHelpEvent& hint)
+{
+    QListWidget& list = *ChartS63Media->CheckListBoxMedia;
+    const QListWidgetItem* item = list.count() > 0 ? list.itemAt(hint.pos()) : nullptr;
+    if (item == nullptr) return;
+    MediaHoverIndex = list.row(item);
+    if (list.fontMetrics().horizontalAdvance(item->text()) > list.width() - kMediaHintMargin)
+        QToolTip::showText(hint.globalPos(), item->text(), &list);
+    else
+        QToolTip::hideText();
 }
 
 void TCIMainWin::CheckListBoxMediaClick()

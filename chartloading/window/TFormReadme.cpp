@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/vcl/FormFont.h"
+
 namespace korvan::chartloading {
 
 TFormReadme::TFormReadme(QWidget* parent) : QDialog(parent)
@@ -12,6 +14,7 @@ TFormReadme::TFormReadme(QWidget* parent) : QDialog(parent)
     setObjectName("FormReadme");
     setWindowTitle("README.TXT");
     setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(953, 752);
     MemoReadme = new QPlainTextEdit(this);
     MemoReadme->setObjectName("MemoReadme");

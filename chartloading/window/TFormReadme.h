@@ -12,6 +12,8 @@ namespace korvan::chartloading {
 class TFormReadme final : public QDialog {
 public:
     explicit TFormReadme(QWidget* parent);
+    // Esc ends the display as the Close button does.
+    void reject() override { done(1); }
     QPlainTextEdit* MemoReadme;
     QPushButton* ButtonClose;
 };

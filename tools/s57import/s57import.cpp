@@ -74,6 +74,7 @@ struct NoWindow final : korvan::chartimport::ChartJobWindow, korvan::chartimport
     }
     bool AskYesNo(const std::string&) override { return false; }
     void ShowLoadError(const std::string& text) override { std::fprintf(stderr, "s57import: %s\n", text.c_str()); }
+    void ShowImportError(const std::string& text) override { ShowLoadError(text); }
     std::string UnfinalizedDatabaseName() override { return {}; }
     void ClearUnfinalizedDatabase() override {}
 };

@@ -359,7 +359,22 @@ TEST_F(LoaderStartupTest, ChartEngineDatabasesAreInstalledAndUpdatedFromTheDatab
         window.ButtonProcessingStop->click();
     };
     start("media/e1", "This Database has not been installed yet.", "The chart database has been successfully installed.");
-    start("media/e2", "This Database is a newer edition of an installed DB.", "The chart database has been successfully updated.");
+    // An update notice's "Load Charts": the window opens on the newer edition and updates the
+    // installed database unattended, to be closed at its end.
+    window.hide();
+    window.LoadChartsFrom((home / "media/e2").string(), (home / "media/e2").string());
+    EXPECT_TRUE(net::test::WaitUntil(
+        [&] {
+            return window.DatabaseJob() && !window.DatabaseJob()->Running() && window.LabelProcessing->text() == "Finished" &&
+                   window.MemoProcessing->toPlainText().contains("The chart database has been successfully updated.");
+        },
+        120000))
+        << window.MemoProcessing->toPlainText().toStdString();
+    EXPECT_EQ(window.ButtonProcessingStop->text(), "Close");
+    EXPECT_TRUE(window.AlternativeFolder.empty()) << "the same folder is loaded once";
+    window.ButtonProcessingStop->click();
+    window.show();
+    window.PageControlMainSub->setCurrentWidget(window.TabLoadCharts);
     start("media/e3", "This Database is a newer edition of an installed DB.",
           "Signature check of the chart database failed, and it can not be loaded.");
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@
 #include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
+#include "chartimport/senc/ProcessSENCThread.h"
+#include "chartimport/senc/test/ForwardingBuilderManager.h"
 #include "chartloading/engines/ChartLoadingEngineSet.h"
 #include "chartloading/install/NavtorInstallManager.h"
 #include "chartloading/pages/PageFillers.h"
@@ -179,6 +182,40 @@ protected:
     std::unique_ptr<TCIMainWin> window;
     std::string memo;  // the processing list of the last job
 };
+
+// The toolkit's builder manager with a fault: its builds throw; everything else is the toolkit's.
+class ThrowingBuilds final : public sorna::test::ForwardingBuilderManager {
+public:
+    using ForwardingBuilderManager::ForwardingBuilderManager;
+    sdk::SDKResult BuildFromSources(bool, const std::vector<std::string>&, const std::string&, sorna::SENCBuilderEventsListener*,
+                                    sorna::WideString&) override
+    {
+        throw std::runtime_error("the toolkit failed");
+    }
+};
+
+TEST_F(NavtorChartJobs, AnExceptionEndingTheSencWorkerIsShownAndEndsItsJob)
+{
+    Start();
+    sorna::NavtorS63Manager* facade = engines.Senc().Facade();
+    ASSERT_NE(facade, nullptr);
+    facade->m_spBuilder = sorna::ISENCBuilderManagerSP(new ThrowingBuilds(facade->m_spBuilder));
+    Open(WriteExchangeSet(home / "set"));
+    ASSERT_EQ(window->PageControlChartRight->currentWidget(), window->ChartS63);
+    window->ChartS63->ButtonLoadChartsS63->click();
+    FollowTheJob("Aborted due to errors");
+    const std::string said = std::string(sorna::kSencThreadFailedCaption) + ": " + sorna::kSencThreadFailedText;
+    ASSERT_TRUE(WaitUntil([&] { return !boxes.Calls().empty(); }, kJobMs));
+    EXPECT_EQ(Said(), std::vector<std::string>{said});
+    EXPECT_EQ(said, "ProcessSENCThread Error: ProcessSENCThread experienced an unhandled exception and is terminating!");
+    EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_SYSTEMMODAL, 0u);
+    EXPECT_FALSE(fs::exists(Installed()));
+    // The worker is gone: nothing starts on it any more.
+    EXPECT_TRUE(engines.Senc().Worker()->HasTerminated());
+    Open(home / "set");
+    window->ChartS63->ButtonLoadChartsS63->click();
+    EXPECT_FALSE(window->SencInstalls()->Running());
+}
 
 TEST_F(NavtorChartJobs, ASencDatabaseOnAMediumIsValidatedRemovedAndInstalledFromTheDatabasePage)
 {

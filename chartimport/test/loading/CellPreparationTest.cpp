@@ -83,6 +83,22 @@ protected:
     ThreadRecorder thread;
 };
 
+TEST_F(CellPreparation, AnS63SetCountsACancelledCellAndTheFilesItTookOutAsSkipped)
+{
+    // KV500001.000 and .001 queued, then the cancellation KV500001.002 of that cell, which the
+    // database does not hold: all three are left out, KV500002.000 alone is loaded.
+    S63_CD& set = s.manager.currentSet;
+    set.plainS57 = false;
+    set.dataServerCode = "PM";
+    S63_Cell cancellation = set.cells.at("KV500001.001");
+    cancellation.fileName = "KV500001.002";
+    cancellation.edition = 0;
+    set.cells[cancellation.fileName] = cancellation;
+    ASSERT_EQ(s.manager.ImportMedia(&thread, nullptr, -1, false), kSuccess);
+    EXPECT_EQ(s.manager.QueueSize(), 1);
+    EXPECT_EQ(s.manager.plannedTotal, 1) << "the progress counts the cells that load";
+}
+
 TEST_F(CellPreparation, EachCellAloneInTheWorkFolderAndTheLastWithTheSetsSupportFiles)
 {
     ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
@@ -102,6 +118,25 @@ TEST_F(CellPreparation, EachCellAloneInTheWorkFolderAndTheLastWithTheSetsSupport
     EXPECT_TRUE(thread.codes.empty()) << "no own verification";
     EXPECT_EQ(s.manager.CleanupAfterImport(), kSuccess);
     EXPECT_FALSE(fs::exists(s.manager.workFolder));
+}
+
+TEST_F(CellPreparation, ASupportFileTheCatalogueAttachedToACellIsCopiedWithTheLastCell)
+{
+    // Not referenced by the cell's attributes: it goes with the last cell, as the set's own do.
+    const fs::path picture = s.home.write("cells/KV500001/1/PLAN.TIF", "picture");
+    s.manager.currentSet.cells["KV500001.001"].supportFiles.push_back({picture.string(), "BIN", Crc(picture), 0});
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(Names(s.manager.workFolder), (std::vector<std::string>{"CATALOG.031", "KV500001.001"}));
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(Names(s.manager.workFolder), (std::vector<std::string>{"CATALOG.031", "KV500002.000", "NOTE.TXT", "PLAN.TIF"}));
+    // A copy that differs from the catalogue's CRC fails the cell that carries it.
+    s.manager.currentSet.cells["KV500001.001"].supportFiles.front().crc = "0BADC0DE";
+    ASSERT_EQ(s.manager.PreparePlainImport(&thread), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    ASSERT_EQ(s.manager.PrepareNextCell(), kSuccess);
+    EXPECT_EQ(s.manager.PrepareNextCell(), kCellCrcIncorrect);
 }
 
 TEST_F(CellPreparation, ACrcThatDiffersFailsTheCellAndTheQueueGoesOn)

@@ -57,6 +57,7 @@ struct WindowRecorder final : ChartJobWindow, MainThreadForJobs {
         std::lock_guard guard(lock);
         errors.push_back(text);
     }
+    void ShowImportError(const std::string& text) override { ShowLoadError(text); }
     std::string UnfinalizedDatabaseName() override { return unfinalized; }
     void ClearUnfinalizedDatabase() override { unfinalized.clear(); }
 };

@@ -24,6 +24,7 @@
 #include "chartimport/S63Manager.h"
 #include "chartimport/senc/NavtorGeodatabase.h"
 #include "chartimport/senc/NavtorS63Manager.h"
+#include "chartimport/senc/test/ForwardingBuilderManager.h"
 #include "chartloading/install/InstallWindow.h"
 #include "chartloading/install/JobEndWait.h"
 #include "chartloading/install/NavtorInstallManager.h"
@@ -292,9 +293,9 @@ TEST(JobEndWait, ReturnsOnceTheJobHasEndedAndGivesUpPastItsLimit)
 }
 
 // The toolkit's builder that holds a build until it is let go, whatever the listener asks.
-class HeldBuilder final : public sdk::ComponentImpl<sorna::ISENCBuilderManager> {
+class HeldBuilder final : public sorna::test::ForwardingBuilderManager {
 public:
-    explicit HeldBuilder(sorna::ISENCBuilderManagerSP real) : real_(std::move(real)) {}
+    using ForwardingBuilderManager::ForwardingBuilderManager;
     void LetGo()
     {
         std::lock_guard lock(mutex_);
@@ -303,7 +304,6 @@ public:
     }
     bool Entered() const { return entered_; }
 
-    sorna::WideString GetCertificateFolder() override { return real_->GetCertificateFolder(); }
     sdk::SDKResult BuildFromSources(bool navStick, const std::vector<std::string>& sources, const std::string& name,
                                     sorna::SENCBuilderEventsListener* listener, sorna::WideString& databaseFolder) override
     {
@@ -311,39 +311,10 @@ public:
         std::unique_lock lock(mutex_);
         released_.wait(lock, [this] { return !held_; });
         lock.unlock();
-        return real_->BuildFromSources(navStick, sources, name, listener, databaseFolder);
+        return ForwardingBuilderManager::BuildFromSources(navStick, sources, name, listener, databaseFolder);
     }
-    sdk::SDKResult BuildFromSource(const std::string& name, const std::string& source, sorna::SENCBuilderEventsListener* l) override
-    {
-        return real_->BuildFromSource(name, source, l);
-    }
-    sdk::SDKResult RebuildDatabase(const std::string& name, const std::string& text, sorna::SENCBuilderEventsListener* l) override
-    {
-        return real_->RebuildDatabase(name, text, l);
-    }
-    sdk::SDKResult InstallSencDatabase(const std::string& source, const std::string& name, sorna::SENCBuilderEventsListener* l) override
-    {
-        return real_->InstallSencDatabase(source, name, l);
-    }
-    sdk::SDKResult ValidateDatabase(const std::string& folder, bool installed, sorna::SENCValidationEventsListener* l) override
-    {
-        return real_->ValidateDatabase(folder, installed, l);
-    }
-    sdk::SDKResult ReadMediaInfo(const std::string& folder, std::string& navStickName, std::string& encRoot, std::string& sencName,
-                                 std::string& sencFolder) override
-    {
-        return real_->ReadMediaInfo(folder, navStickName, encRoot, sencName, sencFolder);
-    }
-    sdk::SDKResult GetDatabaseName(const std::string& folder, std::string& name) override { return real_->GetDatabaseName(folder, name); }
-    std::string DatabaseNameForDataServer(const char (&code)[2], bool navStick) override
-    {
-        return real_->DatabaseNameForDataServer(code, navStick);
-    }
-    sdk::SDKResult ForgetDatabase(const std::string& name) override { return real_->ForgetDatabase(name); }
-    bool IsAvailable() override { return real_->IsAvailable(); }
 
 private:
-    sorna::ISENCBuilderManagerSP real_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool held_ = true;

@@ -47,6 +47,7 @@ struct StepRecorder final : chartimport::ChartJobWindow {
     }
     bool AskYesNo(const std::string&) override { return false; }
     void ShowLoadError(const std::string&) override {}
+    void ShowImportError(const std::string&) override {}
     std::string UnfinalizedDatabaseName() override { return {}; }
     void ClearUnfinalizedDatabase() override {}
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTextBlock>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -182,7 +184,11 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     QString readme;
     modals.Answer([&](QDialog& dialog) {
         readme = static_cast<chartloading::TFormReadme&>(dialog).MemoReadme->toPlainText();
-        return 1;
+        test::KeepDayAndNight(dialog, "ChartLoadingReadme");
+        dialog.setResult(0);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_EQ(dialog.result(), 1) << "Esc ends it as Close does";
+        return dialog.result();
     });
     ASSERT_TRUE(window.ChartS63->ButtonReadme->isEnabled());
     window.ChartS63->ButtonReadme->click();
@@ -313,7 +319,8 @@ TEST_F(ChartLoadingWindowStartupTest, AMultiVolumeMediumShowsItsSetsToChooseFrom
 {
     s63gen::MediumPlan plan;
     plan.folder = home().path() / "dvd";
-    plan.entries = {{"M1", "B1", "20240301", "Set one", "First"}, {"M1", "B2", "20240301", "Set two", "Second"}};
+    plan.entries = {{"M1", "B1", "20240301", "Set one", "First"},
+                    {"M1", "B2", "20240301", "Set two", "Second with its long description of the waters it covers"}};
     s63gen::WriteMediaListing(plan);
     for (const char* set : {"dvd/B1", "dvd/B2"}) WriteSignedMedium(true, set);
     s63gen::WriteProductList(plan.folder, {{"KV500001.000", "20260101", 1, "", 0, "M1;B1"},
@@ -325,6 +332,19 @@ TEST_F(ChartLoadingWindowStartupTest, AMultiVolumeMediumShowsItsSetsToChooseFrom
     QListWidget& sets = *window.ChartS63Media->CheckListBoxMedia;
     ASSERT_EQ(sets.count(), 2);
     EXPECT_EQ(sets.item(0)->text(), "Set one (First)");
+    // An entry wider than the list shows its whole text as the list's hint.
+    sets.setFixedWidth(sets.fontMetrics().horizontalAdvance(sets.item(0)->text()) + 60);
+    const auto hintOver = [&](int row) {
+        const QPoint at = sets.visualItemRect(sets.item(row)).center();
+        QHelpEvent hint(QEvent::ToolTip, at, sets.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(sets.viewport(), &hint);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hintOver(0), QString()) << "a text the list shows whole has no hint";
+    EXPECT_EQ(hintOver(1), sets.item(1)->text());
+    QToolTip::hideText();
+    sets.setMinimumWidth(0);
+    sets.setMaximumWidth(QWIDGETSIZE_MAX);
     if (sets.item(0)->checkState() != Qt::Checked || sets.item(1)->checkState() != Qt::Checked)
         window.ChartS63Media->ButtonMediaSelect->click();
     EXPECT_EQ(window.ChartS63Media->ButtonMediaSelect->text(), "SELECT NONE") << "both ticked";
