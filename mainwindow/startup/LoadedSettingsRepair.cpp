@@ -25,15 +25,17 @@ constexpr CourseChangeTimes kOtherBelow2{60, 30}, kOtherFrom2{180, 30};
 
 constexpr int32_t kClassBRanges[] = {1, 3, 6, 12, 20, 30, 40, 50};
 
+// The block is packed, so its fields may lie misaligned: a repair takes the field's value and
+// gives back the value to store in it, noting the change when there is one.
 class Repairs {
 public:
     template <class T, class U>
-    void Set(const char* name, T& field, U value)
+    T Repaired(const char* name, T current, U value)
     {
         const T next = static_cast<T>(value);
-        if (field == next) return;
-        list.push_back({name, double(field), double(next)});
-        field = next;
+        if (current == next) return current;
+        list.push_back({name, double(current), double(next)});
+        return next;
     }
     std::vector<SettingRepair> list;
 };
@@ -53,56 +55,57 @@ CourseChangeTimes CourseChangeTimesFor(int32_t tcApType, int32_t tcWarning)
 std::vector<SettingRepair> RepairLoadedSettings(core::SettingsBlock_typ& b, const RepairInputs& in)
 {
     Repairs r;
+    // A day outside the dates the settings may hold becomes the first of them.
+    const auto date = [&r](const char* name, double day) {
+        return OutsideDates(day) ? r.Repaired(name, day, kFirstSettingDate) : day;
+    };
     // AIS and targets.
     if (b.ais_range == 8 && core::IniGlobals.ais_sleep_filter) {
         r.list.push_back({"ais_sleep_filter", 1, 0});
         core::IniGlobals.ais_sleep_filter = false;
     }
-    if (b.screen_size < 15 || b.screen_size > 32) r.Set("screen_size", b.screen_size, 20);
+    if (b.screen_size < 15 || b.screen_size > 32) b.screen_size = r.Repaired("screen_size", b.screen_size, 20);
     // Draught: the deepest the ship goes.
-    r.Set("draught", b.draught, b.draught_max);
+    b.draught = r.Repaired("draught", b.draught, b.draught_max);
     // Time zone in steps of 10 minutes: the computer's zone until the settings are loaded.
-    if (b.time_zone * 10 != in.timeZoneBiasMinutes) r.Set("time_zone", b.time_zone, in.timeZoneBiasMinutes / 10);
-    r.Set("ais_alarm_cpa", b.ais_alarm_cpa, 1);
+    if (b.time_zone * 10 != in.timeZoneBiasMinutes) b.time_zone = r.Repaired("time_zone", b.time_zone, in.timeZoneBiasMinutes / 10);
+    b.ais_alarm_cpa = r.Repaired("ais_alarm_cpa", b.ais_alarm_cpa, 1);
     // Ship dimensions, metres.
-    if (b.boat_length == 0) r.Set("boat_length", b.boat_length, 20);
-    if (b.boat_width == 0) r.Set("boat_width", b.boat_width, 5);
-    if (b.conn_bow > b.boat_length) r.Set("conn_bow", b.conn_bow, b.boat_length);
-    if (b.gps_bow1 > b.boat_length) r.Set("gps_bow1", b.gps_bow1, b.boat_length);
-    if (b.gps_stbd1 > b.boat_width) r.Set("gps_stbd1", b.gps_stbd1, b.boat_width);
+    if (b.boat_length == 0) b.boat_length = r.Repaired("boat_length", b.boat_length, 20);
+    if (b.boat_width == 0) b.boat_width = r.Repaired("boat_width", b.boat_width, 5);
+    if (b.conn_bow > b.boat_length) b.conn_bow = r.Repaired("conn_bow", b.conn_bow, b.boat_length);
+    if (b.gps_bow1 > b.boat_length) b.gps_bow1 = r.Repaired("gps_bow1", b.gps_bow1, b.boat_length);
+    if (b.gps_stbd1 > b.boat_width) b.gps_stbd1 = r.Repaired("gps_stbd1", b.gps_stbd1, b.boat_width);
     // Safety contour (m) at least the draught (dm).
-    if (b.safety * 10 < b.draught) r.Set("safety", b.safety, b.draught / 10);
-    if (b.auto_safe_haz > 1) r.Set("auto_safe_haz", b.auto_safe_haz, 1);
-    if (in.trackControlAvailable && b.wol_dist > b.tc_max_wol) r.Set("wol_dist", b.wol_dist, b.tc_max_wol);
-    if (OutsideDates(b.copy_after)) r.Set("copy_after", b.copy_after, kFirstSettingDate);
-    r.Set("symb_btn", b.symb_btn, 0);
+    if (b.safety * 10 < b.draught) b.safety = r.Repaired("safety", b.safety, b.draught / 10);
+    if (b.auto_safe_haz > 1) b.auto_safe_haz = r.Repaired("auto_safe_haz", b.auto_safe_haz, 1);
+    if (in.trackControlAvailable && b.wol_dist > b.tc_max_wol) b.wol_dist = r.Repaired("wol_dist", b.wol_dist, b.tc_max_wol);
+    b.copy_after = date("copy_after", b.copy_after);
+    b.symb_btn = r.Repaired("symb_btn", b.symb_btn, 0);
     // Route defaults: the track control's when it is available, never below 1.
     if (in.trackControlAvailable) {
-        r.Set("wp_spd_std", b.wp_spd_std, b.tc_spd_std * 10);
-        r.Set("wp_index_std", b.wp_index_std, b.tc_index_std);
-        r.Set("wp_turn_std", b.wp_turn_std, b.tc_turn_std * 10);
-        r.Set("info_lane", b.info_lane, 1);
+        b.wp_spd_std = r.Repaired("wp_spd_std", b.wp_spd_std, b.tc_spd_std * 10);
+        b.wp_index_std = r.Repaired("wp_index_std", b.wp_index_std, b.tc_index_std);
+        b.wp_turn_std = r.Repaired("wp_turn_std", b.wp_turn_std, b.tc_turn_std * 10);
+        b.info_lane = r.Repaired("info_lane", b.info_lane, 1);
     }
-    if (b.wp_spd_std < 1) r.Set("wp_spd_std", b.wp_spd_std, 100);
-    if (b.wp_index_std < 1) r.Set("wp_index_std", b.wp_index_std, 10);
-    if (b.wp_turn_std < 1) r.Set("wp_turn_std", b.wp_turn_std, 20);
+    if (b.wp_spd_std < 1) b.wp_spd_std = r.Repaired("wp_spd_std", b.wp_spd_std, 100);
+    if (b.wp_index_std < 1) b.wp_index_std = r.Repaired("wp_index_std", b.wp_index_std, 10);
+    if (b.wp_turn_std < 1) b.wp_turn_std = r.Repaired("wp_turn_std", b.wp_turn_std, 20);
     // Selection filters.
-    struct DateSetting {
-        const char* name;
-        double& day;
-    };
-    const DateSetting dates[] = {{"trk_sel_from", b.trk_sel_from},   {"trk_sel_to", b.trk_sel_to},
-                                 {"trk_sel_after", b.trk_sel_after}, {"obj_sel_from", b.obj_sel_from},
-                                 {"obj_sel_to", b.obj_sel_to},       {"obj_sel_after", b.obj_sel_after}};
-    for (const DateSetting& d : dates)
-        if (OutsideDates(d.day)) r.Set(d.name, d.day, kFirstSettingDate);
-    r.Set("pres_mode", b.pres_mode, 0);
+    b.trk_sel_from = date("trk_sel_from", b.trk_sel_from);
+    b.trk_sel_to = date("trk_sel_to", b.trk_sel_to);
+    b.trk_sel_after = date("trk_sel_after", b.trk_sel_after);
+    b.obj_sel_from = date("obj_sel_from", b.obj_sel_from);
+    b.obj_sel_to = date("obj_sel_to", b.obj_sel_to);
+    b.obj_sel_after = date("obj_sel_after", b.obj_sel_after);
+    b.pres_mode = r.Repaired("pres_mode", b.pres_mode, 0);
     if (b.track_ring_index < 0 || b.track_ring_index > core::kTrackRingSize)
-        r.Set("track_ring_index", b.track_ring_index, 0);
+        b.track_ring_index = r.Repaired("track_ring_index", b.track_ring_index, 0);
     // The radar overlay's transparency and the chart set's size factor.
-    if (b.radar_transp < 4 || b.radar_transp > 10) r.Set("radar_transp", b.radar_transp, 10);
-    if (b.user_res < 5 || b.user_res > 15) r.Set("user_res", b.user_res, 10);
-    if (b.language < 0 || b.language >= std::max(in.languageCount, 1)) r.Set("language", b.language, 0);
+    if (b.radar_transp < 4 || b.radar_transp > 10) b.radar_transp = r.Repaired("radar_transp", b.radar_transp, 10);
+    if (b.user_res < 5 || b.user_res > 15) b.user_res = r.Repaired("user_res", b.user_res, 10);
+    if (b.language < 0 || b.language >= std::max(in.languageCount, 1)) b.language = r.Repaired("language", b.language, 0);
 
     for (const SettingRepair& repair : r.list)
         win::LogError("TForm1::LoadInitialSettings",

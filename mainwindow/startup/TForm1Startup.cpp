@@ -115,10 +115,11 @@ bool TForm1::SettingsStage()
     core::StartupComplete = true;
 
     // Languages: the list of the program folder; a setting outside it selects the first.
-    int32_t& language = core::SettingsBlock.language;
+    // The block is packed: its field is read and written by value.
+    const int32_t language = core::SettingsBlock.language;
     if (language < 0 || language >= int32_t(Languages.size())) {
         if (language != 0) win::LogError("TForm1::iTimers1Timer3", "language " + std::to_string(language) + " repaired to 0");
-        language = 0;
+        core::SettingsBlock.language = 0;
     }
     ShowLanguageList();
     cmbLanguageChange(nullptr);

@@ -22,7 +22,9 @@ int PutFarTargetsToSleep(const ce::GeoPoint& own, bool filterOn, double sleeping
         const bool radarWithHeading = t.Kind == kKindRadar && t.Dynamic.Heading < kNoHeading;
         if (!classA && !radarWithHeading) continue;
         double distanceNm = 0, bearingDeg = 0;
-        core::RhumbLineDistBrg(distanceNm, bearingDeg, own, t.Pos);
+        // The record is packed: its position is read field by field, never bound to a reference.
+        const ce::GeoPoint at{t.Pos.lon, t.Pos.lat};
+        core::RhumbLineDistBrg(distanceNm, bearingDeg, own, at);
         if (distanceNm > sleepingRangeNm && distanceNm > activationRangeNm) {
             t.Age = kSleepAgeSeconds;
             ++slept;

@@ -10,11 +10,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QString>
 #include <QTabWidget>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -52,6 +55,23 @@ namespace fs = std::filesystem;
 
 const std::string kRequest = "got 1325 1 0";
 const std::string kGiveBack = "got 1325 0 0";
+
+// The captions a window shows while the recorder exists. The connection ends with the recorder:
+// a sync event still on its way when the test ends (the service's answer to the lock given
+// back) may change the caption while the main window closes, after the test's own variables
+// have gone.
+class CaptionsShown {
+public:
+    explicit CaptionsShown(QWidget& window)
+    {
+        QObject::connect(&window, &QWidget::windowTitleChanged, &connections_,
+                         [this](const QString& title) { list.push_back(title.toStdString()); });
+    }
+    std::vector<std::string> list;
+
+private:
+    QObject connections_;  // after the list: it goes first, and the connection with it
+};
 
 class ChartSyncStartupTest : public core::test::StartupTest {
 protected:
@@ -174,13 +194,12 @@ TEST_F(ChartSyncStartupTest, TheCaptionFollowsTheLinkAndAnUnaskedGrantGoesBack)
     }
 
     // A grant nobody asked for is given back at once; meanwhile both hold the charts.
-    std::vector<std::string> captions;
-    QObject::connect(window, &QWidget::windowTitleChanged, [&](const QString& title) { captions.push_back(title.toStdString()); });
+    CaptionsShown captions(*window);
     service.Command("post 1328 1 0");
     ASSERT_TRUE(service.WaitForLine(kGiveBack));
     ASSERT_TRUE(service.WaitForLine("posted 1328 0 0")) << "the service released it";
     Flush();
-    EXPECT_EQ(captions, (std::vector<std::string>{"Chart Loader (SrnSync locked by BOTH SERVICE AND CHART LOADER)",
+    EXPECT_EQ(captions.list, (std::vector<std::string>{"Chart Loader (SrnSync locked by BOTH SERVICE AND CHART LOADER)",
                                                   "Chart Loader (SrnSync locked by service)"}));
 
     // Repeated hellos keep the link; the one-second pass sends the keep-alive, which the service
@@ -217,8 +236,7 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
     test::KeepDayAndNight(*form, "ChartSyncDatabasePage");
 
     // Start asks for the lock and waits; granted on the third second, the install runs.
-    std::vector<std::string> captions;
-    QObject::connect(window, &QWidget::windowTitleChanged, [&](const QString& title) { captions.push_back(title.toStdString()); });
+    CaptionsShown captions(*window);
     window->ChartCM93v3->btnDBExecute->click();
     ASSERT_TRUE(service.WaitForLine(kRequest));
     EXPECT_EQ(window->DatabaseJob(), nullptr) << "held until the grant";
@@ -231,7 +249,7 @@ TEST_F(ChartSyncStartupTest, ADatabaseIsInstalledThenUpdatedEachHeldUntilTheServ
     ASSERT_TRUE(service.WaitForLine(kGiveBack)) << "the lock given back at the end";
     ASSERT_TRUE(service.WaitForLine("posted 1328 0 0"));
     Flush();
-    EXPECT_EQ(captions, (std::vector<std::string>{"Chart Loader (SrnSync locked by chart loader)",
+    EXPECT_EQ(captions.list, (std::vector<std::string>{"Chart Loader (SrnSync locked by chart loader)",
                                                   "Chart Loader (SrnSync connected (service may lock))"}));
     test::KeepDayAndNight(*form, "ChartSyncProcessing");
     chartloading::SetupManager& setup = *chartloading::TheSetupManager;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/settings/IniGlobals.h"
 
@@ -63,29 +68,29 @@ TEST(LoadedSettingsRepair, OutOfRangeValuesAreRepairedAndReported)
         void (*check)(const core::SettingsBlock_typ&);
     };
     const Case cases[] = {
-        {"screen_size", [](auto& b) { b.screen_size = 33; }, [](const auto& b) { EXPECT_EQ(b.screen_size, 20); }},
-        {"time_zone", [](auto& b) { b.time_zone = 0; }, [](const auto& b) { EXPECT_EQ(b.time_zone, -6); }},
+        {"screen_size", [](auto& b) { b.screen_size = 33; }, [](const auto& b) { EXPECT_EQ(+b.screen_size, 20); }},
+        {"time_zone", [](auto& b) { b.time_zone = 0; }, [](const auto& b) { EXPECT_EQ(+b.time_zone, -6); }},
         {"boat_length",
          [](auto& b) {
              b.boat_length = 0;
              b.conn_bow = 35;
          },
          [](const auto& b) {
-             EXPECT_EQ(b.boat_length, 20);
-             EXPECT_EQ(b.conn_bow, 20);
+             EXPECT_EQ(+b.boat_length, 20);
+             EXPECT_EQ(+b.conn_bow, 20);
          }},
-        {"safety", [](auto& b) { b.safety = 5; }, [](const auto& b) { EXPECT_EQ(b.safety, 7); }},
-        {"copy_after", [](auto& b) { b.copy_after = 0; }, [](const auto& b) { EXPECT_EQ(b.copy_after, 29221); }},
-        {"obj_sel_to", [](auto& b) { b.obj_sel_to = 52001; }, [](const auto& b) { EXPECT_EQ(b.obj_sel_to, 29221); }},
+        {"safety", [](auto& b) { b.safety = 5; }, [](const auto& b) { EXPECT_EQ(+b.safety, 7); }},
+        {"copy_after", [](auto& b) { b.copy_after = 0; }, [](const auto& b) { EXPECT_EQ(+b.copy_after, 29221); }},
+        {"obj_sel_to", [](auto& b) { b.obj_sel_to = 52001; }, [](const auto& b) { EXPECT_EQ(+b.obj_sel_to, 29221); }},
         {"track_ring_index", [](auto& b) { b.track_ring_index = 721; },
-         [](const auto& b) { EXPECT_EQ(b.track_ring_index, 0); }},
+         [](const auto& b) { EXPECT_EQ(+b.track_ring_index, 0); }},
         {"track_ring_index", [](auto& b) { b.track_ring_index = -3; },
-         [](const auto& b) { EXPECT_EQ(b.track_ring_index, 0); }},
-        {"radar_transp", [](auto& b) { b.radar_transp = 3; }, [](const auto& b) { EXPECT_EQ(b.radar_transp, 10); }},
-        {"user_res", [](auto& b) { b.user_res = 16; }, [](const auto& b) { EXPECT_EQ(b.user_res, 10); }},
-        {"language", [](auto& b) { b.language = 2; }, [](const auto& b) { EXPECT_EQ(b.language, 0); }},
-        {"wp_turn_std", [](auto& b) { b.wp_turn_std = 0; }, [](const auto& b) { EXPECT_EQ(b.wp_turn_std, 20); }},
-        {"auto_safe_haz", [](auto& b) { b.auto_safe_haz = 4; }, [](const auto& b) { EXPECT_EQ(b.auto_safe_haz, 1); }},
+         [](const auto& b) { EXPECT_EQ(+b.track_ring_index, 0); }},
+        {"radar_transp", [](auto& b) { b.radar_transp = 3; }, [](const auto& b) { EXPECT_EQ(+b.radar_transp, 10); }},
+        {"user_res", [](auto& b) { b.user_res = 16; }, [](const auto& b) { EXPECT_EQ(+b.user_res, 10); }},
+        {"language", [](auto& b) { b.language = 2; }, [](const auto& b) { EXPECT_EQ(+b.language, 0); }},
+        {"wp_turn_std", [](auto& b) { b.wp_turn_std = 0; }, [](const auto& b) { EXPECT_EQ(+b.wp_turn_std, 20); }},
+        {"auto_safe_haz", [](auto& b) { b.auto_safe_haz = 4; }, [](const auto& b) { EXPECT_EQ(+b.auto_safe_haz, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,6 +100,47 @@ TEST(LoadedSettingsRepair, OutOfRangeValuesAreRepairedAndReported)
         c.check(b);
         ASSERT_FALSE(repairs.empty());
         EXPECT_EQ(repairs.front().name, c.name);
+    }
+}
+
+// The block is packed and may lie anywhere, so its wider fields may be misaligned: repaired at
+// every address within eight bytes, the repairs are the same, in the same order.
+TEST(LoadedSettingsRepair, ABlockAtAnyAddressIsRepairedAlike)
+{
+    std::vector<std::byte> storage(sizeof(core::SettingsBlock_typ) + 8);
+    // Read by value below too (`+field`): the test's checks bind references as well.
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        SCOPED_TRACE(shift);
+        auto* b = new (storage.data() + shift) core::SettingsBlock_typ(ConfiguredBlock());
+        b->draught_max = 80;
+        b->boat_length = 0;
+        b->conn_bow = 35;
+        b->copy_after = 0;
+        b->trk_sel_from = 52001;
+        b->obj_sel_after = -1;
+        b->wp_spd_std = 0;
+        b->language = 5;
+        const std::vector<SettingRepair> repairs = RepairLoadedSettings(*b, kUtcPlusOne);
+        std::vector<std::tuple<std::string, double, double>> seen;
+        for (const SettingRepair& r : repairs) seen.emplace_back(r.name, r.from, r.to);
+        EXPECT_EQ(seen, (std::vector<std::tuple<std::string, double, double>>{
+                            {"draught", 75, 80},
+                            {"boat_length", 0, 20},
+                            {"conn_bow", 35, 20},
+                            {"copy_after", 0, 29221},
+                            {"wp_spd_std", 0, 100},
+                            {"trk_sel_from", 52001, 29221},
+                            {"obj_sel_after", -1, 29221},
+                            {"language", 5, 0},
+                        }));
+        EXPECT_EQ(+b->draught, 80);
+        EXPECT_EQ(+b->conn_bow, 20);
+        EXPECT_EQ(+b->copy_after, 29221);
+        EXPECT_EQ(+b->trk_sel_from, 29221);
+        EXPECT_EQ(+b->obj_sel_after, 29221);
+        EXPECT_EQ(+b->trk_sel_to, 40000) << "a date inside the range stays";
+        EXPECT_EQ(+b->wp_spd_std, 100);
+        EXPECT_EQ(+b->language, 0);
     }
 }
 
@@ -108,11 +154,11 @@ TEST(LoadedSettingsRepair, TrackControlSetsTheRouteDefaultsAndLimitsTheWheelOver
     b.tc_max_wol = 8;
     b.wol_dist = 12;
     RepairLoadedSettings(b, {.timeZoneBiasMinutes = -60, .trackControlAvailable = true, .languageCount = 1});
-    EXPECT_EQ(b.wp_spd_std, 120);
-    EXPECT_EQ(b.wp_index_std, 5);
-    EXPECT_EQ(b.wp_turn_std, 30);
-    EXPECT_EQ(b.info_lane, 1);
-    EXPECT_EQ(b.wol_dist, 8);
+    EXPECT_EQ(+b.wp_spd_std, 120);
+    EXPECT_EQ(+b.wp_index_std, 5);
+    EXPECT_EQ(+b.wp_turn_std, 30);
+    EXPECT_EQ(+b.info_lane, 1);
+    EXPECT_EQ(+b.wol_dist, 8);
 }
 
 TEST(LoadedSettingsRepair, NoLimitOnTheAisRangeSwitchesTheSleepFilterOff)
