@@ -122,6 +122,9 @@ QChartView* DepthTrendChart(QWidget* parent, QAreaSeries*& series)
     surface->append(0.0, 0.0);
     surface->append((loop::DepthTrend::kPeriods - 1) * loop::DepthTrend::kMinutesPerPeriod, 0.0);
     series = new QAreaSeries(new QLineSeries(), surface);
+    // The area series does not own its lines: they go with it.
+    series->upperSeries()->setParent(series);
+    surface->setParent(series);
     series->setObjectName(QStringLiteral("Series3"));
     series->setName(QStringLiteral("SeriesDepth"));
     chart->addSeries(series);

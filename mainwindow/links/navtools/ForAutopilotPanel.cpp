@@ -100,9 +100,8 @@ void AutopilotControlsOfWindow::UpdateWheelOverDistance(bool trackMode, int dist
     constexpr int kRedrawSeconds = 2;
     const int wheelOver = trackMode ? trackcontrol::WheelOverFromAutopilot(distanceMetres, core::WheelOverDistance, TurnInProgress())
                                     : form_.udWheelover->Position();
-    int16_t& setting = core::SettingsBlock.wol_dist;
-    if (wheelOver == setting) return;
-    setting = int16_t(wheelOver);
+    if (wheelOver == core::SettingsBlock.wol_dist) return;  // a packed field: read and written by value
+    core::SettingsBlock.wol_dist = int16_t(wheelOver);
     form_.WheelOverRedrawCountdown = kRedrawSeconds;
 }
 

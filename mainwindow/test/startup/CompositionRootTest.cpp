@@ -279,7 +279,7 @@ TEST_F(CompositionRootTest, TheMainWindowsLiveValuesAreSavedInTheBlock)
     ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
     core::SettingsBlock_typ saved{};
     ASSERT_EQ(core::LoadSettingsBlock(home().path(), saved), core::BlockLoadResult::Loaded);
-    EXPECT_EQ(saved.conning, 2);
+    EXPECT_EQ(+saved.conning, 2);  // by value: the block is packed
 }
 
 }  // namespace
