@@ -122,15 +122,27 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
 
 TEST_F(SetupPages, AStoredValueOutsideItsRangeIsSavedAsShown)
 {
-    WriteSettings([](core::SettingsBlock_typ& b) { b.screen_size = 0; });
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.screen_size = 0;
+        b.tc_crs_delta = 0;  // the track control fields too
+        b.tc_radius_min = 0;
+        b.tc_turn_std = 0;
+        b.tc_rot_max = 0;
+    });
     Start();
     const vcl::UpDown* monitor = form->ShipUpDowns.back();
     ASSERT_EQ(monitor->objectName(), "udScreenSize");
     EXPECT_EQ(monitor->Position(), 19);
     EXPECT_EQ(B.screen_size, 19);
+    EXPECT_EQ(form->TrackSpin("seCrsDelta")->value(), 5);
+    EXPECT_EQ(form->TrackSpin("seTurnStd")->value(), 1) << "at the limit of the minimum radius shown";
     Type(form->ShipUpDowns[0]->Associate(), "50");
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(IniValue("ShipData", "screen_size"), "19");
+    EXPECT_EQ(IniValue("Setup", "tc_crs_delta"), "5");
+    EXPECT_EQ(IniValue("Setup", "tc_radius_min"), "1");
+    EXPECT_EQ(IniValue("Setup", "tc_turn_std"), "1");
+    EXPECT_EQ(IniValue("Setup", "tc_rot_max"), "2");
 }
 
 TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)

@@ -171,7 +171,12 @@ void TForm1::ShowTrackControlPage()
 {
     showingTrack_ = true;
     std::size_t i = 0;
-    for (const TrackSpinRow& row : TrackSpinRows()) TrackSpins[i++]->setValue(*row.field);
+    // A stored value outside a field's range is kept as the field shows it, and saved so.
+    for (const TrackSpinRow& row : TrackSpinRows()) {
+        QSpinBox* spin = TrackSpins[i++];
+        spin->setValue(*row.field);
+        *row.field = static_cast<uint8_t>(spin->value());
+    }
     QSpinBox* turn = TrackSpin("seTurnStd");
     turn->setMinimum(TurnRadiusLowerLimit(B.tc_radius_min));
     turn->setValue(B.tc_turn_std);
@@ -181,6 +186,7 @@ void TForm1::ShowTrackControlPage()
     ShowAutopilotChoice();
     ckAW->setChecked(B.tc_class_AW != 0);
     udRotMax->SetPosition(B.tc_rot_max);
+    B.tc_rot_max = static_cast<uint8_t>(udRotMax->Position());
     edRotMax->setText(RotText(udRotMax->Position()));
     cbNP5500Version->setCurrentIndex(std::clamp(Values.tc_np5000_update_state, 0, 2));
     const int gga = B.sensor_port[kAutopilotPositionSlot];
