@@ -317,8 +317,10 @@ void TForm1::CreateControls() {
     offsets->addWidget(seVBWaft, 1, 1);
     conning->addWidget(ckVBW, 0, 0);
     conning->addWidget(ckROT, 0, 1);
-    conning->addWidget(GroupBox4, 1, 0, 1, 2);
-    conning->addWidget(GroupBox5, 2, 0, 1, 2);
+    // The two boxes side by side: the options stay within the window's height.
+    for (QGridLayout* box : {sources, offsets}) box->setContentsMargins(6, 4, 6, 4);
+    conning->addWidget(GroupBox4, 1, 0);
+    conning->addWidget(GroupBox5, 1, 1);
     GroupBox3->setEnabled(false);
     optionsBody->addWidget(GroupBox3);
     auto* GroupBox6 = new QGroupBox("Sentence conversion", pnVBW);
