@@ -1,8 +1,17 @@
 #include "apps/translators/common/ConfigFormunit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QPalette>
+#include <QScreen>
+#include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/vcl/MessageBoxes.h"
 
@@ -34,6 +43,51 @@ bool ConfirmLock(const std::string& program) {
         return false;
     return vcl::ShowMessageBox("Locking config from changes. Are you sure?", program,
                                vcl::MB_YESNO | vcl::MB_ICONQUESTION) == vcl::IDYES;
+}
+
+namespace {
+
+// Sizes and centres the window at its first showing, when its controls are laid out.
+class FirstShowPlacement final : public QObject {
+public:
+    FirstShowPlacement(QWidget* window, QSize clientSize) : QObject(window), window_(window), clientSize_(clientSize) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && !placed_) {
+            placed_ = true;
+            window_->setFixedSize(window_->sizeHint().expandedTo(clientSize_));
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                window_->move(area.left() + std::max(0, (area.width() - window_->width()) / 2),
+                              area.top() + std::max(0, (area.height() - window_->height()) / 2));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+    QSize clientSize_;
+    bool placed_ = false;
+};
+
+}  // namespace
+
+void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+    window->installEventFilter(new FirstShowPlacement(window, clientSize));
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(cancel, &QShortcut::activated, closeButton, &QAbstractButton::click);
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(QKeySequence(key), window);
+        QObject::connect(enter, &QShortcut::activated, closeButton, [window, closeButton] {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            QAbstractButton* pressed = focused != nullptr && window->isAncestorOf(focused) ? focused : closeButton;
+            if (pressed->isEnabled()) pressed->click();
+        });
+    }
 }
 
 bool ConfirmDiscardChanges(const std::string& program) {

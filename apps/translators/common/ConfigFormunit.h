@@ -3,10 +3,12 @@
 // port, the maroon mark of a faulty value, and the two questions of locking and of closing
 // with unsaved changes.
 
+#include <QSize>
 #include <QString>
 
 #include <string>
 
+class QAbstractButton;
 class QWidget;
 
 namespace korvan::translators {
@@ -23,5 +25,10 @@ void MarkFault(QWidget* widget, bool fault);
 bool ConfirmLock(const std::string& program);
 // Closing with valid unsaved changes: true when the operator drops them.
 bool ConfirmDiscardChanges(const std::string& program);
+// The frame of a configuration window: a fixed border with the close box only, at least
+// `clientSize` and as large as its controls need in the installed fonts, centred on the screen
+// when it is first shown. Esc presses `closeButton`, Enter the button that has the focus or
+// else `closeButton` (the default button).
+void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton);
 
 }  // namespace korvan::translators

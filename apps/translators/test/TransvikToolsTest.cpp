@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +15,11 @@
 #include <QToolButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
 #include <QTabWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -394,6 +398,57 @@ TEST(TranslatorWindows, RenderOffscreen) {
     QApplication::processEvents();
     EXPECT_TRUE(verdalix.LogViewWin->MemoLog->toPlainText().contains("Sorna Translator starting..."));
     EXPECT_TRUE(verdalix.LogViewWin->grab().save(QString::fromStdString((shots / "verdalix_log.png").string())));
+}
+
+// Both configuration windows: a fixed frame with the close box only, centred on the screen,
+// and Esc pressing "Close" (which asks first when there are valid unsaved changes).
+TEST(TranslatorConfigurationWindows, StandFixedInTheMiddleOfTheScreenAndCloseWithEscape) {
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();
+    verdalix::VerdalixProgram verdalix(home.path());
+    verdalix.Start();
+    verdalix.MainWin->Timer1SecTimer();
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QWidget* window;
+        QSize client;
+        QAbstractButton* change;
+    } windows[] = {{transvik.ConfigWin.get(), QSize(345, 401), transvik.ConfigWin->sbOutHi[0]},
+                   {verdalix.ConfigWin.get(), QSize(345, 564), verdalix.ConfigWin->cbConvertPfecToOld}};
+    for (const auto& c : windows) {
+        QWidget& w = *c.window;
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_GE(w.width(), c.client.width());
+        EXPECT_GE(w.height(), c.client.height());
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_LE(std::abs(w.geometry().center().x() - screen.center().x()), 40) << w.geometry().x();
+        EXPECT_LE(std::abs(w.geometry().center().y() - screen.center().y()), 40) << w.geometry().y();
+
+        QTest::keyClick(&w, Qt::Key_Escape);  // nothing changed: closes without a question
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(boxes.Calls().empty());
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        c.change->click();
+        boxes.Answer(vcl::IDNO);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "You have unsaved config changes. Close without saving?");
+        EXPECT_TRUE(w.isVisible());
+        boxes.Answer(vcl::IDYES);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        boxes.Clear();
+    }
 }
 
 }  // namespace
