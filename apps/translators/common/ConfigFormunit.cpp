@@ -74,20 +74,27 @@ private:
 
 }  // namespace
 
-void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton) {
+void SetFixedWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* defaultButton,
+                         QAbstractButton* cancelButton) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     window->installEventFilter(new FirstShowPlacement(window, clientSize));
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(cancel, &QShortcut::activated, closeButton, &QAbstractButton::click);
+    if (cancelButton != nullptr) {
+        auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        QObject::connect(cancel, &QShortcut::activated, cancelButton, &QAbstractButton::click);
+    }
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* enter = new QShortcut(QKeySequence(key), window);
-        QObject::connect(enter, &QShortcut::activated, closeButton, [window, closeButton] {
+        QObject::connect(enter, &QShortcut::activated, defaultButton, [window, defaultButton] {
             auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            QAbstractButton* pressed = focused != nullptr && window->isAncestorOf(focused) ? focused : closeButton;
+            QAbstractButton* pressed = focused != nullptr && window->isAncestorOf(focused) ? focused : defaultButton;
             if (pressed->isEnabled()) pressed->click();
         });
     }
+}
+
+void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton) {
+    SetFixedWindowFrame(window, clientSize, closeButton, closeButton);
 }
 
 bool ConfirmDiscardChanges(const std::string& program) {

@@ -25,10 +25,13 @@ void MarkFault(QWidget* widget, bool fault);
 bool ConfirmLock(const std::string& program);
 // Closing with valid unsaved changes: true when the operator drops them.
 bool ConfirmDiscardChanges(const std::string& program);
-// The frame of a configuration window: a fixed border with the close box only, at least
+// The frame of a translator's window: a fixed border with the close box only, at least
 // `clientSize` and as large as its controls need in the installed fonts, centred on the screen
-// when it is first shown. Esc presses `closeButton`, Enter the button that has the focus or
-// else `closeButton` (the default button).
+// when it is first shown. Enter presses the button that has the focus or else
+// `defaultButton`; Esc presses `cancelButton` when there is one.
+void SetFixedWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* defaultButton,
+                         QAbstractButton* cancelButton);
+// A configuration window: its "Close" is the default and the cancel button.
 void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton);
 
 }  // namespace korvan::translators

@@ -400,9 +400,10 @@ TEST(TranslatorWindows, RenderOffscreen) {
     EXPECT_TRUE(verdalix.LogViewWin->grab().save(QString::fromStdString((shots / "verdalix_log.png").string())));
 }
 
-// Both configuration windows: a fixed frame with the close box only, centred on the screen,
-// and Esc pressing "Close" (which asks first when there are valid unsaved changes).
-TEST(TranslatorConfigurationWindows, StandFixedInTheMiddleOfTheScreenAndCloseWithEscape) {
+// The configuration and log windows of both translators stand in a fixed frame with the close
+// box only, centred on the screen; Esc presses a configuration window's "Close" (which asks
+// first when there are valid unsaved changes).
+TEST(TranslatorWindows, StandFixedInTheMiddleOfTheScreenAndConfigurationsCloseWithEscape) {
     korvan::test::TempProgramFolder home;
     TransvikProgram transvik(home.path());
     transvik.Start();
@@ -413,17 +414,22 @@ TEST(TranslatorConfigurationWindows, StandFixedInTheMiddleOfTheScreenAndCloseWit
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto showActive = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
     const struct {
         QWidget* window;
         QSize client;
-        QAbstractButton* change;
+        QAbstractButton* change;  // a change of a configuration window; none for a log view
     } windows[] = {{transvik.ConfigWin.get(), QSize(345, 401), transvik.ConfigWin->sbOutHi[0]},
-                   {verdalix.ConfigWin.get(), QSize(345, 564), verdalix.ConfigWin->cbConvertPfecToOld}};
+                   {verdalix.ConfigWin.get(), QSize(345, 564), verdalix.ConfigWin->cbConvertPfecToOld},
+                   {transvik.LogViewWin.get(), QSize(449, 532), nullptr},
+                   {verdalix.LogViewWin.get(), QSize(449, 532), nullptr}};
     for (const auto& c : windows) {
         QWidget& w = *c.window;
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(showActive(w)) << w.windowTitle().toStdString();
         EXPECT_EQ(w.minimumSize(), w.maximumSize());
         EXPECT_GE(w.width(), c.client.width());
         EXPECT_GE(w.height(), c.client.height());
@@ -431,13 +437,14 @@ TEST(TranslatorConfigurationWindows, StandFixedInTheMiddleOfTheScreenAndCloseWit
         EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_LE(std::abs(w.geometry().center().x() - screen.center().x()), 40) << w.geometry().x();
         EXPECT_LE(std::abs(w.geometry().center().y() - screen.center().y()), 40) << w.geometry().y();
-
+        if (c.change == nullptr) {
+            w.hide();
+            continue;
+        }
         QTest::keyClick(&w, Qt::Key_Escape);  // nothing changed: closes without a question
         EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(boxes.Calls().empty());
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(showActive(w));
         c.change->click();
         boxes.Answer(vcl::IDNO);
         QTest::keyClick(&w, Qt::Key_Escape);
