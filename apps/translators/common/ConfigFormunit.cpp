@@ -50,13 +50,16 @@ namespace {
 // Sizes and centres the window at its first showing, when its controls are laid out.
 class FirstShowPlacement final : public QObject {
 public:
-    FirstShowPlacement(QWidget* window, QSize clientSize) : QObject(window), window_(window), clientSize_(clientSize) {}
+    FirstShowPlacement(QWidget* window, QSize clientSize, bool fixed)
+        : QObject(window), window_(window), clientSize_(clientSize), fixed_(fixed) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show && !placed_) {
             placed_ = true;
-            window_->setFixedSize(window_->sizeHint().expandedTo(clientSize_));
+            const QSize size = window_->sizeHint().expandedTo(clientSize_);
+            if (fixed_) window_->setFixedSize(size);
+            else window_->resize(size);
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
                 window_->move(area.left() + std::max(0, (area.width() - window_->width()) / 2),
@@ -69,16 +72,30 @@ protected:
 private:
     QWidget* window_;
     QSize clientSize_;
+    bool fixed_;
     bool placed_ = false;
 };
 
 }  // namespace
 
-void SetFixedWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* defaultButton,
-                         QAbstractButton* cancelButton) {
+namespace {
+
+void CloseBoxOnly(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
-    window->installEventFilter(new FirstShowPlacement(window, clientSize));
+}
+
+}  // namespace
+
+void SetSizeableWindowFrame(QWidget* window, QSize clientSize) {
+    CloseBoxOnly(window);
+    window->installEventFilter(new FirstShowPlacement(window, clientSize, false));
+}
+
+void SetFixedWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* defaultButton,
+                         QAbstractButton* cancelButton) {
+    CloseBoxOnly(window);
+    window->installEventFilter(new FirstShowPlacement(window, clientSize, true));
     if (cancelButton != nullptr) {
         auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), window);
         QObject::connect(cancel, &QShortcut::activated, cancelButton, &QAbstractButton::click);

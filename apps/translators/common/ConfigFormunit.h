@@ -1,7 +1,7 @@
 #pragma once
-// What the configuration windows of both translators share: the check of the first output
-// port, the maroon mark of a faulty value, and the two questions of locking and of closing
-// with unsaved changes.
+// What the windows of both translators share: the check of the first output port, the maroon
+// mark of a faulty value, the two questions of locking and of closing with unsaved changes, and
+// the frames of their windows.
 
 #include <QSize>
 #include <QString>
@@ -31,6 +31,9 @@ bool ConfirmDiscardChanges(const std::string& program);
 // `defaultButton`; Esc presses `cancelButton` when there is one.
 void SetFixedWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* defaultButton,
                          QAbstractButton* cancelButton);
+// A window of a sizeable border with the close box only, first shown at `clientSize` (or as
+// large as its controls need) in the middle of the screen.
+void SetSizeableWindowFrame(QWidget* window, QSize clientSize);
 // A configuration window: its "Close" is the default and the cancel button.
 void SetConfigWindowFrame(QWidget* window, QSize clientSize, QAbstractButton* closeButton);
 

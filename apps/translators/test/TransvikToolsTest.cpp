@@ -401,9 +401,9 @@ TEST(TranslatorWindows, RenderOffscreen) {
 }
 
 // The configuration and log windows of both translators stand in a fixed frame with the close
-// box only, centred on the screen; Esc presses a configuration window's "Close" (which asks
+// box only, the data monitors in a sizeable one, all centred on the screen; Esc presses a configuration window's "Close" (which asks
 // first when there are valid unsaved changes).
-TEST(TranslatorWindows, StandFixedInTheMiddleOfTheScreenAndConfigurationsCloseWithEscape) {
+TEST(TranslatorWindows, StandInTheMiddleOfTheScreenWithTheCloseBoxOnlyAndConfigurationsCloseWithEscape) {
     korvan::test::TempProgramFolder home;
     TransvikProgram transvik(home.path());
     transvik.Start();
@@ -422,15 +422,18 @@ TEST(TranslatorWindows, StandFixedInTheMiddleOfTheScreenAndConfigurationsCloseWi
     const struct {
         QWidget* window;
         QSize client;
-        QAbstractButton* change;  // a change of a configuration window; none for a log view
-    } windows[] = {{transvik.ConfigWin.get(), QSize(345, 401), transvik.ConfigWin->sbOutHi[0]},
-                   {verdalix.ConfigWin.get(), QSize(345, 564), verdalix.ConfigWin->cbConvertPfecToOld},
-                   {transvik.LogViewWin.get(), QSize(449, 532), nullptr},
-                   {verdalix.LogViewWin.get(), QSize(449, 532), nullptr}};
+        bool fixed;
+        QAbstractButton* change;  // a change of a configuration window; none for the others
+    } windows[] = {{transvik.ConfigWin.get(), QSize(345, 401), true, transvik.ConfigWin->sbOutHi[0]},
+                   {verdalix.ConfigWin.get(), QSize(345, 564), true, verdalix.ConfigWin->cbConvertPfecToOld},
+                   {transvik.LogViewWin.get(), QSize(449, 532), true, nullptr},
+                   {verdalix.LogViewWin.get(), QSize(449, 532), true, nullptr},
+                   {transvik.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
+                   {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr}};
     for (const auto& c : windows) {
         QWidget& w = *c.window;
         ASSERT_TRUE(showActive(w)) << w.windowTitle().toStdString();
-        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_EQ(w.minimumSize() == w.maximumSize(), c.fixed) << w.windowTitle().toStdString();
         EXPECT_GE(w.width(), c.client.width());
         EXPECT_GE(w.height(), c.client.height());
         EXPECT_FALSE(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
