@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +114,9 @@ TEST(SelfTest, TheScriptRunsGreen) {
     EXPECT_NE(report.find("(Rejected, other destination)"), std::string::npos) << report;
     EXPECT_NE(report.find(" 2.03 [pass] (Rejected, NMEA checksum error)"), std::string::npos) << report;
     EXPECT_NE(report.find("Failed tests:     0"), std::string::npos);
+    // The run's time is given to the second.
+    EXPECT_TRUE(QRegularExpression("\\nTest performed .* \\d\\d:\\d\\d:\\d\\d\\n").match(QString::fromStdString(report)).hasMatch())
+        << report;
 
     // Type 3: headings only; a wrong value type is the JSON reader's error.
     out.clear();
@@ -429,7 +433,8 @@ TEST(TranslatorWindows, StandInTheMiddleOfTheScreenWithTheCloseBoxOnlyAndConfigu
                    {transvik.LogViewWin.get(), QSize(449, 532), true, nullptr},
                    {verdalix.LogViewWin.get(), QSize(449, 532), true, nullptr},
                    {transvik.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
-                   {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr}};
+                   {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
+                   {transvik.TestWin.get(), QSize(1108, 619), false, nullptr}};
     for (const auto& c : windows) {
         QWidget& w = *c.window;
         ASSERT_TRUE(showActive(w)) << w.windowTitle().toStdString();
