@@ -435,6 +435,14 @@ TEST(TranslatorWindows, StandInTheMiddleOfTheScreenWithTheCloseBoxOnlyAndConfigu
                    {transvik.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
                    {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
                    {transvik.TestWin.get(), QSize(1108, 619), false, nullptr}};
+    // The main windows, fixed at 479 x 77 with the minimise box only, stand in the middle too.
+    for (QWidget* main : {static_cast<QWidget*>(transvik.MainWin.get()), static_cast<QWidget*>(verdalix.MainWin.get())}) {
+        EXPECT_EQ(main->size(), QSize(479, 77));
+        EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(main->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_LE(std::abs(main->geometry().center().x() - screen.center().x()), 40) << main->geometry().x();
+        EXPECT_LE(std::abs(main->geometry().center().y() - screen.center().y()), 40) << main->geometry().y();
+    }
     for (const auto& c : windows) {
         QWidget& w = *c.window;
         ASSERT_TRUE(showActive(w)) << w.windowTitle().toStdString();
