@@ -333,8 +333,14 @@ TEST(RuleEditor, BuildsRulesFromWhatArrives) {
     w.RefreshScanGrid();
     EXPECT_EQ(w.sgScan->Cells(4, 2).toStdString(), "3");
 
+    // A second GP source in a later group: by talker, then group, then source.
+    d = iec450::test::Datagram(iec450::test::Tag("s:AA0001") + iec450::test::Sentence("GPHDT,124.0,T") + "\r\n");
+    transvik.Manager.ProcessDatagram(4, 60005, d.data(), static_cast<int>(d.size()), 0, false);
+    w.RefreshScanGrid();
     w.SortByColumn(2);  // by talker code: GP (23) before HE (27)
     EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "GP");
+    EXPECT_EQ(w.sgScan->Cells(1, 1).toStdString(), "GP0001");  // NAVD before VDRD, whatever the source
+    EXPECT_EQ(w.sgScan->Cells(1, 2).toStdString(), "AA0001");
     w.SortByColumn(2);  // again: descending
     EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "HE");
     w.ButtonSaveRulesClick();
@@ -434,7 +440,8 @@ TEST(TranslatorWindows, StandInTheMiddleOfTheScreenWithTheCloseBoxOnlyAndConfigu
                    {verdalix.LogViewWin.get(), QSize(449, 532), true, nullptr},
                    {transvik.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
                    {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
-                   {transvik.TestWin.get(), QSize(1108, 619), false, nullptr}};
+                   {transvik.TestWin.get(), QSize(1108, 619), false, nullptr},
+                   {transvik.RuleConfigWin.get(), QSize(979, 681), false, nullptr}};
     // The main windows, fixed at 479 x 77 with the minimise box only, stand in the middle too.
     for (QWidget* main : {static_cast<QWidget*>(transvik.MainWin.get()), static_cast<QWidget*>(verdalix.MainWin.get())}) {
         EXPECT_EQ(main->size(), QSize(479, 77));
