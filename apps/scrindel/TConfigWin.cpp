@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "apps/scrindel/TMainWin.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
@@ -42,6 +43,7 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     setWindowTitle("Sorna Scrindel configuration");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(568, 407);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     int y = 10;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "apps/scrindel/TMainWin.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 
@@ -22,6 +23,7 @@ TLogViewWin::TLogViewWin(TMainWin& mainWin, QWidget* parent) : QWidget(parent, Q
     setWindowTitle("Sorna Scrindel Log");
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(900, 440);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
     MemoLog = new QPlainTextEdit(this);
     MemoLog->setObjectName("MemoLog");

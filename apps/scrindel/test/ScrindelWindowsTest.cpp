@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <cstdlib>
 #include <fstream>
@@ -219,6 +221,17 @@ TEST_F(Windows, ALockedConfigurationShowsEveryInputDisabled) {
     EXPECT_FALSE(ConfigWin.ButtonLock->isEnabled());
     EXPECT_FALSE(ConfigWin.EditLocation->isEnabled());
     EXPECT_FALSE(ConfigWin.cbProtocol->isEnabled());
+}
+
+// The main window, the log window, the configuration dialog and the network settings dialog
+// stand centred on the screen.
+TEST_F(Windows, StandInTheMiddleOfTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* w : {static_cast<QWidget*>(&MainWin), static_cast<QWidget*>(&LogViewWin), static_cast<QWidget*>(&ConfigWin),
+                       static_cast<QWidget*>(&NetConfigWin)}) {
+        EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 40) << w->objectName().toStdString();
+        EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 40) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Windows, MainWindowRendersToPng) {

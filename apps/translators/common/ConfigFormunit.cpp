@@ -4,15 +4,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
-#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
-#include <algorithm>
-
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/MessageBoxes.h"
 
 namespace korvan::translators {
@@ -60,11 +57,7 @@ protected:
             const QSize size = window_->sizeHint().expandedTo(clientSize_);
             if (fixed_) window_->setFixedSize(size);
             else window_->resize(size);
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                window_->move(area.left() + std::max(0, (area.width() - window_->width()) / 2),
-                              area.top() + std::max(0, (area.height() - window_->height()) / 2));
-            }
+            vcl::CentreOnScreen(*window_);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -2,18 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/LogFile.h"
 #include "iec450/PcapBinding.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 
@@ -29,11 +28,7 @@ TTranslatorMainWin::TTranslatorMainWin(const std::string& program, const std::st
     f.setPixelSize(20);
     setFont(f);
     setFixedSize(479, 77);
-    // Centred on the screen: where it stands when the operator restores it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
-    }
+    vcl::CentreOnScreen(*this);  // where it stands when the operator restores it
     LabelStatus = new QLabel("Status:", this);
     PanelStatus = new QLabel(" Starting up...", this);
     PanelStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
