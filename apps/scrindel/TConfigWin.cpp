@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 
 #include "apps/scrindel/TMainWin.h"
 #include "platform/vcl/CentreOnScreen.h"
@@ -140,7 +142,12 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     ButtonSave->setEnabled(false);
     ButtonCancel = button("ButtonCancel", "&Cancel", 356);
     ButtonCancel->setDefault(true);
-    setTabOrder(ButtonCancel, ButtonSave);
+    // The tab order of the form: the buttons first, the synchronisation and the protocol last.
+    const std::initializer_list<QWidget*> tabOrder = {ButtonCancel, ButtonSave, cbMulticastPort, EditDestinationSFI,
+                                                      EditDevice, EditChannel, EditScreenInterval, cbImageClass,
+                                                      EditImageIdentifier, EditLocation, ButtonLock, EditSync,
+                                                      cbProtocol};
+    for (auto at = tabOrder.begin(); std::next(at) != tabOrder.end(); ++at) setTabOrder(*at, *std::next(at));
     BindEvents();
 }
 

@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "apps/scrindel/SenderNetConfigHost.h"
 #include "apps/scrindel/TConfigWin.h"
@@ -232,6 +234,20 @@ TEST_F(Windows, StandInTheMiddleOfTheScreen) {
         EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 40) << w->objectName().toStdString();
         EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 40) << w->objectName().toStdString();
     }
+}
+
+TEST_F(Windows, TheConfigurationDialogsTabOrderStartsWithItsButtons) {
+    std::vector<std::string> order;
+    QWidget* w = ConfigWin.ButtonCancel;
+    for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+        order.push_back(w->objectName().toStdString());
+    }
+    const std::vector<std::string> expected = {"ButtonCancel", "ButtonSave", "cbMulticastPort", "EditDestinationSFI",
+                                               "EditDevice", "EditChannel", "EditScreenInterval", "cbImageClass",
+                                               "EditImageIdentifier", "EditLocation", "ButtonLock", "EditSync",
+                                               "cbProtocol"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Windows, MainWindowRendersToPng) {
