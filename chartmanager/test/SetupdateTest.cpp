@@ -109,5 +109,15 @@ TEST(Setupdate, TheQuestionAnswersWhatTheOperatorChose)
     }
 }
 
+// The question as the operator sees it, by day and at night (review pictures).
+TEST(Setupdate, TheQuestionIsGrabbedByDayAndAtNight)
+{
+    TUpdateMsgDlg question;
+    question.txInfo->setText("Cell GB50101A has an update that cannot be applied. Continue?");
+    question.show();
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(question, "update-question"));
+    question.hide();
+}
+
 }  // namespace
 }  // namespace korvan::chartmanager
