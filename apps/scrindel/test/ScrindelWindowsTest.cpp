@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 
 #include <cstdlib>
 #include <fstream>
@@ -234,6 +235,15 @@ TEST_F(Windows, StandInTheMiddleOfTheScreen) {
         EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 40) << w->objectName().toStdString();
         EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 40) << w->objectName().toStdString();
     }
+}
+
+TEST_F(Windows, EnterClosesTheLogWindow) {
+    LogViewWin.show();
+    LogViewWin.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&LogViewWin));
+    LogViewWin.MemoLog->setFocus();
+    QTest::keyClick(LogViewWin.MemoLog, Qt::Key_Return);
+    EXPECT_FALSE(LogViewWin.isVisible());
 }
 
 TEST_F(Windows, TheConfigurationDialogsTabOrderStartsWithItsButtons) {
