@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "chartmanager/MapManager.h"
@@ -10,6 +11,7 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/vcl/CloseOnEscape.h"
+#include "platform/vcl/FormFont.h"
 
 namespace korvan::chartmanager {
 
@@ -33,17 +35,28 @@ std::string UpdateOrderAddress(const std::string& defaultAddress)
     return rc == 0 && !value.text.empty() ? value.text : defaultAddress;
 }
 
-TUpdateMsgDlg::TUpdateMsgDlg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+TUpdateMsgDlg::TUpdateMsgDlg(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    setObjectName("UpdateMsgDlg");
     setWindowTitle(QStringLiteral("Update Message"));
+    QFont font = vcl::FormFont("MS Sans Serif", 11);
+    font.setBold(true);
+    setFont(font);
     auto* layout = new QVBoxLayout(this);
-    txInfo = new QLabel(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // sized to its text
+    txInfo = new QLabel(QStringLiteral("This is info"), this);
+    txInfo->setObjectName("txInfo");
     txInfo->setWordWrap(true);
     layout->addWidget(txInfo);
     auto* buttons = new QHBoxLayout;
     auto* next = new QPushButton(QStringLiteral("Continue"), this);
     auto* skip = new QPushButton(QStringLiteral("Skip"), this);
     auto* stop = new QPushButton(QStringLiteral("Stop"), this);
+    next->setObjectName("Button1");
+    skip->setObjectName("Button2");
+    stop->setObjectName("Button3");
+    next->setDefault(true);  // Enter continues
     buttons->addWidget(next);
     buttons->addWidget(skip);
     buttons->addWidget(stop);
@@ -51,6 +64,15 @@ TUpdateMsgDlg::TUpdateMsgDlg(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::W
     connect(next, &QPushButton::clicked, this, [this] { done(kContinue); });
     connect(skip, &QPushButton::clicked, this, [this] { done(kSkip); });
     connect(stop, &QPushButton::clicked, this, [this] { done(kStop); });
+}
+
+// Escape answers as Skip does: the cancel button of the question.
+void TUpdateMsgDlg::reject() { done(kSkip); }
+
+void TUpdateMsgDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 int32_t TUpdateMsgDlg::AnswerFor(int dialogResult)

@@ -46,10 +46,14 @@ class TUpdateMsgDlg : public QDialog {
 public:
     explicit TUpdateMsgDlg(QWidget* parent = nullptr);
     QLabel* txInfo;
-    // The panel's answer for how the dialog closed: 0 Continue, 1 Skip, 2 any other way (Stop,
-    // Escape, the close button, or a dialog that ended unanswered).
+    // The panel's answer for how the dialog closed: 0 Continue (also Enter), 1 Skip (also
+    // Escape), 2 any other way (Stop, or a dialog that ended unanswered).
     static int32_t AnswerFor(int dialogResult);
     enum Result { kContinue = QDialog::Accepted, kStop = 2, kSkip = 3 };
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 inline constexpr char kUpdateCaption[] = "CMap Update";

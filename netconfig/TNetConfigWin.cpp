@@ -13,6 +13,7 @@
 
 #include "netconfig/IsValidIPv4.h"
 #include "netconfig/NetConfigHost.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/ExceptionClass.h"
@@ -56,6 +57,7 @@ TNetConfigWin::TNetConfigWin(HostForNetConfig& host, QWidget* parent) : QDialog(
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(345, 274);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     gbSFI = new QGroupBox(" System Function ID (SFI) ", this);

@@ -291,22 +291,36 @@ void TForm1::CreateControls() {
     cbVBWcog->setObjectName("cbVBWcog");
     cbVBWhdg = new QComboBox(GroupBox3);
     cbVBWhdg->setObjectName("cbVBWhdg");
-    for (QComboBox* box : {cbVBWcog, cbVBWhdg}) box->addItems(ComPortItems());
+    for (QComboBox* box : {cbVBWcog, cbVBWhdg}) {
+        box->addItems(ComPortItems());
+        box->setCurrentIndex(-1);
+        box->setPlaceholderText(" - - -");
+    }
     seVBWforw = new QSpinBox(GroupBox3);
     seVBWforw->setObjectName("seVBWforw");
     seVBWaft = new QSpinBox(GroupBox3);
     seVBWaft->setObjectName("seVBWaft");
     for (QSpinBox* box : {seVBWforw, seVBWaft}) box->setRange(0, 500);
+    auto* GroupBox4 = new QGroupBox("Select source ports", GroupBox3);
+    GroupBox4->setObjectName("GroupBox4");
+    auto* sources = new QGridLayout(GroupBox4);
+    sources->addWidget(Caption("SOG/COG", GroupBox4, "Label9"), 0, 0);
+    sources->addWidget(cbVBWcog, 0, 1);
+    sources->addWidget(Caption("HDG", GroupBox4, "Label10"), 1, 0);
+    sources->addWidget(cbVBWhdg, 1, 1);
+    auto* GroupBox5 = new QGroupBox("Transverse offsets", GroupBox3);
+    GroupBox5->setObjectName("GroupBox5");
+    auto* offsets = new QGridLayout(GroupBox5);
+    offsets->addWidget(Caption("Forward m.", GroupBox5, "Label11"), 0, 0);
+    offsets->addWidget(seVBWforw, 0, 1);
+    offsets->addWidget(Caption("Aft m.", GroupBox5, "Label12"), 1, 0);
+    offsets->addWidget(seVBWaft, 1, 1);
     conning->addWidget(ckVBW, 0, 0);
     conning->addWidget(ckROT, 0, 1);
-    conning->addWidget(Caption("SOG/COG", GroupBox3, "Label9"), 1, 0);
-    conning->addWidget(cbVBWcog, 1, 1);
-    conning->addWidget(Caption("HDG", GroupBox3, "Label10"), 2, 0);
-    conning->addWidget(cbVBWhdg, 2, 1);
-    conning->addWidget(Caption("Forward m.", GroupBox3, "Label11"), 3, 0);
-    conning->addWidget(seVBWforw, 3, 1);
-    conning->addWidget(Caption("Aft m.", GroupBox3, "Label12"), 4, 0);
-    conning->addWidget(seVBWaft, 4, 1);
+    // The two boxes side by side: the options stay within the window's height.
+    for (QGridLayout* box : {sources, offsets}) box->setContentsMargins(6, 4, 6, 4);
+    conning->addWidget(GroupBox4, 1, 0);
+    conning->addWidget(GroupBox5, 1, 1);
     GroupBox3->setEnabled(false);
     optionsBody->addWidget(GroupBox3);
     auto* GroupBox6 = new QGroupBox("Sentence conversion", pnVBW);

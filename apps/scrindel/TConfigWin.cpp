@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 
 #include "apps/scrindel/TMainWin.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Paths.h"
@@ -42,6 +45,7 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     setWindowTitle("Sorna Scrindel configuration");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(568, 407);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     int y = 10;
@@ -138,7 +142,12 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     ButtonSave->setEnabled(false);
     ButtonCancel = button("ButtonCancel", "&Cancel", 356);
     ButtonCancel->setDefault(true);
-    setTabOrder(ButtonCancel, ButtonSave);
+    // The tab order of the form: the buttons first, the synchronisation and the protocol last.
+    const std::initializer_list<QWidget*> tabOrder = {ButtonCancel, ButtonSave, cbMulticastPort, EditDestinationSFI,
+                                                      EditDevice, EditChannel, EditScreenInterval, cbImageClass,
+                                                      EditImageIdentifier, EditLocation, ButtonLock, EditSync,
+                                                      cbProtocol};
+    for (auto at = tabOrder.begin(); std::next(at) != tabOrder.end(); ++at) setTabOrder(*at, *std::next(at));
     BindEvents();
 }
 

@@ -1,9 +1,13 @@
 #include "apps/scrindel/TLogViewWin.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <stdexcept>
 
 #include "apps/scrindel/TMainWin.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 
@@ -22,6 +27,7 @@ TLogViewWin::TLogViewWin(TMainWin& mainWin, QWidget* parent) : QWidget(parent, Q
     setWindowTitle("Sorna Scrindel Log");
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(900, 440);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
     MemoLog = new QPlainTextEdit(this);
     MemoLog->setObjectName("MemoLog");
@@ -54,6 +60,14 @@ TLogViewWin::TLogViewWin(TMainWin& mainWin, QWidget* parent) : QWidget(parent, Q
     ButtonClose = new QPushButton("&Close", PanelBottom);
     ButtonClose->setObjectName("ButtonClose");
     ButtonClose->setDefault(true);
+    // The default button: Enter presses it unless another button has the focus.
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] {
+            auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            (focused != nullptr && isAncestorOf(focused) ? focused : static_cast<QAbstractButton*>(ButtonClose))->click();
+        });
+    }
     connect(ButtonResetCount, &QPushButton::clicked, this, [this] { ButtonResetCountClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
 }

@@ -14,6 +14,7 @@
 #include "apps/scrindel/TSendThread.h"
 #include "netconfig/TNetConfigWin.h"
 #include "platform/net/WSocketUdp.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
@@ -39,6 +40,7 @@ TMainWin::TMainWin(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(484, 127);
+    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     LabelStatus = MakeLabel(this, "LabelStatus", "Status:", QRect(8, 8, 60, 26));

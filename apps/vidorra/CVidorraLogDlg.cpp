@@ -10,6 +10,7 @@
 
 #include "apps/vidorra/CVidorraDlg.h"
 #include "apps/vidorra/VidorraLog.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/win/Paths.h"
 
 namespace korvan::vidorra {
@@ -41,7 +42,11 @@ std::string ReadLastLines(std::istream& stream, int n) {
 CVidorraLogDlg::CVidorraLogDlg(CVidorraDlg& owner) : QWidget(nullptr), m_owner(owner) {
     setObjectName("CVidorraLogDlg");
     setWindowTitle("Sorna Picture in picture log");
+    // A sizeable window with the system menu only, centred on the screen.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     resize(989, 193);  // 659 x 119 dialog units
+    vcl::CentreOnScreen(*this);
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName("m_edit");
     m_edit->setReadOnly(true);

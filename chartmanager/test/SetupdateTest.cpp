@@ -76,7 +76,7 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kContinue), 0);
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kSkip), 1);
     EXPECT_EQ(TUpdateMsgDlg::AnswerFor(TUpdateMsgDlg::kStop), 2);
-    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(QDialog::Rejected), 2) << "Escape or the close button stops";
+    EXPECT_EQ(TUpdateMsgDlg::AnswerFor(QDialog::Rejected), 2) << "a question that ended unanswered stops";
 
     window.UpdatesPanelAX1S57Updates(-1);
     window.UpdatesPanelAX1S57Updates(int32_t(korvan::win::E_OUTOFMEMORY));
@@ -91,20 +91,32 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)")) << "refreshed, still open";
 }
 
-// Each way the question closes gives its answer: the buttons theirs, Escape that of Stop.
+// Each way the question closes gives its answer: the buttons theirs, Escape that of Skip and
+// Enter that of Continue.
 TEST(Setupdate, TheQuestionAnswersWhatTheOperatorChose)
 {
     for (const auto& [button, answer] : std::vector<std::pair<QString, int32_t>>{
-             {"Continue", 0}, {"Skip", 1}, {"Stop", 2}, {"", 2}}) {
+             {"Continue", 0}, {"Skip", 1}, {"Stop", 2}, {"Escape", 1}, {"Enter", 0}}) {
         SCOPED_TRACE(button.toStdString());
         TUpdateMsgDlg question;
         QTimer::singleShot(0, &question, [&question, button = button] {
-            if (button.isEmpty()) QTest::keyClick(&question, Qt::Key_Escape);
+            if (button == "Escape") QTest::keyClick(&question, Qt::Key_Escape);
+            if (button == "Enter") QTest::keyClick(&question, Qt::Key_Return);
             for (QPushButton* b : question.findChildren<QPushButton*>())
                 if (b->text() == button) b->click();
         });
         EXPECT_EQ(TUpdateMsgDlg::AnswerFor(question.exec()), answer);
     }
+}
+
+// The question as the operator sees it, by day and at night (review pictures).
+TEST(Setupdate, TheQuestionIsGrabbedByDayAndAtNight)
+{
+    TUpdateMsgDlg question;
+    question.txInfo->setText("Cell GB50101A has an update that cannot be applied. Continue?");
+    question.show();
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(question, "update-question"));
+    question.hide();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <thread>
 
+#include "chartmanager/test/GrabAtDayAndNight.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
 #include "reports/test/StubGenerators.h"
@@ -96,6 +97,16 @@ TEST_F(TFormReportTest, PagesThatAreNoPageDocumentsAreToldAndTheOthersShown)
     Settle();
     EXPECT_EQ(viewer->LabelWait->text(), "Route reporter error: Route report generator failed with exit code 4");
     EXPECT_TRUE(boxes.Calls().empty()) << "a shown viewer tells it on its wait panel";
+}
+
+// The viewer with a page as the operator sees it, by day and at night (review pictures).
+TEST_F(TFormReportTest, TheViewerIsGrabbedByDayAndAtNight)
+{
+    Mode("pages 3");
+    viewer->show();
+    Settle();
+    ASSERT_TRUE(viewer->IsShowingPages());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*viewer, "report-viewer"));
 }
 
 TEST_F(TFormReportTest, KeysAndWheelPageOnlyWithoutModifiers)

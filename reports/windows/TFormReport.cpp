@@ -443,7 +443,7 @@ void TFormReport::OnPagesReady()
     }
 }
 
-void TFormReport::OnPrintDone()
+void TFormReport::RefreshOrShowPages()
 {
     if (!RefreshPending) {
         OnPagesReady();
@@ -453,27 +453,49 @@ void TFormReport::OnPrintDone()
     else UpdateScreenCharts();
 }
 
+void TFormReport::OnPrintDone()
+{
+    try {
+        RefreshOrShowPages();
+    } catch (const std::exception& e) {
+        win::LogError("TFormReport::OnPrintDone", e.what());
+        ShowWaitMessage("Exception on print complete event.");
+    }
+}
+
 void TFormReport::OnPdfSaved()
 {
-    OnPrintDone();
-    if (isVisible()) return;
-    const std::string file = Manager().GetPdfFileName();
-    if (ReportKind == kRouteReport)
-        vcl::ShowMessageBox("Route saved as '" + file + "'", "Route saved", vcl::MB_OK);
-    else
-        vcl::ShowMessageBox("Update status report saved as '" + file + "'", "Update status report saved", vcl::MB_OK);
+    try {
+        RefreshOrShowPages();
+        if (isVisible()) return;
+        const std::string file = Manager().GetPdfFileName();
+        if (ReportKind == kRouteReport)
+            vcl::ShowMessageBox("Route saved as '" + file + "'", "Route saved", vcl::MB_OK);
+        else
+            vcl::ShowMessageBox("Update status report saved as '" + file + "'", "Update status report saved", vcl::MB_OK);
+    } catch (const std::exception& e) {
+        win::LogError("TFormReport::OnPdfSaved", e.what());
+        ShowWaitMessage("Exception on pdf save complete event.");
+    }
 }
 
 void TFormReport::OnReporterError()
 {
     const bool route = ReportKind == kRouteReport;
-    std::string text = Manager().GetLastError();
-    if (text.empty()) text = route ? "Unknown route reporter error." : "Unknown charts reporter error.";
-    if (isVisible()) {
-        ShowWaitMessage(Q((route ? "Route reporter error: " : "Charts reporter error: ") + text));
-        return;
+    try {
+        std::string text = Manager().GetLastError();
+        if (text.empty()) text = route ? "Unknown route reporter error." : "Unknown charts reporter error.";
+        if (isVisible()) {
+            ShowWaitMessage(Q((route ? "Route reporter error: " : "Charts reporter error: ") + text));
+            return;
+        }
+        vcl::ShowMessageBox(text, route ? "Route Reporter error" : "Charts Reporter error", vcl::MB_OK | vcl::MB_ICONERROR);
+    } catch (const std::exception& e) {
+        win::LogError("TFormReport::OnReporterError", e.what());
+        if (isVisible()) ShowWaitMessage("Exception on error reporting event.");
+        else vcl::ShowMessageBox("Exception on error reporting event.", route ? "Route Reporter error" : "Charts Reporter error",
+                                 vcl::MB_OK | vcl::MB_ICONERROR);
     }
-    vcl::ShowMessageBox(text, route ? "Route Reporter error" : "Charts Reporter error", vcl::MB_OK | vcl::MB_ICONERROR);
 }
 
 // ---- pages
@@ -530,9 +552,8 @@ void TFormReport::ShowPage(int n)
         ShowWaitMessage(QString(route ? "Failed to load route report page %1.\nReason: %2" : "Failed to load charts report page %1.\nReason: %2")
                             .arg(n)
                             .arg(failure));
-    } else {
-        ScalePage();
     }
+    ScalePage();  // a page that failed to load leaves the one held before
     (route ? LabelPageRoute : LabelPageCharts)->setText(QString("Page %1 of %2").arg(n).arg(PageCount));
     UpdateArrows();
     PaintBoxPage->update();

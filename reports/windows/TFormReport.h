@@ -115,6 +115,7 @@ private:
     void LayoutPanels();
     void StartColourUpdate();
     void OnPagesReady();
+    void RefreshOrShowPages();
     void OnPrintDone();
     void OnPdfSaved();
     void OnReporterError();

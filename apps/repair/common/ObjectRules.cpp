@@ -5,6 +5,7 @@
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace korvan::repair {
@@ -58,7 +59,9 @@ bool IsUsableChain(int count, float lengthNm) { return count >= 2 && lengthNm >=
 
 bool IsTooSmall(const objects::IdRecord& r) {
     if (r.kind != objects::kKindCircle && r.kind != objects::kKindRectangle) return false;
-    return std::abs(r.lon1 - r.lon2) < kMinVisibleLonSpan && std::abs(r.lat1 - r.lat2) < kMinVisibleLatSpan;
+    // The spans of a damaged record can lie beyond any coordinate: measured without overflow.
+    const auto span = [](int32_t a, int32_t b) { return std::llabs(int64_t{a} - int64_t{b}); };
+    return span(r.lon1, r.lon2) < kMinVisibleLonSpan && span(r.lat1, r.lat2) < kMinVisibleLatSpan;
 }
 
 std::optional<int32_t> FindReplicaSource(rec::RecordEngine& engine, const objects::IdRecord& record,

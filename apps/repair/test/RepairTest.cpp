@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -141,8 +142,16 @@ TEST(ObjectRules, ChainsSizesAndReplicas) {
     box.lon2 = 40;
     box.lat2 = 0;
     EXPECT_FALSE(IsTooSmall(box));
+    // A damaged record whose corners lie at the ends of the number range is no small box.
+    box.lon1 = INT32_MIN;
+    box.lon2 = INT32_MAX;
+    box.lat1 = INT32_MIN;
+    box.lat2 = INT32_MIN + 1;
+    EXPECT_FALSE(IsTooSmall(box));
+    box.lon1 = box.lat1 = 0;
     box.kind = kKindSymbol;
     box.lon2 = 0;
+    box.lat2 = 0;
     EXPECT_FALSE(IsTooSmall(box));
     engine.CloseISAM();
 }

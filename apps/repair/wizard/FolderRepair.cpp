@@ -72,10 +72,11 @@ bool FolderRepair::GetFileInfo(const fs::path& dataFile, long& records, std::str
     }
     bool ok = false;
     rec::FileDef stored;
-    if (engine_.StoredIfilSize(number) == 0 || engine_.StoredIfil(number, stored) != rec::kNoError) {
+    const bool sized = engine_.StoredIfilSize(number) != 0;
+    if (!sized || engine_.StoredIfil(number, stored) != rec::kNoError) {
         const rec::Status s = engine_.LastIsamError();
-        error = s == rec::kIfilNotStored ? "File does not contain IFIL information."
-                                         : "Could not get IFIL information. Error = " + std::to_string(s) + ".";
+        if (s != rec::kIfilNotStored) error = "Could not get IFIL information. Error = " + std::to_string(s) + ".";
+        else error = sized ? "IFIL information not stored for this file." : "File does not contain IFIL information.";
     } else if (const int type = engine_.FileType(number); type < 0) {
         error = "Could not get file type information. Error = " + std::to_string(engine_.LastIsamError()) + ".\n";
     } else {

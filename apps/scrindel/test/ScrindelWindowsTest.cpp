@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "apps/scrindel/SenderNetConfigHost.h"
 #include "apps/scrindel/TConfigWin.h"
@@ -219,6 +224,40 @@ TEST_F(Windows, ALockedConfigurationShowsEveryInputDisabled) {
     EXPECT_FALSE(ConfigWin.ButtonLock->isEnabled());
     EXPECT_FALSE(ConfigWin.EditLocation->isEnabled());
     EXPECT_FALSE(ConfigWin.cbProtocol->isEnabled());
+}
+
+// The main window, the log window, the configuration dialog and the network settings dialog
+// stand centred on the screen.
+TEST_F(Windows, StandInTheMiddleOfTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* w : {static_cast<QWidget*>(&MainWin), static_cast<QWidget*>(&LogViewWin), static_cast<QWidget*>(&ConfigWin),
+                       static_cast<QWidget*>(&NetConfigWin)}) {
+        EXPECT_LE(std::abs(w->geometry().center().x() - screen.center().x()), 40) << w->objectName().toStdString();
+        EXPECT_LE(std::abs(w->geometry().center().y() - screen.center().y()), 40) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(Windows, EnterClosesTheLogWindow) {
+    LogViewWin.show();
+    LogViewWin.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&LogViewWin));
+    LogViewWin.MemoLog->setFocus();
+    QTest::keyClick(LogViewWin.MemoLog, Qt::Key_Return);
+    EXPECT_FALSE(LogViewWin.isVisible());
+}
+
+TEST_F(Windows, TheConfigurationDialogsTabOrderStartsWithItsButtons) {
+    std::vector<std::string> order;
+    QWidget* w = ConfigWin.ButtonCancel;
+    for (int i = 0; i < 13; ++i, w = w->nextInFocusChain()) {
+        while (!(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+        order.push_back(w->objectName().toStdString());
+    }
+    const std::vector<std::string> expected = {"ButtonCancel", "ButtonSave", "cbMulticastPort", "EditDestinationSFI",
+                                               "EditDevice", "EditChannel", "EditScreenInterval", "cbImageClass",
+                                               "EditImageIdentifier", "EditLocation", "ButtonLock", "EditSync",
+                                               "cbProtocol"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(Windows, MainWindowRendersToPng) {

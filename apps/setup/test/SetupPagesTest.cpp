@@ -4,6 +4,7 @@
 // and its lock across a restart, the backup archive left on the service drive at close and
 // the restore button.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "apps/setup/SetupProgram.h"
 #include "apps/setup/test/SetupPagesFixture.h"
@@ -26,6 +28,7 @@
 #include "netconfig/TNetConfigWin.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/FileDialogs.h"
+#include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Zip.h"
@@ -104,25 +107,42 @@ TEST_F(SetupPages, ShipParticularsFollowTheirRulesAndTheDiagram)
     EXPECT_EQ(form->Diagram->Markers()[static_cast<std::size_t>(ShipMarker::Position1)].y, 72);
     Type(form->edMmsi, " 12ab");  // the number at the start is the MMSI
     EXPECT_TRUE(form->Changed);
+    Type(form->edEcdisId, "4");
+    Type(form->edEcdisId, "x");  // no id: the field gives back the one kept
+    emit form->edEcdisId->editingFinished();
+    EXPECT_EQ(form->edEcdisId->text(), "4");
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     EXPECT_FALSE(form->Changed);
     EXPECT_EQ(IniValue("ShipData", "boat_length"), "50");
     EXPECT_EQ(IniValue("ShipData", "mmsi"), "12");
+    EXPECT_EQ(IniValue("Options", "ecdis_id"), "4");
     EXPECT_EQ(IniValue("Setup", "draught_min"), "4");
 }
 
 TEST_F(SetupPages, AStoredValueOutsideItsRangeIsSavedAsShown)
 {
-    WriteSettings([](core::SettingsBlock_typ& b) { b.screen_size = 0; });
+    WriteSettings([](core::SettingsBlock_typ& b) {
+        b.screen_size = 0;
+        b.tc_crs_delta = 0;  // the track control fields too
+        b.tc_radius_min = 0;
+        b.tc_turn_std = 0;
+        b.tc_rot_max = 0;
+    });
     Start();
     const vcl::UpDown* monitor = form->ShipUpDowns.back();
     ASSERT_EQ(monitor->objectName(), "udScreenSize");
     EXPECT_EQ(monitor->Position(), 19);
     EXPECT_EQ(B.screen_size, 19);
+    EXPECT_EQ(form->TrackSpin("seCrsDelta")->value(), 5);
+    EXPECT_EQ(form->TrackSpin("seTurnStd")->value(), 1) << "at the limit of the minimum radius shown";
     Type(form->ShipUpDowns[0]->Associate(), "50");
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_EQ(IniValue("ShipData", "screen_size"), "19");
+    EXPECT_EQ(IniValue("Setup", "tc_crs_delta"), "5");
+    EXPECT_EQ(IniValue("Setup", "tc_radius_min"), "1");
+    EXPECT_EQ(IniValue("Setup", "tc_turn_std"), "1");
+    EXPECT_EQ(IniValue("Setup", "tc_rot_max"), "2");
 }
 
 TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
@@ -157,6 +177,14 @@ TEST_F(SetupPages, OutputRolesAreRefusedOnTakenPorts)
     ASSERT_EQ(Captions(), std::vector<std::string>{"Not allowed as VDR output port !"});
     EXPECT_EQ(form->cbVdrPort->currentIndex(), 0);
     EXPECT_EQ(Values.vdr_port, 0);
+    // A refused port leaves the role on the port it had.
+    form->cbVdrPort->setCurrentIndex(6);
+    emit form->cbVdrPort->activated(6);
+    EXPECT_EQ(Values.vdr_port, 6);
+    form->cbVdrPort->setCurrentIndex(3);
+    emit form->cbVdrPort->activated(3);
+    EXPECT_EQ(Values.vdr_port, 6);
+    EXPECT_EQ(form->cbVdrPort->currentIndex(), 6);
     form->cbInsPort->setCurrentIndex(7);
     emit form->cbInsPort->activated(7);
     EXPECT_EQ(Values.ins_port, 7);
@@ -188,12 +216,38 @@ TEST_F(SetupPages, TrackControlPageFollowsTheAutopilot)
     form->TrackSpin("seRadiusMin")->setValue(5);
     EXPECT_EQ(form->TrackSpin("seTurnStd")->minimum(), 1);
     EXPECT_EQ(B.tc_turn_std, 3);
+    // The wheel steps the focused spin field and list of the page, and they store as an edit does.
+    const auto wheel = [](QWidget* target, int delta) {
+        QWheelEvent event(QPointF(4, 4), target->mapToGlobal(QPointF(4, 4)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    QSpinBox* turn = form->TrackSpin("seTurnStd");
+    turn->setFocus();
+    wheel(turn, 120);
+    EXPECT_EQ(turn->value(), 4);
+    EXPECT_EQ(B.tc_turn_std, 4);
+    wheel(turn, -120);
+    EXPECT_EQ(B.tc_turn_std, 3);
+    form->cbWpWarning->setFocus();
+    wheel(form->cbWpWarning, 120);
+    EXPECT_EQ(form->cbWpWarning->currentIndex(), 0) << "from none, the first item";
+    EXPECT_EQ(B.tc_warning, 0);
     form->seCourseDiffAlertLimit->setValue(45);
     form->udRotMax->SetPosition(35);
     EXPECT_EQ(form->edRotMax->text(), "350 °/min.");
     form->PageControl1->setCurrentWidget(form->TabSheet1);
     EXPECT_EQ(IniValue("Setup", "off_course_alarm_limit"), "450");
     EXPECT_EQ(IniValue("Setup", "tc_rot_max"), "35");
+
+    // Choosing the NP2025 for the track control input hides the course difference alert limit
+    // and leaves only its label enabled.
+    form->sgInput->SetRow(kTrackControlRow);
+    form->cbSentenceSelect(0);
+    EXPECT_EQ(B.tc_ap_type, 0);
+    EXPECT_FALSE(form->seCourseDiffAlertLimit->isVisibleTo(form));
+    EXPECT_TRUE(form->AutopilotLabel[0]->isEnabled());
+    EXPECT_FALSE(form->AutopilotLabel[2]->isEnabled());
 }
 
 TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)

@@ -306,6 +306,7 @@ public:
     void RolePortChange(OutputRole role, int item);
     // The "Track Control" page and the page switch.
     void ShowTrackControlPage();
+    void ShowAutopilotChoice();
     void TabSheet5Show();
     void PageControl1Change();
     void seRadiusMinChange(int minimumRadius);

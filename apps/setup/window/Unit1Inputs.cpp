@@ -2,6 +2,8 @@
 // rows and colours, the sentence kind, port and rate choices with their rules, the sensor
 // text and the mouse wheel.
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "apps/setup/inputs/InputRules.h"
@@ -150,9 +153,10 @@ void TForm1::cbSentenceSelect(int index)
     if (choice.sensorText) edSensorText->setText(Q(*choice.sensorText));
     const std::size_t s = SlotOfRow(CurrentRow);
     win::StoreFixedText(B.sensor_txt[s], sizeof B.sensor_txt[s], edSensorText->text().toStdString());
-    if (choice.autopilot)
+    if (choice.autopilot) {
+        ShowAutopilotChoice();
         ApplyRateRules(cbBaud->currentIndex());
-    else
+    } else
         FillInputGrid();
     Changed = true;
 }
@@ -242,6 +246,21 @@ void TForm1::FormMouseWheel(int delta)
             (this->*l.choose)(next);
         else
             cbInputTypeChange();
+        return;
+    }
+    // The "Track Control" page: its two lists as a choice in them, its spin fields within their
+    // limits, each stored as an edit stores it.
+    for (QComboBox* list : {cbWpWarning, cbLaneDelta}) {
+        if (focused != list) continue;
+        int next = list->currentIndex() + step;
+        if (next < 0 || next >= list->count()) next = 0;
+        list->setCurrentIndex(next);
+        emit list->activated(next);
+        return;
+    }
+    for (QSpinBox* spin : TrackSpins) {
+        if (focused != spin && (focused == nullptr || focused->parentWidget() != spin)) continue;
+        spin->setValue(std::clamp(spin->value() + step, spin->minimum(), spin->maximum()));
         return;
     }
 }

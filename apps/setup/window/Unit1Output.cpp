@@ -142,10 +142,11 @@ void TForm1::RolePortChange(OutputRole role, int item)
     int32_t& stored = role == OutputRole::Vdr ? Values.vdr_port
                     : role == OutputRole::Ins ? Values.ins_port
                                               : B.fitness_alarm_port;
+    // A refused port keeps the role on the port it had.
     if (const auto refusal = RoleChoiceRefusal(role, item, stored, FreeForOutput)) {
         ShowSetupWarning(refusal->text, refusal->caption);
-        list->setCurrentIndex(0);
-        item = 0;
+        list->setCurrentIndex(stored);
+        return;
     }
     stored = item;
     Changed = true;

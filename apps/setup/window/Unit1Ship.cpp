@@ -321,6 +321,11 @@ void TForm1::BindShipDataPage()
         Values.ecdis_id = udEcdisId->Position();
         Changed = true;
     });
+    // A typed id outside 0-9 is not taken: the field shows the id kept once it is left.
+    connect(edEcdisId, &QLineEdit::editingFinished, this, [this] {
+        const int v = udEcdisId->Position();
+        edEcdisId->setText(v == 0 ? QString() : QString::number(v));
+    });
     connect(edMmsi, &QLineEdit::textEdited, this, [this] { Changed = true; });
     connect(edName, &QLineEdit::textEdited, this, [this] { Changed = true; });
     connect(edAisPassword, &QLineEdit::textEdited, this, [this](const QString& text) {

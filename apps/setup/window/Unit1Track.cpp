@@ -151,9 +151,10 @@ void TForm1::cbGGAoutportChange(int item)
 {
     uint8_t& stored = B.sensor_port[kAutopilotPositionSlot];
     if (const auto refusal = RoleChoiceRefusal(OutputRole::AutopilotPosition, item, stored, FreeOutputPorts())) {
+        // A refused port keeps the output on the port it had.
         ShowSetupWarning(refusal->text, refusal->caption);
-        cbGGAoutport->setCurrentIndex(0);
-        item = 0;
+        cbGGAoutport->setCurrentIndex(stored <= kComPorts ? stored : 0);
+        return;
     }
     stored = static_cast<uint8_t>(item);
     Changed = true;
@@ -170,23 +171,37 @@ void TForm1::ShowTrackControlPage()
 {
     showingTrack_ = true;
     std::size_t i = 0;
-    for (const TrackSpinRow& row : TrackSpinRows()) TrackSpins[i++]->setValue(*row.field);
+    // A stored value outside a field's range is kept as the field shows it, and saved so.
+    for (const TrackSpinRow& row : TrackSpinRows()) {
+        QSpinBox* spin = TrackSpins[i++];
+        spin->setValue(*row.field);
+        *row.field = static_cast<uint8_t>(spin->value());
+    }
     QSpinBox* turn = TrackSpin("seTurnStd");
     turn->setMinimum(TurnRadiusLowerLimit(B.tc_radius_min));
     turn->setValue(B.tc_turn_std);
     B.tc_turn_std = static_cast<uint8_t>(turn->value());
     cbLaneDelta->setCurrentIndex(B.tc_lane_delta < 6 ? B.tc_lane_delta : -1);
     seCourseDiffAlertLimit->setValue(Values.off_course_alarm_limit);
-    const bool courseDiff = B.tc_ap_type >= kAutopilotNp5500 || Values.off_course_alarm_enabled;
-    seCourseDiffAlertLimit->setVisible(courseDiff);
-    lbCourseDiff->setVisible(courseDiff);
+    ShowAutopilotChoice();
     ckAW->setChecked(B.tc_class_AW != 0);
     udRotMax->SetPosition(B.tc_rot_max);
+    B.tc_rot_max = static_cast<uint8_t>(udRotMax->Position());
     edRotMax->setText(RotText(udRotMax->Position()));
     cbNP5500Version->setCurrentIndex(std::clamp(Values.tc_np5000_update_state, 0, 2));
     const int gga = B.sensor_port[kAutopilotPositionSlot];
     cbGGAoutport->setCurrentIndex(gga <= kComPorts ? gga : 0);
     showingTrack_ = false;
+}
+
+// The chosen autopilot's label enabled, the others not; the course difference alert limit shown
+// for the autopilots from the NP5500 on, or when the off-course alarm is enabled.
+void TForm1::ShowAutopilotChoice()
+{
+    for (std::size_t i = 0; i < AutopilotLabel.size(); ++i) AutopilotLabel[i]->setEnabled(i == B.tc_ap_type);
+    const bool courseDiff = B.tc_ap_type >= kAutopilotNp5500 || Values.off_course_alarm_enabled;
+    seCourseDiffAlertLimit->setVisible(courseDiff);
+    lbCourseDiff->setVisible(courseDiff);
 }
 
 void TForm1::TabSheet5Show()

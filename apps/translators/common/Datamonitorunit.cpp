@@ -12,6 +12,7 @@
 
 #include <fstream>
 
+#include "apps/translators/common/ConfigFormunit.h"
 #include "platform/vcl/FileDialogs.h"
 
 namespace korvan::translators {
@@ -36,7 +37,6 @@ TDataMonitorWin::TDataMonitorWin(const std::string& caption, DataMonitorHost& ho
     : QWidget(parent, Qt::Window), Host(host), Inputs(inputs) {
     setObjectName("DataMonitorWin");
     setWindowTitle(QString::fromStdString(caption));
-    resize(979, 610);
     QFont f("Haettenschweiler");
     f.setPixelSize(20);
     setFont(f);
@@ -56,6 +56,7 @@ TDataMonitorWin::TDataMonitorWin(const std::string& caption, DataMonitorHost& ho
     BuildTop(caption);
     layout->addWidget(MemoOutput, 1);
     layout->addWidget(PanelBottom);
+    SetSizeableWindowFrame(this, QSize(979, 610));
 }
 
 void TDataMonitorWin::BuildTop(const std::string&) {

@@ -14,6 +14,7 @@
 #include <numeric>
 
 #include "platform/win/ExceptionClass.h"
+#include "apps/translators/common/ConfigFormunit.h"
 #include "apps/translators/common/LogFile.h"
 
 namespace korvan::translators {
@@ -62,7 +63,6 @@ TLogViewWin::TLogViewWin(const std::string& caption, std::function<std::filesyst
     : QWidget(parent, Qt::Window), LogFileName(std::move(logFileName)), Counts(counts) {
     setObjectName("LogViewWin");
     setWindowTitle(QString::fromStdString(caption));
-    setFixedSize(449, 532);
     QFont f("Haettenschweiler");
     f.setPixelSize(20);
     setFont(f);
@@ -95,6 +95,7 @@ TLogViewWin::TLogViewWin(const std::string& caption, std::function<std::filesyst
     layout->addWidget(PageControl1, 1);
     layout->addLayout(bottom);
     connect(ButtonClose, &QPushButton::clicked, this, &QWidget::hide);
+    SetFixedWindowFrame(this, QSize(449, 532), ButtonClose, nullptr);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (PageControl1->widget(index) == TabSheetLog)
             TabSheetLogShow();

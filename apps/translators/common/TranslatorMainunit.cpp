@@ -12,6 +12,7 @@
 #include "platform/win/ExceptionClass.h"
 #include "apps/translators/common/LogFile.h"
 #include "iec450/PcapBinding.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 
@@ -27,6 +28,7 @@ TTranslatorMainWin::TTranslatorMainWin(const std::string& program, const std::st
     f.setPixelSize(20);
     setFont(f);
     setFixedSize(479, 77);
+    vcl::CentreOnScreen(*this);  // where it stands when the operator restores it
     LabelStatus = new QLabel("Status:", this);
     PanelStatus = new QLabel(" Starting up...", this);
     PanelStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -4,18 +4,23 @@
 
 #include <json/json.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
 #include <QTabWidget>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,6 +114,9 @@ TEST(SelfTest, TheScriptRunsGreen) {
     EXPECT_NE(report.find("(Rejected, other destination)"), std::string::npos) << report;
     EXPECT_NE(report.find(" 2.03 [pass] (Rejected, NMEA checksum error)"), std::string::npos) << report;
     EXPECT_NE(report.find("Failed tests:     0"), std::string::npos);
+    // The run's time is given to the second.
+    EXPECT_TRUE(QRegularExpression("\\nTest performed .* \\d\\d:\\d\\d:\\d\\d\\n").match(QString::fromStdString(report)).hasMatch())
+        << report;
 
     // Type 3: headings only; a wrong value type is the JSON reader's error.
     out.clear();
@@ -325,8 +333,14 @@ TEST(RuleEditor, BuildsRulesFromWhatArrives) {
     w.RefreshScanGrid();
     EXPECT_EQ(w.sgScan->Cells(4, 2).toStdString(), "3");
 
+    // A second GP source in a later group: by talker, then group, then source.
+    d = iec450::test::Datagram(iec450::test::Tag("s:AA0001") + iec450::test::Sentence("GPHDT,124.0,T") + "\r\n");
+    transvik.Manager.ProcessDatagram(4, 60005, d.data(), static_cast<int>(d.size()), 0, false);
+    w.RefreshScanGrid();
     w.SortByColumn(2);  // by talker code: GP (23) before HE (27)
     EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "GP");
+    EXPECT_EQ(w.sgScan->Cells(1, 1).toStdString(), "GP0001");  // NAVD before VDRD, whatever the source
+    EXPECT_EQ(w.sgScan->Cells(1, 2).toStdString(), "AA0001");
     w.SortByColumn(2);  // again: descending
     EXPECT_EQ(w.sgScan->Cells(2, 1).toStdString(), "HE");
     w.ButtonSaveRulesClick();
@@ -394,6 +408,77 @@ TEST(TranslatorWindows, RenderOffscreen) {
     QApplication::processEvents();
     EXPECT_TRUE(verdalix.LogViewWin->MemoLog->toPlainText().contains("Sorna Translator starting..."));
     EXPECT_TRUE(verdalix.LogViewWin->grab().save(QString::fromStdString((shots / "verdalix_log.png").string())));
+}
+
+// The configuration and log windows of both translators stand in a fixed frame with the close
+// box only, the data monitors in a sizeable one, all centred on the screen; Esc presses a configuration window's "Close" (which asks
+// first when there are valid unsaved changes).
+TEST(TranslatorWindows, StandInTheMiddleOfTheScreenWithTheCloseBoxOnlyAndConfigurationsCloseWithEscape) {
+    korvan::test::TempProgramFolder home;
+    TransvikProgram transvik(home.path());
+    transvik.Start();
+    transvik.MainWin->Timer1SecTimer();
+    verdalix::VerdalixProgram verdalix(home.path());
+    verdalix.Start();
+    verdalix.MainWin->Timer1SecTimer();
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto showActive = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    const struct {
+        QWidget* window;
+        QSize client;
+        bool fixed;
+        QAbstractButton* change;  // a change of a configuration window; none for the others
+    } windows[] = {{transvik.ConfigWin.get(), QSize(345, 401), true, transvik.ConfigWin->sbOutHi[0]},
+                   {verdalix.ConfigWin.get(), QSize(345, 564), true, verdalix.ConfigWin->cbConvertPfecToOld},
+                   {transvik.LogViewWin.get(), QSize(449, 532), true, nullptr},
+                   {verdalix.LogViewWin.get(), QSize(449, 532), true, nullptr},
+                   {transvik.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
+                   {verdalix.DataMonitorWin.get(), QSize(979, 610), false, nullptr},
+                   {transvik.TestWin.get(), QSize(1108, 619), false, nullptr},
+                   {transvik.RuleConfigWin.get(), QSize(979, 681), false, nullptr}};
+    // The main windows, fixed at 479 x 77 with the minimise box only, stand in the middle too.
+    for (QWidget* main : {static_cast<QWidget*>(transvik.MainWin.get()), static_cast<QWidget*>(verdalix.MainWin.get())}) {
+        EXPECT_EQ(main->size(), QSize(479, 77));
+        EXPECT_TRUE(main->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(main->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_LE(std::abs(main->geometry().center().x() - screen.center().x()), 40) << main->geometry().x();
+        EXPECT_LE(std::abs(main->geometry().center().y() - screen.center().y()), 40) << main->geometry().y();
+    }
+    for (const auto& c : windows) {
+        QWidget& w = *c.window;
+        ASSERT_TRUE(showActive(w)) << w.windowTitle().toStdString();
+        EXPECT_EQ(w.minimumSize() == w.maximumSize(), c.fixed) << w.windowTitle().toStdString();
+        EXPECT_GE(w.width(), c.client.width());
+        EXPECT_GE(w.height(), c.client.height());
+        EXPECT_FALSE(w.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+        EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_LE(std::abs(w.geometry().center().x() - screen.center().x()), 40) << w.geometry().x();
+        EXPECT_LE(std::abs(w.geometry().center().y() - screen.center().y()), 40) << w.geometry().y();
+        if (c.change == nullptr) {
+            w.hide();
+            continue;
+        }
+        QTest::keyClick(&w, Qt::Key_Escape);  // nothing changed: closes without a question
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(boxes.Calls().empty());
+        ASSERT_TRUE(showActive(w));
+        c.change->click();
+        boxes.Answer(vcl::IDNO);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        ASSERT_EQ(boxes.Calls().size(), 1u);
+        EXPECT_EQ(boxes.Calls()[0].text, "You have unsaved config changes. Close without saving?");
+        EXPECT_TRUE(w.isVisible());
+        boxes.Answer(vcl::IDYES);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+        boxes.Clear();
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TConfigWin::TConfigWin(config_manager& config, nmea_manager& manager, TMainWin& 
     f.setPixelSize(20);
     setFont(f);
     BuildForm();
+    translators::SetConfigWindowFrame(this, QSize(345, 401), ButtonClose);
 }
 
 void TConfigWin::BuildForm() {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "apps/translators/common/ConfigFormunit.h"
 #include "apps/translators/transvik/RuleFiles.h"
 #include "iec450/TransmissionGroups.h"
 #include "platform/vcl/FileDialogs.h"
@@ -53,18 +54,29 @@ std::string OutputsText(const std::vector<int>& outputs) {
     return text;
 }
 
-// The sort keys of a scan column; column 0 is the scan key itself.
-auto ScanOrder(int column, const nmea_message_out& e) {
-    const iec450::nmea_message& m = e.message;
-    const std::string source = m.tag.source;
-    const std::string formatter = m.info.formatter;
-    const int firstOutput = e.outputs.empty() ? 99 : e.outputs.front();
+// What the scan columns sort by.
+struct ScanKeys {
+    std::string source, formatter;
+    int port, talker, unsent, firstOutput;
+    explicit ScanKeys(const nmea_message_out& e)
+        : source(e.message.tag.source), formatter(e.message.info.formatter), port(e.message.port),
+          talker(e.message.info.talkerCode), unsent(e.outputs.empty() ? 1 : 0),
+          firstOutput(e.outputs.empty() ? 0 : e.outputs.front()) {}
+};
+
+// The order of two scan entries by a sort column 1-4 (texts byte by byte, numbers by value):
+// "Source" source, group, talker, sentence; "Tlk" talker, group, source, sentence; "Stc"
+// sentence, group, source, talker; "Out" forwarded ones first, then the lowest output, group,
+// source, talker, sentence.
+bool ScanBefore(int column, const nmea_message_out& first, const nmea_message_out& second) {
+    const ScanKeys a(first), b(second);
     switch (column) {
-    case 1: return std::make_tuple(source, m.port, m.info.talkerCode, formatter, 0);
-    case 2: return std::make_tuple(std::string(), m.info.talkerCode, 0, source + '\x01' + formatter, m.port);
-    case 3: return std::make_tuple(formatter, m.port, 0, source, m.info.talkerCode);
-    default: return std::make_tuple(std::string(), e.outputs.empty() ? 1 : 0, firstOutput, std::to_string(m.port) + source,
-                                    m.info.talkerCode);
+    case 1: return std::tie(a.source, a.port, a.talker, a.formatter) < std::tie(b.source, b.port, b.talker, b.formatter);
+    case 2: return std::tie(a.talker, a.port, a.source, a.formatter) < std::tie(b.talker, b.port, b.source, b.formatter);
+    case 3: return std::tie(a.formatter, a.port, a.source, a.talker) < std::tie(b.formatter, b.port, b.source, b.talker);
+    default:
+        return std::tie(a.unsent, a.firstOutput, a.port, a.source, a.talker, a.formatter) <
+               std::tie(b.unsent, b.firstOutput, b.port, b.source, b.talker, b.formatter);
     }
 }
 }  // namespace
@@ -73,7 +85,6 @@ TRuleConfigWin::TRuleConfigWin(nmea_manager& manager, config_manager& config, TM
     : QWidget(parent, Qt::Window), Manager(manager), Config(config), MainWin(mainWin) {
     setObjectName("RuleConfigWin");
     setWindowTitle("Transvik Rules");
-    resize(979, 681);
     QFont f("Haettenschweiler");
     f.setPixelSize(20);
     setFont(f);
@@ -82,6 +93,7 @@ TRuleConfigWin::TRuleConfigWin(nmea_manager& manager, config_manager& config, TM
                    QColor(225, 255, 255), QColor(240, 240, 240), QColor(225, 240, 255), QColor(240, 225, 255)};
     BuildForm();
     BindEvents();
+    translators::SetSizeableWindowFrame(this, QSize(979, 681));
 }
 
 void TRuleConfigWin::BuildForm() {
@@ -333,7 +345,7 @@ void TRuleConfigWin::RefreshScanGrid() {
         sgScan->SetRowCount(std::max(2, static_cast<int>(ScanList.size()) + 1));
         if (ScanSortColumn >= 1 && ScanSortColumn <= 4)
             std::stable_sort(ScanList.begin(), ScanList.end(), [this](const nmea_message_out& a, const nmea_message_out& b) {
-                return ScanOrder(ScanSortColumn, a) < ScanOrder(ScanSortColumn, b);
+                return ScanBefore(ScanSortColumn, a, b);
             });
         if (ScanSortDescending) std::reverse(ScanList.begin(), ScanList.end());
         sgScan->SetRowText(0, {"Grp", "Source", "Tlk", "Stc", "Out", "Latest data"});

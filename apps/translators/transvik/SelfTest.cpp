@@ -179,8 +179,10 @@ ScriptRunResult RunTestScript(const std::string& fileName, const std::string& js
     if (!script.isObject()) throw Json::LogicError("the script is not an object");
     output.emplace_back();
     output.push_back(Caption(script));
-    output.push_back("Test performed " +
-                     QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString());
+    // The short date, then the time with its seconds.
+    const QDateTime now = QDateTime::currentDateTime();
+    output.push_back("Test performed " + QLocale().toString(now.date(), QLocale::ShortFormat).toStdString() + " " +
+                     now.time().toString("HH:mm:ss").toStdString());
     const int type = Integer(script, "test_type");
     const std::string scriptTag = Text(script, "tag");
     const std::string scriptNmea = Text(script, "nmea");

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "apps/translators/common/ConfigFormunit.h"
 #include "apps/translators/transvik/SelfTest.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -22,7 +23,6 @@ namespace korvan::transvik {
 TTestWin::TTestWin(nmea_manager& manager, QWidget* parent) : QWidget(parent, Qt::Window), Manager(manager) {
     setObjectName("TestWin");
     setWindowTitle("Transvik Self Tests");
-    resize(1108, 619);
     QFont f("Haettenschweiler");
     f.setPixelSize(20);
     QFont mono("Courier New");
@@ -64,6 +64,7 @@ TTestWin::TTestWin(nmea_manager& manager, QWidget* parent) : QWidget(parent, Qt:
     layout->addWidget(top);
     layout->addWidget(MemoOutput, 1);
     BindEvents();
+    translators::SetSizeableWindowFrame(this, QSize(1108, 619));
 }
 
 void TTestWin::BindEvents() {

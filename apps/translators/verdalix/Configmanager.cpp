@@ -1,5 +1,7 @@
 #include "apps/translators/verdalix/Configmanager.h"
 
+#include <cstdio>
+
 #include "platform/win/ExceptionClass.h"
 #include "platform/win/IniFile.h"
 

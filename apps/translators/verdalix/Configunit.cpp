@@ -48,6 +48,7 @@ TConfigWin::TConfigWin(config_manager& config, TMainWin& mainWin, QWidget* paren
     f.setPixelSize(20);
     setFont(f);
     BuildForm();
+    translators::SetConfigWindowFrame(this, QSize(345, 564), ButtonClose);
 }
 
 std::array<QCheckBox*, 5> TConfigWin::Switches() const {

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 #include <cstdlib>
 #include <fstream>
@@ -193,6 +195,14 @@ TEST_F(Dialog, TheTestCardShowsItsPictureAndSwitchesInputs) {
     dialog->OnShowLog();
     ASSERT_NE(dialog->m_logDlg, nullptr);
     EXPECT_TRUE(dialog->m_logDlg->m_edit->toPlainText().contains("Framegrabber connected"));
+    {  // a sizeable window with the close box only, in the middle of the screen
+        const QWidget& log = *dialog->m_logDlg;
+        EXPECT_FALSE(log.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(log.windowFlags() & Qt::WindowCloseButtonHint);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE(std::abs(log.geometry().center().x() - area.center().x()), 40) << log.geometry().x();
+        EXPECT_LE(std::abs(log.geometry().center().y() - area.center().y()), 40) << log.geometry().y();
+    }
     dialog->OnBrightnessCommand(1);  // new records reach the open window
     Pump(100);
     EXPECT_TRUE(dialog->m_logDlg->m_edit->toPlainText().endsWith("OnBrightnessCommand succeeded (2)"));
