@@ -10,9 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -200,7 +200,11 @@ void TTotalTideWin::showEvent(QShowEvent* event)
     MapDataWasOn = manager_.MapDataActive;
     if (!MapDataWasOn) manager_.SetMapDataActive(true);
     needs_.TideWindowShown(true);
-    if (const QScreen* s = screen()) move(0, std::max(0, s->availableGeometry().bottom() + 1 - height()));
+    StandAtTheFoot();
+    // The first showing's frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) StandAtTheFoot();
+    });
     if (!IsTideStation() && !StationData.SelectedStationNumber.empty()) {
         ShowPage(Page::GraphStream);
         rbGraph->setChecked(true);
@@ -215,6 +219,12 @@ void TTotalTideWin::showEvent(QShowEvent* event)
     dtpDate->setDate(QDate::currentDate());
     EditSearch->clear();
     UpdateDisplay();
+}
+
+void TTotalTideWin::StandAtTheFoot()
+{
+    // The frame, title bar and borders included, ends at the foot.
+    move(needs_.ShownPosition(frameGeometry().size()));
 }
 
 void TTotalTideWin::hideEvent(QHideEvent* event)

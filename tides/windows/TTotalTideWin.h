@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
+namespace korvan::vcl {
+class UpDown;
+}
 namespace korvan::tides {
 class TTManager;
 }
@@ -58,6 +62,7 @@ public:
     void HourlyRefresh();  // once an hour while shown
     void SetColors(const core::TTWinColors& colours);
     bool SetMinSafeTide(double metres);
+    // The days as the days up-downs set them (1 to 7; others are not applied).
     void SetGraphDays(int days);
     void ClearSelectedSafeWindow();
     // While the window shows its Safe page, the page is filled again (the route's ETAs moved).
@@ -94,6 +99,8 @@ public:
     QLabel *PanelTideTime, *PanelTideHeight, *PanelStreamTime, *PanelStreamRate, *PanelStreamDir;
     QCheckBox *cbTideMinSafe, *cbTideMinSafe2;
     QLineEdit *EditTideMinSafe, *EditTideMinSafe2, *EditTideDays, *EditStreamDays;
+    // Tenths of a metre (1 to 200) and whole days (1 to 7) beside their edits.
+    vcl::UpDown *udTideMinSafe, *udTideMinSafe2, *udTideDays, *udStreamDays;
     QTableWidget *TableValues, *TableHWLW, *sgTideWins;
     QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide, *PanelSelTidePort, *PanelSelTideDetails;
     QPushButton* ButtonSelectSafe;
@@ -111,6 +118,8 @@ protected:
 
 private:
     void BuildControls();
+    // Where the shown window stands (TideWindowNeeds::ShownPosition).
+    void StandAtTheFoot();
     QWidget* BuildGraphPage(bool tide);
     QWidget* BuildTablePage(QTableWidget*& table);
     QWidget* BuildLevelsPage();
@@ -129,9 +138,15 @@ private:
     void OnTimeClick();
     void OnChartMouse(bool tide, double days);
     void OnChartPress(bool tide, Qt::MouseButton button);
-    void OnMinSafeChecked(bool checked);
-    void OnMinSafeTyped(const QString& text);
-    void OnDaysTyped(const QString& text);
+    // The minimum safe tide's two views (the graph page's, or with `safePage` the Safe page's):
+    // each acts only while its page is shown and mirrors itself into the other.
+    void cbTideMinSafeClick(bool safePage);
+    void EditTideMinSafeKeyUp(bool safePage);
+    void udTideMinSafeChangingEx(bool safePage, int tenths);
+    void EditDaysKeyUp(bool tidePage);
+    void udDaysChangingEx(int days);
+    // The officer typed into an edit less than 800 ms ago: the edit's text is left alone.
+    bool TypedJustNow() const;
     void OnSearchTyped();
     void SetDateQuietly(double displayTime);
     bool IsTideStation() const { return StationData.IsTide; }
@@ -143,9 +158,8 @@ private:
     TTManager& manager_;
     TideWindowNeeds& needs_;
     Page page_ = Page::GraphTide;
-    bool filling_ = false;
     bool ignoreDateChange_ = false;
-    double lastEditKeyTime_ = 0.0;
+    std::chrono::steady_clock::time_point lastEditKeyTime_{};
     QStackedWidget* pages_ = nullptr;
     QGroupBox* groupPages_ = nullptr;
 };

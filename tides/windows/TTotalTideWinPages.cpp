@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "core/colours/ColourArithmetic.h"
+#include "platform/vcl/UpDown.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphPlot.h"
 #include "tides/windows/TTWindowText.h"
@@ -156,10 +157,22 @@ QWidget* TTotalTideWin::BuildSafePage()
     EditTideMinSafe2 = new QLineEdit("20.0 m");
     EditTideMinSafe2->setFixedWidth(70);
     EditTideMinSafe2->hide();
+    udTideMinSafe2 = new vcl::UpDown;
+    udTideMinSafe2->SetMin(1);
+    udTideMinSafe2->SetMax(200);
+    udTideMinSafe2->SetPosition(200);
+    udTideMinSafe2->setFixedSize(udTideMinSafe->size());
+    udTideMinSafe2->hide();
     right->addWidget(cbTideMinSafe2);
-    right->addWidget(EditTideMinSafe2);
-    connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
-    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+    auto* minSafe = new QHBoxLayout;
+    minSafe->setSpacing(0);
+    minSafe->addWidget(EditTideMinSafe2);
+    minSafe->addWidget(udTideMinSafe2);
+    minSafe->addStretch();
+    right->addLayout(minSafe);
+    connect(cbTideMinSafe2, &QCheckBox::toggled, this, [this] { cbTideMinSafeClick(true); });
+    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, [this] { EditTideMinSafeKeyUp(true); });
+    udTideMinSafe2->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(true, v); };
     // The selected tide window: its times, its port (a double click brings the port back into
     // the window and the chart) and the rest.
     PanelSelTide = new QLabel;
@@ -309,15 +322,11 @@ void TTotalTideWin::OnSearchTyped()
     if (text.empty()) return;
     const std::string number = manager_.GetFirstStationSearch(text);
     if (number.empty()) return;  // nothing found: the text stays for another try
-    const std::string typed = EditSearch->text().toStdString();
     // The station found is brought into the chart view whether or not its selection succeeded
     // (a failure keeps the station selected before) and also when it is the one shown already.
-    const bool selected = SelectStation(number);
-    if (selected) EditSearch->setText(QString::fromStdString(typed));
+    // A station that changes empties the search field (SelectStation).
+    SelectStation(number);
     needs_.ShowStationOnChart(StationData.Station.Position);
-    if (!selected) return;
-    if (page_ != Page::Levels) ShowPage(Page::Levels);
-    UpdateDisplay();
 }
 
 void TTotalTideWin::PanelSelTidePortDblClick()

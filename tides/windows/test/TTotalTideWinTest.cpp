@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "platform/vcl/UpDown.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
 #include "tides/test/TideManagerFixture.h"
@@ -26,6 +27,7 @@ double At(int y, int mo, int d, int h = 0, int mi = 0) { return *win::EncodeOleD
 
 struct FakeMainWindow final : TideWindowNeeds {
     double ProgramUtcNow() const override { return now; }
+    QPoint ShownPosition(QSize frame) const override { return {0, 1024 - frame.height()}; }
     void TideWindowShown(bool shown) override { buttonDown = shown; }
     void ShowStationOnChart(ce::GeoPoint p) override { shownOnChart.push_back(p); }
     int RouteEtaWaypoint() const override { return etaWaypoint; }
@@ -224,10 +226,52 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     w.SelectSafeWindow(99);
     EXPECT_FALSE(w.StationData.SelectedInterval.Selected);
 
-    // Unchecking sets no minimum.
+    // Unchecking on the graph page sets no minimum there and on the Safe page.
+    w.rbGraph->click();
     w.cbTideMinSafe->click();
     EXPECT_EQ(w.MinSafeTide, 0.0);
     EXPECT_FALSE(w.cbTideMinSafe2->isChecked());
+}
+
+// The up-downs beside the edits: tenths of a metre for the minimum safe tide, whole days for
+// the graphs; both views of each stay in step, and typed days are clamped.
+TEST_F(TTotalTideWinTest, TheUpDownsStepTheMinimumSafeTideAndTheDays)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.cbTideMinSafe->click();
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 20.0) << "the up-down's value at the start";
+    EXPECT_TRUE(w.cbTideMinSafe2->isChecked());
+    ASSERT_TRUE(w.udTideMinSafe->SetPosition(99));
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 9.9);
+    EXPECT_EQ(w.EditTideMinSafe->text(), " 9.9 m");
+    w.udTideMinSafe->Step(vcl::UpDownButton::Next);
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 10.0);
+    EXPECT_EQ(w.EditTideMinSafe->text(), "10.0 m") << "no leading blank from 10 m on";
+    EXPECT_EQ(w.udTideMinSafe2->Position(), 100);
+    // Typed: the value at once, the typed text left alone until the edits are written again.
+    w.EditTideMinSafe->clear();
+    QTest::keyClicks(w.EditTideMinSafe, "2,5");
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 2.5);
+    EXPECT_EQ(w.udTideMinSafe->Position(), 25);
+    EXPECT_EQ(w.udTideMinSafe2->Position(), 25);
+    EXPECT_EQ(w.EditTideMinSafe->text(), "2,5");
+    for (int i = 0; i < 3; ++i) w.Tick();
+    EXPECT_EQ(w.EditTideMinSafe->text(), " 2.5 m");
+
+    struct Case {
+        const char* typed;
+        int days;
+    };
+    for (const Case c : {Case{"3", 3}, Case{"9", 7}, Case{"0", 1}}) {
+        w.EditTideDays->clear();
+        QTest::keyClicks(w.EditTideDays, c.typed);
+        EXPECT_EQ(w.GraphDays, c.days) << c.typed;
+        EXPECT_EQ(w.udStreamDays->Position(), c.days) << "the stream graph's days follow";
+    }
+    w.udTideDays->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(w.GraphDays, 2);
+    EXPECT_EQ(w.ChartTide->Scene().days, 2.0);
 }
 
 TEST_F(TTotalTideWinTest, EtaAgainstTheSafePeriods)
@@ -289,7 +333,7 @@ TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
     EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Levels);
     EXPECT_EQ(w.rbLevels->text(), "Notes");
-    EXPECT_EQ(w.EditSearch->text(), "Gamma");
+    EXPECT_EQ(w.EditSearch->text(), "") << "another station empties the search";
     ASSERT_EQ(main_.shownOnChart.size(), 1u);
     EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
     // Nothing found: the station stays.
@@ -316,6 +360,7 @@ TEST_F(TTotalTideWinTest, TheSearchNeedsThreeCharactersAndCentresAlsoTheStationS
     w.EditSearch->setText("Alpha");
     QTest::keyClick(w.EditSearch, Qt::Key_Return);
     EXPECT_EQ(w.StationData.Station.Name, "Alpha Harbour");
+    EXPECT_EQ(w.EditSearch->text(), "Alpha") << "the same station keeps the search";
     ASSERT_EQ(main_.shownOnChart.size(), 1u);
     EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
 
