@@ -383,6 +383,8 @@ void TTotalTideWin::UpdateSafeWindows()
             }
             sgTideWins->show();
         }
+        // The button is there to select from the list, or to drop the selection whatever the page says.
+        ButtonSelectSafe->setVisible(!sgTideWins->isHidden() || selected.Selected);
         if (!selected.Selected) {
             ButtonSelectSafe->setText("Select tide window");
             for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {

@@ -165,6 +165,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     ASSERT_TRUE(w.SelectStation("0"));
     w.rbSafe->click();
     EXPECT_EQ(w.PanelSafeTable->text(), "No minimum safe tide set");
+    EXPECT_FALSE(Shown(w.ButtonSelectSafe));
     struct Case {
         const char* typed;
         double metres;
@@ -184,6 +185,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
         EXPECT_DOUBLE_EQ(w.MinSafeTide, c.metres) << c.typed;
         EXPECT_EQ(w.PanelSafeTable->text().toStdString(), c.message) << c.typed;
         EXPECT_EQ(w.sgTideWins->rowCount() > 0 && Shown(w.sgTideWins), std::string(c.message).empty());
+        EXPECT_EQ(Shown(w.ButtonSelectSafe), std::string(c.message).empty()) << "no list, nothing to select";
         if (!Shown(w.sgTideWins)) continue;
         ASSERT_EQ(w.sgTideWins->rowCount(), w.StationData.GetSafeIntervalCount());
         for (int i = 0; i < w.sgTideWins->rowCount(); ++i) {
