@@ -9,6 +9,7 @@
 // Times are UTC day numbers; they become display time (UTC, station or ship time, the tide
 // manager's time mode) only where they are shown.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 
 #include "core/colours/ColourScheme.h"
 #include "tides/TTData.h"
+#include "tides/windows/TTTableLayout.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -27,6 +29,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
@@ -42,6 +45,8 @@ namespace korvan::tides::windows {
 
 class TideWindowNeeds;
 class TTGraphPlot;
+class TablePaintBox;
+struct TablePageColours;
 
 class TTotalTideWin final : public QWidget {
     Q_OBJECT
@@ -101,7 +106,21 @@ public:
     QLineEdit *EditTideMinSafe, *EditTideMinSafe2, *EditTideDays, *EditStreamDays;
     // Tenths of a metre (1 to 200) and whole days (1 to 7) beside their edits.
     vcl::UpDown *udTideMinSafe, *udTideMinSafe2, *udTideDays, *udStreamDays;
-    QTableWidget *TableValues, *TableHWLW, *sgTideWins;
+    // The Heights and HW / LW pages: a scroll box each with the paint box that copies the page's
+    // picture (one picture for both: the page laid out last).
+    QScrollArea *sbValues, *sbHWLW;
+    TablePaintBox *pbValues, *pbHWLW;
+    QPixmap HWLWBitmap;
+    // What the picture was last laid out with: the boxes and their days, or the hourly cells.
+    DayBoxLayout DayBoxesDrawn;
+    std::vector<TTHWLWStrings> HWLWDaysDrawn;
+    std::vector<TTEbbFloodStrings> EbbFloodDaysDrawn;
+    HourLayout HoursDrawn;
+    // The controls the window hides when it is made small.
+    QWidget *PanelControls, *PanelDate, *PanelSafeRight;
+    QGroupBox *GroupBoxPages, *GroupBoxTimeZone;
+    QLabel *LabelDays, *LabelStreamDays;
+    QTableWidget* sgTideWins;
     QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide, *PanelSelTidePort, *PanelSelTideDetails;
     QPushButton* ButtonSelectSafe;
     QPlainTextEdit* MemoNotes;
@@ -110,6 +129,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The wheel never scrolls the pages: over a focused days or minimum-safe-tide edit it steps
@@ -121,7 +142,14 @@ private:
     // Where the shown window stands (TideWindowNeeds::ShownPosition).
     void StandAtTheFoot();
     QWidget* BuildGraphPage(bool tide);
-    QWidget* BuildTablePage(QTableWidget*& table);
+    QWidget* BuildPicturePage(QScrollArea*& scrollBox, TablePaintBox*& paintBox);
+    // Controls hidden by the window's outer size, then the shown page laid out again.
+    void FormResize();
+    TablePageColours PageColours() const;
+    // The scroll box of the table pages (each fills the page stack).
+    QSize PictureBoxSize();
+    // The picture made or resized to `size`; the paint box takes that size.
+    void SizePicture(QSize size, TablePaintBox* paintBox);
     QWidget* BuildLevelsPage();
     QWidget* BuildSafePage();
     void UpdateCaption();
@@ -131,6 +159,15 @@ private:
     void UpdateStreamReadout();
     void UpdateHeightsPage();
     void UpdateHWLWPage();
+    void UpdateEbbFloodPage();
+    void DrawTideHeights();
+    void DrawStreamRates();
+    // The day boxes at the HW / LW page's size, each drawn with its day.
+    template <class Day, class DrawDay>
+    void DrawDayBoxes(const std::vector<Day>& days, DayBoxSize box, DrawDay drawDay);
+    // The hourly cells at the heights page's size, drawn with each row's texts.
+    template <class Entry, class DrawRow>
+    void DrawHours(const std::vector<Entry>& entries, HourColumnSize size, DrawRow drawRow);
     void UpdateLevelsPage();
     void UpdateSafeWindows();
     void SyncEdits();
@@ -161,7 +198,6 @@ private:
     bool ignoreDateChange_ = false;
     std::chrono::steady_clock::time_point lastEditKeyTime_{};
     QStackedWidget* pages_ = nullptr;
-    QGroupBox* groupPages_ = nullptr;
 };
 
 // The one tide window of the program; null until the main window makes it.

@@ -80,7 +80,9 @@ QWidget* TTotalTideWin::BuildGraphPage(bool tide)
     auto* panel = new QWidget;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 0, 2, 0);
-    grid->addWidget(new QLabel("Days"), 0, 0);
+    QLabel*& daysLabel = tide ? LabelDays : LabelStreamDays;
+    daysLabel = new QLabel("Days");
+    grid->addWidget(daysLabel, 0, 0);
     QLineEdit* days = new QLineEdit(" 1");
     days->setFixedWidth(40);
     vcl::UpDown* daySteps = Steps(1, 7, 1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QGroupBox>
+#include <QImage>
+#include <QScrollArea>
 #include <QTest>
 
 #include "platform/vcl/UpDown.h"
@@ -17,6 +22,7 @@
 #include "tides/TTManager.h"
 #include "tides/test/TideManagerFixture.h"
 #include "tides/windows/TTGraphPlot.h"
+#include "tides/windows/TTTableDrawing.h"
 #include "tides/windows/TTotalTideWin.h"
 #include "tides/windows/TideWindowNeeds.h"
 
@@ -85,12 +91,22 @@ TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
     EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 10:37");
     EXPECT_TRUE(w.PanelTideHeight->text().endsWith(" m"));
 
-    // Heights page: 24 x 7 hourly rows and more; HW / LW page: a row per day.
+    // Heights page: 24 x 7 hourly rows and more, starting with the first day's header; HW / LW
+    // page: a box per day.
     w.rbValues->click();
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Values);
-    EXPECT_GE(w.TableValues->rowCount(), 7 * 24);
-    EXPECT_EQ(w.TableValues->item(0, 0)->text(), "01.03");
-    EXPECT_EQ(w.TableHWLW->rowCount(), 7);
+    const auto rows = std::count_if(w.HoursDrawn.cells.begin(), w.HoursDrawn.cells.end(),
+                                    [](const HourCell& c) { return c.kind == HourCellKind::Row; });
+    EXPECT_GE(rows, 7 * 24);
+    ASSERT_FALSE(w.HoursDrawn.cells.empty());
+    EXPECT_EQ(w.HoursDrawn.cells.front().kind, HourCellKind::DayHeader);
+    EXPECT_EQ(w.HWLWBitmap.size(), w.HoursDrawn.picture);
+    EXPECT_EQ(w.pbValues->size(), w.HoursDrawn.picture);
+    w.rbHWLW->click();
+    EXPECT_EQ(w.HWLWDaysDrawn.size(), 7u);
+    EXPECT_EQ(w.HWLWDaysDrawn.front().Date, "01.03.2024");
+    EXPECT_EQ(w.DayBoxesDrawn.boxes.size(), 7u);
+    EXPECT_EQ(w.pbHWLW->size(), w.DayBoxesDrawn.picture);
     w.rbLevels->click();
     EXPECT_TRUE(w.LabelLevelsHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
     EXPECT_EQ(w.TableLevels->item(0, 1)->text(), "HAT");
@@ -414,12 +430,15 @@ TEST_F(TTotalTideWinTest, NewColoursReachTheTablesAtOnce)
     core::TTWinColors dark;
     dark.TableColor = 0x202020;
     w.SetColors(dark);
-    // The second day's block takes the table colour.
-    int row = 1;
-    for (; row < w.TableValues->rowCount() && w.TableValues->item(row, 0)->text().isEmpty(); ++row) {
-    }
-    ASSERT_LT(row, w.TableValues->rowCount());
-    EXPECT_EQ(w.TableValues->item(row, 1)->background().color(), QColor(0x20, 0x20, 0x20));
+    // The second day's block takes the table colour, drawn at once.
+    const auto second = std::find_if(w.HoursDrawn.cells.begin() + 1, w.HoursDrawn.cells.end(),
+                                     [](const HourCell& c) { return c.kind == HourCellKind::DayHeader; });
+    ASSERT_NE(second, w.HoursDrawn.cells.end());
+    EXPECT_TRUE(second->tableColour);
+    const HourCell& row = *(second + 1);
+    ASSERT_EQ(row.kind, HourCellKind::Row);
+    // Between the time on its left and the height on its right.
+    EXPECT_EQ(w.HWLWBitmap.toImage().pixelColor(row.at + QPoint(55, 10)), QColor(0x20, 0x20, 0x20));
     EXPECT_EQ(w.ChartTide->Scene().colours.TableColor, 0x202020u);
 }
 
@@ -453,6 +472,45 @@ TEST_F(TTotalTideWinTest, ShowingTurnsChartTideDataOnWhileShown)
     w.hide();
     EXPECT_FALSE(manager_->MapDataActive);
     EXPECT_FALSE(main_.buttonDown);
+}
+
+// Made small, the window hides its controls and lays the shown page out in the room left; the
+// HW / LW page widens a narrow window to four boxes' room.
+TEST_F(TTotalTideWinTest, AWindowMadeSmallHidesItsControlsAndRelaysThePage)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.resize(600, 324);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.rbHWLW->click();
+    QTRY_COMPARE(w.frameGeometry().width(), 684);
+    const DayBoxLayout wide = w.DayBoxesDrawn;
+    EXPECT_TRUE(w.PanelControls->isVisible());
+
+    w.resize(400, 200);
+    QTRY_COMPARE(w.size(), QSize(400, 200));
+    EXPECT_FALSE(w.GroupBoxPages->isVisible());
+    EXPECT_FALSE(w.GroupBoxTimeZone->isVisible());
+    EXPECT_TRUE(w.PanelDate->isVisible());
+    EXPECT_TRUE(w.ChartTide->isVisibleTo(w.ChartTide->parentWidget()));
+    EXPECT_FALSE(w.EditTideDays->isVisibleTo(w.EditTideDays->parentWidget()));
+    EXPECT_FALSE(w.cbTideMinSafe->isVisibleTo(w.cbTideMinSafe->parentWidget()));
+    EXPECT_FALSE(w.PanelSafeRight->isVisibleTo(w.PanelSafeRight->parentWidget()));
+    EXPECT_LT(w.DayBoxesDrawn.columns, wide.columns) << "the boxes laid out again in the smaller room";
+
+    w.resize(300, 80);
+    QTRY_COMPARE(w.size(), QSize(300, 80));
+    EXPECT_FALSE(w.PanelControls->isVisible());
+    EXPECT_FALSE(w.ChartTide->isVisibleTo(w.ChartTide->parentWidget()));
+
+    w.resize(684, 324);
+    QTRY_COMPARE(w.size(), QSize(684, 324));
+    for (QWidget* c : std::initializer_list<QWidget*>{w.PanelControls, w.PanelDate, w.GroupBoxPages, w.GroupBoxTimeZone})
+        EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(w.EditTideDays->isVisibleTo(w.EditTideDays->parentWidget()));
+    EXPECT_EQ(w.DayBoxesDrawn.columns, wide.columns);
+    w.hide();
 }
 
 }  // namespace
