@@ -133,7 +133,17 @@ TEST_F(TTotalTideWinTest, AStreamStationHasRatesNotesAndArrows)
     w.SetGraphDays(3);
     w.ChartStream->grab();
     EXPECT_EQ(w.ChartStream->ArrowsDrawn(), 0);
-    // Back to a tide station: the tide graph.
+    // Rates in their wider columns; a harmonic stream's days of slack waters and strongest streams.
+    w.rbValues->click();
+    ASSERT_FALSE(w.HoursDrawn.cells.empty());
+    EXPECT_EQ(w.HoursDrawn.picture.width() % kRateColumns.column, kTableMargin);
+    ASSERT_EQ(w.StationData.Station.Kind, kKindStreamHarmonic);
+    w.rbHWLW->click();
+    ASSERT_FALSE(w.EbbFloodDaysDrawn.empty());
+    EXPECT_FALSE(w.EbbFloodDaysDrawn.front().SlackTimes.empty());
+    EXPECT_EQ(w.DayBoxesDrawn.picture.width() % kEbbFloodBox.width, kTableMargin);
+    // Back to a tide station from the stream graph: the tide graph.
+    w.rbGraph->click();
     ASSERT_TRUE(w.SelectStation("0"));
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::GraphTide);
 }
