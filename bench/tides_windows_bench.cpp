@@ -34,6 +34,7 @@ struct NoWindow final : tides::MainWindowForTides {
 
 struct NoMainWindow final : tides::windows::TideWindowNeeds {
     double ProgramUtcNow() const override { return 45658.5; }  // 1 January 2025, noon
+    QPoint ShownPosition(QSize) const override { return {}; }
     void TideWindowShown(bool) override {}
     void ShowStationOnChart(ce::GeoPoint) override {}
     int RouteEtaWaypoint() const override { return -1; }

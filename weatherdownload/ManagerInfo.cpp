@@ -170,10 +170,13 @@ HRESULT WeatherDLManager::CollectInfoWrites(bool wait, bool& pollAgain)
     infoWrites_.clear();
     FinishInfos();
     pollAgain = false;
-    if (!error.empty() && (infoWritesAllOrNothing_ || written == 0)) {
+    if (error.empty()) return S_OK;
+    if (infoWritesAllOrNothing_ || written == 0) {
         LastError = "Error creating .winfo for downloaded weather files.";
         return E_FAIL;
     }
+    // The forecasts described before the failure are there; the failure is told beside them.
+    LastError = kInfoFileFailed;
     return S_OK;
 }
 

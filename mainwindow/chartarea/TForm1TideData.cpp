@@ -27,7 +27,9 @@ void TForm1::OnTideMapDataReady()
     if (!MapBoxView) return;
     try {
         if (!TideManager || !TideManager->IsMapDataActive()) return;
-        if (ReceiveTideMapData(*TideManager, *MapBoxView)) PaintOverlay(false);
+        // Also after a failed request: the symbols of the emptied maps go from the chart.
+        ReceiveTideMapData(*TideManager, *MapBoxView);
+        PaintOverlay(false);
     } catch (const std::exception& e) {
         win::LogError("TForm1::OnTideMapDataReady", e.what());
     }

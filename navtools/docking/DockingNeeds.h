@@ -36,6 +36,9 @@ public:
     // The first shown of the route, symbol and line tool bars, in the main window's pixels.
     virtual std::optional<QRect> FirstShownEditBar() const = 0;
     virtual void LayoutPanels() = 0;
+    // The dashed outline over the chart of where a dragged window will land (screen pixels); none
+    // takes it away.
+    virtual void ShowDragOutline(std::optional<QRect> globalRect) = 0;
     // Both conning tool buttons up, without their action.
     virtual void ReleaseConningButtons() = 0;
     virtual void RequestOverlayRedraw() = 0;

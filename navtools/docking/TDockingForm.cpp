@@ -798,6 +798,8 @@ void TDockingForm::imgCentreMouseDown(QPoint global)
 void TDockingForm::imgCentreMouseMove(QPoint global)
 {
     if (!dragging_ || global == dragFrom_) return;
+    // The chart shows where the window will land; the window moves when the button comes up.
+    program_.ShowDragOutline(QRect(pos() + (global - dragFrom_), size()));
     MovedByOperator = true;
 }
 
@@ -805,6 +807,7 @@ void TDockingForm::imgCentreMouseUp(QPoint global)
 {
     if (!dragging_) return;
     dragging_ = false;
+    program_.ShowDragOutline(std::nullopt);
     if (global != dragFrom_) move(pos() + (global - dragFrom_));
     program_.RequestOverlayRedraw();
     // A window dropped over the first shown edit bar moves right of it.

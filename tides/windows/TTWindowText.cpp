@@ -59,6 +59,7 @@ std::string FormatDisplayTime(double displayTime, std::string_view pattern)
             continue;
         }
         if (afterDay && (take("mm", Two(p->month)) || take("m", std::to_string(p->month)))) continue;
+        if (take("yyyy", std::to_string(p->year))) continue;
         if (take("hh", Two(p->hour)) || take("nn", Two(p->minute))) continue;
         out += pattern[i++];
     }

@@ -9,7 +9,7 @@
 namespace korvan::tides::windows {
 
 // A display-time day number by a pattern: "d"/"dd" day, "m"/"mm" month (after a day), "hh"
-// hour, "nn" minutes; other characters are copied. "d.m hh:nn" gives "28.12 22:47".
+// hour, "nn" minutes, "yyyy" year; other characters are copied. "d.m hh:nn" gives "28.12 22:47".
 std::string FormatDisplayTime(double displayTime, std::string_view pattern);
 
 std::string MetresText(double metres);        // "4.5 m"

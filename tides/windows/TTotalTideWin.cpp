@@ -4,15 +4,13 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -81,13 +79,15 @@ void TTotalTideWin::BuildControls()
 {
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(2, 2, 2, 2);
-    auto* controls = new QWidget(this);
+    // The window can be made smaller than its controls: it hides them (FormResize).
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* controls = PanelControls = new QWidget(this);
     controls->setFixedWidth(105);
     controls->setFont(TideWindowFont(17));
     auto* left = new QVBoxLayout(controls);
     left->setContentsMargins(0, 0, 0, 0);
-    groupPages_ = new QGroupBox(" View ", controls);
-    auto* pageButtons = new QVBoxLayout(groupPages_);
+    GroupBoxPages = new QGroupBox(" View ", controls);
+    auto* pageButtons = new QVBoxLayout(GroupBoxPages);
     pageButtons->setSpacing(0);
     rbGraph = new QRadioButton("Graph");
     rbValues = new QRadioButton("Heights");
@@ -98,9 +98,9 @@ void TTotalTideWin::BuildControls()
         pageButtons->addWidget(b);
         connect(b, &QRadioButton::clicked, this, [this] { OnPageClick(); });
     }
-    left->addWidget(groupPages_);
+    left->addWidget(GroupBoxPages);
     left->addStretch();
-    auto* groupTime = new QGroupBox(" Time Zone ", controls);
+    auto* groupTime = GroupBoxTimeZone = new QGroupBox(" Time Zone ", controls);
     auto* timeButtons = new QVBoxLayout(groupTime);
     timeButtons->setSpacing(0);
     rbTimeUTC = new QRadioButton("UTC");
@@ -113,7 +113,7 @@ void TTotalTideWin::BuildControls()
         });
     }
     left->addWidget(groupTime);
-    auto* panelDate = new QWidget(controls);
+    auto* panelDate = PanelDate = new QWidget(controls);
     auto* dateLayout = new QGridLayout(panelDate);
     dateLayout->setContentsMargins(0, 0, 0, 0);
     dateLayout->addWidget(new QLabel("Date"), 0, 0, 1, 2);
@@ -145,22 +145,12 @@ void TTotalTideWin::BuildControls()
     pages_ = new QStackedWidget(this);
     pages_->addWidget(BuildGraphPage(true));
     pages_->addWidget(BuildGraphPage(false));
-    pages_->addWidget(BuildTablePage(TableValues));
-    pages_->addWidget(BuildTablePage(TableHWLW));
+    pages_->addWidget(BuildPicturePage(sbValues, pbValues));
+    pages_->addWidget(BuildPicturePage(sbHWLW, pbHWLW));
     pages_->addWidget(BuildLevelsPage());
     pages_->addWidget(BuildSafePage());
     outer->addWidget(pages_, 1);
     ShowPage(Page::GraphTide);
-}
-
-QWidget* TTotalTideWin::BuildTablePage(QTableWidget*& table)
-{
-    table = new QTableWidget;
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->verticalHeader()->hide();
-    table->setFont(TideWindowFont());
-    return table;
 }
 
 void TTotalTideWin::ShowPage(Page page)
@@ -168,6 +158,14 @@ void TTotalTideWin::ShowPage(Page page)
     page_ = page;
     pages_->setCurrentIndex(static_cast<int>(page));
     if (page == Page::GraphTide || page == Page::GraphStream) SyncEdits();
+    if (page == Page::Values) UpdateHeightsPage();
+    if (page == Page::HWLW) {
+        // The day boxes need the room of four across.
+        constexpr int kHWLWFormWidth = 684;
+        const int frame = frameGeometry().width() - width();
+        if (frameGeometry().width() < kHWLWFormWidth) resize(kHWLWFormWidth - frame, height());
+        UpdateHWLWPage();
+    }
     if (page == Page::Levels) UpdateLevelsPage();
     if (page == Page::Safe) {
         UpdateSafeWindows();
@@ -200,7 +198,11 @@ void TTotalTideWin::showEvent(QShowEvent* event)
     MapDataWasOn = manager_.MapDataActive;
     if (!MapDataWasOn) manager_.SetMapDataActive(true);
     needs_.TideWindowShown(true);
-    if (const QScreen* s = screen()) move(0, std::max(0, s->availableGeometry().bottom() + 1 - height()));
+    StandAtTheFoot();
+    // The first showing's frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) StandAtTheFoot();
+    });
     if (!IsTideStation() && !StationData.SelectedStationNumber.empty()) {
         ShowPage(Page::GraphStream);
         rbGraph->setChecked(true);
@@ -215,6 +217,12 @@ void TTotalTideWin::showEvent(QShowEvent* event)
     dtpDate->setDate(QDate::currentDate());
     EditSearch->clear();
     UpdateDisplay();
+}
+
+void TTotalTideWin::StandAtTheFoot()
+{
+    // The frame, title bar and borders included, ends at the foot.
+    move(needs_.ShownPosition(frameGeometry().size()));
 }
 
 void TTotalTideWin::hideEvent(QHideEvent* event)

@@ -9,14 +9,17 @@
 // Times are UTC day numbers; they become display time (UTC, station or ship time, the tide
 // manager's time mode) only where they are shown.
 
+#include <QPixmap>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/colours/ColourScheme.h"
 #include "tides/TTData.h"
+#include "tides/windows/TTTableLayout.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -26,10 +29,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
+namespace korvan::vcl {
+class UpDown;
+}
 namespace korvan::tides {
 class TTManager;
 }
@@ -38,6 +45,8 @@ namespace korvan::tides::windows {
 
 class TideWindowNeeds;
 class TTGraphPlot;
+class TablePaintBox;
+struct TablePageColours;
 
 class TTotalTideWin final : public QWidget {
     Q_OBJECT
@@ -58,6 +67,7 @@ public:
     void HourlyRefresh();  // once an hour while shown
     void SetColors(const core::TTWinColors& colours);
     bool SetMinSafeTide(double metres);
+    // The days as the days up-downs set them (1 to 7; others are not applied).
     void SetGraphDays(int days);
     void ClearSelectedSafeWindow();
     // While the window shows its Safe page, the page is filled again (the route's ETAs moved).
@@ -94,7 +104,23 @@ public:
     QLabel *PanelTideTime, *PanelTideHeight, *PanelStreamTime, *PanelStreamRate, *PanelStreamDir;
     QCheckBox *cbTideMinSafe, *cbTideMinSafe2;
     QLineEdit *EditTideMinSafe, *EditTideMinSafe2, *EditTideDays, *EditStreamDays;
-    QTableWidget *TableValues, *TableHWLW, *sgTideWins;
+    // Tenths of a metre (1 to 200) and whole days (1 to 7) beside their edits.
+    vcl::UpDown *udTideMinSafe, *udTideMinSafe2, *udTideDays, *udStreamDays;
+    // The Heights and HW / LW pages: a scroll box each with the paint box that copies the page's
+    // picture (one picture for both: the page laid out last).
+    QScrollArea *sbValues, *sbHWLW;
+    TablePaintBox *pbValues, *pbHWLW;
+    QPixmap HWLWBitmap;
+    // What the picture was last laid out with: the boxes and their days, or the hourly cells.
+    DayBoxLayout DayBoxesDrawn;
+    std::vector<TTHWLWStrings> HWLWDaysDrawn;
+    std::vector<TTEbbFloodStrings> EbbFloodDaysDrawn;
+    HourLayout HoursDrawn;
+    // The controls the window hides when it is made small.
+    QWidget *PanelControls, *PanelDate, *PanelSafeRight;
+    QGroupBox *GroupBoxPages, *GroupBoxTimeZone;
+    QLabel *LabelDays, *LabelStreamDays;
+    QTableWidget* sgTideWins;
     QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide, *PanelSelTidePort, *PanelSelTideDetails;
     QPushButton* ButtonSelectSafe;
     QPlainTextEdit* MemoNotes;
@@ -103,6 +129,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The wheel never scrolls the pages: over a focused days or minimum-safe-tide edit it steps
@@ -111,8 +139,17 @@ protected:
 
 private:
     void BuildControls();
+    // Where the shown window stands (TideWindowNeeds::ShownPosition).
+    void StandAtTheFoot();
     QWidget* BuildGraphPage(bool tide);
-    QWidget* BuildTablePage(QTableWidget*& table);
+    QWidget* BuildPicturePage(QScrollArea*& scrollBox, TablePaintBox*& paintBox);
+    // Controls hidden by the window's outer size, then the shown page laid out again.
+    void FormResize();
+    TablePageColours PageColours() const;
+    // The scroll box of the table pages (each fills the page stack).
+    QSize PictureBoxSize();
+    // The picture made or resized to `size`; the paint box takes that size.
+    void SizePicture(QSize size, TablePaintBox* paintBox);
     QWidget* BuildLevelsPage();
     QWidget* BuildSafePage();
     void UpdateCaption();
@@ -122,6 +159,15 @@ private:
     void UpdateStreamReadout();
     void UpdateHeightsPage();
     void UpdateHWLWPage();
+    void UpdateEbbFloodPage();
+    void DrawTideHeights();
+    void DrawStreamRates();
+    // The day boxes at the HW / LW page's size, each drawn with its day.
+    template <class Day, class DrawDay>
+    void DrawDayBoxes(const std::vector<Day>& days, DayBoxSize box, DrawDay drawDay);
+    // The hourly cells at the heights page's size, drawn with each row's texts.
+    template <class Entry, class DrawRow>
+    void DrawHours(const std::vector<Entry>& entries, HourColumnSize size, DrawRow drawRow);
     void UpdateLevelsPage();
     void UpdateSafeWindows();
     void SyncEdits();
@@ -129,9 +175,15 @@ private:
     void OnTimeClick();
     void OnChartMouse(bool tide, double days);
     void OnChartPress(bool tide, Qt::MouseButton button);
-    void OnMinSafeChecked(bool checked);
-    void OnMinSafeTyped(const QString& text);
-    void OnDaysTyped(const QString& text);
+    // The minimum safe tide's two views (the graph page's, or with `safePage` the Safe page's):
+    // each acts only while its page is shown and mirrors itself into the other.
+    void cbTideMinSafeClick(bool safePage);
+    void EditTideMinSafeKeyUp(bool safePage);
+    void udTideMinSafeChangingEx(bool safePage, int tenths);
+    void EditDaysKeyUp(bool tidePage);
+    void udDaysChangingEx(int days);
+    // The officer typed into an edit less than 800 ms ago: the edit's text is left alone.
+    bool TypedJustNow() const;
     void OnSearchTyped();
     void SetDateQuietly(double displayTime);
     bool IsTideStation() const { return StationData.IsTide; }
@@ -143,11 +195,9 @@ private:
     TTManager& manager_;
     TideWindowNeeds& needs_;
     Page page_ = Page::GraphTide;
-    bool filling_ = false;
     bool ignoreDateChange_ = false;
-    double lastEditKeyTime_ = 0.0;
+    std::chrono::steady_clock::time_point lastEditKeyTime_{};
     QStackedWidget* pages_ = nullptr;
-    QGroupBox* groupPages_ = nullptr;
 };
 
 // The one tide window of the program; null until the main window makes it.

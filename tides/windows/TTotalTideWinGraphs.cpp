@@ -2,6 +2,7 @@
 // selected time or now, the days and the minimum safe tide.
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include <exception>
 
 #include "core/colours/ColourArithmetic.h"
+#include "platform/vcl/UpDown.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphAxis.h"
 #include "tides/windows/TTGraphPlot.h"
@@ -33,6 +35,32 @@ QLabel* ReadoutPanel()
     return panel;
 }
 
+constexpr QSize kUpDownSize(18, 24);
+constexpr auto kTypingPause = std::chrono::milliseconds(800);
+
+vcl::UpDown* Steps(int min, int max, int position)
+{
+    auto* steps = new vcl::UpDown;
+    steps->SetMin(min);
+    steps->SetMax(max);
+    steps->SetPosition(position);
+    steps->setFixedSize(kUpDownSize);
+    return steps;
+}
+
+// An edit with its up-down on its right.
+QWidget* EditWithSteps(QLineEdit* edit, vcl::UpDown* steps)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit);
+    layout->addWidget(steps);
+    layout->addStretch();
+    return row;
+}
+
 void SetReadout(QLabel* panel, const std::string& text, std::optional<core::ColorRef> colour)
 {
     panel->setText(QString::fromStdString(text));
@@ -52,22 +80,30 @@ QWidget* TTotalTideWin::BuildGraphPage(bool tide)
     auto* panel = new QWidget;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 0, 2, 0);
-    grid->addWidget(new QLabel("Days"), 0, 0);
+    QLabel*& daysLabel = tide ? LabelDays : LabelStreamDays;
+    daysLabel = new QLabel("Days");
+    grid->addWidget(daysLabel, 0, 0);
     QLineEdit* days = new QLineEdit(" 1");
     days->setFixedWidth(40);
+    vcl::UpDown* daySteps = Steps(1, 7, 1);
     (tide ? EditTideDays : EditStreamDays) = days;
-    grid->addWidget(days, 1, 0);
-    connect(days, &QLineEdit::textEdited, this, &TTotalTideWin::OnDaysTyped);
+    (tide ? udTideDays : udStreamDays) = daySteps;
+    grid->addWidget(EditWithSteps(days, daySteps), 1, 0);
+    connect(days, &QLineEdit::textEdited, this, [this, tide] { EditDaysKeyUp(tide); });
+    daySteps->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udDaysChangingEx(v); };
     int column = 1;
     if (tide) {
         cbTideMinSafe = new QCheckBox("min.safe tide");
         EditTideMinSafe = new QLineEdit("20.0 m");
         EditTideMinSafe->setFixedWidth(70);
         EditTideMinSafe->hide();
+        udTideMinSafe = Steps(1, 200, 200);
+        udTideMinSafe->hide();
         grid->addWidget(cbTideMinSafe, 0, column);
-        grid->addWidget(EditTideMinSafe, 1, column++);
-        connect(cbTideMinSafe, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
-        connect(EditTideMinSafe, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+        grid->addWidget(EditWithSteps(EditTideMinSafe, udTideMinSafe), 1, column++);
+        connect(cbTideMinSafe, &QCheckBox::toggled, this, [this] { cbTideMinSafeClick(false); });
+        connect(EditTideMinSafe, &QLineEdit::textEdited, this, [this] { EditTideMinSafeKeyUp(false); });
+        udTideMinSafe->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(false, v); };
     }
     const auto readout = [&](const char* caption, QLabel*& target) {
         grid->addWidget(new QLabel(caption), 0, column);
@@ -134,8 +170,8 @@ bool TTotalTideWin::SetMinSafeTide(double metres)
 void TTotalTideWin::SetGraphDays(int days)
 {
     if (days < 1 || days > 7) return;
-    GraphDays = days;
-    UpdateDisplay();
+    udTideDays->SetPosition(days);
+    udStreamDays->SetPosition(days);
 }
 
 void TTotalTideWin::OnChartMouse(bool tide, double days)
@@ -225,54 +261,79 @@ void TTotalTideWin::SyncEdits()
     };
     rewrite(EditTideDays, GraphDaysText(GraphDays));
     rewrite(EditStreamDays, GraphDaysText(GraphDays));
-    if (MinSafeTide != 0.0) {
-        rewrite(EditTideMinSafe, MinSafeTideText(MinSafeTide));
-        rewrite(EditTideMinSafe2, MinSafeTideText(MinSafeTide));
-    }
+    rewrite(EditTideMinSafe, MinSafeTideText(MinSafeTide));
+    rewrite(EditTideMinSafe2, MinSafeTideText(MinSafeTide));
 }
 
-void TTotalTideWin::OnMinSafeChecked(bool checked)
+bool TTotalTideWin::TypedJustNow() const { return std::chrono::steady_clock::now() - lastEditKeyTime_ <= kTypingPause; }
+
+void TTotalTideWin::cbTideMinSafeClick(bool safePage)
 {
-    if (filling_) return;
-    filling_ = true;
-    cbTideMinSafe->setChecked(checked);
-    cbTideMinSafe2->setChecked(checked);
-    EditTideMinSafe->setVisible(checked);
-    EditTideMinSafe2->setVisible(checked);
-    filling_ = false;
-    const std::optional<double> typed = ParseMinSafeTide(EditTideMinSafe->text().toStdString());
-    SetMinSafeTide(checked ? typed.value_or(20.0) : 0.0);
-    SyncEdits();
+    QCheckBox* box = safePage ? cbTideMinSafe2 : cbTideMinSafe;
+    QLineEdit* edit = safePage ? EditTideMinSafe2 : EditTideMinSafe;
+    vcl::UpDown* steps = safePage ? udTideMinSafe2 : udTideMinSafe;
+    const bool on = box->isChecked();
+    edit->setVisible(on);
+    steps->setVisible(on);
+    if (page_ != (safePage ? Page::Safe : Page::GraphTide)) return;
+    // Checked: the up-down's value; unchecked: no minimum.
+    SetMinSafeTide(on ? steps->Position() / 10.0 : 0.0);
+    edit->setText(QString::fromStdString(MinSafeTideText(MinSafeTide)));
+    (safePage ? cbTideMinSafe : cbTideMinSafe2)->setChecked(on);
 }
 
-void TTotalTideWin::OnMinSafeTyped(const QString& text)
+void TTotalTideWin::EditTideMinSafeKeyUp(bool safePage)
 {
-    lastEditKeyTime_ = Now();
+    if (page_ != (safePage ? Page::Safe : Page::GraphTide)) return;
+    lastEditKeyTime_ = std::chrono::steady_clock::now();
     EditSyncCountdown = 3;
-    const std::optional<double> value = ParseMinSafeTide(text.toStdString());
+    const std::optional<double> value = ParseMinSafeTide((safePage ? EditTideMinSafe2 : EditTideMinSafe)->text().toStdString());
     if (!value) return;
-    SetMinSafeTide(std::floor(*value * 10.0 + 1e-9) / 10.0);
+    // Tenths as typed: 2.3 is 23, not the 22.999... of its binary value.
+    const int tenths = static_cast<int>(std::floor(*value * 10.0 + 1e-9));
+    udTideMinSafe->SetPosition(tenths);
+    udTideMinSafe2->SetPosition(tenths);
+}
+
+void TTotalTideWin::udTideMinSafeChangingEx(bool safePage, int tenths)
+{
+    if (page_ != (safePage ? Page::Safe : Page::GraphTide)) return;
+    if (tenths >= 1 && tenths <= 200) SetMinSafeTide(tenths / 10.0);
+    if (!TypedJustNow())
+        (safePage ? EditTideMinSafe2 : EditTideMinSafe)->setText(QString::fromStdString(MinSafeTideText(MinSafeTide)));
+    (safePage ? udTideMinSafe : udTideMinSafe2)->SetPosition(tenths);
+}
+
+void TTotalTideWin::EditDaysKeyUp(bool tidePage)
+{
+    lastEditKeyTime_ = std::chrono::steady_clock::now();
+    EditSyncCountdown = 2;
+    const std::optional<int> days = ParseGraphDays((tidePage ? EditTideDays : EditStreamDays)->text().toStdString());
+    if (!days) return;
+    (tidePage ? udTideDays : udStreamDays)->SetPosition(*days);
+    (tidePage ? udStreamDays : udTideDays)->SetPosition(*days);
+}
+
+void TTotalTideWin::udDaysChangingEx(int days)
+{
+    if (days >= 1 && days <= 7) {
+        GraphDays = days;
+        UpdateDisplay();
+    }
+    if (TypedJustNow()) return;
+    EditTideDays->setText(QString::fromStdString(GraphDaysText(GraphDays)));
+    EditStreamDays->setText(QString::fromStdString(GraphDaysText(GraphDays)));
 }
 
 void TTotalTideWin::wheelEvent(QWheelEvent* event)
 {
+    // Taken always: the pages never scroll by the wheel.
     event->accept();
-    const int step = event->angleDelta().y() > 0 ? 1 : -1;
-    if ((EditTideMinSafe->hasFocus() || EditTideMinSafe2->hasFocus()) && MinSafeTide != 0.0) {
-        const double tenths = std::clamp(std::round(MinSafeTide * 10.0) + step, 1.0, 200.0);
-        SetMinSafeTide(tenths / 10.0);
-        SyncEdits();
-    } else if (EditTideDays->hasFocus() || EditStreamDays->hasFocus()) {
-        SetGraphDays(std::clamp(static_cast<int>(GraphDays) + step, 1, 7));
-        SyncEdits();
-    }
-}
-
-void TTotalTideWin::OnDaysTyped(const QString& text)
-{
-    lastEditKeyTime_ = Now();
-    EditSyncCountdown = 2;
-    if (const std::optional<int> days = ParseGraphDays(text.toStdString())) SetGraphDays(*days);
+    const vcl::UpDownButton step = event->angleDelta().y() > 0 ? vcl::UpDownButton::Next : vcl::UpDownButton::Prev;
+    if (EditTideMinSafe->hasFocus()) udTideMinSafe->Step(step);
+    else if (EditTideMinSafe2->hasFocus()) udTideMinSafe2->Step(step);
+    else if (EditTideDays->hasFocus()) udTideDays->Step(step);
+    else if (EditStreamDays->hasFocus()) udStreamDays->Step(step);
 }
 
 }  // namespace korvan::tides::windows

@@ -19,6 +19,7 @@
 #include <exception>
 
 #include "core/colours/ColourArithmetic.h"
+#include "platform/vcl/UpDown.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphPlot.h"
 #include "tides/windows/TTWindowText.h"
@@ -150,16 +151,30 @@ QWidget* TTotalTideWin::BuildSafePage()
     sgTideWins->hide();
     table->addWidget(sgTideWins, 1);
     layout->addLayout(table, 3);
-    auto* right = new QVBoxLayout;
+    PanelSafeRight = new QWidget;
+    auto* right = new QVBoxLayout(PanelSafeRight);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(new QLabel("Predicted safe water\nperiods for the next 7 days"));
     cbTideMinSafe2 = new QCheckBox("min.safe tide");
     EditTideMinSafe2 = new QLineEdit("20.0 m");
     EditTideMinSafe2->setFixedWidth(70);
     EditTideMinSafe2->hide();
+    udTideMinSafe2 = new vcl::UpDown;
+    udTideMinSafe2->SetMin(1);
+    udTideMinSafe2->SetMax(200);
+    udTideMinSafe2->SetPosition(200);
+    udTideMinSafe2->setFixedSize(udTideMinSafe->size());
+    udTideMinSafe2->hide();
     right->addWidget(cbTideMinSafe2);
-    right->addWidget(EditTideMinSafe2);
-    connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::OnMinSafeChecked);
-    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::OnMinSafeTyped);
+    auto* minSafe = new QHBoxLayout;
+    minSafe->setSpacing(0);
+    minSafe->addWidget(EditTideMinSafe2);
+    minSafe->addWidget(udTideMinSafe2);
+    minSafe->addStretch();
+    right->addLayout(minSafe);
+    connect(cbTideMinSafe2, &QCheckBox::toggled, this, [this] { cbTideMinSafeClick(true); });
+    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, [this] { EditTideMinSafeKeyUp(true); });
+    udTideMinSafe2->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(true, v); };
     // The selected tide window: its times, its port (a double click brings the port back into
     // the window and the chart) and the rest.
     PanelSelTide = new QLabel;
@@ -174,79 +189,9 @@ QWidget* TTotalTideWin::BuildSafePage()
     ButtonSelectSafe = new QPushButton("Select tide window");
     right->addWidget(ButtonSelectSafe);
     right->addStretch();
-    layout->addLayout(right, 2);
+    layout->addWidget(PanelSafeRight, 2);
     connect(ButtonSelectSafe, &QPushButton::clicked, this, [this] { SelectSafeWindow(sgTideWins->currentRow()); });
     return page;
-}
-
-void TTotalTideWin::UpdateHeightsPage()
-{
-    TableValues->clear();
-    TableValues->setRowCount(0);
-    const TTStation* station = Station();
-    if (!station) return;
-    const bool tide = IsTideStation();
-    SetHeader(TableValues, tide ? QStringList{"Date", "Time", "Height"} : QStringList{"Date", "Time", "Rate", "Brg"});
-    std::vector<std::vector<std::string>> rows;
-    std::vector<double> days;
-    if (tide) {
-        for (const TTHeightData& h : StationData.TidePrediction.GetHourlyHeights()) {
-            rows.push_back({"", h.GetTimeText(station, false), h.GetHeightText()});
-            days.push_back(std::floor(ToDisplay(h.Time)));
-        }
-    } else {
-        for (const TTRateData& r : StationData.StreamPrediction.GetHourlyRates()) {
-            rows.push_back({"", r.GetTimeText(station, false), r.GetRateText(), r.GetDirectionText()});
-            days.push_back(std::floor(ToDisplay(r.Time)));
-        }
-    }
-    TableValues->setRowCount(int(rows.size()));
-    bool alternate = false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (i == 0 || days[i] != days[i - 1]) {
-            if (i > 0) alternate = !alternate;
-            rows[i][0] = FormatDisplayTime(days[i], "dd.mm");
-        }
-        SetRow(TableValues, int(i), rows[i], alternate ? core::ToQColor(Colors.TableColor) : QColor());
-    }
-}
-
-void TTotalTideWin::UpdateHWLWPage()
-{
-    TableHWLW->clear();
-    TableHWLW->setRowCount(0);
-    if (!Station()) return;
-    const QColor header = core::ToQColor(Colors.TableColor);
-    if (IsTideStation()) {
-        SetHeader(TableHWLW, {"Date", "High", "", "High", "", "Low", "", "Low", ""});
-        std::vector<TTHWLWStrings> days;
-        if (!StationData.GetHWLWStrings(days)) return;
-        TableHWLW->setRowCount(int(days.size()));
-        for (size_t i = 0; i < days.size(); ++i) {
-            const TTHWLWStrings& d = days[i];
-            SetRow(TableHWLW, int(i),
-                   {d.Date, d.HighTime1, d.HighHeight1, d.HighTime2, d.HighHeight2, d.LowTime1, d.LowHeight1, d.LowTime2,
-                    d.LowHeight2});
-            TableHWLW->item(int(i), 0)->setBackground(header);
-        }
-    } else {
-        SetHeader(TableHWLW, {"Date", "Slack", "Max. Ebb/Flood", "Rate", "Brg"});
-        std::vector<TTEbbFloodStrings> days;
-        if (!StationData.GetEbbFloodStrings(days)) return;
-        int row = 0;
-        for (const TTEbbFloodStrings& d : days) {
-            const size_t lines = std::max(d.SlackTimes.size(), d.MaxRateTimes.size());
-            for (size_t k = 0; k < std::max<size_t>(lines, 1); ++k) {
-                TableHWLW->setRowCount(row + 1);
-                const auto at = [k](const std::vector<std::string>& v) { return k < v.size() ? v[k] : std::string(); };
-                SetRow(TableHWLW, row,
-                       {k == 0 ? d.Date : "", at(d.SlackTimes), at(d.MaxRateTimes), at(d.MaxRates),
-                        at(d.MaxRateDirections)});
-                TableHWLW->item(row, 0)->setBackground(header);
-                ++row;
-            }
-        }
-    }
 }
 
 void TTotalTideWin::UpdateLevelsPage()
@@ -309,15 +254,11 @@ void TTotalTideWin::OnSearchTyped()
     if (text.empty()) return;
     const std::string number = manager_.GetFirstStationSearch(text);
     if (number.empty()) return;  // nothing found: the text stays for another try
-    const std::string typed = EditSearch->text().toStdString();
     // The station found is brought into the chart view whether or not its selection succeeded
     // (a failure keeps the station selected before) and also when it is the one shown already.
-    const bool selected = SelectStation(number);
-    if (selected) EditSearch->setText(QString::fromStdString(typed));
+    // A station that changes empties the search field (SelectStation).
+    SelectStation(number);
     needs_.ShowStationOnChart(StationData.Station.Position);
-    if (!selected) return;
-    if (page_ != Page::Levels) ShowPage(Page::Levels);
-    UpdateDisplay();
 }
 
 void TTotalTideWin::PanelSelTidePortDblClick()
@@ -374,6 +315,8 @@ void TTotalTideWin::UpdateSafeWindows()
             }
             sgTideWins->show();
         }
+        // The button is there to select from the list, or to drop the selection whatever the page says.
+        ButtonSelectSafe->setVisible(!sgTideWins->isHidden() || selected.Selected);
         if (!selected.Selected) {
             ButtonSelectSafe->setText("Select tide window");
             for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {

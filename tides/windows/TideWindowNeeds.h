@@ -1,6 +1,9 @@
 #pragma once
 // What the tide window needs of the main window, answered by the main window's link.
 
+#include <QPoint>
+#include <QSize>
+
 #include <string>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -12,6 +15,10 @@ public:
     virtual ~TideWindowNeeds() = default;
     // The program's UTC as a day number (the computer clock with the ship time-zone setting).
     virtual double ProgramUtcNow() const = 0;
+    // Where the shown window's frame (of outer size `frame`) stands: on the screen's foot, above
+    // the route window while that is shown; at the left edge, or right of the left tool bar while
+    // that is in use, but not past the main panel's left edge.
+    virtual QPoint ShownPosition(QSize frame) const = 0;
     // The window was shown or hidden: the Tide button follows, the chart and overlay repaint.
     virtual void TideWindowShown(bool shown) = 0;
     // Brings a station's position into the main chart view when it is out of view.

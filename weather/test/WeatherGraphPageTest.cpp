@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -170,6 +171,20 @@ TEST_F(LoadedWeatherWindow, ReadOutsUnderTheGraphCursorAndAtTheChartCursor)
     EXPECT_EQ(window.sgParams->Cells(2, 2), "2.0 m  8.0 s");
     window.ShowChartCursorValues(ce::geo::toGeoPoint(100, -40));
     EXPECT_EQ(window.sgParams->Cells(2, 0), "") << "off the forecast's grid";
+}
+
+// The forecast time moved by the time panel while the graph is open: its time line follows.
+TEST_F(LoadedWeatherWindow, TheGraphsTimeLineFollowsTheForecastTime)
+{
+    Load();
+    window.sbtTimeline->click();
+    ASSERT_TRUE(window.GraphPageActive);
+    EXPECT_EQ(Graph().CurrentTime(), m.GetRawCurrentTime());
+    window.WbtnTimeStepNext->click();
+    EXPECT_NE(Graph().CurrentTime(), test::forecastBase());
+    EXPECT_EQ(Graph().CurrentTime(), m.GetRawCurrentTime()) << "three hours on";
+    window.WtbTime->setValue(window.WtbTime->maximum());
+    EXPECT_EQ(Graph().CurrentTime(), m.GetRawCurrentTime()) << "the period's end";
 }
 
 TEST_F(LoadedWeatherWindow, DaysSourcesAndThePictureOfTheGraph)

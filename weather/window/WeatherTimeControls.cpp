@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/helpers/ShipTime.h"
+#include "outside/chartengine/weathergraph/WeatherGraph.h"
 #include "platform/win/Com.h"
 #include "weather/ForecastPeriod.h"
 #include "weather/WeatherManager2.h"
@@ -116,8 +117,9 @@ void TWeatherDlg2::SetForecastTime(bool fromTrackBar, double time)
     WbtnTimeStepNextDay->setEnabled(clamped.forwardOpen);
     const double t = clamped.time;
     if (manager->SetCurrentTime(&t, true) < 0) return;
-    // The graph's time line comes with the graph page.
+    SyncGraphTime();  // the graph's time line follows
     if (MainWindowForWeatherWindow* main = MainWindow(); main && main->RouteToolOpen()) main->RoutePositionAtTime(kBothRoutes, t);
+    if (sbtTimeline->isChecked() && CMWGraph) CMWGraph->update();
 
     UpdatingTimeBar = true;
     const double day = std::floor(t);

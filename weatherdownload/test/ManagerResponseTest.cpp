@@ -291,6 +291,21 @@ TEST_F(InfoCreation, BetweenVersions405And499EachProductTakesTheNewestFileOfItsM
     EXPECT_EQ(program->manager->LastError, "before");
 }
 
+// An info file that cannot be written ends the walk; what was described before stays, with the
+// failure told beside it.
+TEST_F(InfoCreation, BetweenVersions405And499AFailedInfoFileKeepsTheInfosBeforeIt)
+{
+    Prepare(450);
+    Products({1, 2, 3});
+    DataFile("2024-03-05_09-00-00_GFS.prognosis.grb", 9);
+    DataFile("2024-03-05_09-00-00_WAM.prognosis.grb", 10);
+    DataFile("2024-03-05_09-00-00_ICON.prognosis.grb", 11);
+    fs::create_directories(program->home / "Weather/winfo/2024-03-05_09-00-00_WAM.winfo");
+    EXPECT_EQ(Created(program->manager->CreateInfoFromRequest45()), 0);
+    EXPECT_EQ(program->manager->LastError, "Failed to generate .winfo file xml data for downloaded model.");
+    EXPECT_EQ(Described(), std::vector<std::string>{"2024-03-05_09-00-00_GFS.prognosis.grb:GFS"});
+}
+
 TEST_F(InfoCreation, FromVersion500TheRequestsFolderIsOneForecastOfAllItsProducts)
 {
     Prepare(510);

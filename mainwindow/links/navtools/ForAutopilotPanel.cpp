@@ -7,6 +7,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/links/navtools/PanelDragOutline.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/trackcontrol/TrackControlPanel.h"
@@ -30,14 +31,7 @@ void ApPanelOfWindow::SendToAutopilot(const autopilot::ApSend& command)
     trackcontrol::SendToAutopilot({int(command.command), ' ', command.value});
 }
 
-void ApPanelOfWindow::ShowDragOutline(std::optional<QRect> globalRect)
-{
-    if (!globalRect) {
-        form_.ShowPanelDragOutline(std::nullopt);
-        return;
-    }
-    form_.ShowPanelDragOutline(QRect(form_.MapBox->mapFromGlobal(globalRect->topLeft()), globalRect->size()));
-}
+void ApPanelOfWindow::ShowDragOutline(std::optional<QRect> globalRect) { ShowPanelDragOutlineAt(form_, globalRect); }
 
 void ApPanelOfWindow::LayoutPanels() { form_.LayoutPanels(); }
 void ApPanelOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }

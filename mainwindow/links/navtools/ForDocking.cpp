@@ -12,6 +12,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/navtools/PanelDragOutline.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -71,6 +72,8 @@ std::optional<QRect> WindowForDocking::FirstShownEditBar() const
 }
 
 void WindowForDocking::LayoutPanels() { form_.LayoutPanels(); }
+
+void WindowForDocking::ShowDragOutline(std::optional<QRect> globalRect) { ShowPanelDragOutlineAt(form_, globalRect); }
 
 void WindowForDocking::ReleaseConningButtons()
 {

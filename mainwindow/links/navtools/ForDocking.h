@@ -34,6 +34,7 @@ public:
     int MainWindowHeight() const override;
     std::optional<QRect> FirstShownEditBar() const override;
     void LayoutPanels() override;
+    void ShowDragOutline(std::optional<QRect> globalRect) override;
     void ReleaseConningButtons() override;
     void RequestOverlayRedraw() override;
     void RegisterOperatorActivity() override;

@@ -1,5 +1,6 @@
 #include "mainwindow/links/tides/ForTideWindow.h"
 
+#include <QCheckBox>
 #include <QToolButton>
 
 #include <algorithm>
@@ -9,9 +10,12 @@
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
+#include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/tide/TideTime.h"
 #include "platform/vcl/Panel.h"
@@ -221,6 +225,19 @@ void TideWindowOfWindow::RefreshSafePage()
 }
 
 double TideWindowOfWindow::ProgramUtcNow() const { return core::NowWithOffset(); }
+
+QPoint TideWindowOfWindow::ShownPosition(QSize frame) const
+{
+    int top = form_.ScreenH() - frame.height();
+    if (form_.WpDlg && form_.WpDlg->isVisible()) top -= form_.WpDlg->frameGeometry().height();
+    int left = 0;
+    if (form_.VerticalToolBarMode() && form_.ckHide2 && !form_.ckHide2->isChecked() && form_.ToolBar2) {
+        left = form_.ToolBar2->width();
+        const int panelLeft = form_.MainPanel ? form_.MainPanel->x() : form_.width();
+        if (left + frame.width() > panelLeft) left = std::max(0, panelLeft - frame.width());
+    }
+    return {left, std::max(0, top)};
+}
 
 void TideWindowOfWindow::TideWindowShown(bool shown)
 {

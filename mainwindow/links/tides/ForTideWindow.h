@@ -72,6 +72,7 @@ public:
 
     // ---- TideWindowNeeds ----
     double ProgramUtcNow() const override;
+    QPoint ShownPosition(QSize frame) const override;
     void TideWindowShown(bool shown) override;
     void ShowStationOnChart(ce::GeoPoint position) override;
     int RouteEtaWaypoint() const override;

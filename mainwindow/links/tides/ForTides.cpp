@@ -102,10 +102,9 @@ overlay::Colour TidesOfWindow::WindowColour() const { return ce::toColorRef(form
 
 overlay::Colour TidesOfWindow::WindowTextColour() const { return ce::toColorRef(form_.palette().color(QPalette::Text)); }
 
-bool ReceiveTideMapData(tides::TTManager& manager, const chartview::MapView& view)
+void ReceiveTideMapData(tides::TTManager& manager, const chartview::MapView& view)
 {
     manager.ReceiveMapPredictions();
-    if (manager.MapTideData.empty() && manager.MapStreamData.empty()) return false;
     auto place = [&view](auto& map) {
         for (auto& [number, record] : map) {
             if (record.Station == nullptr) continue;
@@ -119,7 +118,6 @@ bool ReceiveTideMapData(tides::TTManager& manager, const chartview::MapView& vie
     };
     place(manager.MapTideData);
     place(manager.MapStreamData);
-    return true;
 }
 
 bool HoverTideStation(tides::TTManager& manager, std::optional<QPoint> pointer)

@@ -57,8 +57,8 @@ private:
 };
 
 // WM_TIDE_MAPDATA_READY: the predictions taken in, and every station's symbol placed at its
-// point of the main view. True when the overlay is to be repainted (a station is in the maps).
-bool ReceiveTideMapData(tides::TTManager& manager, const chartview::MapView& view);
+// point of the main view (after a failed request the maps are empty and nothing is placed).
+void ReceiveTideMapData(tides::TTManager& manager, const chartview::MapView& view);
 
 // The chart mouse move: the manager's hovered stations cleared, then, for a pointer, the first
 // tide station (else stream station) with data whose symbol lies within the hover distance of

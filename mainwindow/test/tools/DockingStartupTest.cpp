@@ -124,6 +124,15 @@ TEST_F(DockingStartup, ConningButtonsShowTheWindowWithTheFedMotionValues)
     EXPECT_FALSE(window.iLedBackward->Active());
     EXPECT_FALSE(window.iLedPortBow->Active());
     KeepPages(*form, window, true, "DockingForm-conning");
+    // Dragged, the window shows on the chart where it will land, and moves there on release.
+    const QPoint start = window.pos();
+    window.imgCentreMouseDown(QPoint(600, 500));
+    window.imgCentreMouseMove(QPoint(560, 480));
+    ASSERT_TRUE(form->PanelDragOutline.has_value());
+    EXPECT_EQ(form->PanelDragOutline->size(), window.size());
+    window.imgCentreMouseUp(QPoint(560, 480));
+    EXPECT_FALSE(form->PanelDragOutline.has_value());
+    EXPECT_NE(window.pos(), start);
 
     // A left click that releases the button hides the conning display.
     form->ConningBtn->click();

@@ -99,14 +99,14 @@ TEST_F(TideLevelsStartupTest, HeightsThatRoundToZeroHaveNoSignAndTheGraphsLabels
     // A week of high and low waters: Kent Point's lows lie about its datum.
     window->EditTideDays->setText("7");
     window->rbHWLW->click();
-    const QTableWidget* table = window->TableHWLW;
-    ASSERT_GT(table->rowCount(), 5);
-    for (int r = 0; r < table->rowCount(); ++r)
-        for (int c = 0; c < table->columnCount(); ++c)
-            if (const QTableWidgetItem* item = table->item(r, c)) {
-                EXPECT_FALSE(item->text().startsWith("-0.0")) << r << "," << c;
-            }
+    const std::vector<tides::TTHWLWStrings>& days = window->HWLWDaysDrawn;
+    ASSERT_GT(days.size(), 5u);
+    for (const tides::TTHWLWStrings& d : days)
+        for (const std::string* height : {&d.HighHeight1, &d.HighHeight2, &d.LowHeight1, &d.LowHeight2})
+            EXPECT_FALSE(height->starts_with("-0.0")) << d.Date << " " << *height;
     test::KeepDayAndNight(*window, "tide-window-hwlw-kent-point");
+    window->rbValues->click();
+    test::KeepDayAndNight(*window, "tide-window-heights-kent-point");
 
     window->rbGraph->click();
     tides::windows::TTGraphPlot* graph = window->ChartTide;

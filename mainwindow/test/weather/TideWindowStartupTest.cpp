@@ -42,6 +42,7 @@
 #include "tides/TTManager.h"
 #include "tides/TTTimeBase.h"
 #include "navtools/etalist/Dlgeta.h"
+#include "objects/windows/TWpDlg.h"
 #include "platform/vcl/StringGrid.h"
 #include "routemonitor/RouteMonitor.h"
 #include "tides/windows/TTotalTideWin.h"
@@ -208,6 +209,36 @@ TEST_F(TideWindowStartupTest, TheTideButtonOpensTheWindowOnTheStationNearestTheC
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(btnTide->isChecked());
     EXPECT_FALSE(form->TideManager->MapDataActive);
+}
+
+// The shown window's frame stands on the screen's foot, above the route window while that is
+// shown, and gives the foot back when it reopens without it.
+TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
+{
+    if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(StartOnTheNoaaCell());
+    ASSERT_TRUE(form->MainView->SetCenter(chartview::test::firstCellCentre(*db)));
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->show();
+    QCoreApplication::processEvents();
+    const QRect route = form->WpDlg->frameGeometry();
+    ASSERT_GT(route.height(), 0);
+
+    TideButton()->click();
+    TTotalTideWin* window = tides::windows::TotalTideWin();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().bottom() + 1, form->ScreenH() - route.height()) << "on the route window";
+    EXPECT_EQ(window->frameGeometry().left(), 0);
+
+    TideButton()->click();
+    form->WpDlg->hide();
+    TideButton()->click();
+    ASSERT_TRUE(window->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().bottom() + 1, form->ScreenH()) << "on the screen's foot";
+    TideButton()->click();
 }
 
 // Stations in Maryland: the window names their zone as the clock's offset from UTC (-0500 in

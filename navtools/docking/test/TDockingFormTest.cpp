@@ -33,6 +33,7 @@ struct MainWindow final : MainWindowForDocking {
     bool externalVideo = false;
     bool alertManager = true;
     std::optional<QRect> editBar;
+    std::optional<QRect> outline;
     int redraws = 0, layouts = 0, buttonReleases = 0, activity = 0;
     std::vector<int> restoredKeys, forwardedKeys;
     std::vector<std::pair<int32_t, AlertType>> raised, rectified;
@@ -45,6 +46,7 @@ struct MainWindow final : MainWindowForDocking {
     int MainWindowHeight() const override { return 1000; }
     std::optional<QRect> FirstShownEditBar() const override { return editBar; }
     void LayoutPanels() override { ++layouts; }
+    void ShowDragOutline(std::optional<QRect> globalRect) override { outline = globalRect; }
     void ReleaseConningButtons() override { ++buttonReleases; }
     void RequestOverlayRedraw() override { ++redraws; }
     void RegisterOperatorActivity() override { ++activity; }
@@ -347,8 +349,11 @@ TEST_F(DockingForm, DraggingMovesTheWindowClearOfTheEditBar)
     form.imgCentreMouseDown({500, 500});
     form.imgCentreMouseMove({450, 520});
     EXPECT_TRUE(form.MovedByOperator);
+    EXPECT_EQ(main.outline, QRect(QPoint(250, 420), form.size())) << "the chart shows where the window lands";
+    EXPECT_EQ(form.pos(), QPoint(300, 400));
     form.imgCentreMouseUp({450, 520});
     EXPECT_EQ(form.pos(), QPoint(250, 420));
+    EXPECT_FALSE(main.outline);
     main.editBar = QRect(0, 100, 320, 600);  // the dropped window's corner lies over the bar
     form.imgCentreMouseDown({500, 500});
     form.imgCentreMouseUp({480, 500});

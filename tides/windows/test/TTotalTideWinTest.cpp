@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QGroupBox>
+#include <QImage>
+#include <QScrollArea>
 #include <QTest>
 
+#include "platform/vcl/UpDown.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
 #include "tides/test/TideManagerFixture.h"
 #include "tides/windows/TTGraphPlot.h"
+#include "tides/windows/TTTableDrawing.h"
 #include "tides/windows/TTotalTideWin.h"
 #include "tides/windows/TideWindowNeeds.h"
 
@@ -26,6 +33,7 @@ double At(int y, int mo, int d, int h = 0, int mi = 0) { return *win::EncodeOleD
 
 struct FakeMainWindow final : TideWindowNeeds {
     double ProgramUtcNow() const override { return now; }
+    QPoint ShownPosition(QSize frame) const override { return {0, 1024 - frame.height()}; }
     void TideWindowShown(bool shown) override { buttonDown = shown; }
     void ShowStationOnChart(ce::GeoPoint p) override { shownOnChart.push_back(p); }
     int RouteEtaWaypoint() const override { return etaWaypoint; }
@@ -83,12 +91,22 @@ TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
     EXPECT_EQ(w.PanelTideTime->text().toStdString(), "1.3 10:37");
     EXPECT_TRUE(w.PanelTideHeight->text().endsWith(" m"));
 
-    // Heights page: 24 x 7 hourly rows and more; HW / LW page: a row per day.
+    // Heights page: 24 x 7 hourly rows and more, starting with the first day's header; HW / LW
+    // page: a box per day.
     w.rbValues->click();
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Values);
-    EXPECT_GE(w.TableValues->rowCount(), 7 * 24);
-    EXPECT_EQ(w.TableValues->item(0, 0)->text(), "01.03");
-    EXPECT_EQ(w.TableHWLW->rowCount(), 7);
+    const auto rows = std::count_if(w.HoursDrawn.cells.begin(), w.HoursDrawn.cells.end(),
+                                    [](const HourCell& c) { return c.kind == HourCellKind::Row; });
+    EXPECT_GE(rows, 7 * 24);
+    ASSERT_FALSE(w.HoursDrawn.cells.empty());
+    EXPECT_EQ(w.HoursDrawn.cells.front().kind, HourCellKind::DayHeader);
+    EXPECT_EQ(w.HWLWBitmap.size(), w.HoursDrawn.picture);
+    EXPECT_EQ(w.pbValues->size(), w.HoursDrawn.picture);
+    w.rbHWLW->click();
+    EXPECT_EQ(w.HWLWDaysDrawn.size(), 7u);
+    EXPECT_EQ(w.HWLWDaysDrawn.front().Date, "01.03.2024");
+    EXPECT_EQ(w.DayBoxesDrawn.boxes.size(), 7u);
+    EXPECT_EQ(w.pbHWLW->size(), w.DayBoxesDrawn.picture);
     w.rbLevels->click();
     EXPECT_TRUE(w.LabelLevelsHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
     EXPECT_EQ(w.TableLevels->item(0, 1)->text(), "HAT");
@@ -115,7 +133,17 @@ TEST_F(TTotalTideWinTest, AStreamStationHasRatesNotesAndArrows)
     w.SetGraphDays(3);
     w.ChartStream->grab();
     EXPECT_EQ(w.ChartStream->ArrowsDrawn(), 0);
-    // Back to a tide station: the tide graph.
+    // Rates in their wider columns; a harmonic stream's days of slack waters and strongest streams.
+    w.rbValues->click();
+    ASSERT_FALSE(w.HoursDrawn.cells.empty());
+    EXPECT_EQ(w.HoursDrawn.picture.width() % kRateColumns.column, kTableMargin);
+    ASSERT_EQ(w.StationData.Station.Kind, kKindStreamHarmonic);
+    w.rbHWLW->click();
+    ASSERT_FALSE(w.EbbFloodDaysDrawn.empty());
+    EXPECT_FALSE(w.EbbFloodDaysDrawn.front().SlackTimes.empty());
+    EXPECT_EQ(w.DayBoxesDrawn.picture.width() % kEbbFloodBox.width, kTableMargin);
+    // Back to a tide station from the stream graph: the tide graph.
+    w.rbGraph->click();
     ASSERT_TRUE(w.SelectStation("0"));
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::GraphTide);
 }
@@ -163,6 +191,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     ASSERT_TRUE(w.SelectStation("0"));
     w.rbSafe->click();
     EXPECT_EQ(w.PanelSafeTable->text(), "No minimum safe tide set");
+    EXPECT_FALSE(Shown(w.ButtonSelectSafe));
     struct Case {
         const char* typed;
         double metres;
@@ -182,6 +211,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
         EXPECT_DOUBLE_EQ(w.MinSafeTide, c.metres) << c.typed;
         EXPECT_EQ(w.PanelSafeTable->text().toStdString(), c.message) << c.typed;
         EXPECT_EQ(w.sgTideWins->rowCount() > 0 && Shown(w.sgTideWins), std::string(c.message).empty());
+        EXPECT_EQ(Shown(w.ButtonSelectSafe), std::string(c.message).empty()) << "no list, nothing to select";
         if (!Shown(w.sgTideWins)) continue;
         ASSERT_EQ(w.sgTideWins->rowCount(), w.StationData.GetSafeIntervalCount());
         for (int i = 0; i < w.sgTideWins->rowCount(); ++i) {
@@ -224,10 +254,52 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     w.SelectSafeWindow(99);
     EXPECT_FALSE(w.StationData.SelectedInterval.Selected);
 
-    // Unchecking sets no minimum.
+    // Unchecking on the graph page sets no minimum there and on the Safe page.
+    w.rbGraph->click();
     w.cbTideMinSafe->click();
     EXPECT_EQ(w.MinSafeTide, 0.0);
     EXPECT_FALSE(w.cbTideMinSafe2->isChecked());
+}
+
+// The up-downs beside the edits: tenths of a metre for the minimum safe tide, whole days for
+// the graphs; both views of each stay in step, and typed days are clamped.
+TEST_F(TTotalTideWinTest, TheUpDownsStepTheMinimumSafeTideAndTheDays)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.cbTideMinSafe->click();
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 20.0) << "the up-down's value at the start";
+    EXPECT_TRUE(w.cbTideMinSafe2->isChecked());
+    ASSERT_TRUE(w.udTideMinSafe->SetPosition(99));
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 9.9);
+    EXPECT_EQ(w.EditTideMinSafe->text(), " 9.9 m");
+    w.udTideMinSafe->Step(vcl::UpDownButton::Next);
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 10.0);
+    EXPECT_EQ(w.EditTideMinSafe->text(), "10.0 m") << "no leading blank from 10 m on";
+    EXPECT_EQ(w.udTideMinSafe2->Position(), 100);
+    // Typed: the value at once, the typed text left alone until the edits are written again.
+    w.EditTideMinSafe->clear();
+    QTest::keyClicks(w.EditTideMinSafe, "2,5");
+    EXPECT_DOUBLE_EQ(w.MinSafeTide, 2.5);
+    EXPECT_EQ(w.udTideMinSafe->Position(), 25);
+    EXPECT_EQ(w.udTideMinSafe2->Position(), 25);
+    EXPECT_EQ(w.EditTideMinSafe->text(), "2,5");
+    for (int i = 0; i < 3; ++i) w.Tick();
+    EXPECT_EQ(w.EditTideMinSafe->text(), " 2.5 m");
+
+    struct Case {
+        const char* typed;
+        int days;
+    };
+    for (const Case c : {Case{"3", 3}, Case{"9", 7}, Case{"0", 1}}) {
+        w.EditTideDays->clear();
+        QTest::keyClicks(w.EditTideDays, c.typed);
+        EXPECT_EQ(w.GraphDays, c.days) << c.typed;
+        EXPECT_EQ(w.udStreamDays->Position(), c.days) << "the stream graph's days follow";
+    }
+    w.udTideDays->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(w.GraphDays, 2);
+    EXPECT_EQ(w.ChartTide->Scene().days, 2.0);
 }
 
 TEST_F(TTotalTideWinTest, EtaAgainstTheSafePeriods)
@@ -289,7 +361,7 @@ TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
     EXPECT_EQ(w.StationData.Station.Name, "Gamma Narrows");
     EXPECT_EQ(w.CurrentPage(), TTotalTideWin::Page::Levels);
     EXPECT_EQ(w.rbLevels->text(), "Notes");
-    EXPECT_EQ(w.EditSearch->text(), "Gamma");
+    EXPECT_EQ(w.EditSearch->text(), "") << "another station empties the search";
     ASSERT_EQ(main_.shownOnChart.size(), 1u);
     EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
     // Nothing found: the station stays.
@@ -316,6 +388,7 @@ TEST_F(TTotalTideWinTest, TheSearchNeedsThreeCharactersAndCentresAlsoTheStationS
     w.EditSearch->setText("Alpha");
     QTest::keyClick(w.EditSearch, Qt::Key_Return);
     EXPECT_EQ(w.StationData.Station.Name, "Alpha Harbour");
+    EXPECT_EQ(w.EditSearch->text(), "Alpha") << "the same station keeps the search";
     ASSERT_EQ(main_.shownOnChart.size(), 1u);
     EXPECT_EQ(main_.shownOnChart[0], w.StationData.Station.Position);
 
@@ -367,12 +440,15 @@ TEST_F(TTotalTideWinTest, NewColoursReachTheTablesAtOnce)
     core::TTWinColors dark;
     dark.TableColor = 0x202020;
     w.SetColors(dark);
-    // The second day's block takes the table colour.
-    int row = 1;
-    for (; row < w.TableValues->rowCount() && w.TableValues->item(row, 0)->text().isEmpty(); ++row) {
-    }
-    ASSERT_LT(row, w.TableValues->rowCount());
-    EXPECT_EQ(w.TableValues->item(row, 1)->background().color(), QColor(0x20, 0x20, 0x20));
+    // The second day's block takes the table colour, drawn at once.
+    const auto second = std::find_if(w.HoursDrawn.cells.begin() + 1, w.HoursDrawn.cells.end(),
+                                     [](const HourCell& c) { return c.kind == HourCellKind::DayHeader; });
+    ASSERT_NE(second, w.HoursDrawn.cells.end());
+    EXPECT_TRUE(second->tableColour);
+    const HourCell& row = *(second + 1);
+    ASSERT_EQ(row.kind, HourCellKind::Row);
+    // Between the time on its left and the height on its right.
+    EXPECT_EQ(w.HWLWBitmap.toImage().pixelColor(row.at + QPoint(55, 10)), QColor(0x20, 0x20, 0x20));
     EXPECT_EQ(w.ChartTide->Scene().colours.TableColor, 0x202020u);
 }
 
@@ -406,6 +482,45 @@ TEST_F(TTotalTideWinTest, ShowingTurnsChartTideDataOnWhileShown)
     w.hide();
     EXPECT_FALSE(manager_->MapDataActive);
     EXPECT_FALSE(main_.buttonDown);
+}
+
+// Made small, the window hides its controls and lays the shown page out in the room left; the
+// HW / LW page widens a narrow window to four boxes' room.
+TEST_F(TTotalTideWinTest, AWindowMadeSmallHidesItsControlsAndRelaysThePage)
+{
+    TTotalTideWin& w = Window();
+    ASSERT_TRUE(w.SelectStation("0"));
+    w.resize(600, 324);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.rbHWLW->click();
+    QTRY_COMPARE(w.frameGeometry().width(), 684);
+    const DayBoxLayout wide = w.DayBoxesDrawn;
+    EXPECT_TRUE(w.PanelControls->isVisible());
+
+    w.resize(400, 200);
+    QTRY_COMPARE(w.size(), QSize(400, 200));
+    EXPECT_FALSE(w.GroupBoxPages->isVisible());
+    EXPECT_FALSE(w.GroupBoxTimeZone->isVisible());
+    EXPECT_TRUE(w.PanelDate->isVisible());
+    EXPECT_TRUE(w.ChartTide->isVisibleTo(w.ChartTide->parentWidget()));
+    EXPECT_FALSE(w.EditTideDays->isVisibleTo(w.EditTideDays->parentWidget()));
+    EXPECT_FALSE(w.cbTideMinSafe->isVisibleTo(w.cbTideMinSafe->parentWidget()));
+    EXPECT_FALSE(w.PanelSafeRight->isVisibleTo(w.PanelSafeRight->parentWidget()));
+    EXPECT_LT(w.DayBoxesDrawn.columns, wide.columns) << "the boxes laid out again in the smaller room";
+
+    w.resize(300, 80);
+    QTRY_COMPARE(w.size(), QSize(300, 80));
+    EXPECT_FALSE(w.PanelControls->isVisible());
+    EXPECT_FALSE(w.ChartTide->isVisibleTo(w.ChartTide->parentWidget()));
+
+    w.resize(684, 324);
+    QTRY_COMPARE(w.size(), QSize(684, 324));
+    for (QWidget* c : std::initializer_list<QWidget*>{w.PanelControls, w.PanelDate, w.GroupBoxPages, w.GroupBoxTimeZone})
+        EXPECT_TRUE(c->isVisible());
+    EXPECT_TRUE(w.EditTideDays->isVisibleTo(w.EditTideDays->parentWidget()));
+    EXPECT_EQ(w.DayBoxesDrawn.columns, wide.columns);
+    w.hide();
 }
 
 }  // namespace
