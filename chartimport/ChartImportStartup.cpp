@@ -21,7 +21,7 @@ void Steps(S63Manager& manager, S57Importer& importer, const StartupStatus& stat
     };
 
     show("Initializing S-63 Manager...");
-    if (const int32_t result = manager.Initialize(); result < 0) {
+    if (const int32_t result = manager.Initialize(status); result < 0) {
         out.message += "Chart Loader Error: " + GetS63ResultText(result) + "\n";
         out.failure = "Startup Error: " + GetS63ResultText(result);
         out.failed = true;

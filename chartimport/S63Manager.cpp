@@ -72,8 +72,11 @@ int32_t S63Manager::ConfigureDirectoryControl(DirectoryControlAppearance* contro
     return control->SetAppearanceFonts(listFonts[2].get(), listFonts[1].get(), listFonts[0].get()) ? 1 : 0;
 }
 
-int32_t S63Manager::Initialize()
+int32_t S63Manager::Initialize(const std::function<void(const std::string& line)>& status)
 {
+    const auto show = [&status](const char* line) {
+        if (status) status(line);
+    };
     try {
         currentSet.manager = this;
         mediaListing.manager = this;
@@ -85,7 +88,9 @@ int32_t S63Manager::Initialize()
             listFonts[i].reset();
             listFonts[i] = (fonts_ != nullptr ? *fonts_ : static_cast<const ListFontMaker&>(kDescribedFonts)).MakeListFont(kListFonts[i]);
         }
+        show("Loading installed base media list...");
         if (const int32_t result = LoadInstalledMedia(); result < 0) return result;
+        show("Loading S57 database records...");
         if (const int32_t result = LoadS57OutdatedList(); result < 0) return result;
         // A first start (no choice stored yet) with simple.dat chooses the simple verifier.
         if (!VerifierChoiceStored() && HasSimpleVerifierMarker()) SetFullVerification(true);

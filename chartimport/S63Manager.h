@@ -121,8 +121,9 @@ public:
     // cannot be made leaves its slot empty), installed media loaded, the outdated list loaded,
     // and on a first start with S63SYS\simple.dat the simple verifier chosen. 0, the negative
     // result of the first step that failed (the steps after it do not run), or
-    // kExceptionOccurred.
-    int32_t Initialize();
+    // kExceptionOccurred. `status` is told "Loading installed base media list..." and "Loading
+    // S57 database records..." before the two lists are read (may be empty).
+    int32_t Initialize(const std::function<void(const std::string& line)>& status = {});
 
     // ---- Certificate store (S63SYS\CERT) ----
     // Loads or reloads the certificate of that base name into `certificates` (its place kept;

@@ -67,8 +67,10 @@ LoaderStartupResult LoaderStartup(chartloading::TCIMainWin& window, chartloading
         chartloading::EngineStartupSteps steps;
         steps.status = line;
         steps.stopOnFailure = true;
-        steps.afterManager = [&] {
+        steps.beforeSenc = [&] {
             if (viewinggroups::AioSdkVersion > 0) line("Initializing Navtor components...");
+        };
+        steps.afterManager = [&] {
             const sorna::NavtorS63Manager* facade = sorna::TheNavtorS63Manager;
             if (facade == nullptr || !facade->m_bAvailable) line("WARNING: Navtor components not installed, AIO loading is unavailable.");
         };

@@ -7,7 +7,10 @@
 
 namespace korvan::chartloader {
 
-TBgWin::TBgWin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+// It never takes the focus: a focused undecorated window that covers the screen is raised above
+// every other window by window managers (the splash and the boxes of the start-up among them).
+TBgWin::TBgWin(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint)
 {
     setObjectName("BgWin");
     setWindowTitle("Sorna S-63 Chart Loader");

@@ -115,7 +115,8 @@ TEST_F(ImportStartup, APreparedSystemFolderIsHeldByTheManager)
     EXPECT_FALSE(started.failed);
     EXPECT_FALSE(started.showCertificates);
     EXPECT_FALSE(started.hasUnfinalizedDatabase);
-    EXPECT_EQ(status, "Initializing S-63 Manager...|Validating Scheme Administrator certificate...|"
+    EXPECT_EQ(status, "Initializing S-63 Manager...|Loading installed base media list...|Loading S57 database records...|"
+                      "Validating Scheme Administrator certificate...|"
                       "Loading additional installed certificates...|Initializing S-57 Importer...|"
                       "Checking for unfinalized databases...|");
     EXPECT_TRUE(importer.Initialized);

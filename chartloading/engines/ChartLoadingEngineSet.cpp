@@ -44,6 +44,7 @@ bool ChartLoadingEngineSet::Initialize(const EngineStartupSteps& steps)
     }
     chartimport::ChartImportSteps between;
     between.afterManager = [&] {
+        if (steps.beforeSenc) steps.beforeSenc();
         senc_.Start();
         if (steps.afterManager) steps.afterManager();
     };

@@ -24,6 +24,7 @@ namespace korvan::chartloading {
 // What the start-up tells its program on the way, on the main thread.
 struct EngineStartupSteps {
     chartimport::StartupStatus status;     // a status line ("Initializing S-63 Manager..."), may be empty
+    std::function<void()> beforeSenc;      // the manager started, the SENC engines not yet made
     std::function<void()> afterManager;    // the manager started and the SENC engines made
     std::function<void(const chartimport::ChartImportStartup& sofar)> beforeImporter;  // the certificates loaded
     bool stopOnFailure = false;            // a failed start-up makes nothing more

@@ -43,6 +43,7 @@
 #include "chartloading/window/TCIMainWin.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "outside/charttoolkit/ToolkitConfig.h"
 #include "platform/net/test/NetTestSupport.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/MessageLogBoxes.h"
@@ -150,7 +151,8 @@ TEST_F(ChartivoRun, AGoodFolderStartsToReadyWithTheShellLockedUntilTheEnd)
     EXPECT_TRUE(EndedWithZero());
     EXPECT_EQ(Boxes(), "");
     EXPECT_EQ(TracedLines(output, "TfrmSplash::SplashAddLine"),
-              (std::vector<std::string>{"Initializing S-63 Manager...",
+              (std::vector<std::string>{"Initializing S-63 Manager...", "Loading installed base media list...",
+                                        "Loading S57 database records...",
                                         "WARNING: Navtor components not installed, AIO loading is unavailable.",
                                         "Validating Scheme Administrator certificate...",
                                         "Loading additional installed certificates...", "Initializing S-57 Importer...",
@@ -161,6 +163,22 @@ TEST_F(ChartivoRun, AGoodFolderStartsToReadyWithTheShellLockedUntilTheEnd)
               (std::vector<std::string>{"26 1 1", "26 2 1", "26 7 1", "23 0 0 8 1", "23 0 27 2 1", "23 0 115 1 1",
                                         "23 0 9 1 1", "23 0 27 1 1", "23 0 93 0 1", "23 0 13 1 1", "23 0 0 255 1",
                                         "23 0 0 255 1", "8", "20"}));
+}
+
+TEST_F(ChartivoRun, WithTheChartToolkitTheSplashNamesItsComponentsWithoutTheWarning)
+{
+    PrepareSystemFolder(home.path());
+    sdk::WriteToolkitConfiguration(home.path());
+    Start();
+    WaitForReadyOrEnd();
+    ASSERT_EQ(chartivo.state(), QProcess::Running) << output;
+    EXPECT_TRUE(EndedWithZero());
+    const std::vector<std::string> lines = TracedLines(output, "TfrmSplash::SplashAddLine");
+    ASSERT_GE(lines.size(), 5u) << output;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+              (std::vector<std::string>{"Initializing S-63 Manager...", "Loading installed base media list...",
+                                        "Loading S57 database records...", "Initializing Navtor components...",
+                                        "Validating Scheme Administrator certificate..."}));
 }
 
 TEST_F(ChartivoRun, WhatStopsTheStartUpIsSaidInOneBoxAndTheShellIsReleased)
@@ -466,6 +484,9 @@ TEST(ChartivoWindows, SplashBackgroundAndAbout)
     for (const QScreen* screen : QGuiApplication::screens()) desktop = desktop.united(screen->geometry());
     EXPECT_EQ(background.geometry(), desktop);
     EXPECT_FALSE(background.isEnabled());
+    // Never focused and kept below: the splash and the start-up's boxes show over it.
+    EXPECT_TRUE(background.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(background.windowFlags().testFlag(Qt::WindowStaysOnBottomHint));
 
     chartloading::TAboutWin about;
     about.show();
