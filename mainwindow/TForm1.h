@@ -702,6 +702,9 @@ public:
     // Step 23: the chart cursor.
     void UpdateChartCursor();
     void BindChartViewEvents();
+    // The pointer over the chart at `at` (chart box pixels) hides and shows the tool bar, the
+    // side tool bar and the side panel whose Hide boxes are ticked.
+    void PanelsFollowPointer(QPoint at);
 
     // The views MapBox and MiniBox show; set by the manager creation, null before.
     chartview::MapView* MapBoxView = nullptr;

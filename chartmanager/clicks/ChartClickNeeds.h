@@ -65,6 +65,8 @@ public:
     // The chart box shows the drag cursor (a point in hand) or the area-delete cursor: the
     // overlay follows every move of the pointer.
     virtual bool DragCursorShown() const = 0;
+    // The on-screen indication under the point becomes the chart box's hint (none elsewhere).
+    virtual void ShowNoticeHint(QPoint at) = 0;
     // The on-screen notice indication takes the click; true when it consumed it.
     virtual bool NoticeTakesClick(QPoint at, MouseButton button) = 0;
     // The own-ship symbol's pixel while a position source is set and it is drawn.
@@ -156,6 +158,9 @@ public:
     virtual bool RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry) = 0;
     // The stored point `number` of the active route takes the turn and lane values of `wp`.
     virtual void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) = 0;
+    // A lane's width may be dragged or cleared on the chart: the route editor's lane box is
+    // ticked and the weather window is hidden.
+    virtual bool LaneEditingOffered() const = 0;
     // TForm1::InsertDeleteWaypoint with delete.
     virtual void DeleteStoredWaypoint(int32_t number) = 0;
     // The route was changed: legs recomputed, the waypoint window and object list refreshed.

@@ -87,6 +87,16 @@ private:
     bool StartTurnDrag();
     void EndTurnDrag();
     void FollowTurnDrag();
+    // Lane drags: a click on a lane's edge takes its width in hand, the next click puts it down;
+    // a right click on the edge clears it (LaneDragByClick.cpp).
+    bool StartLaneDrag();
+    void EndLaneDrag();
+    void FollowLaneDrag();
+    bool ClearLaneUnderPointer();
+    // A turn radius or lane width taken in hand at waypoint or leg `index` (the drag field set,
+    // the waypoint after it held), and put down into the stored point.
+    void TakeDragInHand(int32_t& drag, int index);
+    void PutDragDown(int32_t& drag);
     // The waypoint of the monitored route and the leg label under the pointer.
     void HoverTests();
 

@@ -68,6 +68,7 @@ void ChartClicks::EditRouteClick(QPoint at)
     core::R_typ& route = WorkedRoute();
     if (route.state != kRouteEditing) return;  // the line tool's points come with the line tool
     if (s.TurnDragWaypoint >= 0) return EndTurnDrag();
+    if (s.LaneDragLeg >= 0) return EndLaneDrag();
 
     if (s.MovedWaypoint < 1) {
         for (int i = 0; i < route.count; ++i) {
@@ -80,6 +81,7 @@ void ChartClicks::EditRouteClick(QPoint at)
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;
         if (s.MovedWaypoint < 1) InsertWaypointOnLeg();
+        if (s.MovedWaypoint < 1 && StartLaneDrag()) return;
         // The rubber band's far end: the waypoint after the one in hand.
         if (s.MovedWaypoint >= 1 && s.MovedWaypoint < route.count) {
             const core::WP_typ& next = route.waypoints[s.MovedWaypoint];
@@ -134,10 +136,13 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         window_.RouteChanged();
         return true;
     }
-    // Nothing deleted: a right click on a turn arc clears its turn value.
-    if (route.count < 3) return false;
-    const int turn = core::HitTestRouteTurn(s.CursorGeo);
-    if (turn <= 0 || turn >= route.count - 1) return false;  // the route's ends have no turn
+    // Nothing deleted: a right click on a turn arc clears its turn value, else one on a lane's
+    // edge its width.
+    const int turn = route.count < 3 ? -1 : core::HitTestRouteTurn(s.CursorGeo);
+    if (turn <= 0 || turn >= route.count - 1) {  // the route's ends have no turn
+        ClearLaneUnderPointer();
+        return false;
+    }
     route.waypoints[turn].turnRadius = 0;
     window_.RewriteStoredLegValues(s.RouteForward ? turn + 1 : route.count - turn - 1, 0, route.waypoints[turn].xtd);
     window_.RequestOverlayRedraw();

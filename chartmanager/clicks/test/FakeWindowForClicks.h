@@ -26,6 +26,8 @@ public:
     }
     bool PanCursorShownAt(std::optional<QPoint>) override { return panCursor; }
     bool DragCursorShown() const override { return false; }
+    bool LaneEditingOffered() const override { return lanesOffered; }
+    void ShowNoticeHint(QPoint) override {}
     bool NoticeTakesClick(QPoint, MouseButton) override { return false; }
     std::optional<QPoint> OwnShipScreen() const override { return ownShipScreen; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }
@@ -131,9 +133,10 @@ public:
         rewritten.push_back(number);
         return true;
     }
-    void RewriteStoredLegValues(int32_t number, uint16_t turn, uint16_t) override
+    void RewriteStoredLegValues(int32_t number, uint16_t turn, uint16_t lane) override
     {
         rewrittenTurns.push_back({number, turn});
+        rewrittenLanes.push_back({number, lane});
     }
     void DeleteStoredWaypoint(int32_t number) override
     {
@@ -214,6 +217,7 @@ public:
     int autoImage = 0;
     int32_t eblSpin = -1;
     std::optional<QPoint> ownShipScreen;
+    bool lanesOffered = true;
     std::optional<QPoint> radarCursorScreen;
     ce::GeoPoint ownShip{};
     chartview::MapView* view = nullptr;
@@ -225,6 +229,7 @@ public:
     std::vector<ce::GeoPoint> stored;
     std::vector<int32_t> rewritten, deleted;
     std::vector<std::pair<int32_t, uint16_t>> rewrittenTurns;
+    std::vector<std::pair<int32_t, uint16_t>> rewrittenLanes;
     std::vector<chartview::goGUID> picked;
     ce::GeoPoint pickedAt{};
     bool monitoring = false;

@@ -41,6 +41,7 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "core/state/GlobalState.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -878,6 +879,38 @@ TEST_F(ChartClicksStartupTest, ARouteBegunByAClickIsNamedInTheInformationWindowO
     }
     form->WpDlg->hide();
     writes.HideInformationWindow();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+// With the side panel's Hide box ticked, the pointer on the chart gives the side panel's place
+// to the small cursor panel, and the pointer at the chart's right edge brings the side panel
+// back; an alarm contact keeps it.
+TEST_F(ChartClicksStartupTest, TheHiddenSidePanelComesBackAtTheChartsRightEdgeAndGoesOnTheChart)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->ckHideX->setChecked(true);
+    form->ckHideXClick(form->ckHideX);
+    ASSERT_TRUE(form->MainPanel->isHidden());
+    const QPoint edge(form->MapBox->width() - 5, 300), chart(200, 300);
+    MoveTo(edge);
+    EXPECT_FALSE(form->MainPanel->isHidden()) << "the pointer at the right edge";
+    EXPECT_TRUE(form->SlavePanel->isHidden());
+    MoveTo(chart);
+    EXPECT_TRUE(form->MainPanel->isHidden()) << "the pointer back on the chart";
+    EXPECT_FALSE(form->SlavePanel->isHidden());
+
+    MoveTo(edge);
+    core::AlarmRelayOn = true;
+    MoveTo(chart);
+    EXPECT_FALSE(form->MainPanel->isHidden()) << "an alarm contact keeps the side panel";
+    core::AlarmRelayOn = false;
+    form->ckHideX->setChecked(false);
+    form->ckHideXClick(form->ckHideX);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
+#include "weather/window/TWeatherDlg2.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -122,6 +123,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         form_.Scales.CursorPoint = at;
         clicks_->MapBoxMouseMove(at.x(), at.y());
+        if (StartupComplete() && at.x() <= ScreenWidth()) form_.PanelsFollowPointer(at);
         LopPointerMoved();
         if (tideWindow) tideWindow->ChartMouseMoved();
         if (ce::GeoPoint geo{}; form_.MainView && form_.MainView->ScreenToGeo(at, geo)) WeatherGraphChartMouseMove(form_, geo);
@@ -169,6 +171,15 @@ bool WindowForChartClicks::PanCursorShownAt(std::optional<QPoint> pointer)
 bool WindowForChartClicks::DragCursorShown() const
 {
     return form_.ChartCursorShown == loop::kCursorDrag || form_.ChartCursorShown == loop::kCursorDeleteArea;
+}
+
+void WindowForChartClicks::ShowNoticeHint(QPoint at) { chartmanager::GlobalNoticeManager.UpdateHint(at.x(), at.y(), form_.MapBox); }
+
+bool WindowForChartClicks::LaneEditingOffered() const
+{
+    const bool lanesShown = form_.WpDlg != nullptr && form_.WpDlg->ckShowLanes != nullptr && form_.WpDlg->ckShowLanes->isChecked();
+    const bool weatherShown = weather::WeatherDlg2() != nullptr && weather::WeatherDlg2()->isVisible();
+    return lanesShown && !weatherShown;
 }
 
 // A click on an on-screen indication with a remedy carries the remedy out and goes no further;

@@ -57,6 +57,8 @@ public:
     bool AcknowledgeFromChart() override;
     bool PanCursorShownAt(std::optional<QPoint> pointer) override;
     bool DragCursorShown() const override;
+    bool LaneEditingOffered() const override;
+    void ShowNoticeHint(QPoint at) override;
     bool NoticeTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     std::optional<QPoint> OwnShipScreen() const override;
     ce::GeoPoint OwnShipPosition() const override;
