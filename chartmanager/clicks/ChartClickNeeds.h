@@ -145,6 +145,10 @@ public:
     // TForm1::StopRouteMonitoring; false when the operator refused.
     virtual bool StopRouteMonitoring() = 0;
     virtual bool RouteMonitoringActive() const = 0;
+    // Route monitoring is on and track control steers the ship along the monitored route.
+    virtual bool MonitoredRouteSteered() const = 0;
+    // The track-control autopilot type (tc_ap_type).
+    virtual int AutopilotType() const = 0;
     virtual void StartRouteCheck() = 0;
     // TForm1::RtOkExecute: the route tool's Finish.
     virtual void FinishRouteEditing() = 0;

@@ -83,6 +83,9 @@ private:
     void EditRouteClick(QPoint at);
     void MoveSelectedPoint(QPoint at);
     bool DeleteWaypointsUnderPointer();
+    // Waypoints and legs of the monitored route that stay put while track control steers it.
+    bool MonitoredWaypointLocked(int index) const;
+    bool MonitoredLegLocked(int leg) const;
     // Turn drags: a click on a turn arc takes its radius in hand, the next click puts it down.
     bool StartTurnDrag();
     void EndTurnDrag();
@@ -148,9 +151,11 @@ private:
     // none was (StoredPickByClick.cpp).
     bool PickStoredObject();
 
-    // The restriction tools of the route generation window (ChartClickDispatch.cpp); true when
-    // they took the click.
-    bool RestrictionLeftClick();
+    // The restriction tools of the route generation window (ChartClickDispatch.cpp): the delete
+    // tool before the track and symbol tools, the two ends of a new restriction after the object
+    // selection; true when they took the click.
+    bool RestrictionDeleteClick();
+    bool RestrictionPointClick();
     bool RestrictionRightClick();
 
     MainWindowForChartClicks& window_;

@@ -73,6 +73,7 @@ void ChartClicks::EditRouteClick(QPoint at)
     if (s.MovedWaypoint < 1) {
         for (int i = 0; i < route.count; ++i) {
             if (!WithinObjectHit(ScreenOf(route.waypoints[i]), s.CursorPoint)) continue;
+            if (MonitoredWaypointLocked(i)) return;
             s.MovedWaypoint = i + 1;
             window_.RequestOverlayRedraw();
             window_.ShowRoutePanel();
@@ -80,7 +81,8 @@ void ChartClicks::EditRouteClick(QPoint at)
             break;
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;
-        if (s.MovedWaypoint < 1) InsertWaypointOnLeg();
+        // A leg of the monitored route that stays put ends the click.
+        if (s.MovedWaypoint < 1 && InsertWaypointOnLeg() && s.MovedWaypoint < 1) return;
         if (s.MovedWaypoint < 1 && StartLaneDrag()) return;
         // The rubber band's far end: the waypoint after the one in hand.
         if (s.MovedWaypoint >= 1 && s.MovedWaypoint < route.count) {
@@ -90,6 +92,22 @@ void ChartClicks::EditRouteClick(QPoint at)
         return;
     }
     MoveSelectedPoint(at);
+}
+
+// While track control steers the monitored route that is being edited, the waypoints about the
+// leg it steers (and the next one for an autopilot of type 2) stay where they are.
+bool ChartClicks::MonitoredWaypointLocked(int index) const
+{
+    if (!window_.MonitoredRouteSteered() || &WorkedRoute() != &core::PrimaryRoute) return false;
+    const int w = core::CurrentWaypointIndex;
+    return (index >= w - 1 && index <= w + 1) || (window_.AutopilotType() == kAutopilotNextWaypointLocked && index == w + 2);
+}
+
+bool ChartClicks::MonitoredLegLocked(int leg) const
+{
+    if (!window_.MonitoredRouteSteered() || &WorkedRoute() != &core::PrimaryRoute) return false;
+    const int w = core::CurrentWaypointIndex;
+    return (leg >= w - 1 && leg <= w) || (window_.AutopilotType() == kAutopilotNextWaypointLocked && leg == w + 1);
 }
 
 void ChartClicks::MoveSelectedPoint(QPoint at)

@@ -691,6 +691,50 @@ TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
     core::PixelsPerNm = pixelsPerNm;
 }
 
+// While track control steers the monitored route, the waypoints about the steered leg cannot
+// be picked up for moving (and with an autopilot of type 2 the one after them neither); the
+// others can, and without track control all can.
+TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteers)
+{
+    const core::R_typ saved = core::PrimaryRoute;
+    const int32_t savedWaypoint = core::CurrentWaypointIndex;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::R_typ& primary = core::PrimaryRoute;
+    primary.state = kRouteEditing;
+    primary.routeId = 12;
+    primary.count = 6;
+    for (int i = 0; i < 6; ++i) {
+        const ce::GeoPoint g = GeoAt({100 + 100 * i, 300});
+        primary.waypoints[i].lon = g.lon;
+        primary.waypoints[i].lat = g.lat;
+        primary.waypoints[i].screenX = 100 + 100 * i;
+        primary.waypoints[i].screenY = 300;
+    }
+    core::CurrentWaypointIndex = 2;
+    window.monitoring = true;
+    struct Row {
+        bool trackControl;
+        int autopilotType;
+        int waypoint;
+        bool picked;
+    };
+    const Row rows[] = {
+        {true, 3, 1, false}, {true, 3, 2, false}, {true, 3, 3, false}, {true, 3, 4, true}, {true, 3, 0, true},
+        {true, 2, 4, false}, {true, 2, 5, true},  {false, 2, 2, true},
+    };
+    for (const Row& row : rows) {
+        window.trackControl = row.trackControl;
+        window.autopilotType = row.autopilotType;
+        clicks.State.MovedWaypoint = -1;
+        Press(MouseButton::Left, {100 + 100 * row.waypoint, 300});
+        EXPECT_EQ(clicks.State.MovedWaypoint, row.picked ? row.waypoint + 1 : -1)
+            << "waypoint " << row.waypoint << (row.trackControl ? " steered" : "") << " type " << row.autopilotType;
+    }
+    core::CurrentWaypointIndex = savedWaypoint;
+    core::PrimaryRoute = saved;
+}
+
 TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)
 {
     struct Row {

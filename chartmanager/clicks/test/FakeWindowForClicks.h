@@ -107,6 +107,8 @@ public:
     std::string AuxText(const std::string&) const override { return {}; }
     bool StopRouteMonitoring() override { return true; }
     bool RouteMonitoringActive() const override { return monitoring; }
+    bool MonitoredRouteSteered() const override { return monitoring && trackControl; }
+    int AutopilotType() const override { return autopilotType; }
     void StartRouteCheck() override { Called("route check"); }
     void FinishRouteEditing() override
     {
@@ -218,6 +220,8 @@ public:
     int32_t eblSpin = -1;
     std::optional<QPoint> ownShipScreen;
     bool lanesOffered = true;
+    bool trackControl = false;
+    int autopilotType = 3;
     std::optional<QPoint> radarCursorScreen;
     ce::GeoPoint ownShip{};
     chartview::MapView* view = nullptr;

@@ -18,6 +18,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -58,6 +59,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/win/Com.h"
 #include "platform/win/Paths.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
 #include "targets/RdvTargets.h"
 
@@ -418,6 +420,8 @@ std::string WindowForChartClicks::AuxText(const std::string& key) const
 bool WindowForChartClicks::StopRouteMonitoring() { return StopRouteMonitoringAsked(form_); }
 
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
+bool WindowForChartClicks::MonitoredRouteSteered() const { return RouteMonitoringActive() && sentences::TrackControlIsOn(); }
+int WindowForChartClicks::AutopilotType() const { return core::SettingsBlock.tc_ap_type; }
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.

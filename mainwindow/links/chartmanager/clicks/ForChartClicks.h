@@ -105,6 +105,8 @@ public:
     std::string AuxText(const std::string& key) const override;
     bool StopRouteMonitoring() override;
     bool RouteMonitoringActive() const override;
+    bool MonitoredRouteSteered() const override;
+    int AutopilotType() const override;
     void StartRouteCheck() override;
     void FinishRouteEditing() override;
     void DropLibraryRoute() override;
