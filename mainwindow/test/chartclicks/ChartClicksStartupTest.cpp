@@ -42,6 +42,7 @@
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -337,6 +338,10 @@ TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWer
     ExpectStoredPixel(circles[0].lat2, circles[0].lon2, rim, "the circle's rim");
     EXPECT_EQ(circles[0].type, 5);
     EXPECT_EQ(form->Scales.ScaleStep, step) << "object clicks never zoom";
+    const MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects->window.queryWindow != nullptr && objects->window.queryWindow->dialog);
+    EXPECT_FALSE(objects->window.queryWindow->dialog->isHidden()) << "the new circle in the object information window";
+    EXPECT_EQ(objects->store.PickedHeader.id, circles[0].id);
 
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
