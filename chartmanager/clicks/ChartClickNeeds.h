@@ -65,6 +65,9 @@ public:
     // The chart box shows the drag cursor (a point in hand) or the area-delete cursor: the
     // overlay follows every move of the pointer.
     virtual bool DragCursorShown() const = 0;
+    // The cursor bearings shown relative to the heading switch to true bearings (a measurement
+    // starts in true bearings).
+    virtual void ShowTrueBearings() = 0;
     // The on-screen indication under the point becomes the chart box's hint (none elsewhere).
     virtual void ShowNoticeHint(QPoint at) = 0;
     // The on-screen notice indication takes the click; true when it consumed it.

@@ -213,6 +213,7 @@ TEST_F(ChartClicksTest, TheBearingToolMeasuresFromTheClickOrFromALightBesideIt)
     EXPECT_TRUE(clicks.State.MeasureActive);
     EXPECT_EQ(clicks.State.FirstPointGeo, GeoAt({300, 200}));
     EXPECT_EQ(window.hints, "Save|WP 2");
+    EXPECT_TRUE(window.Was("true bearings")) << "a measurement starts in true bearings";
 
     TMapLightSector light;
     light.screen = QPoint(510, 290);

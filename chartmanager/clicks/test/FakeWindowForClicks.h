@@ -28,6 +28,7 @@ public:
     bool DragCursorShown() const override { return false; }
     bool LaneEditingOffered() const override { return lanesOffered; }
     void ShowNoticeHint(QPoint) override {}
+    void ShowTrueBearings() override { Called("true bearings"); }
     bool NoticeTakesClick(QPoint, MouseButton) override { return false; }
     std::optional<QPoint> OwnShipScreen() const override { return ownShipScreen; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }

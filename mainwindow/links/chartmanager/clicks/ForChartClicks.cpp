@@ -342,6 +342,14 @@ bool WindowForChartClicks::BearingListTakesClick(QPoint at, chartmanager::clicks
     return true;
 }
 
+void WindowForChartClicks::ShowTrueBearings()
+{
+    auto* controls = form_.findChild<BearingControls*>("BearingControls");
+    if (controls == nullptr || !controls->btnBrgTrue->isChecked()) return;
+    controls->btnBrgTrue->setChecked(false);
+    controls->btnBearTRClick(controls->btnBrgTrue);
+}
+
 void WindowForChartClicks::ShowArrivalPanel(bool cpa)
 {
     QWidget* shown = cpa ? form_.CpaPanel : form_.EtaPanel;

@@ -59,6 +59,7 @@ public:
     bool DragCursorShown() const override;
     bool LaneEditingOffered() const override;
     void ShowNoticeHint(QPoint at) override;
+    void ShowTrueBearings() override;
     bool NoticeTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     std::optional<QPoint> OwnShipScreen() const override;
     ce::GeoPoint OwnShipPosition() const override;
