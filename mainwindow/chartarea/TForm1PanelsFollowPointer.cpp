@@ -54,11 +54,13 @@ void TForm1::PanelsFollowPointer(QPoint at)
     if (at.x() < limit && Shown(MainPanel) && !core::AlarmRelayOn && !trackControlSteers) {
         MainPanel->hide();
         SlavePanel->show();
+        PlaceSidePanelHideBox(SlavePanel);
         LayoutPanels();
     } else if ((at.x() > limit + kBarReturnPx && !Shown(MainPanel)) || (core::AlarmRelayOn && !Shown(MainPanel))) {
         MainPanel->show();
         SlavePanel->hide();
         if (!Shown(ToolBar1)) SlavePanel->move(SlavePanel->x(), ToolBar1->height());
+        PlaceSidePanelHideBox(MainPanel);
         LayoutPanels();
     }
 }

@@ -908,6 +908,13 @@ TEST_F(ChartClicksStartupTest, TheHiddenSidePanelComesBackAtTheChartsRightEdgeAn
     MoveTo(chart);
     EXPECT_TRUE(form->MainPanel->isHidden()) << "the pointer back on the chart";
     EXPECT_FALSE(form->SlavePanel->isHidden());
+    EXPECT_EQ(form->ckHideX->parentWidget(), form->SlavePanel) << "the Hide box at hand";
+    EXPECT_TRUE(form->ckHideX->isVisibleTo(form->SlavePanel));
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    QCoreApplication::processEvents();
+    form->grab().toImage().save(QString::fromStdString((review / "side-panel-given-way.png").string()));
 
     MoveTo(edge);
     core::AlarmRelayOn = true;
