@@ -161,6 +161,7 @@ public:
     std::optional<ce::GeoRect> RequestArea() const override { return area_; }
     std::optional<ce::GeoRect> ModelCoverage() const override { return std::nullopt; }
     std::optional<ce::GeoPoint> MarkedPosition() const override { return std::nullopt; }
+    overlay::Colour WindowColour() const override { return 0xFFFFFF; }
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override
     {
         std::vector<weather::TWValue> values;

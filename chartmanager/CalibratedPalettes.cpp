@@ -77,7 +77,7 @@ int32_t backgroundLevel(const korvan::win::IniFile& ini, const char* key)
     const std::string text = ini.ReadString("Monitor", key, "255");
     char* end = nullptr;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || end == text.c_str()) return 255;
+    if (text.empty() || end == text.c_str() || *end != '\0') return 255;
     // A level outside 1..255 would make the factor infinite or negative: full brightness.
     return v >= 1 && v <= 255 ? int32_t(v) : 255;
 }

@@ -106,8 +106,7 @@ bool MapManager::Init(const std::string& database)
     try {
         routeGenerationDatabase_ = routeexchange::CRoutesManager::ReadUseDatabase();
         if (!database.empty() && !AddBase(database)) throw std::runtime_error("the database could not be opened");
-        OpenPresentationLibraries();
-        WritePaletteFiles();
+        ReloadPresentationLibraries();
         tidalHlw_ = std::make_unique<ce::tide::TidalCalculator>();
         streamCalculator_ = std::make_unique<ce::tide::StreamCalculator>();
         initialised_ = true;
@@ -556,16 +555,14 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
         view->BeginUpdate();
         view->ReleasePresentation();
     }
-    // The libraries opened again with the new size, and their palettes written.
-    OpenPresentationLibraries();
-    WritePaletteFiles();
+    // The libraries opened again with the new size, their palettes written and the scheme's
+    // palette built before the views take them.
+    ReloadPresentationLibraries();
     for (MapView* view : views_) {
         if (!view->initialized()) continue;
         ApplySymbolizationsToView(view, nullptr);
+        view->EndUpdate();
     }
-    SetColourScheme(colourScheme_, 1);
-    for (MapView* view : views_)
-        if (view->initialized()) view->EndUpdate();
 }
 
 HRESULT MapManager::GetPresLibVersion(std::string* out)

@@ -702,6 +702,12 @@ public:
     // Step 23: the chart cursor.
     void UpdateChartCursor();
     void BindChartViewEvents();
+    // The pointer over the chart at `at` (chart box pixels) hides and shows the tool bar, the
+    // side tool bar and the side panel whose Hide boxes are ticked.
+    void PanelsFollowPointer(QPoint at);
+    // The side panel's Hide box on the top right of the panel shown (the side panel or the
+    // small cursor panel).
+    void PlaceSidePanelHideBox(QWidget* holder);
 
     // The views MapBox and MiniBox show; set by the manager creation, null before.
     chartview::MapView* MapBoxView = nullptr;

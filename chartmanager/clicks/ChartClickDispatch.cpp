@@ -65,13 +65,14 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (window_.ToolDown(ToolButton::Query)) return PickReport();
     if (s.ObjectDeleteMode == kDeleteTracks || s.ObjectDeleteMode == kDeleteLinesAndAreas || s.ObjectDeleteMode == kDeleteSymbols)
         return DeleteObjectsUnderPointer(s.ObjectDeleteMode);
-    if (RestrictionLeftClick()) return;
+    if (RestrictionDeleteClick()) return;
     if (s.TrackColourMode) return RecolourTrackUnderPointer();
     const SymbolToolChoices symbols = objects_.SymbolTool();
     if (symbols.place) return PlaceSymbol();
     if (symbols.move) return MoveSymbolClick();
     if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();
     if (s.ObjectSelectKind == kSelectRoute && window_.RoutePickOnChart()) return PickRouteForEditing(sender);
+    if (RestrictionPointClick()) return;
     if (window_.LopPlacementTakesClick(at)) return;
     if (window_.BearingListTakesClick(at, MouseButton::Left)) return;
     if (window_.LopPageTakesClick(at)) return;
@@ -146,16 +147,19 @@ void ChartClicks::RightChain(QPoint at)
     CommonTail(MouseButton::Right);
 }
 
-bool ChartClicks::RestrictionLeftClick()
+bool ChartClicks::RestrictionDeleteClick()
 {
     ChartClickState& s = State;
-    const bool shown = routeGeneration_ != nullptr && routeGeneration_->WindowVisible();
-    if (s.ObjectDeleteMode == kDeleteRestrictions) {
-        if (shown) return routeGeneration_->DeleteRestrictionAtCursor();
-        s.ObjectDeleteMode = kDeleteNone;
-        return false;
-    }
-    if (!shown) return false;
+    if (s.ObjectDeleteMode != kDeleteRestrictions) return false;
+    if (routeGeneration_ != nullptr && routeGeneration_->WindowVisible()) return routeGeneration_->DeleteRestrictionAtCursor();
+    s.ObjectDeleteMode = kDeleteNone;
+    return false;
+}
+
+bool ChartClicks::RestrictionPointClick()
+{
+    ChartClickState& s = State;
+    if (routeGeneration_ == nullptr || !routeGeneration_->WindowVisible()) return false;
     if (s.RestrictionDrawState == kRestrictionFirstEnd) {
         s.FirstPointGeo = s.CursorGeo;
         s.RestrictionDrawState = kRestrictionSecondEnd;

@@ -65,6 +65,11 @@ public:
     // The chart box shows the drag cursor (a point in hand) or the area-delete cursor: the
     // overlay follows every move of the pointer.
     virtual bool DragCursorShown() const = 0;
+    // The cursor bearings shown relative to the heading switch to true bearings (a measurement
+    // starts in true bearings).
+    virtual void ShowTrueBearings() = 0;
+    // The on-screen indication under the point becomes the chart box's hint (none elsewhere).
+    virtual void ShowNoticeHint(QPoint at) = 0;
     // The on-screen notice indication takes the click; true when it consumed it.
     virtual bool NoticeTakesClick(QPoint at, MouseButton button) = 0;
     // The own-ship symbol's pixel while a position source is set and it is drawn.
@@ -143,6 +148,10 @@ public:
     // TForm1::StopRouteMonitoring; false when the operator refused.
     virtual bool StopRouteMonitoring() = 0;
     virtual bool RouteMonitoringActive() const = 0;
+    // Route monitoring is on and track control steers the ship along the monitored route.
+    virtual bool MonitoredRouteSteered() const = 0;
+    // The track-control autopilot type (tc_ap_type).
+    virtual int AutopilotType() const = 0;
     virtual void StartRouteCheck() = 0;
     // TForm1::RtOkExecute: the route tool's Finish.
     virtual void FinishRouteEditing() = 0;
@@ -156,6 +165,9 @@ public:
     virtual bool RewriteStoredPoint(int32_t number, const ce::GeoPoint& at, uint8_t legGeometry) = 0;
     // The stored point `number` of the active route takes the turn and lane values of `wp`.
     virtual void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) = 0;
+    // A lane's width may be dragged or cleared on the chart: the route editor's lane box is
+    // ticked and the weather window is hidden.
+    virtual bool LaneEditingOffered() const = 0;
     // TForm1::InsertDeleteWaypoint with delete.
     virtual void DeleteStoredWaypoint(int32_t number) = 0;
     // The route was changed: legs recomputed, the waypoint window and object list refreshed.

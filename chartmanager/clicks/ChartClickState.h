@@ -61,6 +61,8 @@ inline constexpr int32_t kPositionLineShape = 4;
 inline constexpr int32_t kDrawPointLimit = 500;
 // The route id of a route that is not in the object store.
 inline constexpr int32_t kRouteNotStored = 0xFFFF;
+// The track-control autopilot type that also keeps the waypoint after the next one.
+inline constexpr int kAutopilotNextWaypointLocked = 2;
 
 // Values of IndexLineState: the route index line tool's two clicks.
 enum IndexLineToolState : int32_t { kIndexLinePick = 0, kIndexLineLegPicked = 1, kIndexLineTemplatePicked = 2 };

@@ -83,10 +83,23 @@ private:
     void EditRouteClick(QPoint at);
     void MoveSelectedPoint(QPoint at);
     bool DeleteWaypointsUnderPointer();
+    // Waypoints and legs of the monitored route that stay put while track control steers it.
+    bool MonitoredWaypointLocked(int index) const;
+    bool MonitoredLegLocked(int leg) const;
     // Turn drags: a click on a turn arc takes its radius in hand, the next click puts it down.
     bool StartTurnDrag();
     void EndTurnDrag();
     void FollowTurnDrag();
+    // Lane drags: a click on a lane's edge takes its width in hand, the next click puts it down;
+    // a right click on the edge clears it (LaneDragByClick.cpp).
+    bool StartLaneDrag();
+    void EndLaneDrag();
+    void FollowLaneDrag();
+    bool ClearLaneUnderPointer();
+    // A turn radius or lane width taken in hand at waypoint or leg `index` (the drag field set,
+    // the waypoint after it held), and put down into the stored point.
+    void TakeDragInHand(int32_t& drag, int index);
+    void PutDragDown(int32_t& drag);
     // The waypoint of the monitored route and the leg label under the pointer.
     void HoverTests();
 
@@ -138,9 +151,11 @@ private:
     // none was (StoredPickByClick.cpp).
     bool PickStoredObject();
 
-    // The restriction tools of the route generation window (ChartClickDispatch.cpp); true when
-    // they took the click.
-    bool RestrictionLeftClick();
+    // The restriction tools of the route generation window (ChartClickDispatch.cpp): the delete
+    // tool before the track and symbol tools, the two ends of a new restriction after the object
+    // selection; true when they took the click.
+    bool RestrictionDeleteClick();
+    bool RestrictionPointClick();
     bool RestrictionRightClick();
 
     MainWindowForChartClicks& window_;

@@ -40,6 +40,7 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         window_.RegisterOperatorActivity();
         s.CursorMoved = true;
     }
+    window_.ShowNoticeHint(at);
     s.MouseLocation = 0;
     s.CursorPoint = at;
     chartview::MapView* view = window_.MainView();
@@ -55,8 +56,11 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         window_.UpdateWaypointRow(s.DrawPointIndex);
     }
 
-    // A turn radius in hand follows the pointer.
-    if (route.state == kRouteEditing && s.LaneDragLeg < 0 && s.TurnDragWaypoint >= 0) {
+    // A lane width or a turn radius in hand follows the pointer.
+    if (route.state == kRouteEditing && s.LaneDragLeg >= 0) {
+        FollowLaneDrag();
+        window_.UpdateWaypointRow(s.LaneDragLeg);
+    } else if (route.state == kRouteEditing && s.TurnDragWaypoint >= 0) {
         FollowTurnDrag();
         window_.UpdateWaypointRow(s.TurnDragWaypoint);
     }

@@ -1,8 +1,8 @@
 // A left click that no tool took: what lies under it is shown in its window, in this order: own
 // ship (as an AIS target) and the targets in the target window, a NAVTEX message in the NAVTEX
-// window, a tide or stream station in the tide window, piracy incidents in the piracy window;
-// on the monitored route the click picks its start or next waypoint; the curved EBL's end
-// point or final leg is taken up for dragging, or the drag in hand ends. Else a light or the
+// window; on the monitored route the click picks its start or next waypoint; the curved EBL's
+// end point or final leg is taken up for dragging, or the drag in hand ends; a tide or stream
+// station in the tide window, piracy incidents in the piracy window. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
 // Not in this program, so not offered here: the camera marker and the camera target (no camera
@@ -84,11 +84,11 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (ownShipHit_ && window_.ToolDown(ToolButton::Ais)) return window_.ShowOwnShipAsTarget();
     if (TargetClick(at)) return;
     if (NavtexClick()) return;
-    if (window_.TideStationTakesClick(at)) return;
-    if (PiracyClick()) return;
     if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
+    if (window_.TideStationTakesClick(at)) return;
+    if (PiracyClick()) return;
     if (window_.ManualUpdateTakesClick(MouseButton::Left, State.CursorGeo)) return window_.PaintOverlay();
 
     const bool routeInHand = WorkedRoute().state >= kRouteDrawing;

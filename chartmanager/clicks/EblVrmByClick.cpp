@@ -62,6 +62,7 @@ void ChartClicks::MeasureLeftClick(QPoint at)
         s.MeasureActive = true;
         s.BearingFixed = false;
         if (s.CpaInsteadOfEta) window_.ShowArrivalPanel(false);
+        window_.ShowTrueBearings();
         SnapToLight(at, s.FirstPointGeo, s.RubberBandOrigin);
         window_.SetBearingHints(kHintSave, window_.CompactBearingPanelShown() ? std::string() : kHintSecondWaypoint);
         window_.PaintOverlay();

@@ -62,6 +62,8 @@ bool ChartClicks::InsertWaypointOnLeg()
         return false;
     const StoredObjectUnderPointer hit = objects_.TestObjectUnderPointer(route.routeId, s.CursorPoint);
     if (!hit.hit || hit.leg < 0) return false;
+    // The stored leg in the route in hand's order.
+    if (MonitoredLegLocked(s.RouteForward ? hit.leg : route.count - 2 - hit.leg)) return true;
     const int32_t countBefore = route.count;
     objects_.InsertPointAfter(hit.leg + 1, s.CursorGeo);
     if (route.count != countBefore + 1) return false;  // the store refused: nothing in hand

@@ -76,8 +76,8 @@ public:
     // The symbol `id` moved to `at` with the symbol number, colour and the current time; false
     // when it is not stored.
     virtual bool MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour) = 0;
-    // Adds a shape; false when the write failed (nothing is stored then).
-    virtual bool AddShape(const ShapeObject& shape) = 0;
+    // Adds a shape; its new id, 0 when the write failed (nothing is stored then).
+    virtual int32_t AddShape(const ShapeObject& shape) = 0;
     // The track picked last (`id`) takes the track window's colour.
     virtual void RecolourTrack(int32_t id) = 0;
     // The line tool bar's colour button for a stored colour is pressed (none for other types).

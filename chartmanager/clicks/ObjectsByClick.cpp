@@ -121,8 +121,10 @@ void ChartClicks::ShapeClick(QPoint at)
     shape.second = s.CursorGeo;
     shape.colour = s.ObjectColour;
     shape.bearingTenths = BearingTenths(shape.first, shape.second);
-    objects_.AddShape(shape);
+    const int32_t id = objects_.AddShape(shape);
     s.DrawPointIndex = 0;
+    // The new shape in the object information window, where its values can be typed.
+    if (id != 0) objects_.ShowObjectInformation(shape.kind, id, 0, 0);
     objects_.ClosePositionLineEntry();
     window_.RequestOverlayRedraw();
 }

@@ -68,10 +68,12 @@ void ChartClicks::EditRouteClick(QPoint at)
     core::R_typ& route = WorkedRoute();
     if (route.state != kRouteEditing) return;  // the line tool's points come with the line tool
     if (s.TurnDragWaypoint >= 0) return EndTurnDrag();
+    if (s.LaneDragLeg >= 0) return EndLaneDrag();
 
     if (s.MovedWaypoint < 1) {
         for (int i = 0; i < route.count; ++i) {
             if (!WithinObjectHit(ScreenOf(route.waypoints[i]), s.CursorPoint)) continue;
+            if (MonitoredWaypointLocked(i)) return;
             s.MovedWaypoint = i + 1;
             window_.RequestOverlayRedraw();
             window_.ShowRoutePanel();
@@ -79,7 +81,9 @@ void ChartClicks::EditRouteClick(QPoint at)
             break;
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;
-        if (s.MovedWaypoint < 1) InsertWaypointOnLeg();
+        // A leg of the monitored route that stays put ends the click.
+        if (s.MovedWaypoint < 1 && InsertWaypointOnLeg() && s.MovedWaypoint < 1) return;
+        if (s.MovedWaypoint < 1 && StartLaneDrag()) return;
         // The rubber band's far end: the waypoint after the one in hand.
         if (s.MovedWaypoint >= 1 && s.MovedWaypoint < route.count) {
             const core::WP_typ& next = route.waypoints[s.MovedWaypoint];
@@ -88,6 +92,22 @@ void ChartClicks::EditRouteClick(QPoint at)
         return;
     }
     MoveSelectedPoint(at);
+}
+
+// While track control steers the monitored route that is being edited, the waypoints about the
+// leg it steers (and the next one for an autopilot of type 2) stay where they are.
+bool ChartClicks::MonitoredWaypointLocked(int index) const
+{
+    if (!window_.MonitoredRouteSteered() || &WorkedRoute() != &core::PrimaryRoute) return false;
+    const int w = core::CurrentWaypointIndex;
+    return (index >= w - 1 && index <= w + 1) || (window_.AutopilotType() == kAutopilotNextWaypointLocked && index == w + 2);
+}
+
+bool ChartClicks::MonitoredLegLocked(int leg) const
+{
+    if (!window_.MonitoredRouteSteered() || &WorkedRoute() != &core::PrimaryRoute) return false;
+    const int w = core::CurrentWaypointIndex;
+    return (leg >= w - 1 && leg <= w) || (window_.AutopilotType() == kAutopilotNextWaypointLocked && leg == w + 1);
 }
 
 void ChartClicks::MoveSelectedPoint(QPoint at)
@@ -134,10 +154,13 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         window_.RouteChanged();
         return true;
     }
-    // Nothing deleted: a right click on a turn arc clears its turn value.
-    if (route.count < 3) return false;
-    const int turn = core::HitTestRouteTurn(s.CursorGeo);
-    if (turn <= 0 || turn >= route.count - 1) return false;  // the route's ends have no turn
+    // Nothing deleted: a right click on a turn arc clears its turn value, else one on a lane's
+    // edge its width.
+    const int turn = route.count < 3 ? -1 : core::HitTestRouteTurn(s.CursorGeo);
+    if (turn <= 0 || turn >= route.count - 1) {  // the route's ends have no turn
+        ClearLaneUnderPointer();
+        return false;
+    }
     route.waypoints[turn].turnRadius = 0;
     window_.RewriteStoredLegValues(s.RouteForward ? turn + 1 : route.count - turn - 1, 0, route.waypoints[turn].xtd);
     window_.RequestOverlayRedraw();

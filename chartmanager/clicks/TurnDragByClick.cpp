@@ -37,13 +37,33 @@ bool ChartClicks::StartTurnDrag()
     if (route.count < kTurnDragMinWaypoints || route.routeId == kRouteNotStored) return false;
     const int turn = core::HitTestRouteTurn(s.CursorGeo);
     if (turn < 0) return false;
-    s.TurnDragWaypoint = turn;
-    s.MovedWaypoint = turn == route.count - 1 ? turn : turn + 1;
+    TakeDragInHand(s.TurnDragWaypoint, turn);
+    return true;
+}
+
+void ChartClicks::TakeDragInHand(int32_t& drag, int index)
+{
+    ChartClickState& s = State;
+    drag = index;
+    s.MovedWaypoint = index == WorkedRoute().count - 1 ? index : index + 1;
     window_.RequestOverlayRedraw();
     // One move of a pixel shows the drag at once.
     const QPoint at = s.CursorPoint;
     MapBoxMouseMove(at.x() + 1, at.y());
-    return true;
+}
+
+void ChartClicks::PutDragDown(int32_t& drag)
+{
+    ChartClickState& s = State;
+    core::R_typ& route = WorkedRoute();
+    const int w = drag;
+    if (w < route.count - 1) {
+        const int32_t stored = s.RouteForward ? w + 1 : route.count - w - 1;
+        window_.RewriteStoredLegValues(stored, route.waypoints[w].turnRadius, route.waypoints[w].xtd);
+        window_.RequestOverlayRedraw();
+        window_.RouteChanged();
+    }
+    drag = s.MovedWaypoint = -1;
 }
 
 void ChartClicks::FollowTurnDrag()
@@ -57,18 +77,6 @@ void ChartClicks::FollowTurnDrag()
         DraggedTurnRadius(radiusNm, settings.tc_ap_type != kNoTrackControl, settings.tc_radius_min);
 }
 
-void ChartClicks::EndTurnDrag()
-{
-    ChartClickState& s = State;
-    core::R_typ& route = WorkedRoute();
-    const int w = s.TurnDragWaypoint;
-    if (w < route.count - 1) {
-        const int32_t stored = s.RouteForward ? w + 1 : route.count - w - 1;
-        window_.RewriteStoredLegValues(stored, route.waypoints[w].turnRadius, route.waypoints[w].xtd);
-        window_.RequestOverlayRedraw();
-        window_.RouteChanged();
-    }
-    s.TurnDragWaypoint = s.MovedWaypoint = -1;
-}
+void ChartClicks::EndTurnDrag() { PutDragDown(State.TurnDragWaypoint); }
 
 }  // namespace korvan::chartmanager::clicks

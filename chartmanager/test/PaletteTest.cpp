@@ -104,6 +104,12 @@ TEST_F(FromTintwerk, OwnPaletteHoldsTheCalibratedColoursScaledPalettesAndTheNigh
     EXPECT_EQ(extraDay[2].first, ce::colourTable(0)[2]);
     ASSERT_EQ(ReadPaletteFile(3, "Extra", extraDusk, start, out), ce::kColourTableSize);
     EXPECT_EQ(extraDusk[11].first, ScaleByBackground(ce::colourTable(3)[11], 255.0 / 128));
+    // A level that is not wholly a number is full brightness.
+    home.write("Color/Auto_Monitor.cfg", "[Monitor]\nBackDay=255\nBackDusk=128x\nBackNight=255\n");
+    ASSERT_EQ(WriteCalibratedPalettes({out, colour, &presentations, true, false, 0}), korvan::win::S_OK);
+    extraDusk.clear();
+    ASSERT_EQ(ReadPaletteFile(3, "Extra", extraDusk, start, out), ce::kColourTableSize);
+    EXPECT_EQ(extraDusk[11].first, ce::colourTable(3)[11]);
 
     fs::remove(colour / "INT1-NIGHT.PAL");
     EXPECT_EQ(WriteCalibratedPalettes({out, colour, &presentations, true, false, 0}), korvan::win::E_ABORT);

@@ -45,10 +45,7 @@ void TForm1::ShowMainPanel()
     MainPanel->show();
     MainPanel->raise();
     if (SlavePanel != nullptr) SlavePanel->hide();
-    if (ckHideX != nullptr) {
-        ckHideX->move(MainPanel->x() + MainPanel->width() - ckHideX->width() - 4, MainPanel->y() + 2);
-        ckHideX->raise();
-    }
+    if (ckHideX != nullptr) PlaceSidePanelHideBox(MainPanel);
 }
 bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlarm->isChecked(); }
 // The main view's route check worker reports the end of a check (on its own thread).

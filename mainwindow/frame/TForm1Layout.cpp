@@ -118,6 +118,19 @@ void TForm1::ckHideClick(QObject*)
     LayoutPanels();
 }
 
+void TForm1::PlaceSidePanelHideBox(QWidget* holder)
+{
+    // The side panel's Hide box stays at hand on whichever panel is shown: it moves into it.
+    if (ckHideX->parentWidget() != holder) {
+        ckHideX->setParent(holder);
+        ckHideX->show();
+    }
+    // On the small cursor panel its foot row is free; the side panel keeps it at its top.
+    const int top = holder == SlavePanel ? holder->height() - ckHideX->height() - 2 : 2;
+    ckHideX->move(holder->width() - ckHideX->width() - 4, top);
+    ckHideX->raise();
+}
+
 void TForm1::ckHideXClick(QObject* sender)
 {
     const int W = ScreenW();
@@ -139,10 +152,7 @@ void TForm1::ckHideXClick(QObject* sender)
     MainPanel->setVisible(keepSidePanel);
     SlavePanel->setVisible(!keepSidePanel);
     SlavePanel->move(W - SlavePanel->width(), MapPanel->y());
-    // The side panel's Hide box stays at hand on whichever panel is shown.
-    QWidget* holder = keepSidePanel ? static_cast<QWidget*>(MainPanel) : SlavePanel;
-    ckHideX->move(holder->x() + holder->width() - ckHideX->width() - 4, holder->y() + 2);
-    ckHideX->raise();
+    PlaceSidePanelHideBox(keepSidePanel ? static_cast<QWidget*>(MainPanel) : SlavePanel);
 
     ToolDlg->setGeometry(0, MainPanel->height() - kToolDlgHeight, MainPanel->width() - 1, kToolDlgHeight);
     OverviewResizePending = true;  // the overview panel fills what the side panel leaves

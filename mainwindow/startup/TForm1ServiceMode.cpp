@@ -7,9 +7,11 @@
 #include "alerts/AlarmManager.h"
 #include "core/AlertType.h"
 #include "core/settings/IniGlobals.h"
+#include "manualupdates/forms/Unitmu.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/startup/ServiceMarkers.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Bus.h"
@@ -39,6 +41,12 @@ bool WatchdogWindowExists()
 
 bool TForm1::CheckServiceMode()
 {
+    // The manual update window, when made, allows rejecting in service mode only.
+    const auto done = [this](bool result) {
+        if (ManualUpdateWindow* updates = ManualUpdateWindowOf(*this); updates != nullptr && updates->window)
+            updates->window->RejectAllowed = ServiceMode;
+        return result;
+    };
     if (core::IniGlobals.unit_3) ReplicationActive = false;
     else if (ReplicationMarkerPresent(win::ProgramFolder())) ReplicationActive = true;
 
@@ -54,7 +62,7 @@ bool TForm1::CheckServiceMode()
         ServiceModePanel->raise();
         LayoutPanels();
         mainLoop_->watchdogExpected = false;
-        return true;
+        return done(true);
     }
     TestingMode = false;
     ServiceModePanel->hide();
@@ -64,23 +72,23 @@ bool TForm1::CheckServiceMode()
     if (!core::IniGlobals.monitor_alarm || WatchdogWindowExists()) {
         mainLoop_->watchdogExpected = core::IniGlobals.monitor_alarm;
         RectifyWatchdogAlert();
-        return false;
+        return done(false);
     }
     const std::optional<std::string> command = WatchdogStartCommand();
     WatchdogStarted = command.has_value();
     mainLoop_->watchdogExpected = WatchdogStarted;
     if (!command) {
         RectifyWatchdogAlert();
-        return false;
+        return done(false);
     }
     std::vector<std::string> words = WatchdogArguments(*command);
-    if (words.empty()) return false;
+    if (words.empty()) return done(false);
     const std::string program = words.front();
     words.erase(words.begin());
     std::string error;
     if (!win::Process::Start(program, words, win::StartOptions{.newProcessGroup = true}, &error))
         win::LogError(kWhere, "the watchdog program " + program + " could not be started: " + error);
-    return false;
+    return done(false);
 }
 
 }  // namespace korvan::mainwindow

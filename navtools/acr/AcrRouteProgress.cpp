@@ -30,7 +30,7 @@ AcrRouteProgress RouteProgressOf(const MonitoredRouteInputs& in)
     if (!in.monitoringOn) return p;
     const int to = std::clamp(in.toWaypoint, 1, count - 1);
     const bool last = to == count - 1;
-    const double toWaypointNm = in.toWheelOverNm + (last ? 0.0 : in.wheelOverNm);
+    const double toWaypointNm = in.toWheelOverNm + (last || in.wheelOverPassed ? 0.0 : in.wheelOverNm);
     p.remainingNm = toWaypointNm;
     double hours = toWaypointNm / LegKnots(r, to - 1, in.sogKnots);
     double stopDays = 0.0;

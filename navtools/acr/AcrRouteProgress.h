@@ -13,6 +13,7 @@ struct MonitoredRouteInputs {
     int toWaypoint = 0;                  // the waypoint monitoring steers to
     double toWheelOverNm = 0.0;          // own ship to the to-waypoint's wheel-over line
     double wheelOverNm = 0.0;            // the to-waypoint's wheel-over line to the waypoint
+    bool wheelOverPassed = false;        // in the turn: the distance to go already runs past the line
     double sogKnots = 0.0;
 };
 

@@ -8,7 +8,8 @@ namespace korvan::overlay {
 namespace {
 
 constexpr int kAreaLineWidth = 2;
-constexpr int kCursorGapPx = 16;  // the box begins this far right of and below the cursor
+constexpr QPoint kCursorGap{10, -6};  // the box's corner from the cursor
+constexpr int kValuesDirtyMargin = 30;
 constexpr int kMarkArmPx = 20;    // the marked position's cross reaches this far each way
 
 void PaintArea(OverlayCanvas& on, const ce::GeoRect& area, Colour colour)
@@ -48,9 +49,11 @@ void WeatherValuesLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     if (lines.empty()) return;
     QString text;
     for (const std::string& line : lines) text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
-    const QPoint at = ApplyPanOffset(on.frame, on.frame.cursor) + QPoint(kCursorGapPx, kCursorGapPx);
-    const QRect box = DrawInfoBox(on.canvas, on.primitives, at.x(), at.y(), on.frame.palette.CHWHT, text);
-    if (!box.isEmpty()) AddOverlayDirtyRect(box.left() - 5, box.top() - 5, box.right() + 5, box.bottom() + 5);
+    const QPoint at = ApplyPanOffset(on.frame, on.frame.cursor) + kCursorGap;
+    const QRect box = DrawInfoBox(on.canvas, on.primitives, at.x(), at.y(), weather_.WindowColour(), text);
+    if (!box.isEmpty())
+        AddOverlayDirtyRect(box.left() - kValuesDirtyMargin, box.top() - kValuesDirtyMargin,
+                            box.right() + kValuesDirtyMargin, box.bottom() + kValuesDirtyMargin);
 }
 
 }  // namespace korvan::overlay

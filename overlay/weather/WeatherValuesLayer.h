@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "overlay/OverlayFrame.h"
 #include "overlay/OverlayLayerTable.h"
 
 namespace korvan::overlay {
@@ -25,6 +26,8 @@ public:
     virtual std::vector<std::string> CursorLines(const ce::GeoPoint& at) const = 0;
     // The position the weather graph shows, marked with a cross while it is its chart centre.
     virtual std::optional<ce::GeoPoint> MarkedPosition() const = 0;
+    // The window colour the cursor lines are written on.
+    virtual Colour WindowColour() const = 0;
 };
 
 class WeatherValuesLayer final : public LayerPainter {

@@ -3,6 +3,9 @@
 
 #include "chartmanager/clicks/ChartClicks.h"
 
+#include <cmath>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "chartmanager/ScaleSteps.h"
@@ -12,6 +15,7 @@
 #include "core/helpers/Geometry.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace korvan::chartmanager::clicks {
@@ -209,6 +213,7 @@ TEST_F(ChartClicksTest, TheBearingToolMeasuresFromTheClickOrFromALightBesideIt)
     EXPECT_TRUE(clicks.State.MeasureActive);
     EXPECT_EQ(clicks.State.FirstPointGeo, GeoAt({300, 200}));
     EXPECT_EQ(window.hints, "Save|WP 2");
+    EXPECT_TRUE(window.Was("true bearings")) << "a measurement starts in true bearings";
 
     TMapLightSector light;
     light.screen = QPoint(510, 290);
@@ -636,6 +641,99 @@ TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
     Press(MouseButton::Left, {200, 100});
     EXPECT_TRUE(store.Was("insert after 1"));
     EXPECT_EQ(clicks.State.MovedWaypoint, 4);
+}
+
+// With the lanes shown, a click on a lane's edge takes its width in hand: the pointer sets it in
+// whole hundredths (1 NM at most), the next click stores it; a right click on the edge clears
+// it. Without the lanes shown the edge takes no click.
+TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
+{
+    route.state = kRouteEditing;
+    route.routeId = 12;
+    route.count = 2;
+    const QPoint pixels[] = {{100, 300}, {700, 300}};
+    for (int i = 0; i < 2; ++i) {
+        const ce::GeoPoint g = GeoAt(pixels[i]);
+        route.waypoints[i].lon = g.lon;
+        route.waypoints[i].lat = g.lat;
+        route.waypoints[i].turnStart = route.waypoints[i].turnEnd = g;
+        route.waypoints[i].screenX = pixels[i].x();
+        route.waypoints[i].screenY = pixels[i].y();
+    }
+    double legNm = 0, course = 0;
+    core::RhumbLineDistBrg(legNm, course, GeoAt(pixels[0]), GeoAt(pixels[1]));
+    const double pixelsPerNm = core::PixelsPerNm;
+    core::PixelsPerNm = 600.0 / legNm;
+    // A lane 80 px wide each side, and a pointer 40 px from the leg.
+    route.waypoints[0].xtd = uint16_t(std::lround(80.0 / core::PixelsPerNm * 100));
+    const double pointerNm = 40.0 / core::PixelsPerNm;
+    ASSERT_LT(pointerNm, 1.0) << "the view's scale keeps the drag below its 1 NM limit";
+
+    window.lanesOffered = false;
+    Press(MouseButton::Left, {400, 380});
+    EXPECT_EQ(clicks.State.LaneDragLeg, -1);
+
+    window.lanesOffered = true;
+    Press(MouseButton::Left, {400, 380});
+    ASSERT_EQ(clicks.State.LaneDragLeg, 0);
+    clicks.MapBoxMouseMove(400, 340);
+    const uint16_t dragged = route.waypoints[0].xtd;
+    EXPECT_NEAR(dragged, pointerNm * 100, 1.01);
+    Press(MouseButton::Left, {400, 340});
+    EXPECT_EQ(clicks.State.LaneDragLeg, -1);
+    EXPECT_EQ(clicks.State.MovedWaypoint, -1);
+    ASSERT_EQ(window.rewrittenLanes.size(), 1u);
+    EXPECT_EQ(window.rewrittenLanes[0], (std::pair<int32_t, uint16_t>{1, dragged}));
+
+    Press(MouseButton::Right, {400, 340});
+    EXPECT_EQ(route.waypoints[0].xtd, 0);
+    ASSERT_EQ(window.rewrittenLanes.size(), 2u);
+    EXPECT_EQ(window.rewrittenLanes[1], (std::pair<int32_t, uint16_t>{1, 0}));
+    core::PixelsPerNm = pixelsPerNm;
+}
+
+// While track control steers the monitored route, the waypoints about the steered leg cannot
+// be picked up for moving (and with an autopilot of type 2 the one after them neither); the
+// others can, and without track control all can.
+TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteers)
+{
+    const core::R_typ saved = core::PrimaryRoute;
+    const int32_t savedWaypoint = core::CurrentWaypointIndex;
+    core::PrimaryRoute = core::R_typ{};
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::R_typ& primary = core::PrimaryRoute;
+    primary.state = kRouteEditing;
+    primary.routeId = 12;
+    primary.count = 6;
+    for (int i = 0; i < 6; ++i) {
+        const ce::GeoPoint g = GeoAt({100 + 100 * i, 300});
+        primary.waypoints[i].lon = g.lon;
+        primary.waypoints[i].lat = g.lat;
+        primary.waypoints[i].screenX = 100 + 100 * i;
+        primary.waypoints[i].screenY = 300;
+    }
+    core::CurrentWaypointIndex = 2;
+    window.monitoring = true;
+    struct Row {
+        bool trackControl;
+        int autopilotType;
+        int waypoint;
+        bool picked;
+    };
+    const Row rows[] = {
+        {true, 3, 1, false}, {true, 3, 2, false}, {true, 3, 3, false}, {true, 3, 4, true}, {true, 3, 0, true},
+        {true, 2, 4, false}, {true, 2, 5, true},  {false, 2, 2, true},
+    };
+    for (const Row& row : rows) {
+        window.trackControl = row.trackControl;
+        window.autopilotType = row.autopilotType;
+        clicks.State.MovedWaypoint = -1;
+        Press(MouseButton::Left, {100 + 100 * row.waypoint, 300});
+        EXPECT_EQ(clicks.State.MovedWaypoint, row.picked ? row.waypoint + 1 : -1)
+            << "waypoint " << row.waypoint << (row.trackControl ? " steered" : "") << " type " << row.autopilotType;
+    }
+    core::CurrentWaypointIndex = savedWaypoint;
+    core::PrimaryRoute = saved;
 }
 
 TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)

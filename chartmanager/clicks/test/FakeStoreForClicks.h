@@ -54,10 +54,10 @@ public:
         moved.push_back({id, at, symbol, colour});
         return true;
     }
-    bool AddShape(const ShapeObject& shape) override
+    int32_t AddShape(const ShapeObject& shape) override
     {
         shapes.push_back(shape);
-        return true;
+        return int32_t(shapes.size());
     }
     void RecolourTrack(int32_t id) override { Called("recolour " + std::to_string(id)); }
     void PressLineColour(int16_t type) override { pressedColour = type; }

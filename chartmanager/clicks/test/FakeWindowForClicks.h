@@ -26,6 +26,9 @@ public:
     }
     bool PanCursorShownAt(std::optional<QPoint>) override { return panCursor; }
     bool DragCursorShown() const override { return false; }
+    bool LaneEditingOffered() const override { return lanesOffered; }
+    void ShowNoticeHint(QPoint) override {}
+    void ShowTrueBearings() override { Called("true bearings"); }
     bool NoticeTakesClick(QPoint, MouseButton) override { return false; }
     std::optional<QPoint> OwnShipScreen() const override { return ownShipScreen; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }
@@ -105,6 +108,8 @@ public:
     std::string AuxText(const std::string&) const override { return {}; }
     bool StopRouteMonitoring() override { return true; }
     bool RouteMonitoringActive() const override { return monitoring; }
+    bool MonitoredRouteSteered() const override { return monitoring && trackControl; }
+    int AutopilotType() const override { return autopilotType; }
     void StartRouteCheck() override { Called("route check"); }
     void FinishRouteEditing() override
     {
@@ -131,9 +136,10 @@ public:
         rewritten.push_back(number);
         return true;
     }
-    void RewriteStoredLegValues(int32_t number, uint16_t turn, uint16_t) override
+    void RewriteStoredLegValues(int32_t number, uint16_t turn, uint16_t lane) override
     {
         rewrittenTurns.push_back({number, turn});
+        rewrittenLanes.push_back({number, lane});
     }
     void DeleteStoredWaypoint(int32_t number) override
     {
@@ -214,6 +220,9 @@ public:
     int autoImage = 0;
     int32_t eblSpin = -1;
     std::optional<QPoint> ownShipScreen;
+    bool lanesOffered = true;
+    bool trackControl = false;
+    int autopilotType = 3;
     std::optional<QPoint> radarCursorScreen;
     ce::GeoPoint ownShip{};
     chartview::MapView* view = nullptr;
@@ -225,6 +234,7 @@ public:
     std::vector<ce::GeoPoint> stored;
     std::vector<int32_t> rewritten, deleted;
     std::vector<std::pair<int32_t, uint16_t>> rewrittenTurns;
+    std::vector<std::pair<int32_t, uint16_t>> rewrittenLanes;
     std::vector<chartview::goGUID> picked;
     ce::GeoPoint pickedAt{};
     bool monitoring = false;

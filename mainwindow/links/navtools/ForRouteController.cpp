@@ -137,6 +137,7 @@ void RouteControllerOfWindow::PollAcrManager()
                                             .toWaypoint = monitor.State().ToWaypoint,
                                             .toWheelOverNm = monitor.Outputs().DtgNm,
                                             .wheelOverNm = core::WheelOverDistance / 1852.0,
+                                            .wheelOverPassed = monitor.State().WheelOverPassed,
                                             .sogKnots = sog};
     const navtools::AcrRouteProgress p = navtools::RouteProgressOf(in);
     m.SetRouteProgress(p.routePresent, p.routeMonitoringOn, p.totalNm, p.remainingNm, p.timeToGoDays);

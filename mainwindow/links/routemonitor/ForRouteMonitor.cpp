@@ -27,6 +27,7 @@
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/routes/RouteNamePanel.h"
 #include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "mainwindow/toolbars/ToolBarStates.h"
@@ -326,8 +327,14 @@ void RouteMonitoring::UpdateRouteMonitor()
 
 void RouteMonitoring::CheckCriticalPoints()
 {
-    if (routemonitor::CheckCriticalPoints(core::PrimaryRoute, monitor_.State(), OwnShip(), alerts_, criticalIndex_))
-        loop::RequestOverlayRepaint();
+    if (!routemonitor::CheckCriticalPoints(core::PrimaryRoute, monitor_.State(), OwnShip(), alerts_, criticalIndex_))
+        return;
+    // The information window opens on the point warned about; the chart keeps the keyboard.
+    const core::R_typ& route = core::PrimaryRoute;
+    const core::WP_typ& point = route.waypoints[criticalIndex_];
+    if (ShowStoredRouteWaypoint(form_, point.id != 0 ? point.id : route.routeId, criticalIndex_, point.number + 1))
+        form_.activateWindow();
+    loop::RequestOverlayRepaint();
 }
 
 void RouteMonitoring::AcknowledgeCriticalRoutePoint()

@@ -1,6 +1,7 @@
 #include "mainwindow/links/weather/ForWeatherWindow.h"
 
 #include <QCheckBox>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -8,6 +9,7 @@
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/windows/TWpDlg.h"
@@ -142,6 +144,11 @@ std::optional<ce::GeoRect> WeatherWindowOfMainWindow::ModelCoverage() const
 {
     if (!form_.ShowWeatherModelCoverage) return std::nullopt;
     return form_.WeatherModelCoverage;
+}
+
+overlay::Colour WeatherWindowOfMainWindow::WindowColour() const
+{
+    return ce::toColorRef(form_.palette().color(QPalette::Base));
 }
 
 std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoint& at) const

@@ -46,6 +46,7 @@ public:
     std::optional<ce::GeoRect> ModelCoverage() const override;
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
     std::optional<ce::GeoPoint> MarkedPosition() const override;
+    overlay::Colour WindowColour() const override;
 
 private:
     TForm1& form_;

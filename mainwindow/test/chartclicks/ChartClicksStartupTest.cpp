@@ -41,6 +41,8 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "core/state/GlobalState.h"
+#include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -336,6 +338,10 @@ TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWer
     ExpectStoredPixel(circles[0].lat2, circles[0].lon2, rim, "the circle's rim");
     EXPECT_EQ(circles[0].type, 5);
     EXPECT_EQ(form->Scales.ScaleStep, step) << "object clicks never zoom";
+    const MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects->window.queryWindow != nullptr && objects->window.queryWindow->dialog);
+    EXPECT_FALSE(objects->window.queryWindow->dialog->isHidden()) << "the new circle in the object information window";
+    EXPECT_EQ(objects->store.PickedHeader.id, circles[0].id);
 
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
@@ -878,6 +884,45 @@ TEST_F(ChartClicksStartupTest, ARouteBegunByAClickIsNamedInTheInformationWindowO
     }
     form->WpDlg->hide();
     writes.HideInformationWindow();
+}
+
+}  // namespace
+}  // namespace korvan::mainwindow
+
+namespace korvan::mainwindow {
+namespace {
+
+// With the side panel's Hide box ticked, the pointer on the chart gives the side panel's place
+// to the small cursor panel, and the pointer at the chart's right edge brings the side panel
+// back; an alarm contact keeps it.
+TEST_F(ChartClicksStartupTest, TheHiddenSidePanelComesBackAtTheChartsRightEdgeAndGoesOnTheChart)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->ckHideX->setChecked(true);
+    form->ckHideXClick(form->ckHideX);
+    ASSERT_TRUE(form->MainPanel->isHidden());
+    const QPoint edge(form->MapBox->width() - 5, 300), chart(200, 300);
+    MoveTo(edge);
+    EXPECT_FALSE(form->MainPanel->isHidden()) << "the pointer at the right edge";
+    EXPECT_TRUE(form->SlavePanel->isHidden());
+    MoveTo(chart);
+    EXPECT_TRUE(form->MainPanel->isHidden()) << "the pointer back on the chart";
+    EXPECT_FALSE(form->SlavePanel->isHidden());
+    EXPECT_EQ(form->ckHideX->parentWidget(), form->SlavePanel) << "the Hide box at hand";
+    EXPECT_TRUE(form->ckHideX->isVisibleTo(form->SlavePanel));
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    QCoreApplication::processEvents();
+    form->grab().toImage().save(QString::fromStdString((review / "side-panel-given-way.png").string()));
+
+    MoveTo(edge);
+    core::AlarmRelayOn = true;
+    MoveTo(chart);
+    EXPECT_FALSE(form->MainPanel->isHidden()) << "an alarm contact keeps the side panel";
+    core::AlarmRelayOn = false;
+    form->ckHideX->setChecked(false);
+    form->ckHideXClick(form->ckHideX);
 }
 
 }  // namespace

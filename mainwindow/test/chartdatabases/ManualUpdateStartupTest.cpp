@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include <QCheckBox>
@@ -57,6 +58,9 @@
 #include "platform/vcl/ModalRunner.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
+#include "platform/win/Bus.h"
+#include "platform/win/BusMessages.h"
+#include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -254,6 +258,18 @@ TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
         EXPECT_EQ(mu.BtnMUReject->isEnabled(), service);
         mu.hide();
     }
+    // The service stick put in while the form is open: the form follows at once.
+    form->ServiceMode = false;
+    OpenFromTheSetupList();
+    ASSERT_FALSE(Form().RejectAllowed);
+    win::IniFile(home() / "Platform.ini").WriteString("Folders", "ServiceDriveRoots", (home() / "stick").string());
+    home().write("stick/sorna.xxx", "");
+    EXPECT_EQ(form->Dispatch(win::WindowMessage{.msg = win::WM_DEVICECHANGE, .wParam = 0x8000, .lParam = 1 << 4}), 1);
+    EXPECT_TRUE(form->ServiceMode);
+    EXPECT_TRUE(Form().RejectAllowed);
+    std::filesystem::remove(home() / "stick/sorna.xxx");
+    EXPECT_EQ(form->Dispatch(win::WindowMessage{.msg = win::WM_DEVICECHANGE, .wParam = 0x8004, .lParam = 1 << 4}), 1);
+    EXPECT_FALSE(Form().RejectAllowed);
 }
 
 // The officer picks a chart object in the object inspector and hides it: it leaves the drawn

@@ -93,6 +93,17 @@ TEST_F(NoticeConditionsStartupTest, PaperChartSymbolsOverAnEncRaiseNonEcdisPrese
     const auto notice = Shown(chartmanager::kNoticeNonEcdis);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->hint, "Click to change to S52 presentation");
+    // The pointer over the indication shows its hint on the chart; away from it the hint is off.
+    for (const QPoint at : {notice->box.center(), notice->box.bottomRight() + QPoint(40, 40)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), form->MapBox->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(form->MapBox, &move);
+        const bool over = at == notice->box.center();
+        if (over) {
+            EXPECT_EQ(form->MapBox->toolTip().toStdString(), notice->hint);
+        }
+        EXPECT_EQ(form->MapBox->toolTipDuration(), over ? -1 : 0) << at.x();
+    }
     ExpectRaisedAndRemedied(chartmanager::kNoticeNonEcdis);
     EXPECT_EQ(core::SettingsBlock.pres_mode, core::kPresS52);
 }

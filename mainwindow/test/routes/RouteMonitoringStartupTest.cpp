@@ -71,6 +71,11 @@
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/core/ForSettings.h"
+#include "mainwindow/links/objects/ForQueryWindow.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "objects/StoreKeys.h"
+#include "objects/TDbObj.h"
+#include "objects/windows/TQueryDlg.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -546,9 +551,19 @@ TEST_F(RouteMonitoringStartupTest, ACriticalPointWarnedAboutBlinksUntilItIsAckno
     for (int update = 0; update < 8 && Monitor().State().TrackJoinCountdown != 0; ++update) Sail(45.0666667, 10.0, 0.0);
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     ASSERT_EQ(Monitor().State().TrackJoinCountdown, 0);
+    // The route stands for one of the object store.
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open && objects->window.queryWindow != nullptr);
+    objects::IdRecord stored;
+    stored.kind = objects::kKindRoute;
+    stored.id = 4301;
+    ASSERT_EQ(objects->store.Engine().InsertRecord(objects::kIdFile, rec::Bytes(stored)), 0);
+    core::PrimaryRoute.routeId = stored.id;
     form->RouteMonitoringWork().CheckCriticalPoints();
     ASSERT_EQ(form->RouteMonitoringWork().CriticalPoint(), 1);
     ASSERT_EQ(second.approachAck, 1);
+    EXPECT_TRUE(objects->window.queryWindow->dialog->isVisible()) << "the information window opens on the point";
+    EXPECT_EQ(objects->store.PickedHeader.id, core::PrimaryRoute.routeId);
     loop::MainLoop.shared.OverlayRepaintWanted = false;
     form->OnceASecond();
     EXPECT_EQ(second.approachAck, 0);

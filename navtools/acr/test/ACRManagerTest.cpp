@@ -181,6 +181,9 @@ TEST(AcrRouteProgress, TotalsOfTheMonitoredRoute)
     EXPECT_DOUBLE_EQ(p.remainingNm, 5.0 + 20.0 + 30.0);
     // 5 NM at 10 kn, 20 NM at 20 kn, 30 NM at the speed over ground; the stop at waypoint 2.
     EXPECT_NEAR(p.timeToGoDays * 24.0, 0.5 + 1.0 + 2.0 + 1.0, 1e-12);
+    in.wheelOverPassed = true;  // in the turn the wheel-over line lies behind
+    EXPECT_DOUBLE_EQ(RouteProgressOf(in).remainingNm, 4.5 + 20.0 + 30.0);
+    in.wheelOverPassed = false;
 
     in.toWaypoint = 3;  // towards the last waypoint: no wheel-over added
     in.sogKnots = 0.0;

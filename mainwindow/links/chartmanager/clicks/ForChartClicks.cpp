@@ -18,6 +18,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/AcknowledgeAction.h"
 #include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/root/CompositionRoot.h"
@@ -34,6 +35,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
+#include "weather/window/TWeatherDlg2.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -57,6 +59,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/win/Com.h"
 #include "platform/win/Paths.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
 #include "targets/RdvTargets.h"
 
@@ -122,6 +125,7 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         form_.Scales.CursorPoint = at;
         clicks_->MapBoxMouseMove(at.x(), at.y());
+        if (StartupComplete() && at.x() <= ScreenWidth()) form_.PanelsFollowPointer(at);
         LopPointerMoved();
         if (tideWindow) tideWindow->ChartMouseMoved();
         if (ce::GeoPoint geo{}; form_.MainView && form_.MainView->ScreenToGeo(at, geo)) WeatherGraphChartMouseMove(form_, geo);
@@ -169,6 +173,15 @@ bool WindowForChartClicks::PanCursorShownAt(std::optional<QPoint> pointer)
 bool WindowForChartClicks::DragCursorShown() const
 {
     return form_.ChartCursorShown == loop::kCursorDrag || form_.ChartCursorShown == loop::kCursorDeleteArea;
+}
+
+void WindowForChartClicks::ShowNoticeHint(QPoint at) { chartmanager::GlobalNoticeManager.UpdateHint(at.x(), at.y(), form_.MapBox); }
+
+bool WindowForChartClicks::LaneEditingOffered() const
+{
+    const bool lanesShown = form_.WpDlg != nullptr && form_.WpDlg->ckShowLanes != nullptr && form_.WpDlg->ckShowLanes->isChecked();
+    const bool weatherShown = weather::WeatherDlg2() != nullptr && weather::WeatherDlg2()->isVisible();
+    return lanesShown && !weatherShown;
 }
 
 // A click on an on-screen indication with a remedy carries the remedy out and goes no further;
@@ -329,6 +342,14 @@ bool WindowForChartClicks::BearingListTakesClick(QPoint at, chartmanager::clicks
     return true;
 }
 
+void WindowForChartClicks::ShowTrueBearings()
+{
+    auto* controls = form_.findChild<BearingControls*>("BearingControls");
+    if (controls == nullptr || !controls->btnBrgTrue->isChecked()) return;
+    controls->btnBrgTrue->setChecked(false);
+    controls->btnBearTRClick(controls->btnBrgTrue);
+}
+
 void WindowForChartClicks::ShowArrivalPanel(bool cpa)
 {
     QWidget* shown = cpa ? form_.CpaPanel : form_.EtaPanel;
@@ -407,6 +428,8 @@ std::string WindowForChartClicks::AuxText(const std::string& key) const
 bool WindowForChartClicks::StopRouteMonitoring() { return StopRouteMonitoringAsked(form_); }
 
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
+bool WindowForChartClicks::MonitoredRouteSteered() const { return RouteMonitoringActive() && sentences::TrackControlIsOn(); }
+int WindowForChartClicks::AutopilotType() const { return core::SettingsBlock.tc_ap_type; }
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.

@@ -57,6 +57,9 @@ public:
     bool AcknowledgeFromChart() override;
     bool PanCursorShownAt(std::optional<QPoint> pointer) override;
     bool DragCursorShown() const override;
+    bool LaneEditingOffered() const override;
+    void ShowNoticeHint(QPoint at) override;
+    void ShowTrueBearings() override;
     bool NoticeTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     std::optional<QPoint> OwnShipScreen() const override;
     ce::GeoPoint OwnShipPosition() const override;
@@ -103,6 +106,8 @@ public:
     std::string AuxText(const std::string& key) const override;
     bool StopRouteMonitoring() override;
     bool RouteMonitoringActive() const override;
+    bool MonitoredRouteSteered() const override;
+    int AutopilotType() const override;
     void StartRouteCheck() override;
     void FinishRouteEditing() override;
     void DropLibraryRoute() override;

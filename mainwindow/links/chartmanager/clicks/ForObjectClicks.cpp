@@ -127,10 +127,12 @@ bool StoreForChartClicks::MoveSymbol(int32_t id, const ce::GeoPoint& at, int sym
     return objects != nullptr && objects->writes.MoveMarkerPoint(id, at, symbol, colour);
 }
 
-bool StoreForChartClicks::AddShape(const chartmanager::clicks::ShapeObject& shape)
+int32_t StoreForChartClicks::AddShape(const chartmanager::clicks::ShapeObject& shape)
 {
     MarinerObjects* objects = OpenStore();
-    return objects != nullptr && objects->writes.StoreShape(shape.kind, shape.first, shape.second, shape.colour, shape.bearingTenths);
+    if (objects == nullptr || !objects->writes.StoreShape(shape.kind, shape.first, shape.second, shape.colour, shape.bearingTenths))
+        return 0;
+    return objects->store.HeaderBuffer.id;  // the record just written
 }
 
 void StoreForChartClicks::RecolourTrack(int32_t id)

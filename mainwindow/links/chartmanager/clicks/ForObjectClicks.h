@@ -37,7 +37,7 @@ public:
     chartmanager::clicks::SymbolToolChoices SymbolTool() const override;
     void StoreMarkerPoint(const ce::GeoPoint& at, int symbol, int colour) override;
     bool MoveSymbol(int32_t id, const ce::GeoPoint& at, int symbol, int colour) override;
-    bool AddShape(const chartmanager::clicks::ShapeObject& shape) override;
+    int32_t AddShape(const chartmanager::clicks::ShapeObject& shape) override;
     void RecolourTrack(int32_t id) override;
     void PressLineColour(int16_t type) override;
     void HideObjectWindow() override;
