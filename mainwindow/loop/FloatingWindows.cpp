@@ -8,12 +8,8 @@ QRect KeepFormInMapArea(QRect window, const QRect& mapPanel, std::optional<int> 
     if (window.left() < mapPanel.left()) window.moveLeft(mapPanel.left());
     if (mainPanelLeft) {
         const int limit = *mainPanelLeft;
-        // A window wider than the room left of the panel is narrowed to it and keeps its left
-        // edge; a narrower one is moved left until it clears the panel.
-        if (window.width() > limit)
-            window.setWidth(limit);
-        else if (window.left() + window.width() > limit)
-            window.moveLeft(limit - window.width());
+        if (window.width() > limit) window.setWidth(limit);
+        if (window.left() + window.width() > limit) window.moveLeft(limit - window.width());
     }
     return window;
 }
