@@ -34,6 +34,7 @@ public:
     }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals&) override {}
+    void StartRouteReplication(int) override {}
 
     MarinerObjectChoices choices;
 
