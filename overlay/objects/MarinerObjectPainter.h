@@ -81,6 +81,9 @@ struct MarinerObjectChoices {
     // Routes go to the partner station: a stored route whose count and length are written here
     // is marked for it (type 27).
     bool routeReplicationActive = false;
+    // RouteForward: the route in hand was loaded in its stored order. A critical point off the
+    // waypoints lies on the leg into its waypoint then, else on the leg out of it.
+    bool routeLoadedForward = true;
     // The newest own-track time the chart layer's ring drew up to: stored tracks leave out
     // their points after it (no limit: 0xFFFFFFFF).
     uint32_t trackRingLimit = 0xFFFFFFFF;

@@ -71,6 +71,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked();
     c.queryButtonDown = form_.QueryBtn != nullptr && form_.QueryBtn->isChecked();
     c.routeReplicationActive = form_.ReplicationActive;
+    c.routeLoadedForward = form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
     if (chartLayer != nullptr) c.trackRingLimit = chartLayer->OldestShownTrackTime();
     if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
