@@ -138,6 +138,7 @@ void ProgramLinks::ConnectForSettings()
     chartLayer_ = std::make_unique<overlay::ChartLayerPainter>(windowForOverlay_, *windowForChartLayer_,
                                                                marinerObjects_->chartImageObjects);
     marinerObjects_->program.chartLayer = chartLayer_.get();
+    marinerObjects_->program.replication = &userData_->window.countdowns.ReplicationCountdown;
     // Chart lights: their sectors and steady markers go into the chart image before the rest of
     // the layer, the flashing markers on the overlay; collected after each view change and
     // blinked by the main loop's pass; chart clicks pin them.
@@ -261,6 +262,7 @@ void ProgramLinks::ConnectForSettings()
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");
     if (marinerObjects_->window.queryWindow == nullptr) missing.push_back("mariner objects: object information window");
     if (marinerObjects_->program.chartLayer == nullptr) missing.push_back("mariner objects: chart-image layer");
+    if (marinerObjects_->program.replication == nullptr) missing.push_back("mariner objects: replication countdown");
     if (!form_.WpDlg || !form_.WpDlg->StoreConnected()) missing.push_back("route editor: object store");
     if (!programForRouteEditor_.RouteExportConnected()) missing.push_back("route editor: route export countdown");
     if (!textWindow_) missing.push_back("main window: text window");

@@ -151,7 +151,7 @@ void ExportRouteToChosenFile(core::R_typ& route, int& lastType, ActiveRouteFileS
         type = RouteFileTypeOf(file);
         if (!IsExportType(type)) type = proposed;
     }
-    if (type != kRouteFilePdf) lastType = type;
+    lastType = type;
     WriteRouteFile(route, file, type, sources);
 }
 

@@ -100,7 +100,10 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
         if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at) || !area.contains(at)) continue;
         painter_.DrawObjectSymbol(canvas, kCriticalPointSymbol, at, kCornerColour);
         const bool blinkedOff = primary && core::kRouteExtraFirstSlot + e == choices.criticalPoint && cp.approachAck == 0;
-        if (!blinkedOff) DrawCorners(canvas, at, int(cp.number) < currentWaypoint - 1);
+        // Passed once own ship is past the leg the point lies on.
+        const int legPassed = currentWaypoint - 1;
+        const bool passed = choices.routeLoadedForward ? int(cp.number) <= legPassed : int(cp.number) < legPassed;
+        if (!blinkedOff) DrawCorners(canvas, at, passed);
     }
 }
 

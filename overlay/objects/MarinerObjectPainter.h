@@ -78,6 +78,12 @@ struct MarinerObjectChoices {
     // "show_all_routes_edit" with the route in hand and the object list's tab decide.
     bool storedRoutesShown = false;
     bool queryButtonDown = false;      // QueryBtn: every track point gets a square
+    // Routes go to the partner station: a stored route whose count and length are written here
+    // is marked for it (type 27).
+    bool routeReplicationActive = false;
+    // RouteForward: the route in hand was loaded in its stored order. A critical point off the
+    // waypoints lies on the leg into its waypoint then, else on the leg out of it.
+    bool routeLoadedForward = true;
     // The newest own-track time the chart layer's ring drew up to: stored tracks leave out
     // their points after it (no limit: 0xFFFFFFFF).
     uint32_t trackRingLimit = 0xFFFFFFFF;
@@ -117,6 +123,9 @@ public:
     virtual void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) = 0;
     // The stored tracks were drawn through the time window; the store holds their total.
     virtual void TracksDrawn(const objects::TrackTotals& totals) = 0;
+    // A stored route was marked for the partner station: the replication countdown starts with
+    // `tenSecondTicks` runs of the ten-second tick (unless it ends sooner already).
+    virtual void StartRouteReplication(int tenSecondTicks) = 0;
 };
 
 // The mariner colour of colour number 0..7 (others: the target colour).

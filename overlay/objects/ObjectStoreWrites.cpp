@@ -180,21 +180,31 @@ bool ObjectStoreWrites::StoreShape(int16_t kind, const ce::GeoPoint& first, cons
     return true;
 }
 
+rec::Status ObjectStoreWrites::MarkRoute(int32_t routeId)
+{
+    constexpr int16_t kReplicatedRouteType = 27;
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord route;
+    const rec::Status read =
+        engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindRoute, routeId), Bytes(route));
+    if (read != kNoError) return read;
+    route.type = kReplicatedRouteType;
+    return engine.UpdateRecord(objects::kIdFile, Bytes(route));
+}
+
+bool ObjectStoreWrites::MarkRouteForPartner(int32_t routeId)
+{
+    Transaction t(*this, "Route replication");
+    return t.Check(MarkRoute(routeId)) && t.Commit();
+}
+
 bool ObjectStoreWrites::StoreIndexLine(const ce::GeoPoint& first, const ce::GeoPoint& second, int32_t routeId,
                                        int16_t leg, int16_t bearingDeg, int16_t offsetHundredths, bool replicateRoute)
 {
     constexpr int kIndexLineIdRange = 5;
-    constexpr int16_t kReplicatedRouteType = 27;
     IdRecord& h = store_.HeaderBuffer;
     Transaction t(*this, "Index line");
-    if (replicateRoute) {
-        rec::RecordEngine& engine = store_.Engine();
-        IdRecord route;
-        if (!t.Check(engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindRoute, routeId), Bytes(route))))
-            return false;
-        route.type = kReplicatedRouteType;
-        if (!t.Check(engine.UpdateRecord(objects::kIdFile, Bytes(route)))) return false;
-    }
+    if (replicateRoute && !t.Check(MarkRoute(routeId))) return false;
     h = {};
     h.kind = objects::kKindIndexLine;
     h.id = store_.NewObjectId(kIndexLineIdRange);

@@ -103,6 +103,9 @@ public:
     // (type 27) in the same write. False when the write failed (nothing is stored).
     bool StoreIndexLine(const ce::GeoPoint& first, const ce::GeoPoint& second, int32_t routeId, int16_t leg,
                         int16_t bearingDeg, int16_t offsetHundredths, bool replicateRoute);
+    // Route `routeId` marked for the partner station (type 27); false when it is not stored or
+    // the write failed.
+    bool MarkRouteForPartner(int32_t routeId);
     // Inserts after or deletes point n (1-based) of the edited object or the active route.
     void InsertDeleteWaypoint(int n, bool insert);
     void SetStoredPointType();
@@ -133,6 +136,7 @@ public:
 
 private:
     class Transaction;
+    rec::Status MarkRoute(int32_t routeId);
     bool UpdateColourFilter(int colour);
     bool AddFirstHeader(bool failOnDuplicate, bool& duplicate);
     bool MoveIndexLines(int32_t routeId, int n, bool insert);

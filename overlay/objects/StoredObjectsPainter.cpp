@@ -65,6 +65,8 @@ constexpr uint16_t kFirstExtraPoint = 500;
 constexpr double kLeastRouteNm = 0.1;
 constexpr double kWholeMilesAboveNm = 6500;  // longer routes keep their length in whole NM
 constexpr int16_t kLengthInWholeMiles = 30;
+constexpr int16_t kMarkedForPartner = 27;
+constexpr int kMeasuredRouteReplicationTicks = 6;  // one minute of the ten-second tick
 constexpr int kWaypointSquare = 6;
 constexpr int kDetailedZoomStep = 19, kWideZoomStep = 14;
 
@@ -112,11 +114,11 @@ void StoredObjectsPainter::DrawStoredRoutes(QPainter& canvas, const MarinerObjec
     for (const IdRecord& route : routes) {
         // The routes in the two route records are the route painter's.
         if (route.id == core::PrimaryRoute.routeId || route.id == core::SecondaryRoute.routeId) continue;
-        DrawStoredRoute(canvas, route, choices.storedRoutesShown);
+        DrawStoredRoute(canvas, route, choices.storedRoutesShown, choices.routeReplicationActive);
     }
 }
 
-void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& header, bool draw)
+void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& header, bool draw, bool replicate)
 {
     rec::RecordEngine& engine = store_.Engine();
     std::vector<PointRecord> points;
@@ -127,7 +129,7 @@ void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& hea
         if (!points.empty()) lengthNm += LegNm(points.back(), p);
         points.push_back(p);
     }
-    KeepRouteHeader(header, int(points.size()), lengthNm);
+    KeepRouteHeader(header, int(points.size()), lengthNm, replicate);
     if (!draw || points.empty()) return;
 
     const chartview::MapView* view = program_.MainView();
@@ -183,7 +185,7 @@ void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& hea
     ++drawn_;
 }
 
-void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, double lengthNm)
+void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, double lengthNm, bool replicate)
 {
     if ((header.count != 0 && header.length != 0) || points < 2 || lengthNm <= kLeastRouteNm) return;
     rec::RecordEngine& engine = store_.Engine();
@@ -196,9 +198,14 @@ void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, d
         h.type = kLengthInWholeMiles;
     } else {
         h.length = uint16_t(std::lround(lengthNm * 10.0));
+        // A route in whole miles keeps its type: it holds the unit of its length.
+        if (replicate) h.type = kMarkedForPartner;
     }
-    if (engine.UpdateRecord(objects::kIdFile, Bytes(h)) != kNoError)
+    if (engine.UpdateRecord(objects::kIdFile, Bytes(h)) != kNoError) {
         win::LogError("TDbObj::DrawObjects", "the length of route " + std::to_string(h.id) + " was not stored");
+        return;
+    }
+    if (replicate && h.type == kMarkedForPartner) program_.StartRouteReplication(kMeasuredRouteReplicationTicks);
 }
 
 void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)

@@ -54,10 +54,11 @@ private:
     // The stored routes not in a route record, in the secondary route colour with a square at
     // each waypoint and a chevron at each leg's middle; long legs as rhumb-line steps.
     void DrawStoredRoutes(QPainter& canvas, const MarinerObjectChoices& choices);
-    void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, bool draw);
+    void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, bool draw, bool replicate);
     // A route's count and length written once measured: whole NM with type 30 above 6500 NM,
-    // else tenths.
-    void KeepRouteHeader(const objects::IdRecord& header, int points, double lengthNm);
+    // else tenths; with `replicate` a route in tenths is marked for the partner station (type
+    // 27) and the replication countdown starts.
+    void KeepRouteHeader(const objects::IdRecord& header, int points, double lengthNm, bool replicate);
     // The object's label (its name, " (!)" with a text of its own), its text at `at` less 5 up.
     void DrawObjectLabel(QPainter& canvas, const objects::IdRecord& header, QPoint at);
 

@@ -70,6 +70,8 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.areaPattern = &HatchBrush;
     c.trackButtonDown = form_.TrackBtn != nullptr && form_.TrackBtn->isChecked();
     c.queryButtonDown = form_.QueryBtn != nullptr && form_.QueryBtn->isChecked();
+    c.routeReplicationActive = form_.ReplicationActive;
+    c.routeLoadedForward = form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
     if (chartLayer != nullptr) c.trackRingLimit = chartLayer->OldestShownTrackTime();
     if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
@@ -118,6 +120,11 @@ void MainWindowForMarinerObjects::DrawTrackTimeLabel(QPainter& chartImage, QPoin
 void MainWindowForMarinerObjects::TracksDrawn(const objects::TrackTotals&)
 {
     if (form_.TrackDlg != nullptr && form_.TrackDlg->isVisible()) form_.TrackDlg->ShowTotal();
+}
+
+void MainWindowForMarinerObjects::StartRouteReplication(int tenSecondTicks)
+{
+    if (replication != nullptr) replication->Start(tenSecondTicks);
 }
 
 uint32_t MainWindowForStoreWrites::Now() const { return uint32_t(core::PcClockTime); }

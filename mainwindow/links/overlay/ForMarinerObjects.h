@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "mainwindow/ftp/ReplicationCountdowns.h"
 #include "mainwindow/links/objects/ForObjectList.h"
 #include "mainwindow/form/QueuedCall.h"
 #include "objects/TDbObj.h"
@@ -36,6 +37,7 @@ public:
     bool LocalHourMinute(int32_t time, int& hour, int& minute) const override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
     void TracksDrawn(const objects::TrackTotals& totals) override;
+    void StartRouteReplication(int tenSecondTicks) override;
 
     // The main window's area pattern: filled mariner circles and rectangles show the chart
     // through its sparse dot raster.
@@ -43,6 +45,9 @@ public:
     // The chart-image layer whose own-track ring the stored tracks give way to; set by the
     // composition root.
     overlay::ChartLayerPainter* chartLayer = nullptr;
+    // The program's one replication countdown to the partner station; set by the composition
+    // root.
+    TenSecondCountdown* replication = nullptr;
     // The route display settings ([Options] show_all_routes_select and show_all_routes_edit,
     // on at start): stored routes other than the one in hand are drawn while a route is picked
     // or added, and while one is drawn or changed.

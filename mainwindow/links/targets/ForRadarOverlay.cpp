@@ -1,18 +1,24 @@
 #include "mainwindow/links/targets/ForRadarOverlay.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QThread>
 
+#include <algorithm>
+
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/TForm1.h"
+#include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/Database.h"
 #include "platform/win/PlatformIni.h"
 #include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/radar/RadarManager3.h"
 #include "targets/radar/ViewFrame.h"
+#include "tools/chartarea/ChartArea.h"
 #include "tools/radarsim/ChartSweepSource.h"
 #include "tools/radarsim/LandGrid.h"
 
@@ -24,7 +30,34 @@ constexpr int kRadarLowToken = 34;   // RADLO
 constexpr int kLandCellsPerDegree = 3000;
 constexpr uint16_t kSimulatedRangeCode = 9;  // 6 NM
 
+bool HoldsLand(const QImage& grid)
+{
+    for (int y = 0; y < grid.height(); ++y) {
+        const uchar* row = grid.constScanLine(y);
+        if (std::any_of(row, row + grid.width(), [](uchar cell) { return cell > 127; })) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::unique_ptr<radarsim::LandGrid> LandAroundOwnShip(const std::vector<std::shared_ptr<ce::Database>>& databases,
+                                                      const ce::GeoPoint& ownShip)
+{
+    const double lon = ce::geo::nrm2deg(ownShip.lon), lat = ce::geo::nrm2deg(ownShip.lat);
+    for (const std::shared_ptr<ce::Database>& db : databases) {
+        if (!db) continue;
+        const chartarea::DegreeArea area = chartarea::CoveredArea(chartarea::ChartDataSets(db));
+        if (lon < area.west || lon > area.east || lat < area.south || lat > area.north) continue;
+        try {
+            auto land = std::make_unique<radarsim::LandGrid>(radarsim::LandGrid::FromChart(db, kLandCellsPerDegree));
+            if (HoldsLand(land->image())) return land;
+        } catch (const std::exception& e) {
+            win::LogError("RadarLinkOfWindow", "no land of " + db->name() + " for the simulated radar: " + e.what());
+        }
+    }
+    return nullptr;
+}
 
 void RadarOverlayOfWindow::ShowRadarOverlay(bool on)
 {
@@ -89,13 +122,15 @@ void RadarLinkOfWindow::UpdateSimulatedScene(TForm1& form)
     const overlay::OwnShipForOverlay own = MainWindowForOverlay(form).OwnShip();
     if (!own.positionValid) return;
     if (!land_) {
-        std::shared_ptr<ce::Database> db;
-        ce::GeoId id{};
-        if (form.MainView->FindDataSetAt(own.position, db, id) != 0 || !db) return;
-        try {
-            land_ = std::make_unique<radarsim::LandGrid>(radarsim::LandGrid::FromChart(db, kLandCellsPerDegree));
-        } catch (const std::exception& e) {
-            win::LogError("RadarLinkOfWindow", std::string("the simulated radar has no land: ") + e.what());
+        // The land of the charts the view shows round own ship: the first database there that
+        // holds land (the data set drawn at own ship may be an overlay base's, a piracy area's).
+        std::vector<std::shared_ptr<ce::Database>> databases;
+        if (form.ChartManager)
+            for (const std::string& name : form.MainView->DatabaseNames())
+                databases.push_back(form.ChartManager->openDatabase(name));
+        land_ = LandAroundOwnShip(databases, own.position);
+        if (!land_) {
+            win::LogError("RadarLinkOfWindow", "no chart with land round own ship: the simulated radar sees the targets only");
             land_ = std::make_unique<radarsim::LandGrid>();
         }
         source_ = std::make_unique<radarsim::ChartSweepSource>(*land_, kSimulatedRangeCode);

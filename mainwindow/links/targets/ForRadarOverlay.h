@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "outside/chartengine/geo/GeoTypes.h"
 #include "outside/radar/RadarModule.h"
 #include "mainwindow/chartarea/ChartImageStep.h"
 #include "overlay/OverlayLayerTable.h"
@@ -19,9 +21,18 @@ class LandGrid;
 class ChartSweepSource;
 }
 
+namespace ce {
+class Database;
+}
+
 namespace korvan::mainwindow {
 
 class TForm1;
+
+// The land the simulated radar sees round own ship: from the first of `databases` (the main
+// view's, in its order) whose charts cover `ownShip` and hold land; none when no chart does.
+std::unique_ptr<radarsim::LandGrid> LandAroundOwnShip(const std::vector<std::shared_ptr<ce::Database>>& databases,
+                                                      const ce::GeoPoint& ownShip);
 
 class RadarOverlayOfWindow final : public targets::ViewForRadar, public targets::OwnerForRadar {
 public:

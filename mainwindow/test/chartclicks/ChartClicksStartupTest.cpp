@@ -664,6 +664,20 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
     EXPECT_EQ(routeType(), 27);
     EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 3600);
+
+    // Deleting a line while routes are replicated marks its route for the partner again.
+    {
+        rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+        objects::IdRecord h;
+        ASSERT_EQ(engine.ReadEqual(objects::KindIdIndex, objects::StoreKey::KindId(engine, objects::kKindRoute, id),
+                                   rec::Bytes(h)), rec::kNoError);
+        h.type = 2;  // as sent
+        ASSERT_EQ(engine.UpdateRecord(objects::kIdFile, rec::Bytes(h)), rec::kNoError);
+    }
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, aside + QPoint(148, 32));
+    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    EXPECT_EQ(routeType(), 27);
+    EXPECT_EQ(userData->window.countdowns.ReplicationCountdown.Runs(), 3600);
     form->ReplicationActive = false;
     form->RtOkExecute(nullptr);
     EXPECT_FALSE(tool->Down());

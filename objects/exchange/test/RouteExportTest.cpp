@@ -148,7 +148,7 @@ TEST_F(RouteExportTest, ANameWithoutExtensionIsOfferedTheProposedOne)
     EXPECT_EQ(lastType, kRouteFileLst);
 }
 
-// What cannot be written is said under "Save failed"; the format used last stays for a PDF.
+// What cannot be written is said under "Save failed".
 TEST_F(RouteExportTest, FailuresAreReported)
 {
     const struct {
@@ -174,14 +174,16 @@ TEST_F(RouteExportTest, FailuresAreReported)
 }
 
 // A PDF is the report viewer's: handed over without a message, or its refusal told under
-// "Save failed"; nothing is written here either way.
+// "Save failed"; nothing is written here either way. PDF is proposed at the next export.
 TEST_F(RouteExportTest, PdfGoesToTheReportViewer)
 {
     for (const bool handedOver : {true, false}) {
         boxes.Clear();
         sources.pdfFiles.clear();
         sources.pdfHandedOver = handedOver;
+        lastType = kRouteFileLst;
         Export(File("route.pdf").string());
+        EXPECT_EQ(lastType, kRouteFilePdf);
         ASSERT_EQ(sources.pdfFiles.size(), 1u);
         EXPECT_EQ(sources.pdfFiles[0], File("route.pdf"));
         if (handedOver) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -34,6 +35,7 @@ public:
     }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals&) override {}
+    void StartRouteReplication(int) override {}
 
     MarinerObjectChoices choices;
 
@@ -406,6 +408,23 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
         EXPECT_EQ(marks.CriticalMarksDrawn(), warned == 0 ? 1 : 2);
     }
     program.choices.criticalPoint = -1;
+
+    // The critical point off the legs belongs to the first waypoint. Loaded forward it lies on
+    // the leg into that waypoint, so it is passed once own ship steers to the second; loaded
+    // reversed it lies on the leg out of it, passed only a leg later.
+    ASSERT_NE(Mariner(1), Mariner(3));
+    const QPoint offLegCorner = Screen(cp) + QPoint(10, -10);
+    for (const auto& [forward, currentWaypoint, passed] :
+         {std::tuple{true, 1, true}, {true, 0, false}, {false, 1, false}, {false, 2, true}}) {
+        program.choices.routeLoadedForward = forward;
+        Clear();
+        QPainter canvas(&bitmap);
+        marks.DrawActiveRouteMarks(canvas, route, true, currentWaypoint);
+        canvas.end();
+        EXPECT_TRUE(Near(offLegCorner, Mariner(passed ? 3 : 1), 3))
+            << "forward " << forward << ", steering to waypoint " << currentWaypoint + 1;
+    }
+    program.choices.routeLoadedForward = true;
 
     route.state = 3;  // edited: the critical points off the legs are not shown
     {

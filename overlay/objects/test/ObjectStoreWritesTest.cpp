@@ -358,6 +358,7 @@ protected:
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals& totals) override { ++tracksDrawn, lastTotals = totals; }
+    void StartRouteReplication(int ticks) override { replicationTicks = ticks; }
     void PaintRoutes(QPainter&) override { ++routesPainted; }
 
     // An object of points `nm` apart going east from near the centre (each id on a place of its
@@ -400,6 +401,7 @@ protected:
     MarinerObjectChoices choices{QRect(0, 0, 400, 400)};
     int routesPainted = 0;
     int tracksDrawn = 0;
+    int replicationTicks = 0;
     objects::TrackTotals lastTotals;
 };
 
@@ -546,6 +548,34 @@ TEST_F(StoredObjectsAfterRestart, ARouteOfMoreThan6500MilesKeepsItsLengthInWhole
     EXPECT_EQ(h.type, 30);
     EXPECT_GT(h.length, 6500);
     EXPECT_LT(h.length, 7500);
+}
+
+TEST_F(StoredObjectsAfterRestart, ARouteMeasuredWhileRoutesAreReplicatedGoesToThePartnerStationAMinuteLater)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindRoute, 3001, 3, 2);
+    DrawStored();
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3001, h), 0);
+    EXPECT_EQ(h.type, 2) << "no replication: the route keeps its type";
+    EXPECT_NEAR(h.length, 40, 1);
+    EXPECT_EQ(replicationTicks, 0);
+
+    choices.routeReplicationActive = true;
+    StoreAlong(objects::kKindRoute, 3002, 3, 2);
+    StoreAlong(objects::kKindRoute, 3003, 3, 3500);
+    DrawStored();
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3002, h), 0);
+    EXPECT_EQ(h.type, 27) << "marked for the partner station";
+    EXPECT_EQ(h.count, 3);
+    EXPECT_NEAR(h.length, 40, 1);
+    EXPECT_EQ(replicationTicks, 6) << "six runs of the ten-second tick";
+    ASSERT_EQ(db->ReadHeader(objects::kKindRoute, 3003, h), 0);
+    EXPECT_EQ(h.type, 30) << "a length in whole miles keeps its unit";
+
+    replicationTicks = 0;
+    DrawStored();
+    EXPECT_EQ(replicationTicks, 0) << "a route measured before is not marked again";
 }
 
 TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhenDrawn)

@@ -35,6 +35,7 @@ protected:
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals&) override {}
+    void StartRouteReplication(int) override {}
     void PaintRoutes(QPainter&) override {}
 
     ce::GeoPoint At(double bearing, double nm) const

@@ -84,7 +84,12 @@ StoredObjectUnderPointer StoreForChartClicks::WalkStoredObjects(int16_t kind, St
     if (objects == nullptr) return {};
     const overlay::StoredObjectPickChoices choices{.trackButton = form_.TrackBtn->isChecked(),
                                                    .symbolButton = form_.SymbolBtn->isChecked()};
-    return HitOf(objects->picker.PickObjects(kind, ActionOf(walk), at, choices));
+    const overlay::StoredObjectHit hit = objects->picker.PickObjects(kind, ActionOf(walk), at, choices);
+    // While routes are replicated, the route that lost an index line is sent to the partner again.
+    if (hit.hit && walk == StoreWalk::Delete && kind == objects::kKindIndexLine && form_.ReplicationActive &&
+        objects->writes.MarkRouteForPartner(int32_t(hit.header.time)))
+        userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
+    return HitOf(hit);
 }
 
 StoredObjectUnderPointer StoreForChartClicks::TestObjectUnderPointer(int32_t id, QPoint at)
