@@ -18,6 +18,8 @@
 #include "core/settings/test/TestSettings.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/serial/SerialPort.h"
+#include "sentences/navtex/NavtexSentences.h"
+#include "sentences/targets/TargetSentences.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
@@ -161,7 +163,11 @@ TEST_F(Ports, CloseSerialPortsPurgesAndFreesEveryPort) {
     ASSERT_TRUE(OpenComPort(0));
     lines[0]->Feed("pending");
     PortTable[0].polled = true;
+    aisChannel = 0;
+    NavtexInput.navtexChannel = 0;
     CloseSerialPorts();
+    EXPECT_EQ(aisChannel, -1);
+    EXPECT_EQ(NavtexInput.navtexChannel, -1) << "the NAVTEX receiver's channel goes with its port";
     EXPECT_FALSE(PortTable[0].handle);
     EXPECT_FALSE(PortTable[0].lock);
     EXPECT_FALSE(PortTable[0].polled);
