@@ -60,6 +60,7 @@ extern std::array<int32_t, kSensorSlots> SensorIecQueueIndex;
 // The position source in use as primary: 0 position 1, 1 position 2, 2 dead reckoning. The
 // main window's start-up sets it from ship_pos_swap; the sensor inputs window reads and sets it.
 extern int32_t PrimaryPositionSource;
+constexpr int32_t kPrimarySourceDeadReckoning = 2;
 
 // The alarm relay output is on; a route is being monitored. While either holds the side
 // panel of the main window cannot be hidden.
