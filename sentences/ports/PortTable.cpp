@@ -159,6 +159,12 @@ void SetPortBreak(int index, bool on) {
     PortTable[index].handle->SetBreak(on);
 }
 
+void SetBnwasBreak(bool on) {
+    const int index = BnwasPortIndex();
+    if (!IsOpen(index) || !BnwasPortIsContact()) return;
+    PortTable[index].handle->SetBreak(on);
+}
+
 void SetAlarmRelay(bool on) {
     const int index = AlarmPortIndex();
     if (!IsOpen(index) || !AlarmPortIsContact()) return;

@@ -148,6 +148,20 @@ TEST_F(Ports, TheAlarmRelayClosesFor25Rounds) {
     EXPECT_TRUE(line->Break());
 }
 
+TEST_F(Ports, TheBridgeWatchContactSeesABreakForTheOperatorsActivity) {
+    core::SettingsBlock.fitness_alarm_port = 7;
+    core::IniGlobals.fitness_alarm_mode = 0;  // contact
+    ASSERT_TRUE(OpenComPort(6));
+    SetBnwasBreak(true);
+    EXPECT_TRUE(lines[6]->Break());
+    SetBnwasBreak(false);
+    EXPECT_FALSE(lines[6]->Break());
+    core::IniGlobals.fitness_alarm_mode = 1;  // sentences: the activity goes as EVE
+    SetBnwasBreak(true);
+    EXPECT_FALSE(lines[6]->Break());
+    core::IniGlobals.fitness_alarm_mode = 0;
+}
+
 TEST_F(Ports, InSentenceModeTheContactsAreLeftAlone) {
     core::SettingsBlock.port_alarm = 3;
     core::SettingsBlock.alarm_com_type = 1;
