@@ -28,9 +28,6 @@ std::array<int32_t, kSensorSlots> AllNotFed()
 
 std::array<int32_t, kSensorSlots> SensorIecQueueIndex = AllNotFed();
 
-std::string LocalHostAddress = "0.0.0.0";
-std::string ChartSettingsHint = "Left: ECDIS Standard chart settings, Right: Show chart and route only";
-int32_t ChartNoticeScale = kNoChartNoticeScale;
 int32_t PrimaryPositionSource = 0;
 
 }  // namespace korvan::core

@@ -57,14 +57,10 @@ extern std::array<int32_t, kSensorTimeoutSlots> SensorTimeouts;
 // IEC 61162-450 queue index of each sensor slot; -1: not fed by the 450 receiver.
 extern std::array<int32_t, kSensorSlots> SensorIecQueueIndex;
 
-extern std::string LocalHostAddress;     // starts "0.0.0.0"
-extern std::string ChartSettingsHint;    // hint of the chart settings selector
-constexpr int32_t kNoChartNoticeScale = 20000000;
-extern int32_t ChartNoticeScale;         // scale the chart notice offers; kNoChartNoticeScale: none
-
 // The position source in use as primary: 0 position 1, 1 position 2, 2 dead reckoning. The
 // main window's start-up sets it from ship_pos_swap; the sensor inputs window reads and sets it.
 extern int32_t PrimaryPositionSource;
+constexpr int32_t kPrimarySourceDeadReckoning = 2;
 
 // The alarm relay output is on; a route is being monitored. While either holds the side
 // panel of the main window cannot be hidden.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/route/RouteHelpers.h"
@@ -21,6 +22,15 @@
 namespace korvan::mainwindow {
 
 namespace {
+
+// The point lies in the view's area (an area across the date line included).
+bool InView(const chartview::MapView& view, const ce::GeoPoint& at)
+{
+    ce::GeoRect area{};
+    if (!view.GetViewRect(area)) return false;
+    if (at.lat < area.south || at.lat > area.north) return false;
+    return area.west <= area.east ? at.lon >= area.west && at.lon <= area.east : at.lon >= area.west || at.lon <= area.east;
+}
 
 constexpr int kBoxWidth = 53;
 constexpr std::array<int, 3> kBoxColumns{2, 57, 112};
@@ -94,9 +104,18 @@ void WaypointTideWindow::txTTWinCapClick()
     if (!window_) return;
     const tides::TTSafeInterval& selected = window_->StationData.SelectedInterval;
     if (!selected.Selected || !selected.Station) return;
-    if (window_->StationData.SelectedStationNumber != selected.Station->Number) window_->SelectStation(selected.Station->Number);
+    // The tides window on the panel's own station is opened or closed.
+    if (window_->StationData.SelectedStationNumber == selected.Station->Number) {
+        window_->setVisible(window_->isHidden());
+        if (window_->isVisible()) window_->raise();
+        return;
+    }
+    // Another station: the window takes the panel's, and the chart shows where it is.
+    const ce::GeoPoint station = selected.Station->Position;
+    window_->SelectStation(selected.Station->Number);
     window_->show();
     window_->raise();
+    if (chartview::MapView* view = form_.MapBoxView; view != nullptr && !InView(*view, station)) view->SetCenter(station);
 }
 
 void WaypointTideWindow::Update(tides::windows::TTotalTideWin* window)

@@ -108,9 +108,7 @@ void TForm1::CreateSockets()
         flags.AisClientConnected = false;
         win::LogError("TCP server port " + std::to_string(kAisServerPort), "error " + std::to_string(error) + " " + message);
         if (ServiceMode)
-            ShowWhenStarted([text = "The AIS forwarding server on port " + std::to_string(kAisServerPort) + ": " +
-                                    core::WinsockErrorText(error),
-                             caption = "Port 7000: " + message] {
+            ShowWhenStarted([text = core::WinsockErrorText(error), caption = "Port 7000: " + message] {
                 vcl::ShowMessageBox(text, caption, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
             });
     };

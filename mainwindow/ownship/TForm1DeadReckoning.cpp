@@ -11,6 +11,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/frame/StatusPanelColours.h"
 #include "outside/chartengine/geo/Units.h"
+#include "core/helpers/ShipOffsets.h"
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "mainwindow/form/EventHook.h"
@@ -111,6 +112,9 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
     OwnShipSources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
     DeadReckoningMode = true;
     overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, origin, sourceIndex);
+    // The ship's reference point under dead reckoning is the antenna of the sensor it went on
+    // from (the next source change recomputes the offsets).
+    core::DeadReckoningSensor = sourceIndex == 0 || sourceIndex == 1 ? sourceIndex : -1;
     // The panel's entries are offsets to the heading and water speed where those sensors
     // deliver, else the course and speed themselves.
     const overlay::PositionSourceRecord& origins = PositionSources[overlay::kDeadReckoningRecord];

@@ -24,6 +24,8 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/routes/EnteredRoutePassword.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
@@ -663,8 +665,10 @@ void TForm1::CountDownRouteBar()
 {
     if (RouteBar->isHidden() || ChartClicks == nullptr) return;
     const auto* index = findChild<RouteIndexTool*>("RouteIndexTool");
+    // An edit, the index-line tool, the waypoint table, the alert window or the route generation
+    // window in use keeps the bar open.
     const bool busy = ChartClicks->State.EditToolActive || (index != nullptr && index->Down()) || Shown(WpDlg.get()) ||
-                      Shown(AlarmDlg);
+                      Shown(AlarmDlg) || Shown(ProgramWindow<routeexchange::TCRoutesDlg>());
     if (busy) {
         RouteBarIdleCountdown = kRouteBarIdleSeconds;
         return;

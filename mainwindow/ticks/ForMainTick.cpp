@@ -177,6 +177,7 @@ void WindowControlsForTick::UpdatePositionIndications()
     sources.insPort = core::IniGlobals.InsPortInUse;
     sources.position1Port = port(sentences::kSlotPosition1);
     sources.position2Port = port(sentences::kSlotPosition2);
+    sources.emergencyPort = port(sentences::kSlotGnssMonitor);
     sources.cogSog1Port = port(sentences::kSlotCogSog1);
     sources.cogSog2Port = port(sentences::kSlotCogSog2);
     sources.heading1Port = port(sentences::kSlotHeading1);

@@ -78,7 +78,7 @@ void TForm1::FollowOwnShipInOverview()
     in.ownShip = ownShip;
     in.sogKnots = own.speedKnots;
     in.cogDeg = own.courseDeg;
-    in.displayCourseDeg = own.headingDeg;
+    in.displayCourseDeg = own.displayCourseDeg;  // the heading while one is valid, else COG
     in.rotationDeg = OverviewRotation;
     const std::optional<loop::OverviewRecentre> recentre = loop::OverviewFollow(in);
     if (!recentre) return;

@@ -393,12 +393,15 @@ void TForm1::OnceASecond()
     if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
                                                     core::KeyDriverLoaded, parts.heartbeatStopped))
         if (const auto call = core::DriverEntries.Get<core::KeyDriverCall>("_S4UB")) call(*beat);
-    // 31. Operator activity: the screen sender hears when an activity period begins and ends.
+    // 31. Operator activity: the screen sender hears when an activity period begins and ends;
+    // a bridge watch alarm on a contact sees a break on its port for the period.
     const sentences::ActivityPeriodEdges activity = sentences::TickOperatorActivity();
     if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) {
         if (activity.began) vdr->SendChartsInUse();
         if (activity.ended) vdr->SendChartsInUse();
     }
+    if (activity.began) sentences::SetBnwasBreak(true);
+    if (activity.ended) sentences::SetBnwasBreak(false);
     // The route another device named with RTE is built once its countdown runs out.
     sentences::RouteBuildSecondTick();
     // 32. The radar overlay's messages.

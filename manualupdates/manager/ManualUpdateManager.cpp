@@ -16,6 +16,7 @@
 #include "manualupdates/forms/Unitmumessage.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "core/table/cRegistry.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Com.h"
@@ -28,15 +29,12 @@ namespace {
 
 constexpr const char* kCaption = "Manual Update";
 
-// The text "KeyPath" of the chart engine's key; empty when absent or not a text.
+// The text "KeyPath" of the chart engine's key below "SOFTWARE\C-Map"; empty when absent or not
+// a text.
 std::string EngineKeyPath()
 {
-    win::HKEY key = 0;
-    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, ce::kEngineEnumKey, win::KEY_READ, &key) != win::ERROR_SUCCESS) return {};
-    win::RegValue value;
-    const long rc = win::RegQueryValueEx(key, "KeyPath", &value);
-    win::RegCloseKey(key);
-    return rc == win::ERROR_SUCCESS && (value.type == win::REG_SZ || value.type == win::REG_EXPAND_SZ) ? value.text : std::string();
+    core::cRegistry engine(win::HKEY_LOCAL_MACHINE);
+    return engine.ReadString("CM93v3\\Enum", "KeyPath", "").c_str();
 }
 
 }  // namespace

@@ -124,17 +124,21 @@ void OnSteeringReport(DecodeContext& c, const SentenceFields& f) {
     }
     if (!autopilot && !OnSecondUnit(c, {kKindPanzFamily})) return;
     AutopilotStatusB_typ& s = AutopilotStatusB;
+    // In track mode the unit's course is the track's; its turn values are not taken, and the
+    // curved EBL keeps its present turn.
+    bool firstValid = false;
     if (s.mode == 'T') {
         float course = 0.0f;
-        if (Finite(f, 5, course)) s.course = course;
-        return;
+        if (!Finite(f, 5, course)) return;
+        s.course = course;
+    } else {
+        float first = 0.0f, second = 0.0f, a = 0.0f, b = 0.0f;
+        if (!Finite(f, 1, first) || !Finite(f, 3, second) || !Finite(f, 5, a) || !Finite(f, 6, b)) return;
+        firstValid = f.Letter(2) == 'A';
+        s.turnValue = firstValid ? first : -1.0f;
+        s.secondValue = f.Letter(4) == 'A' ? second : -1.0f;
+        s.course = Degrees360(a + b);
     }
-    float first = 0.0f, second = 0.0f, a = 0.0f, b = 0.0f;
-    if (!Finite(f, 1, first) || !Finite(f, 3, second) || !Finite(f, 5, a) || !Finite(f, 6, b)) return;
-    const bool firstValid = f.Letter(2) == 'A';
-    s.turnValue = firstValid ? first : -1.0f;
-    s.secondValue = f.Letter(4) == 'A' ? second : -1.0f;
-    s.course = Degrees360(a + b);
     if (!Ap().CeblOwnShipMode()) return;
     if (firstValid) {
         Ap().CeblUpdateOwnShip(s.course, s.turnValue);

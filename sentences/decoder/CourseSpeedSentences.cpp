@@ -53,10 +53,11 @@ void HandleTrueHeading(DecodeContext& ctx, const SentenceFields& f, bool forSlot
     if (ctx.talkerSecondLetter == 'C') return;
     float heading = 0.0f;
     if (!f.Number(1, heading)) return;
-    if (!forSlot5 && !forSlot6) return;
     const char letter = f.Letter(2);
     MainWindowForSentences* window = MainWindowFor("HandleHeading");
+    // The autopilot's heading shows in its window whether or not its port feeds a heading sensor.
     if (SlotPortIs(kSlotAutopilot, ctx.channel, ctx.queue) && window) window->ShowAutopilotHeading(heading);
+    if (!forSlot5 && !forSlot6) return;
     if (!InRange360(heading) || InsIntegrityVeto(ctx, InsQuantity::Heading)) return;
     const HeadingRoute route = RouteHeading(forSlot5, forSlot6, true);
     if (route.toHeading2) StoreHeading2(heading);

@@ -9,6 +9,7 @@
 #include "platform/serial/BaudCodes.h"
 #include "platform/serial/SerialPort.h"
 #include "platform/win/Trace.h"
+#include "sentences/navtex/NavtexSentences.h"
 #include "sentences/targets/TargetSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 
@@ -110,7 +111,9 @@ void OpenSerialPortsAtStartup(const std::function<void(const std::string&)>& spl
 }
 
 void CloseSerialPorts() {
-    aisChannel = -1;  // the AIS transponder's input channel is forgotten with its port
+    // The AIS transponder's and the NAVTEX receiver's input channels are forgotten with their ports.
+    aisChannel = -1;
+    NavtexInput.navtexChannel = -1;
     for (PortEntry& port : PortTable) {
         port.polled = false;
         port.vanished = false;
@@ -153,6 +156,12 @@ void ReopenVanishedPorts() {
 
 void SetPortBreak(int index, bool on) {
     if (index < 0 || index >= 255 || !IsOpen(index) || !AlarmPortIsContact()) return;
+    PortTable[index].handle->SetBreak(on);
+}
+
+void SetBnwasBreak(bool on) {
+    const int index = BnwasPortIndex();
+    if (!IsOpen(index) || !BnwasPortIsContact()) return;
     PortTable[index].handle->SetBreak(on);
 }
 

@@ -85,6 +85,10 @@ void ReopenVanishedPorts();
 // Break state of an open port while the alarm port is in contact mode.
 void SetPortBreak(int index, bool on);
 
+// Break state of the bridge watch alarm's port while it is in contact mode: the operator's
+// activity is signalled by a break for its 30 seconds.
+void SetBnwasBreak(bool on);
+
 // DTR of the contact-mode alarm port; on also starts the 25-round relay countdown.
 void SetAlarmRelay(bool on);
 extern int AlarmRelayCountdown;  // -1 idle

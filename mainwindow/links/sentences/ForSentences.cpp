@@ -1,5 +1,7 @@
 #include "mainwindow/links/sentences/ForSentences.h"
 
+#include "core/state/GlobalState.h"
+
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 
@@ -57,6 +59,8 @@ void MainWindowForSentenceLayer::SetTripDistance(double nm) { form_.TripDistance
 
 void MainWindowForSentenceLayer::PositionUpdated()
 {
+    // With dead reckoning chosen as the position source a sensor's fix is no new position.
+    if (core::PrimaryPositionSource == core::kPrimarySourceDeadReckoning) return;
     sentences::TargetInputs.sensorPositionValid = true;
     loop::NotePositionData();
 }

@@ -29,6 +29,8 @@
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
+#include "core/helpers/ShipOffsets.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow {
@@ -36,7 +38,12 @@ namespace {
 
 class DeadReckoningModeStartupTest : public test::StartedWindowTest {
 protected:
-    ~DeadReckoningModeStartupTest() override { sentences::PositionSensors = {}; }  // the course sailed here
+    ~DeadReckoningModeStartupTest() override
+    {
+        sentences::PositionSensors = {};  // the course sailed here
+        core::DeadReckoningSensor = -1;
+        core::PrimaryPositionSource = 0;
+    }
     // Pixels of the scheme's dead-reckoning colour where the "S" stands on the chart image.
     static int MarkPixels(TForm1& form)
     {
@@ -164,6 +171,9 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     ASSERT_GE(form->PositionSensorInUse(), 0);
     ASSERT_TRUE(own.known);
     ASSERT_TRUE(form->pnDR->isHidden());
+    // Sensor 1's antenna stands 30 m aft of the conning position.
+    core::SettingsBlock.conn_bow = 10;
+    core::SettingsBlock.gps_bow1 = 40;
 
     // No more fixes: once the sensor's time-out runs out, dead reckoning starts on its own.
     for (int second = 0; second < 120 && form->pnDR->isHidden(); ++second) {
@@ -175,6 +185,15 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     const overlay::PositionSourceRecord& dr = form->PositionSources[overlay::kDeadReckoningRecord];
     EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
     EXPECT_EQ(dr.originSource, 0) << "from position sensor 1";
+    EXPECT_EQ(core::DeadReckoningSensor, 0);
+    // With dead reckoning chosen as the position in use, the reckoned position stands for the
+    // antenna of the sensor it went on from.
+    core::PrimaryPositionSource = 2;
+    for (int pass = 0; pass < 25 && core::PositionSourceInUse != 2; ++pass) form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(core::PositionSourceInUse, 2);
+    EXPECT_FLOAT_EQ(core::HullToBow, 40.0f) << "sensor 1's antenna is the reference point";
+    core::PrimaryPositionSource = 0;
+    for (int pass = 0; pass < 25 && core::PositionSourceInUse == 2; ++pass) form->iTimers1Timer1(nullptr);
     EXPECT_NEAR(ce::geo::nrm2deg(dr.lastReceived.lat), 45.0, 0.01);
     EXPECT_FLOAT_EQ(dr.course, 45.0f) << "the last course over ground";
     EXPECT_FLOAT_EQ(dr.speed, 10.0f);

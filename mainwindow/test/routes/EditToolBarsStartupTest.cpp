@@ -284,6 +284,17 @@ TEST_F(EditToolBarsStartupTest, AnIdleRouteBarFinishesItselfAfterSixtySecondsBut
     form->CountDownRouteBar();
     EXPECT_FALSE(form->RouteBar->isVisible());
     EXPECT_FALSE(form->RouteBtn->isChecked()) << "no route is loaded";
+
+    // The route generation window in use keeps the bar open too.
+    PressShown(form->RouteBtn);
+    QToolButton* generation = Button(form->RouteBar, "btnCRoutes");
+    ASSERT_NE(generation, nullptr);
+    PressShown(generation);
+    for (int s = 0; s < 100; ++s) form->CountDownRouteBar();
+    EXPECT_TRUE(form->RouteBar->isVisible()) << "the route generation window keeps the bar";
+    PressShown(generation);  // the window goes
+    for (int s = 0; s < 60; ++s) form->CountDownRouteBar();
+    EXPECT_FALSE(form->RouteBar->isVisible());
 }
 
 // ---- Symbol and line tool bars ----

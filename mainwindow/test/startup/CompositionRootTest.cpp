@@ -148,6 +148,11 @@ TEST_F(CompositionRootTest, TheReadersResultFlagsReachTheProgram)
 {
     StartUp();
     sentences::TargetInputs.sensorPositionValid = false;
+    // With dead reckoning chosen as the position source a sensor's fix changes nothing.
+    core::PrimaryPositionSource = 2;
+    sentences::HandleDecoderResult(sentences::kResultPrimaryPosition, false);
+    EXPECT_FALSE(sentences::TargetInputs.sensorPositionValid);
+    core::PrimaryPositionSource = 0;
     sentences::HandleDecoderResult(sentences::kResultPrimaryPosition, false);
     EXPECT_TRUE(sentences::TargetInputs.sensorPositionValid);  // radar target positions computable
     EXPECT_FALSE(form->TargetsChangedFlag);

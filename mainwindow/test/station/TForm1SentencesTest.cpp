@@ -21,9 +21,11 @@
 
 #include "alerts/AlarmManager.h"
 #include "core/CoreNeeds.h"
+#include "core/helpers/Formatting.h"
 #include "core/startup/StartupState.h"
 #include "core/startup/test/StartupFixture.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ProgramEntry.h"
 #include "platform/net/WSocketServer.h"
@@ -263,6 +265,17 @@ TEST_F(TForm1Sentences, AisSentencesAndMonitorRepliesReachTheirReceiversThroughS
         return received.find(sentences::WithNmeaChecksum(vdm)) != std::string::npos &&
                sentences::Monitor.modelText == "HD24T21MECX";
     })) << received << " / monitor model \"" << sentences::Monitor.modelText << "\"";
+
+    // A socket error of the server stops the forwarding; in service mode a box gives the error's
+    // text under the caption "Port 7000: " and the message.
+    form->ServiceMode = true;
+    recorder.Clear();
+    form->WSocketServer2->OnSocksError(*form->WSocketServer2, 10054, "Connection reset by peer");
+    EXPECT_FALSE(sentences::TargetInputs.AisClientConnected);
+    ShowStartupBoxes(true);  // as the tick does once the chart shows: a box of the start-up waits for it
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    EXPECT_EQ(recorder.Calls()[0].text, core::WinsockErrorText(10054));
+    EXPECT_EQ(recorder.Calls()[0].caption, "Port 7000: Connection reset by peer");
     form.reset();
     sentences::ResetMonitorProtocol();
 }

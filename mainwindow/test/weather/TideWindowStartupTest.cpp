@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 
@@ -40,6 +41,7 @@
 #include "outside/tideserver/fixtures/TcdFixture.h"
 #include "platform/win/IniFile.h"
 #include "tides/TTManager.h"
+#include "tides/TTStation.h"
 #include "tides/TTTimeBase.h"
 #include "navtools/etalist/Dlgeta.h"
 #include "objects/windows/TWpDlg.h"
@@ -306,6 +308,31 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
          "review" / "waypoint-tide-window.png")
             .string()));
+    // The caption closes and opens the tides window on the panel's station.
+    ASSERT_TRUE(window->isVisible());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    // With the window on another station the caption brings the panel's station back and moves
+    // the chart there when the station lies outside the view.
+    const tides::TTStation* station = window->StationData.SelectedInterval.Station;
+    ASSERT_NE(station, nullptr);
+    const ce::GeoPoint at = station->Position;
+    window->StationData.SelectedStationNumber.clear();
+    ce::GeoRect away{};
+    ASSERT_TRUE(form->MapBoxView->GetViewRect(away));
+    const int32_t width = away.east - away.west;  // the view spans far less than half the world
+    ASSERT_TRUE(form->MapBoxView->SetCenter({at.lon + 2 * width, at.lat}));
+    ASSERT_TRUE(form->MapBoxView->GetViewRect(away));
+    ASSERT_FALSE(at.lon >= away.west && at.lon <= away.east) << "the station is out of view";
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->StationData.SelectedStationNumber, station->Number);
+    ce::GeoRect area{};
+    ASSERT_TRUE(form->MapBoxView->GetViewRect(area));
+    EXPECT_TRUE(at.lon >= area.west && at.lon <= area.east && at.lat >= area.south && at.lat <= area.north)
+        << "the chart is centred on the station";
     // The display reset drops the route's tide window and the panel, and closes the window.
     ASSERT_TRUE(window->isVisible());
     form->ResetDisplay(nullptr);

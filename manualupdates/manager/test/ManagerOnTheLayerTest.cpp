@@ -9,6 +9,7 @@
 #include "manualupdates/manager/test/ManagerOnTheLayer.h"
 #include "outside/sqlite/Connection.h"
 #include "outside/sqlite/Transaction.h"
+#include "platform/win/RegistryStore.h"
 
 namespace korvan::manualupdates {
 namespace {
@@ -535,6 +536,22 @@ TEST_F(ManagerOnTheLayer, AListValueIsEditedOnTheMultiAttributePage)
     EXPECT_EQ(form.CurrentPage(), MUPage::Attributes);
     form.BtnMUAttrCancel->click();
     EXPECT_EQ(AttributeOf(id, "COLOUR"), win::Variant(std::vector<int32_t>{3, 4}));
+}
+
+// Without a catalogue in the program folder the manager reads the one of the chart engine's
+// installation, whose folder the engine's key names.
+TEST_F(ManagerOnTheLayer, WithoutItsOwnCatalogueTheEnginesIsRead)
+{
+    std::filesystem::remove(home.path() / kCatalogueFile);
+    const std::filesystem::path engine = home.path() / "CM93v3";
+    home.write("CM93v3/SYSTEM/HTML/ManUpdate.htm", kTestCatalogue);
+    win::HKEY key = 0;
+    ASSERT_EQ(win::RegCreateKeyEx(win::HKEY_LOCAL_MACHINE, "SOFTWARE\\C-Map\\CM93v3\\Enum", win::KEY_WRITE, &key), win::ERROR_SUCCESS);
+    ASSERT_EQ(win::RegSetValueEx(key, "KeyPath", win::RegValue::String(engine.string() + "/")), win::ERROR_SUCCESS);
+    win::RegCloseKey(key);
+    ASSERT_TRUE(manager.LoadCatalogue());
+    int32_t row = -1;
+    EXPECT_NE(manager.Catalogue().FindByAcronym("BOYLAT", &row), nullptr);
 }
 
 }  // namespace

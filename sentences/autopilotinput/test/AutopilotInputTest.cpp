@@ -191,6 +191,14 @@ TEST_F(AutopilotInput, SteeringReportSumsCourseAndFeedsTheCurvedEbl) {
     AutopilotModeLetter = 'T';
     Ap("$PANZSRR,0.4,A,2.0,A,200,5");
     EXPECT_FLOAT_EQ(AutopilotStatusA.courseToSteer, 200.0f);
+
+    // The second unit in track mode: its course is the track's, and the curved EBL follows it
+    // with its present turn.
+    AutopilotStatusB.mode = 'T';
+    Ap("$PANZSRR,0.6,A,2.0,A,210,5");
+    EXPECT_FLOAT_EQ(AutopilotStatusB.course, 210.0f);
+    EXPECT_FLOAT_EQ(AutopilotStatusB.turnValue, 0.4f) << "the last turn value outside track mode stays";
+    EXPECT_EQ(calls, (std::vector<std::string>{"cebl 2100 30", "crs 2100"}));
 }
 
 TEST_F(AutopilotInput, StatusModesOfAType2Autopilot) {

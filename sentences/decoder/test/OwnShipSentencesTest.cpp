@@ -254,6 +254,18 @@ TEST_F(OwnShipSentences, AHeadingUpdateSetsResultBit4) {
     EXPECT_EQ(Feed("$HEHDT,10.0,M") & kResultHeading, 0);
 }
 
+TEST_F(OwnShipSentences, TheAutopilotsHeadingShowsInItsWindowAlsoWhenNoHeadingSensorListens) {
+    std::vector<float> shown;
+    TestHooks().showAutopilotHeading = [&](float degrees) { shown.push_back(degrees); };
+    Configure(29, 0);
+    TrackControl(0);
+    Feed("$HEHDT,123.4,T");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FLOAT_EQ(shown[0], 123.4f);
+    EXPECT_EQ(core::SensorTimeouts[kTimeoutHeading1], -1) << "no heading sensor takes it";
+    EXPECT_EQ(S().headingAge, 0);
+}
+
 TEST_F(OwnShipSentences, VlwTripDistanceIsNeverNegative) {
     double trip = -1.0;
     TestHooks().setTripDistance = [&](double nm) { trip = nm; };

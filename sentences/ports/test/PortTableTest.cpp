@@ -18,6 +18,8 @@
 #include "core/settings/test/TestSettings.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/serial/SerialPort.h"
+#include "sentences/navtex/NavtexSentences.h"
+#include "sentences/targets/TargetSentences.h"
 #include "sentences/decoder/test/DecoderFixture.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/InputReading.h"
@@ -146,6 +148,20 @@ TEST_F(Ports, TheAlarmRelayClosesFor25Rounds) {
     EXPECT_TRUE(line->Break());
 }
 
+TEST_F(Ports, TheBridgeWatchContactSeesABreakForTheOperatorsActivity) {
+    core::SettingsBlock.fitness_alarm_port = 7;
+    core::IniGlobals.fitness_alarm_mode = 0;  // contact
+    ASSERT_TRUE(OpenComPort(6));
+    SetBnwasBreak(true);
+    EXPECT_TRUE(lines[6]->Break());
+    SetBnwasBreak(false);
+    EXPECT_FALSE(lines[6]->Break());
+    core::IniGlobals.fitness_alarm_mode = 1;  // sentences: the activity goes as EVE
+    SetBnwasBreak(true);
+    EXPECT_FALSE(lines[6]->Break());
+    core::IniGlobals.fitness_alarm_mode = 0;
+}
+
 TEST_F(Ports, InSentenceModeTheContactsAreLeftAlone) {
     core::SettingsBlock.port_alarm = 3;
     core::SettingsBlock.alarm_com_type = 1;
@@ -161,7 +177,11 @@ TEST_F(Ports, CloseSerialPortsPurgesAndFreesEveryPort) {
     ASSERT_TRUE(OpenComPort(0));
     lines[0]->Feed("pending");
     PortTable[0].polled = true;
+    aisChannel = 0;
+    NavtexInput.navtexChannel = 0;
     CloseSerialPorts();
+    EXPECT_EQ(aisChannel, -1);
+    EXPECT_EQ(NavtexInput.navtexChannel, -1) << "the NAVTEX receiver's channel goes with its port";
     EXPECT_FALSE(PortTable[0].handle);
     EXPECT_FALSE(PortTable[0].lock);
     EXPECT_FALSE(PortTable[0].polled);
