@@ -89,7 +89,7 @@ int32_t S63Manager::Initialize(const std::function<void(const std::string& line)
             listFonts[i] = (fonts_ != nullptr ? *fonts_ : static_cast<const ListFontMaker&>(kDescribedFonts)).MakeListFont(kListFonts[i]);
         }
         show("Loading installed base media list...");
-        if (const int32_t result = LoadInstalledMedia(); result < 0) return result;
+        if (const int32_t result = LoadBaseListing(); result < 0) return result;
         show("Loading S57 database records...");
         if (const int32_t result = LoadS57OutdatedList(); result < 0) return result;
         // A first start (no choice stored yet) with simple.dat chooses the simple verifier.

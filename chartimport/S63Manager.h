@@ -140,11 +140,11 @@ public:
     // kSystemFilesNotFound without S63SYS; a missing bases.dat is made empty
     // (kInstalledBasesError when it cannot be); then the file's lines (kInvalidArgument or
     // kInstalledBasesError at the first bad one, the lines before it kept).
-    int32_t LoadInstalledMedia();
+    int32_t LoadBaseListing();
     // kSystemFilesNotFound; kWriteFailed; 0.
-    int32_t SaveInstalledMedia();
+    int32_t SaveBaseListing();
     // kUnspecifiedError for an invalid record; kSkipped when a valid installed record of its
-    // key is newer; otherwise stored and saved (SaveInstalledMedia's result).
+    // key is newer; otherwise stored and saved (SaveBaseListing's result).
     int32_t AddBaseEntry(const S63_BaseEntry& entry);
     // Whether the bases an update set or medium requires are installed: the descriptions of the
     // missing ones whose type and number ("M1") are in `ids` go to `missing`.

@@ -29,26 +29,26 @@ int32_t EnsureBasesFile(const std::filesystem::path& folder, const std::filesyst
 
 }  // namespace
 
-int32_t S63Manager::LoadInstalledMedia()
+int32_t S63Manager::LoadBaseListing()
 {
     try {
         const std::filesystem::path file = SystemPath(kBasesFile);
         if (const int32_t ready = EnsureBasesFile(SystemPath(), file, kInstalledBasesError); ready != kSuccess) return ready;
         return installedMedia.Load(file);
     } catch (const std::exception& e) {
-        win::LogError("S63Manager::LoadInstalledMedia", e.what());
+        win::LogError("S63Manager::LoadBaseListing", e.what());
         return kExceptionOccurred;
     }
 }
 
-int32_t S63Manager::SaveInstalledMedia()
+int32_t S63Manager::SaveBaseListing()
 {
     try {
         const std::filesystem::path file = SystemPath(kBasesFile);
         if (const int32_t ready = EnsureBasesFile(SystemPath(), file, kWriteFailed); ready != kSuccess) return ready;
         return installedMedia.Save(file);
     } catch (const std::exception& e) {
-        win::LogError("S63Manager::SaveInstalledMedia", e.what());
+        win::LogError("S63Manager::SaveBaseListing", e.what());
         return kExceptionOccurred;
     }
 }
@@ -62,7 +62,7 @@ int32_t S63Manager::AddBaseEntry(const S63_BaseEntry& entry)
             installed->second.issueDate > entry.issueDate)
             return kSkipped;
         installedMedia.Add(entry);
-        return SaveInstalledMedia();
+        return SaveBaseListing();
     } catch (const std::exception& e) {
         win::LogError("S63Manager::AddBaseEntry", e.what());
         return kExceptionOccurred;

@@ -71,7 +71,7 @@ protected:
         sdk::WriteToolkitConfiguration(home.path());
         fs::create_directories(home / "S63SYS");
         imports.currentSet.manager = &imports;
-        EXPECT_GE(imports.LoadInstalledMedia(), 0);
+        EXPECT_GE(imports.LoadBaseListing(), 0);
         cells = s57gen::writeTestCells(home / "cells");
         authority = std::make_unique<s63gen::TestAuthority>(s63gen::WriteTestAuthority(home / "authority"));
         facade = std::make_unique<sorna::NavtorS63Manager>(sorna::NarrowToWide((home / "S63SYS/CERT").string()));
