@@ -442,6 +442,7 @@ private:
     QWidget* BuildViews();
     QWidget* BuildOptions();
     void FitOptions();
+    void FitDataSheet();
     QWidget* BuildLegendPage();
     QWidget* BuildUnitsPage();
     QWidget* BuildDataPage();
