@@ -1,11 +1,15 @@
 #include "navtools/brglist/TBrgList.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
+#include <QMargins>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/frame/FrameDecorator.h"
@@ -132,7 +136,7 @@ TBrgList::TBrgList(MainWindowForBrgList* window, std::filesystem::path programFo
     auto* buttons = new QHBoxLayout(Panel2);
     buttons->setContentsMargins(1, 1, 1, 1);
     buttons->setSpacing(1);
-    // Ten captions share the window's width: each button is as wide as its caption.
+    // Ten captions share the window's width: each button is as wide as its caption (FitButtons).
     QFont captions = font();
     captions.setPixelSize(kButtonFontPixels);
     auto add = [&](QPushButton*& b, const char* name, const char* caption) {
@@ -140,7 +144,6 @@ TBrgList::TBrgList(MainWindowForBrgList* window, std::filesystem::path programFo
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFont(captions);
-        b->setMinimumWidth(QFontMetrics(captions).horizontalAdvance(caption) + kButtonPadding);
         buttons->addWidget(b, 1);
     };
     add(btnAll, "btnAll", "All");
@@ -320,10 +323,25 @@ void TBrgList::RefreshGrid()
         btnExport->setEnabled(true);
         btnExport->setText(ImportCaption_);
     }
-    setFixedSize(kWidth, panel1 + kPanel2Height);
+    setFixedSize(std::max(kWidth, FitButtons()), panel1 + kPanel2Height);
     PlaceAtFoot();
     if (window_ != nullptr) window_->RequestChartRepaint();
     Grid->viewport()->update();
+}
+
+int TBrgList::FitButtons()
+{
+    // Each button as wide as its caption in the language in use; a longer language widens the
+    // window rather than cutting the captions.
+    const QFontMetrics metrics(btnAll->font());
+    const QMargins margins = Panel2->layout()->contentsMargins();
+    int row = margins.left() + margins.right();
+    const QList<QPushButton*> buttons = Panel2->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    for (QPushButton* b : buttons) {
+        b->setMinimumWidth(metrics.horizontalAdvance(b->text()) + kButtonPadding);
+        row += b->minimumWidth();
+    }
+    return row + Panel2->layout()->spacing() * int(std::max<qsizetype>(buttons.size() - 1, 0));
 }
 
 void TBrgList::UpdateButtons()

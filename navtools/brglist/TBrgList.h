@@ -135,6 +135,8 @@ private:
     int IndexOfId(int32_t id) const;
     void CurrentToLastEntry();
     void PlaceAtFoot();
+    // Sets each button's least width from its caption; returns the width the row needs, in pixels.
+    int FitButtons();
     double ReanchorRange(const TBearings& entry, const ce::GeoPoint& anchor) const;
     // The bearing file of the Log folder, or the one the operator chooses; none when cancelled.
     enum class FileChoice { Open, Save };

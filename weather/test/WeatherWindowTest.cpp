@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -51,8 +54,12 @@ TEST_F(WeatherWindowAlone, WithoutTheWeatherComponentItSaysSoAndItsPagesAreEmpty
     EXPECT_FALSE(window.PanelMessageButtons->isVisibleTo(&window)) << "no way out but a new start";
     EXPECT_EQ(window.size(), QSize(481, 255));
 
+    // The units page at its width, wider where its captions need it: the knots box stands whole.
     window.sbtUnits->click();
-    EXPECT_EQ(window.size(), QSize(847, 255));
+    EXPECT_GE(window.width(), 847);
+    EXPECT_EQ(window.height(), 255);
+    const QRect knots(window.WUchbWindKnots->mapTo(&window, QPoint(0, 0)), window.WUchbWindKnots->minimumSizeHint());
+    EXPECT_TRUE(window.rect().contains(knots)) << knots.right() << " of " << window.width();
     for (QComboBox* list : window.UnitCombos) {
         EXPECT_FALSE(list->isEnabled());
         EXPECT_EQ(list->currentIndex(), -1);

@@ -249,7 +249,10 @@ void TWeatherDlg2::OptionClick(QToolButton* button)
 
 void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)
 {
-    if (!language) return;
+    if (!language) {
+        FitOptions();
+        return;
+    }
     constexpr const char* kSection = "WeatherDlg";
     auto text = [&](const char* key, const std::string& current) { return language->ReadString(kSection, key, current); };
     CustomCaption = text("10c", CustomCaption);
@@ -260,6 +263,7 @@ void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)
     const QSignalBlocker keep(cmbCursorInfo);
     for (int i = 0; i < cmbCursorInfo->count() && i < int(std::size(kCursorKeys)); ++i)
         cmbCursorInfo->setItemText(i, QString::fromStdString(text(kCursorKeys[i], cmbCursorInfo->itemText(i).toStdString())));
+    FitOptions();
 }
 
 void TWeatherDlg2::WeatherFileLoaded()

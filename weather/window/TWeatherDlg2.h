@@ -285,6 +285,8 @@ public:
     QCheckBox *chbCustomWind = nullptr, *chbCustomTotalWaves = nullptr, *chbCustomSwell = nullptr,
               *chbCustomAlarms = nullptr, *chbCustomCyclones = nullptr;
 
+    QWidget* PanelOptions = nullptr;
+    class QHBoxLayout *OptionsRow = nullptr, *OptionsSheetRow = nullptr;
     QPushButton* btnViewMode = nullptr;
     QLabel* lblCursorInfo = nullptr;
     QComboBox* cmbCursorInfo = nullptr;
@@ -439,6 +441,8 @@ private:
     QWidget* BuildTimePanel();
     QWidget* BuildViews();
     QWidget* BuildOptions();
+    void FitOptions();
+    void FitDataSheet();
     QWidget* BuildLegendPage();
     QWidget* BuildUnitsPage();
     QWidget* BuildDataPage();

@@ -6,10 +6,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <algorithm>
@@ -69,11 +71,22 @@ void TWeatherDlg2::WDSbtnConfigClick()
     ClearChartMarks();
     PageControlData->setCurrentWidget(TabDataConfig);
     ShowConnectionConfig();
+    FitDataSheet();
+}
+
+void TWeatherDlg2::FitDataSheet()
+{
+    // The data page's width, wider where the shown sheet's captions need it, never past the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int needed = PageControlLeft->width() + PageControlData->currentWidget()->minimumSizeHint().width();
+    const int screenWidth = screen ? screen->geometry().width() : needed;
+    SetWindowSize(std::clamp(needed, kDataWidth, std::max(kDataWidth, screenWidth)), kDataHeight);
 }
 
 void TWeatherDlg2::BackToRequestSetup()
 {
     PageControlData->setCurrentWidget(TabDataSetupReq);
+    SetWindowSize(kDataWidth, kDataHeight);
     ShowRequestSetup();
 }
 
@@ -155,11 +168,23 @@ void TWeatherDlg2::ShowConnectionConfig()
     WDCledProxyPassword->setText(QString::fromStdString(c.HTTPProxyPassword));
 }
 
-void TWeatherDlg2::WDCrgpProtocolClick() { WDCpnlHTTP->setVisible(WDCrgpProtocol->checkedId() == kInternetItem); }
+void TWeatherDlg2::WDCrgpProtocolClick()
+{
+    WDCpnlHTTP->setVisible(WDCrgpProtocol->checkedId() == kInternetItem);
+    FitDataSheet();
+}
 
-void TWeatherDlg2::WDCrgpProxyTypeClick() { WDCpnlHTTPManual->setVisible(WDCrgpProxyType->checkedId() == kManualProxyItem); }
+void TWeatherDlg2::WDCrgpProxyTypeClick()
+{
+    WDCpnlHTTPManual->setVisible(WDCrgpProxyType->checkedId() == kManualProxyItem);
+    FitDataSheet();
+}
 
-void TWeatherDlg2::WDCchbProxyManualClick() { WDCpnlHTTPManualBasic->setVisible(WDCchbProxyManual->isChecked()); }
+void TWeatherDlg2::WDCchbProxyManualClick()
+{
+    WDCpnlHTTPManualBasic->setVisible(WDCchbProxyManual->isChecked());
+    FitDataSheet();
+}
 
 void TWeatherDlg2::WDCbtnSaveClick()
 {

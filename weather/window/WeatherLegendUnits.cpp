@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 #include "platform/win/Paths.h"
 #include "weather/LegendAndUnits.h"
 #include "weather/WeatherManager2.h"
@@ -89,7 +91,8 @@ void TWeatherDlg2::ShowUnitsPage()
 {
     PageControlClient->setCurrentWidget(TabSheetUnits);
     LeaveGraphPage();
-    SetWindowSize(kUnitsWidth, kBaseHeight);
+    // Wider where the units' captions need it (a longer language).
+    SetWindowSize(std::max(kUnitsWidth, PageControlLeft->width() + TabSheetUnits->minimumSizeHint().width()), kBaseHeight);
     WeatherManager2* manager = ReadyManager();
     for (int i = 0; i < kUnitListCount; ++i) {
         UnitCombos[i]->setEnabled(manager != nullptr);

@@ -1,11 +1,15 @@
 // The weather window's controls as its form lays them out, and their events.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QList>
+#include <QMargins>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -15,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <tuple>
 
 #include "platform/vcl/FormFont.h"
@@ -34,6 +39,8 @@ constexpr int kFontPixels = 19;
 constexpr int kStepButtonWidth = 30;
 constexpr int kNowButtonWidth = 46;
 constexpr int kCursorInfoWidth = 84;
+// Room around an option button's caption, pixels.
+constexpr int kOptionPadding = 8;
 constexpr int kDesignHours = 240;
 constexpr int kTrackBarPage = 6;
 constexpr int kDlTimerMs = 500;
@@ -197,10 +204,17 @@ QWidget* TWeatherDlg2::BuildViews()
 
 QWidget* TWeatherDlg2::BuildOptions()
 {
-    auto* panel = Named(new QWidget, "PanelOptions");
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* panel = PanelOptions = Named(new QWidget, "PanelOptions");
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(2);
+    auto* row = OptionsRow = new QHBoxLayout;
     row->setSpacing(2);
+    OptionsSheetRow = new QHBoxLayout;
+    OptionsSheetRow->setSpacing(2);
+    OptionsSheetRow->addStretch();
+    rows->addLayout(row);
+    rows->addLayout(OptionsSheetRow);
     btnViewMode = Named(new QPushButton("Custom"), "btnViewMode");
     lblCursorInfo = Named(new QLabel("Cursor Info"), "lblCursorInfo");
     cmbCursorInfo = Named(new QComboBox, "cmbCursorInfo");
@@ -220,8 +234,26 @@ QWidget* TWeatherDlg2::BuildOptions()
         row->addWidget(button);
         optionGroup_->AddButton(button, 1);
     }
+    row->addStretch();
     optionGroup_->SetAllowAllUp(1, true);
     return panel;
+}
+
+void TWeatherDlg2::FitOptions()
+{
+    // The options stand in one row where their captions fit the left page; otherwise the five
+    // sheet buttons take a second row.
+    int needed = OptionsRow->spacing() * 7 + lblCursorInfo->sizeHint().width() + cmbCursorInfo->width();
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{btnViewMode, sbtLegend, sbtData, sbtUnits, sbtTimeline, sbtAlarms})
+        needed += button->fontMetrics().horizontalAdvance(button->text()) + kOptionPadding;
+    const QMargins page = TabSheetLeftMain->layout()->contentsMargins();
+    QHBoxLayout* sheetRow = needed <= kLeftWidth - page.left() - page.right() ? OptionsRow : OptionsSheetRow;
+    for (QToolButton* button : {sbtLegend, sbtData, sbtUnits, sbtTimeline, sbtAlarms}) {
+        OptionsRow->removeWidget(button);
+        OptionsSheetRow->removeWidget(button);
+        sheetRow->insertWidget(sheetRow->count() - 1, button);  // before the row's closing stretch
+    }
+    PanelOptions->layout()->activate();
 }
 
 QWidget* TWeatherDlg2::BuildLegendPage()

@@ -2,11 +2,14 @@
 // the English file of the installation, a test language with every text marked, and damaged
 // language files.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRect>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -280,6 +283,92 @@ TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLan
             window->show();
             QApplication::processEvents();
             KeepDayAndNight(*window, std::string("language-") + language + "-" + name);
+            window->hide();
+            QApplication::processEvents();
+        }
+    }
+    Pick("English");
+}
+
+// Each page of the window's page controls (tab pages and the named page stacks), the page
+// shown first put back afterwards, pictured by day and by night.
+void KeepEveryPage(QWidget& window, const std::string& name)
+{
+    KeepDayAndNight(window, name);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown || !tabs->isTabVisible(page)) continue;
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            KeepDayAndNight(window, name + "-" + tabs->objectName().toStdString() + "-" + std::to_string(page));
+        }
+        tabs->setCurrentIndex(shown);
+    }
+    for (QStackedWidget* stack : window.findChildren<QStackedWidget*>()) {
+        if (!stack->objectName().startsWith("PageControl")) continue;
+        const int shown = stack->currentIndex();
+        for (int page = 0; page < stack->count(); ++page) {
+            if (page == shown) continue;
+            stack->setCurrentIndex(page);
+            QApplication::processEvents();
+            KeepDayAndNight(window, name + "-" + stack->objectName().toStdString() + "-" + std::to_string(page));
+        }
+        stack->setCurrentIndex(shown);
+    }
+    QApplication::processEvents();
+}
+
+// Every shown button's caption fits its button, but for the captions still cut (named).
+void CheckCaptions(QWidget& window, const std::string& name)
+{
+    static const std::set<std::string> stillCut = {};
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        // Shown, and not on a page the window gives no room at its size.
+        if (!button->isVisibleTo(&window) || button->visibleRegion().isEmpty() || button->text().isEmpty()) continue;
+        const std::string control = name + ":" + button->objectName().toStdString();
+        if (stillCut.count(control) == 0) {
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+                << control << " \"" << button->text().toStdString() << "\" " << button->width() << " px";
+        }
+    }
+}
+
+// The windows of the tides, the weather and its download, the weather routing and the
+// navigation tools in English and in a longer language, by day and by night, every page of
+// them (KORVAN_KEEP_PNG); each stands whole on the 1280 x 1024 screen.
+TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    for (const char* language : {"English", "Longer"}) {
+        Pick(language);
+        for (const char* name : {"TideWin", "TotalTideWin", "WeatherDlg2", "SWRoutingDlg", "PiracyInfo", "SupplementaryDlg",
+                                 "DockingForm", "BrgList", "MarCalc", "NavtexDlg", "EtaList", "AisListDlg"}) {
+            QWidget* window = windows.Window(name);
+            ASSERT_NE(window, nullptr) << name;
+            window->show();
+            QApplication::processEvents();
+            if (window->isWindow()) {
+                const QRect frame = window->frameGeometry();
+                EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(frame))
+                    << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+            }
+            CheckCaptions(*window, name);
+            KeepEveryPage(*window, std::string("language-") + language + "-" + name);
+            // The weather window's sheets open beside it from its option buttons.
+            for (const char* option : {"sbtLegend", "sbtData", "sbtUnits", "sbtTimeline", "sbtAlarms"}) {
+                auto* button = window->findChild<QAbstractButton*>(option);
+                if (button == nullptr) continue;
+                SCOPED_TRACE(option);
+                button->click();
+                QApplication::processEvents();
+                KeepEveryPage(*window, std::string("language-") + language + "-" + name + "-" + option);
+                CheckCaptions(*window, name);
+                button->click();
+                QApplication::processEvents();
+            }
             window->hide();
             QApplication::processEvents();
         }

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -571,6 +573,13 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
     window.ShowConnectionConfig();
     window.WDCrgpProxyType->button(2)->click();
     EXPECT_TRUE(window.WDCpnlHTTPManual->isVisibleTo(&window));
+    // The window widens for the sheet's titles and the manual proxy fields, within the screen.
+    for (const QGroupBox* box : window.TabDataConfig->findChildren<QGroupBox*>()) {
+        if (box->isVisibleTo(&window)) {
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->title())) << box->title().toStdString();
+        }
+    }
+    EXPECT_LE(window.width(), QGuiApplication::primaryScreen()->geometry().width());
     EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
     // A port outside 1-65535 is refused with the sheet's text; nothing is taken over.
     for (const char* port : {"0", "-5", "70000"}) {
