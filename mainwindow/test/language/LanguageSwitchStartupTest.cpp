@@ -24,14 +24,20 @@
 #include "mainwindow/form/ControlTexts.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/links/reports/ForReportWindow.h"
+#include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/frame/LanguageReaders.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/language/LanguageWindowsFixture.h"
 #include "navtools/brglist/TBrgList.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
+#include "reports/windows/TFormReport.h"
 #include "reports/windows/TScreenDlg.h"
 
 namespace korvan::mainwindow::test {
@@ -372,6 +378,50 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
             window->hide();
             QApplication::processEvents();
         }
+    }
+    Pick("English");
+}
+
+// The language choice on the Setup page, the screenshot list and the report viewer opened as
+// the operator opens them, in English and in a longer language, by day and by night, for
+// looking at (KORVAN_KEEP_PNG); each window stands whole on the 1280 x 1024 screen.
+TEST_F(LanguageSwitchStartupTest, TheLanguageChoiceScreenshotsAndReportWindowsArePicturedInALongerLanguage)
+{
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes(boxes);
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    auto* page = form->findChild<LogPage*>("LogPage");
+    ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*form);
+    ReportWindow* report = ReportWindowOf(*form);
+    ASSERT_TRUE(page != nullptr && screenshots != nullptr && report != nullptr);
+#ifdef KORVAN_REPORT_PROGRAMS
+    report->PlaceGenerators(KORVAN_REPORT_PROGRAMS);
+#endif
+    const QRect screen(0, 0, 1280, 1024);
+    for (const char* language : {"English", "Longer"}) {
+        Pick(language);
+        if (!form->ToolDlg->isVisible()) form->ToolBtn->click();
+        form->ToolDlg->setCurrentWidget(form->TabSetup);
+        QApplication::processEvents();
+        EXPECT_TRUE(form->TabSetup->rect().contains(form->cmbLanguage->geometry())) << language;
+        KeepDayAndNight(*form, std::string("language-") + language + "-setup-page");
+
+        page->btnScreenshots->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(screenshots->dialog->isVisible()) << language;
+        EXPECT_TRUE(screen.contains(screenshots->dialog->frameGeometry())) << language;
+        KeepDayAndNight(*screenshots->dialog, std::string("language-") + language + "-ScreenDlg");
+        page->btnScreenshots->click();
+        QApplication::processEvents();
+
+        report->OpenChartReport();
+        QApplication::processEvents();
+        ASSERT_TRUE(report->dialog->isVisible()) << language;
+        EXPECT_TRUE(screen.contains(report->dialog->frameGeometry())) << language;
+        KeepDayAndNight(*report->dialog, std::string("language-") + language + "-FormReport");
+        report->dialog->close();
+        QApplication::processEvents();
     }
     Pick("English");
 }
