@@ -60,8 +60,8 @@ const std::array<KeypadKey, 28> kKeypadKeys{{
     {32, C::None, -1, -1, C::ToggleTools},
     {33, C::None, -1, -1, C::FunctionKeyF10},
     {34, C::None, -1, -1, C::FunctionKeyF12},
-    {35, C::None, -1, -1, C::ZoomIn},
-    {36, C::None, -1, -1, C::ZoomOut},
+    {35, C::None, -1, -1, C::ZoomOut},  // one step to the smaller scale
+    {36, C::None, -1, -1, C::ZoomIn},   // one step to the larger scale
     {37, C::None, -1, -1, C::Targets},
 }};
 
@@ -73,9 +73,9 @@ const std::array<ControlKey, 36> kControlKeys{{
     {0x20, C::None, 2},
     {0x40, C::QueryKey},
     {0x100, C::TargetsCycle},
-    {0x200, C::ZoomOut},
+    {0x200, C::ZoomIn},   // as keypad key 36
     {0x400, C::ToggleBearing},
-    {0x800, C::ZoomIn},
+    {0x800, C::ZoomOut},  // as keypad key 35
     {0x1000, C::ScrollNW, 0, 0, true},
     {0x2000, C::ScrollN, 0, 0, true},
     {0x4000, C::ScrollNE, 0, 0, true},

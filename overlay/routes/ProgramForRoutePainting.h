@@ -29,6 +29,13 @@ struct RoutePaintingChoices {
     bool routeButtonDown[2] = {false, false};  // btnR1, btnR2: the route is being edited
     int turnUnderCursor = -1;            // waypoint whose turn arc is under the cursor, -1 none
     int laneUnderCursor = -1;            // leg whose lane is under the cursor, -1 none
+    // Lanes are drawn dotted and thin while the chart highlights dangers along them: the
+    // highlight switch is on, "route_highlight" is neither 0 nor 0x20000 and the waypoint
+    // panel is hidden (for legs not greyed) ...
+    bool lanesHighlightedBySwitch = false;
+    // ... or "route_highlight" is not 0 and the anti-grounding alerts window shows route 1 or 2
+    // (0: none).
+    int alertWindowHighlightedRoute = 0;
     Colour markingColour = 0x00FF00FF;   // of the window colour scheme, by pres_mode
     Colour grayText = 0x00808080;        // clGrayText
     Colour buttonFace = 0x00F0F0F0;      // clBtnFace

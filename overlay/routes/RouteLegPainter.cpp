@@ -128,6 +128,16 @@ QString LegSpeedText(const core::R_typ& route, int i)
     return QString::asprintf("%.1fkn", tenths * 0.1);
 }
 
+LanePen LanePenFor(const RoutePaintingChoices& choices, bool primary, int leg, uint8_t legFlags)
+{
+    LanePen pen{.width = primary ? 2 : 1, .dotted = !primary};
+    const bool highlighted = (choices.lanesHighlightedBySwitch && (legFlags & kLegGreyed) == 0) ||
+                             choices.alertWindowHighlightedRoute == (primary ? 1 : 2);
+    if (highlighted) pen = {.width = 1, .dotted = true};
+    if (leg == choices.laneUnderCursor && choices.routeButtonDown[primary ? 0 : 1]) pen.width = 3;
+    return pen;
+}
+
 // Everything one leg's drawing reads, gathered once.
 struct RouteLegPainter::Leg {
     const core::R_typ& route;
@@ -383,8 +393,8 @@ void RouteLegPainter::DrawLanes(QPainter& canvas, const Leg& leg)
                               : (flags & kDangerOnLeg) ? frame.palette.DNGHL
                               : (flags & kLegMarked)   ? choices.markingColour
                                                        : frame.palette.ARPAT;
-    const int style = leg.primary ? kDash : kDot;
-    const int width = (i == choices.laneUnderCursor && leg.buttonDown()) ? 3 : leg.primary ? 2 : 1;
+    const LanePen pen = LanePenFor(choices, leg.primary, i, flags);
+    const int style = pen.dotted ? kDot : kDash, width = pen.width;
     const auto offsetBy = [](const ce::GeoPoint& p, double bearingRad, Side side, double nm) {
         return Along(p, bearingRad + kSideSign[side] * kPi / 2, nm);
     };

@@ -32,6 +32,15 @@ LegWalkStep LegWalkStepFor(int zoomStep, float pixelsPerNm, int chartAreaWidth);
 QString LegCourseText(double courseDeg);
 QString LegSpeedText(const core::R_typ& route, int i);
 
+// The pen of a leg's straight lanes: the leg's own (dash 2 pixels on the primary route, dot 1
+// pixel on the secondary), dotted 1 pixel while the lanes are highlighted, 3 pixels wide for the
+// lane under the cursor while its route is being edited.
+struct LanePen {
+    int width = 1;
+    bool dotted = false;
+};
+LanePen LanePenFor(const RoutePaintingChoices& choices, bool primary, int leg, uint8_t legFlags);
+
 class RouteLegPainter final : public RoutesForChartLayer {
 public:
     explicit RouteLegPainter(ProgramForRoutePainting& program) : program_(program) {}

@@ -1,4 +1,4 @@
-// The leg walk's step table and the leg texts.
+// The leg walk's step table, the leg texts and the lane pen.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,38 @@ TEST(RouteLegs, CourseTextIsRoundedAndSpeedFallsBackToTheRouteDefault)
     route.waypoints[1].legSpeed = 83;
     EXPECT_EQ(LegSpeedText(route, 0), "12.5kn");
     EXPECT_EQ(LegSpeedText(route, 1), "8.3kn");
+}
+
+TEST(RouteLegs, LanesAreDottedAndThinWhileHighlighted)
+{
+    constexpr uint8_t kGreyed = 1 << 2;
+    struct Case {
+        bool bySwitch;
+        int alertRoute;
+        bool primary;
+        uint8_t flags;
+        int laneUnderCursor;
+        LanePen expected;
+    } const cases[] = {
+        {false, 0, true, 0, -1, {2, false}},    // the primary route's own dash
+        {false, 0, false, 0, -1, {1, true}},    // the secondary route's own dot
+        {true, 0, true, 0, -1, {1, true}},      // highlighted by the switch
+        {true, 0, true, kGreyed, -1, {2, false}},  // ... but not a greyed leg
+        {false, 1, true, kGreyed, -1, {1, true}},  // the alerts window shows route 1
+        {false, 1, false, 0, -1, {1, true}},    // ... not route 2: its own dot
+        {false, 2, true, 0, -1, {2, false}},
+        {true, 0, true, 0, 3, {3, true}},       // the lane under the cursor while edited
+    };
+    for (const Case& c : cases) {
+        RoutePaintingChoices choices;
+        choices.lanesHighlightedBySwitch = c.bySwitch;
+        choices.alertWindowHighlightedRoute = c.alertRoute;
+        choices.laneUnderCursor = c.laneUnderCursor;
+        choices.routeButtonDown[0] = true;
+        const LanePen pen = LanePenFor(choices, c.primary, 3, c.flags);
+        EXPECT_EQ(pen.width, c.expected.width) << c.bySwitch << c.alertRoute << c.primary << int(c.flags);
+        EXPECT_EQ(pen.dotted, c.expected.dotted) << c.bySwitch << c.alertRoute << c.primary << int(c.flags);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 
+#include "alerts/windows/TAlarmDlg.h"
+#include "chartmanager/Dlgdnghighlight.h"
+#include "chartmanager/HighlightStatus.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -7,6 +10,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/vcl/Panel.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "weatherrouting/SWRoutingManager.h"
@@ -29,6 +33,8 @@ bool RoutingColouringShown()
     return routing && routing->IsRoutingEnabled() && routing->isVisible();
 }
 
+bool Shown(const QWidget* window) { return window != nullptr && window->isVisible(); }
+
 }  // namespace
 
 overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
@@ -41,6 +47,11 @@ overlay::RoutePaintingChoices MainWindowForRoutePainting::Choices() const
     c.thickNightSightlines = core::IniGlobals.thick_night_sightlines;
     c.weatherWindowShown = weather::WeatherDlg2() && weather::WeatherDlg2()->isVisible();
     c.weatherRoutingShown = RoutingColouringShown();
+    const int32_t routeWord = chartmanager::RouteHighlightFlags;
+    c.lanesHighlightedBySwitch = core::IniGlobals.route_highlight_always && routeWord != 0 &&
+                                 routeWord != chartmanager::kHighlightSafetyContour && !Shown(form_.WpPanel);
+    if (routeWord != 0 && Shown(form_.AlarmDlg) && (form_.AlarmDlg->mode == 1 || form_.AlarmDlg->mode == 2))
+        c.alertWindowHighlightedRoute = form_.AlarmDlg->mode;
     return c;
 }
 

@@ -81,7 +81,7 @@ TEST_F(Keys, EveryKeypadCodeRunsItsCommandInCommandMode)
         {20, C::NextOrientation}, {21, C::MarkerOffsetOrCentre}, {22, C::ScrollPanel}, {23, C::FunctionKeyF9},
         {24, C::RouteKey}, {25, C::ToggleConning}, {26, C::ReturnAtCrossHair}, {27, C::ToggleSentenceData},
         {28, C::PressAuto}, {29, C::Confirm}, {30, C::VrmSelection}, {31, C::VrmOnNext}, {32, C::ToggleTools},
-        {33, C::FunctionKeyF10}, {34, C::FunctionKeyF12}, {35, C::ZoomIn}, {36, C::ZoomOut}, {37, C::Targets}};
+        {33, C::FunctionKeyF10}, {34, C::FunctionKeyF12}, {35, C::ZoomOut}, {36, C::ZoomIn}, {37, C::Targets}};
     for (const auto& [code, command] : table) EXPECT_EQ(Only(code), command) << "key " << code;
     // 12 and 13: the autopilot knob when its panel is shown, else the F1 / F2 command.
     EXPECT_EQ(Only(12), C::DaylightNext);
@@ -207,8 +207,8 @@ TEST_F(Keys, EveryControlKeyboardKey)
     const std::vector<Case> table{
         {0x1, {C::EventMark}, ""}, {0x4, {C::DaylightNext}, ""}, {0x8, {C::StandardOrUserPresentation}, ""},
         {0x10, {C::RouteLibraryKey}, ""}, {0x20, {C::PositionMark}, ""}, {0x40, {C::QueryKey}, ""},
-        {0x100, {C::TargetsCycle}, ""}, {0x200, {C::ZoomOut}, ""}, {0x400, {C::ToggleBearing}, ""},
-        {0x800, {C::ZoomIn}, ""}, {0x1000, {C::ReleaseAuto, C::ScrollNW}, ""},
+        {0x100, {C::TargetsCycle}, ""}, {0x200, {C::ZoomIn}, ""}, {0x400, {C::ToggleBearing}, ""},
+        {0x800, {C::ZoomOut}, ""}, {0x1000, {C::ReleaseAuto, C::ScrollNW}, ""},
         {0x2000, {C::ReleaseAuto, C::ScrollN}, ""}, {0x4000, {C::ReleaseAuto, C::ScrollNE}, ""},
         {0x8000, {C::ReleaseAuto, C::ScrollW}, ""}, {0x10000, {C::AutoOn}, ""},
         {0x20000, {C::ReleaseAuto, C::ScrollE}, ""}, {0x40000, {C::AcknowledgeOrScrollSW}, ""},
