@@ -30,8 +30,8 @@ public:
     virtual bool Open() = 0;
     // The speakers line and its volume control.
     virtual MixerLookup FindSpeakerVolume(MixerVolumeControl& control) = 0;
-    // Writes `value` to every channel; false on failure.
-    virtual bool SetAllChannels(uint32_t value) = 0;
+    // Writes `value` to every channel; 0 on success, else the mixer's (negative) error code.
+    virtual int SetAllChannels(uint32_t value) = 0;
     // The first channel's value; none on failure.
     virtual std::optional<uint32_t> FirstChannel() = 0;
     // False when the mixer could not be closed cleanly.

@@ -1,5 +1,6 @@
 #include <alsa/asoundlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,11 +66,11 @@ public:
         return MixerLookup::NoLine;
     }
 
-    bool SetAllChannels(uint32_t value) override
+    int SetAllChannels(uint32_t value) override
     {
-        if (!elem_) return false;
+        if (!elem_) return -ENODEV;
         const long raw = low_ + std::lround(double(value) * double(high_ - low_) / kScaleMaximum);
-        return snd_mixer_selem_set_playback_volume_all(elem_, raw) == 0;
+        return snd_mixer_selem_set_playback_volume_all(elem_, raw);
     }
 
     std::optional<uint32_t> FirstChannel() override

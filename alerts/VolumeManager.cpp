@@ -89,7 +89,9 @@ void VolumeManager::Close()
 void VolumeManager::SetVolume(uint32_t value)
 {
     if (!VolumeAvailable || value < Minimum || value > Maximum) return;
-    if (!mixer_->SetAllChannels(value)) Failure("FAILURE: Could not set volume(" + std::to_string(value) + ")");
+    const int result = mixer_->SetAllChannels(value);
+    if (result != 0)
+        Failure("FAILURE: Could not set volume(" + std::to_string(value) + ") mmResult=" + std::to_string(result));
 }
 
 int32_t VolumeManager::GetVolume()

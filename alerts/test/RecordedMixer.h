@@ -13,6 +13,7 @@ struct MixerState {
     bool device = true, opens = true;
     MixerLookup lookup = MixerLookup::Found;
     MixerVolumeControl control{"Master", 0, 65535, 65535, 2, false};
+    int setResult = 0;  // the mixer's answer to a write
     std::vector<uint32_t> written;
     bool closed = false;
 };
@@ -27,10 +28,10 @@ public:
         c = s_.control;
         return s_.lookup;
     }
-    bool SetAllChannels(uint32_t v) override
+    int SetAllChannels(uint32_t v) override
     {
-        s_.written.push_back(v);
-        return true;
+        if (s_.setResult == 0) s_.written.push_back(v);
+        return s_.setResult;
     }
     std::optional<uint32_t> FirstChannel() override
     {

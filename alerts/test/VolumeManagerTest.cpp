@@ -77,6 +77,19 @@ TEST(VolumeManager, AnotherLineReportsUnderItsOwnNameAndLeavesTheMasterVolumeAlo
     EXPECT_EQ(reports[1], ".WaveOutputVolume: WARNING: The Volume Control is disabled.");
 }
 
+TEST(VolumeManager, AFailedWriteNamesTheValueAndTheMixersResult)
+{
+    MixerState s;
+    s.setResult = -5;
+    std::vector<std::string> reports;
+    VolumeLine line{".MasterOutputVolume: ", true, [&reports](int, const std::string& text) { reports.push_back(text); }};
+    VolumeManager v(std::make_unique<RecordedMixer>(s), line);
+    v.SetVolume(30000);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), ".MasterOutputVolume: FAILURE: Could not set volume(30000) mmResult=-5");
+    EXPECT_TRUE(v.VolumeAvailable) << "a failed write leaves the control in use";
+}
+
 TEST(VolumeManager, OnThisMachinesMixerNeverFails)
 {
     VolumeManager v;

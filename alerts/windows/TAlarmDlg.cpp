@@ -2,13 +2,16 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "alerts/windows/AlertWindowLook.h"
 #include "chartview/DangerRecords.h"
@@ -123,6 +126,42 @@ void TAlarmDlg::BindEvents()
     press(ButtonCurrentLeg, &TAlarmDlg::ButtonCurrentLegMouseDown);
     press(ButtonNextLeg, &TAlarmDlg::ButtonNextLegMouseDown);
     press(ButtonLastLeg, &TAlarmDlg::ButtonLastLegMouseDown);
+    Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
+    for (QPushButton* b : {ButtonFirstLeg, ButtonPrevLeg, ButtonCurrentLeg, ButtonNextLeg, ButtonLastLeg})
+        b->installEventFilter(this);
+}
+
+bool TAlarmDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == Grid->viewport() && type == QEvent::MouseButtonDblClick) {
+        GridDblClick();
+        return true;
+    }
+    if (watched == Grid->viewport() && type == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        if (delta < 0) GridMouseWheelDown();
+        else if (delta > 0) GridMouseWheelUp();
+        return true;
+    }
+    if (watched == Grid && type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) GridKeyUp(key->key());
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const std::pair<QPushButton*, void (TAlarmDlg::*)(Qt::MouseButton)> buttons[] = {
+            {ButtonFirstLeg, &TAlarmDlg::ButtonFirstLegMouseDown},   {ButtonPrevLeg, &TAlarmDlg::ButtonPrevLegMouseDown},
+            {ButtonCurrentLeg, &TAlarmDlg::ButtonCurrentLegMouseDown}, {ButtonNextLeg, &TAlarmDlg::ButtonNextLegMouseDown},
+            {ButtonLastLeg, &TAlarmDlg::ButtonLastLegMouseDown}};
+        for (const auto& [button, handler] : buttons)
+            if (watched == button) {
+                (this->*handler)(Qt::RightButton);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 core::R_typ& TAlarmDlg::ListedRoute() const { return mode == 2 ? core::SecondaryRoute : core::PrimaryRoute; }
@@ -375,6 +414,7 @@ void TAlarmDlg::SyncSelectionToLeg()
     Grid->SetRow(row);
     Grid->SetTopRow(row);
     ShowResult(row, false);
+    if (mode > 0 && currentLeg >= 0 && core::ActiveRoute == &ListedRoute()) window_.FollowLegInWaypointTable(currentLeg);
 }
 
 void TAlarmDlg::GridMouseDown(Qt::MouseButton button, int x, int y)
@@ -390,8 +430,42 @@ void TAlarmDlg::GridMouseDown(Qt::MouseButton button, int x, int y)
     const bool centre = button == Qt::RightButton;
     if (centre) Grid->SetRow(row);
     ShowResult(Grid->Row(), centre);
+    FollowShownLeg();
+}
+
+void TAlarmDlg::FollowShownLeg()
+{
     if (mode > 0)
         if (const int tag = RowTag(Grid->Row()); tag >= 0) currentLeg = shownResults[static_cast<size_t>(tag)].record.legIndex;
+}
+
+void TAlarmDlg::GridDblClick()
+{
+    if (lastClickedRow != -1 && lastClickedRow < Grid->RowCount()) ShowResult(lastClickedRow, true);
+}
+
+void TAlarmDlg::GridKeyUp(int key)
+{
+    ShowResult(Grid->Row(), key == Qt::Key_Return || key == Qt::Key_Enter);
+    FollowShownLeg();
+}
+
+void TAlarmDlg::GridMouseWheelDown()
+{
+    const int row = Grid->Row();
+    if (row >= Grid->RowCount() - 1) return;
+    ShowResult(row + 1, false);
+    Grid->SetRow(row + 1);
+    FollowShownLeg();
+}
+
+void TAlarmDlg::GridMouseWheelUp()
+{
+    const int row = Grid->Row();
+    if (row < 2) return;
+    ShowResult(row - 1, false);
+    Grid->SetRow(row - 1);
+    FollowShownLeg();
 }
 
 void TAlarmDlg::ButtonFirstLegMouseDown(Qt::MouseButton button)

@@ -56,6 +56,9 @@ public:
     // Zooms (fit) or centres the chart on the box of two waypoints and snaps the scale to a
     // fixed step; false when the view could not.
     virtual bool ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit) = 0;
+    // The waypoint table, when shown, makes the row of leg `leg` (0-based) current and scrolls it
+    // near the top; nothing when it has no such row.
+    virtual void FollowLegInWaypointTable(int32_t leg) = 0;
     // The S-63 manager and its outdated-cell list (a newer edition exists).
     virtual bool S63ManagerExists() const = 0;
     virtual bool IsCellOutdated(const std::string& database, const std::string& cell) const = 0;
@@ -85,6 +88,10 @@ public:
     void GoToLeg(const core::WP_typ& a, const core::WP_typ& b, bool fit, bool follow);
     void SyncSelectionToLeg();
     void GridMouseDown(Qt::MouseButton button, int x, int y);
+    void GridDblClick();
+    void GridKeyUp(int key);
+    void GridMouseWheelDown();
+    void GridMouseWheelUp();
     void ButtonFirstLegMouseDown(Qt::MouseButton button);
     void ButtonPrevLegMouseDown(Qt::MouseButton button);
     void ButtonCurrentLegMouseDown(Qt::MouseButton button);
@@ -105,11 +112,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The grid's double clicks, key releases and wheel steps, and right presses on the walk buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindEvents();
     core::R_typ& ListedRoute() const;
     int RowTag(int row) const;  // position in shownResults of a row, -1 none
+    void FollowShownLeg();      // routes: currentLeg from the current row's result
 
     MainWindowForAntiGrounding& window_;
 };

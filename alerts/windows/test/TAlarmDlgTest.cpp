@@ -4,8 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <filesystem>
+#include <vector>
 
 #include "alerts/windows/test/DangerResults.h"
 #include "alerts/windows/TAlarmDlg.h"
@@ -56,6 +60,7 @@ public:
         segments.push_back({a, b, fit});
         return true;
     }
+    void FollowLegInWaypointTable(int32_t leg) override { tableLegs.push_back(leg); }
     bool S63ManagerExists() const override { return s63; }
     bool IsCellOutdated(const std::string&, const std::string& cell) const override
     {
@@ -85,6 +90,7 @@ public:
     std::string outdatedCell;
     mutable int outdatedQuestions = 0;
     std::optional<ce::GeoPoint> centre;
+    std::vector<int32_t> tableLegs;
 };
 
 using test::Result;
@@ -181,6 +187,66 @@ TEST_F(AntiGroundingWindow, TheRouteWalkStepsLegByLegAndTheListFollows)
     EXPECT_EQ(dlg->Grid->Row(), 2);          // leg 2 has no result: the next later one
     dlg->ButtonFirstLegMouseDown(Qt::LeftButton);
     EXPECT_EQ(dlg->Grid->Row(), 1);
+    // The waypoint table follows each leg of the active route walked to.
+    EXPECT_EQ(main.tableLegs, (std::vector<int32_t>{2, 1, 0}));
+    core::ActiveRoute = &core::SecondaryRoute;
+    dlg->ButtonLastLegMouseDown(Qt::LeftButton);
+    EXPECT_EQ(main.tableLegs.size(), 3u) << "the listed route is not the one in the table";
+    core::ActiveRoute = &core::PrimaryRoute;
+}
+
+TEST_F(AntiGroundingWindow, WheelKeysAndDoubleClicksPickResultsAndTheRouteLegFollows)
+{
+    main.viewDangers = {Result(0, 1, 159, 1), Result(2, 1, 159, 2)};
+    dlg->mode = 1;
+    dlg->BuildResults(true);
+    dlg->Grid->SetRow(1);
+    QWidget* viewport = dlg->Grid->viewport();
+    const auto wheel = [viewport](int delta) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &e);
+    };
+    main.shown.clear();
+    wheel(-120);  // down: the next row, not centred
+    EXPECT_EQ(dlg->Grid->Row(), 2);
+    ASSERT_EQ(main.shown.size(), 1u);
+    EXPECT_FALSE(main.shown[0].centre);
+    EXPECT_EQ(dlg->currentLeg, 2);
+    wheel(-120);  // already the last row
+    EXPECT_EQ(main.shown.size(), 1u);
+    wheel(120);
+    EXPECT_EQ(dlg->Grid->Row(), 1);
+    EXPECT_EQ(dlg->currentLeg, 0);
+    wheel(120);  // row 1 is the first
+    EXPECT_EQ(main.shown.size(), 2u);
+
+    QKeyEvent enter(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg->Grid, &enter);
+    ASSERT_EQ(main.shown.size(), 3u);
+    EXPECT_TRUE(main.shown.back().centre);
+    QKeyEvent down(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg->Grid, &down);
+    EXPECT_FALSE(main.shown.back().centre);
+
+    dlg->lastClickedRow = -1;
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &twice);
+    EXPECT_EQ(main.shown.size(), 4u) << "no row pressed since the list was built";
+    dlg->lastClickedRow = 2;
+    QCoreApplication::sendEvent(viewport, &twice);
+    ASSERT_EQ(main.shown.size(), 5u);
+    EXPECT_TRUE(main.shown.back().centre);
+
+    // A right press on a walk button only centres on the leg.
+    dlg->currentLeg = 0;
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg->ButtonNextLeg, &right);
+    EXPECT_EQ(dlg->currentLeg, 1);
+    ASSERT_FALSE(main.segments.empty());
+    EXPECT_FALSE(main.segments.back().fit);
 }
 
 TEST_F(AntiGroundingWindow, OutdatedChartsAreAskedOncePerCellAndFlaggedSetsDecide)

@@ -19,6 +19,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
@@ -182,6 +183,15 @@ void AntiGroundingForMainWindow::ClearResultHighlight()
     if (form_.CM93Inspector && form_.CM93Inspector->isVisible()) form_.CM93Inspector->hide();
     if (chartview::MapView* view = View()) view->HighlightObjectByGuid(nullptr, true);
     loop::RequestFullRedraw();
+}
+
+void AntiGroundingForMainWindow::FollowLegInWaypointTable(int32_t leg)
+{
+    if (!form_.WpDlg || !form_.WpDlg->isVisible() || leg < 0) return;
+    vcl::StringGrid& grid = *form_.WpDlg->Grid;
+    if (leg + 1 >= grid.RowCount()) return;
+    grid.SetRow(leg + 1);
+    grid.SetTopRow(std::max(leg - 1, 1));
 }
 
 bool AntiGroundingForMainWindow::ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit)

@@ -54,6 +54,7 @@ public:
     void ShowResultObject(const alerts::ShownResult& result, bool centre, const std::string& inspectorCaption) override;
     void ClearResultHighlight() override;
     bool ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit) override;
+    void FollowLegInWaypointTable(int32_t leg) override;
     // The chart import manager's list of outdated S-57 cells.
     bool S63ManagerExists() const override { return chartImport_.ManagerExists(); }
     bool IsCellOutdated(const std::string& database, const std::string& cell) const override

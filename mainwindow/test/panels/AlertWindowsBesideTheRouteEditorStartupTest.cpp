@@ -2,7 +2,7 @@
 // through the program's start-up: the alert list is never taller than the chart panel leaves
 // above the shown route editor and follows it when it opens and closes; the chart object
 // inspector's "Value descriptions" shows the anti-grounding window's result again; a turn finding
-// marks the waypoint of its turn zone.
+// marks the waypoint of its turn zone; the route walk moves the route editor to the leg walked to.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,44 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, ARouteTurnFindingMarksTheWaypointOf
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].checkBits, alerts::kMarkDangerTurn);
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].checkBits, 0) << "not the waypoint before";
     form.AlarmDlg->route1Dangers.clear();
+    core::PrimaryRoute = saved;
+}
+
+TEST_F(AlertWindowsBesideTheRouteEditorTest, TheRouteWalkMovesTheRouteEditorToTheLegWalkedTo)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    ASSERT_NE(form.WpDlg, nullptr);
+    const core::R_typ saved = core::PrimaryRoute;
+    core::R_typ* const savedActive = core::ActiveRoute;
+    core::PrimaryRoute.count = 6;
+    core::PrimaryRoute.routeId = 1;
+    for (int i = 0; i < 6; ++i)
+        core::PrimaryRoute.waypoints[i] = core::WP_typ{core::PrimaryRoute.waypoints[0].lon + i * 20000,
+                                                       core::PrimaryRoute.waypoints[0].lat};
+    core::ActiveRoute = &core::PrimaryRoute;
+    form.WpDlg->show();
+    form.WpDlg->Grid->SetRowCount(8);  // the table's rows of the six waypoints (header and totals)
+    form.WpDlg->Grid->SetRow(1);
+    chartview::TDangerObject danger;
+    danger.objectId.bytes[0] = 0x34;
+    danger.databaseName = "Default";
+    danger.classCode = kDepthArea;
+    danger.legIndex = 3;
+    danger.partNumber = 1;
+    form.AlarmDlg->route1Dangers = {danger};
+    form.AlarmDlg->mode = 1;
+    form.AlarmDlg->BuildResults(false);
+    form.AlarmDlg->currentLeg = 2;
+    form.AlarmDlg->ButtonNextLegMouseDown(Qt::LeftButton);
+    EXPECT_EQ(form.AlarmDlg->currentLeg, 3);
+    EXPECT_EQ(form.WpDlg->Grid->Row(), 4) << "the row of waypoint 4, where leg 4 ends";
+    form.WpDlg->hide();
+    form.WpDlg->Grid->SetRow(1);
+    form.AlarmDlg->ButtonFirstLegMouseDown(Qt::LeftButton);
+    EXPECT_EQ(form.WpDlg->Grid->Row(), 1) << "a hidden route editor is left as it is";
+    form.AlarmDlg->route1Dangers.clear();
+    core::ActiveRoute = savedActive;
     core::PrimaryRoute = saved;
 }
 
