@@ -17,6 +17,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/sidepanel/ClockLabels.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
 
@@ -125,8 +126,13 @@ void TForm1::PlaceSidePanelHideBox(QWidget* holder)
         ckHideX->setParent(holder);
         ckHideX->show();
     }
-    // On the small cursor panel its foot row is free; the side panel keeps it at its top.
-    const int top = holder == SlavePanel ? holder->height() - ckHideX->height() - 2 : 2;
+    // On the small cursor panel its foot row is free; on the side panel it stands below the
+    // small clock's row, which fills the top right corner.
+    int top = 2;
+    if (holder == SlavePanel)
+        top = holder->height() - ckHideX->height() - 2;
+    else if (GpsPanel != nullptr && holder->isAncestorOf(GpsPanel))
+        top = GpsPanel->mapTo(holder, QPoint(0, kSmallClockFoot)).y() + 1;
     ckHideX->move(holder->width() - ckHideX->width() - 4, top);
     ckHideX->raise();
 }

@@ -11,6 +11,7 @@ namespace korvan::mainwindow {
 namespace {
 
 constexpr int kSmallClockTop = 2;
+constexpr int kSmallClockHeight = kSmallClockFoot - kSmallClockTop;
 constexpr int kLargeFigures = 34;   // pixels
 constexpr int kLargeSeconds = 18;
 
@@ -43,10 +44,10 @@ void SetText(const QWidget& form, const char* name, const QString& text)
 void CreateClockLabels(QWidget& positionPanel, QWidget& clockPanel, const std::function<void()>& clicked)
 {
     const int right = positionPanel.width() - 6;
-    ClockLabel(positionPanel, "TimeMinLabel", "--", QRect(right - 18, kSmallClockTop, 18, 20), 0, Qt::AlignLeft, clicked);
-    ClockLabel(positionPanel, "TimeSepLabel", ":", QRect(right - 24, kSmallClockTop, 6, 20), 0, Qt::AlignHCenter, clicked);
-    ClockLabel(positionPanel, "TimeHrLabel", "--", QRect(right - 42, kSmallClockTop, 18, 20), 0, Qt::AlignRight, clicked);
-    ClockLabel(positionPanel, "TimeDateLabel", "--.--.--", QRect(right - 112, kSmallClockTop, 64, 20), 0, Qt::AlignRight,
+    ClockLabel(positionPanel, "TimeMinLabel", "--", QRect(right - 18, kSmallClockTop, 18, kSmallClockHeight), 0, Qt::AlignLeft, clicked);
+    ClockLabel(positionPanel, "TimeSepLabel", ":", QRect(right - 24, kSmallClockTop, 6, kSmallClockHeight), 0, Qt::AlignHCenter, clicked);
+    ClockLabel(positionPanel, "TimeHrLabel", "--", QRect(right - 42, kSmallClockTop, 18, kSmallClockHeight), 0, Qt::AlignRight, clicked);
+    ClockLabel(positionPanel, "TimeDateLabel", "--.--.--", QRect(right - 112, kSmallClockTop, 64, kSmallClockHeight), 0, Qt::AlignRight,
                clicked);
 
     const int height = clockPanel.height();

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace korvan::mainwindow {
 
+// The foot of the small clock's row on the position panel, pixels from the panel's top.
+constexpr int kSmallClockFoot = 22;
+
 // Builds the small clock's labels (`TimeDateLabel`, `TimeHrLabel`, `TimeSepLabel`,
 // `TimeMinLabel`) into `positionPanel` and the large clock's (`TimeHrXLabel`, `TimeMinXLabel`,
 // `TimeSecXLabel`) into `clockPanel`; `clicked` runs when a small clock label is pressed (the

@@ -140,5 +140,20 @@ TEST_F(FloatingLayoutTest, BottomWindowsSpanFromTheDockingDisplayToTheAutopilotP
         w->hide();
 }
 
+// The side panel's Hide box stands clear of the small clock in the panel's top right corner.
+TEST_F(FloatingLayoutTest, TheSidePanelsHideBoxLeavesTheClockWhole)
+{
+    StartShown(form, true);
+    ASSERT_TRUE(form.MainPanel->isVisible());
+    ASSERT_TRUE(form.ckHideX->isVisible());
+    const auto onForm = [this](const QWidget& w) { return QRect(w.mapTo(&form, QPoint(0, 0)), w.size()); };
+    for (const char* name : {"TimeDateLabel", "TimeHrLabel", "TimeSepLabel", "TimeMinLabel"}) {
+        auto* clock = form.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(clock, nullptr) << name;
+        EXPECT_FALSE(onForm(*form.ckHideX).intersects(onForm(*clock))) << name;
+    }
+    EXPECT_TRUE(onForm(*form.MainPanel).contains(onForm(*form.ckHideX)));
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow
