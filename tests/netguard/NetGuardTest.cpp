@@ -111,14 +111,17 @@ TEST(NetGuard, RefusesConnectionsAndAddressedMessagesOffTheMachine)
     allNodes.sin6_family = AF_INET6;
     allNodes.sin6_port = htons(9);
     ::inet_pton(AF_INET6, "ff02::1", &allNodes.sin6_addr);
-    if (v6.fd() >= 0)
+    if (v6.fd() >= 0) {
         EXPECT_EQ(::sendto(v6.fd(), "x", 1, 0, reinterpret_cast<const sockaddr*>(&allNodes), sizeof allNodes), -1);
+    }
 
     const std::string refused = TakeNetworkRefusals();
     EXPECT_NE(refused.find("connect 192.0.2.1:80 refused"), std::string::npos) << refused;
     EXPECT_NE(refused.find("sendmsg 239.192.0.21:60021 refused"), std::string::npos) << refused;
     EXPECT_NE(refused.find("sendmmsg 239.192.0.21:60021 refused"), std::string::npos) << refused;
-    if (v6.fd() >= 0) EXPECT_NE(refused.find("sendto [ff02::1]:9 refused"), std::string::npos) << refused;
+    if (v6.fd() >= 0) {
+        EXPECT_NE(refused.find("sendto [ff02::1]:9 refused"), std::string::npos) << refused;
+    }
 
     // Connected to loopback, a socket sends without naming an address again.
     Socket receiver(AF_INET, SOCK_DGRAM);
