@@ -201,9 +201,12 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_EQ(window.LabelProcessing->text(), "Finished");
     Keep("ChartLoadingProcessing");
 
+    EXPECT_EQ(window.FixedHeight, 0) << "the processing page's height is free";
     window.ButtonProcessingStop->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63) << "the source detected again";
+    EXPECT_EQ(window.FixedHeight, chartloading::TCIMainWin::kSourceHeight) << "Load Charts at its fixed height again";
+    EXPECT_EQ(window.maximumSize(), QSize(1015, 399)) << "no resize handle on Load Charts";
 
     window.PageControlMainSub->setCurrentWidget(window.TabLogs);
     ASSERT_EQ(window.ListBoxLogDates->count(), 1);
