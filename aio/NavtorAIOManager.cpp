@@ -72,19 +72,19 @@ void NavtorAIOManager::GetInstance(NavtorAIOManagerSP& out)
 
 NavtorAIOManager::NavtorAIOManager()
 {
-    workspaceProvider_ = NavtorAIOWorkspaceProviderSP(new NavtorAIOWorkspaceProvider);
+    workspaceProvider = NavtorAIOWorkspaceProviderSP(new NavtorAIOWorkspaceProvider);
     symbolizations_ = {{SDL_S52, {"s52"}}, {SDL_AIO, {"aio"}}};
-    paletteNames_ = {{0, "DAY"}, {3, "DUSK"}, {4, "NIGHT"}};
-    colourTokens_ = {{2, "CHBLK"}, {3, "CHGRD"}, {4, "CHGRF"}, {5, "CHRED"}, {6, "CHGRN"}, {8, "CHMGD"}, {28, "DEPDW"}, {37, "RESBL"}};
-    catalogBuiltForS52_ = true;
+    paletteNames = {{0, "DAY"}, {3, "DUSK"}, {4, "NIGHT"}};
+    colourTokens = {{2, "CHBLK"}, {3, "CHGRD"}, {4, "CHGRF"}, {5, "CHRED"}, {6, "CHGRN"}, {8, "CHMGD"}, {28, "DEPDW"}, {37, "RESBL"}};
+    catalogBuiltForS52 = true;
     OnConstructed();
 }
 
 NavtorAIOManager::~NavtorAIOManager()
 {
-    installedAvcsDatabases_.clear();
+    installedAvcsDatabases.clear();
     symbolizer_.reset();
-    symbolSetCatalog_.reset();
+    symbolSetCatalog.reset();
 }
 
 int32_t NavtorAIOManager::AddRef()
@@ -116,7 +116,7 @@ SDKResult NavtorAIOManager::QueryInterface(const InterfaceId&, void**) { return 
 SDKResult NavtorAIOManager::GetWorkspaceProvider(NavtorAIOWorkspaceProviderSP& out)
 {
     try {
-        out = workspaceProvider_;
+        out = workspaceProvider;
         return SDK_OK;
     } catch (...) {
         out.reset();
@@ -129,17 +129,17 @@ SDKResult NavtorAIOManager::GetSymbolSetCatalog(SDKRefPtr<ISymbolSetCatalog>& ou
     try {
         out.reset();
         const sorna::util::AutoLockCritSection hold(lock_);
-        if (symbolSetCatalog_) {
+        if (symbolSetCatalog) {
             if (const ChartForAio* chart = Chart()) {
-                if (const auto library = chart->MainViewPresentationLibrary(); library && (*library == "S52") != catalogBuiltForS52_) {
-                    symbolSetCatalog_.reset();
+                if (const auto library = chart->MainViewPresentationLibrary(); library && (*library == "S52") != catalogBuiltForS52) {
+                    symbolSetCatalog.reset();
                     symbolizer_.reset();
                 }
             }
         }
-        if (!symbolSetCatalog_ && (SDKFailed(CreateSymbolSetCatalog(symbolSetCatalog_)) || !symbolSetCatalog_))
+        if (!symbolSetCatalog && (SDKFailed(CreateSymbolSetCatalog(symbolSetCatalog)) || !symbolSetCatalog))
             return SDK_E_INTERNAL;  // "Failed to create an instance of symbol set catalog"
-        out = symbolSetCatalog_;
+        out = symbolSetCatalog;
         return SDK_OK;
     } catch (...) {
         out.reset();
@@ -189,7 +189,7 @@ SDKResult NavtorAIOManager::GetPortrayalState(PortrayalState& out)
         const sorna::util::AutoLockCritSection hold(lock_);
         SDKRefPtr<ISymbolizer> symbolizer;
         if (SDKFailed(GetSymbolizer(symbolizer)) || !symbolizer) return SDK_E_INTERNAL;
-        for (const auto& [index, token] : colourTokens_) {
+        for (const auto& [index, token] : colourTokens) {
             ColorF colour;
             if (SDKFailed(GetChartColour(index, colour))) return SDK_E_INTERNAL;
         }
@@ -197,7 +197,7 @@ SDKResult NavtorAIOManager::GetPortrayalState(PortrayalState& out)
         out.changes = portrayalChanges_;
         if (const ChartForAio* chart = Chart()) {
             out.scheme = chart->ColourScheme();
-            for (const auto& [index, token] : colourTokens_) out.colours.push_back(chart->MainViewColor(index, -1));
+            for (const auto& [index, token] : colourTokens) out.colours.push_back(chart->MainViewColor(index, -1));
         }
         return SDK_OK;
     } catch (...) {
@@ -210,8 +210,8 @@ SDKResult NavtorAIOManager::GetSymbolSetName(const SDLSymbolizations& symbolizat
     try {
         name.clear();
         const sorna::util::AutoLockCritSection hold(lock_);
-        const auto found = symbolSetNames_.find(symbolization);
-        if (found == symbolSetNames_.end()) return SDK_E_NOT_FOUND;
+        const auto found = symbolSetNames.find(symbolization);
+        if (found == symbolSetNames.end()) return SDK_E_NOT_FOUND;
         name = found->second;
         return SDK_OK;
     } catch (...) {
@@ -259,9 +259,9 @@ SDKResult NavtorAIOManager::UpdateInstalledAvcsDatabase(const std::string& datab
         {
             const sorna::util::AutoLockCritSection hold(lock_);
             if (producer[0] == 'G' && producer[1] == 'B')
-                installedAvcsDatabases_.insert(database);
+                installedAvcsDatabases.insert(database);
             else
-                installedAvcsDatabases_.erase(database);
+                installedAvcsDatabases.erase(database);
         }
         return OnInstalledAvcsChanged();
     } catch (...) {
@@ -277,7 +277,7 @@ SDKResult NavtorAIOManager::RemoveInstalledAvcsDatabase(const std::string& datab
         std::string name;
         for (char c : database)
             if (c != '(' && c != ')') name.push_back(c);
-        installedAvcsDatabases_.erase(name);
+        installedAvcsDatabases.erase(name);
         OnInstalledAvcsChanged();
         return SDK_OK;
     } catch (...) {
@@ -295,8 +295,8 @@ SDKResult NavtorAIOManager::CreateSymbolSetCatalog(SDKRefPtr<ISymbolSetCatalog>&
     SDKResult code = SDK_E_EMPTY;
     try {
         const sorna::util::AutoLockCritSection hold(lock_);
-        if (symbolSetCatalog_) {
-            catalog = symbolSetCatalog_;
+        if (symbolSetCatalog) {
+            catalog = symbolSetCatalog;
             return SDK_OK;
         }
         SDKRefPtr<vis::sdl::ISymbolSetCatalogFactory> factory;
@@ -350,19 +350,19 @@ SDKResult NavtorAIOManager::CreateSymbolSetCatalog(SDKRefPtr<ISymbolSetCatalog>&
             return code;  // "Failed to obtain palette manager from symbol set catalog"
         const ChartForAio* chart = Chart();
         const auto library = chart ? chart->MainViewPresentationLibrary() : std::nullopt;
-        catalogBuiltForS52_ = library ? *library == "S52" : true;
+        catalogBuiltForS52 = library ? *library == "S52" : true;
         const std::u16string s52Set = names.count(SDL_S52) ? names[SDL_S52] : std::u16string();
-        for (const auto& [scheme, palette] : paletteNames_)
-            for (const auto& [index, token] : colourTokens_) {
+        for (const auto& [scheme, palette] : paletteNames)
+            for (const auto& [index, token] : colourTokens) {
                 const auto rgb = chart ? chart->MainViewColor(index, scheme) : std::nullopt;
                 if (SDKFailed(palettes->SetColor(sorna::NarrowToWide(palette), s52Set, sorna::NarrowToWide(token), OpaqueArgb(rgb.value_or(0)))))
                     return code;  // "Failed to change S-52 color in palette manager"
             }
         static std::atomic<uint64_t> builds{0};
-        symbolSetCatalog_ = fresh;
+        symbolSetCatalog = fresh;
         catalogueBuild_ = ++builds;
         catalog = fresh;
-        symbolSetNames_ = std::move(names);
+        symbolSetNames = std::move(names);
         return SDK_OK;
     } catch (...) {
         return code;

@@ -77,19 +77,19 @@ protected:
 private:
     sorna::util::CritSection lock_;
     int32_t refCount_ = 0;
-    NavtorAIOWorkspaceProviderSP workspaceProvider_;
+    NavtorAIOWorkspaceProviderSP workspaceProvider;
     std::map<SDLSymbolizations, SymbolizationInitInfo> symbolizations_;
-    std::map<SDLSymbolizations, std::u16string> symbolSetNames_;
-    std::map<int32_t, std::string> paletteNames_;
-    std::map<int32_t, std::string> colourTokens_;
-    sdk::SDKRefPtr<sdk::vis::sdl::ISymbolSetCatalog> symbolSetCatalog_;
-    uint64_t catalogueBuild_ = 0;  // the number of symbolSetCatalog_'s build
+    std::map<SDLSymbolizations, std::u16string> symbolSetNames;
+    std::map<int32_t, std::string> paletteNames;
+    std::map<int32_t, std::string> colourTokens;
+    sdk::SDKRefPtr<sdk::vis::sdl::ISymbolSetCatalog> symbolSetCatalog;
+    uint64_t catalogueBuild_ = 0;  // the number of symbolSetCatalog's build
     std::optional<std::u16string> palette_;        // the palette last set on symbolizer_
     std::map<int32_t, uint32_t> coloursHandedOut_;  // by colour-table index, the last one handed out
     uint64_t portrayalChanges_ = 0;
-    bool catalogBuiltForS52_ = true;
+    bool catalogBuiltForS52 = true;
     sdk::SDKRefPtr<sdk::vis::sdl::ISymbolizer> symbolizer_;
-    std::set<std::string> installedAvcsDatabases_;
+    std::set<std::string> installedAvcsDatabases;
 };
 
 }  // namespace navtor

@@ -83,7 +83,7 @@ SDKResult NavtorAIOWorkspaceProvider::SetDatabaseStatus(const bool* enabled)
     try {
         if (!enabled) return SDK_E_POINTER;
         const sorna::util::AutoLockCritSection hold(lock_);
-        databaseEnabled_ = *enabled;
+        databaseEnabled = *enabled;
         return SDK_OK;
     } catch (...) {
         return SDK_E_INTERNAL;
@@ -94,7 +94,7 @@ SDKResult NavtorAIOWorkspaceProvider::GetDatabaseStatus(bool& enabled)
 {
     try {
         const sorna::util::AutoLockCritSection hold(lock_);
-        enabled = databaseEnabled_;
+        enabled = databaseEnabled;
         return SDK_OK;
     } catch (...) {
         return SDK_E_INTERNAL;
@@ -223,10 +223,10 @@ SDKResult NavtorAIOWorkspaceProvider::OpenWorkspace(const bool* honourStatus, SD
 std::u16string NavtorAIOWorkspaceProvider::GetDatabasePath(const std::u16string& relativeFolder)
 {
     if (!rootRead_) {
-        geodatabaseRootPath_ = GetConfigString(kGeodatabaseRootKey);
+        geodatabaseRootPath = GetConfigString(kGeodatabaseRootKey);
         rootRead_ = true;
     }
-    return geodatabaseRootPath_ + u"/" + relativeFolder;
+    return geodatabaseRootPath + u"/" + relativeFolder;
 }
 
 std::u16string NavtorAIOWorkspaceProvider::GetConfigString(const char* key)

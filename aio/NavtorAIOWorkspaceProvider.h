@@ -64,14 +64,14 @@ protected:
     };
 
 private:
-    bool databaseEnabled_ = true;
+    bool databaseEnabled = true;
     sorna::util::CritSection lock_;
     int32_t refCount_ = 0;
     sdk::SDKRefPtr<sdk::gdb::IWorkspace> workspace_;
     CatalogIdentity opened_;  // the files of the kept workspace
     uint64_t opening_ = 0;    // the number of the kept workspace's opening
     bool rootRead_ = false;
-    std::u16string geodatabaseRootPath_;
+    std::u16string geodatabaseRootPath;
 };
 
 using NavtorAIOWorkspaceProviderSP = sdk::SDKRefPtr<NavtorAIOWorkspaceProvider>;

@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "bench/BenchmarkMain.h"
 #include "bench/LoadAverage.h"
 #include "bench/StartedOnTheCell.h"

@@ -186,7 +186,7 @@ void BM_ProgressTick(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         for (int m = 0; m < kQueuedMessages; ++m)
-            l.progress.AddMessage({"Cell KV" + std::to_string(100000 + m) + ".000 loaded", m % 10 == 0, false, m % 7 == 0});
+            l.progress.PushMessage({"Cell KV" + std::to_string(100000 + m) + ".000 loaded", m % 10 == 0, false, m % 7 == 0});
         l.progress.Update(++i, 1000, "Loading charts", "ETA 00:10");
         const double cpuStart = ProcessCpuSeconds();
         const auto start = std::chrono::steady_clock::now();

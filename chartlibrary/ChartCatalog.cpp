@@ -35,13 +35,13 @@ QByteArray KeyBytes(const ce::GeoId& key) { return QByteArray(reinterpret_cast<c
 
 ChartCatalog::ChartCatalog(TFormCC& window, ProgramForChartLibrary& program) : window_(window), program_(program) {}
 
-ChartCatalog::~ChartCatalog() { loader_.StopAndJoin(); }
+ChartCatalog::~ChartCatalog() { CatalogLoaderThread.StopAndJoin(); }
 
 std::string ChartCatalog::DatabaseName() const { return window_.ComboCCDatabase->currentText().toStdString(); }
 
 void ChartCatalog::StartLoad()
 {
-    if (busy_ || loader_.Running() || !program_.ChartManagerReady()) return;
+    if (busy_ || CatalogLoaderThread.Running() || !program_.ChartManagerReady()) return;
     busy_ = true;
     window_.ShowLoading(true);
     FillDatabaseList();
@@ -67,7 +67,7 @@ void ChartCatalog::ClearOverlay()
     const std::shared_ptr<chartview::CXChartCatalogue> overlay = program_.BoundaryOverlay();
     if (!overlay) return;
     overlay->SelectByLevelMask(nullptr, 0, kAnyAgency);
-    for (QCheckBox* box : window_.LevelBoxes) box->setChecked(false);
+    for (QCheckBox* box : window_.LevelBoxes()) box->setChecked(false);
     program_.RedrawMainView();
 }
 
@@ -87,7 +87,7 @@ void ChartCatalog::FillDatasetTree()
     // loader (the model joins it first), and an event left queued for a gone window is dropped.
     TFormCC* window = &window_;
     const std::shared_ptr<const ce::Dictionary> dictionary = db ? db->dictionary() : nullptr;
-    const bool started = loader_.Start(
+    const bool started = CatalogLoaderThread.Start(
         db, [dictionary](int32_t agency) { return dictionary->agencyName(agency); },
         [window](size_t read) {
             QMetaObject::invokeMethod(window, [window, read] { window->ProgressCCInit->setValue(int(read)); },

@@ -71,7 +71,7 @@ private:
     int32_t datasetCount_ = 0;
     DatasetList list_;
     std::vector<QStandardItem*> nodes_;  // index-aligned with list_.lines; owned by the tree's model
-    CCInitThread loader_;                // last: stopped before the rest goes
+    CCInitThread CatalogLoaderThread;  // last: stopped before the rest goes
 };
 
 }  // namespace korvan::chartlibrary

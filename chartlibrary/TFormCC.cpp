@@ -47,6 +47,18 @@ constexpr int kEnterKey = Qt::Key_Return;
 constexpr int kScrollLockKey = Qt::Key_ScrollLock;
 constexpr char kCaption[] = "Chart Library";
 constexpr char kQuestionCaption[] = "KORVAN";
+// The level boxes by their bit of the level mask.
+constexpr QCheckBox* TFormCC::* kLevelBoxMembers[kLevelCount] = {
+    &TFormCC::CheckCCBOverview,
+    &TFormCC::CheckCCBWorld,
+    &TFormCC::CheckCCBGeneral,
+    &TFormCC::CheckCCBCoastal,
+    &TFormCC::CheckCCBCoastAppr,
+    &TFormCC::CheckCCBApproach,
+    &TFormCC::CheckCCBHarbor,
+    &TFormCC::CheckCCBPlan,
+};
+constexpr const char* kLevelBoxNames[kLevelCount] = {"CheckCCBOverview", "CheckCCBWorld", "CheckCCBGeneral", "CheckCCBCoastal", "CheckCCBCoastAppr", "CheckCCBApproach", "CheckCCBHarbor", "CheckCCBPlan"};
 
 // Runs a handler; a failure is traced and leaves the window as it was.
 template <class Handler>
@@ -71,12 +83,19 @@ TFormCC::TFormCC(ProgramForChartLibrary& program, QWidget* parent)
     resize(kClientWidth, kClientHeight);
     setMinimumHeight(kMinimumHeight);
     BuildControls();
-    catalog_ = std::make_unique<ChartCatalog>(*this, program_);
+    ChartCatalogInstance = std::make_unique<ChartCatalog>(*this, program_);
     EnableListControls(false);
     vcl::CloseOnEscape(*this);
 }
 
-TFormCC::~TFormCC() { catalog_.reset(); }
+TFormCC::~TFormCC() { ChartCatalogInstance.reset(); }
+
+std::array<QCheckBox*, kLevelCount> TFormCC::LevelBoxes() const
+{
+    std::array<QCheckBox*, kLevelCount> boxes{};
+    for (int bit = 0; bit < kLevelCount; ++bit) boxes[bit] = this->*kLevelBoxMembers[bit];
+    return boxes;
+}
 
 void TFormCC::BuildControls()
 {
@@ -156,13 +175,13 @@ void TFormCC::BuildControls()
     QFont scaleFont = font();
     scaleFont.setPixelSize(kScaleFontPixels);
     for (int bit = 0; bit < kLevelCount; ++bit) {
-        LevelBoxes[bit] = new QCheckBox(kLevelCaptions[bit], GroupCCBoundaries);
-        LevelBoxes[bit]->setObjectName(QStringLiteral("LevelBox%1").arg(bit));
-        grid->addWidget(LevelBoxes[bit], bit, 0);
+        QCheckBox* box = this->*kLevelBoxMembers[bit] = new QCheckBox(kLevelCaptions[bit], GroupCCBoundaries);
+        box->setObjectName(kLevelBoxNames[bit]);
+        grid->addWidget(box, bit, 0);
         auto* scale = new QLabel(kLevelScales[bit], GroupCCBoundaries);
         scale->setFont(scaleFont);
         grid->addWidget(scale, bit, 1);
-        connect(LevelBoxes[bit], &QCheckBox::clicked, this, [this] { CheckCCBClick(); });
+        connect(box, &QCheckBox::clicked, this, [this] { CheckCCBClick(); });
     }
     BtnCCBMarkAll = new QPushButton("Mark All", GroupCCBoundaries);
     BtnCCBClearAll = new QPushButton("Clear All", GroupCCBoundaries);
@@ -170,16 +189,15 @@ void TFormCC::BuildControls()
     grid->addWidget(BtnCCBClearAll, kLevelCount, 1);
     row->addWidget(GroupCCBoundaries);
 
-    connect(ComboCCDatabase, &QComboBox::activated, this, [this] { Guarded("TFormCC::ComboCCDatabaseSelect", [this] { catalog_->StartLoad(); }); });
+    connect(ComboCCDatabase, &QComboBox::activated, this, [this] { Guarded("TFormCC::ComboCCDatabaseSelect", [this] { ChartCatalogInstance->StartLoad(); }); });
     const auto changed = [this] {
         Guarded("TFormCC::VirtualTreeDatasetsChange", [this] {
-            if (catalog_ && !catalog_->Busy()) catalog_->OnSelectionChange();
+            if (ChartCatalogInstance && !ChartCatalogInstance->Busy()) ChartCatalogInstance->OnSelectionChange();
         });
     };
     connect(VirtualTreeDatasets->selectionModel(), &QItemSelectionModel::selectionChanged, this, changed);
     connect(VirtualTreeDatasets, &QTreeView::doubleClicked, this, [this] { VirtualTreeDatasetsDblClick(); });
-    connect(VirtualTreeDatasets->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int value) { if (value != 0) VirtualTreeDatasets->horizontalScrollBar()->setValue(0); });
+    connect(VirtualTreeDatasets->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFormCC::VirtualTreeDatasetsScroll);
     connect(BtnCCBMarkAll, &QPushButton::clicked, this, [this] { BtnCCBMarkAllClick(); });
     connect(BtnCCBClearAll, &QPushButton::clicked, this, [this] { BtnCCBClearAllClick(); });
     connect(BtnCCRemoveDataset, &QPushButton::clicked, this, [this] { BtnCCRemoveDatasetClick(); });
@@ -190,8 +208,8 @@ void TFormCC::EnableListControls(bool on)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{LblCCFind, EditCCFind, PanelCCLeft, VirtualTreeDatasets, ComboCCDatabase})
         w->setEnabled(on);
-    BtnCCLoadCharts->setEnabled(on && catalog_);
-    BtnCCRemoveDataset->setEnabled(on && catalog_ && catalog_->RemoveAllowed());
+    BtnCCLoadCharts->setEnabled(on && ChartCatalogInstance);
+    BtnCCRemoveDataset->setEnabled(on && ChartCatalogInstance && ChartCatalogInstance->RemoveAllowed());
 }
 
 void TFormCC::ShowLoading(bool loading)
@@ -199,8 +217,8 @@ void TFormCC::ShowLoading(bool loading)
     for (QWidget* w : std::initializer_list<QWidget*>{ComboCCDatabase, LblCCFind, EditCCFind, BtnCCLoadCharts,
                                                       BtnCCRemoveDataset, BtnCCBMarkAll, BtnCCBClearAll})
         w->setEnabled(!loading);
-    for (QCheckBox* box : LevelBoxes) box->setEnabled(!loading);
-    if (!loading) BtnCCRemoveDataset->setEnabled(catalog_->RemoveAllowed());
+    for (QCheckBox* box : LevelBoxes()) box->setEnabled(!loading);
+    if (!loading) BtnCCRemoveDataset->setEnabled(ChartCatalogInstance->RemoveAllowed());
     TreeOrLoading->setCurrentIndex(loading ? 1 : 0);
     if (loading) LblCCInit->repaint();
 }
@@ -209,7 +227,7 @@ uint32_t TFormCC::LevelMask() const
 {
     uint32_t mask = 0;
     for (int bit = 0; bit < kLevelCount; ++bit)
-        if (LevelBoxes[bit]->isChecked()) mask |= 1u << bit;
+        if (LevelBoxes()[bit]->isChecked()) mask |= 1u << bit;
     return mask;
 }
 
@@ -220,7 +238,7 @@ void TFormCC::FormShow()
     EditCCFind->clear();
     JustShown = true;
     EnableListControls(true);
-    if (!program_.ImporterImporting()) catalog_->StartLoad();
+    if (!program_.ImporterImporting()) ChartCatalogInstance->StartLoad();
 }
 
 void TFormCC::showEvent(QShowEvent* event)
@@ -242,26 +260,34 @@ void TFormCC::closeEvent(QCloseEvent* event)
 bool TFormCC::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == GroupCCBoundaries && event->type() == QEvent::Paint) JustShown = false;
-    if (watched == VirtualTreeDatasets->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        LastMouseX = at.x();
-        LastMouseY = at.y();
-    }
+    if (watched == VirtualTreeDatasets->viewport() && event->type() == QEvent::MouseButtonRelease)
+        VirtualTreeDatasetsMouseUp(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (watched == EditCCFind && event->type() == QEvent::KeyRelease)
         EditCCFindKeyUp(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
 
+void TFormCC::VirtualTreeDatasetsScroll(int horizontalOffset)
+{
+    if (horizontalOffset != 0) VirtualTreeDatasets->horizontalScrollBar()->setValue(0);
+}
+
+void TFormCC::VirtualTreeDatasetsMouseUp(QPoint at)
+{
+    LastMouseX = at.x();
+    LastMouseY = at.y();
+}
+
 void TFormCC::CheckCCBClick()
 {
-    if (JustShown || BulkCheck || !catalog_ || catalog_->Busy()) return;
-    Guarded("TFormCC::CheckCCBClick", [this] { catalog_->ApplyLevelFilter(); });
+    if (JustShown || BulkCheck || !ChartCatalogInstance || ChartCatalogInstance->Busy()) return;
+    Guarded("TFormCC::CheckCCBClick", [this] { ChartCatalogInstance->ApplyLevelFilter(); });
 }
 
 void TFormCC::BtnCCBMarkAllClick()
 {
     BulkCheck = true;
-    for (QCheckBox* box : LevelBoxes) box->setChecked(true);
+    for (QCheckBox* box : LevelBoxes()) box->setChecked(true);
     BulkCheck = false;
     CheckCCBClick();
 }
@@ -269,18 +295,18 @@ void TFormCC::BtnCCBMarkAllClick()
 void TFormCC::BtnCCBClearAllClick()
 {
     BulkCheck = true;
-    for (QCheckBox* box : LevelBoxes) box->setChecked(false);
+    for (QCheckBox* box : LevelBoxes()) box->setChecked(false);
     BulkCheck = false;
     CheckCCBClick();
 }
 
 void TFormCC::VirtualTreeDatasetsDblClick()
 {
-    if (LastMouseX == -1 || LastMouseY == -1 || !catalog_ || catalog_->Busy()) return;
+    if (LastMouseX == -1 || LastMouseY == -1 || !ChartCatalogInstance || ChartCatalogInstance->Busy()) return;
     Guarded("TFormCC::VirtualTreeDatasetsDblClick", [this] {
         program_.ReleaseAutoButtons();
         const QModelIndex at = VirtualTreeDatasets->indexAt(QPoint(LastMouseX, LastMouseY));
-        if (at.isValid()) catalog_->ShowDatasetOnChart(DatasetTree->itemFromIndex(at));
+        if (at.isValid()) ChartCatalogInstance->ShowDatasetOnChart(DatasetTree->itemFromIndex(at));
     });
 }
 
@@ -292,10 +318,10 @@ void TFormCC::EditCCFindKeyUp(int key)
             return;
         }
         if (key == kEnterKey || key == Qt::Key_Enter) {
-            catalog_->ShowDatasetOnChart(DatasetTree->itemFromIndex(VirtualTreeDatasets->currentIndex()));
+            ChartCatalogInstance->ShowDatasetOnChart(DatasetTree->itemFromIndex(VirtualTreeDatasets->currentIndex()));
             return;
         }
-        if (!EditCCFind->text().isEmpty()) catalog_->FindDataset(EditCCFind->text().toStdString());
+        if (!EditCCFind->text().isEmpty()) ChartCatalogInstance->FindDataset(EditCCFind->text().toStdString());
     });
 }
 

@@ -4,6 +4,7 @@
 // chart, centring the chart on a data set, removing a cell and opening the chart loading
 // window. Made once at program start, docked below the chart each time it is shown.
 
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -41,7 +42,7 @@ public:
     explicit TFormCC(ProgramForChartLibrary& program, QWidget* parent = nullptr);
     ~TFormCC() override;  // the model (and its loader) goes first
 
-    ChartCatalog& Model() { return *catalog_; }
+    ChartCatalog& Model() { return *ChartCatalogInstance; }
 
     // The list side's controls on (and Load Charts, Remove Dataset as the model allows) or off.
     void EnableListControls(bool on);
@@ -55,6 +56,10 @@ public:
     void BtnCCRemoveDatasetClick();
     void BtnCCLoadChartsClick();
     void VirtualTreeDatasetsDblClick();
+    // The tree never scrolls sideways.
+    void VirtualTreeDatasetsScroll(int horizontalOffset);
+    // Where the last click in the tree ended, for the double-click (tree pixels).
+    void VirtualTreeDatasetsMouseUp(QPoint at);
     void EditCCFindKeyUp(int key);
 
     // The level mask of the boxes that are on.
@@ -72,7 +77,16 @@ public:
     QPushButton* BtnCCLoadCharts;
     QPushButton* BtnCCRemoveDataset;
     QGroupBox* GroupCCBoundaries;
-    std::array<QCheckBox*, kLevelCount> LevelBoxes{};
+    // The level boxes, bit 0 .. 7 of the level mask.
+    QCheckBox* CheckCCBOverview = nullptr;
+    QCheckBox* CheckCCBWorld = nullptr;
+    QCheckBox* CheckCCBGeneral = nullptr;
+    QCheckBox* CheckCCBCoastal = nullptr;
+    QCheckBox* CheckCCBCoastAppr = nullptr;
+    QCheckBox* CheckCCBApproach = nullptr;
+    QCheckBox* CheckCCBHarbor = nullptr;
+    QCheckBox* CheckCCBPlan = nullptr;
+    std::array<QCheckBox*, kLevelCount> LevelBoxes() const;
     QPushButton* BtnCCBMarkAll;
     QPushButton* BtnCCBClearAll;
     QPlainTextEdit* MemoCCDatasetInfo;
@@ -92,7 +106,7 @@ private:
     void FormShow();
 
     ProgramForChartLibrary& program_;
-    std::unique_ptr<ChartCatalog> catalog_;
+    std::unique_ptr<ChartCatalog> ChartCatalogInstance;
 };
 
 }  // namespace korvan::chartlibrary

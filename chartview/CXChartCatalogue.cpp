@@ -182,14 +182,14 @@ HRESULT CXChartCatalogue::GetLevelMask(int32_t& out) const
 HRESULT CXChartCatalogue::GetShowLabels(int32_t& out) const
 {
     std::lock_guard g(lock_);
-    out = showLabels_;
+    out = ShowLabels;
     return S_OK;
 }
 
 HRESULT CXChartCatalogue::SetShowLabels(int32_t on)
 {
     std::lock_guard g(lock_);
-    showLabels_ = on;
+    ShowLabels = on;
     ++revision_;
     return S_OK;
 }
@@ -252,7 +252,7 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
     BoundaryPainter boundaries(dc, boundaryPen);
     const int dpi = dc.device() ? dc.device()->logicalDpiY() : 96;
     const int hl = (kLabelPoints * dpi + kPointsPerInch / 2) / kPointsPerInch;
-    if (showLabels_) {
+    if (ShowLabels) {
         QFont font(kLabelFace);
         font.setPixelSize(hl);
         font.setBold(true);
@@ -275,7 +275,7 @@ HRESULT CXChartCatalogue::Draw(QPainter& dc, const ce::DrawContext& view, const 
         }
         if (parts.empty()) continue;
         for (const QPolygonF& part : parts) boundaries.draw(part);
-        if (!showLabels_ || parts.size() != 1 || parts.front().size() <= 2) continue;
+        if (!ShowLabels || parts.size() != 1 || parts.front().size() <= 2) continue;
         double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX;
         for (const QPointF& p : parts.front()) {
             minX = std::min(minX, p.x());

@@ -80,7 +80,7 @@ private:
 
     mutable std::mutex lock_;
     cChartCatalogue catalogue_;
-    int32_t showLabels_ = 1;
+    int32_t ShowLabels = 1;
     int32_t levelMask_ = 0;
     std::shared_ptr<ce::Database> selectedDatabase_;
     std::atomic<uint64_t> revision_{0};

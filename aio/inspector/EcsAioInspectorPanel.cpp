@@ -12,7 +12,7 @@
 #include <array>
 #include <exception>
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "outside/chartengine/picview/PicrepView.h"
 #include "platform/vcl/StringGrid.h"
 
@@ -61,6 +61,20 @@ void MergeSort(std::vector<aio_info::Feature>& v, std::vector<aio_info::Feature>
     while (a < middle) buffer.push_back(std::move(v[a++]));
     while (b < to) buffer.push_back(std::move(v[b++]));
     std::move(buffer.begin(), buffer.end(), v.begin() + std::ptrdiff_t(from));
+}
+
+// The file references of the attribute just appended to the feature (pictures, texts, national
+// texts) and the place of its name.
+void CollectFileReferences(aio_info::Feature& feature)
+{
+    const aio_info::Attribute& record = feature.attributes.back();
+    switch (record.code) {
+    case aio_info::kPictureFiles: feature.pictureRefs = record.blobRefs; break;
+    case aio_info::kTextFiles: feature.textRefs = record.blobRefs; break;
+    case aio_info::kNationalTextFiles: feature.nationalTextRefs = record.blobRefs; break;
+    case aio_info::kObjectName: feature.nameIndex = int32_t(feature.attributes.size() - 1); break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -229,13 +243,7 @@ void cEcsAioInspectorPanel::AddAttribute(const gdb::IAttributeSP& attribute, con
         if (record.code == aio_info::kPictureFiles || record.code == aio_info::kTextFiles || record.code == aio_info::kNationalTextFiles)
             CollectAttachmentFiles(workspace, record);
         feature.attributes.push_back(record);
-        switch (record.code) {
-        case aio_info::kPictureFiles: feature.pictureRefs = record.blobRefs; break;
-        case aio_info::kTextFiles: feature.textRefs = record.blobRefs; break;
-        case aio_info::kNationalTextFiles: feature.nationalTextRefs = record.blobRefs; break;
-        case aio_info::kObjectName: feature.nameIndex = int32_t(feature.attributes.size() - 1); break;
-        default: break;
-        }
+        CollectFileReferences(feature);
     } catch (const std::exception&) {
         // the attribute is left out
     }

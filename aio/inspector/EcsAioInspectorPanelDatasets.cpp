@@ -13,7 +13,7 @@
 #include "aio/NavtorAIOManager.h"
 #include "aio/NavtorAIOWorkspaceProvider.h"
 #include "aio/inspector/EcsAioInspectorPanel.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "outside/chartengine/geo/Units.h"
 
 namespace navtor {
@@ -81,6 +81,28 @@ SDKResult GetDatasetValue(const gdb::IFeatureDatasetSP& dataset, int32_t propert
     return SDK_OK;
 }
 
+SDKResult GetDatasetInt32(const gdb::IFeatureDatasetSP& dataset, int32_t property, int32_t& out)
+{
+    int64_t value = 0;
+    const SDKResult result = GetDatasetValue(dataset, property, SDKAny::kInt32, value);
+    if (!SDKFailed(result)) out = int32_t(value);
+    return result;
+}
+
+SDKResult GetDatasetUInt16(const gdb::IFeatureDatasetSP& dataset, int32_t property, uint16_t& out)
+{
+    int64_t value = 0;
+    const SDKResult result = GetDatasetValue(dataset, property, SDKAny::kUInt16, value);
+    if (!SDKFailed(result)) out = uint16_t(value);
+    return result;
+}
+
+// The toolkit time value of the property.
+SDKResult GetDatasetTime(const gdb::IFeatureDatasetSP& dataset, int32_t property, int64_t& out)
+{
+    return GetDatasetValue(dataset, property, SDKAny::kTime, out);
+}
+
 std::string Format(const char* format, const std::string& label, int64_t value)
 {
     char buffer[128];
@@ -90,8 +112,8 @@ std::string Format(const char* format, const std::string& label, int64_t value)
 
 std::string NumberItem(const gdb::IFeatureDatasetSP& dataset, int32_t property, const char* label)
 {
-    int64_t value = 0;
-    if (SDKFailed(GetDatasetValue(dataset, property, SDKAny::kUInt16, value))) return std::string(label) + ": ?";
+    uint16_t value = 0;
+    if (SDKFailed(GetDatasetUInt16(dataset, property, value))) return std::string(label) + ": ?";
     return Format("%s: %d", label, value);
 }
 
@@ -99,7 +121,7 @@ std::string DateItem(const gdb::IFeatureDatasetSP& dataset, int32_t property, co
 {
     int64_t value = 0;
     SDKTimeStruct t;
-    if (SDKFailed(GetDatasetValue(dataset, property, SDKAny::kTime, value)) || SDKTimeToSDKTimeStruct(value, &t) != SDK_OK)
+    if (SDKFailed(GetDatasetTime(dataset, property, value)) || SDKTimeToSDKTimeStruct(value, &t) != SDK_OK)
         return std::string(label) + ": ?";
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%s: %d.%d.%d", label, int(t.day), int(t.month), int(int16_t(t.year)));
@@ -173,11 +195,11 @@ void cEcsAioInspectorPanel::AddDatasetLine(const gdb::IFeatureDatasetSP& dataset
         const std::string name = SDKStringToNarrow(wide);
         SDKRefPtr<gdb::IWorkspace> workspace;
         if (SDKFailed(dataset->GetWorkspace(workspace.put())) || !workspace) return AddMemoLine("Failed to get the workspace.");
-        int64_t standard = 0;
-        if (SDKFailed(GetDatasetValue(dataset, gdb::kDatasetProductStandard, SDKAny::kInt32, standard)))
+        int32_t standard = 0;
+        if (SDKFailed(GetDatasetInt32(dataset, gdb::kDatasetProductStandard, standard)))
             return AddMemoLine("Failed to get dataset prsp.");
         SDKRefPtr<gdb::IClassCatalog> catalog;
-        if (SDKFailed(workspace->GetClassCatalog(int32_t(standard), catalog.put())) || !catalog)
+        if (SDKFailed(workspace->GetClassCatalog(standard, catalog.put())) || !catalog)
             return AddMemoLine("Failed to get a feature catalog.");
         SDKRefPtr<gdb::IWorkspaceFactory> factory;
         if (SDKFailed(workspace->GetWorkspaceFactory(factory.put())) || !factory) return AddMemoLine("Failed to get the workspace factory.");

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "aio/inspector/EcsAioInspectorPanel.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "chartview/MapView.h"
 
 namespace navtor {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "aio/inspector/EcsAioInspectorPanel.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "outside/chartengine/picview/PicrepView.h"
 
 namespace navtor {

@@ -1,7 +1,7 @@
 // The inspector window: its controls, their events, the three layouts and the handlers that
 // reach the chart (the option boxes, the notice search, "Query Chart").
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -288,16 +288,7 @@ void TNavtorAIOInspector::BindEvents()
         FeatureGridSelectCell(col, row);
     };
     FeatureGrid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, korvan::vcl::GridDrawState state) {
-        canvas.setFont(FeatureGrid->font());
-        const bool selected = (row == FeatureGrid->Row() && row > 0) || state.focused;
-        const QColor background = row == 0 ? FeatureGrid->FixedCellColor() : selected ? palette().color(QPalette::Highlight) : FeatureGrid->CellColor();
-        canvas.fillRect(rect, background);
-        canvas.setPen(row > 0 && selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
-        const QString text = FeatureGrid->Cells(col, row);
-        if (col == 2 || col == 3)
-            canvas.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
-        else
-            canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        FeatureGridDrawCell(canvas, col, row, rect, state);
     };
     connect(FeatureGrid, &korvan::vcl::StringGrid::MouseDown, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         if (button == Qt::LeftButton) FeatureGridClick(QPoint(x, y));
@@ -313,9 +304,27 @@ void TNavtorAIOInspector::BindEvents()
 
 bool TNavtorAIOInspector::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FeatureGrid && event->type() == QEvent::KeyPress) mGridKeyDown = true;
-    if (watched == FeatureGrid && event->type() == QEvent::KeyRelease) mGridKeyDown = false;
+    if (watched == FeatureGrid && event->type() == QEvent::KeyPress) FeatureGridKeyDown();
+    if (watched == FeatureGrid && event->type() == QEvent::KeyRelease) FeatureGridKeyUp();
     return QWidget::eventFilter(watched, event);
+}
+
+void TNavtorAIOInspector::FeatureGridKeyDown() { mGridKeyDown = true; }
+
+void TNavtorAIOInspector::FeatureGridKeyUp() { mGridKeyDown = false; }
+
+void TNavtorAIOInspector::FeatureGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, korvan::vcl::GridDrawState state)
+{
+    canvas.setFont(FeatureGrid->font());
+    const bool selected = (row == FeatureGrid->Row() && row > 0) || state.focused;
+    const QColor background = row == 0 ? FeatureGrid->FixedCellColor() : selected ? palette().color(QPalette::Highlight) : FeatureGrid->CellColor();
+    canvas.fillRect(rect, background);
+    canvas.setPen(row > 0 && selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+    const QString text = FeatureGrid->Cells(col, row);
+    if (col == 2 || col == 3)
+        canvas.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    else
+        canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
 bool TNavtorAIOInspector::Down(const QToolButton* button) const { return buttons_->Down(button); }

@@ -100,7 +100,7 @@ bool S63_BaseListing::CheckRequired(const S63_BaseListing& required, std::vector
     return missing.empty();
 }
 
-int32_t S63_BaseListing::CountByName(const std::string& code) const
+int32_t S63_BaseListing::CountByCode(const std::string& code) const
 {
     int32_t count = 0;
     for (const auto& [key, entry] : entries)

@@ -46,7 +46,7 @@ public:
                        const std::set<std::string>& ids) const;
 
     // The records whose code equals `code` exactly.
-    int32_t CountByName(const std::string& code) const;
+    int32_t CountByCode(const std::string& code) const;
 
     // Reads an update's STATUS.LST (LF ends a line, a CR before it dropped): a header line of
     // the update, then one required base per line. 0 (sets loaded); kSkipped for a missing file

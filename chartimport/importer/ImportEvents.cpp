@@ -245,7 +245,7 @@ void S57Importer::OnProgress(const std::string& report)
         const double perPercent = (now - ProgressStartTime) / (percent - ProgressStartPercent);
         detail = FormatTimeRemaining((101 - percent) * perPercent);
     }
-    if (S63_ProgressData* progress = TheProgressData) progress->Update(percent, 100, "Finalizing import...", detail);
+    if (S63_ProgressData* progress = ChartLoadProgress) progress->Update(percent, 100, "Finalizing import...", detail);
 }
 
 void S57Importer::OnCellResult(const std::string& file, int32_t flags)

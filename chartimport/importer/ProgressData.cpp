@@ -4,7 +4,7 @@
 
 namespace korvan::chartimport {
 
-S63_ProgressData* TheProgressData = nullptr;
+S63_ProgressData* ChartLoadProgress = nullptr;
 
 void S63_ProgressData::Update(int32_t done, int32_t total, const std::string& status, const std::string& detail)
 {
@@ -16,25 +16,28 @@ void S63_ProgressData::Update(int32_t done, int32_t total, const std::string& st
     state_.changed = true;
 }
 
-void S63_ProgressData::AddMessage(S63_LogMessage message)
+void S63_ProgressData::PushMessage(S63_LogMessage message)
 {
     std::lock_guard guard(lock_);
     messages_.push_back(std::move(message));
     state_.changed = true;
 }
 
-S63_ProgressData::Snapshot S63_ProgressData::Take(bool clearChanged)
+S63_ProgressData::Snapshot S63_ProgressData::TakeProgress()
 {
     std::lock_guard guard(lock_);
     Snapshot out = state_;
-    if (clearChanged) state_.changed = false;
+    state_.changed = false;
     return out;
 }
 
-std::deque<S63_LogMessage> S63_ProgressData::TakeMessages()
+bool S63_ProgressData::PopLogMessage(S63_LogMessage& out)
 {
     std::lock_guard guard(lock_);
-    return std::exchange(messages_, {});
+    if (messages_.empty()) return false;
+    out = std::move(messages_.front());
+    messages_.pop_front();
+    return true;
 }
 
 }  // namespace korvan::chartimport

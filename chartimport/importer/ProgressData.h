@@ -30,11 +30,11 @@ public:
     };
 
     void Update(int32_t done, int32_t total, const std::string& status, const std::string& detail);
-    void AddMessage(S63_LogMessage message);
-    // The counts and texts; with `clearChanged` the changed flag is cleared.
-    Snapshot Take(bool clearChanged);
-    // The queued lines, the queue emptied.
-    std::deque<S63_LogMessage> TakeMessages();
+    void PushMessage(S63_LogMessage message);
+    // The counts and texts as they were; the changed flag is cleared.
+    Snapshot TakeProgress();
+    // The oldest queued line into `out`, taken off the queue; false when the queue is empty.
+    bool PopLogMessage(S63_LogMessage& out);
 
 private:
     std::mutex lock_;
@@ -43,6 +43,6 @@ private:
 };
 
 // The progress record of the chart loading window while one exists; null otherwise.
-extern S63_ProgressData* TheProgressData;
+extern S63_ProgressData* ChartLoadProgress;
 
 }  // namespace korvan::chartimport

@@ -118,7 +118,7 @@ void S57Importer::ShowImportError(const std::string& text) const
 
 HRESULT S57Importer::Initialize()
 {
-    if (catManager_ && Initialized) return win::S_OK;
+    if (CatManager && Initialized) return win::S_OK;
     std::unique_ptr<ce::import::CatalogueManager> manager;
     if (const HRESULT hr = ce::import::CatalogueManager::create(manager); win::FAILED(hr)) return hr;
     // The event sink: the manager raises its events on the calling thread.
@@ -137,7 +137,7 @@ HRESULT S57Importer::Initialize()
         OnEvent(kEventCellResult, &args);
     };
     manager->setEvents(std::move(events));
-    catManager_ = std::move(manager);
+    CatManager = std::move(manager);
     Initialized = true;
     return win::S_OK;
 }
@@ -145,35 +145,35 @@ HRESULT S57Importer::Initialize()
 void S57Importer::Uninitialize()
 {
     if (!Initialized) return;
-    if (Importing && catManager_) catManager_->abort();
-    if (catManager_) catManager_->setEvents({});
-    catManager_.reset();
+    if (Importing && CatManager) CatManager->abort();
+    if (CatManager) CatManager->setEvents({});
+    CatManager.reset();
     Initialized = false;
 }
 
 HRESULT S57Importer::PrepareLoading()
 {
     MarkerPending = true;
-    if (!catManager_) return win::S_OK;
+    if (!CatManager) return win::S_OK;
     // The verifier the import manager chose for this import checks the cells inside the engine.
     const S63Manager* manager = TheS63Manager;
-    catManager_->setSimpleVerification(manager != nullptr && manager->simpleVerifierInUse);
-    return catManager_->beginRun();
+    CatManager->setSimpleVerification(manager != nullptr && manager->simpleVerifierInUse);
+    return CatManager->beginRun();
 }
 
 HRESULT S57Importer::PrepareDatabase(const std::string& database)
 {
     if (database.empty()) return win::E_INVALIDARG;
-    if (!catManager_) return win::E_UNEXPECTED;
+    if (!CatManager) return win::E_UNEXPECTED;
     try {
         const double now = Now();
-        if (const HRESULT hr = catManager_->selectDatabase(database); win::FAILED(hr)) return hr;
+        if (const HRESULT hr = CatManager->selectDatabase(database); win::FAILED(hr)) return hr;
         // First in whole seconds, then exactly.
-        if (const HRESULT hr = catManager_->setDate(std::floor(now * 86400.0) / 86400.0); win::FAILED(hr)) return hr;
-        if (const HRESULT hr = catManager_->setDate(now); win::FAILED(hr)) return hr;
-        if (const HRESULT hr = catManager_->setText("ID"); win::FAILED(hr)) return hr;
+        if (const HRESULT hr = CatManager->setDate(std::floor(now * 86400.0) / 86400.0); win::FAILED(hr)) return hr;
+        if (const HRESULT hr = CatManager->setDate(now); win::FAILED(hr)) return hr;
+        if (const HRESULT hr = CatManager->setText("ID"); win::FAILED(hr)) return hr;
         for (const auto& o : kImportOptions)
-            if (const HRESULT hr = catManager_->setOption(o.option, win::Variant(o.value)); win::FAILED(hr)) return hr;
+            if (const HRESULT hr = CatManager->setOption(o.option, win::Variant(o.value)); win::FAILED(hr)) return hr;
         return win::S_OK;
     } catch (const std::exception& e) {
         win::LogError("S57Importer::PrepareDatabase", e.what());
@@ -225,7 +225,7 @@ bool S57Importer::Import(const std::string& sourceFolder, const std::string& dat
     if (win::SUCCEEDED(result)) {
         Importing = true;
         try {
-            result = catManager_->importFolder(sourceFolder);
+            result = CatManager->importFolder(sourceFolder);
         } catch (const std::exception& e) {
             win::LogError("S57Importer::Import", e.what());
             result = win::E_UNEXPECTED;
@@ -279,19 +279,19 @@ bool S57Importer::Import(const std::string& sourceFolder, const std::string& dat
 
 bool S57Importer::Abort()
 {
-    if (catManager_) catManager_->abort();
+    if (CatManager) CatManager->abort();
     return true;
 }
 
 HRESULT S57Importer::FinalizeDatabase(const std::string& database, const std::string& databaseFolder, bool full)
 {
     if (database.empty()) return win::E_INVALIDARG;
-    if (!catManager_) return win::E_UNEXPECTED;
+    if (!CatManager) return win::E_UNEXPECTED;
     ProgressStartTime = -1.0;
     ProgressStartPercent = -1;
     HRESULT result = win::E_UNEXPECTED;
     try {
-        result = catManager_->finalizeRun(0, full ? 1 : 0);
+        result = CatManager->finalizeRun(0, full ? 1 : 0);
     } catch (const std::exception& e) {
         win::LogError("S57Importer::FinalizeDatabase", e.what());
     }

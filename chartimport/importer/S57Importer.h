@@ -148,7 +148,7 @@ private:
     void ForEachCellFile(const std::function<void()>& step);
 
     Clock clock_;
-    std::unique_ptr<ce::import::CatalogueManager> catManager_;
+    std::unique_ptr<ce::import::CatalogueManager> CatManager;
 };
 
 }  // namespace korvan::chartimport

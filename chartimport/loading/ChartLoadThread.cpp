@@ -52,12 +52,12 @@ void ChartLoadThread::WriteLog(const std::string& text, bool stamp, bool indent)
 
 void ChartLoadThread::AddMessage(const std::string& text, bool stamp, bool keep) const
 {
-    if (context_.progress != nullptr) context_.progress->AddMessage({text, stamp, keep, false});
+    if (context_.progress != nullptr) context_.progress->PushMessage({text, stamp, keep, false});
 }
 
 void ChartLoadThread::AppendMessage(const std::string& text) const
 {
-    if (context_.progress != nullptr) context_.progress->AddMessage({text, false, false, true});
+    if (context_.progress != nullptr) context_.progress->PushMessage({text, false, false, true});
 }
 
 void ChartLoadThread::Report(const std::string& text) const
@@ -126,9 +126,18 @@ void ChartLoadThread::AddCellLoaded(const std::string& cell)
 
 ErrorReportAnswer ChartLoadThread::ShowErrorReport(const std::string& report, const std::string& cell)
 {
-    ErrorReportAnswer answer = kReportContinue;
-    OnMainThread([&](ChartJobWindow& window) { answer = window.ShowErrorReport(report, cell); });
-    return answer;
+    reportText_ = report;
+    reportChart_ = cell;
+    reportAnswer_ = kReportContinue;
+    OnMainThread([this](ChartJobWindow& window) { FillErrorReport(window); });
+    return reportAnswer_;
+}
+
+void ChartLoadThread::FillErrorReport(ChartJobWindow& window) { reportAnswer_ = window.ShowErrorReport(reportText_, reportChart_); }
+
+void ChartLoadThread::ReleaseLoaderLockStep() const
+{
+    OnMainThread([](ChartJobWindow& window) { window.ReleaseLoaderLock(); });
 }
 
 bool ChartLoadThread::AskYesNo(const std::string& question)
@@ -246,7 +255,7 @@ void ChartLoadThread::RunLoad()
     std::vector<int32_t> volumes;  // -1: the single exchange set
     if (listing) {
         if (manager.mediaListing.entries.empty()) {
-            OnMainThread([](ChartJobWindow& w) { w.ReleaseLoaderLock(); });
+            ReleaseLoaderLockStep();
             return;
         }
         for (size_t i = 0; i < manager.mediaListing.entries.size(); ++i)
@@ -274,7 +283,7 @@ void ChartLoadThread::RunLoad()
         notFirst = true;
     }
     if (result < 0) {
-        OnMainThread([](ChartJobWindow& w) { w.ReleaseLoaderLock(); });
+        ReleaseLoaderLockStep();
         return;
     }
     Finalize(result);

@@ -101,10 +101,15 @@ protected:
     void Unregister();
     // The end of every job: the busy flag cleared, the importer stopped, the stop flag set.
     void EndJobFlags() const;
+    // On the main thread: the loader lock the synchronisation service granted is given back.
+    void ReleaseLoaderLockStep() const;
 
     ChartJobContext context_;
 
 private:
+    // On the main thread: the error report window asked with reportText_ and reportChart_; its
+    // answer into reportAnswer_.
+    void FillErrorReport(ChartJobWindow& window);
     void RunLoad();
     // The damaged cell files of the set, which the scan could not read: each logged and named
     // as not loaded.
@@ -121,6 +126,9 @@ private:
     std::vector<std::string> summaryLines_;
     int32_t loadedCount_ = 0;
     int32_t verificationCode_ = 0;
+    std::string reportText_;   // the importer's question while it is asked
+    std::string reportChart_;
+    ErrorReportAnswer reportAnswer_ = kReportContinue;
     std::vector<std::string> databasesBefore_;  // the installed chart databases when the load began
 };
 

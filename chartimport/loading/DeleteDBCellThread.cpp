@@ -25,6 +25,18 @@ void DeleteDBCellThread::Execute()
     Unregister();
     ChartLoadingBusy = false;
     ChartLoadingStopRequested = true;
+    ShowFinished();
+}
+
+void DeleteDBCellThread::WriteStartLine() const
+{
+    const std::string start = "Deleting chart cell " + cellName_ + " from database " + databaseName_;
+    AddMessage(start, false, true);
+    WriteLog(start, true, false);
+}
+
+void DeleteDBCellThread::ShowFinished() const
+{
     OnMainThread([](ChartJobWindow& w) { w.ShowDeleteFinished(); });
 }
 
@@ -36,9 +48,7 @@ void DeleteDBCellThread::Run()
     OnMainThread([](ChartJobWindow& w) { w.ShowJobStarted(); });
     ChartLoadingStopRequested = false;
 
-    const std::string start = "Deleting chart cell " + cellName_ + " from database " + databaseName_;
-    AddMessage(start, false, true);
-    WriteLog(start, true, false);
+    WriteStartLine();
     if (const int32_t result = manager.DeleteCellFiles(databaseName_, {cellName_}, true); result < 0) {
         Report("Cell delete error: " + GetS63ResultText(result));
         return;

@@ -16,6 +16,10 @@ public:
 
 private:
     void Run();
+    // The job's first line, kept in the window and stamped in the log.
+    void WriteStartLine() const;
+    // On the main thread: the window shows the job's end.
+    void ShowFinished() const;
     std::string databaseName_;
     std::string cellName_;
 };

@@ -27,6 +27,18 @@ void FinalizeDBThread::Execute()
                  "Critical Error: Unhandled exception occurred during finalization process!", 3);
     Unregister();
     EndJobFlags();
+    ShowFinished();
+}
+
+void FinalizeDBThread::WriteStartLine() const
+{
+    const std::string start = "Starting full finalization of database " + databaseName_;
+    AddMessage(start, false, true);
+    WriteLog(start, true, false);
+}
+
+void FinalizeDBThread::ShowFinished() const
+{
     OnMainThread([](ChartJobWindow& w) { w.ShowFinalizeFinished(); });
 }
 
@@ -39,9 +51,7 @@ void FinalizeDBThread::Run()
     OnMainThread([](ChartJobWindow& w) { w.ShowJobStarted(); });
     ChartLoadingStopRequested = false;
 
-    const std::string start = "Starting full finalization of database " + databaseName_;
-    AddMessage(start, false, true);
-    WriteLog(start, true, false);
+    WriteStartLine();
     if (const win::HRESULT hr = importer.PrepareDatabase(databaseName_); hr < 0) {
         Report(FormatText("S-57 Components error while preparing for finalization: %#08x", static_cast<unsigned>(hr)));
         WriteEmptyLogLines(3);

@@ -164,7 +164,7 @@ void ChartLoadThread::WriteResultLines() const
     both(FormatText("Cell files skipped (Equivalent or newer present in SENC):  %d", skipped - deselected));
     if (deselected > 0) both(FormatText("Cell files skipped (Deselected by user):     %d", deselected));
     WriteEmptyLogLines(2);
-    OnMainThread([](ChartJobWindow& w) { w.ReleaseLoaderLock(); });
+    ReleaseLoaderLockStep();
 }
 
 }  // namespace korvan::chartimport

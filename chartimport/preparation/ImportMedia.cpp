@@ -125,7 +125,7 @@ int32_t S63Manager::ImportMedia(LoadThreadForImport* thread, S63_CD* given, int3
             const bool complete = listing ? CheckRequiredBasesOfMedia(mediaListing, missing, RequiredBaseIds(mediaListing.requiredBases))
                                           : CheckRequiredBases(currentSet, missing, RequiredBaseIds(currentSet.statusEntries));
             if (!complete && !missing.empty()) {
-                const bool incompatible = installedMedia.CountByName(mediaListing.dataServerCode) > 0;
+                const bool incompatible = installedMedia.CountByCode(mediaListing.dataServerCode) > 0;
                 const std::string text = MissingBasesText(missing, incompatible);
                 if (thread == nullptr || !thread->AskYesNo(text + "\nContinue anyway?")) return kAbortedByUser;
                 size_t from = 0;

@@ -21,6 +21,17 @@ DateTime CompilationTimeOf(Catalog& catalog)
     return SDKTimeToDateTime(time.number);
 }
 
+// A text property of a workspace: the read's failure, SDK_E_EMPTY for no value, SDK_E_ARGUMENT
+// for a value that is not text; SDK_OK with `text` set.
+sdk::SDKResult ReadWorkspaceText(IWorkspace& workspace, int32_t property, std::string& text)
+{
+    sdk::SDKAny value;
+    if (const sdk::SDKResult read = workspace.GetProperty(property, &value); sdk::SDKFailed(read)) return read;
+    if (value.type == sdk::SDKAny::kEmpty) return sdk::SDK_E_EMPTY;
+    if (value.type != sdk::SDKAny::kString || !ReadAnyText(value, text)) return sdk::SDK_E_ARGUMENT;
+    return sdk::SDK_OK;
+}
+
 std::optional<std::string> CatalogName(IRootCatalog& catalog)
 {
     sdk::SDKAny value;
@@ -108,11 +119,8 @@ std::string GetWorkspaceName(const WideString& folder)
     const auto factory = GetWorkspaceFactory();
     SDKRefPtr<IWorkspace> workspace;
     if (!factory || factory->OpenWorkspaceFromFolder(folder, 0, workspace.put()) != sdk::SDK_OK || !workspace) return {};
-    sdk::SDKAny value;
     std::string name;
-    if (sdk::SDKFailed(workspace->GetProperty(kPropertyName, &value)) || value.type != sdk::SDKAny::kString || !ReadAnyText(value, name))
-        return {};
-    return name;
+    return ReadWorkspaceText(*workspace, kPropertyName, name) == sdk::SDK_OK ? name : std::string();
 }
 
 std::string FindInstalledDatabasePath(const std::string& name)

@@ -78,9 +78,9 @@ TEST(BaseListing, SavedAtomicallyInKeyOrder)
     S63_BaseListing back;
     ASSERT_EQ(back.Load(file), kSuccess);
     EXPECT_EQ(back.entries.size(), 2u);
-    EXPECT_EQ(back.CountByName("XY"), 1);
-    EXPECT_EQ(back.CountByName("xy"), 0);
-    EXPECT_EQ(S63_BaseListing{}.CountByName("XY"), 0);
+    EXPECT_EQ(back.CountByCode("XY"), 1);
+    EXPECT_EQ(back.CountByCode("xy"), 0);
+    EXPECT_EQ(S63_BaseListing{}.CountByCode("XY"), 0);
 
     ASSERT_EQ(S63_BaseListing{}.Save(file), kSuccess);
     EXPECT_EQ(korvan::test::readFile(file), "");

@@ -457,7 +457,7 @@ TEST_F(S57ImporterTest, DecisionsWithoutAsking)
 TEST_F(S57ImporterTest, FinalizationProgressEstimatesTheRemainingTime)
 {
     S63_ProgressData progress;
-    TheProgressData = &progress;
+    ChartLoadProgress = &progress;
     const double minute = 1.0 / 1440.0;
     const struct {
         double at;  // minutes after the first report
@@ -478,13 +478,13 @@ TEST_F(S57ImporterTest, FinalizationProgressEstimatesTheRemainingTime)
                                   Variant(int32_t(5))};
         EXPECT_EQ(importer.OnEvent(kEventMessage, &args), win::S_OK);
         EXPECT_EQ(*args[3].Get<int32_t>(), 0);
-        const S63_ProgressData::Snapshot shown = progress.Take(true);
+        const S63_ProgressData::Snapshot shown = progress.TakeProgress();
         EXPECT_TRUE(shown.changed);
         EXPECT_EQ(shown.status, "Finalizing import...");
         EXPECT_EQ(shown.detail, c.detail);
         EXPECT_EQ(shown.total, 100);
     }
-    TheProgressData = nullptr;
+    ChartLoadProgress = nullptr;
 }
 
 TEST_F(S57ImporterTest, CatalogueAndAgencyLookups)

@@ -142,8 +142,8 @@ TEST_F(TFormCCTest, LevelBoxesApplyOnlyAfterTheFirstPaintAndMarkAllOnce)
     ASSERT_TRUE(Until([this] { return !window.Model().Busy(); }));
     if (window.JustShown) {
         const int redraws = program.redraws;
-        window.LevelBoxes[0]->click();
-        EXPECT_TRUE(window.LevelBoxes[0]->isChecked()) << "the box changes";
+        window.LevelBoxes()[0]->click();
+        EXPECT_TRUE(window.LevelBoxes()[0]->isChecked()) << "the box changes";
         EXPECT_EQ(program.redraws, redraws) << "but not the boundaries";
     }
     ASSERT_TRUE(Until([this] { return !window.JustShown; }));
@@ -169,7 +169,7 @@ TEST_F(TFormCCTest, ALoadRequestWhileOneRunsIsDroppedAndTheControlsWait)
     ASSERT_TRUE(window.Model().Busy()) << "the load runs until its list reaches the window";
     EXPECT_FALSE(window.ComboCCDatabase->isEnabled());
     EXPECT_FALSE(window.EditCCFind->isEnabled());
-    for (QCheckBox* box : window.LevelBoxes) EXPECT_FALSE(box->isEnabled());
+    for (QCheckBox* box : window.LevelBoxes()) EXPECT_FALSE(box->isEnabled());
     window.Model().StartLoad();  // dropped
     ASSERT_TRUE(Until([this] { return !window.Model().Busy(); }));
     EXPECT_TRUE(window.ComboCCDatabase->isEnabled());

@@ -167,8 +167,8 @@ CertificatesPage::CertificatesPage(chartimport::S63Manager* manager, WindowForCe
     layout->addLayout(left, 2);
     layout->addWidget(PanelCertR, 5);
 
-    connect(ListBoxCerts, &QListWidget::itemClicked, this, [this] { ShowSelectedCertificate(); });
-    connect(ListBoxCerts, &QListWidget::currentRowChanged, this, [this] { ShowSelectedCertificate(); });
+    connect(ListBoxCerts, &QListWidget::itemClicked, this, &CertificatesPage::ListBoxCertsClick);
+    connect(ListBoxCerts, &QListWidget::currentRowChanged, this, &CertificatesPage::ListBoxCertsClick);
     connect(ButtonCertAdd, &QPushButton::clicked, this, [this] { ButtonCertAddClick(); });
     connect(ButtonCertTrust, &QPushButton::clicked, this, [this] { ButtonCertTrustClick(); });
     connect(ButtonCertDel, &QPushButton::clicked, this, [this] { ButtonCertDelClick(); });
@@ -188,9 +188,16 @@ void CertificatesPage::SetImportManager(chartimport::S63Manager* manager)
 void CertificatesPage::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    TabCertificatesShow();
+}
+
+void CertificatesPage::TabCertificatesShow()
+{
     if (window_) window_->SetWindowSize(kPageWidth, kPageHeight);
     RefreshCertificateList();
 }
+
+void CertificatesPage::ListBoxCertsClick() { ShowSelectedCertificate(); }
 
 void CertificatesPage::changeEvent(QEvent* event)
 {
@@ -398,11 +405,7 @@ void CertificatesPage::AddCertificate()
         Say("An unspecified error occurred while preparing to load certificate");
         return;
     }
-    vcl::FileDialogRequest request;
-    request.title = "Select Certificate to load";
-    request.filter = "Certificates|*.crt;";
-    request.fileMustExist = true;
-    const std::optional<std::string> chosen = vcl::FileDialogService().Open(request);
+    const std::optional<std::string> chosen = vcl::FileDialogService().Open(OpenDialogCert);
     if (!chosen) return;
 
     const fs::path file(*chosen);

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include "platform/vcl/FileDialogs.h"
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -33,7 +35,10 @@ public:
     // rebuilt.
     void SetImportManager(chartimport::S63Manager* manager);
 
+    // The page shown: the window at the page's size, the list read anew.
+    void TabCertificatesShow();
     void RefreshCertificateList();
+    void ListBoxCertsClick();
     void ShowSelectedCertificate();
     void ButtonCertAddClick();
     void ButtonCertTrustClick();
@@ -48,6 +53,8 @@ public:
     QPlainTextEdit* MemoCertCRT;
     QPlainTextEdit* MemoCertTXT;
     QLabel* LabelCertHelp;
+    // The certificate file's open dialog.
+    vcl::FileDialogRequest OpenDialogCert{.title = "Select Certificate to load", .filter = "Certificates|*.crt;", .fileMustExist = true};
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -66,7 +66,7 @@ void CM93LoadThread::Join()
 
 void CM93LoadThread::AddMessage(const std::string& text, bool stamped, bool status) const
 {
-    if (context_.progress != nullptr) context_.progress->AddMessage({text, stamped, status, false});
+    if (context_.progress != nullptr) context_.progress->PushMessage({text, stamped, status, false});
 }
 
 void CM93LoadThread::WriteLog(const std::string& text, bool stamped, bool indented) const
@@ -87,6 +87,10 @@ void CM93LoadThread::ReportStatus(const std::string& text) const
     AddMessage(text, false, true);
     WriteLog(text, true, false);
 }
+
+void CM93LoadThread::ShowStart() const { OnMainThread(&DatabaseJobWindow::ShowDatabaseJobStart); }
+
+void CM93LoadThread::ShowEnd() const { OnMainThread(&DatabaseJobWindow::ShowDatabaseJobEnd); }
 
 void CM93LoadThread::OnMainThread(void (DatabaseJobWindow::*step)()) const
 {
@@ -143,7 +147,7 @@ void CM93LoadThread::InstallOrUpdate(SetupManager& setup) const
     const std::string version = std::to_string(setup.m_nMediumEdition);
     const bool install = mode_ == DatabaseJobMode::Install;
     setup.m_sProgressText = install ? "Installing " + name + "(" + version + ")" : "Updating " + name + " to " + version;
-    OnMainThread(&DatabaseJobWindow::ShowDatabaseJobStart);
+    ShowStart();
     Report(setup.m_sProgressText);
     if (install) {
         Announce("The chart Database is being copied to harddisk and registered. This operation may take a few minutes, please wait.");
@@ -161,7 +165,7 @@ void CM93LoadThread::Execute(std::stop_token stop)
             chartimport::ChartLoadingBusy = true;
             chartimport::ChartLoadingStopRequested = false;
             setup->m_sProgressText = "Checking " + setup->m_sMediumDatabase + "(" + std::to_string(setup->m_nMediumEdition) + ") signature";
-            OnMainThread(&DatabaseJobWindow::ShowDatabaseJobStart);
+            ShowStart();
             CopyWhenAsked(*setup);
             if (CheckSignature(*setup) == kSetupSuccess) InstallOrUpdate(*setup);
         }
@@ -174,7 +178,7 @@ void CM93LoadThread::Execute(std::stop_token stop)
         return;
     }
     for (int line = 0; line < kEndLogLines; ++line) WriteLog("", false, false);
-    OnMainThread(&DatabaseJobWindow::ShowDatabaseJobEnd);
+    ShowEnd();
     chartimport::ChartLoadingBusy = false;
 }
 

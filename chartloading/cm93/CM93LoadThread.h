@@ -82,6 +82,9 @@ private:
     void Announce(const std::string& text) const;
     void ReportStatus(const std::string& text) const;
     void OnMainThread(void (DatabaseJobWindow::*step)()) const;
+    // On the main thread: the window shows the job's start (again for each step), its end.
+    void ShowStart() const;
+    void ShowEnd() const;
     // The operator's answer to a check that could not be performed; no without a window.
     bool AskToLoadUnchecked() const;
     void CopyWhenAsked(SetupManager& setup) const;

@@ -58,7 +58,7 @@ TFormCCNewDBName::TFormCCNewDBName(QWidget* parent) : QDialog(parent, Qt::Dialog
     panel->addLayout(name, 1, 0);
     panel->addLayout(buttons, 2, 0);
 
-    connect(EditNewDBName, &QLineEdit::textChanged, this, [this] { EditNewDBNameChanged(); });
+    connect(EditNewDBName, &QLineEdit::textChanged, this, [this] { EditNewDBNameKeyUp(); });
     connect(BtnNewDBNameOk, &QPushButton::clicked, this, [this] {
         if (BtnNewDBNameOk->isEnabled()) done(kOk);
     });
@@ -81,7 +81,7 @@ bool TFormCCNewDBName::IsUsableNamePart(const QString& part)
     return true;
 }
 
-void TFormCCNewDBName::EditNewDBNameChanged() { BtnNewDBNameOk->setEnabled(IsUsableNamePart(EditNewDBName->text())); }
+void TFormCCNewDBName::EditNewDBNameKeyUp() { BtnNewDBNameOk->setEnabled(IsUsableNamePart(EditNewDBName->text())); }
 
 std::string TFormCCNewDBName::DatabaseName() const { return "(S57" + EditNewDBName->text().toStdString() + ")"; }
 

@@ -43,7 +43,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void EditNewDBNameChanged();
+    void EditNewDBNameKeyUp();
 };
 
 // The program's new database name dialog while it exists; null otherwise.

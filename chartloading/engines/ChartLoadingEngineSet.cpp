@@ -17,7 +17,7 @@ ChartLoadingEngineSet::~ChartLoadingEngineSet()
     jobs_.reset();
     if (TheSetupManager == setup_.get()) TheSetupManager = nullptr;
     setup_.reset();
-    if (chartimport::TheProgressData == &progress_) chartimport::TheProgressData = nullptr;
+    if (chartimport::ChartLoadProgress == &progress_) chartimport::ChartLoadProgress = nullptr;
     if (chartimport::TheS57Importer == importer_.get()) chartimport::TheS57Importer = nullptr;
     importer_.reset();
     if (chartimport::TheS63Manager == manager_.get()) chartimport::TheS63Manager = nullptr;
@@ -29,7 +29,7 @@ bool ChartLoadingEngineSet::Initialize(const EngineStartupSteps& steps)
     // A first start installs the chart engine here already: the importer connects to it.
     if (const ce::HRESULT hr = ce::EngineInstall::ensureInstalled(); hr < 0)
         win::LogError(where, "the chart engine could not be installed: " + std::to_string(hr));
-    chartimport::TheProgressData = &progress_;
+    chartimport::ChartLoadProgress = &progress_;
     try {
         manager_ = std::make_unique<chartimport::S63Manager>(win::ProgramFolder());
         chartimport::TheS63Manager = manager_.get();

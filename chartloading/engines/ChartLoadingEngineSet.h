@@ -1,7 +1,7 @@
 #pragma once
 // The chart import engines of a program that loads charts (the main program and the chart
 // loader): the progress record, the import manager and the S-57 importer (published as
-// chartimport::TheProgressData, TheS63Manager and TheS57Importer), the SENC engines when the
+// chartimport::ChartLoadProgress, TheS63Manager and TheS57Importer), the SENC engines when the
 // chart toolkit is there, the chart engine database set-up (chartloading::TheSetupManager) and
 // the chart jobs on them. Made and started once at start-up, on the main thread; at the end a
 // running job is stopped and joined first, then the rest goes and the pointers are cleared.

@@ -49,11 +49,11 @@ void UpdateMonitor::Start(const std::string& folder, const std::string& alternat
         RunAtLowestPriority();
         UpdateNotice notice = job->Execute(stop);
         if (stop.stop_requested()) return;
-        QMetaObject::invokeMethod(this, [this, run, notice] { Finish(run, notice); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, run, notice] { EndRun(run, notice); }, Qt::QueuedConnection);
     });
 }
 
-void UpdateMonitor::Finish(const std::shared_ptr<Run>& run, const UpdateNotice& notice)
+void UpdateMonitor::EndRun(const std::shared_ptr<Run>& run, const UpdateNotice& notice)
 {
     if (run->ended) return;
     run->ended = true;
@@ -67,7 +67,7 @@ void UpdateMonitor::Stop()
         thread_.request_stop();
         thread_.join();
     }
-    if (run_) Finish(run_, {});
+    if (run_) EndRun(run_, {});
 }
 
 }  // namespace korvan::chartloading

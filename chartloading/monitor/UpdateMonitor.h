@@ -33,7 +33,7 @@ public:
 
 private:
     struct Run;
-    void Finish(const std::shared_ptr<Run>& run, const UpdateNotice& notice);
+    void EndRun(const std::shared_ptr<Run>& run, const UpdateNotice& notice);
 
     std::function<MonitorInputs()> inputs_;
     std::shared_ptr<Run> run_;  // the current or last run

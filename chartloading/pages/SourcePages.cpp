@@ -224,27 +224,39 @@ TabChartCM93v3::TabChartCM93v3(QWidget* parent) : QWidget(parent)
 TabChartNavSync::TabChartNavSync(QWidget* parent) : QWidget(parent)
 {
     setObjectName("TabChartNavSync");
-    LabelNavtorTitle = Caption(this, "LabelNavtorTitle", "Navtor ENC NavStick found");
-    LabelNavtorPubDate = Label(this, "LabelNavtorPubDate", "");
-    ButtonNavtorLoadCharts = Button(this, "ButtonNavtorLoadCharts", "LOAD CHARTS");
-    ButtonNavtorReadme = Button(this, "ButtonNavtorReadme", "Show README.TXT");
-    ButtonNavResetDb = Button(this, "ButtonNavResetDb", "Remove Installed");
+    PanelNavtorLeft = Named(new QWidget(this), "PanelNavtorLeft");
+    // The medium's operating area picture; every source shown keeps it hidden.
+    PanelNavtorOpArea = Named(new QWidget(this), "PanelNavtorOpArea");
+    ImageNavtorOpArea = Named(new QLabel(PanelNavtorOpArea), "ImageNavtorOpArea");
+    PanelNavtorOpArea->hide();
+    LabelNavtorTitle = Caption(PanelNavtorLeft, "LabelNavtorTitle", "Navtor ENC NavStick found");
+    LabelNavtorPubDate = Label(PanelNavtorLeft, "LabelNavtorPubDate", "");
+    ButtonNavtorLoadCharts = Button(PanelNavtorLeft, "ButtonNavtorLoadCharts", "LOAD CHARTS");
+    ButtonNavtorReadme = Button(PanelNavtorLeft, "ButtonNavtorReadme", "Show README.TXT");
+    ButtonNavResetDb = Button(PanelNavtorLeft, "ButtonNavResetDb", "Remove Installed");
     ButtonNavResetDb->hide();
-    CheckBoxNavstickLoadAIO = Check(this, "CheckBoxNavstickLoadAIO", "Include AIO");
+    CheckBoxNavstickLoadAIO = Check(PanelNavtorLeft, "CheckBoxNavstickLoadAIO", "Include AIO");
     CheckBoxNavstickLoadAIO->hide();
-    cbUpdateMonitorDisable2 = Check(this, "cbUpdateMonitorDisable2", "Disable 1-click chart update monitoring");
+    cbUpdateMonitorDisable2 = Check(PanelNavtorLeft, "cbUpdateMonitorDisable2", "Disable 1-click chart update monitoring");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ButtonNavtorLoadCharts);
     buttons->addWidget(ButtonNavtorReadme);
     buttons->addStretch();
     buttons->addWidget(ButtonNavResetDb);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(PanelNavtorLeft);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(LabelNavtorTitle);
     layout->addWidget(LabelNavtorPubDate);
     layout->addStretch();
     layout->addWidget(CheckBoxNavstickLoadAIO);
     layout->addWidget(cbUpdateMonitorDisable2);
     layout->addLayout(buttons);
+    auto* picture = new QVBoxLayout(PanelNavtorOpArea);
+    picture->setContentsMargins(0, 0, 0, 0);
+    picture->addWidget(ImageNavtorOpArea);
+    auto* sides = new QHBoxLayout(this);
+    sides->addWidget(PanelNavtorOpArea);
+    sides->addWidget(PanelNavtorLeft, 1);
 }
 
 TabChartS63Media::TabChartS63Media(QWidget* parent) : QWidget(parent)

@@ -83,6 +83,9 @@ public:
 class TabChartNavSync : public QWidget {
 public:
     explicit TabChartNavSync(QWidget* parent);
+    QWidget* PanelNavtorLeft;
+    QWidget* PanelNavtorOpArea;
+    QLabel* ImageNavtorOpArea;
     QLabel* LabelNavtorTitle;
     QLabel* LabelNavtorPubDate;
     QPushButton* ButtonNavtorLoadCharts;

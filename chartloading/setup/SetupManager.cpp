@@ -200,7 +200,7 @@ void SetupManager::ReportProgress(int32_t percent)
 void SetupManager::ReportProgressAt(int32_t percent, int64_t wallSecond)
 {
     if (percent == lastPercent_ && wallSecond == lastSecond_) return;
-    if (chartimport::S63_ProgressData* progress = chartimport::TheProgressData)
+    if (chartimport::S63_ProgressData* progress = chartimport::ChartLoadProgress)
         progress->Update(percent, 100, kProgressLabel, m_sProgressText);
     lastPercent_ = percent;
     lastSecond_ = wallSecond;

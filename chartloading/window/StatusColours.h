@@ -8,15 +8,13 @@
 
 namespace korvan::chartloading {
 
-struct StatusColourPair {
-    QColor text;
-    QColor background;
-};
-
 struct StatusColours {
-    StatusColourPair bad;
-    StatusColourPair warning;
-    StatusColourPair good;
+    QColor BadTextColour;
+    QColor BadBackColour;
+    QColor WarnTextColour;
+    QColor WarnBackColour;
+    QColor GoodTextColour;
+    QColor GoodBackColour;
 };
 
 // Palette number 1 is day; higher numbers are dusk and night.
@@ -24,10 +22,10 @@ inline StatusColours StatusColoursFor(int paletteNumber, const QPalette& system)
 {
     const QColor text = system.color(QPalette::WindowText);
     if (paletteNumber > 1) {
-        const StatusColourPair plain{text, system.color(QPalette::Window)};
-        return {plain, plain, plain};
+        const QColor ground = system.color(QPalette::Window);
+        return {text, ground, text, ground, text, ground};
     }
-    return {{text, QColor(0xFF, 0xB4, 0xB4)}, {text, QColor(0xFF, 0xFF, 0xB4)}, {text, QColor(0xB4, 0xFF, 0xB4)}};
+    return {text, QColor(0xFF, 0xB4, 0xB4), text, QColor(0xFF, 0xFF, 0xB4), text, QColor(0xB4, 0xFF, 0xB4)};
 }
 
 }  // namespace korvan::chartloading

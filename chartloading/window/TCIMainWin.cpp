@@ -182,18 +182,18 @@ QWidget* TCIMainWin::BuildFinalize()
     LabelFinalize1 = Named(new QLabel(tab), "LabelFinalize1");
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(LabelFinalize1);
-    constexpr const char* kTexts[] = {
-        "Before this database can be used in any way, the previous loading session must be finalized.",
-        "Note that this may take an hour or more for large databases.",
-        "It is also possible to postpone the finalization, in which case it will be performed after finishing the next "
-        "chart loading session for the database.",
-        "The database will remain unavailable until that time, and this message will recur until the finalization is "
-        "performed."};
-    int number = 2;
-    for (const char* text : kTexts) {
-        const std::string name = "LabelFinalize" + std::to_string(number++);
-        layout->addWidget(Named(new QLabel(text, tab), name.c_str()));
-    }
+    LabelFinalize2 = Named(new QLabel("Before this database can be used in any way, the previous loading session must be finalized.", tab),
+                           "LabelFinalize2");
+    LabelFinalize3 = Named(new QLabel("Note that this may take an hour or more for large databases.", tab), "LabelFinalize3");
+    LabelFinalize4 = Named(new QLabel("It is also possible to postpone the finalization, in which case it will be performed after "
+                                      "finishing the next chart loading session for the database.",
+                                      tab),
+                           "LabelFinalize4");
+    LabelFinalize5 = Named(new QLabel("The database will remain unavailable until that time, and this message will recur until the "
+                                      "finalization is performed.",
+                                      tab),
+                           "LabelFinalize5");
+    for (QLabel* label : {LabelFinalize2, LabelFinalize3, LabelFinalize4, LabelFinalize5}) layout->addWidget(label);
     ButtonFinalize = Named(new QPushButton("Finalize now", tab), "ButtonFinalize");
     ButtonFinalizePostpone = Named(new QPushButton("Postpone", tab), "ButtonFinalizePostpone");
     auto* buttons = new QHBoxLayout;
@@ -259,10 +259,7 @@ void TCIMainWin::BindEvents()
     connect(PageControlMainSub, &QTabWidget::currentChanged, this, [this](int index) {
         QWidget* tab = PageControlMainSub->widget(index);
         if (tab == TabLoadCharts) {
-            FixedHeight = kSourceHeight;
-            SetWindowSize(kWidth, kSourceHeight);
-            DressFolderList();
-            if (!SourceFolder.empty()) DirListCDChange();
+            TabLoadChartsShow();
         } else if (tab == TabLogs) {
             TabLogsShow();
         }
@@ -303,7 +300,33 @@ std::string TCIMainWin::TodaysLogFileName() const
 
 void TCIMainWin::Repaint(QWidget* widget) { widget->repaint(); }
 
-void TCIMainWin::ShowPage(QWidget* page) { PageControlMain->setCurrentWidget(page); }
+void TCIMainWin::ShowPage(QWidget* page)
+{
+    PageControlMain->setCurrentWidget(page);
+    if (page == TabMain) TabMainShow();
+    else if (page == TabProcessing) TabProcessingShow();
+}
+
+void TCIMainWin::TabMainShow()
+{
+    if (PageControlMainSub->currentWidget() != TabLoadCharts) return;
+    FixedHeight = kSourceHeight;
+    SetWindowSize(kWidth, kSourceHeight);
+}
+
+void TCIMainWin::TabProcessingShow()
+{
+    FixedHeight = 0;
+    SetWindowSize(kWidth, kSourceHeight);
+}
+
+void TCIMainWin::TabLoadChartsShow()
+{
+    FixedHeight = kSourceHeight;
+    SetWindowSize(kWidth, kSourceHeight);
+    DressFolderList();
+    if (!SourceFolder.empty()) DirListCDChange();
+}
 
 // ---- Showing, hiding, sizing ----
 
@@ -355,8 +378,6 @@ void TCIMainWin::FormShow()
         } else {
             ShowPage(TabMain);
             if (PageControlMainSub->currentWidget() == TabLoadCharts) {
-                FixedHeight = kSourceHeight;
-                SetWindowSize(kWidth, kSourceHeight);
                 DressFolderList();
                 DetectChartSource();
             } else {
@@ -434,7 +455,7 @@ void TCIMainWin::StartUpdateMonitor(const std::string& folder, const std::string
             if (links_.sync && links_.sync->IsConnected()) links_.sync->SetLoaderIdle(false);
         },
         [this](const UpdateNotice& found) {
-            if (!found.text.empty()) notice_ = found;
+            if (!found.text.empty()) SetUpdateNotice(found);
             if (links_.sync && links_.sync->IsConnected() && !isVisible()) links_.sync->SetLoaderIdle(true);
             NoticeLock.unlock();
         });
@@ -443,18 +464,26 @@ void TCIMainWin::StartUpdateMonitor(const std::string& folder, const std::string
 bool TCIMainWin::HasPendingUpdateNotice()
 {
     if (isVisible()) {
-        notice_ = {};
+        SetUpdateNotice({});
         return false;
     }
-    return !notice_.text.empty();
+    return !NoticeText.empty();
 }
 
 UpdateNotice TCIMainWin::TakeUpdateNotice()
 {
     std::lock_guard lock(NoticeLock);
-    UpdateNotice taken = notice_;
-    notice_ = {};
+    UpdateNotice taken{NoticeFolder, NoticeAlternativeFolder, NoticeText, NoticeDatabase};
+    SetUpdateNotice({});
     return taken;
+}
+
+void TCIMainWin::SetUpdateNotice(const UpdateNotice& notice)
+{
+    NoticeFolder = notice.folder;
+    NoticeAlternativeFolder = notice.alternativeFolder;
+    NoticeText = notice.text;
+    NoticeDatabase = notice.database;
 }
 
 // ---- Hooks ----
@@ -546,13 +575,13 @@ void TCIMainWin::ShowProcessingLines()
 void TCIMainWin::DrainLogMessages()
 {
     if (!engines_.progress) return;
-    std::deque<chartimport::S63_LogMessage> messages = engines_.progress->TakeMessages();
-    if (messages.empty()) return;
+    chartimport::S63_LogMessage message;
+    if (!engines_.progress->PopLogMessage(message)) return;
     const std::string now = TimeStampNow();
-    for (chartimport::S63_LogMessage& message : messages) {
+    do {
         if (message.appendToLast) processingLines_.AppendToLast(message.text);
         else processingLines_.Add(message.timeStamped ? now + message.text : std::move(message.text), message.keep);
-    }
+    } while (engines_.progress->PopLogMessage(message));
     ShowProcessingLines();
 }
 
@@ -562,7 +591,7 @@ void TCIMainWin::TimerProgressTimer()
         TimerProgress->stop();
         return;
     }
-    const chartimport::S63_ProgressData::Snapshot state = engines_.progress->Take(true);
+    const chartimport::S63_ProgressData::Snapshot state = engines_.progress->TakeProgress();
     if (state.changed) {
         if (state.total < ProgressBarLoad->value()) ProgressBarLoad->setValue(0);
         ProgressBarLoad->setMaximum(std::max(state.total, 0));

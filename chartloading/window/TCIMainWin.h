@@ -152,6 +152,13 @@ public:
     void ShowS57Source();
     void ShowMediaListing();
     void ShowAIOExchangeSet();
+    // The vendor pages: SourceFolder's set (ChartWorld: the prepared copy) with its texts.
+    void ShowNavtorNavStick();
+    void ShowNautiskExchangeSet();
+    void ShowChartCoExchangeSet();
+    void ShowGNSExchangeSet();
+    void ShowChartWorldArchive();
+    void ShowChartWorldExchangeSet();
     void ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title);
     void ShowChartDatabasePage();
     // Navtor mode: a NavStick carrying a ready SENC database, and a SENC database folder.
@@ -176,6 +183,11 @@ public:
     void ButtonProcessingStopClick();
     void ButtonReadmeClick();
     void TabLogsShow();
+    // The pages shown: the window's height rules of each (Load Charts and the source pages at
+    // their fixed height, processing free).
+    void TabMainShow();
+    void TabProcessingShow();
+    void TabLoadChartsShow();
     void ListBoxLogDatesClick();
     // ---- Load options ----
     void CheckBoxFullVerifyClick(QCheckBox* sender);
@@ -277,6 +289,10 @@ public:
     QPushButton* ButtonProcessingStop;
     QPlainTextEdit* MemoProcessing;
     QLabel* LabelFinalize1;
+    QLabel* LabelFinalize2;
+    QLabel* LabelFinalize3;
+    QLabel* LabelFinalize4;
+    QLabel* LabelFinalize5;
     QPushButton* ButtonFinalize;
     QPushButton* ButtonFinalizePostpone;
     QLabel* LabelMessage;
@@ -369,6 +385,7 @@ private:
     std::string TodaysLogFileName() const;
     void Repaint(QWidget* widget);
     void ShowProcessingLines();
+    void SetUpdateNotice(const UpdateNotice& notice);
 
     ChartLoadingLinks links_;
     ChartLoadingEngines engines_;
@@ -376,7 +393,11 @@ private:
     std::unique_ptr<NavtorInstallManager> InstallManager;
     std::recursive_mutex NoticeLock;
     bool noticeLockHeld_ = false;
-    UpdateNotice notice_;
+    // The update monitor's notice; a notice is pending while NoticeText is not empty.
+    std::string NoticeFolder;
+    std::string NoticeAlternativeFolder;
+    std::string NoticeText;
+    std::string NoticeDatabase;
     ProcessingLines processingLines_;  // what MemoProcessing shows
     // Last member: the job is stopped and joined before the rest of the window goes.
     std::unique_ptr<CM93LoadThread> databaseJob_;

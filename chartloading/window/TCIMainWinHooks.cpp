@@ -17,8 +17,8 @@ void TCIMainWin::ApplyPalette(int paletteNumber)
     // The notice of cells that cannot be loaded is drawn in the warning pair.
     for (QLabel* notice : findChildren<QLabel*>("LabelEncrypted")) {
         QPalette palette = notice->palette();
-        palette.setColor(QPalette::Window, Colours.warning.background);
-        palette.setColor(QPalette::WindowText, Colours.warning.text);
+        palette.setColor(QPalette::Window, Colours.WarnBackColour);
+        palette.setColor(QPalette::WindowText, Colours.WarnTextColour);
         notice->setPalette(palette);
     }
     // The "About..." links are navy by day; on the dark windows of dusk and night navy cannot be

@@ -200,8 +200,6 @@ void TCIMainWin::ShowJobStarted()
 {
     if (!isVisible()) show();
     ShowPage(TabProcessing);
-    FixedHeight = 0;
-    SetWindowSize(kWidth, kSourceHeight);
     processingLines_.Clear();
     MemoProcessing->clear();
     ProgressBarLoad->setValue(0);

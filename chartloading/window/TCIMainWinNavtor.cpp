@@ -46,7 +46,7 @@ bool ContinueWithoutBases(const chartimport::S63Manager& manager, const std::vec
 {
     text.clear();
     if (complete || missing.empty()) return true;
-    text = chartimport::MissingBasesText(missing, manager.installedMedia.CountByName(manager.mediaListing.dataServerCode) > 0);
+    text = chartimport::MissingBasesText(missing, manager.installedMedia.CountByCode(manager.mediaListing.dataServerCode) > 0);
     return vcl::ShowMessageBox(text + "\nContinue anyway?", "KORVAN Chart Loading",
                                vcl::MB_YESNO | vcl::MB_ICONQUESTION | vcl::MB_SYSTEMMODAL) == vcl::IDYES;
 }

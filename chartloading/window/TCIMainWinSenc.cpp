@@ -43,8 +43,6 @@ void TCIMainWin::TimerNavtorLoadTimer()
 void TCIMainWin::ShowInstallStart()
 {
     if (!isVisible()) show();
-    FixedHeight = 0;
-    SetWindowSize(kWidth, kSourceHeight);
     processingLines_.Clear();
     MemoProcessing->clear();
     LabelProcessing->clear();

@@ -101,21 +101,12 @@ void TCIMainWin::FindSourcePage()
         if (facade != nullptr && facade->IsSENCDatabase(folder)) return ShowSENCDatabase();
         using M = chartimport::S63Manager;
         if (M::IsAIOExchangeSet(folder)) return ShowAIOExchangeSet();
-        if (M::IsNavtorNavStick(folder))
-            return ShowVendorExchangeSet("Valid Navtor ENC NavStick found. Reading...", folder, "Navtor ENC NavStick found");
-        if (M::IsNautiskExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from Nautisk Forlag found. Reading...", folder, "Nautisk Exchange Set found");
-        if (M::IsChartCoExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from ChartCo found. Reading...", folder, "ChartCo Exchange Set found");
-        if (M::IsVDriveExchangeSet(folder))
-            return ShowVendorExchangeSet("Valid exchange set from GNS found. Reading...", folder, "GNS Exchange Set found");
-        if (!ChartWorldPrepared && M::IsChartWorldArchive(folder)) {
-            ShowNoSource("Potential exchange set from ChartWorld found. Click 'CHECK' to verify and prepare for loading.");
-            ChartNoSource->ButtonChartWorldCheck->show();
-            return;
-        }
-        if (ChartWorldPrepared && M::IsChartWorldExchangeSet(ChartWorldTempFolder))
-            return ShowVendorExchangeSet("Valid exchange set from ChartWorld found. Reading...", ChartWorldTempFolder, "ChartWorld Exchange Set found");
+        if (M::IsNavtorNavStick(folder)) return ShowNavtorNavStick();
+        if (M::IsNautiskExchangeSet(folder)) return ShowNautiskExchangeSet();
+        if (M::IsChartCoExchangeSet(folder)) return ShowChartCoExchangeSet();
+        if (M::IsVDriveExchangeSet(folder)) return ShowGNSExchangeSet();
+        if (!ChartWorldPrepared && M::IsChartWorldArchive(folder)) return ShowChartWorldArchive();
+        if (ChartWorldPrepared && M::IsChartWorldExchangeSet(ChartWorldTempFolder)) return ShowChartWorldExchangeSet();
         if (M::HasMediaListing(folder)) return ShowMediaListing();
         if (M::IsS63ExchangeSet(folder)) return ShowS63ExchangeSet(true);
         if (M::HasCellFiles(folder, false)) return ShowS57Source();
@@ -192,6 +183,41 @@ void TCIMainWin::ShowAIOExchangeSet()
     PageControlChartRight->setCurrentWidget(ChartS63);
 }
 
+void TCIMainWin::ShowNavtorNavStick()
+{
+    ShowVendorExchangeSet("Valid Navtor ENC NavStick found. Reading...", SourceFolder, "Navtor ENC NavStick found");
+}
+
+void TCIMainWin::ShowNautiskExchangeSet()
+{
+    ShowVendorExchangeSet("Valid exchange set from Nautisk Forlag found. Reading...", SourceFolder, "Nautisk Exchange Set found");
+}
+
+void TCIMainWin::ShowChartCoExchangeSet()
+{
+    ShowVendorExchangeSet("Valid exchange set from ChartCo found. Reading...", SourceFolder, "ChartCo Exchange Set found");
+}
+
+void TCIMainWin::ShowGNSExchangeSet()
+{
+    ShowVendorExchangeSet("Valid exchange set from GNS found. Reading...", SourceFolder, "GNS Exchange Set found");
+}
+
+void TCIMainWin::ShowChartWorldArchive()
+{
+    ShowNoSource("Potential exchange set from ChartWorld found. Click 'CHECK' to verify and prepare for loading.");
+    ChartNoSource->ButtonChartWorldCheck->show();
+}
+
+void TCIMainWin::ShowChartWorldExchangeSet()
+{
+    std::error_code error;
+    if (!ChartWorldPrepared || ChartWorldTempFolder.empty() || !std::filesystem::is_directory(ChartWorldTempFolder, error) ||
+        std::filesystem::is_empty(ChartWorldTempFolder, error))
+        return ShowNoSource("ChartWorld data preparation failed.");
+    ShowVendorExchangeSet("Valid exchange set from ChartWorld found. Reading...", ChartWorldTempFolder, "ChartWorld Exchange Set found");
+}
+
 void TCIMainWin::ShowVendorExchangeSet(const char* readingText, const std::string& folder, const char* title)
 {
     chartimport::S63Manager& manager = *engines_.manager;
@@ -204,6 +230,7 @@ void TCIMainWin::ShowVendorExchangeSet(const char* readingText, const std::strin
     if (!vendor) return ShowS63ExchangeSet(false);
     ChartNavSync->LabelNavtorTitle->setText(title);
     ChartNavSync->LabelNavtorPubDate->setText(Text("Updated " + ShortDateText(set.issueDate)));
+    ChartNavSync->PanelNavtorOpArea->hide();
     std::error_code error;
     ReadmeFile = std::filesystem::is_regular_file(set.readmePath, error) ? set.readmePath : std::string();
     ChartNavSync->ButtonNavtorReadme->setEnabled(!ReadmeFile.empty());

@@ -58,7 +58,7 @@
 #include "targets/TArpaDlg.h"
 #include "targets/radar/window/TRadarDlg.h"
 #include "weather/window/TWeatherDlg2.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 
 namespace korvan::mainwindow {
 

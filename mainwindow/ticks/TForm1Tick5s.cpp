@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartloading/window/TFormReadme.h"
 #include "manualupdates/forms/Unitmu.h"

@@ -20,7 +20,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/loop/MainLoopState.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "sentences/input/InputReading.h"

@@ -26,7 +26,7 @@ inline constexpr int32_t kChainRingStart = 16; // the chain begins a ring
 
 // The clipped geometry on the device.
 struct TMapMetrics {
-    struct Chain {
+    struct TChainInfo {
         uint32_t count = 0;  // points
         int32_t flags = 0;
         ce::GeoId identifier{};  // the source edge's (zero for a ring made of several edges or the view's rectangle)
@@ -35,7 +35,7 @@ struct TMapMetrics {
     QPointF point;                        // type 1
     std::vector<ce::DevicePoint> points;  // types 2 and 3: the points of every part, in order
     std::vector<uint32_t> partEnds;       // the end of each part in `points`
-    std::vector<Chain> chains;            // one per part
+    std::vector<TChainInfo> chains;       // one per part
     void Clear();
 };
 

@@ -123,21 +123,27 @@ void TFormMU::ConnectMetricsGrid()
         EditText = item->text().toStdString();
         EditRow = item->row() + 1;
         EditCol = item->column();
-        CommitPendingEdit();
+        GridMUMetricsGetEditText();
     });
-    connect(GridMUMetrics, &QTableWidget::cellPressed, this, [this](int tableRow, int column) {
-        window_.RegisterOperatorActivity();
-        RefreshMetrics();
-        const int row = tableRow + 1;
-        if (row == VertexRows() + 1) AppendVertex(ce::GeoPoint{});
-        else if (column == 0) SelectRow(row);
-        else EditCell(row, column, false);
-    });
+    connect(GridMUMetrics, &QTableWidget::cellPressed, this, &TFormMU::GridMUMetricsMouseDown);
     connect(PagesMURight, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (page == static_cast<int>(MUPage::Metrics)) MetricsPageShown();
-        else window_.RequestOverlayRepaint();  // the edited geometry leaves the chart
+        if (page == static_cast<int>(MUPage::Metrics)) TabMUMetricsShow();
+        else TabMUMetricsHide();
     });
 }
+
+void TFormMU::GridMUMetricsMouseDown(int tableRow, int column)
+{
+    window_.RegisterOperatorActivity();
+    RefreshMetrics();
+    const int row = tableRow + 1;
+    if (row == VertexRows() + 1) AppendVertex(ce::GeoPoint{});
+    else if (column == 0) SelectRow(row);
+    else EditCell(row, column, false);
+}
+
+// The edited geometry leaves the chart.
+void TFormMU::TabMUMetricsHide() { window_.RequestOverlayRepaint(); }
 
 QString TFormMU::CellText(int row, int column) const
 {
@@ -156,10 +162,16 @@ void TFormMU::SetCellText(int row, int column, const QString& text)
         GridMUMetrics->setItem(row - 1, column, item);
     }
     item->setText(text);
-    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (GridMUMetricsSelectCell(row, column)) flags |= Qt::ItemIsSelectable;
     if (column != 0 && row <= VertexRows()) flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
     refreshingGrid_ = was;
+}
+
+bool TFormMU::GridMUMetricsSelectCell(int row, int column) const
+{
+    return row >= 1 && row <= VertexRows() && column >= 0 && column <= kLonColumn;
 }
 
 void TFormMU::UpdateMetricsHeaders()
@@ -193,7 +205,7 @@ void TFormMU::RefreshMetrics()
     }
 }
 
-void TFormMU::MetricsPageShown()
+void TFormMU::TabMUMetricsShow()
 {
     RefreshMetrics();
     SelectedVertex = -1;
@@ -222,14 +234,14 @@ void TFormMU::EditCell(int row, int column, bool reopen)
 void TFormMU::SelectRow(int row)
 {
     if (row < 1 || row > VertexRows()) return;
-    CommitPendingEdit();
+    GridMUMetricsGetEditText();
     GridMUMetrics->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridMUMetrics->setCurrentCell(row - 1, 0);
     GridMUMetrics->selectRow(row - 1);
     EditRow = EditCol = 0;
 }
 
-void TFormMU::CommitPendingEdit()
+void TFormMU::GridMUMetricsGetEditText()
 {
     if (EditCol == 0 || EditRow == 0 || EditText.empty() || EditRow > VertexRows()) return;
     ce::GeoPoint& vertex = Vertices[static_cast<size_t>(EditRow - 1)];
@@ -308,7 +320,7 @@ void TFormMU::MetricsGridKey(int key)
         if (EditRow != 0 && EditCol == kLatColumn) {
             EditCell(current, kLonColumn, true);
         } else if (EditRow != 0) {
-            CommitPendingEdit();
+            GridMUMetricsGetEditText();
             RefreshMetrics();
             insertOrAppend();
         } else {
@@ -429,11 +441,11 @@ void TFormMU::OrientArea()
     if (sum < 0) std::reverse(Vertices.begin(), Vertices.end());
 }
 
-void TFormMU::MetricsSave()
+void TFormMU::BtnMUMetricsSaveClick()
 {
     if (manager_ == nullptr) return;
     SelectedVertex = -1;
-    CommitPendingEdit();
+    GridMUMetricsGetEditText();
     RemoveEmptyVertices();
     if (ObjectKind == EditedObjectKind::Area) OrientArea();
     manager_->OnMetricsSave();

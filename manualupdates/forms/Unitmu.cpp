@@ -61,90 +61,50 @@ TFormMU::TFormMU(MainWindowForManualUpdateForm& window, QWidget* parent)
 
 TFormMU::~TFormMU() { Vertices.clear(); }
 
-template <class Handler>
-void TFormMU::Disabled(Handler handler)
-{
-    setEnabled(false);
-    handler();
-    setEnabled(true);
-}
 
 void TFormMU::ConnectEvents()
 {
-    // Each event goes on to the manager; without one it does nothing.
-    auto to = [this](void (ManualUpdateEvents::*handler)()) {
-        return [this, handler] {
-            if (manager_ != nullptr) (manager_->*handler)();
-        };
-    };
-    auto disabledTo = [this](void (ManualUpdateEvents::*handler)()) {
-        return [this, handler] {
-            if (manager_ != nullptr) Disabled([&] { (manager_->*handler)(); });
-        };
-    };
-    connect(ComboMUDatabase, &QComboBox::activated, this, disabledTo(&ManualUpdateEvents::OnDatabaseSelect));
-    connect(TreeUpdateHistory, &QTreeWidget::currentItemChanged, this, [this] {
-        if (manager_ == nullptr) return;
-        Disabled([&] { manager_->OnHistoryChange(); });
-        window_.RequestOverlayRepaint();
-    });
-    connect(BtnMUHighlight, &QPushButton::clicked, this, [this] {
-        if (manager_ == nullptr) return;
-        manager_->OnHighlight();
-        window_.RequestOverlayRepaint();
-    });
-    connect(BtnMUReject, &QPushButton::clicked, this, disabledTo(&ManualUpdateEvents::OnReject));
-    connect(BtnMUAddNew, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAddNew));
-    connect(BtnMUAttributesEdit, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnModifyAttributes));
-    connect(BtnMUMetricsEdit, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnModifyMetrics));
-    connect(BtnMUDeleteObject, &QPushButton::clicked, this, disabledTo(&ManualUpdateEvents::OnDeleteObject));
-    connect(BtnMUShowHideObject, &QPushButton::clicked, this, disabledTo(&ManualUpdateEvents::OnShowHideObject));
-    connect(BtnMUAttrSave, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAttributesSave));
-    connect(BtnMUAttrCancel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAttributesCancel));
-    connect(ListMUAttributes, &QListWidget::clicked, this, to(&ManualUpdateEvents::OnAttributeSelect));
-    connect(EditMUAttrValue, &QLineEdit::textChanged, this, to(&ManualUpdateEvents::OnAttributeValueChange));
-    connect(ComboMUAttrValue, &QComboBox::activated, this, to(&ManualUpdateEvents::OnAttributeValueSelect));
-    connect(BtnMUAttrValueEdit, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAttributeValueEdit));
-    connect(TreeComplexAttributes, &QTreeWidget::currentItemChanged, this, to(&ManualUpdateEvents::OnComplexAttributeChange));
-    connect(ComboMUAttrComplex, &QComboBox::activated, this, to(&ManualUpdateEvents::OnComplexAttributeSelect));
-    connect(BtnMUAttrComplexAdd, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnComplexAttributeAdd));
-    connect(BtnMUAttrComplexDel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnComplexAttributeDelete));
-    for (auto [list, handler] : {std::pair{ListMultiAttrAvailable, &ManualUpdateEvents::OnMultiAvailableSelect},
-                                 std::pair{ListMultiAttrSelected, &ManualUpdateEvents::OnMultiSelectedSelect}}) {
-        connect(list, &QListWidget::clicked, this, [this, handler] {
-            if (manager_ != nullptr) (manager_->*handler)(false);
-        });
-        connect(list, &QListWidget::doubleClicked, this, [this, handler] {
-            if (manager_ != nullptr) (manager_->*handler)(true);
-        });
-    }
-    connect(BtnMultiAttrAdd, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiAdd));
-    connect(BtnMultiAttrRemove, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiRemove));
-    connect(BtnMultiAttrOk, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiOk));
-    connect(BtnMultiAttrCancel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMultiCancel));
-    connect(BtnMUMetricsSave, &QPushButton::clicked, this, [this] { MetricsSave(); });
-    connect(BtnMUMetricsCancel, &QPushButton::clicked, this, [this] {
-        if (manager_ == nullptr) return;
-        SelectedVertex = -1;
-        manager_->OnMetricsCancel();
-    });
-    connect(BtnMUAddOk, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAddContinue));
-    connect(BtnMUAddCancel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAddCancel));
-    connect(BtnMUAddFind, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnAddFind));
+    connect(ComboMUDatabase, &QComboBox::activated, this, &TFormMU::ComboMUDatabaseSelect);
+    connect(TreeUpdateHistory, &QTreeWidget::currentItemChanged, this, &TFormMU::TreeUpdateHistoryChange);
+    connect(BtnMUHighlight, &QPushButton::clicked, this, &TFormMU::BtnMUHighlightClick);
+    connect(BtnMUReject, &QPushButton::clicked, this, &TFormMU::BtnMURejectClick);
+    connect(BtnMUAddNew, &QPushButton::clicked, this, &TFormMU::BtnMUAddNewClick);
+    connect(BtnMUAttributesEdit, &QPushButton::clicked, this, &TFormMU::BtnMUAttributesEditClick);
+    connect(BtnMUMetricsEdit, &QPushButton::clicked, this, &TFormMU::BtnMUMetricsEditClick);
+    connect(BtnMUDeleteObject, &QPushButton::clicked, this, &TFormMU::BtnMUDeleteObjectClick);
+    connect(BtnMUShowHideObject, &QPushButton::clicked, this, &TFormMU::BtnMUShowHideObjectClick);
+    connect(BtnMUAttrSave, &QPushButton::clicked, this, &TFormMU::BtnMUAttrSaveClick);
+    connect(BtnMUAttrCancel, &QPushButton::clicked, this, &TFormMU::BtnMUAttrCancelClick);
+    connect(ListMUAttributes, &QListWidget::clicked, this, &TFormMU::ListMUAttributesClick);
+    connect(EditMUAttrValue, &QLineEdit::textChanged, this, &TFormMU::EditMUAttrValueChange);
+    connect(ComboMUAttrValue, &QComboBox::activated, this, &TFormMU::ComboMUAttrValueSelect);
+    connect(BtnMUAttrValueEdit, &QPushButton::clicked, this, &TFormMU::BtnMUAttrValueEditClick);
+    connect(TreeComplexAttributes, &QTreeWidget::currentItemChanged, this, &TFormMU::TreeComplexAttributesChange);
+    connect(ComboMUAttrComplex, &QComboBox::activated, this, &TFormMU::ComboMUAttrComplexSelect);
+    connect(BtnMUAttrComplexAdd, &QPushButton::clicked, this, &TFormMU::BtnMUAttrComplexAddClick);
+    connect(BtnMUAttrComplexDel, &QPushButton::clicked, this, &TFormMU::BtnMUAttrComplexDelClick);
+    connect(ListMultiAttrAvailable, &QListWidget::clicked, this, &TFormMU::ListMultiAttrAvailableClick);
+    connect(ListMultiAttrAvailable, &QListWidget::doubleClicked, this, &TFormMU::ListMultiAttrAvailableDblClick);
+    connect(ListMultiAttrSelected, &QListWidget::clicked, this, &TFormMU::ListMultiAttrSelectedClick);
+    connect(ListMultiAttrSelected, &QListWidget::doubleClicked, this, &TFormMU::ListMultiAttrSelectedDblClick);
+    connect(BtnMultiAttrAdd, &QPushButton::clicked, this, &TFormMU::BtnMultiAttrAddClick);
+    connect(BtnMultiAttrRemove, &QPushButton::clicked, this, &TFormMU::BtnMultiAttrRemoveClick);
+    connect(BtnMultiAttrOk, &QPushButton::clicked, this, &TFormMU::BtnMultiAttrOkClick);
+    connect(BtnMultiAttrCancel, &QPushButton::clicked, this, &TFormMU::BtnMultiAttrCancelClick);
+    connect(BtnMUMetricsSave, &QPushButton::clicked, this, &TFormMU::BtnMUMetricsSaveClick);
+    connect(BtnMUMetricsCancel, &QPushButton::clicked, this, &TFormMU::BtnMUMetricsCancelClick);
+    connect(BtnMUAddOk, &QPushButton::clicked, this, &TFormMU::BtnMUAddOkClick);
+    connect(BtnMUAddCancel, &QPushButton::clicked, this, &TFormMU::BtnMUAddCancelClick);
+    connect(BtnMUAddFind, &QPushButton::clicked, this, &TFormMU::BtnMUAddFindClick);
     EditMUAddFind->installEventFilter(this);
-    connect(TreeObjectTypes, &QTreeWidget::currentItemChanged, this, to(&ManualUpdateEvents::OnObjectTypeChange));
-    connect(BtnMUMarinerOk, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMarinerContinue));
-    connect(BtnMUMarinerCancel, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMarinerCancel));
-    connect(ComboMUMarinerDatabase, &QComboBox::activated, this, to(&ManualUpdateEvents::OnMarinerDatabaseSelect));
-    connect(ComboMUMarinerAgency, &QComboBox::activated, this, to(&ManualUpdateEvents::OnMarinerAgencySelect));
-    connect(BtnMUMarinerShow, &QPushButton::clicked, this, to(&ManualUpdateEvents::OnMarinerShow));
-    // "Ignore day" and "Ignore month" exclude each other.
-    connect(CheckMUAttrDayWild, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked) CheckMUAttrMonthWild->setChecked(false);
-    });
-    connect(CheckMUAttrMonthWild, &QCheckBox::clicked, this, [this](bool checked) {
-        if (checked) CheckMUAttrDayWild->setChecked(false);
-    });
+    connect(TreeObjectTypes, &QTreeWidget::currentItemChanged, this, &TFormMU::TreeObjectTypesChange);
+    connect(BtnMUMarinerOk, &QPushButton::clicked, this, &TFormMU::BtnMUMarinerOkClick);
+    connect(BtnMUMarinerCancel, &QPushButton::clicked, this, &TFormMU::BtnMUMarinerCancelClick);
+    connect(ComboMUMarinerDatabase, &QComboBox::activated, this, &TFormMU::ComboMUMarinerDatabaseSelect);
+    connect(ComboMUMarinerAgency, &QComboBox::activated, this, &TFormMU::ComboMUMarinerAgencySelect);
+    connect(BtnMUMarinerShow, &QPushButton::clicked, this, &TFormMU::BtnMUMarinerShowClick);
+    connect(CheckMUAttrDayWild, &QCheckBox::clicked, this, &TFormMU::CheckMUAttrDayWildClick);
+    connect(CheckMUAttrMonthWild, &QCheckBox::clicked, this, &TFormMU::CheckMUAttrMonthWildClick);
 }
 
 bool TFormMU::eventFilter(QObject* watched, QEvent* event)
@@ -153,14 +113,8 @@ bool TFormMU::eventFilter(QObject* watched, QEvent* event)
         MetricsGridKey(static_cast<QKeyEvent*>(event)->key());
         return false;  // the grid's own handling of the key follows
     }
-    if (watched == EditMUAddFind && event->type() == QEvent::KeyPress && manager_ != nullptr) {
-        window_.RegisterOperatorActivity();
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            manager_->OnAddFind();
-            return true;
-        }
-    }
+    if (watched == EditMUAddFind && event->type() == QEvent::KeyPress && EditMUAddFindKeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

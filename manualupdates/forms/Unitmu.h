@@ -49,6 +49,49 @@ public:
     explicit TFormMU(MainWindowForManualUpdateForm& window, QWidget* parent = nullptr);
     ~TFormMU() override;
 
+    // ---- Event handlers (UnitmuEvents.cpp) ----
+    void ComboMUDatabaseSelect();
+    void TreeUpdateHistoryChange();
+    void BtnMUHighlightClick();
+    void BtnMURejectClick();
+    void BtnMUAddNewClick();
+    void BtnMUAttributesEditClick();
+    void BtnMUMetricsEditClick();
+    void BtnMUDeleteObjectClick();
+    void BtnMUShowHideObjectClick();
+    void BtnMUAttrSaveClick();
+    void BtnMUAttrCancelClick();
+    void ListMUAttributesClick();
+    void EditMUAttrValueChange();
+    void ComboMUAttrValueSelect();
+    void BtnMUAttrValueEditClick();
+    void TreeComplexAttributesChange();
+    void ComboMUAttrComplexSelect();
+    void BtnMUAttrComplexAddClick();
+    void BtnMUAttrComplexDelClick();
+    void ListMultiAttrAvailableClick();
+    void ListMultiAttrAvailableDblClick();
+    void ListMultiAttrSelectedClick();
+    void ListMultiAttrSelectedDblClick();
+    void BtnMultiAttrAddClick();
+    void BtnMultiAttrRemoveClick();
+    void BtnMultiAttrOkClick();
+    void BtnMultiAttrCancelClick();
+    void BtnMUMetricsCancelClick();
+    void BtnMUAddOkClick();
+    void BtnMUAddCancelClick();
+    void BtnMUAddFindClick();
+    void TreeObjectTypesChange();
+    void BtnMUMarinerOkClick();
+    void BtnMUMarinerCancelClick();
+    void ComboMUMarinerDatabaseSelect();
+    void ComboMUMarinerAgencySelect();
+    void BtnMUMarinerShowClick();
+    void CheckMUAttrDayWildClick(bool checked);
+    void CheckMUAttrMonthWildClick(bool checked);
+    // Enter in the find box looks for the object type; true when the key was taken.
+    bool EditMUAddFindKeyDown(int key);
+
     // The manager that takes the events (not owned); null: the form does nothing.
     void SetManager(ManualUpdateEvents* manager) { manager_ = manager; }
     ManualUpdateEvents* Manager() const { return manager_; }
@@ -89,7 +132,7 @@ public:
     bool MoveSelectedVertex(const ce::GeoPoint* position);
     // "Save" of the Metrics page: the pending cell taken, the empty and zero entries removed, an
     // area turned clockwise, then the manager takes Vertices.
-    void MetricsSave();
+    void BtnMUMetricsSaveClick();
     // The grid's cell editor: the edit mask of a cell (row 1 the first vertex), the text typed
     // into it kept as the pending edit, and the keys of the grid.
     QString GridMUMetricsGetEditMask(int row, int column) const;
@@ -204,17 +247,28 @@ private:
     void DockAtTheBottom();
     // The form is disabled while `handler` runs.
     template <class Handler>
-    void Disabled(Handler handler);
+    void Disabled(Handler handler)
+    {
+        setEnabled(false);
+        handler();
+        setEnabled(true);
+    }
     // W of the value editor layouts: the attribute panel beside the complex panel when shown.
     int AttributePanelWidth() const;
     // The Metrics grid (rows counted from 1 for the first vertex, as Vertices is shown).
     void ConnectMetricsGrid();
-    void MetricsPageShown();
+    void TabMUMetricsShow();
+    void TabMUMetricsHide();
+    // A press on the grid: the marker row appends an entry, column 0 selects its row, a Lat or
+    // Lon cell is edited (rows of the table counted from 0).
+    void GridMUMetricsMouseDown(int tableRow, int column);
+    // Whether a cell may be selected: the vertices' rows, never the marker row after them.
+    bool GridMUMetricsSelectCell(int row, int column) const;
     void EditCell(int row, int column, bool reopen);
     void SelectRow(int row);
     // The text typed in the pending cell stored into its vertex when the parser takes it, else
     // the cell shows the stored value again.
-    void CommitPendingEdit();
+    void GridMUMetricsGetEditText();
     bool IsRowValid(int row) const;
     bool AppendVertex(const ce::GeoPoint& point);
     bool InsertVertex(int row, const ce::GeoPoint& point);

@@ -72,7 +72,7 @@ TFormMUModifiedBy::TFormMUModifiedBy(QWidget* parent) : QDialog(parent, Qt::Dial
     grid->addLayout(buttons, 2, 0, 1, 2);
 
     connect(m_ok, &QPushButton::clicked, this, [this] { m_okClick(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { done(kModifiedByCancel); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_cancelClick(); });
 
     core::FrameDecorator::Install(this, core::FormBorderStyle::None, core::FormBorderIcons{false, false, false});
     LoadRespondents();
@@ -95,6 +95,8 @@ void TFormMUModifiedBy::LoadRespondents()
     m_list->setCurrentIndex(list.lastUsed >= 0 && list.lastUsed < m_list->count() ? list.lastUsed : -1);
     if (m_list->currentIndex() < 0) m_list->setEditText({});
 }
+
+void TFormMUModifiedBy::m_cancelClick() { done(kModifiedByCancel); }
 
 void TFormMUModifiedBy::m_okClick()
 {

@@ -39,6 +39,7 @@ public:
     // Empties the answer and the fields and offers the respondent list again.
     void LoadRespondents();
     void m_okClick();
+    void m_cancelClick();
 
     std::string RespondentName;  // the answer of the last "OK"; empty otherwise
     std::string UpdateInfo;

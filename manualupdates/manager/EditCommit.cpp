@@ -83,7 +83,7 @@ bool ManualUpdateManager::BeginModifyAttributes(const ce::GeoId& key)
         return false;
     }
     try {
-        const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+        const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
         const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
         const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
         RenewDictionary();
@@ -91,7 +91,7 @@ bool ManualUpdateManager::BeginModifyAttributes(const ce::GeoId& key)
         ClearEditedObject();
         if (win::FAILED(LoadFeatureTree(edited_, *object))) return false;
         edited_.identifier = ObjectKeyOf(*object);
-        if (const char* refusal = EditRefusal(EditStateOf(*layer, *object, *catalogue_, dictionary_.get()))) {
+        if (const char* refusal = EditRefusal(GetObjectEditState(*layer, *object, *catalogue_, dictionary_.get()))) {
             ShowMessage(refusal);
             return false;
         }
@@ -128,12 +128,12 @@ bool ManualUpdateManager::BeginModifyMetrics(const ce::GeoId& key, std::vector<c
         ShowMessage(kNoSelection);
         return false;
     }
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
     RenewDictionary();
     if (!object || !dictionary_) return false;
-    if (const char* refusal = EditRefusal(EditStateOf(*layer, *object, *catalogue_, dictionary_.get()))) {
+    if (const char* refusal = EditRefusal(GetObjectEditState(*layer, *object, *catalogue_, dictionary_.get()))) {
         ShowMessage(refusal);
         return false;
     }
@@ -210,7 +210,7 @@ bool ManualUpdateManager::CommitUpdate(Op operation, std::vector<ce::GeoPoint>* 
         ClearEditedObject();
         return true;
     };
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
     if (!layer) return discard();
     ce::GeoId dataSetKey{};
     const ce::GeoId* dataSet = nullptr;

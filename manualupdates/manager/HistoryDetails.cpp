@@ -33,18 +33,25 @@ constexpr size_t kRecordSize = sizeof(ce::DatasetInfoRecord);
 // set's file name.
 constexpr size_t kTextField = 256;
 
-// A UTC file time as a local date in the user's short format; empty for zero or outside the
-// calendar.
-std::string FileTimeText(uint64_t fileTime)
+// A UTC file time as a local date; false, `date` untouched, for zero or outside the calendar.
+bool FileTimeToDate(uint64_t fileTime, QDate& date)
 {
-    if (fileTime == 0) return {};
+    if (fileTime == 0) return false;
     // 100 ns ticks since 1601-01-01 to seconds since 1970-01-01.
     constexpr int64_t kTicksPerSecond = 10'000'000;
     constexpr int64_t kEpochDifference = 11'644'473'600;
     const int64_t seconds = static_cast<int64_t>(fileTime / kTicksPerSecond) - kEpochDifference;
     const QDateTime utc = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
-    if (!utc.isValid()) return {};
-    return QLocale().toString(utc.toLocalTime().date(), QLocale::ShortFormat).toStdString();
+    if (!utc.isValid()) return false;
+    date = utc.toLocalTime().date();
+    return true;
+}
+
+// A UTC file time as a local date in the user's short format; empty when it has none.
+std::string FileTimeText(uint64_t fileTime)
+{
+    QDate date;
+    return FileTimeToDate(fileTime, date) ? QLocale().toString(date, QLocale::ShortFormat).toStdString() : std::string();
 }
 
 // The text of a NUL-terminated field of at most `size` characters.

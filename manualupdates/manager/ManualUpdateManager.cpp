@@ -78,7 +78,7 @@ bool ManualUpdateManager::LoadCatalogue()
 void ManualUpdateManager::RenewDictionary()
 {
     dictionary_.reset();
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
     if (layer) dictionary_ = layer->dictionary();
 }
 
@@ -155,7 +155,7 @@ std::string ManualUpdateManager::DatabaseName() const
     return controls_.ComboMUDatabase != nullptr ? controls_.ComboMUDatabase->currentText().toStdString() : std::string();
 }
 
-std::shared_ptr<ce::IManualUpdate> ManualUpdateManager::LayerOf(const std::string& databaseName) const
+std::shared_ptr<ce::IManualUpdate> ManualUpdateManager::GetManualUpdate(const std::string& databaseName) const
 {
     if (!charts_.Ready()) return nullptr;
     const std::shared_ptr<ce::Database> database = charts_.Database(databaseName);

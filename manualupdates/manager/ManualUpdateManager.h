@@ -208,7 +208,15 @@ public:
 private:
     // The operations of delete, hide and show: the object's state checked, the question asked,
     // the update applied and committed with the respondent; true with `newKey` set.
+    // The update operations on an object (its parts with it); true when the change is finished
+    // (committed or refused by the engine), `newKey` the node to select then.
+    bool DeleteObject(const ce::GeoId& key, ce::GeoId* newKey);
+    bool HideObject(const ce::GeoId& key, ce::GeoId* newKey);
+    bool ShowObject(const ce::GeoId& key, ce::GeoId* newKey);
     bool ChangeObject(const ce::GeoId& key, ce::UpdateOperation operation, ce::GeoId* newKey);
+    // The selected history update rejected, or every update of the selected data set; true when
+    // rejected (a refusal or failure is said).
+    bool RejectUpdate(const ce::GeoId& key);
     void FinishChange(const ce::GeoId& key);
     void FinishCommit(const ce::GeoId& key);
     void ClearHighlights();
@@ -220,7 +228,7 @@ private:
     void CancelAndReturn();
     // The dictionary of the database in the list, kept for the edit.
     void RenewDictionary();
-    std::shared_ptr<ce::IManualUpdate> LayerOf(const std::string& databaseName) const;
+    std::shared_ptr<ce::IManualUpdate> GetManualUpdate(const std::string& databaseName) const;
     std::string DatabaseName() const;
     void SetObjectButtons(bool enabled);
     void SetHideMode(bool hide);

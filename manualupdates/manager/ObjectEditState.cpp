@@ -20,6 +20,8 @@ uint32_t FlagsOf(const ce::ChartObject& object) { return ReadUpdateFlags(object)
 
 }  // namespace
 
+bool IsRemovedFromDisplay(const ce::ChartObject& object) { return (FlagsOf(object) & ce::kUpdateRemovedFromDisplay) != 0; }
+
 ce::GeoId DataSetKeyOf(const ce::GeoId& key)
 {
     // The key's first eight bytes zero: the cell name stays.
@@ -47,7 +49,7 @@ bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key)
     return false;
 }
 
-EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object, const cHtmlParser& catalogue,
+EditState GetObjectEditState(ce::IManualUpdate& layer, const ce::ChartObject& object, const cHtmlParser& catalogue,
                       const ce::Dictionary* dictionary)
 {
     if (dictionary == nullptr) return EditState::Forbidden;

@@ -26,13 +26,16 @@ enum class EditState : int { Forbidden = 0, Editable = 1, HiddenUpdate = 2, Dele
 ce::GeoId DataSetKeyOf(const ce::GeoId& key);
 bool IsDataSetKey(const ce::GeoId& key);
 
+// The object is an update that took it off the display (hidden).
+bool IsRemovedFromDisplay(const ce::ChartObject& object);
+
 // An update of the object's data set names the object and deleted it.
 bool HasDeletingUpdate(ce::IManualUpdate& layer, const ce::GeoId& key);
 
 // Deleted or hidden updates by their flags; then the classes never changed by hand (depth
 // areas, dredged areas, floating docks, hulks, pontoons, unsurveyed areas; land areas but as
 // points); then editable only when the catalogue holds the class's acronym.
-EditState EditStateOf(ce::IManualUpdate& layer, const ce::ChartObject& object, const cHtmlParser& catalogue,
+EditState GetObjectEditState(ce::IManualUpdate& layer, const ce::ChartObject& object, const cHtmlParser& catalogue,
                       const ce::Dictionary* dictionary);
 
 }  // namespace korvan::manualupdates

@@ -83,7 +83,7 @@ int ManualUpdateManager::BuildHistory(QTreeWidget* tree, const std::string& data
         tree->clear();
     }
     AddDetailLine(nullptr);
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(databaseName);
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(databaseName);
     std::shared_ptr<ce::DataSetKeyIterator> dataSets;
     if (!layer || layer->updatedDataSets(dataSets) != win::S_OK || !dataSets) return 1;
     const std::shared_ptr<const ce::Dictionary> dictionary = layer->dictionary();
@@ -281,7 +281,7 @@ void ManualUpdateManager::ShowSelectionDetails()
     }
     if (list == nullptr) return;
     selectedHistoryKey_ = (*list)[static_cast<size_t>(index)]->key;
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     if (!database) return;
     const std::shared_ptr<ce::ChartObject> object =

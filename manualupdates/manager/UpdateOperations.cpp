@@ -38,13 +38,13 @@ void ManualUpdateManager::ObjectInspectorSelect(const std::string& databaseName,
     if (form_ == nullptr || IsNullKey(&key)) return;
     if (controls_.BtnMUHighlight) controls_.BtnMUHighlight->setEnabled(false);
     if (controls_.BtnMUReject) controls_.BtnMUReject->setEnabled(false);
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(databaseName);
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(databaseName);
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
     EditState state = EditState::Forbidden;
     std::string className;
     if (object) {
-        state = EditStateOf(*layer, *object, *catalogue_, database->dictionary().get());
+        state = GetObjectEditState(*layer, *object, *catalogue_, database->dictionary().get());
         const std::shared_ptr<const ce::Dictionary> dictionary = database->dictionary();
         const ce::ObjectClassInfo* info = dictionary ? dictionary->objectClass(object->classCode()) : nullptr;
         className = info != nullptr ? info->name : std::to_string(object->classCode());
@@ -57,37 +57,59 @@ void ManualUpdateManager::ObjectInspectorSelect(const std::string& databaseName,
 void ManualUpdateManager::OnReject()
 {
     if (!charts_.Ready()) return;
-    const ce::GeoId key = selectedHistoryKey_;
-    [&] {
-        if (IsNullKey(&key)) return ShowMessage(kNoSelection);
-        const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
-        if (!layer) return;
-        if (!IsDataSetKey(key)) {
-            if (!AskYesNo("Reject update ?")) return;
-            if (layer->reject(ce::RejectMode::OneUpdate, DataSetKeyOf(key), &key) != win::S_OK) ShowMessage("Couldn't reject update.");
-        } else {
-            if (!AskYesNo("Reject all updates from the DataSet?")) return;
-            if (win::FAILED(layer->reject(ce::RejectMode::AllOfDataSet, key, nullptr))) ShowMessage("Couldn't reject update.");
-        }
-    }();
+    RejectUpdate(selectedHistoryKey_);
     OnDatabaseSelect();
     charts_.RedrawAllViews();
     if (form_ != nullptr) form_->RefreshObjectInspector();
+}
+
+bool ManualUpdateManager::RejectUpdate(const ce::GeoId& key)
+{
+    if (IsNullKey(&key)) {
+        ShowMessage(kNoSelection);
+        return false;
+    }
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
+    if (!layer) return false;
+    if (!IsDataSetKey(key)) {
+        if (!AskYesNo("Reject update ?")) return false;
+        if (layer->reject(ce::RejectMode::OneUpdate, DataSetKeyOf(key), &key) == win::S_OK) return true;
+    } else {
+        if (!AskYesNo("Reject all updates from the DataSet?")) return false;
+        if (!win::FAILED(layer->reject(ce::RejectMode::AllOfDataSet, key, nullptr))) return true;
+    }
+    ShowMessage("Couldn't reject update.");
+    return false;
 }
 
 void ManualUpdateManager::OnDeleteObject()
 {
     if (!charts_.Ready()) return;
     ce::GeoId newKey{};
-    if (ChangeObject(CurrentObjectKey(), ce::UpdateOperation::Delete, &newKey)) FinishChange(newKey);
+    if (DeleteObject(CurrentObjectKey(), &newKey)) FinishChange(newKey);
 }
 
 void ManualUpdateManager::OnShowHideObject()
 {
     if (!charts_.Ready()) return;
     ce::GeoId newKey{};
-    if (ChangeObject(CurrentObjectKey(), hideMode_ ? ce::UpdateOperation::Hide : ce::UpdateOperation::Show, &newKey))
-        FinishChange(newKey);
+    const ce::GeoId key = CurrentObjectKey();
+    if (hideMode_ ? HideObject(key, &newKey) : ShowObject(key, &newKey)) FinishChange(newKey);
+}
+
+bool ManualUpdateManager::DeleteObject(const ce::GeoId& key, ce::GeoId* newKey)
+{
+    return ChangeObject(key, ce::UpdateOperation::Delete, newKey);
+}
+
+bool ManualUpdateManager::HideObject(const ce::GeoId& key, ce::GeoId* newKey)
+{
+    return ChangeObject(key, ce::UpdateOperation::Hide, newKey);
+}
+
+bool ManualUpdateManager::ShowObject(const ce::GeoId& key, ce::GeoId* newKey)
+{
+    return ChangeObject(key, ce::UpdateOperation::Show, newKey);
 }
 
 bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation operation, ce::GeoId* newKey)
@@ -98,12 +120,12 @@ bool ManualUpdateManager::ChangeObject(const ce::GeoId& key, ce::UpdateOperation
         return false;
     }
     if (operation == Op::Delete && !AskYesNo("Do you really want to Delete of object?")) return false;
-    const std::shared_ptr<ce::IManualUpdate> layer = LayerOf(DatabaseName());
+    const std::shared_ptr<ce::IManualUpdate> layer = GetManualUpdate(DatabaseName());
     const std::shared_ptr<ce::Database> database = layer ? layer->database() : nullptr;
     const std::shared_ptr<ce::ChartObject> object = database ? FindEngineObject(*layer, *database, key) : nullptr;
     if (!object) return false;
-    const EditState state = EditStateOf(*layer, *object, *catalogue_, database->dictionary().get());
-    const bool removed = (FlagsOf(*object) & ce::kUpdateRemovedFromDisplay) != 0;
+    const EditState state = GetObjectEditState(*layer, *object, *catalogue_, database->dictionary().get());
+    const bool removed = IsRemovedFromDisplay(*object);
     const char* refusal = nullptr;
     switch (operation) {
     case Op::Delete:

@@ -89,8 +89,8 @@ bool LoadAsAChartLoad(const std::string& database, const std::string& folder, st
     S63_ProgressData progress;
     // Reached as the program reaches them (the importer's cell results read the manager).
     struct Program {
-        Program(S63Manager* m, S57Importer* i, S63_ProgressData* p) { TheS63Manager = m, TheS57Importer = i, TheProgressData = p; }
-        ~Program() { TheS63Manager = nullptr, TheS57Importer = nullptr, TheProgressData = nullptr; }
+        Program(S63Manager* m, S57Importer* i, S63_ProgressData* p) { TheS63Manager = m, TheS57Importer = i, ChartLoadProgress = p; }
+        ~Program() { TheS63Manager = nullptr, TheS57Importer = nullptr, ChartLoadProgress = nullptr; }
     } program(&manager, &importer, &progress);
     if (StartChartImport(manager, importer).failed) return false;
     if (manager.currentSet.Read(folder, true, false, false) != 0) return false;

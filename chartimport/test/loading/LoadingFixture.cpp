@@ -19,7 +19,7 @@ LoadingSetup::LoadingSetup()
     fs::create_directories(home / "S63SYS");
     TheS63Manager = &manager;
     TheS57Importer = &importer;
-    TheProgressData = &progress;
+    ChartLoadProgress = &progress;
     startup = StartChartImport(manager, importer);
     EXPECT_FALSE(startup.failed) << startup.message;
     manager.certificates = {TrustedCertificate(TestAuthorities().iho.administratorCertificate, "IHO")};
@@ -28,7 +28,7 @@ LoadingSetup::LoadingSetup()
 LoadingSetup::~LoadingSetup()
 {
     runner.StopAndJoin();
-    TheProgressData = nullptr;
+    ChartLoadProgress = nullptr;
     TheS57Importer = nullptr;
     TheS63Manager = nullptr;
 }
@@ -54,7 +54,7 @@ std::string LoadingSetup::Log() const
 std::vector<std::string> LoadingSetup::TakeLines()
 {
     std::vector<std::string> lines;
-    for (S63_LogMessage& m : progress.TakeMessages()) {
+    for (S63_LogMessage m; progress.PopLogMessage(m);) {
         if (m.appendToLast && !lines.empty())
             lines.back() += m.text;
         else

@@ -142,7 +142,7 @@ struct CM93LoadThreadTest : ::testing::Test {
     std::vector<std::string> Messages()
     {
         std::vector<std::string> texts;
-        for (const auto& message : progress.TakeMessages()) texts.push_back(message.text);
+        for (chartimport::S63_LogMessage message; progress.PopLogMessage(message);) texts.push_back(message.text);
         return texts;
     }
 

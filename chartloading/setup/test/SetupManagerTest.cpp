@@ -257,7 +257,7 @@ TEST(SetupCodes, MapTheComponentsCodes)
 TEST_F(SetupManagerTest, ProgressReachesTheProgressRecordOncePerPercentAndSecond)
 {
     chartimport::S63_ProgressData progress;
-    chartimport::TheProgressData = &progress;
+    chartimport::ChartLoadProgress = &progress;
     {
         SetupManager setup;
         setup.ConnectEvents();
@@ -265,28 +265,28 @@ TEST_F(SetupManagerTest, ProgressReachesTheProgressRecordOncePerPercentAndSecond
         setup.m_sProgressText = "Installing World, edition 1";
 
         setup.ReportProgressAt(0, 0);  // equal to the start values: nothing
-        EXPECT_FALSE(progress.Take(true).changed);
+        EXPECT_FALSE(progress.TakeProgress().changed);
         setup.ReportProgressAt(40, 1000);
-        auto shown = progress.Take(true);
+        auto shown = progress.TakeProgress();
         EXPECT_TRUE(shown.changed);
         EXPECT_EQ(shown.done, 40);
         EXPECT_EQ(shown.total, 100);
         EXPECT_EQ(shown.status, "Jeppesen database");
         EXPECT_EQ(shown.detail, "Installing World, edition 1");
         setup.ReportProgressAt(40, 1000);
-        EXPECT_FALSE(progress.Take(true).changed);
+        EXPECT_FALSE(progress.TakeProgress().changed);
         setup.ReportProgressAt(40, 1001);
-        EXPECT_TRUE(progress.Take(true).changed);
+        EXPECT_TRUE(progress.TakeProgress().changed);
 
         // A real install reports through the component's events and ends at 100.
         setup.m_sMediumPath = medium("e1", {"World", 1});
         setup.ReadMediumDatabase();
         ASSERT_EQ(setup.InstallDatabase(), kSetupSuccess);
-        shown = progress.Take(true);
+        shown = progress.TakeProgress();
         EXPECT_TRUE(shown.changed);
         EXPECT_EQ(shown.done, 100);
     }
-    chartimport::TheProgressData = nullptr;
+    chartimport::ChartLoadProgress = nullptr;
 }
 
 TEST_F(SetupManagerTest, EventSinkRefusesMalformedEvents)

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 
 namespace korvan::mainwindow {
 

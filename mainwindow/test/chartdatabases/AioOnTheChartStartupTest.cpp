@@ -16,7 +16,7 @@
 #include <functional>
 #include <vector>
 
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"

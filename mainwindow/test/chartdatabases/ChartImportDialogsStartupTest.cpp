@@ -88,7 +88,7 @@ TEST_F(ChartImportDialogsStartupTest, TheDatabaseSetUpInstallsAMediumsDatabaseIn
     ASSERT_EQ(setup->m_pDatabases.size(), 2u);
     EXPECT_EQ(setup->m_pDatabases[1].name, "World");
     EXPECT_EQ(setup->m_pDatabases[1].edition, 4);
-    const auto shown = chartimport::TheProgressData->Take(true);
+    const auto shown = chartimport::ChartLoadProgress->TakeProgress();
     EXPECT_EQ(shown.done, 100);
     EXPECT_EQ(shown.status, "Jeppesen database");
     EXPECT_EQ(shown.detail, "World, edition 4");

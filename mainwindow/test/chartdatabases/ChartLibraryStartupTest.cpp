@@ -280,7 +280,7 @@ TEST_F(ChartLibraryStartupTest, LevelsDrawTheCellsBoundariesAndACellCentresTheCh
     form->MainView->SetScale(1000000, 0);
     ASSERT_GE(noaa.level, 0);
     ASSERT_LT(noaa.level, chartlibrary::kLevelCount);
-    library.LevelBoxes[size_t(noaa.level)]->click();
+    library.LevelBoxes()[size_t(noaa.level)]->click();
     const auto overlay = Overlay();
     ASSERT_TRUE(overlay);
     int32_t mask = 0;

@@ -201,9 +201,12 @@ TEST_F(ChartLoadingWindowStartupTest, AnS63MediumIsShownLoadedAndLogged)
     EXPECT_EQ(window.LabelProcessing->text(), "Finished");
     Keep("ChartLoadingProcessing");
 
+    EXPECT_EQ(window.FixedHeight, 0) << "the processing page's height is free";
     window.ButtonProcessingStop->click();
     EXPECT_EQ(window.PageControlMain->currentWidget(), window.TabMain);
     EXPECT_EQ(window.PageControlChartRight->currentWidget(), window.ChartS63) << "the source detected again";
+    EXPECT_EQ(window.FixedHeight, chartloading::TCIMainWin::kSourceHeight) << "Load Charts at its fixed height again";
+    EXPECT_EQ(window.maximumSize(), QSize(1015, 399)) << "no resize handle on Load Charts";
 
     window.PageControlMainSub->setCurrentWidget(window.TabLogs);
     ASSERT_EQ(window.ListBoxLogDates->count(), 1);
@@ -543,9 +546,9 @@ TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
     EXPECT_EQ(window.MemoProcessing->document()->lastBlock().text(), "next");
 
     // One progress tick takes a whole queue; the list stays short.
-    chartimport::S63_ProgressData& progress = *chartimport::TheProgressData;
-    for (int i = 0; i < 10000; ++i) progress.AddMessage({"queued " + std::to_string(i), false, false, false});
-    progress.AddMessage({" and more", false, false, true});
+    chartimport::S63_ProgressData& progress = *chartimport::ChartLoadProgress;
+    for (int i = 0; i < 10000; ++i) progress.PushMessage({"queued " + std::to_string(i), false, false, false});
+    progress.PushMessage({" and more", false, false, true});
     progress.Update(7, 5, "Loading", "ETA");
     window.ProgressBarLoad->setMaximum(100);
     window.ProgressBarLoad->setValue(50);
@@ -554,7 +557,8 @@ TEST_F(ChartLoadingWindowStartupTest, TheProcessingListKeepsItsLastLines)
     EXPECT_EQ(window.LedSpiralProcessing->Position(), 0) << "the spiral goes round";
     EXPECT_LE(window.ProcessingList().Count(), 201u);
     EXPECT_EQ(window.MemoProcessing->document()->lastBlock().text(), "queued 9999 and more");
-    EXPECT_TRUE(progress.TakeMessages().empty());
+    chartimport::S63_LogMessage left;
+    EXPECT_FALSE(progress.PopLogMessage(left));
     EXPECT_EQ(window.ProgressBarLoad->maximum(), 5) << "a total below the bar's position resets it first";
     EXPECT_EQ(window.ProgressBarLoad->value(), 5);
     EXPECT_EQ(window.LabelProcessing->text(), "Loading");

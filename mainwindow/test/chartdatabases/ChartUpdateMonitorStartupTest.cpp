@@ -259,17 +259,17 @@ TEST_F(ChartUpdateMonitorStartupTest, TheStatusColoursFollowTheColourScheme)
     choose(core::kSchemeDusk);
     ASSERT_EQ(core::CurrentColours().scheme, core::kSchemeDusk);
     const QColor system = QApplication::palette().color(QPalette::Window);
-    for (const chartloading::StatusColourPair* pair : {&window.Colours.bad, &window.Colours.warning, &window.Colours.good})
-        EXPECT_EQ(pair->background, system);
+    for (const QColor& background : {window.Colours.BadBackColour, window.Colours.WarnBackColour, window.Colours.GoodBackColour})
+        EXPECT_EQ(background, system);
     EXPECT_EQ(window.ChartS57->LabelEncrypted->palette().color(QPalette::Window), system) << "the warning notice";
     // The "About..." links in the window text colour, navy being unreadable on the dark window.
     const QString text = QApplication::palette().color(QPalette::WindowText).name();
     for (const QLabel* about : {window.Label8, window.Label12}) EXPECT_TRUE(about->styleSheet().contains(text)) << about->objectName().toStdString();
     choose(core::kSchemeDay);
     EXPECT_TRUE(window.Label8->styleSheet().contains(QColor(Qt::darkBlue).name())) << "navy by day";
-    EXPECT_EQ(window.Colours.bad.background, QColor(0xFF, 0xB4, 0xB4));
-    EXPECT_EQ(window.Colours.warning.background, QColor(0xFF, 0xFF, 0xB4));
-    EXPECT_EQ(window.Colours.good.background, QColor(0xB4, 0xFF, 0xB4));
+    EXPECT_EQ(window.Colours.BadBackColour, QColor(0xFF, 0xB4, 0xB4));
+    EXPECT_EQ(window.Colours.WarnBackColour, QColor(0xFF, 0xFF, 0xB4));
+    EXPECT_EQ(window.Colours.GoodBackColour, QColor(0xB4, 0xFF, 0xB4));
 }
 
 TEST(ChartUpdateOffer, LinesOfShortAndLongFindings)

@@ -20,7 +20,7 @@
 #include "navtools/layers/TPiracyInfo.h"
 #include "manualupdates/forms/Unitmu.h"
 #include "chartloading/window/TCIMainWin.h"
-#include "aio/inspector/Navtoraioinspectorunit.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Chartlegend.h"

@@ -489,6 +489,10 @@ TEST_F(ManualUpdateForm, TheMetricsPageEditsVerticesByChartClicks)
     form.RefreshMetrics();
     ASSERT_EQ(form.GridMUMetrics->rowCount(), 4);  // the vertices and the marker row
     EXPECT_EQ(form.GridMUMetrics->item(3, 0)->text(), "*");
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_FALSE(form.GridMUMetrics->item(3, column)->flags() & Qt::ItemIsSelectable) << "the marker row, column " << column;
+        EXPECT_TRUE(form.GridMUMetrics->item(2, column)->flags() & Qt::ItemIsSelectable) << "a vertex row, column " << column;
+    }
     EXPECT_TRUE(form.MetricsMouseDown(0, at(108, 92)));
     EXPECT_EQ(form.SelectedVertex, 0);
     EXPECT_TRUE(form.IsVertexSelected());

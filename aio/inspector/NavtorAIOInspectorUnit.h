@@ -17,8 +17,11 @@
 #include "aio/inspector/AioInspectorNeeds.h"
 #include "aio/inspector/EcsAioInspectorPanel.h"
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "platform/vcl/StringGrid.h"
 
 class QCheckBox;
+class QPainter;
+class QRect;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -71,6 +74,10 @@ public:
     void FeatureGridSelectCell(int col, int row);
     void FeatureGridClick(QPoint at);
     void FeatureGridDblClick();
+    // A key held on the grid keeps its clicks from switching a notice's parts.
+    void FeatureGridKeyDown();
+    void FeatureGridKeyUp();
+    void FeatureGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, korvan::vcl::GridDrawState state);
     void FormResize();
 
     // The Down states of the three toggling speed buttons.
