@@ -72,7 +72,7 @@ using RenderedFeatures = std::map<sdk::gdb::ObjectID, RenderedFeature, OIDLessCo
 
 // One ENC cell of an AVCS database that the picture shows.
 struct AVCSDatasetInfo {
-    std::shared_ptr<ce::Database> database;  // the database that holds it, as the picture lists it
+    std::shared_ptr<ce::Database> databaseId;  // the database that holds it, as the picture lists it
     sdk::geometry::GeometryPathSP boundsPath;  // built on demand within the pass
     const ce::GeoInfo* geoInfo = nullptr;      // the picture's, for the pass only
     ce::GeoId datasetGuid;

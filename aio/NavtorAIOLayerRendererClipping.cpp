@@ -73,12 +73,12 @@ SDKResult NavtorAIOLayerRenderer::GetEncDatasetBoundsPath(const std::u16string& 
             out = info.boundsPath;
             return SDK_OK;
         }
-        if (!info.geoInfo || !info.database) return SDK_E_INTERNAL;  // "The GeoInfo instance for AVCS dataset entry is NULL"
+        if (!info.geoInfo || !info.databaseId) return SDK_E_INTERNAL;  // "The GeoInfo instance for AVCS dataset entry is NULL"
         SDKRefPtr<geometry::I2DGeometryPathFactoryWin> fromRegions;
         if (SDKFailed(QueryAs(factory.get(), fromRegions)) || !fromRegions)
             return SDK_E_INTERNAL;  // "Failed to obtain Win factory interface from geometry path factory"
         QRegion region;
-        if (info.geoInfo->region(*info.database, info.datasetGuid, region) < 0)
+        if (info.geoInfo->region(*info.databaseId, info.datasetGuid, region) < 0)
             return SDK_E_INTERNAL;  // "Failed to obtain dataset bounds from GeoInfo"
         if (region.rectCount() == 0) return SDK_OK;  // no rectangles: no path, nothing kept
         // The region's rectangles from the picture's pixels into the painter's.

@@ -22,9 +22,9 @@ std::optional<NavtorAIOLayerRenderer::AreaPassKey> NavtorAIOLayerRenderer::passK
     VisibleAvcsDatasets cells;
     if (SDKFailed(CollectVisibleAvcsDatasets(canvas.geoInfo, cells))) return std::nullopt;
     for (const auto& [name, cell] : cells) {
-        if (!cell.database || !cell.geoInfo) return std::nullopt;
+        if (!cell.databaseId || !cell.geoInfo) return std::nullopt;
         QRegion region;
-        if (cell.geoInfo->region(*cell.database, cell.datasetGuid, region) < 0) return std::nullopt;
+        if (cell.geoInfo->region(*cell.databaseId, cell.datasetGuid, region) < 0) return std::nullopt;
         key.cells.push_back({name, cell.datasetGuid, std::move(region)});
     }
     return key;
