@@ -74,8 +74,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
         FollowVideoNotice(message);
         return 0;
     case M::KeypadCommand:
-        // A request number the keypad relay does not send is dropped.
-        if (keys_ == nullptr || !keys_->KeypadRequestArrived(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
+        if (!OnKeypadCommand(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
         return 0;
     case M::VdrScreenshotLinkOk:
         if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
@@ -91,6 +90,9 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     }
     return 0;
 }
+
+// A command code the keypad relay does not send is dropped.
+bool TForm1::OnKeypadCommand(uint32_t code) { return keys_ != nullptr && keys_->SetKeypadCommand(code); }
 
 bool TForm1::WndProc(QEvent* event)
 {

@@ -85,7 +85,7 @@ void TScreenDlg::BindEvents()
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     // A click or a key in the list: the selection and the current line change (in that order).
     connect(ListBoxScreens, &QListWidget::itemSelectionChanged, this, [this] { ListBoxScreensClick(); });
-    connect(ListBoxScreens, &QListWidget::currentRowChanged, this, [this] { ListBoxScreensClick(); });
+    connect(ListBoxScreens, &QListWidget::currentRowChanged, this, &TScreenDlg::ListBoxScreensKeyPress);
 }
 
 std::filesystem::path TScreenDlg::ScreensFolder() const { return win::ProgramPath("Screens"); }
@@ -223,6 +223,9 @@ void TScreenDlg::ListBoxScreensClick()
     }
 }
 
+// A key in the list moves its current line: as a click.
+void TScreenDlg::ListBoxScreensKeyPress() { ListBoxScreensClick(); }
+
 void TScreenDlg::ButtonShowScreenClick()
 {
     const int current = ListBoxScreens->currentRow();
@@ -241,11 +244,11 @@ void TScreenDlg::ButtonScreenshotClick()
     }
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    vcl::FileDialogRequest request;
-    request.fileName = names_[size_t(selected.back())];
-    request.filter = "Jpg Image (*.jpg)|*.jpg";
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.fileName = names_[size_t(selected.back())];
+    SaveDialog1.filter = "Jpg Image (*.jpg)|*.jpg";
+    SaveDialog1.overwritePrompt = true;
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog1);
     if (!chosen) return;
     const std::filesystem::path target(*chosen);
     int copied = 0;

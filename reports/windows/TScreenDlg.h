@@ -38,6 +38,7 @@ public:
     bool FormCanResize(int newWindowHeight) const;
     void ButtonListClick();
     void ListBoxScreensClick();
+    void ListBoxScreensKeyPress();
     void ButtonShowScreenClick();
     void ButtonScreenshotClick();
     void ButtonCloseClick();
