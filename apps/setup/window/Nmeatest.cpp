@@ -132,9 +132,9 @@ void TNmeaLog::AddLogLine(const std::string& line)
 
 void TNmeaLog::btnSaveClick()
 {
-    vcl::FileDialogRequest request;
-    request.overwritePrompt = true;
-    const auto file = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.overwritePrompt = true;
+    const auto file = vcl::FileDialogService().Save(SaveDialog1);
     if (!file) return;
     std::string text;
     for (const QString& line : Memo1->toPlainText().split('\n')) text += line.toStdString() + "\r\n";
