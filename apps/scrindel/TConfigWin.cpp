@@ -179,12 +179,20 @@ bool TConfigWin::IsSyncValid() const {
     return !std::isnan(config.sync_start) && config.sync_start >= 0.0f && config.sync_start <= 14.0f;
 }
 
+bool TConfigWin::IsDeviceValid() const { return config.image_device >= 1 && config.image_device <= 255; }
+bool TConfigWin::IsChannelValid() const { return config.image_channel >= 1 && config.image_channel <= 255; }
+bool TConfigWin::IsScreenIntervalValid() const {
+    return config.screenshot_interval_sec >= 10 && config.screenshot_interval_sec <= 3600;
+}
+bool TConfigWin::IsBlockIntervalValid() const { return config.block_interval_ms >= 1 && config.block_interval_ms <= 1000; }
+bool TConfigWin::IsImageIdentifierValid() const {
+    return config.image_identifier >= 0 && config.image_identifier <= 1000;
+}
+bool TConfigWin::IsLocationValid() const { return !config.location.empty() && config.location.size() <= 32; }
+
 bool TConfigWin::IsConfigValid() const {
-    return IsDestinationSfiValid() && config.image_device >= 1 && config.image_device <= 255 &&
-           config.image_channel >= 1 && config.image_channel <= 255 && config.screenshot_interval_sec >= 10 &&
-           config.screenshot_interval_sec <= 3600 && IsSyncValid() && config.block_interval_ms >= 1 &&
-           config.block_interval_ms <= 1000 && config.image_identifier >= 0 && config.image_identifier <= 1000 &&
-           !config.location.empty() && config.location.size() <= 32;
+    return IsDestinationSfiValid() && IsDeviceValid() && IsChannelValid() && IsScreenIntervalValid() && IsSyncValid() &&
+           IsBlockIntervalValid() && IsImageIdentifierValid() && IsLocationValid();
 }
 
 void TConfigWin::AfterChange() {
@@ -219,9 +227,9 @@ void TConfigWin::FormShow() {
     EditScreenInterval->setText(QString::number(config.screenshot_interval_sec));
     EditSync->setText(SyncText(config.sync_start));
     LabelErrorDestinationSFI->setVisible(!IsDestinationSfiValid());
-    LabelErrorDevice->setVisible(config.image_device < 1 || config.image_device > 255);
-    LabelErrorChannel->setVisible(config.image_channel < 1 || config.image_channel > 255);
-    LabelErrorScreenInterval->setVisible(config.screenshot_interval_sec < 10 || config.screenshot_interval_sec > 3600);
+    LabelErrorDevice->setVisible(!IsDeviceValid());
+    LabelErrorChannel->setVisible(!IsChannelValid());
+    LabelErrorScreenInterval->setVisible(!IsScreenIntervalValid());
     ShowSyncRow(false);
     for (int i = 0; i < cbImageClass->count(); ++i)
         if (cbImageClass->itemText(i).toStdString() == config.image_class) {
@@ -259,19 +267,19 @@ void TConfigWin::EditDestinationSFIChange() {
 
 void TConfigWin::EditDeviceChange() {
     config.image_device = Number(EditDevice->text());
-    LabelErrorDevice->setVisible(config.image_device < 1 || config.image_device > 255);
+    LabelErrorDevice->setVisible(!IsDeviceValid());
     AfterChange();
 }
 
 void TConfigWin::EditChannelChange() {
     config.image_channel = Number(EditChannel->text());
-    LabelErrorChannel->setVisible(config.image_channel < 1 || config.image_channel > 255);
+    LabelErrorChannel->setVisible(!IsChannelValid());
     AfterChange();
 }
 
 void TConfigWin::EditScreenIntervalChange() {
     config.screenshot_interval_sec = Number(EditScreenInterval->text());
-    LabelErrorScreenInterval->setVisible(config.screenshot_interval_sec < 10 || config.screenshot_interval_sec > 3600);
+    LabelErrorScreenInterval->setVisible(!IsScreenIntervalValid());
     ShowSyncRow(true);
     AfterChange();
 }
@@ -293,7 +301,7 @@ void TConfigWin::cbImageClassChange() {
 void TConfigWin::EditImageIdentifierChange() {
     const QString text = EditImageIdentifier->text();
     config.image_identifier = text.isEmpty() ? 0 : Number(text);
-    LabelErrorImageIdentifier->setVisible(config.image_identifier < 0 || config.image_identifier > 1000);
+    LabelErrorImageIdentifier->setVisible(!IsImageIdentifierValid());
     AfterChange();
 }
 
@@ -301,7 +309,7 @@ void TConfigWin::EditLocationChange() {
     config.location = EditLocation->text().toStdString();
     if (config.location.empty()) LabelErrorLocation->setText("Cannot be blank");
     if (config.location.size() > 32) LabelErrorLocation->setText("Max 32 chars");
-    LabelErrorLocation->setVisible(config.location.empty() || config.location.size() > 32);
+    LabelErrorLocation->setVisible(!IsLocationValid());
     AfterChange();
 }
 
