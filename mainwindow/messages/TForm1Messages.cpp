@@ -7,6 +7,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
+#include "mainwindow/messages/ADPManager.h"
 #include "mainwindow/messages/MainWindowMessages.h"
 #include "mainwindow/messages/SyncMessages.h"
 #include "mainwindow/messages/VideoMessages.h"
@@ -96,6 +97,8 @@ bool TForm1::OnKeypadCommand(uint32_t code) { return keys_ != nullptr && keys_->
 
 bool TForm1::WndProc(QEvent* event)
 {
+    // The program comes back in front of the publication programs: they are hidden.
+    if (event->type() == QEvent::WindowActivate) TheADPManager.HideEach();
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
     // The link is connected from the window's construction until its destruction begins.
     if (!activation || TimeZeroLink == nullptr || !TimeZeroLink->Enabled() || !TimeZeroLink->ViewInFront()) return false;
