@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@ namespace korvan::scrindel {
 namespace {
 
 const QColor kMaroon(0x80, 0x00, 0x00);
+// The location's error texts.
+constexpr const char* kLocationBlankText = "Cannot be blank";
+constexpr const char* kLocationTooLongText = "Max 32 chars";
 constexpr const char* kImageClasses[] = {"ECDIS", "Xband", "Sband", "Conning", "Combined",
                                          "Alarm", "Machine", "AIS",   "Other"};
 
@@ -44,8 +48,6 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     setObjectName("ConfigWin");
     setWindowTitle("Sorna Scrindel configuration");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(568, 407);
-    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     int y = 10;
@@ -128,7 +130,7 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     y += kRow - 8;
     Label10 = label("Label10", "Location (must be unique)");
     EditLocation = edit("EditLocation", "No1", 250);
-    LabelErrorLocation = error("LabelErrorLocation", "Max 32 chars", 458);
+    LabelErrorLocation = error("LabelErrorLocation", kLocationTooLongText, 458);
     y += kRow;
     auto button = [&](const char* name, const char* text, int x) {
         auto* b = new QPushButton(text, this);
@@ -148,6 +150,20 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
                                                       EditImageIdentifier, EditLocation, ButtonLock, EditSync,
                                                       cbProtocol};
     for (auto at = tabOrder.begin(); std::next(at) != tabOrder.end(); ++at) setTabOrder(*at, *std::next(at));
+    // 568 x 407, wider where an error text needs it in the installed font (which is wider than
+    // the face the form was laid out for): no error text is cut at the window's edge.
+    const std::initializer_list<QLabel*> errors = {LabelErrorDestinationSFI, LabelErrorDevice, LabelErrorChannel,
+                                                   LabelErrorScreenInterval, LabelErrorSync, LabelErrorImageIdentifier,
+                                                   LabelErrorLocation};
+    int width = 568;
+    const auto fit = [&width](const QLabel* l) { width = std::max(width, l->x() + l->sizeHint().width() + 4); };
+    for (const QLabel* l : errors) fit(l);
+    LabelErrorLocation->setText(kLocationBlankText);  // its other text
+    fit(LabelErrorLocation);
+    LabelErrorLocation->setText(kLocationTooLongText);
+    for (QLabel* l : errors) l->resize(width - l->x() - 4, l->height());
+    setFixedSize(width, 407);
+    vcl::CentreOnScreen(*this);
     BindEvents();
 }
 
@@ -307,8 +323,8 @@ void TConfigWin::EditImageIdentifierChange() {
 
 void TConfigWin::EditLocationChange() {
     config.location = EditLocation->text().toStdString();
-    if (config.location.empty()) LabelErrorLocation->setText("Cannot be blank");
-    if (config.location.size() > 32) LabelErrorLocation->setText("Max 32 chars");
+    if (config.location.empty()) LabelErrorLocation->setText(kLocationBlankText);
+    if (config.location.size() > 32) LabelErrorLocation->setText(kLocationTooLongText);
     LabelErrorLocation->setVisible(!IsLocationValid());
     AfterChange();
 }
