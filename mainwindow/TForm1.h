@@ -28,6 +28,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -320,6 +321,9 @@ public:
     win::HWND WindowHandle() const;
     // WM_TIDE_MAPDATA_READY: the tide manager's predictions placed on the main view.
     void OnTideMapDataReady();
+    // WM_KEYPAD_COMMAND: the relay's command code (0..10) flagged for the keypad poll; false when
+    // nothing takes it (no key commands yet, or a code the relay does not send).
+    bool OnKeypadCommand(uint32_t code);
     // The 100 ms pass asks the tide manager for the stations of the main view while its chart
     // data is on.
     void UpdateTideMapData();

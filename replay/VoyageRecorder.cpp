@@ -45,8 +45,8 @@ void VoyageRecorder::RecordVoyageMinute(const std::tm& now)
     const int64_t minute = (int64_t(now.tm_year) * kDaysPerYearSpan + now.tm_yday) * kMinutesPerDay +
                            now.tm_hour * kMinutesPerHour + now.tm_min;
     const RecordedOwnShip own = program_.OwnShip();
-    if (minute == lastRecordedMinute_ || own.position.lat == 0) return;
-    lastRecordedMinute_ = minute;
+    if (minute == LastRecordedMinute || own.position.lat == 0) return;
+    LastRecordedMinute = minute;
     const uint16_t minuteOfDay = uint16_t(now.tm_hour * kMinutesPerHour + now.tm_min);
     const std::vector<ReplayRecord> records = MinuteRecords(minuteOfDay, own, program_.MainChart());
     const std::filesystem::path file = ReplayFileOf(programFolder_, kCentury + now.tm_year % 100, now.tm_mon + 1, now.tm_mday);

@@ -31,7 +31,7 @@ private:
     std::filesystem::path programFolder_;
     // The local minute last recorded (days since 1900 * 1440 + minute of day); none at start,
     // so that the first minute is recorded whatever its minute of the hour.
-    int64_t lastRecordedMinute_ = -1;
+    int64_t LastRecordedMinute = -1;
 };
 
 }  // namespace korvan::replay

@@ -68,11 +68,11 @@ std::string PositionLine(const ReplayRecord& r)
            core::FormatText("   %05.1f", r.Value2 * 0.1) + kDegree + heading + core::FormatText("   %4.1f kt\r\n", r.Value1 * 0.1);
 }
 
-bool WriteLog20Min(const std::filesystem::path& dayFile, const std::filesystem::path& reportFile, const ShipIdentity& ship,
+bool WriteLog20Min(const std::filesystem::path& LogDayReplayFile, const std::filesystem::path& reportFile, const ShipIdentity& ship,
                    QDate logDate)
 {
     replay::ReplayFileReader reader;
-    if (!reader.Open(dayFile)) return false;
+    if (!reader.Open(LogDayReplayFile)) return false;
     std::string out = LogHeader("20 min. log ", ship, logDate);
     int mark = 0;
     while (const std::optional<ReplayRecord> r = reader.Next()) {
@@ -89,12 +89,12 @@ int HoursWestOfGreenwich(QDate date)
     return -noon.offsetFromUtc() / 3600;
 }
 
-bool WriteNoonReport(const std::filesystem::path& previousDayFile, const std::filesystem::path& dayFile,
+bool WriteNoonReport(const std::filesystem::path& previousDayFile, const std::filesystem::path& LogDayReplayFile,
                      const std::filesystem::path& reportFile, const ShipIdentity& ship, QDate logDate, int hoursWest)
 {
     replay::ReplayFileReader previous, today;
     const bool hasPrevious = previous.Open(previousDayFile);
-    const bool hasToday = today.Open(dayFile);
+    const bool hasToday = today.Open(LogDayReplayFile);
     if (!hasPrevious && !hasToday) return false;
 
     std::string out = "Noon report " + ship.name + "  mmsi:" + std::to_string(ship.mmsi) + "  " + LongDateText(logDate) +
@@ -146,11 +146,11 @@ bool WriteNoonReport(const std::filesystem::path& previousDayFile, const std::fi
     return WriteReport(reportFile, out, "WriteNoonReport");
 }
 
-bool WriteEcdisLogReport(const std::filesystem::path& dayFile, const std::filesystem::path& reportFile,
+bool WriteEcdisLogReport(const std::filesystem::path& LogDayReplayFile, const std::filesystem::path& reportFile,
                          const ShipIdentity& ship, QDate logDate, int hour)
 {
     replay::ReplayFileReader reader;
-    if (!reader.Open(dayFile)) return false;
+    if (!reader.Open(LogDayReplayFile)) return false;
     std::string out = LogHeader("Ecdis log ", ship, logDate);
     out += "center  Lat.          Lon.         Scale   Auto ENC S52 Pri GPS\r\n\r\n";
     const int first = hour * 60, end = hour * 60 + 60;

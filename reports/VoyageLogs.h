@@ -23,7 +23,7 @@ std::string PositionLine(const replay::ReplayRecord& ownShip);
 
 // The first own-ship position at or after each 20-minute mark of the day (00:00, 00:20, ...);
 // after a gap the next mark counts from the record found.
-bool WriteLog20Min(const std::filesystem::path& dayFile, const std::filesystem::path& reportFile,
+bool WriteLog20Min(const std::filesystem::path& LogDayReplayFile, const std::filesystem::path& reportFile,
                    const ShipIdentity& ship, QDate logDate);
 
 // The local time zone's offset from UTC at noon of the date, in whole hours, positive west of
@@ -35,13 +35,13 @@ int HoursWestOfGreenwich(QDate date);
 // at noon and the total. The log day's positions before noon are listed also when the
 // recording of the day before is missing or ends before midnight. Nothing when neither file
 // can be read.
-bool WriteNoonReport(const std::filesystem::path& previousDayFile, const std::filesystem::path& dayFile,
+bool WriteNoonReport(const std::filesystem::path& previousDayFile, const std::filesystem::path& LogDayReplayFile,
                      const std::filesystem::path& reportFile, const ShipIdentity& ship, QDate logDate,
                      int hoursWestOfGreenwich);
 
 // Every own-ship, chart and offset record of the hour (0..23) of the day: positions, the chart
 // centre with its scale and display flags, and the position offset.
-bool WriteEcdisLogReport(const std::filesystem::path& dayFile, const std::filesystem::path& reportFile,
+bool WriteEcdisLogReport(const std::filesystem::path& LogDayReplayFile, const std::filesystem::path& reportFile,
                          const ShipIdentity& ship, QDate logDate, int hour);
 
 }  // namespace korvan::reports

@@ -14,13 +14,13 @@ constexpr const char* kLineEnd = "\r\n";
 
 class KvReader {
 public:
-    explicit KvReader(std::string_view line) : line_(line), cursor_(line.empty() ? 0 : 1) {}
+    explicit KvReader(std::string_view line) : line_(line), KvCursor(line.empty() ? 0 : 1) {}
 
     // One A record, or nothing when the A part or the line is used up.
-    bool BuildA(int number, std::string& out) {
+    bool BuildKvSentenceA(int number, std::string& out) {
         out = "$PZRVA," + std::to_string(number) + ",A";
         int separators = 0;
-        for (;; ++cursor_) {
+        for (;; ++KvCursor) {
             const char c = At();
             if (c == '@') break;
             if (c == '*' || c == kEnd) return false;
@@ -38,10 +38,10 @@ public:
     }
 
     // One D record closed by an "@", or nothing.
-    bool BuildD(int number, std::string& out) {
+    bool BuildKvSentenceD(int number, std::string& out) {
         out = "$PZRVA," + std::to_string(number) + ",D";
         int separators = 0;
-        for (;; ++cursor_) {
+        for (;; ++KvCursor) {
             const char c = At();
             if (c == '#' || c == '*' || c == kEnd) return false;
             if (c == '@') {
@@ -57,10 +57,10 @@ public:
 
 private:
     static constexpr char kEnd = '\0';
-    char At() const { return cursor_ < line_.size() ? line_[cursor_] : kEnd; }
+    char At() const { return KvCursor < line_.size() ? line_[KvCursor] : kEnd; }
 
     std::string_view line_;
-    std::size_t cursor_;
+    std::size_t KvCursor;
 };
 
 }  // namespace
@@ -72,10 +72,10 @@ std::vector<std::string> ConvertKvLine(std::string_view line) {
     KvReader reader(line);
     std::string sentence;
     for (int n : kANumbers) {
-        if (reader.BuildA(n, sentence)) sentences.push_back(sentence);
+        if (reader.BuildKvSentenceA(n, sentence)) sentences.push_back(sentence);
     }
     for (int n : kDNumbers) {
-        if (reader.BuildD(n, sentence)) sentences.push_back(sentence);
+        if (reader.BuildKvSentenceD(n, sentence)) sentences.push_back(sentence);
     }
     return sentences;
 }

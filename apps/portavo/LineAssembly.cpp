@@ -39,32 +39,32 @@ bool AssembleLines(const AssemblyInput& in, PortLineState& s, LineSink& sink) {
     bool errorPending = in.errors.Any();
     for (std::size_t i = 0; i < in.bytes.size(); ++i) {
         const char b = in.bytes[i];
-        if (!s.inLine) {
+        if (!s.InLine) {
             if (!StartsLine(in, i)) continue;
-            s.length = 0;
-            s.filterIndex = 0;
-            s.inLine = true;
+            s.LineLength = 0;
+            s.FilterIndex = 0;
+            s.InLine = true;
         }
-        if (s.length == kKeyAtLength) {
-            const char key[kKeyChars] = {s.buffer[0], s.buffer[3], s.buffer[4], s.buffer[5]};
-            s.filterIndex = FilterIndexOfKey(std::string_view(key, kKeyChars));
+        if (s.LineLength == kKeyAtLength) {
+            const char key[kKeyChars] = {s.LineBuffer[0], s.LineBuffer[3], s.LineBuffer[4], s.LineBuffer[5]};
+            s.FilterIndex = FilterIndexOfKey(std::string_view(key, kKeyChars));
         }
         if (errorPending) {
-            s.inLine = false;
+            s.InLine = false;
             errorPending = false;
             sink.LineDropped(in.port, LineErrorWord(in.errors));
             continue;
         }
         if (b == '\r') {
-            const std::string_view line(s.buffer.data(), static_cast<std::size_t>(s.length));
-            const bool passed = in.filter[0] != 0 || (s.filterIndex > 0 && in.filter[s.filterIndex] != 0);
+            const std::string_view line(s.LineBuffer.data(), static_cast<std::size_t>(s.LineLength));
+            const bool passed = in.filter[0] != 0 || (s.FilterIndex > 0 && in.filter[s.FilterIndex] != 0);
             if (passed) sink.PassLine(in.port, line);
             sink.LineEnded(in.port, line, passed);
-            s.inLine = false;
+            s.InLine = false;
             ended = true;
             continue;
         }
-        if (s.length < kMaxLineChars) s.buffer[static_cast<std::size_t>(s.length++)] = b;
+        if (s.LineLength < kMaxLineChars) s.LineBuffer[static_cast<std::size_t>(s.LineLength++)] = b;
     }
     return ended;
 }

@@ -37,10 +37,10 @@ std::string LineErrorWord(const serial::LineErrors& errors);
 
 // The per-port state of the line under way; it survives the closing and reopening of ports.
 struct PortLineState {
-    std::array<char, kMaxLineChars + 1> buffer{};
-    int length = 0;
-    bool inLine = false;
-    int filterIndex = 0;
+    std::array<char, kMaxLineChars + 1> LineBuffer{};
+    int LineLength = 0;     // characters stored, 0..kMaxLineChars
+    bool InLine = false;    // a line has started
+    int FilterIndex = 0;    // the line's sentence type in the filter, 1..19; 0 not in the list
 };
 
 // Where assembled lines go. Called on the assembling thread, in the order the lines end.

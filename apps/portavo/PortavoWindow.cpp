@@ -123,7 +123,9 @@ TForm1::TForm1(std::filesystem::path settingsFile, const std::filesystem::path& 
     }
 }
 
-TForm1::~TForm1() {
+TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::FormDestroy() {
     SaveSettings();
     server_.CloseComPorts();
 }
@@ -361,22 +363,27 @@ void TForm1::BindEvents() {
         connect(ckUdp[At(k - 1)], &QCheckBox::clicked, this, [this, k] { ckUdpClick(k); });
     }
     connect(btnVBW, &QPushButton::clicked, this, [this] { btnVBWClick(); });
-    connect(ckVBW, &QCheckBox::clicked, this, [this](bool on) { record_.conningVbw = on; });
-    connect(ckROT, &QCheckBox::clicked, this, [this](bool on) { record_.conningRot = on; });
-    connect(cbVBWcog, &QComboBox::currentIndexChanged, this,
-            [this](int i) { record_.sogCogSourcePort = static_cast<std::uint8_t>(i); });
-    connect(cbVBWhdg, &QComboBox::currentIndexChanged, this,
-            [this](int i) { record_.hdgSourcePort = static_cast<std::uint8_t>(i); });
-    connect(seVBWforw, &QSpinBox::valueChanged, this,
-            [this](int v) { record_.forwardOffsetMetres = static_cast<std::int16_t>(v); });
-    connect(seVBWaft, &QSpinBox::valueChanged, this,
-            [this](int v) { record_.aftOffsetMetres = static_cast<std::int16_t>(v); });
-    connect(ckKV, &QCheckBox::toggled, this, [this](bool on) { record_.kvConversion = on; });
-    connect(cbKVport, &QComboBox::currentIndexChanged, this,
-            [this](int i) { record_.kvPort = static_cast<std::uint8_t>(i); });
+    connect(ckVBW, &QCheckBox::clicked, this, &TForm1::ckVBWClick);
+    connect(ckROT, &QCheckBox::clicked, this, &TForm1::ckROTClick);
+    connect(cbVBWcog, &QComboBox::currentIndexChanged, this, &TForm1::cbVBWcogChange);
+    connect(cbVBWhdg, &QComboBox::currentIndexChanged, this, &TForm1::cbVBWhdgChange);
+    connect(seVBWforw, &QSpinBox::valueChanged, this, &TForm1::seVBWforwChange);
+    connect(seVBWaft, &QSpinBox::valueChanged, this, &TForm1::seVBWaftChange);
+    connect(ckKV, &QCheckBox::toggled, this, &TForm1::ckKVClick);
+    connect(cbKVport, &QComboBox::currentIndexChanged, this, &TForm1::cbKVportChange);
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
+
+// The conning and KV controls store their value into the settings record.
+void TForm1::ckVBWClick(bool checked) { record_.conningVbw = checked; }
+void TForm1::ckROTClick(bool checked) { record_.conningRot = checked; }
+void TForm1::cbVBWcogChange(int index) { record_.sogCogSourcePort = static_cast<std::uint8_t>(index); }
+void TForm1::cbVBWhdgChange(int index) { record_.hdgSourcePort = static_cast<std::uint8_t>(index); }
+void TForm1::seVBWforwChange(int metres) { record_.forwardOffsetMetres = static_cast<std::int16_t>(metres); }
+void TForm1::seVBWaftChange(int metres) { record_.aftOffsetMetres = static_cast<std::int16_t>(metres); }
+void TForm1::ckKVClick(bool checked) { record_.kvConversion = checked; }
+void TForm1::cbKVportChange(int index) { record_.kvPort = static_cast<std::uint8_t>(index); }
 
 void TForm1::LoadSettings() {
     // Restoring the controls stores the same values back; the signals that would reopen the

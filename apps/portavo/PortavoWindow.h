@@ -41,6 +41,7 @@ public:
 
     // Handlers.
     void FormShow();
+    void FormDestroy();  // at the window's end: the settings saved, the serial ports closed
     void Timer1Timer();
     void cbPos1Change();
     void rbPos1Click();
@@ -51,6 +52,14 @@ public:
     void ckUdpClick(int ipPort);
     void ckUdpMouseUp(int ipPort);
     void btnVBWClick();
+    void ckVBWClick(bool checked);
+    void ckROTClick(bool checked);
+    void cbVBWcogChange(int index);
+    void cbVBWhdgChange(int index);
+    void seVBWforwChange(int metres);
+    void seVBWaftChange(int metres);
+    void ckKVClick(bool checked);
+    void cbKVportChange(int index);
     void btnSaveClick();
     void SaveSettings();
 

@@ -25,20 +25,20 @@ SentenceServer::SentenceServer(SettingsRecord& record, std::string localAddress,
 SentenceServer::~SentenceServer() { CloseComPorts(); }
 
 void SentenceServer::Tick() {
-    if (!portsInitialised_) {
-        portsInitialised_ = true;
+    if (!PortsInitialised) {
+        PortsInitialised = true;
         OpenPorts();
         if (const std::string error = StartSockets(); !error.empty()) view_.ShowSocketError(error);
         view_.ShowInitialising(false);
     }
     for (int p = 0; p < kComPorts; ++p) {
-        if (!active_[At(p)]) continue;
-        active_[At(p)] = false;
+        if (!PortActive[At(p)]) continue;
+        PortActive[At(p)] = false;
         view_.ShowPortActive(p, false);
     }
     for (int p = 0; p < kComPorts; ++p) {
         if (ports_[At(p)] && ReadComPort(p)) {
-            active_[At(p)] = true;
+            PortActive[At(p)] = true;
             view_.ShowPortActive(p, true);
         }
     }
@@ -48,7 +48,7 @@ void SentenceServer::Tick() {
     for (int k = 0; k < kIpPorts; ++k) {
         if (changed[At(k)]) view_.ShowClientCount(k + 1, counts[At(k)]);
     }
-    if (++tickCount_ > kTicksBetweenSocketChecks) {
+    if (++TickCount > kTicksBetweenSocketChecks) {
         if (const std::string error = StartSockets(); !error.empty()) view_.ShowSocketError(error);
     }
 }
@@ -57,7 +57,7 @@ void SentenceServer::Reinitialise() {
     view_.ShowInitialising(true);
     CloseComPorts();
     activity_.Clear();
-    portsInitialised_ = false;
+    PortsInitialised = false;
 }
 
 void SentenceServer::CloseComPorts() {
@@ -69,7 +69,7 @@ void SentenceServer::CloseComPorts() {
 }
 
 std::string SentenceServer::StartSockets() {
-    tickCount_ = 0;
+    TickCount = 0;
     return ipPorts_.StartSockets(record_, localAddress_);
 }
 

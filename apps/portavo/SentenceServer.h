@@ -82,11 +82,11 @@ private:
     ActivitySlots activity_;
     std::array<std::unique_ptr<serial::SerialLine>, kComPorts> ports_;
     std::array<PortLineState, kComPorts> lines_;
-    std::array<bool, kComPorts> active_{};
+    std::array<bool, kComPorts> PortActive{};  // the port lit its lamp in the last tick
     std::array<char, kMaxLineChars> readBuffer_{};
     std::string sentence_;
-    bool portsInitialised_ = false;
-    int tickCount_ = 0;
+    bool PortsInitialised = false;
+    int TickCount = 0;  // ticks since the last StartSockets
     int selectedPort_ = 0;
 };
 

@@ -7,7 +7,9 @@
 namespace korvan::routereport {
 namespace {
 
-constexpr print::ReportPage kLandscape{297.0, 210.0, 10.0, 10.0, 10.0, 10.0};
+// A4 landscape. The report viewer cuts a band of 4.5 % of the page's width (13.4 mm here) from
+// every edge of a screen page: the margins are wider, so it cuts only paper.
+constexpr print::ReportPage kLandscape{297.0, 210.0, 15.0, 15.0, 15.0, 15.0};
 constexpr double kRowHeight = 17;
 
 struct Column {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,9 @@ namespace korvan::scrindel {
 namespace {
 
 const QColor kMaroon(0x80, 0x00, 0x00);
+// The location's error texts.
+constexpr const char* kLocationBlankText = "Cannot be blank";
+constexpr const char* kLocationTooLongText = "Max 32 chars";
 constexpr const char* kImageClasses[] = {"ECDIS", "Xband", "Sband", "Conning", "Combined",
                                          "Alarm", "Machine", "AIS",   "Other"};
 
@@ -44,8 +48,6 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     setObjectName("ConfigWin");
     setWindowTitle("Sorna Scrindel configuration");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(568, 407);
-    vcl::CentreOnScreen(*this);
     setFont(vcl::FormFont("Haettenschweiler", 20));
 
     int y = 10;
@@ -128,7 +130,7 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
     y += kRow - 8;
     Label10 = label("Label10", "Location (must be unique)");
     EditLocation = edit("EditLocation", "No1", 250);
-    LabelErrorLocation = error("LabelErrorLocation", "Max 32 chars", 458);
+    LabelErrorLocation = error("LabelErrorLocation", kLocationTooLongText, 458);
     y += kRow;
     auto button = [&](const char* name, const char* text, int x) {
         auto* b = new QPushButton(text, this);
@@ -148,6 +150,20 @@ TConfigWin::TConfigWin(TMainWin& mainWin, QWidget* parent) : QDialog(parent), ma
                                                       EditImageIdentifier, EditLocation, ButtonLock, EditSync,
                                                       cbProtocol};
     for (auto at = tabOrder.begin(); std::next(at) != tabOrder.end(); ++at) setTabOrder(*at, *std::next(at));
+    // 568 x 407, wider where an error text needs it in the installed font (which is wider than
+    // the face the form was laid out for): no error text is cut at the window's edge.
+    const std::initializer_list<QLabel*> errors = {LabelErrorDestinationSFI, LabelErrorDevice, LabelErrorChannel,
+                                                   LabelErrorScreenInterval, LabelErrorSync, LabelErrorImageIdentifier,
+                                                   LabelErrorLocation};
+    int width = 568;
+    const auto fit = [&width](const QLabel* l) { width = std::max(width, l->x() + l->sizeHint().width() + 4); };
+    for (const QLabel* l : errors) fit(l);
+    LabelErrorLocation->setText(kLocationBlankText);  // its other text
+    fit(LabelErrorLocation);
+    LabelErrorLocation->setText(kLocationTooLongText);
+    for (QLabel* l : errors) l->resize(width - l->x() - 4, l->height());
+    setFixedSize(width, 407);
+    vcl::CentreOnScreen(*this);
     BindEvents();
 }
 
@@ -179,12 +195,20 @@ bool TConfigWin::IsSyncValid() const {
     return !std::isnan(config.sync_start) && config.sync_start >= 0.0f && config.sync_start <= 14.0f;
 }
 
+bool TConfigWin::IsDeviceValid() const { return config.image_device >= 1 && config.image_device <= 255; }
+bool TConfigWin::IsChannelValid() const { return config.image_channel >= 1 && config.image_channel <= 255; }
+bool TConfigWin::IsScreenIntervalValid() const {
+    return config.screenshot_interval_sec >= 10 && config.screenshot_interval_sec <= 3600;
+}
+bool TConfigWin::IsBlockIntervalValid() const { return config.block_interval_ms >= 1 && config.block_interval_ms <= 1000; }
+bool TConfigWin::IsImageIdentifierValid() const {
+    return config.image_identifier >= 0 && config.image_identifier <= 1000;
+}
+bool TConfigWin::IsLocationValid() const { return !config.location.empty() && config.location.size() <= 32; }
+
 bool TConfigWin::IsConfigValid() const {
-    return IsDestinationSfiValid() && config.image_device >= 1 && config.image_device <= 255 &&
-           config.image_channel >= 1 && config.image_channel <= 255 && config.screenshot_interval_sec >= 10 &&
-           config.screenshot_interval_sec <= 3600 && IsSyncValid() && config.block_interval_ms >= 1 &&
-           config.block_interval_ms <= 1000 && config.image_identifier >= 0 && config.image_identifier <= 1000 &&
-           !config.location.empty() && config.location.size() <= 32;
+    return IsDestinationSfiValid() && IsDeviceValid() && IsChannelValid() && IsScreenIntervalValid() && IsSyncValid() &&
+           IsBlockIntervalValid() && IsImageIdentifierValid() && IsLocationValid();
 }
 
 void TConfigWin::AfterChange() {
@@ -219,9 +243,9 @@ void TConfigWin::FormShow() {
     EditScreenInterval->setText(QString::number(config.screenshot_interval_sec));
     EditSync->setText(SyncText(config.sync_start));
     LabelErrorDestinationSFI->setVisible(!IsDestinationSfiValid());
-    LabelErrorDevice->setVisible(config.image_device < 1 || config.image_device > 255);
-    LabelErrorChannel->setVisible(config.image_channel < 1 || config.image_channel > 255);
-    LabelErrorScreenInterval->setVisible(config.screenshot_interval_sec < 10 || config.screenshot_interval_sec > 3600);
+    LabelErrorDevice->setVisible(!IsDeviceValid());
+    LabelErrorChannel->setVisible(!IsChannelValid());
+    LabelErrorScreenInterval->setVisible(!IsScreenIntervalValid());
     ShowSyncRow(false);
     for (int i = 0; i < cbImageClass->count(); ++i)
         if (cbImageClass->itemText(i).toStdString() == config.image_class) {
@@ -259,19 +283,19 @@ void TConfigWin::EditDestinationSFIChange() {
 
 void TConfigWin::EditDeviceChange() {
     config.image_device = Number(EditDevice->text());
-    LabelErrorDevice->setVisible(config.image_device < 1 || config.image_device > 255);
+    LabelErrorDevice->setVisible(!IsDeviceValid());
     AfterChange();
 }
 
 void TConfigWin::EditChannelChange() {
     config.image_channel = Number(EditChannel->text());
-    LabelErrorChannel->setVisible(config.image_channel < 1 || config.image_channel > 255);
+    LabelErrorChannel->setVisible(!IsChannelValid());
     AfterChange();
 }
 
 void TConfigWin::EditScreenIntervalChange() {
     config.screenshot_interval_sec = Number(EditScreenInterval->text());
-    LabelErrorScreenInterval->setVisible(config.screenshot_interval_sec < 10 || config.screenshot_interval_sec > 3600);
+    LabelErrorScreenInterval->setVisible(!IsScreenIntervalValid());
     ShowSyncRow(true);
     AfterChange();
 }
@@ -293,15 +317,15 @@ void TConfigWin::cbImageClassChange() {
 void TConfigWin::EditImageIdentifierChange() {
     const QString text = EditImageIdentifier->text();
     config.image_identifier = text.isEmpty() ? 0 : Number(text);
-    LabelErrorImageIdentifier->setVisible(config.image_identifier < 0 || config.image_identifier > 1000);
+    LabelErrorImageIdentifier->setVisible(!IsImageIdentifierValid());
     AfterChange();
 }
 
 void TConfigWin::EditLocationChange() {
     config.location = EditLocation->text().toStdString();
-    if (config.location.empty()) LabelErrorLocation->setText("Cannot be blank");
-    if (config.location.size() > 32) LabelErrorLocation->setText("Max 32 chars");
-    LabelErrorLocation->setVisible(config.location.empty() || config.location.size() > 32);
+    if (config.location.empty()) LabelErrorLocation->setText(kLocationBlankText);
+    if (config.location.size() > 32) LabelErrorLocation->setText(kLocationTooLongText);
+    LabelErrorLocation->setVisible(!IsLocationValid());
     AfterChange();
 }
 

@@ -80,6 +80,12 @@ private:
     void AfterChange();
     void ShowSyncRow(bool resetToDefault);
     bool IsDestinationSfiValid() const;
+    bool IsDeviceValid() const;           // image_device 1..255
+    bool IsChannelValid() const;          // image_channel 1..255
+    bool IsScreenIntervalValid() const;   // screenshot_interval_sec 10..3600
+    bool IsBlockIntervalValid() const;    // block_interval_ms 1..1000
+    bool IsImageIdentifierValid() const;  // image_identifier 0..1000
+    bool IsLocationValid() const;         // location of 1..32 characters
     bool IsSyncValid() const;
 
     TMainWin& mainWin_;

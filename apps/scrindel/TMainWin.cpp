@@ -128,22 +128,38 @@ void TMainWin::BindEvents() {
     QObject::connect(ButtonHide, &QPushButton::clicked, this, [this] { ButtonHideClick(); });
     QObject::connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     QObject::connect(TimerSend, &QTimer::timeout, this, [this] { TimerSendTimer(); });
-    WSocket1->OnSessionConnected = [this](int) {
-        OutputConnected = true;
-        SetStatus("Idle", false);
-        if (g_multicast) UpdateCounters();
-    };
-    WSocket1->OnSessionClosed = [this](int) {
-        OutputConnected = false;
-        SetStatus("Disconnected", false);
-    };
+    WSocket1->OnSessionConnected = [this](int) { WSocket1SessionConnected(); };
+    WSocket1->OnSessionClosed = [this](int) { WSocket1SessionClosed(); };
     WSocket1->OnDataSent = [this](int) { WSocket1DataSent(); };
     WSocket1->OnDataAvailable = [this](int) { WSocket1DataAvailable(); };
-    WSocketIn->OnSessionConnected = [this](int) { InputOpen = true; };
-    WSocketIn->OnSessionClosed = [this](int) { InputOpen = false; };
+    WSocketIn->OnSessionConnected = [this](int) { WSocketInSessionConnected(); };
+    WSocketIn->OnSessionClosed = [this](int) { WSocketInSessionClosed(); };
     WSocketIn->OnDataAvailable = [this](int) { WSocketInDataAvailable(); };
-    WSocket1->OnBgException = [this](const std::string& e) { SetStatus("Error MCE-700: " + e, true); };
-    WSocketIn->OnBgException = [this](const std::string& e) { SetStatus("Error MCE-703: " + e, true); };
+    WSocket1->OnBgException = [this](const std::string& e) { WSocket1BgException(e); };
+    WSocketIn->OnBgException = [this](const std::string& e) { WSocketInBgException(e); };
+}
+
+void TMainWin::WSocket1SessionConnected() {
+    OutputConnected = true;
+    SetStatus("Idle", false);
+    if (g_multicast) UpdateCounters();
+}
+
+void TMainWin::WSocket1SessionClosed() {
+    OutputConnected = false;
+    SetStatus("Disconnected", false);
+}
+
+void TMainWin::WSocketInSessionConnected() { InputOpen = true; }
+void TMainWin::WSocketInSessionClosed() { InputOpen = false; }
+
+// The socket aborts itself afterwards; `exceptionClass` is the failure's kind, not its message.
+void TMainWin::WSocket1BgException(const std::string& exceptionClass) {
+    SetStatus("Error MCE-700: " + exceptionClass, true);
+}
+
+void TMainWin::WSocketInBgException(const std::string& exceptionClass) {
+    SetStatus("Error MCE-703: " + exceptionClass, true);
 }
 
 void TMainWin::SetStatus(const std::string& text, bool log) {

@@ -84,6 +84,12 @@ public:
 
     // --- datagram pump and acknowledgement input
     void TimerSendTimer();
+    void WSocket1SessionConnected();
+    void WSocket1SessionClosed();
+    void WSocketInSessionConnected();
+    void WSocketInSessionClosed();
+    void WSocket1BgException(const std::string& exceptionClass);
+    void WSocketInBgException(const std::string& exceptionClass);
     void WSocket1DataSent();
     void WSocket1DataAvailable();
     void WSocketInDataAvailable();

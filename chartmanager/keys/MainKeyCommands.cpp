@@ -338,7 +338,7 @@ void MainKeyCommands::FormMouseWheel(int delta)
     window_.ZoomToStepAtCursor(step);
 }
 
-bool MainKeyCommands::KeypadRequestArrived(uint32_t request)
+bool MainKeyCommands::SetKeypadCommand(uint32_t request)
 {
     if (request >= kKeypadRequests) return false;
     requests_.set(request);

@@ -49,7 +49,7 @@ public:
     // The 200 ms timer's share: the long Shift+F3 and Shift+F6 presses.
     void LongPressTick();
     // A WM_KEYPAD_COMMAND request; false for a number the relay does not send.
-    bool KeypadRequestArrived(uint32_t request);
+    bool SetKeypadCommand(uint32_t request);
     // The 100 ms timer's share: the keypad requests acted on while the TimeZero link is
     // active; all are cleared on every call.
     void PollTimeZeroKeys();

@@ -18,6 +18,7 @@
 #include "core/startup/Splash.h"
 #include "chartview/MapView.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/messages/ADPManager.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/iocomp/AngularGauge.h"
@@ -201,12 +202,17 @@ void TForm1::LayoutPanels()
     pnScroll->move((width() + 1) / 2 - kScrollHalf, (height() + 1) / 2 - kScrollHalf);
     sDrift->SetLabelMargins(0, 0);
 
-    // 13. The video window may stand in the chart's part of the screen, once the chart view is
-    // ready and the splash has gone.
+    // 13. The video window and the publication programs may stand in the chart's part of the
+    // screen, once the chart view is ready and the splash has gone.
     const bool splashGone = core::frmSplash == nullptr || core::frmSplash->isHidden();
+    const bool chartReady = MainView && MainView->initialized() && splashGone;
     if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this);
-        video && core::IniGlobals.vidorra_enabled && MainView && MainView->initialized() && splashGone)
+        video && core::IniGlobals.vidorra_enabled && chartReady)
         video->SendAllowedArea({h, c, r, H});
+    if (chartReady) {
+        TheADPManager.SetAllowedArea(h, c, r, H);
+        TheADPManager.SetFirstPlacement(h, H);
+    }
 }
 
 void TForm1::CreateMessagePanel()

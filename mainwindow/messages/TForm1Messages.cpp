@@ -7,6 +7,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
+#include "mainwindow/messages/ADPManager.h"
 #include "mainwindow/messages/MainWindowMessages.h"
 #include "mainwindow/messages/SyncMessages.h"
 #include "mainwindow/messages/VideoMessages.h"
@@ -74,8 +75,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
         FollowVideoNotice(message);
         return 0;
     case M::KeypadCommand:
-        // A request number the keypad relay does not send is dropped.
-        if (keys_ == nullptr || !keys_->KeypadRequestArrived(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
+        if (!OnKeypadCommand(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
         return 0;
     case M::VdrScreenshotLinkOk:
         if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
@@ -92,8 +92,13 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     return 0;
 }
 
+// A command code the keypad relay does not send is dropped.
+bool TForm1::OnKeypadCommand(uint32_t code) { return keys_ != nullptr && keys_->SetKeypadCommand(code); }
+
 bool TForm1::WndProc(QEvent* event)
 {
+    // The program comes back in front of the publication programs: they are hidden.
+    if (event->type() == QEvent::WindowActivate) TheADPManager.HideEach();
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
     // The link is connected from the window's construction until its destruction begins.
     if (!activation || TimeZeroLink == nullptr || !TimeZeroLink->Enabled() || !TimeZeroLink->ViewInFront()) return false;

@@ -98,7 +98,8 @@ void LogPage::dtLogDateChange(QObject*)
     const QDate date = dtLogDate->date();
     std::error_code ec;
     btnDRfix->setEnabled(std::filesystem::exists(DeadReckoningLogOf(home, date), ec));
-    const bool voyage = std::filesystem::exists(VoyageLogOf(home, date), ec);
+    LogDayReplayFile = VoyageLogOf(home, date);
+    const bool voyage = std::filesystem::exists(LogDayReplayFile, ec);
     for (QToolButton* b : {btnLogLog, btnLogNoon, btnLogDetail}) b->setEnabled(voyage);
 }
 
@@ -121,7 +122,7 @@ void LogPage::btnLogLogClick(QObject*)
 {
     const auto write = [this](const std::filesystem::path& file) {
         const QDate date = dtLogDate->date();
-        reports::WriteLog20Min(VoyageLogOf(win::ProgramFolder(), date), file, reports::ShipOfSettings(), date);
+        reports::WriteLog20Min(LogDayReplayFile, file, reports::ShipOfSettings(), date);
     };
     ShowReport({"log20min.txt", 550, 3, write});
 }
@@ -130,7 +131,7 @@ void LogPage::btnLogNoonClick(QObject*)
     const auto write = [this](const std::filesystem::path& file) {
         const QDate date = dtLogDate->date();
         const std::filesystem::path home = win::ProgramFolder();
-        reports::WriteNoonReport(VoyageLogOf(home, date.addDays(-1)), VoyageLogOf(home, date), file, reports::ShipOfSettings(),
+        reports::WriteNoonReport(VoyageLogOf(home, date.addDays(-1)), LogDayReplayFile, file, reports::ShipOfSettings(),
                                  date, reports::HoursWestOfGreenwich(date));
     };
     ShowReport({"logNoon.txt", 550, 3, write});
@@ -139,7 +140,7 @@ void LogPage::btnLogDetailClick(QObject*)
 {
     const auto write = [this](const std::filesystem::path& file) {
         const QDate date = dtLogDate->date();
-        reports::WriteEcdisLogReport(VoyageLogOf(win::ProgramFolder(), date), file, reports::ShipOfSettings(), date,
+        reports::WriteEcdisLogReport(LogDayReplayFile, file, reports::ShipOfSettings(), date,
                                      std::max(cbLogHr->currentIndex(), 0));
     };
     ShowReport({"logDetail.txt", 550, 5, write});

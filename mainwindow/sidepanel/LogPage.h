@@ -47,6 +47,7 @@ public:
     bool ReplayActive() const { return replayActive_; }
 
     QDateEdit* dtLogDate = nullptr;
+    std::filesystem::path LogDayReplayFile;  // the recording of the chosen date, set on every change
     QComboBox* cbLogHr = nullptr;  // the hour of the detail log: "00:00" to "23:00"
     QToolButton *btnLogLog = nullptr, *btnLogNoon = nullptr, *btnLogDetail = nullptr;
     QToolButton *btn12hENC = nullptr, *btnDRfix = nullptr;

@@ -171,24 +171,24 @@ QStringList TDlgFileEdit::MemoLines() const
 // the chosen name.
 void TDlgFileEdit::OKBtnClick()
 {
-    vcl::FileDialogRequest request;
-    request.overwritePrompt = true;
+    vcl::FileDialogRequest SaveDialog;
+    SaveDialog.overwritePrompt = true;
     if (RouteMode) {
         const core::R_typ& route = *core::ActiveRoute;
-        request.filter = kRouteFilter;
-        request.filterIndex = LastRouteType;
-        request.initialDir = (LastSaveDir.empty() ? ReportTextFile.parent_path() : LastSaveDir).string();
+        SaveDialog.filter = kRouteFilter;
+        SaveDialog.filterIndex = LastRouteType;
+        SaveDialog.initialDir = (LastSaveDir.empty() ? ReportTextFile.parent_path() : LastSaveDir).string();
         if (route.name[0] != 0) {
             const std::string name(route.name);
-            request.fileName = (name.find(':') != std::string::npos ? "*" : name) + RouteFileFormatOf(LastRouteType).extension;
+            SaveDialog.fileName = (name.find(':') != std::string::npos ? "*" : name) + RouteFileFormatOf(LastRouteType).extension;
         }
     } else {
-        request.filter = kTextFilter;
-        request.filterIndex = 1;
-        request.fileName = ReportTextFile.string();
-        request.initialDir = LastSaveDir.string();
+        SaveDialog.filter = kTextFilter;
+        SaveDialog.filterIndex = 1;
+        SaveDialog.fileName = ReportTextFile.string();
+        SaveDialog.initialDir = LastSaveDir.string();
     }
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog);
     if (!chosen) return;
     std::filesystem::path file(*chosen);
     LastSaveDir = file.parent_path();

@@ -35,7 +35,7 @@ bool TReportChartsManager::PrepareData()
     try {
         if (!MakeDataFolder()) return false;
         TReportChartsData data;
-        if (!data.Collect(ChartDatabase, RouteFiltered, OfficialOnly, AllScales, Places().baseDir)) {
+        if (!data.Collect(ChartDatabase, RouteFiltered, OfficialOnly, AllScales, Places().BaseDir)) {
             SetLastError("Failed to collect data for charts report");
             return false;
         }

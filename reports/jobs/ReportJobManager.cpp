@@ -65,7 +65,7 @@ ReportPlaces DefaultReportPlaces()
 ReportJobManager::ReportJobManager(const ReportGenerator& generator, ReportPlaces places, std::vector<std::string> dataFiles)
     : generator_(generator),
       places_(std::move(places)),
-      dataFolder_(win::ResolveNoCase(places_.baseDir, generator.dataFolder)),
+      dataFolder_(win::ResolveNoCase(places_.BaseDir, generator.dataFolder)),
       dataFiles_(std::move(dataFiles)),
       worker_([this](std::stop_token stop) { Run(stop); })
 {
@@ -183,7 +183,7 @@ bool ReportJobManager::Start(int command, const std::string& pdfFileName)
         std::lock_guard wake(wakeMutex_);
         woken_ = true;
     }
-    wakeEvent_.notify_one();
+    WakeEvent.notify_one();
     return true;
 }
 
@@ -246,7 +246,7 @@ void ReportJobManager::Run(std::stop_token stop)
     while (true) {
         {
             std::unique_lock wake(wakeMutex_);
-            wakeEvent_.wait(wake, stop, [this] { return woken_; });
+            WakeEvent.wait(wake, stop, [this] { return woken_; });
             if (stop.stop_requested()) return;
             woken_ = false;
         }
@@ -332,7 +332,7 @@ ReportJobManager::Outcome ReportJobManager::RunGenerator(const Job& job, std::st
             if (stop.stop_requested()) return {{}, true};
         const int exitCode = process->ExitCode();
 
-        const fs::path errorFile = win::ResolveNoCase(places_.baseDir, generator_.errorFile);
+        const fs::path errorFile = win::ResolveNoCase(places_.BaseDir, generator_.errorFile);
         if (fs::exists(errorFile, ec)) {
             std::string reason = ErrorFileReason(errorFile);
             fs::remove(errorFile, ec);

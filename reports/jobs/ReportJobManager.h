@@ -38,7 +38,7 @@ struct ReportColours {
 // Where a manager finds its generator and keeps its files.
 struct ReportPlaces {
     std::filesystem::path programFiles;  // the folder of the generator programs
-    std::filesystem::path baseDir;       // the program folder, root of Temp and the error files
+    std::filesystem::path BaseDir;       // the program folder, root of Temp and the error files
 };
 // The folder of the running program's file, and the program folder.
 ReportPlaces DefaultReportPlaces();
@@ -125,7 +125,7 @@ private:
     int Event = kEventNone;
 
     std::mutex wakeMutex_;
-    std::condition_variable_any wakeEvent_;
+    std::condition_variable_any WakeEvent;
     bool woken_ = false;
     std::jthread worker_;  // last: it starts when everything above is made
 };

@@ -25,7 +25,7 @@ void Guarded(const char* where, Step step)
 
 TZManager::TZManager(DesktopForTZManager& desktop)
     : desktop_(desktop),
-      client_(std::make_unique<CommandServiceClient>([this](std::string_view block) { OnDocData(block); },
+      HttpCliTz(std::make_unique<CommandServiceClient>([this](std::string_view block) { OnDocData(block); },
                                                      [this](int error) { OnRequestDone(error); }))
 {
 }
@@ -91,7 +91,7 @@ bool TZManager::SendRequest(TZRequest request)
     if (request == TZRequest::CyclePalette) timeZeroPalette_ = kPaletteUndetermined;  // probed again after the step
     inFlight_ = request;
     reply_.clear();
-    if (!client_->Get(RequestUrl(serviceAddress_, request))) {
+    if (!HttpCliTz->Get(RequestUrl(serviceAddress_, request))) {
         win::LogError("TZManager::SendRequest", "cannot request " + RequestUrl(serviceAddress_, request));
         busy_ = kPauseAfterFailureTicks;
         inFlight_ = TZRequest::None;

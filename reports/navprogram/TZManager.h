@@ -90,7 +90,7 @@ private:
     std::string reply_;
     std::int32_t busy_ = -1;
     std::array<bool, kCommands> pending_{};
-    std::unique_ptr<CommandServiceClient> client_;
+    std::unique_ptr<CommandServiceClient> HttpCliTz;
 };
 
 }  // namespace korvan::reports::navprogram

@@ -154,6 +154,31 @@ TEST_F(TScreenDlgTest, LayoutFollowsTheNamesAndTheListState)
     EXPECT_EQ(dlg.WindowHeight(), 114);
 }
 
+// In a language with longer captions the window widens so that no caption is cut; its right
+// edge stays at the main window's right panel.
+TEST_F(TScreenDlgTest, LongerCaptionsWidenTheWindowInsteadOfBeingCut)
+{
+    main.rightPanel = 200;
+    dlg.TakeScreenshotText = "Take Screenshot of the whole chart display now";
+    dlg.HideListText = "Hide the list of screenshots again";
+    Shots(2);
+    dlg.show();
+    dlg.ButtonList->click();  // "Hide ...", "Show", "Export", "Close"
+    for (bool open : {true, false}) {
+        for (const QPushButton* b : {dlg.ButtonList, dlg.ButtonShowScreen, dlg.ButtonScreenshot, dlg.ButtonClose}) {
+            if (b->isVisible()) {
+                EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            }
+        }
+        EXPECT_GT(dlg.width(), 158);
+        EXPECT_EQ(dlg.ListBoxScreens->width(), dlg.width());
+        if (open) dlg.ButtonList->click();
+    }
+    dlg.hide();
+    dlg.show();
+    EXPECT_EQ(dlg.frameGeometry().right() + 1, 1280 - 200);
+}
+
 TEST_F(TScreenDlgTest, SelectionEnablesShowAndExportAndAShownPictureFollowsIt)
 {
     Shots(3);

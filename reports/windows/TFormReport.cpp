@@ -69,18 +69,13 @@ QWidget* Panel(QWidget* parent, const char* name)
 // The page area's picture: the scaled page, its margin cut away.
 class PagePaintBox final : public QWidget {
 public:
-    PagePaintBox(const TFormReport& form, QWidget* parent) : QWidget(parent), form_(form) { setObjectName("PaintBoxPage"); }
+    PagePaintBox(TFormReport& form, QWidget* parent) : QWidget(parent), form_(form) { setObjectName("PaintBoxPage"); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (form_.PageBitmap().isNull()) return;
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), form_.PageBitmap(), QRect(QPoint(form_.PageMargin, form_.PageMargin), size()));
-    }
+    void paintEvent(QPaintEvent*) override { form_.PaintPagePaint(); }
 
 private:
-    const TFormReport& form_;
+    TFormReport& form_;
 };
 
 }  // namespace
@@ -219,7 +214,7 @@ void TFormReport::FormShow(bool bySystem)
 
 void TFormReport::FormHide()
 {
-    pageMetafile_.reset();
+    PageMetafile.reset();
     if (ReportKind == kRouteReport) main_.RouteReportClosed();
 }
 
@@ -282,7 +277,7 @@ void TFormReport::FormResize()
 {
     LayoutPanels();
     PlaceLabelWait();
-    if (pageMetafile_ && pageMetafile_->IsValid()) ScalePage();
+    if (PageMetafile && PageMetafile->IsValid()) ScalePage();
 }
 
 // ---- generation
@@ -409,11 +404,12 @@ void TFormReport::TimerTick()
     try {
         ReportJobManager& manager = Manager();
         if (manager.IsIdle()) {
+            const bool route = ReportKind == kRouteReport;
             switch (manager.TakeEvent()) {
-            case kEventPagesReady: OnPagesReady(); break;
-            case kEventPrinted: OnPrintDone(); break;
-            case kEventPdfSaved: OnPdfSaved(); break;
-            case kEventFailed: OnReporterError(); break;
+            case kEventPagesReady: route ? OnRoutePagesReady() : OnChartPagesReady(); break;
+            case kEventPrinted: route ? OnRoutePrintDone() : OnChartPrintDone(); break;
+            case kEventPdfSaved: route ? OnRoutePdfSaved() : OnChartPdfSaved(); break;
+            case kEventFailed: route ? OnRouteReporterError() : OnChartReporterError(); break;
             default: break;
             }
         }
@@ -424,12 +420,12 @@ void TFormReport::TimerTick()
     }
 }
 
-void TFormReport::OnPagesReady()
+void TFormReport::PagesReady(ReportJobManager& manager)
 {
     if (!isVisible()) return;
     try {
-        PageCount = Manager().GetPageCount();
-        BackColour = Manager().GetColours().back;
+        PageCount = manager.GetPageCount();
+        BackColour = manager.GetColours().back;
         if (PageCount < 1) {
             ShowWaitMessage("No pages generated.");
             return;
@@ -438,64 +434,76 @@ void TFormReport::OnPagesReady()
         ShowPages(true);
         ShowPage(CurrentPage);
     } catch (const std::exception& e) {
-        win::LogError("TFormReport::OnPagesReady", e.what());
+        win::LogError("TFormReport::PagesReady", e.what());
         ShowWaitMessage("Exception on report display event.");
     }
 }
 
-void TFormReport::RefreshOrShowPages()
+void TFormReport::RefreshOrShowPages(ReportJobManager& manager)
 {
     if (!RefreshPending) {
-        OnPagesReady();
+        PagesReady(manager);
         return;
     }
-    if (ReportKind == kRouteReport) UpdateScreenRoute();
+    if (&manager == &RouteReport) UpdateScreenRoute();
     else UpdateScreenCharts();
 }
 
-void TFormReport::OnPrintDone()
+void TFormReport::PrintDone(ReportJobManager& manager)
 {
     try {
-        RefreshOrShowPages();
+        RefreshOrShowPages(manager);
     } catch (const std::exception& e) {
-        win::LogError("TFormReport::OnPrintDone", e.what());
+        win::LogError("TFormReport::PrintDone", e.what());
         ShowWaitMessage("Exception on print complete event.");
     }
 }
 
-void TFormReport::OnPdfSaved()
+void TFormReport::PdfSaved(ReportJobManager& manager, const char* savedAs, const char* caption)
 {
     try {
-        RefreshOrShowPages();
+        RefreshOrShowPages(manager);
         if (isVisible()) return;
-        const std::string file = Manager().GetPdfFileName();
-        if (ReportKind == kRouteReport)
-            vcl::ShowMessageBox("Route saved as '" + file + "'", "Route saved", vcl::MB_OK);
-        else
-            vcl::ShowMessageBox("Update status report saved as '" + file + "'", "Update status report saved", vcl::MB_OK);
+        vcl::ShowMessageBox(std::string(savedAs) + " '" + manager.GetPdfFileName() + "'", caption, vcl::MB_OK);
     } catch (const std::exception& e) {
-        win::LogError("TFormReport::OnPdfSaved", e.what());
+        win::LogError("TFormReport::PdfSaved", e.what());
         ShowWaitMessage("Exception on pdf save complete event.");
     }
 }
 
-void TFormReport::OnReporterError()
+void TFormReport::ReporterError(ReportJobManager& manager, const char* unknown, const char* prefix, const char* caption)
 {
-    const bool route = ReportKind == kRouteReport;
     try {
-        std::string text = Manager().GetLastError();
-        if (text.empty()) text = route ? "Unknown route reporter error." : "Unknown charts reporter error.";
+        std::string text = manager.GetLastError();
+        if (text.empty()) text = unknown;
         if (isVisible()) {
-            ShowWaitMessage(Q((route ? "Route reporter error: " : "Charts reporter error: ") + text));
+            ShowWaitMessage(Q(prefix + text));
             return;
         }
-        vcl::ShowMessageBox(text, route ? "Route Reporter error" : "Charts Reporter error", vcl::MB_OK | vcl::MB_ICONERROR);
+        vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONERROR);
     } catch (const std::exception& e) {
-        win::LogError("TFormReport::OnReporterError", e.what());
+        win::LogError("TFormReport::ReporterError", e.what());
         if (isVisible()) ShowWaitMessage("Exception on error reporting event.");
-        else vcl::ShowMessageBox("Exception on error reporting event.", route ? "Route Reporter error" : "Charts Reporter error",
-                                 vcl::MB_OK | vcl::MB_ICONERROR);
+        else vcl::ShowMessageBox("Exception on error reporting event.", caption, vcl::MB_OK | vcl::MB_ICONERROR);
     }
+}
+
+void TFormReport::OnRoutePagesReady() { PagesReady(RouteReport); }
+void TFormReport::OnChartPagesReady() { PagesReady(ChartsReport); }
+void TFormReport::OnRoutePrintDone() { PrintDone(RouteReport); }
+void TFormReport::OnChartPrintDone() { PrintDone(ChartsReport); }
+void TFormReport::OnRoutePdfSaved() { PdfSaved(RouteReport, "Route saved as", "Route saved"); }
+void TFormReport::OnChartPdfSaved()
+{
+    PdfSaved(ChartsReport, "Update status report saved as", "Update status report saved");
+}
+void TFormReport::OnRouteReporterError()
+{
+    ReporterError(RouteReport, "Unknown route reporter error.", "Route reporter error: ", "Route Reporter error");
+}
+void TFormReport::OnChartReporterError()
+{
+    ReporterError(ChartsReport, "Unknown charts reporter error.", "Charts reporter error: ", "Charts Reporter error");
 }
 
 // ---- pages
@@ -536,7 +544,7 @@ void TFormReport::UpdateArrows()
 void TFormReport::ShowPage(int n)
 {
     if (PageCount < 1 || n < 1 || n > PageCount) return;
-    if (!pageMetafile_) pageMetafile_ = std::make_unique<print::SvgPage>();
+    if (!PageMetafile) PageMetafile = std::make_unique<print::SvgPage>();
     std::string document;
     const bool route = ReportKind == kRouteReport;
     QString failure;
@@ -546,7 +554,7 @@ void TFormReport::ShowPage(int n)
     else if (!page.Load(QByteArray::fromStdString(document)))
         failure = "The page is no page document.";
     else
-        *pageMetafile_ = std::move(page);
+        *PageMetafile = std::move(page);
     CurrentPage = n;
     if (!failure.isEmpty()) {
         ShowWaitMessage(QString(route ? "Failed to load route report page %1.\nReason: %2" : "Failed to load charts report page %1.\nReason: %2")
@@ -559,10 +567,17 @@ void TFormReport::ShowPage(int n)
     PaintBoxPage->update();
 }
 
+void TFormReport::PaintPagePaint()
+{
+    if (pageBitmap_.isNull()) return;
+    QPainter painter(PaintBoxPage);
+    painter.drawImage(QPoint(0, 0), pageBitmap_, QRect(QPoint(PageMargin, PageMargin), PaintBoxPage->size()));
+}
+
 void TFormReport::ScalePage()
 {
-    if (!pageMetafile_ || !pageMetafile_->IsValid()) return;
-    const QSizeF size = pageMetafile_->ViewBox().size();
+    if (!PageMetafile || !PageMetafile->IsValid()) return;
+    const QSizeF size = PageMetafile->ViewBox().size();
     if (size.isEmpty()) return;
     const double aspect = size.width() / size.height();
     const int w = ScrollBoxPage->width();
@@ -575,7 +590,7 @@ void TFormReport::ScalePage()
     pageBitmap_.fill(ColourOf(BackColour));
     {
         QPainter painter(&pageBitmap_);
-        pageMetafile_->Paint(painter, QRectF(0, 0, bitmapWidth, bitmapHeight));
+        PageMetafile->Paint(painter, QRectF(0, 0, bitmapWidth, bitmapHeight));
     }
     const QSize box(bitmapWidth - 2 * PageMargin, bitmapHeight - 2 * PageMargin);
     if (PaintBoxPage->size() != box) PaintBoxPage->resize(box);
@@ -689,13 +704,13 @@ void TFormReport::ButtonSaveClick()
     }
     std::string name = ChartDatabase;
     std::erase_if(name, [](char c) { return c == '+' || c == '(' || c == ')'; });
-    vcl::FileDialogRequest request;
-    request.filter = "PDF file (*.pdf)|*.pdf";
-    request.filterIndex = 0;
-    request.initialDir = QDir::homePath().toStdString();
-    request.fileName = name + (RouteFiltered ? " update status.pdf" : " full update status.pdf");
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog;
+    SaveDialog.filter = "PDF file (*.pdf)|*.pdf";
+    SaveDialog.filterIndex = 0;
+    SaveDialog.initialDir = QDir::homePath().toStdString();
+    SaveDialog.fileName = name + (RouteFiltered ? " update status.pdf" : " full update status.pdf");
+    SaveDialog.overwritePrompt = true;
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog);
     if (!chosen || chosen->empty()) return;
     QString failure;
     if (!PrepareCharts(failure)) {

@@ -99,6 +99,8 @@ public:
 
     // The page as shown: the scaled picture, cut by PageMargin on every edge.
     const QImage& PageBitmap() const { return pageBitmap_; }
+    // Paints the paint box: the bitmap's part from (PageMargin, PageMargin) at its origin.
+    void PaintPagePaint();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,16 +116,25 @@ private:
     void PlaceLabelWait();
     void LayoutPanels();
     void StartColourUpdate();
-    void OnPagesReady();
-    void RefreshOrShowPages();
-    void OnPrintDone();
-    void OnPdfSaved();
-    void OnReporterError();
+    // The completion events of each kind, with its own manager and texts.
+    void OnRoutePagesReady();
+    void OnChartPagesReady();
+    void OnRoutePrintDone();
+    void OnChartPrintDone();
+    void OnRoutePdfSaved();
+    void OnChartPdfSaved();
+    void OnRouteReporterError();
+    void OnChartReporterError();
+    void PagesReady(ReportJobManager& manager);
+    void RefreshOrShowPages(ReportJobManager& manager);
+    void PrintDone(ReportJobManager& manager);
+    void PdfSaved(ReportJobManager& manager, const char* savedAs, const char* caption);
+    void ReporterError(ReportJobManager& manager, const char* unknown, const char* prefix, const char* caption);
     bool PrepareCharts(QString& failure);
     QString RouteCaption() const;
 
     MainWindowForReports& main_;
-    std::unique_ptr<print::SvgPage> pageMetafile_;  // the loaded page; freed on hide
+    std::unique_ptr<print::SvgPage> PageMetafile;  // the loaded page; freed on hide
     QImage pageBitmap_;
     bool routeHidden_ = false;
 };

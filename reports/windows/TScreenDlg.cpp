@@ -1,10 +1,13 @@
 #include "reports/windows/TScreenDlg.h"
 
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
@@ -31,10 +34,10 @@ constexpr PanelLayout kNoNames{-1, -1, 0, 28, 55};
 constexpr PanelLayout kListClosed{0, -1, 28, 55, 81};
 constexpr PanelLayout kListOpen{0, 28, 55, 83, 109};
 
-void Place(QPushButton* button, int top)
+void Place(QPushButton* button, int top, int width)
 {
     button->setVisible(top >= 0);
-    if (top >= 0) button->setGeometry(0, top, kWidth, kButtonHeight);
+    if (top >= 0) button->setGeometry(0, top, width, kButtonHeight);
 }
 
 const PanelLayout& LayoutOf(size_t names, bool listOpen)
@@ -85,14 +88,26 @@ void TScreenDlg::BindEvents()
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     // A click or a key in the list: the selection and the current line change (in that order).
     connect(ListBoxScreens, &QListWidget::itemSelectionChanged, this, [this] { ListBoxScreensClick(); });
-    connect(ListBoxScreens, &QListWidget::currentRowChanged, this, [this] { ListBoxScreensClick(); });
+    connect(ListBoxScreens, &QListWidget::currentRowChanged, this, &TScreenDlg::ListBoxScreensKeyPress);
 }
 
 std::filesystem::path TScreenDlg::ScreensFolder() const { return win::ProgramPath("Screens"); }
 
 int TScreenDlg::WindowHeight() const { return height() + kNonClientHeight; }
 
-void TScreenDlg::SetWindowHeight(int windowHeight) { resize(kWidth, windowHeight - kNonClientHeight); }
+void TScreenDlg::SetWindowHeight(int windowHeight) { resize(width(), windowHeight - kNonClientHeight); }
+
+int TScreenDlg::FormWidth() const
+{
+    // A button's own part of its width besides its caption, in the present font and style.
+    const QFontMetrics metrics = ButtonClose->fontMetrics();
+    const int frame = ButtonClose->sizeHint().width() - metrics.horizontalAdvance(ButtonClose->text());
+    int width = kWidth;
+    for (const QString& caption : {ShowListText, HideListText, TakeScreenshotText, ExportText, ButtonShowScreen->text(),
+                                   ButtonClose->text()})
+        width = std::max(width, frame + metrics.horizontalAdvance(caption));
+    return width;
+}
 
 bool TScreenDlg::ListOpen() const { return ButtonList->text() != ShowListText; }
 
@@ -117,10 +132,11 @@ void TScreenDlg::Update()
     if (n == 0) ButtonList->setText(ShowListText);
     const bool open = ListOpen();
     const PanelLayout& layout = LayoutOf(n, open);
-    Place(ButtonList, layout.list);
-    Place(ButtonShowScreen, layout.show);
-    Place(ButtonScreenshot, layout.take);
-    Place(ButtonClose, layout.close);
+    setFixedWidth(FormWidth());
+    Place(ButtonList, layout.list, width());
+    Place(ButtonShowScreen, layout.show, width());
+    Place(ButtonScreenshot, layout.take, width());
+    Place(ButtonClose, layout.close, width());
     PanelBottom->setFixedHeight(layout.height);
     setMinimumHeight(layout.height);
     const int closedHeight = layout.height + kNonClientHeight;
@@ -142,8 +158,8 @@ void TScreenDlg::resizeEvent(QResizeEvent* event)
 {
     if (event != nullptr) QWidget::resizeEvent(event);
     const int panel = PanelBottom->height();
-    PanelBottom->setGeometry(0, height() - panel, kWidth, panel);
-    ListBoxScreens->setGeometry(0, 0, kWidth, std::max(0, height() - panel));
+    PanelBottom->setGeometry(0, height() - panel, width(), panel);
+    ListBoxScreens->setGeometry(0, 0, width(), std::max(0, height() - panel));
 }
 
 // The window's frame ends at the main window's bottom.
@@ -223,6 +239,9 @@ void TScreenDlg::ListBoxScreensClick()
     }
 }
 
+// A key in the list moves its current line: as a click.
+void TScreenDlg::ListBoxScreensKeyPress() { ListBoxScreensClick(); }
+
 void TScreenDlg::ButtonShowScreenClick()
 {
     const int current = ListBoxScreens->currentRow();
@@ -241,11 +260,11 @@ void TScreenDlg::ButtonScreenshotClick()
     }
     const std::vector<int> selected = SelectedRows();
     if (selected.empty()) return;
-    vcl::FileDialogRequest request;
-    request.fileName = names_[size_t(selected.back())];
-    request.filter = "Jpg Image (*.jpg)|*.jpg";
-    request.overwritePrompt = true;
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.fileName = names_[size_t(selected.back())];
+    SaveDialog1.filter = "Jpg Image (*.jpg)|*.jpg";
+    SaveDialog1.overwritePrompt = true;
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog1);
     if (!chosen) return;
     const std::filesystem::path target(*chosen);
     int copied = 0;

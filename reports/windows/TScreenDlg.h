@@ -38,10 +38,13 @@ public:
     bool FormCanResize(int newWindowHeight) const;
     void ButtonListClick();
     void ListBoxScreensClick();
+    void ListBoxScreensKeyPress();
     void ButtonShowScreenClick();
     void ButtonScreenshotClick();
     void ButtonCloseClick();
 
+    // 158 pixels, or what the longest of the buttons' captions needs (a longer language).
+    int FormWidth() const;
     // The outer height the layout works with.
     int WindowHeight() const;
     bool ListOpen() const;

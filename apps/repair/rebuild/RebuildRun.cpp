@@ -49,7 +49,7 @@ bool RemoveDirectoryFiles(const fs::path& folder, std::string& error) {
     return error.empty();
 }
 
-bool SwapInNewFolder(const fs::path& newFolder, const fs::path& dataFolder, std::string& error) {
+bool MoveDataFiles(const fs::path& newFolder, const fs::path& dataFolder, std::string& error) {
     error.clear();
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataFolder, ec)) {
@@ -111,7 +111,7 @@ bool RunRebuild(int folderIndex, const fs::path& programFolder, RepairLog& log, 
         log.AddLine("Error while washing data (" + error + ").", true);
     } else {
         log.AddLine("Data successfully washed.", true);
-        if (!SwapInNewFolder(temp, dataFolder, error)) {
+        if (!MoveDataFiles(temp, dataFolder, error)) {
             log.AddLine("Failed to move new data files from temporary data directory (" + error + ").", true);
         } else {
             done = true;

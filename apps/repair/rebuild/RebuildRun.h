@@ -37,6 +37,6 @@ bool RunRebuild(int folderIndex, const std::filesystem::path& programFolder, Rep
 bool RemoveDirectoryFiles(const std::filesystem::path& folder, std::string& error);
 // Completes `newFolder` with the files of `dataFolder` it lacks and exchanges the two folders;
 // afterwards `newFolder` holds the old files.
-bool SwapInNewFolder(const std::filesystem::path& newFolder, const std::filesystem::path& dataFolder, std::string& error);
+bool MoveDataFiles(const std::filesystem::path& newFolder, const std::filesystem::path& dataFolder, std::string& error);
 
 }  // namespace korvan::repair

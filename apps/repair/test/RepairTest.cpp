@@ -404,7 +404,7 @@ void TearIdFile(const fs::path& folder) {
 class FixedFolder final : public FolderChooser {
 public:
     std::vector<std::optional<fs::path>> answers;
-    std::optional<fs::path> ChooseFolder(const std::string&) override {
+    std::optional<fs::path> BrowseForFolder(const std::string&) override {
         if (answers.empty()) return std::nullopt;
         auto a = answers.front();
         answers.erase(answers.begin());

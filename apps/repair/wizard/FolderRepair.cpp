@@ -87,7 +87,10 @@ bool FolderRepair::GetFileInfo(const fs::path& dataFile, long& records, std::str
     return ok;
 }
 
-bool FolderRepair::RebuildFile(const fs::path& dataFile, bool compact, std::string& error) {
+bool FolderRepair::RebuildFile(const fs::path& dataFile, std::string& error) { return RunFileRepair(dataFile, false, error); }
+bool FolderRepair::CompactFile(const fs::path& dataFile, std::string& error) { return RunFileRepair(dataFile, true, error); }
+
+bool FolderRepair::RunFileRepair(const fs::path& dataFile, bool compact, std::string& error) {
     error.clear();
     const std::string name = dataFile.filename().string();
     static constexpr std::array<const char*, 5> kOrder = {"point", "aisinfo", "id", "info", "seadpt"};
@@ -191,7 +194,7 @@ void FolderRepair::ProcessFile(const fs::path& folder, const FileSteps& file) {
     view_.SetProgressText("Rebuilding " + base + ".dat...");
     std::string error;
     const fs::path dataFile = folder / (base + ".dat");
-    if (!RebuildFile(dataFile, false, error)) {
+    if (!RebuildFile(dataFile, error)) {
         log_.AddLine("Failed to rebuild " + Quote(base) + " (" + error + ").", true);
         view_.AdvanceProgress(file.failedRebuild + 1);
         return;
@@ -205,7 +208,7 @@ void FolderRepair::ProcessFile(const fs::path& folder, const FileSteps& file) {
     log_.AddLine("Rebuild of " + Quote(base) + " succeeded, compressing.", true);
     view_.AdvanceProgress(1);
     view_.SetProgressText("Compressing " + base + ".dat...");
-    if (RebuildFile(dataFile, true, error)) {
+    if (CompactFile(dataFile, error)) {
         if (!error.empty()) log_.AddLine(error, true);
         log_.AddLine("Successfully compressed " + Quote(base) + ".", true);
         view_.AdvanceProgress(1);

@@ -39,7 +39,11 @@ public:
 
     static bool RemoveIndexFiles(int index, const std::filesystem::path& base, std::string& error);
     bool GetFileInfo(const std::filesystem::path& dataFile, long& records, std::string& error);
-    bool RebuildFile(const std::filesystem::path& dataFile, bool compact, std::string& error);
+    // The store engine's rebuild, or its compaction, of one data file and its index; `error`
+    // may hold a remark for the log also on success.
+    bool RebuildFile(const std::filesystem::path& dataFile, std::string& error);
+    bool CompactFile(const std::filesystem::path& dataFile, std::string& error);
+    bool RunFileRepair(const std::filesystem::path& dataFile, bool compact, std::string& error);
     void ShowEngineStatusLog();
     // Runs the rebuild program for the folder and waits for it; false with the reason when it
     // could not be started or its exit code not read.

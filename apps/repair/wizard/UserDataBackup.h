@@ -13,7 +13,7 @@ class FolderChooser {
 public:
     virtual ~FolderChooser() = default;
     // An existing folder the user chose, or none when cancelled.
-    virtual std::optional<std::filesystem::path> ChooseFolder(const std::string& title) = 0;
+    virtual std::optional<std::filesystem::path> BrowseForFolder(const std::string& title) = 0;
 };
 
 // Copies the user data of `source` into `destination`; the first failure stops the copy with

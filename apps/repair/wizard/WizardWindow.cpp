@@ -157,7 +157,7 @@ void TMainWin::ButtonStartClick() {
 
 void TMainWin::ButtonDoBackupClick() {
     for (;;) {
-        const std::optional<fs::path> chosen = folders_.ChooseFolder("Select backup destination");
+        const std::optional<fs::path> chosen = folders_.BrowseForFolder("Select backup destination");
         if (!chosen) return;
         if (HasAnyUserData(*chosen) &&
             vcl::ShowMessageBox("The selected folder already contains user data. Overwrite?", "Overwrite existing user data?",

@@ -18,7 +18,7 @@ namespace {
 
 class QtFolderChooser final : public korvan::repair::FolderChooser {
 public:
-    std::optional<std::filesystem::path> ChooseFolder(const std::string& title) override {
+    std::optional<std::filesystem::path> BrowseForFolder(const std::string& title) override {
         const QString folder = QFileDialog::getExistingDirectory(nullptr, QString::fromStdString(title));
         if (folder.isEmpty()) return std::nullopt;
         const std::filesystem::path path = folder.toStdString();

@@ -1,6 +1,9 @@
 #include "apps/repolin/TReportCharts.h"
 
 #include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,37 @@ TEST(TReportChartsTest, TheTitleBlockAndSummary)
     EXPECT_FALSE(Shows(empty, "Start WP:") || Shows(empty, "End WP:"));
     EXPECT_TRUE(Shows(empty, "0") && Shows(empty, "0 / 0"));
     EXPECT_FALSE(Shows(empty, "GB100000"));
+}
+
+// The report viewer draws a screen page 9 % wider than its page area and cuts the extra band,
+// (floor(W x 1.09) - W) / 2 pixels, from every edge: nothing of the page may stand in it.
+TEST(TReportChartsTest, NothingOfAPageStandsInTheBandTheViewerCutsAway)
+{
+    TReportCharts form;
+    form.Data = Report(80, 10, true);
+    form.ScreenTextColor = 0x000000;
+    form.ScreenBandColor = 0xFFFFFF;
+    form.ScreenHeaderColor = 0x000000;
+    form.PrepareForScreen(true);
+    ASSERT_GE(form.PageCount(), 2);
+    constexpr int kArea = 1000;
+    const int band = (int(std::floor(kArea * 1.09)) - kArea) / 2;
+    const int width = kArea + 2 * band;
+    const QSizeF sheet = form.Page().SizeMm();
+    const int height = int(std::ceil(width * sheet.height() / sheet.width()));
+    for (int number = 1; number <= 2; ++number) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ASSERT_TRUE(form.PaintPage(number, painter, QRectF(0, 0, width, height)));
+        painter.end();
+        int marked = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((x < band || x >= width - band || y < band || y >= height - band) && image.pixel(x, y) != qRgb(255, 255, 255))
+                    ++marked;
+        EXPECT_EQ(marked, 0) << "page " << number;
+    }
 }
 
 TEST(TReportChartsTest, RowsRunOnOverThePages)

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/print/PageFiles.h"
@@ -70,6 +75,33 @@ TEST_F(RouteReportRunTest, AnEmptyRouteGivesOnePageAndASuccessRemovesAnOldErrorF
     EXPECT_FALSE(print::SvgPageSizeMm(home / "Temp/Route/Screen/page0001.emf").isEmpty());
     const QSizeF sheet = print::SvgPageSizeMm(home / "Temp/Route/Screen/page0001.emf");
     EXPECT_GT(sheet.width(), sheet.height()) << "landscape";
+}
+
+// The report viewer draws a page 9 % wider than its page area and cuts the extra band,
+// (floor(W x 1.09) - W) / 2 pixels, from every edge: nothing of the page may stand in it.
+TEST_F(RouteReportRunTest, NothingOfAPageStandsInTheBandTheViewerCutsAway)
+{
+    home.write("Temp/Route/route.rpd", reports::TReportRouteData{}.FileText());
+    ASSERT_EQ(Run({"screen", "0", "16777215", "0"}), 0);
+    QFile in(QString::fromStdString((home / "Temp/Route/Screen/page0001.emf").string()));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    print::SvgPage page;
+    ASSERT_TRUE(page.Load(in.readAll()));
+    constexpr int kArea = 1000;
+    const int band = (int(std::floor(kArea * 1.09)) - kArea) / 2;
+    const int width = kArea + 2 * band;
+    const int height = int(std::ceil(width * page.ViewBox().height() / page.ViewBox().width()));
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.Paint(painter, QRectF(0, 0, width, height));
+    painter.end();
+    int marked = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((x < band || x >= width - band || y < band || y >= height - band) && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++marked;
+    EXPECT_EQ(marked, 0) << "pixels of the page in the cut band (" << band << " of " << width << " pixels)";
 }
 
 // "--help" prints the usage and ends, without a window and without a file.

@@ -237,6 +237,18 @@ TEST_F(Windows, StandInTheMiddleOfTheScreen) {
     }
 }
 
+// Every error text of the configuration dialog stands whole inside the dialog.
+TEST_F(Windows, TheConfigurationDialogsErrorTextsAreNotCut) {
+    for (const QLabel* l : {ConfigWin.LabelErrorDestinationSFI, ConfigWin.LabelErrorDevice, ConfigWin.LabelErrorChannel,
+                            ConfigWin.LabelErrorScreenInterval, ConfigWin.LabelErrorSync,
+                            ConfigWin.LabelErrorImageIdentifier, ConfigWin.LabelErrorLocation}) {
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+        EXPECT_TRUE(ConfigWin.rect().contains(l->geometry())) << l->objectName().toStdString();
+    }
+    EXPECT_GE(ConfigWin.width(), 568);
+    EXPECT_EQ(ConfigWin.height(), 407);
+}
+
 TEST_F(Windows, EnterClosesTheLogWindow) {
     LogViewWin.show();
     LogViewWin.activateWindow();

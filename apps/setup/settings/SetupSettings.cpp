@@ -119,7 +119,7 @@ SettingsLoadReport LoadSetupSettings(const fs::path& folder, const core::Program
     return report;
 }
 
-void DerivePortSettings()
+void ReadControlsIntoSettings()
 {
     // Active ports: those the slots use, the serial ports that send, less the unused inputs.
     for (uint8_t& flag : B.port_active) flag = 0;
@@ -181,7 +181,7 @@ SettingsSaveResult SaveSetupSettings(const fs::path& folder, const core::Program
     for (int n = 0; n < core::kNetworkInputs; ++n)
         if (B.tcp_port[n] == 2222 && win::LoadFixedText(B.tcp_adr[n], sizeof B.tcp_adr[n]) == "0.0.0.0")
             B.tcp_port[n] = 0;
-    DerivePortSettings();
+    ReadControlsIntoSettings();
 
     SettingsSaveResult result;
     result.blockWritten = bool(core::SaveSettingsBlock(folder, B));

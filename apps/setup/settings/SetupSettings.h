@@ -40,16 +40,17 @@ SettingsLoadReport LoadSetupSettings(const std::filesystem::path& folder, const 
 // read so far.
 void ConvertOldSettings(const core::ProgramForSettings& messages);
 
-// The port settings derived from the slots and roles before they are written: the active
-// flags, the fixed rates and cleared outputs of the equipment slots, and port_alarm.
-void DerivePortSettings();
+// The settings derived at save time from what the controls hold (the window stores the ship
+// data fields first): the active port flags, the fixed rates and cleared outputs of the
+// equipment slots, and port_alarm.
+void ReadControlsIntoSettings();
 
 struct SettingsSaveResult {
     bool blockWritten = false;
     bool iniWritten = false;
 };
 
-// Derives (the alarm settings from slot 21's kind, the unused UDP inputs, DerivePortSettings)
+// Derives (the alarm settings from slot 21's kind, the unused UDP inputs, ReadControlsIntoSettings)
 // and writes both files. A block file that cannot be written
 // is logged only; an ini that cannot be written shows the Part's write error.
 SettingsSaveResult SaveSetupSettings(const std::filesystem::path& folder, const core::ProgramForSettings& messages);

@@ -389,6 +389,10 @@ TEST_F(SetupWindow, TheLogCollectsUpToItsLimit)
     TNmeaLog& log = *program->NmeaLog;
     form->btnLogClick();
     ASSERT_TRUE(log.isVisible());
+    // "Sentences:" stands whole inside the window, beside the log, not over its scroll bar.
+    EXPECT_GE(log.lbSentences->width(), log.lbSentences->sizeHint().width());
+    EXPECT_TRUE(log.rect().contains(log.lbSentences->geometry()));
+    EXPECT_FALSE(log.lbSentences->geometry().intersects(log.Memo1->geometry()));
     log.cbLinesChange(0);  // 10 lines
     EXPECT_EQ(log.LineLimit(), 10);
     EXPECT_EQ(log.Memo1->document()->firstBlock().text().left(13).toStdString(), "COM 2  4800 b");

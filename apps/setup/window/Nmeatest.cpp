@@ -1,5 +1,7 @@
 #include "apps/setup/window/Nmeatest.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -69,8 +71,11 @@ void TNmeaLog::showEvent(QShowEvent* event)
 static void PlaceControls(TNmeaLog& w)
 {
     const int right = w.width() - kButton - 8;
-    w.Memo1->setGeometry(4, 4, right - 12, w.height() - 8);
-    w.lbSentences->setGeometry(right - 12, 6, kButton + 16, 16);
+    // The label is as wide as its caption needs, up to the window's edge; the memo ends before it.
+    const int labelWidth = std::max(kButton + 16, w.lbSentences->sizeHint().width());
+    const int labelLeft = w.width() - 4 - labelWidth;
+    w.Memo1->setGeometry(4, 4, std::min(right - 8, labelLeft - 2) - 4, w.height() - 8);
+    w.lbSentences->setGeometry(labelLeft, 6, labelWidth, 16);
     w.cbLines->setGeometry(right, 24, kButton, 24);
     w.ckRaw->setGeometry(right, 52, kButton, 20);
     w.btnClear->setGeometry(right, 78, kButton, kButton);
@@ -132,9 +137,9 @@ void TNmeaLog::AddLogLine(const std::string& line)
 
 void TNmeaLog::btnSaveClick()
 {
-    vcl::FileDialogRequest request;
-    request.overwritePrompt = true;
-    const auto file = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.overwritePrompt = true;
+    const auto file = vcl::FileDialogService().Save(SaveDialog1);
     if (!file) return;
     std::string text;
     for (const QString& line : Memo1->toPlainText().split('\n')) text += line.toStdString() + "\r\n";

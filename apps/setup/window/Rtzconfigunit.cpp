@@ -113,13 +113,13 @@ TRTZConfigWin::TRTZConfigWin(QWidget* parent) : QDialog(parent)
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
     connect(sbAdvanced, &QToolButton::clicked, this, [this] { sbAdvancedClick(); });
     connect(ButtonNetworkConfig, &QPushButton::clicked, this, [this] { ButtonNetworkConfigClick(); });
-    connect(cbEnableRTZTransfer, &QCheckBox::clicked, this, [this] { ControlChange(); });
-    connect(EditDestinationSFI, &QLineEdit::textChanged, this, [this] { ControlChange(); });
-    connect(cbRTZPort, &QComboBox::currentIndexChanged, this, [this] { ControlChange(); });
-    connect(cbRRTPort, &QComboBox::currentIndexChanged, this, [this] { ControlChange(); });
-    connect(EditDevice, &QLineEdit::textChanged, this, [this] { ControlChange(); });
-    connect(EditChannel, &QLineEdit::textChanged, this, [this] { ControlChange(); });
-    connect(cbProtocol, &QComboBox::currentIndexChanged, this, [this] { ControlChange(); });
+    connect(cbEnableRTZTransfer, &QCheckBox::clicked, this, &TRTZConfigWin::cbEnableRTZTransferClick);
+    connect(EditDestinationSFI, &QLineEdit::textChanged, this, &TRTZConfigWin::EditDestinationSFIChange);
+    connect(cbRTZPort, &QComboBox::currentIndexChanged, this, &TRTZConfigWin::cbRTZPortChange);
+    connect(cbRRTPort, &QComboBox::currentIndexChanged, this, &TRTZConfigWin::cbRRTPortChange);
+    connect(EditDevice, &QLineEdit::textChanged, this, &TRTZConfigWin::EditDeviceChange);
+    connect(EditChannel, &QLineEdit::textChanged, this, &TRTZConfigWin::EditChannelChange);
+    connect(cbProtocol, &QComboBox::currentIndexChanged, this, &TRTZConfigWin::cbProtocolChange);
 }
 
 bool TRTZConfigWin::ReadRtzConfig()
@@ -273,6 +273,14 @@ void TRTZConfigWin::SetHeight()
     else if (!sbAdvanced->isChecked() && height() > kRtzHeightPlain)
         setFixedHeight(kRtzHeightPlain);
 }
+
+void TRTZConfigWin::cbEnableRTZTransferClick() { ControlChange(); }
+void TRTZConfigWin::EditDestinationSFIChange() { ControlChange(); }
+void TRTZConfigWin::cbRTZPortChange() { ControlChange(); }
+void TRTZConfigWin::cbRRTPortChange() { ControlChange(); }
+void TRTZConfigWin::EditDeviceChange() { ControlChange(); }
+void TRTZConfigWin::EditChannelChange() { ControlChange(); }
+void TRTZConfigWin::cbProtocolChange() { ControlChange(); }
 
 void TRTZConfigWin::ControlChange()
 {

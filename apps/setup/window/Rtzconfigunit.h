@@ -65,6 +65,14 @@ public:
     void ButtonCloseClick();
     void sbAdvancedClick();
     void ButtonNetworkConfigClick();
+    // Each control's change: the validation and the changed flag of ControlChange.
+    void cbEnableRTZTransferClick();
+    void EditDestinationSFIChange();
+    void cbRTZPortChange();
+    void cbRRTPortChange();
+    void EditDeviceChange();
+    void EditChannelChange();
+    void cbProtocolChange();
     void ControlChange();
 
     QCheckBox* cbEnableRTZTransfer;

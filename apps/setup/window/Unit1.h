@@ -29,6 +29,7 @@
 #include "apps/setup/ship/ShipDataRules.h"
 #include "apps/setup/window/Nmeatest.h"
 #include "iec450/Manage450SetupNeeds.h"
+#include "platform/vcl/UpDown.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -286,6 +287,7 @@ public:
     void edTcpIpKeyUp();
     void rbTCPClick();
     void rbUDPClick();
+    void rbUDPMouseUp();
     void cbSfPortSelect(int index);
     void edSFIKeyUp();
     void btnSfMoreClick(bool down);
@@ -297,13 +299,32 @@ public:
     void DrawShipDiagram();
     void DepthBoxKeyUp(QLineEdit* box, vcl::UpDown* upDown, bool wholeMetres);
     void cmbVideoProtocolChange(int protocol);
+    void edDepthMinKeyUp();
+    void edDepthMaxKeyUp();
+    void edSafeDepthKeyUp();
+    void udEcdisIdChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void edEcdisIdChange(const QString& text);
+    void edMmsiChange();
+    void edNameChange();
+    void edAisPasswordChange(const QString& text);
+    void ckVideoClick(bool checked);
+    void ckCTSTrackCourseClick(bool checked);
     void StoreShipDataFields();
     void btnReadDefaultsClick();
     void WriteBackupAtClose();
     // The "Output" tab.
     void PageControl2Change();
     void OutputListClickCheck(std::size_t list, int port);
+    void cklAPBClickCheck(int port);
+    void cklRMBClickCheck(int port);
+    void cklRMCClickCheck(int port);
+    void cklWPLClickCheck(int port);
     void RolePortChange(OutputRole role, int item);
+    void cbVdrPortChange(int item);
+    void cbInsPortChange(int item);
+    void cbBnwasPortChange(int item);
+    void cbBnwasModeChange(int item);
+    void ckConningServerClick(bool checked);
     // The "Track Control" page and the page switch.
     void ShowTrackControlPage();
     void ShowAutopilotChoice();
@@ -311,6 +332,22 @@ public:
     void PageControl1Change();
     void seRadiusMinChange(int minimumRadius);
     void cbGGAoutportChange(int item);
+    // The spin fields of the page: each stores its value in its setting.
+    void TrackSpinChange(const char* name, int value);
+    void seCrsDeltaChange(int value);
+    void seSpeedMinChange(int value);
+    void seSpdStdChange(int value);
+    void seIndexStdChange(int value);
+    void seTurnStdChange(int value);
+    void seMaxWolChange(int value);
+    void seHDTdifferenceChange(int value);
+    void sePosDifferenceChange(int value);
+    void cbLaneDeltaChange(int item);
+    void cbWpWarningChange(int item);
+    void udRotMaxChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void ckAWClick(bool checked);
+    void seCourseDiffAlertLimitChange(int value);
+    void cbNP5500VersionChange(int item);
     QSpinBox* TrackSpin(const char* name) const;
     // The "Chart Installation / Misc" page.
     void TabSheet3Show();
@@ -321,6 +358,10 @@ public:
     void RunMonitorProgram(const char* program, bool identify);
     void ShowMonitorCalibrationStatus();
     void btnNewColorFilesClick();
+    void btnMonitorMenuClick();
+    void btnMonitorDumpClick();
+    void rbNavtorChartsClick();
+    void btnConfigRTZTransferClick();
     // The chart database pages.
     void TabDBMainShow();
     void btnInstallMapsClick();

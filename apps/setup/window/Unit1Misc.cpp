@@ -69,16 +69,25 @@ void TForm1::BuildMiscPage()
     pnCalibrationStatus = Named(new vcl::Panel(gbMonitor), "pnCalibrationStatus", QRect(12, 196, 396, 48));
     pnCalibrationStatus->SetBevelOuter(vcl::Bevel::Lowered);
 
-    connect(rbCMapCharts, &QRadioButton::clicked, this, [this] { Changed = true; });
-    connect(rbNavtorCharts, &QRadioButton::clicked, this, [this] { Changed = true; });
-    connect(btnConfigRTZTransfer, &QPushButton::clicked, this, [this] {
-        if (links_.rtzConfig != nullptr) links_.rtzConfig->show();
-    });
+    connect(rbCMapCharts, &QRadioButton::clicked, this, &TForm1::rbNavtorChartsClick);
+    connect(rbNavtorCharts, &QRadioButton::clicked, this, &TForm1::rbNavtorChartsClick);
+    connect(btnConfigRTZTransfer, &QPushButton::clicked, this, &TForm1::btnConfigRTZTransferClick);
     connect(btnStartGeoDBAdmin, &QPushButton::clicked, this, [this] { btnStartGeoDBAdminClick(); });
-    connect(btnMonitorMenu, &QPushButton::clicked, this, [this] { RunMonitorProgram("SComKorvan.exe", false); });
-    connect(btnMonitorDump, &QPushButton::clicked, this, [this] { RunMonitorProgram("CSComKorvan.exe", true); });
+    connect(btnMonitorMenu, &QPushButton::clicked, this, &TForm1::btnMonitorMenuClick);
+    connect(btnMonitorDump, &QPushButton::clicked, this, &TForm1::btnMonitorDumpClick);
     connect(btnNewColorFiles, &QPushButton::clicked, this, [this] { btnNewColorFilesClick(); });
 }
+
+// Both chart handling buttons (the C-Map one too) only mark the settings changed.
+void TForm1::rbNavtorChartsClick() { Changed = true; }
+
+void TForm1::btnConfigRTZTransferClick()
+{
+    if (links_.rtzConfig != nullptr) links_.rtzConfig->show();
+}
+
+void TForm1::btnMonitorMenuClick() { RunMonitorProgram("SComKorvan.exe", false); }
+void TForm1::btnMonitorDumpClick() { RunMonitorProgram("CSComKorvan.exe", true); }
 
 std::filesystem::path TForm1::ChartEngineFolder() const
 {

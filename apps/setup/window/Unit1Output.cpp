@@ -20,6 +20,9 @@ namespace {
 core::SettingsBlock_typ& B = core::SettingsBlock;
 
 constexpr const char* kListNames[] = {"cklAPB", "cklRMB", "cklRMC", "cklWPL"};
+// The lists' click-check handlers, in the order of the names.
+constexpr void (TForm1::*kListClickChecks[])(int) = {&TForm1::cklAPBClickCheck, &TForm1::cklRMBClickCheck,
+                                                     &TForm1::cklRMCClickCheck, &TForm1::cklWPLClickCheck};
 constexpr const char* kListCaptions[] = {"APB", "RMB", "RMC", "WPL+RTE"};
 // The port lists side by side, narrow enough to leave the IP server switch room beside them.
 constexpr int kListStep = 50;
@@ -67,7 +70,8 @@ void TForm1::BuildOutputTab()
         }
         OutputList[l] = list;
         connect(list, &QListWidget::itemChanged, this, [this, l](QListWidgetItem* item) {
-            if (!showingOutputs_) OutputListClickCheck(l, OutputList[l]->row(item));
+            if (showingOutputs_) return;
+            (this->*kListClickChecks[l])(OutputList[l]->row(item));
         });
     }
     // The role lists stand right of the last list's caption ("WPL+RTE" is wider than its list),
@@ -88,18 +92,11 @@ void TForm1::BuildOutputTab()
     const int width = std::max(184, ckConningServer->sizeHint().width());
     ckConningServer->setGeometry(std::max(listsRight + 4, std::min(216, kPageRight - width)), 112, width, 22);
 
-    connect(cbVdrPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Vdr, i); });
-    connect(cbInsPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Ins, i); });
-    connect(cbBnwasPort, &QComboBox::activated, this, [this](int i) { RolePortChange(OutputRole::Bnwas, i); });
-    connect(cbBnwasMode, &QComboBox::activated, this, [this](int i) {
-        Values.fitness_alarm_mode = i;
-        // The unchanged port is not tested again.
-        RolePortChange(OutputRole::Bnwas, B.fitness_alarm_port);
-    });
-    connect(ckConningServer, &QCheckBox::clicked, this, [this](bool on) {
-        B.conning_ip = on ? 1 : 0;
-        Changed = true;
-    });
+    connect(cbVdrPort, &QComboBox::activated, this, &TForm1::cbVdrPortChange);
+    connect(cbInsPort, &QComboBox::activated, this, &TForm1::cbInsPortChange);
+    connect(cbBnwasPort, &QComboBox::activated, this, &TForm1::cbBnwasPortChange);
+    connect(cbBnwasMode, &QComboBox::activated, this, &TForm1::cbBnwasModeChange);
+    connect(ckConningServer, &QCheckBox::clicked, this, &TForm1::ckConningServerClick);
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] { PageControl2Change(); });
 }
 
@@ -122,6 +119,28 @@ void TForm1::PageControl2Change()
     cbBnwasPort->setCurrentIndex(B.fitness_alarm_port);
     cbBnwasMode->setCurrentIndex(Values.fitness_alarm_mode);
     ckConningServer->setChecked(B.conning_ip != 0);
+}
+
+void TForm1::cklAPBClickCheck(int port) { OutputListClickCheck(0, port); }
+void TForm1::cklRMBClickCheck(int port) { OutputListClickCheck(1, port); }
+void TForm1::cklRMCClickCheck(int port) { OutputListClickCheck(2, port); }
+void TForm1::cklWPLClickCheck(int port) { OutputListClickCheck(3, port); }
+
+void TForm1::cbVdrPortChange(int item) { RolePortChange(OutputRole::Vdr, item); }
+void TForm1::cbInsPortChange(int item) { RolePortChange(OutputRole::Ins, item); }
+void TForm1::cbBnwasPortChange(int item) { RolePortChange(OutputRole::Bnwas, item); }
+
+void TForm1::cbBnwasModeChange(int item)
+{
+    Values.fitness_alarm_mode = item;
+    // The unchanged port is not tested again.
+    RolePortChange(OutputRole::Bnwas, B.fitness_alarm_port);
+}
+
+void TForm1::ckConningServerClick(bool checked)
+{
+    B.conning_ip = checked ? 1 : 0;
+    Changed = true;
 }
 
 void TForm1::OutputListClickCheck(std::size_t list, int port)

@@ -261,7 +261,6 @@ void TForm1::BindShipDataPage()
     // to what it was before the typing. `stored` reads the kept value: the settings block is
     // packed, so its fields are read by value, never bound by reference.
     const auto typed = [this](QLineEdit* box, vcl::UpDown* ud, bool wholeMetres, const QString& what, auto stored) {
-        connect(box, &QLineEdit::textEdited, this, [this, box, ud, wholeMetres] { DepthBoxKeyUp(box, ud, wholeMetres); });
         connect(box, &QLineEdit::editingFinished, this, [box, ud, wholeMetres, what, stored] {
             const auto text = [wholeMetres](int v) { return wholeMetres ? QString::number(v) : Q(DecimetreText(v)); };
             const QVariant before = box->property(kBeforeTyping);
@@ -285,6 +284,10 @@ void TForm1::BindShipDataPage()
     typed(edDepthMax, udDepthMax, false, "Ship size (m.), Draught max.", [] { return int(B.draught_max); });
     typed(edSafeDepth, udSafeDepth, true, "Ship size (m.), Safe dpt. min.", [] { return int(B.safe_depth); });
     typed(edTransducer, udTransducer, false, "Depth transducer, m. above keel", [] { return int(B.boat_transducer); });
+    connect(edDepthMin, &QLineEdit::textEdited, this, &TForm1::edDepthMinKeyUp);
+    connect(edDepthMax, &QLineEdit::textEdited, this, &TForm1::edDepthMaxKeyUp);
+    connect(edSafeDepth, &QLineEdit::textEdited, this, &TForm1::edSafeDepthKeyUp);
+    connect(edTransducer, &QLineEdit::textEdited, this, [this] { DepthBoxKeyUp(edTransducer, udTransducer, false); });
 
     connect(cbMenu, &QComboBox::activated, this, [this](int i) {
         B.menu_toolbar = static_cast<int16_t>(i);
@@ -309,46 +312,68 @@ void TForm1::BindShipDataPage()
         Changed = true;
     });
 
-    udEcdisId->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) {
-        Values.ecdis_id = std::clamp(v, 0, 9);
-        edEcdisId->setText(v == 0 ? QString() : QString::number(v));
-        Changed = true;
-    };
-    connect(edEcdisId, &QLineEdit::textEdited, this, [this](const QString& text) {
-        bool ok = false;
-        const int v = text.toInt(&ok);
-        if (ok && v >= 0 && v <= 9) udEcdisId->SetPosition(v);
-        Values.ecdis_id = udEcdisId->Position();
-        Changed = true;
-    });
+    udEcdisId->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection d) { udEcdisIdChangingEx(allow, v, d); };
+    connect(edEcdisId, &QLineEdit::textEdited, this, &TForm1::edEcdisIdChange);
     // A typed id outside 0-9 is not taken: the field shows the id kept once it is left.
     connect(edEcdisId, &QLineEdit::editingFinished, this, [this] {
         const int v = udEcdisId->Position();
         edEcdisId->setText(v == 0 ? QString() : QString::number(v));
     });
-    connect(edMmsi, &QLineEdit::textEdited, this, [this] { Changed = true; });
-    connect(edName, &QLineEdit::textEdited, this, [this] { Changed = true; });
-    connect(edAisPassword, &QLineEdit::textEdited, this, [this](const QString& text) {
-        Values.ais_password = text.toStdString();
-        Changed = true;
-    });
-    connect(ckVideo, &QCheckBox::clicked, this, [this](bool on) {
-        cbVideoSource->setEnabled(on);
-        if (!on) {
-            cbVideoSource->setCurrentIndex(-1);
-            Values.other_video_source = -1;
-        }
-        Changed = true;
-    });
+    connect(edMmsi, &QLineEdit::textEdited, this, &TForm1::edMmsiChange);
+    connect(edName, &QLineEdit::textEdited, this, &TForm1::edNameChange);
+    connect(edAisPassword, &QLineEdit::textEdited, this, &TForm1::edAisPasswordChange);
+    connect(ckVideo, &QCheckBox::clicked, this, &TForm1::ckVideoClick);
     connect(cbVideoSource, &QComboBox::activated, this, [this](int i) {
         Values.other_video_source = i;
         Changed = true;
     });
     connect(cmbVideoProtocol, &QComboBox::activated, this, [this](int i) { cmbVideoProtocolChange(i); });
-    connect(ckCTSTrackCourse, &QCheckBox::clicked, this, [this](bool on) {
-        Values.track_course_as_cts = on;
-        Changed = true;
-    });
+    connect(ckCTSTrackCourse, &QCheckBox::clicked, this, &TForm1::ckCTSTrackCourseClick);
+}
+
+void TForm1::edDepthMinKeyUp() { DepthBoxKeyUp(edDepthMin, udDepthMin, false); }
+void TForm1::edDepthMaxKeyUp() { DepthBoxKeyUp(edDepthMax, udDepthMax, false); }
+void TForm1::edSafeDepthKeyUp() { DepthBoxKeyUp(edSafeDepth, udSafeDepth, true); }
+
+void TForm1::udEcdisIdChangingEx(bool&, int newValue, vcl::UpDownDirection)
+{
+    Values.ecdis_id = std::clamp(newValue, 0, 9);
+    edEcdisId->setText(newValue == 0 ? QString() : QString::number(newValue));
+    Changed = true;
+}
+
+void TForm1::edEcdisIdChange(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (ok && v >= 0 && v <= 9) udEcdisId->SetPosition(v);
+    Values.ecdis_id = udEcdisId->Position();
+    Changed = true;
+}
+
+void TForm1::edMmsiChange() { Changed = true; }
+void TForm1::edNameChange() { Changed = true; }
+
+void TForm1::edAisPasswordChange(const QString& text)
+{
+    Values.ais_password = text.toStdString();
+    Changed = true;
+}
+
+void TForm1::ckVideoClick(bool checked)
+{
+    cbVideoSource->setEnabled(checked);
+    if (!checked) {
+        cbVideoSource->setCurrentIndex(-1);
+        Values.other_video_source = -1;
+    }
+    Changed = true;
+}
+
+void TForm1::ckCTSTrackCourseClick(bool checked)
+{
+    Values.track_course_as_cts = checked;
+    Changed = true;
 }
 
 bool TForm1::KeyQuiet(bool strict) const

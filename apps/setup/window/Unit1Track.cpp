@@ -2,6 +2,10 @@
 // warning times of the chosen autopilot, the two autopilot groups, and the main page switch
 // that saves changed settings.
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +30,23 @@ constexpr int kAutopilotPositionSlot = SlotIndex(Slot::AutopilotPositionOutput);
 
 QString RotText(int position) { return QString::asprintf("%d °/min.", position * 10); }
 
+// The spin fields' change handlers by control name (seRadiusMin has its own rule).
+struct SpinChange {
+    const char* name;
+    void (TForm1::*change)(int);
+};
+constexpr SpinChange kSpinChanges[] = {
+    {"seCrsDelta", &TForm1::seCrsDeltaChange},
+    {"seSpeedMin", &TForm1::seSpeedMinChange},
+    {"seSpdStd", &TForm1::seSpdStdChange},
+    {"seIndexStd", &TForm1::seIndexStdChange},
+    {"seTurnStd", &TForm1::seTurnStdChange},
+    {"seRadiusMin", &TForm1::seRadiusMinChange},
+    {"seMaxWol", &TForm1::seMaxWolChange},
+    {"seHDTdifference", &TForm1::seHDTdifferenceChange},
+    {"sePosDifference", &TForm1::sePosDifferenceChange},
+};
+
 }  // namespace
 
 void TForm1::BuildTrackControlPage()
@@ -41,12 +62,9 @@ void TForm1::BuildTrackControlPage()
         spin->setRange(row.min, row.max);
         spin->setValue(row.formDefault);
         TrackSpins.push_back(spin);
-        connect(spin, &QSpinBox::valueChanged, this, [this, &row, spin](int v) {
-            if (showingTrack_) return;
-            *row.field = static_cast<uint8_t>(v);
-            if (spin->objectName() == "seRadiusMin") seRadiusMinChange(v);
-            Changed = true;
-        });
+        const auto handler = std::find_if(std::begin(kSpinChanges), std::end(kSpinChanges),
+                                          [&row](const SpinChange& c) { return std::string_view(c.name) == row.name; });
+        if (handler != std::end(kSpinChanges)) connect(spin, &QSpinBox::valueChanged, this, handler->change);
         y += 28;
     }
     auto* lane = new QLabel("max lane deviation", t);
@@ -110,37 +128,76 @@ void TForm1::BuildTrackControlPage()
     cbGGAoutport = PortRoleList(gbNP5500, "cbGGAoutport", "", 12, 76);
     cbGGAoutport->move(12, 76);
 
-    connect(cbLaneDelta, &QComboBox::activated, this, [this](int i) {
-        B.tc_lane_delta = static_cast<uint8_t>(i);
-        Changed = true;
-    });
-    connect(cbWpWarning, &QComboBox::activated, this, [this](int i) {
-        B.tc_warning = static_cast<uint8_t>(i);
-        Changed = true;
-    });
-    connect(seCourseDiffAlertLimit, &QSpinBox::valueChanged, this, [this](int v) {
-        if (showingTrack_) return;
-        Values.off_course_alarm_limit = v;
-        Changed = true;
-    });
-    connect(ckAW, &QCheckBox::clicked, this, [this](bool on) {
-        B.tc_class_AW = on ? 1 : 0;
-        Changed = true;
-    });
-    udRotMax->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) {
-        B.tc_rot_max = static_cast<uint8_t>(std::clamp(v, 2, 35));
-        edRotMax->setText(RotText(v));
-        Changed = true;
-    };
-    connect(cbNP5500Version, &QComboBox::activated, this, [this](int i) {
-        Values.tc_np5000_update_state = std::max(i, 0);
-        Changed = true;
-    });
-    connect(cbGGAoutport, &QComboBox::activated, this, [this](int i) { cbGGAoutportChange(i); });
+    connect(cbLaneDelta, &QComboBox::activated, this, &TForm1::cbLaneDeltaChange);
+    connect(cbWpWarning, &QComboBox::activated, this, &TForm1::cbWpWarningChange);
+    connect(seCourseDiffAlertLimit, &QSpinBox::valueChanged, this, &TForm1::seCourseDiffAlertLimitChange);
+    connect(ckAW, &QCheckBox::clicked, this, &TForm1::ckAWClick);
+    udRotMax->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection d) { udRotMaxChangingEx(allow, v, d); };
+    connect(cbNP5500Version, &QComboBox::activated, this, &TForm1::cbNP5500VersionChange);
+    connect(cbGGAoutport, &QComboBox::activated, this, &TForm1::cbGGAoutportChange);
 }
 
+void TForm1::TrackSpinChange(const char* name, int value)
+{
+    if (showingTrack_) return;
+    for (const TrackSpinRow& row : TrackSpinRows())
+        if (std::string_view(row.name) == name) *row.field = static_cast<uint8_t>(value);
+    Changed = true;
+}
+void TForm1::seCrsDeltaChange(int value) { TrackSpinChange("seCrsDelta", value); }
+void TForm1::seSpeedMinChange(int value) { TrackSpinChange("seSpeedMin", value); }
+void TForm1::seSpdStdChange(int value) { TrackSpinChange("seSpdStd", value); }
+void TForm1::seIndexStdChange(int value) { TrackSpinChange("seIndexStd", value); }
+void TForm1::seTurnStdChange(int value) { TrackSpinChange("seTurnStd", value); }
+void TForm1::seMaxWolChange(int value) { TrackSpinChange("seMaxWol", value); }
+void TForm1::seHDTdifferenceChange(int value) { TrackSpinChange("seHDTdifference", value); }
+void TForm1::sePosDifferenceChange(int value) { TrackSpinChange("sePosDifference", value); }
+
+void TForm1::cbLaneDeltaChange(int item)
+{
+    B.tc_lane_delta = static_cast<uint8_t>(item);
+    Changed = true;
+}
+
+void TForm1::cbWpWarningChange(int item)
+{
+    B.tc_warning = static_cast<uint8_t>(item);
+    Changed = true;
+}
+
+void TForm1::seCourseDiffAlertLimitChange(int value)
+{
+    if (showingTrack_) return;
+    Values.off_course_alarm_limit = value;
+    Changed = true;
+}
+
+void TForm1::ckAWClick(bool checked)
+{
+    B.tc_class_AW = checked ? 1 : 0;
+    Changed = true;
+}
+
+void TForm1::udRotMaxChangingEx(bool&, int newValue, vcl::UpDownDirection)
+{
+    B.tc_rot_max = static_cast<uint8_t>(std::clamp(newValue, 2, 35));
+    edRotMax->setText(RotText(newValue));
+    Changed = true;
+}
+
+void TForm1::cbNP5500VersionChange(int item)
+{
+    Values.tc_np5000_update_state = std::max(item, 0);
+    Changed = true;
+}
+
+// Stores the minimum turn radius r (0.01 NM) and raises the new-route turn radius to at least
+// r / 10, rounded up.
 void TForm1::seRadiusMinChange(int r)
 {
+    if (showingTrack_) return;
+    B.tc_radius_min = static_cast<uint8_t>(r);
+    Changed = true;
     QSpinBox* turn = TrackSpin("seTurnStd");
     const int limit = TurnRadiusLowerLimit(r);
     turn->setMinimum(limit);  // raises the value to the limit when it lies below

@@ -77,7 +77,7 @@ void TDataMonitorWin::BuildTop(const std::string&) {
         for (QWidget* w : std::initializer_list<QWidget*>{rbOutput, cbOutputPort, rbInput, cbInputPort, rbRejected})
             top->addWidget(w);
         connect(rbOutput, &QRadioButton::clicked, this, [this] { rbOutputClick(); });
-        connect(rbRejected, &QRadioButton::clicked, this, [this] { rbOutputClick(); });
+        connect(rbRejected, &QRadioButton::clicked, this, [this] { rbRejectedClick(); });
         connect(rbInput, &QRadioButton::clicked, this, [this] { rbInputClick(); });
         connect(cbOutputPort, &QComboBox::activated, this, [this] { cbOutputPortChange(); });
         connect(cbInputPort, &QComboBox::activated, this, [this] { cbInputPortChange(); });
@@ -224,6 +224,8 @@ void TDataMonitorWin::sbPauseClick() {
 
 void TDataMonitorWin::ButtonClearClick() { MemoOutput->clear(); }
 
+void TDataMonitorWin::rbRejectedClick() { rbOutputClick(); }
+
 void TDataMonitorWin::rbOutputClick() {
     LeaveFileLog();
     sbPause->setChecked(false);
@@ -273,11 +275,11 @@ void TDataMonitorWin::sbFileLogClick() {
             sbPause->setChecked(true);
             UpdateState();
         }
-        vcl::FileDialogRequest request;
-        request.title = "Save monitor output to file";
-        request.filter = "Text file (*.txt)|*.txt";
-        request.overwritePrompt = true;
-        const std::optional<std::string> file = vcl::FileDialogService().Save(request);
+        vcl::FileDialogRequest SaveDialog1;
+        SaveDialog1.title = "Save monitor output to file";
+        SaveDialog1.filter = "Text file (*.txt)|*.txt";
+        SaveDialog1.overwritePrompt = true;
+        const std::optional<std::string> file = vcl::FileDialogService().Save(SaveDialog1);
         if (!file) return;
         std::ofstream out(*file, std::ios::binary);
         std::string text = MemoOutput->toPlainText().toStdString();
@@ -289,11 +291,11 @@ void TDataMonitorWin::sbFileLogClick() {
         Inputs->OpenInput(kCaptureMode, "", -1);
         return;
     }
-    vcl::FileDialogRequest request;
-    request.title = "Log raw input data to file";
-    request.filter = "PCAP file (*.pcap)|*.pcap";
-    request.overwritePrompt = true;
-    std::optional<std::string> file = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.title = "Log raw input data to file";
+    SaveDialog1.filter = "PCAP file (*.pcap)|*.pcap";
+    SaveDialog1.overwritePrompt = true;
+    std::optional<std::string> file = vcl::FileDialogService().Save(SaveDialog1);
     if (!file) {
         sbFileLog->setChecked(false);
         return;

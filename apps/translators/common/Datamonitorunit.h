@@ -86,6 +86,7 @@ public:
     void sbPauseClick();
     void ButtonClearClick();
     void rbOutputClick();
+    void rbRejectedClick();  // as rbOutputClick: the rejected records take the output's place
     void rbInputClick();
     void cbOutputPortChange();
     void cbInputPortChange();

@@ -87,7 +87,7 @@ TLogViewWin::TLogViewWin(const std::string& caption, std::function<std::filesyst
         ButtonSelfTests->setObjectName("ButtonSelfTests");
         ButtonSelfTests->setVisible(false);
         bottom->addWidget(ButtonSelfTests);
-        connect(ButtonSelfTests, &QPushButton::clicked, this, [this] { Counts->ShowSelfTests(); });
+        connect(ButtonSelfTests, &QPushButton::clicked, this, [this] { ButtonSelfTestsClick(); });
     }
     bottom->addStretch(1);
     bottom->addWidget(ButtonClose);
@@ -240,6 +240,8 @@ void TLogViewWin::cbPortChange() {
     ResetRates();
     ShowCounts(false);
 }
+
+void TLogViewWin::ButtonSelfTestsClick() { Counts->ShowSelfTests(); }
 
 void TLogViewWin::ButtonResetClick() {
     ResetRates();

@@ -62,6 +62,7 @@ public:
     void ResetRates();
     void cbPortChange();
     void ButtonResetClick();
+    void ButtonSelfTestsClick();
     // The main window's calls: a logged status line; the 1-s refresh.
     void LogAppended();
     void RefreshEverySecond();

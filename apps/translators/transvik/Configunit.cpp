@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 #include "iec450/TransmissionGroups.h"
 #include "apps/translators/common/ConfigFormunit.h"
 
@@ -18,6 +20,14 @@ namespace korvan::transvik {
 
 namespace {
 constexpr int kGroups = 16;
+// The names of each output's label and speed buttons.
+constexpr const char* kOutLabels[] = {"lblOut1", "lblOut2", "lblOut3", "lblOut4",
+                                      "lblOut5", "lblOut6", "lblOut7", "lblOut8"};
+constexpr const char* kOutLo[] = {"sbOut1Lo", "sbOut2Lo", "sbOut3Lo", "sbOut4Lo",
+                                  "sbOut5Lo", "sbOut6Lo", "sbOut7Lo", "sbOut8Lo"};
+constexpr const char* kOutHi[] = {"sbOut1Hi", "sbOut2Hi", "sbOut3Hi", "sbOut4Hi",
+                                  "sbOut5Hi", "sbOut6Hi", "sbOut7Hi", "sbOut8Hi"};
+static_assert(std::size(kOutLabels) == kOutputs);
 }  // namespace
 
 using translators::MarkFault;
@@ -44,7 +54,7 @@ void TConfigWin::BuildForm() {
         box->setObjectName(QString("cb%1").arg(port));
         groups->addWidget(box, g % 4, g / 4);
         cbGroups[static_cast<size_t>(g)] = box;
-        connect(box, &QCheckBox::clicked, this, [this] { Touched(); });
+        connect(box, &QCheckBox::clicked, this, &TConfigWin::cbInputGroupClick);
     }
     gbOutputIntervals = new QGroupBox(" Output ports and intervals ");
     gbOutputIntervals->setObjectName("gbOutputIntervals");
@@ -55,7 +65,7 @@ void TConfigWin::BuildForm() {
     for (int i = 0; i < kOutputs; ++i) {
         auto* row = new QHBoxLayout;
         lblOut[static_cast<size_t>(i)] = new QLabel(i == 0 ? "Port" : QString("Port %1").arg(12001 + i));
-        lblOut[static_cast<size_t>(i)]->setObjectName(QString("lblOut%1").arg(i + 1));
+        lblOut[static_cast<size_t>(i)]->setObjectName(kOutLabels[i]);
         row->addWidget(lblOut[static_cast<size_t>(i)]);
         if (i == 0) row->addWidget(EditOutputPort);
         row->addStretch(1);
@@ -65,11 +75,11 @@ void TConfigWin::BuildForm() {
             b->setText(hi ? "10/s" : "1/s");
             b->setCheckable(true);
             b->setAutoRaise(true);
-            b->setObjectName(QString("sbOut%1%2").arg(i + 1).arg(hi ? "Hi" : "Lo"));
+            b->setObjectName(hi ? kOutHi[i] : kOutLo[i]);
             group->addButton(b);
             row->addWidget(b);
             (hi ? sbOutHi : sbOutLo)[static_cast<size_t>(i)] = b;
-            connect(b, &QToolButton::clicked, this, [this] { Touched(); });
+            connect(b, &QToolButton::clicked, this, &TConfigWin::sbOutClick);
         }
         sbOutLo[static_cast<size_t>(i)]->setChecked(true);
         outputs->addLayout(row, i % 4, i / 4);
@@ -92,18 +102,25 @@ void TConfigWin::BuildForm() {
     layout->addWidget(gbInputGroups);
     layout->addWidget(gbOutputIntervals);
     layout->addLayout(buttons);
-    connect(EditOutputPort, &QLineEdit::textEdited, this, [this] {
-        Changed = true;
-        UpdatePortLabels();
-        ValidateSettings();
-    });
+    connect(EditOutputPort, &QLineEdit::textEdited, this, &TConfigWin::EditOutputPortChange);
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(); });
     connect(ButtonLock, &QPushButton::clicked, this, [this] { ButtonLockClick(); });
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
 }
 
-void TConfigWin::Touched() {
+void TConfigWin::cbInputGroupClick() {
     Changed = true;
+    ValidateSettings();
+}
+
+void TConfigWin::sbOutClick() {
+    Changed = true;
+    ValidateSettings();
+}
+
+void TConfigWin::EditOutputPortChange() {
+    Changed = true;
+    UpdatePortLabels();
     ValidateSettings();
 }
 

@@ -44,13 +44,15 @@ public:
     void ButtonSaveClick();
     void ButtonLockClick();
     void ButtonCloseClick();
+    void cbInputGroupClick();
+    void sbOutClick();
+    void EditOutputPortChange();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void BuildForm();
-    void Touched();
 
     config_manager& Config;
     nmea_manager& Manager;

@@ -51,21 +51,29 @@ TMainWin::~TMainWin() {
 }
 
 void TMainWin::BindEvents() {
-    AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
-    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { Windows->ShowDataMonitor(); });
-    // The configuration window and the network settings dialog are never open together.
-    AddMenuCommand("MenuConfigure", "&Configure...", [this] {
-        if (!Windows->ConfigurationVisible() && !Windows->NetworkConfigurationVisible()) Windows->ShowConfiguration();
-    });
-    AddMenuCommand("MenuNetConfig", "Configure networks...", [this] {
-        if (!Windows->NetworkConfigurationVisible() && !Windows->ConfigurationVisible())
-            Windows->ShowNetworkConfiguration();
-    });
-    AddMenuCommand("MenuRules", "&Rules...", [this] { Windows->ShowRules(); });
+    AddMenuCommand("MenuShowLog", "&Show Log...", [this] { MenuShowLogClick(); });
+    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { MenuDataMonitorClick(); });
+    AddMenuCommand("MenuConfigure", "&Configure...", [this] { MenuConfigureClick(); });
+    AddMenuCommand("MenuNetConfig", "Configure networks...", [this] { MenuNetConfigClick(); });
+    AddMenuCommand("MenuRules", "&Rules...", [this] { MenuRulesClick(); });
     AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });
 }
+
+void TMainWin::MenuShowLogClick() { Windows->ShowLogView(); }
+void TMainWin::MenuDataMonitorClick() { Windows->ShowDataMonitor(); }
+
+// The configuration window and the network settings dialog are never open together.
+void TMainWin::MenuConfigureClick() {
+    if (!Windows->ConfigurationVisible() && !Windows->NetworkConfigurationVisible()) Windows->ShowConfiguration();
+}
+
+void TMainWin::MenuNetConfigClick() {
+    if (!Windows->NetworkConfigurationVisible() && !Windows->ConfigurationVisible()) Windows->ShowNetworkConfiguration();
+}
+
+void TMainWin::MenuRulesClick() { Windows->ShowRules(); }
 
 bool TMainWin::TrimLogFile() { return TTranslatorMainWin::TrimLogFile(Config.max_log_lines); }
 

@@ -49,6 +49,11 @@ public:
 
 private:
     void BindEvents();
+    void MenuShowLogClick();
+    void MenuDataMonitorClick();
+    void MenuConfigureClick();
+    void MenuNetConfigClick();
+    void MenuRulesClick();
     bool SettingsStage();
     void OnCaptureReport(const iec450::CaptureReport& report);
     std::string InputAddress() const;

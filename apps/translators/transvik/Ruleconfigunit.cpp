@@ -233,32 +233,41 @@ void TRuleConfigWin::BindEvents() {
     connect(ButtonRuleSave, &QPushButton::clicked, this, [this] { ButtonRuleSaveClick(); });
     connect(ButtonRuleCancel, &QPushButton::clicked, this, [this] { ButtonRuleCancelClick(); });
     for (QCheckBox* c : {chkRuleGrp, chkRuleTlk, chkRuleStc, chkRuleSrc, chkRuleDst})
-        connect(c, &QCheckBox::clicked, this, [this] { ValidateRuleFields(); });
+        connect(c, &QCheckBox::clicked, this, &TRuleConfigWin::RuleValueChange);
     for (QComboBox* c : {cbRuleGrp, cbRuleTlk, cbRuleStc, cbRulePort})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] { ValidateRuleFields(); });
-    for (QLineEdit* e : {EditRuleSrc, EditRuleDst}) connect(e, &QLineEdit::textChanged, this, [this] { ValidateRuleFields(); });
-    connect(sgRules, &QTableWidget::itemSelectionChanged, this, [this] { UpdateEditCommand(); });
+        connect(c, &QComboBox::currentIndexChanged, this, &TRuleConfigWin::RuleValueChange);
+    for (QLineEdit* e : {EditRuleSrc, EditRuleDst}) connect(e, &QLineEdit::textChanged, this, &TRuleConfigWin::RuleValueChange);
+    // A click or a key in the rules grid: its selection changed.
+    connect(sgRules, &QTableWidget::itemSelectionChanged, this, &TRuleConfigWin::sgRulesMouseUp);
     connect(sgScan, &vcl::StringGrid::MouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        int col = -1;
-        int row = -1;
-        if (sgScan->MouseToCell(QPoint(x, y), col, row) && row == 0) SortByColumn(col);
+        sgScanMouseDown(x, y);
     });
     sgScan->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
-        const bool forwarded = row > 0 && !sgScan->Cells(4, row).isEmpty();
-        const size_t entry = static_cast<size_t>(row - 1);
-        const int cls = row > 0 && entry < ScanList.size() ? iec450::SentenceDataClassOf(ScanList[entry].message) : 0;
-        QColor back = state.fixed      ? sgScan->FixedCellColor()
-                      : state.selected ? palette().color(QPalette::Highlight)
-                                       : ScanColours[static_cast<size_t>(cls < 0 || cls > 9 ? 0 : cls)];
-        canvas.fillRect(rect, back);
-        QFont font = sgScan->font();
-        font.setBold(forwarded);
-        canvas.setFont(font);
-        canvas.setPen(state.selected && !state.fixed ? palette().color(QPalette::HighlightedText)
-                                                     : palette().color(QPalette::Text));
-        canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, sgScan->Cells(col, row));
+        sgScanDrawCell(canvas, col, row, rect, state);
     };
     sgScan->DefaultDrawing = false;
+}
+
+void TRuleConfigWin::sgScanMouseDown(int x, int y) {
+    int col = -1;
+    int row = -1;
+    if (sgScan->MouseToCell(QPoint(x, y), col, row) && row == 0) SortByColumn(col);
+}
+
+void TRuleConfigWin::sgScanDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+    const bool forwarded = row > 0 && !sgScan->Cells(4, row).isEmpty();
+    const size_t entry = static_cast<size_t>(row - 1);
+    const int cls = row > 0 && entry < ScanList.size() ? iec450::SentenceDataClassOf(ScanList[entry].message) : 0;
+    QColor back = state.fixed      ? sgScan->FixedCellColor()
+                  : state.selected ? palette().color(QPalette::Highlight)
+                                   : ScanColours[static_cast<size_t>(cls < 0 || cls > 9 ? 0 : cls)];
+    canvas.fillRect(rect, back);
+    QFont font = sgScan->font();
+    font.setBold(forwarded);
+    canvas.setFont(font);
+    canvas.setPen(state.selected && !state.fixed ? palette().color(QPalette::HighlightedText)
+                                                 : palette().color(QPalette::Text));
+    canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, sgScan->Cells(col, row));
 }
 
 void TRuleConfigWin::showEvent(QShowEvent* event) {
@@ -326,8 +335,11 @@ void TRuleConfigWin::ShowMainPage() {
     EditIndex = -1;
     sgRules->setEnabled(true);
     PageControlRules->setCurrentWidget(TabSheetRulesMain);
-    PageControlRules->setFixedHeight(kMainPageHeight);
+    TabSheetRulesMainShow();
 }
+
+void TRuleConfigWin::TabSheetRulesMainShow() { PageControlRules->setFixedHeight(kMainPageHeight); }
+void TRuleConfigWin::TabSheetAddRuleShow() { PageControlRules->setFixedHeight(kAddPageHeight); }
 
 void TRuleConfigWin::SizeScanColumns() {
     const int widths[] = {38, 54, 28, 58, 44};
@@ -422,6 +434,9 @@ void TRuleConfigWin::RefreshRulesGrid() {
     ButtonRuleExport->setEnabled(count >= 1);
     UpdateEditCommand();
 }
+
+void TRuleConfigWin::sgRulesMouseUp() { UpdateEditCommand(); }
+void TRuleConfigWin::RuleValueChange() { ValidateRuleFields(); }
 
 void TRuleConfigWin::UpdateEditCommand() {
     int t = 1;
@@ -527,13 +542,13 @@ void TRuleConfigWin::ButtonAddRuleClick() {
     EditIndex = -1;
     sgRules->setEnabled(true);
     PageControlRules->setCurrentWidget(TabSheetAddRule);
-    PageControlRules->setFixedHeight(kAddPageHeight);
+    TabSheetAddRuleShow();
 }
 
 void TRuleConfigWin::ButtonEditRuleClick() {
     PrepareEditRule();
     PageControlRules->setCurrentWidget(TabSheetAddRule);
-    PageControlRules->setFixedHeight(kAddPageHeight);
+    TabSheetAddRuleShow();
 }
 
 void TRuleConfigWin::ButtonRuleSaveClick() {
@@ -621,24 +636,24 @@ void TRuleConfigWin::ButtonRuleExportClick() {
     int t = 1;
     int b = 1;
     SelectedRows(t, b);
-    vcl::FileDialogRequest request;
-    request.title = "Export rules to .nrl file";
-    request.filter = kRuleFileFilter;
-    request.defaultExt = "nrl";
-    request.overwritePrompt = true;
-    const std::optional<std::string> file = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.title = "Export rules to .nrl file";
+    SaveDialog1.filter = kRuleFileFilter;
+    SaveDialog1.defaultExt = "nrl";
+    SaveDialog1.overwritePrompt = true;
+    const std::optional<std::string> file = vcl::FileDialogService().Save(SaveDialog1);
     if (!file) return;
     const RuleFileResult r = ExportRules(*file, Manager, t - 1, b - 1);
     MainWin.SetStatus(r.statusText, r.failed);
 }
 
 void TRuleConfigWin::ButtonRuleImportClick() {
-    vcl::FileDialogRequest request;
-    request.title = "Import rules from .nrl file";
-    request.filter = kRuleFileFilter;
-    request.defaultExt = "nrl";
-    request.fileMustExist = true;
-    const std::optional<std::string> file = vcl::FileDialogService().Open(request);
+    vcl::FileDialogRequest OpenDialog1;
+    OpenDialog1.title = "Import rules from .nrl file";
+    OpenDialog1.filter = kRuleFileFilter;
+    OpenDialog1.defaultExt = "nrl";
+    OpenDialog1.fileMustExist = true;
+    const std::optional<std::string> file = vcl::FileDialogService().Open(OpenDialog1);
     if (!file) return;
     const RuleFileResult r = ImportRules(*file, Manager);
     MainWin.SetStatus(r.statusText, r.failed);

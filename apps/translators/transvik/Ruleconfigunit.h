@@ -72,6 +72,12 @@ public:
     void ButtonRuleImportClick();
     void ButtonRuleExportClick();
     void MirrorStatus(const std::string& panelText);
+    void TabSheetRulesMainShow();  // the page control at the main page's height
+    void TabSheetAddRuleShow();    // the page control at the add/edit page's height
+    void sgRulesMouseUp();         // "Edit.." follows the selection
+    void sgScanMouseDown(int x, int y);  // a click on the header sorts
+    void sgScanDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
+    void RuleValueChange();        // any change on the add/edit page
 
     // The rules grid's selection, rows t..b (1-based grid rows); SelectRows sets it.
     void SelectedRows(int& t, int& b) const;

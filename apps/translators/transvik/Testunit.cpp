@@ -85,7 +85,7 @@ void TTestWin::hideEvent(QHideEvent* event) {
     Manager.StopRejectedLog();
 }
 
-void TTestWin::Add(const std::vector<std::string>& lines) {
+void TTestWin::ShowProcessingResults(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) MemoOutput->appendPlainText(QString::fromStdString(l));
     MemoOutput->verticalScrollBar()->setValue(MemoOutput->verticalScrollBar()->maximum());
 }
@@ -97,15 +97,15 @@ void TTestWin::ButtonParseClick() {
     } catch (const std::exception&) {
         // what was found so far is shown
     }
-    Add(out);
+    ShowProcessingResults(out);
 }
 
 void TTestWin::ButtonTestScriptClick() {
     MemoOutput->clear();
-    vcl::FileDialogRequest request;
-    request.title = "Select test script to run";
-    request.filter = "JSON file (*.json)|*.json";
-    const std::optional<std::string> file = vcl::FileDialogService().Open(request);
+    vcl::FileDialogRequest OpenDialog1;
+    OpenDialog1.title = "Select test script to run";
+    OpenDialog1.filter = "JSON file (*.json)|*.json";
+    const std::optional<std::string> file = vcl::FileDialogService().Open(OpenDialog1);
     if (!file) return;
     repaint();
     RunScript(*file);
@@ -118,15 +118,15 @@ void TTestWin::RunScript(const std::string& fileName) {
     if (!in) {
         out.push_back("Running test script " + fileName + "...");
         out.push_back("Failed to open test script");
-        Add(out);
+        ShowProcessingResults(out);
         return;
     }
     const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         RunTestScript(fileName, json, Manager, out);
-        Add(out);
+        ShowProcessingResults(out);
     } catch (const Json::Exception& e) {
-        Add(out);
+        ShowProcessingResults(out);
         vcl::ShowMessageBox(std::string("The test script has a value of the wrong type: ") + e.what(), "Transvik",
                             vcl::MB_OK | vcl::MB_ICONERROR);
     }
@@ -134,11 +134,11 @@ void TTestWin::RunScript(const std::string& fileName) {
 
 void TTestWin::ButtonSaveClick() {
     if (MemoOutput->document()->isEmpty()) return;
-    vcl::FileDialogRequest request;
-    request.title = "Save test output to file";
-    request.filter = "Text file (*.txt)|*.txt";
-    request.overwritePrompt = true;
-    const std::optional<std::string> file = vcl::FileDialogService().Save(request);
+    vcl::FileDialogRequest SaveDialog1;
+    SaveDialog1.title = "Save test output to file";
+    SaveDialog1.filter = "Text file (*.txt)|*.txt";
+    SaveDialog1.overwritePrompt = true;
+    const std::optional<std::string> file = vcl::FileDialogService().Save(SaveDialog1);
     if (!file) return;
     std::string text = MemoOutput->toPlainText().toStdString();
     std::string crlf;

@@ -40,7 +40,7 @@ protected:
 
 private:
     void BindEvents();
-    void Add(const std::vector<std::string>& lines);
+    void ShowProcessingResults(const std::vector<std::string>& lines);
 
     nmea_manager& Manager;
 };

@@ -73,11 +73,14 @@ void TConfigWin::BuildForm() {
     for (int j = 0; j < 2; ++j) {
         const size_t i = static_cast<size_t>(j);
         gbVdr[i] = new QGroupBox(QString(" VDR Junction box %1 ").arg(j + 1));
-        gbVdr[i]->setObjectName(QString("gbVdr%1").arg(j + 1));
+        gbVdr[i]->setObjectName(j == 0 ? "gbVdr1" : "gbVdr2");
         auto* form = new QFormLayout(gbVdr[i]);
         lblVdrSrc[i] = new QLabel("IP address");
+        lblVdrSrc[i]->setObjectName(j == 0 ? "lblVdr1Src" : "lblVdr2Src");
         lblVdrDest[i] = new QLabel("Destination IP address");
+        lblVdrDest[i]->setObjectName(j == 0 ? "lblVdr1Dest" : "lblVdr2Dest");
         lblVdrPort[i] = new QLabel("Destination IP port");
+        lblVdrPort[i]->setObjectName(j == 0 ? "lblVdr1Port" : "lblVdr2Port");
         edVdrSrc[i] = Edit(j == 0 ? "edVdr1Src" : "edVdr2Src", 121);
         edVdrDest[i] = Edit(j == 0 ? "edVdr1Dest" : "edVdr2Dest", 121);
         edVdrPort[i] = Edit(j == 0 ? "edVdr1Port" : "edVdr2Port", 65);
@@ -153,12 +156,9 @@ void TConfigWin::BuildForm() {
     for (QLineEdit* e : {edVdrSrc[0], edVdrDest[0], edVdrPort[0], edVdrSrc[1], edVdrDest[1], edVdrPort[1], edDistroIp,
                          edDistroPort})
         connect(e, &QLineEdit::textEdited, this, [this] { EditChange(); });
-    for (QComboBox* c : {cmbInIP, cmbOutIP}) connect(c, &QComboBox::editTextChanged, this, [this] { EditChange(); });
-    connect(EditOutputPort, &QLineEdit::textEdited, this, [this] {
-        Changed = true;
-        UpdatePortLabels();
-        ValidateSettings();
-    });
+    connect(cmbInIP, &QComboBox::editTextChanged, this, &TConfigWin::cmbInIPChange);
+    connect(cmbOutIP, &QComboBox::editTextChanged, this, &TConfigWin::cmbOutIPChange);
+    connect(EditOutputPort, &QLineEdit::textEdited, this, &TConfigWin::EditOutputPortChange);
     connect(cbUseVdrDistro, &QCheckBox::clicked, this, [this] { cbUseVdrDistroClick(); });
     connect(ButtonSave, &QPushButton::clicked, this, [this] { ButtonSaveClick(); });
     connect(ButtonLock, &QPushButton::clicked, this, [this] { ButtonLockClick(); });
@@ -172,6 +172,22 @@ void TConfigWin::showEvent(QShowEvent* event) {
 
 void TConfigWin::EditChange() {
     Changed = true;
+    ValidateSettings();
+}
+
+void TConfigWin::cmbInIPChange() {
+    Changed = true;
+    ValidateSettings();
+}
+
+void TConfigWin::cmbOutIPChange() {
+    Changed = true;
+    ValidateSettings();
+}
+
+void TConfigWin::EditOutputPortChange() {
+    Changed = true;
+    UpdatePortLabels();
     ValidateSettings();
 }
 

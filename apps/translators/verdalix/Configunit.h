@@ -59,6 +59,9 @@ public:
     void ButtonLockClick();
     void ButtonCloseClick();
     void cbUseVdrDistroClick();
+    void cmbInIPChange();
+    void cmbOutIPChange();
+    void EditOutputPortChange();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -88,10 +88,14 @@ TMainWin::~TMainWin() {
     WSocket1.Close();
 }
 
+void TMainWin::MenuShowLogClick() { Windows->ShowLogView(); }
+void TMainWin::MenuDataMonitorClick() { Windows->ShowDataMonitor(); }
+void TMainWin::MenuConfigClick() { Windows->ShowConfiguration(); }
+
 void TMainWin::BindEvents() {
-    AddMenuCommand("MenuShowLog", "&Show Log...", [this] { Windows->ShowLogView(); });
-    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { Windows->ShowDataMonitor(); });
-    AddMenuCommand("MenuConfig", "Configure...", [this] { Windows->ShowConfiguration(); });
+    AddMenuCommand("MenuShowLog", "&Show Log...", [this] { MenuShowLogClick(); });
+    AddMenuCommand("MenuDataMonitor", "&Data Monitor...", [this] { MenuDataMonitorClick(); });
+    AddMenuCommand("MenuConfig", "Configure...", [this] { MenuConfigClick(); });
     AddMenuCommand("MenuExit", "&Exit", [this] { MenuExitClick(); });
     connect(Timer1Sec, &QTimer::timeout, this, [this] { Timer1SecTimer(); });
     connect(Timer100ms, &QTimer::timeout, this, [this] { Timer100msTimer(); });

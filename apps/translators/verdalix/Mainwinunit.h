@@ -60,6 +60,9 @@ protected:
 
 private:
     void BindEvents();
+    void MenuShowLogClick();
+    void MenuDataMonitorClick();
+    void MenuConfigClick();
     void OnCaptureReport(const iec450::CaptureReport& report);
     void ReopenFeed(int countdown);
 

@@ -332,16 +332,16 @@ TEST(MainKeyCommandsTest, KeypadRequestsActOnlyWhileTheTimeZeroLinkIsActive)
     window.videoWindow = true;
     window.f1Command = 17;
     MainKeyCommands keys(window);
-    EXPECT_FALSE(keys.KeypadRequestArrived(11));   // no such request
-    EXPECT_FALSE(keys.KeypadRequestArrived(0xFFFFFFFFu));
-    for (uint32_t r = 0; r < kKeypadRequests; ++r) EXPECT_TRUE(keys.KeypadRequestArrived(r));
+    EXPECT_FALSE(keys.SetKeypadCommand(11));   // no such request
+    EXPECT_FALSE(keys.SetKeypadCommand(0xFFFFFFFFu));
+    for (uint32_t r = 0; r < kKeypadRequests; ++r) EXPECT_TRUE(keys.SetKeypadCommand(r));
     keys.PollTimeZeroKeys();   // the link is off: cleared, not acted on
     EXPECT_TRUE(window.log.empty());
 
     window.timeZero = true;
     keys.PollTimeZeroKeys();   // nothing left over
     EXPECT_TRUE(window.log.empty());
-    for (uint32_t r = 0; r < kKeypadRequests; ++r) keys.KeypadRequestArrived(r);
+    for (uint32_t r = 0; r < kKeypadRequests; ++r) keys.SetKeypadCommand(r);
     keys.PollTimeZeroKeys();
     EXPECT_EQ(window.log, (Log{"activity", "acknowledge", "after key", "activity", "mark 121", "after key",
                                "shortcut 17", "activity", "daylight 2", "tz view", "tz RadarRangeIn",

@@ -86,6 +86,22 @@ TextWindow::TextWindow(TForm1& form, MarinerObjects& objects, UserDataOfStore& u
     QObject::connect(button, &QToolButton::clicked, dialog.get(), [this] { RtPrintExecute(); });
 }
 
+namespace {
+
+// The route printout of the active route into `ReportTextFile`; nothing unless the route is
+// stored and selected.
+void WriteRoutePrintout(const std::filesystem::path& ReportTextFile)
+{
+    const std::optional<std::string> text = objects::RoutePrintoutText(*core::ActiveRoute, std::time(nullptr));
+    if (!text) return;
+    std::error_code ec;
+    std::filesystem::create_directories(ReportTextFile.parent_path(), ec);
+    const win::WriteResult written = win::AtomicWriteFile(ReportTextFile, *text);
+    if (!written) win::LogError("WriteRoutePrintout", "the route printout was not written: " + written.error);
+}
+
+}  // namespace
+
 // Pressed: the route printout of the active route into log\route.txt, loaded in route mode, and
 // the route report shown (without the report viewer, the text window shows the printout). A
 // route that is not stored and selected writes nothing, and the window shows what the file holds.
@@ -98,12 +114,7 @@ void TextWindow::RtPrintExecute()
         return;
     }
     const std::filesystem::path file = win::ProgramFolder() / "log" / "route.txt";
-    if (const std::optional<std::string> text = objects::RoutePrintoutText(*core::ActiveRoute, std::time(nullptr))) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        const win::WriteResult written = win::AtomicWriteFile(file, *text);
-        if (!written) win::LogError("TForm1::RtPrintExecute", "the route printout was not written: " + written.error);
-    }
+    WriteRoutePrintout(file);
     if (report == nullptr) {
         dialog->ShowRoutePrintout(file);
         return;
