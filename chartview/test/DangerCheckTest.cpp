@@ -98,7 +98,7 @@ protected:
         // The program's one collection of the own-ship check starts empty, whatever an earlier
         // case's check left in it.
         {
-            DangerCollection& shared = zoneDangerObjects();
+            MapAGNDData& shared = zoneDangerObjects();
             std::lock_guard g(shared.lock);
             shared.set.Clear();
         }
@@ -166,7 +166,7 @@ TEST_F(DangerCheck, RecordsCarryTheValuesAndTheZoneIsPublished)
     EXPECT_EQ(wreck->s57, 1);
     EXPECT_EQ(wreck->safetyContourObject, 0);
     // The set is published after the owner is told.
-    DangerCollection& shared = zoneDangerObjects();
+    MapAGNDData& shared = zoneDangerObjects();
     QElapsedTimer t;
     t.start();
     for (bool published = false; !published && t.elapsed() < 5000; QThread::msleep(5)) {
@@ -205,7 +205,7 @@ TEST_F(DangerCheck, APeriodOfZeroChangesNothing)
 {
     MapView& v = h.view;
     ASSERT_TRUE(h.waitForScene());
-    DangerCollection& shared = zoneDangerObjects();
+    MapAGNDData& shared = zoneDangerObjects();
     {
         std::lock_guard g(shared.lock);
         shared.set.second.push_back(goGUID{});
@@ -569,7 +569,7 @@ protected:
     void SetUp() override
     {
         {
-            DangerCollection& shared = zoneDangerObjects();
+            MapAGNDData& shared = zoneDangerObjects();
             std::lock_guard g(shared.lock);
             shared.set.Clear();
         }

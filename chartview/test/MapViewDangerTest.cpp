@@ -107,7 +107,7 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     std::vector<goGUID> found;
     ASSERT_TRUE(h.view.GetObjectsAt(lights.front().position, 3, found));
 
-    DangerCollection& zone = zoneDangerObjects();
+    MapAGNDData& zone = zoneDangerObjects();
     {
         std::lock_guard g(zone.lock);
         const GeoPoint p = lights.front().position;
@@ -170,7 +170,7 @@ TEST(DangerHighlights, TheViewCentresWhereTheCheckMeetsADanger)
     std::vector<goGUID> found;
     ASSERT_TRUE(h.view.GetObjectsAt(light, 3, found));
     ASSERT_FALSE(found.empty());
-    DangerCollection& zone = zoneDangerObjects();
+    MapAGNDData& zone = zoneDangerObjects();
     {
         std::lock_guard g(zone.lock);
         const int32_t d = ce::geo::deg2nrm(0.01);
@@ -240,19 +240,19 @@ protected:
         depthArea(harbour, 5.1, 55.0, 5.2, 55.2);
         h.start(db, toGeoPoint(5.1, 55.1), 60000);
         ASSERT_TRUE(h.waitForScene());
-        DangerCollection& zone = zoneDangerObjects();
+        MapAGNDData& zone = zoneDangerObjects();
         std::lock_guard g(zone.lock);
         zone.set.SetCheckGeometry({toGeoPoint(5.03, 55.06), toGeoPoint(5.17, 55.06), toGeoPoint(5.17, 55.14), toGeoPoint(5.03, 55.14)});
     }
     void TearDown() override
     {
-        DangerCollection& zone = zoneDangerObjects();
+        MapAGNDData& zone = zoneDangerObjects();
         std::lock_guard g(zone.lock);
         zone.set = ZoneDangerObjects{};
     }
     void mark(const std::shared_ptr<ce::ChartObject>& object)
     {
-        DangerCollection& zone = zoneDangerObjects();
+        MapAGNDData& zone = zoneDangerObjects();
         {
             std::lock_guard g(zone.lock);
             zone.set.first = {goGUID{db, object->id()}};
@@ -311,7 +311,7 @@ TEST_F(CellClipping, HighlightsStayInsideTheDataSetsTheCheckSearched)
     EXPECT_GT(marked(5.11, 5.16, 55.07, 55.13), 100);  // no data sets named: the zone alone
 
     {
-        DangerCollection& zone = zoneDangerObjects();
+        MapAGNDData& zone = zoneDangerObjects();
         std::lock_guard g(zone.lock);
         zone.set.dataSetsUsed[other.get()] = std::make_shared<ce::DataSetIterator>(other);
     }
