@@ -259,7 +259,7 @@ void DangerCheckWorker::Publish(ZoneDangerObjects& set, bool searched, bool with
         return;
     }
     MapAGNDData& shared = zoneDangerObjects();
-    std::lock_guard g(shared.lock);
+    std::lock_guard g(shared.danger_cs);
     shared.set = std::move(set);
 }
 

@@ -44,7 +44,7 @@ struct ZoneDangerObjects {
 // The program's one collection of the own-ship check, filled by the danger-check worker, read
 // by the views under its lock.
 struct MapAGNDData {
-    std::mutex lock;
+    std::mutex danger_cs;
     ZoneDangerObjects set;
     bool showZoneOutline = false;
 };

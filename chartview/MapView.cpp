@@ -152,7 +152,7 @@ void MapView::UnInit()
     }
     {
         MapAGNDData& dangers = zoneDangerObjects();
-        std::lock_guard g(dangers.lock);
+        std::lock_guard g(dangers.danger_cs);
         dangers.set = ZoneDangerObjects{};
     }
     FreePropertyTable(propertyTable);
@@ -263,7 +263,7 @@ HRESULT MapView::SetOption(int32_t option, int32_t value)
         MapAGNDData& c = zoneDangerObjects();
         size_t held = 0;
         {
-            std::lock_guard g(c.lock);
+            std::lock_guard g(c.danger_cs);
             held = c.set.objectCount();
             c.set.Clear();
         }

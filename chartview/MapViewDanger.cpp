@@ -111,7 +111,7 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
         MapAGNDData& c = zoneDangerObjects();
         size_t count = 0;
         {
-            std::lock_guard g(c.lock);
+            std::lock_guard g(c.danger_cs);
             dangerCheckShipHeight = shipHeight;
             if (width >= 0 && width < kMaxCheckWidth) dangerCheckWidth_ = width;
             count = c.set.objectCount();
@@ -131,7 +131,7 @@ std::vector<GeoPoint> MapView::GetDangerZonePoints() const
 {
     if (!ready()) return {};
     MapAGNDData& c = zoneDangerObjects();
-    std::lock_guard g(c.lock);
+    std::lock_guard g(c.danger_cs);
     return c.set.checkGeometry;
 }
 
@@ -196,7 +196,7 @@ bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_
         if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
     } else {
         MapAGNDData& c = zoneDangerObjects();
-        std::lock_guard g(c.lock);
+        std::lock_guard g(c.danger_cs);
         if (!meetingPointOf(c.set, id, firstList, at)) return false;
     }
     return at == init_.center || SetCenter(at);
@@ -416,7 +416,7 @@ void MapView::paintEngineHighlights(QPainter& dc) const
     // The own-ship check's set.
     if (dangerHighlightMode != 0 && ownShipValid_ && dangerEngineHighlight_ && !radarOverlayOn_) {
         MapAGNDData& c = zoneDangerObjects();
-        std::lock_guard g(c.lock);
+        std::lock_guard g(c.danger_cs);
         HighlightedObjects none;
         if (c.set.objectCount() > 0) draw(c.set, uint32_t(dangerHighlightMode), false, dangerEngineHighlight_, none);
     }
@@ -426,7 +426,7 @@ void MapView::paintOwnShipDangers(QPainter& dc) const
 {
     if (drawInProgress || dangerHighlightMode == 0 || !ownShipValid_) return;
     MapAGNDData& c = zoneDangerObjects();
-    std::lock_guard g(c.lock);
+    std::lock_guard g(c.danger_cs);
     if (c.set.objectCount() > 0) {
         DrawDangerOutline(c.set, true, dc, uint32_t(dangerHighlightMode));
         DrawDangerOutline(c.set, false, dc, uint32_t(dangerHighlightMode));
