@@ -142,7 +142,7 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     size_t added = 0;
     auto setUp = [&](const std::shared_ptr<ce::Query>& query, const TMapViewDatabase& db) {
         if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) return;
-        if (out.Add(query)) ++added;
+        if (out.AddQuery(query)) ++added;
     };
     // Enabled databases are queried on their own; the others' data sets are merged into one
     // order across the databases first.
@@ -171,7 +171,7 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     if (kind == kQueryDrawing && viewKind_ == kMainView && projection.scale() > kWeatherScaleFloor && params.weather &&
         params.weather->OverlayShown()) {
         if (std::shared_ptr<ce::Query> weather = params.weather->LayerQuery(area, uint32_t(projection.scale()))) {
-            out.Add(params.weather->LayerKey(), std::move(weather));
+            out.AddQueryForKey(params.weather->LayerKey(), std::move(weather));
             ++added;
         }
     }

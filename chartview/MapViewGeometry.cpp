@@ -268,7 +268,7 @@ int32_t MapView::ApplyInitialValues(const TMapViewInitialValues* v)
     return 0;
 }
 
-QMargins MapView::GetVisibleMargins() const { return GetVisibleWindowMargins(window_); }
+QMargins MapView::GetVisibleMargins() const { return MeasureCoveredMargins(window_); }
 
 GeoPoint MapView::CenterForVisibleArea(const GeoPoint& p) const
 {
