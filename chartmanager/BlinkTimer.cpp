@@ -49,18 +49,18 @@ void BlinkTimerTick(BlinkTimerState& s, MainWindowForBlinkTimer& window)
 bool IndicatorColourFor(int32_t p, int32_t s, bool day, const IndicatorColours& c, ColourPair& out)
 {
     if (p <= 1 || s < 3) {
-        const ColourPair* byPriority[] = {day ? &c.dayCaution : &c.nightCaution, day ? &c.dayWarning : &c.nightWarning,
-                                          day ? &c.dayAlarm : &c.nightAlarm, day ? &c.dayAlarm : &c.nightAlarm};
+        const ColourPair* byPriority[] = {day ? &c.IndicatorDayCaution : &c.IndicatorNightCaution, day ? &c.IndicatorDayWarning : &c.IndicatorNightWarning,
+                                          day ? &c.IndicatorDayAlarm : &c.IndicatorNightAlarm, day ? &c.IndicatorDayAlarm : &c.IndicatorNightAlarm};
         if (p < 1 || p > 4) return false;
         out = *byPriority[p - 1];
         return true;
     }
     if (p == 2) {
-        out = c.openWarning;
+        out = c.IndicatorOpenWarning;
         return true;
     }
     if (p == 3 || p == 4) {
-        out = c.openAlarm;
+        out = c.IndicatorOpenAlarm;
         return true;
     }
     return false;

@@ -53,7 +53,7 @@ struct ColourPair {
     uint32_t text = 0;
 };
 struct IndicatorColours {
-    ColourPair dayCaution, dayWarning, dayAlarm, nightCaution, nightWarning, nightAlarm, openWarning, openAlarm;
+    ColourPair IndicatorDayCaution, IndicatorDayWarning, IndicatorDayAlarm, IndicatorNightCaution, IndicatorNightWarning, IndicatorNightAlarm, IndicatorOpenWarning, IndicatorOpenAlarm;
 };
 // False when the combination keeps the canvas colours.
 bool IndicatorColourFor(int32_t priority, int32_t state, bool day, const IndicatorColours& colours, ColourPair& out);

@@ -82,7 +82,7 @@ void MapManager::log(const char* where, const std::string& text, int32_t value) 
 {
     const std::string line = std::string("<MapManager::") + where + "> " + text;
     korvan::win::Trace(std::string("MapManager::") + where, text);
-    if (ownerCallback_) ownerCallback_(0, value, nullptr, 0, line);
+    if (ownerCallback) ownerCallback(0, value, nullptr, 0, line);
 }
 
 int32_t MapManager::ReadEngineRegistry()
@@ -132,7 +132,7 @@ void MapManager::UnInit()
         databases_.clear();
     }
     symbolizations_.clear();
-    presentationCatalogue_.reset();
+    presentationCatalogue.reset();
     tidalHlw_.reset();
     streamCalculator_.reset();
     tidePorts_.clear();
@@ -172,7 +172,7 @@ bool MapManager::AddBase(const std::string& name)
 
     uint32_t layerFlags = 0;
     if (tidePorts_.empty() && layersOfAdded->LayerStateFlags(kLayerTidePorts, layerFlags)) {
-        if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "Tide Info");
+        if (ownerCallback) ownerCallback(1, 0, nullptr, 0, "Tide Info");
         tidePorts_.clear();
         if (LoadTidePorts(database) >= 0 && !tidePorts_.empty()) {
             tidePortsLoaded_ = true;
@@ -181,7 +181,7 @@ bool MapManager::AddBase(const std::string& name)
     }
     uint32_t piracyFlags = 0;
     if (piracyAreas_.empty() && layersOfAdded->LayerStateFlags(kLayerPiracy, piracyFlags)) {
-        if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "Piracy Info");
+        if (ownerCallback) ownerCallback(1, 0, nullptr, 0, "Piracy Info");
         ScanPiracyData(database);
         if (!piracyAreas_.empty()) piracyDatabase_ = added;
     }
@@ -218,7 +218,7 @@ void MapManager::AttachRouteGeneration(const std::string& name, const std::share
     const bool forRouteGeneration =
         routeGenerationDatabase_.empty() ? base && chartsupport::IsCMapChartDatabase(name) : routeGenerationDatabase_ == name;
     if (!forRouteGeneration) return;
-    if (ownerCallback_) ownerCallback_(1, 0, nullptr, 0, "C-Routes Info");
+    if (ownerCallback) ownerCallback(1, 0, nullptr, 0, "C-Routes Info");
     // Without an engine (none is installed here) the manager stays uninitialised and the program
     // goes on without route generation; the manager has traced why.
     routesManager_->Init(name, base);
@@ -351,7 +351,7 @@ std::vector<std::string> MapManager::openDatabaseNames() const
     return names;
 }
 
-std::shared_ptr<ce::Database> MapManager::openDatabase(const std::string& name) const
+std::shared_ptr<ce::Database> MapManager::GetBaseInterfaces(const std::string& name) const
 {
     std::lock_guard guard(databasesLock_);
     const auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
@@ -568,8 +568,8 @@ void MapManager::SetPresentationSize(int32_t first, int32_t second)
 HRESULT MapManager::GetPresLibVersion(std::string* out)
 {
     if (!out) return korvan::win::E_POINTER;
-    if (!s52LibraryText_.empty()) {
-        *out = s52LibraryText_;
+    if (!s52LibraryText.empty()) {
+        *out = s52LibraryText;
         return korvan::win::S_OK;
     }
     out->clear();
@@ -577,7 +577,7 @@ HRESULT MapManager::GetPresLibVersion(std::string* out)
     std::shared_ptr<ce::PresentationLibrary> s52;
     if (FindSymbolization("S52", &s52) == korvan::win::S_OK && s52->name() == "S52" && !s52->version().empty()) {
         *out = s52->version();
-        s52LibraryText_ = *out;
+        s52LibraryText = *out;
     }
     return out->empty() ? korvan::win::S_FALSE : korvan::win::S_OK;
 }
@@ -591,9 +591,9 @@ void MapManager::SetPaletteMode(bool own)
 
 void MapManager::SetBrightness(bool enabled, bool applyNow, float level)
 {
-    const bool changed = enabled != brightnessEnabled_;
-    brightnessEnabled_ = enabled;
-    brightnessLevel_ = level;
+    const bool changed = enabled != brightnessEnabled;
+    brightnessEnabled = enabled;
+    brightnessLevel = level;
     if (applyNow && changed) SetPresentationSize(presentationSize_.first, presentationSize_.second);
 }
 
@@ -601,7 +601,7 @@ void MapManager::WritePaletteFiles()
 {
     const HRESULT standard = WriteCalibratedPalettes({colourFolder_ / "Standard.pal", colourFolder_, &symbolizations_, false, false, 0});
     const HRESULT own = WriteCalibratedPalettes(
-        {colourFolder_ / "KORVAN.pal", colourFolder_, &symbolizations_, true, brightnessEnabled_, brightnessLevel_});
+        {colourFolder_ / "KORVAN.pal", colourFolder_, &symbolizations_, true, brightnessEnabled, brightnessLevel});
     if (standard < 0 || own < 0) log("WritePaletteFiles", "the palette files could not be written; the engine's colours are used");
 }
 

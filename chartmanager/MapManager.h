@@ -107,7 +107,7 @@ public:
     bool Init(const std::string& database);
     void UnInit();
     bool initialised() const { return initialised_; }
-    void SetOwnerCallback(MapManagerCallback cb) { ownerCallback_ = std::move(cb); }
+    void SetOwnerCallback(MapManagerCallback cb) { ownerCallback = std::move(cb); }
 
     // ---- Databases ----
     // Opens an installed database (empty: the default) and hands it to every attached view.
@@ -132,7 +132,7 @@ public:
     // The open databases' names in the manager's order.
     std::vector<std::string> openDatabaseNames() const;
     // The chart database of an open database by name; null when none of that name is open.
-    std::shared_ptr<ce::Database> openDatabase(const std::string& name) const;
+    std::shared_ptr<ce::Database> GetBaseInterfaces(const std::string& name) const;
 
     // ---- Supplementary layers ----
     // Connects the layers the program draws itself; the stored choices are read from
@@ -316,7 +316,7 @@ private:
     int32_t redrawMode_ = 1;
     bool calibrationOn_ = false;
     std::filesystem::path colourFolder_;
-    MapManagerCallback ownerCallback_;
+    MapManagerCallback ownerCallback;
     std::vector<MapView*> views_;
     std::vector<TMapGeoDatabase> databases_;
     // Guards the list against a drawing thread's lookup while the main thread changes it.
@@ -344,13 +344,13 @@ private:
                                                            const std::shared_ptr<ce::Database>& database) const;
     // Step of opening a database: gives it to the route generation when it is the one for it.
     void AttachRouteGeneration(const std::string& name, const std::shared_ptr<ce::Database>& base);
-    std::unique_ptr<ce::PresentationCatalogue> presentationCatalogue_;
+    std::unique_ptr<ce::PresentationCatalogue> presentationCatalogue;
     std::vector<TMapSymbolization> symbolizations_;
-    std::string s52LibraryText_;
+    std::string s52LibraryText;
     std::vector<std::pair<MapView*, std::shared_ptr<ce::Draw>>> draws_;  // the draw object of each view
     bool ownPaletteMode_ = false;
-    bool brightnessEnabled_ = false;
-    float brightnessLevel_ = 0;
+    bool brightnessEnabled = false;
+    float brightnessLevel = 0;
     const WeatherLayerForMapManager* weather_ = nullptr;
     // The weather layer's topic while the weather overlay reports one.
     std::optional<std::string> weatherTopic() const;

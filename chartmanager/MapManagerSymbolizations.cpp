@@ -52,7 +52,7 @@ std::optional<std::string> MapManager::topicOf(const TMapGeoDatabase& base)
 
 HRESULT MapManager::OpenPresentationLibraries()
 {
-    if (!presentationCatalogue_) presentationCatalogue_ = std::make_unique<ce::PresentationCatalogue>();
+    if (!presentationCatalogue) presentationCatalogue = std::make_unique<ce::PresentationCatalogue>();
     symbolizations_.clear();
     OpenPresentationLibrary(ce::kDefaultTopic, false);
     std::vector<std::string> topics;
@@ -81,14 +81,14 @@ HRESULT MapManager::ReloadPresentationLibraries()
 
 HRESULT MapManager::OpenPresentationLibrary(const std::string& topic, bool addToViews)
 {
-    if (!presentationCatalogue_) presentationCatalogue_ = std::make_unique<ce::PresentationCatalogue>();
+    if (!presentationCatalogue) presentationCatalogue = std::make_unique<ce::PresentationCatalogue>();
     const auto [cx, cy] = presentationSize_;
     HRESULT result = w::S_OK;
     for (const std::string& key : registeredNames(topic)) {
         if (FindSymbolizationIndex(topic, key) >= 0) continue;
         const std::string name = presentationName(key);
         std::shared_ptr<ce::PresentationLibrary> library;
-        result = presentationCatalogue_->OpenLibrary(topic, name, cx, cy, library);
+        result = presentationCatalogue->OpenLibrary(topic, name, cx, cy, library);
         if (result < 0) {
             log("OpenPresentationLibrary",
                 "the presentation library " + name + " cannot be opened: " + std::string(w::SystemMessageText(result)));
@@ -106,11 +106,11 @@ HRESULT MapManager::EnsureS52Symbolization()
 {
     if (std::any_of(symbolizations_.begin(), symbolizations_.end(), [](const TMapSymbolization& s) { return s.name == "S52"; }))
         return w::S_OK;
-    if (!presentationCatalogue_) presentationCatalogue_ = std::make_unique<ce::PresentationCatalogue>();
+    if (!presentationCatalogue) presentationCatalogue = std::make_unique<ce::PresentationCatalogue>();
     const auto [cx, cy] = presentationSize_;
     std::shared_ptr<ce::PresentationLibrary> library;
-    HRESULT result = presentationCatalogue_->OpenLibrary(ce::kDefaultTopic, "S52", cx, cy, library);
-    if (result < 0) result = presentationCatalogue_->OpenLibrary(ce::kDefaultTopic, "C-Map", cx, cy, library);
+    HRESULT result = presentationCatalogue->OpenLibrary(ce::kDefaultTopic, "S52", cx, cy, library);
+    if (result < 0) result = presentationCatalogue->OpenLibrary(ce::kDefaultTopic, "C-Map", cx, cy, library);
     if (result < 0) return result;
     symbolizations_.push_back({library, "S52", ce::kDefaultTopic});
     return w::S_OK;

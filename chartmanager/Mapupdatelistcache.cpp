@@ -40,7 +40,7 @@ std::unique_ptr<UpdateListSource> EngineUpdateListSource(std::shared_ptr<ce::Dat
 
 // One filling's subscription. The listener may run on an engine thread after the cache let
 // go of it; it then finds no owner and does nothing.
-struct TMapUpdateListCache::Invalidator {
+struct TMapUpdateListCache::MapUpdateCacheInvalidator {
     struct Owner {
         std::mutex mutex;
         TMapUpdateListCache* cache = nullptr;
@@ -48,7 +48,7 @@ struct TMapUpdateListCache::Invalidator {
     std::shared_ptr<Owner> owner = std::make_shared<Owner>();
     int token = 0;
 
-    Invalidator(const std::string& databaseName, TMapUpdateListCache* cache)
+    MapUpdateCacheInvalidator(const std::string& databaseName, TMapUpdateListCache* cache)
     {
         owner->cache = cache;
         token = ce::Notifier::instance().subscribe(ce::updatingNotificationName(databaseName), [o = owner](int32_t code) {
@@ -57,7 +57,7 @@ struct TMapUpdateListCache::Invalidator {
             if (o->cache) o->cache->Invalidate();
         });
     }
-    ~Invalidator()
+    ~MapUpdateCacheInvalidator()
     {
         {
             std::lock_guard g(owner->mutex);
@@ -72,10 +72,10 @@ TMapUpdateListCache::TMapUpdateListCache() = default;
 TMapUpdateListCache::~TMapUpdateListCache()
 {
     Invalidate();
-    std::unique_ptr<Invalidator> old;
+    std::unique_ptr<MapUpdateCacheInvalidator> old;
     {
         std::lock_guard g(lock_);
-        old = std::move(invalidator_);
+        old = std::move(invalidator);
     }
 }
 
@@ -87,18 +87,18 @@ bool TMapUpdateListCache::Filled() const
 
 void TMapUpdateListCache::Fill(UpdateListSource* source)
 {
-    std::unique_ptr<Invalidator> old;  // let go of outside the lock: its listener takes the lock
+    std::unique_ptr<MapUpdateCacheInvalidator> old;  // let go of outside the lock: its listener takes the lock
     std::lock_guard g(lock_);
     if (filled_ || !source) return;
     try {
         updateList_.clear();
-        old = std::move(invalidator_);
+        old = std::move(invalidator);
         std::string name;
         if (source->Identity(name) != korvan::win::S_OK) return;
         std::vector<uint8_t> list;
         if (source->UpdateList(list) != korvan::win::S_OK) return;
         updateList_ = std::move(list);
-        invalidator_ = std::make_unique<Invalidator>(name, this);
+        invalidator = std::make_unique<MapUpdateCacheInvalidator>(name, this);
         filled_ = true;
     } catch (const std::exception& e) {
         updateList_.clear();

@@ -50,10 +50,10 @@ public:
     const uint8_t* End() const;
 
 private:
-    struct Invalidator;
+    struct MapUpdateCacheInvalidator;
     mutable std::recursive_mutex lock_;
     std::vector<uint8_t> updateList_;
-    std::unique_ptr<Invalidator> invalidator_;
+    std::unique_ptr<MapUpdateCacheInvalidator> invalidator;
     bool filled_ = false;
 };
 

@@ -301,7 +301,7 @@ void RaiseNotices(NoticeManager& m, const SrnNoticeStates& s, const NoticeFrame&
 {
     m.HideAll();
     if (!f.withIndications) return;
-    if (f.replayRunning) {
+    if (f.ReplayRunning) {
         m.ShowNotice(kNoticeReplay);
         return;
     }
@@ -347,8 +347,8 @@ void RaiseNotices(NoticeManager& m, const SrnNoticeStates& s, const NoticeFrame&
         m.ShowNotice(kNoticeEncNotUpToDate);
         m.SetNoticeText(kNoticeEncNotUpToDate, s.EncNotUpToDateText, s.EncNotUpToDateHint);
     }
-    if (f.chartBrightnessAdjust && f.chartBrightnessStep != 0 && f.daylightMode == kNight) m.ShowNotice(kNoticeNonStandardPresentation);
-    if (f.aisFiltered) m.ShowNotice(kNoticeAisFiltered);
+    if (f.ChartBrightnessAdjust && f.ChartBrightnessStep != 0 && f.daylightMode == kNight) m.ShowNotice(kNoticeNonStandardPresentation);
+    if (f.AisFiltered) m.ShowNotice(kNoticeAisFiltered);
 }
 
 void PaintNotices(NoticeManager& m, const NoticeFrame& f, QPainter* canvas, const QRect& chart)

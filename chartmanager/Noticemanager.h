@@ -102,13 +102,13 @@ public:
 // What one overlay frame raises the indications from, beyond the record.
 struct NoticeFrame {
     bool withIndications = true;  // false for the frames of a pan drag
-    bool replayRunning = false;
+    bool ReplayRunning = false;
     bool int1Presentation = false;
     double dateDepStart = 0, dateDepStop = 0;  // OLE day numbers of the active configuration
-    bool chartBrightnessAdjust = false;
-    int32_t chartBrightnessStep = 0;
+    bool ChartBrightnessAdjust = false;
+    int32_t ChartBrightnessStep = 0;
     int32_t daylightMode = 0;  // 0 day, 1 dusk, 2 night
-    bool aisFiltered = false;
+    bool AisFiltered = false;
     double pixelsPerMm = 3.7;
     QColor textColour = Qt::black, backColour = Qt::white;
 };

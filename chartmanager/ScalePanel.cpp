@@ -19,7 +19,7 @@ std::string ScalePanelText(uint32_t scale)
 ScalePanelLook UpdateZoomPanelLook(bool hover, const ScalePanelReading& r, bool overscaleShown)
 {
     const uint32_t c = r.compilationScale != 0 ? r.compilationScale : r.bandScale;
-    const uint32_t d = r.displayedScale;
+    const uint32_t d = r.DisplayedScale;
     const char* place = r.atOwnShip ? "at own ship" : "at centre";
     ScalePanelLook look;
     look.overscaleShown = overscaleShown;

@@ -15,7 +15,7 @@ namespace korvan::chartmanager {
 struct ScalePanelReading {
     uint32_t compilationScale = 0;   // at the reference point; 0 when no chart is there
     uint32_t bandScale = 0;          // the selected scale band's scale, used when there is none
-    uint32_t displayedScale = 0;     // the main view's scale denominator
+    uint32_t DisplayedScale = 0;      // the main view's scale denominator
     bool atOwnShip = false;          // the reference point is own ship (AutoBtn down)
     int32_t status = 0;              // 1 overscale, 0 compilation scale, -1 smaller; others keep the look
     bool chartShown = false;         // a legend entry has its chart on the screen

@@ -2,7 +2,7 @@
 // Small helpers the chart views and the chart manager share: a solid rectangle fill, the short
 // latitude/longitude text of the chart views, and two readers of the local machine's registry
 // (the chart engine's installation keys). How far other windows cover a chart window is
-// chartview::GetVisibleWindowMargins; a region's outline is chartview::CreateSpanRegion.
+// chartview::MeasureCoveredMargins; a region's outline is chartview::CreateSpanRegion.
 
 #include <QRgb>
 

@@ -58,8 +58,8 @@ void DangerCheckWorker::SetPeriod(int32_t ms)
 void DangerCheckWorker::GetDangerObjects(DangerList& a, DangerList& b)
 {
     std::lock_guard g(listLock_);
-    a = std::exchange(listA_, {});
-    b = std::exchange(listB_, {});
+    a = std::exchange(dangerObjectList, {});
+    b = std::exchange(dangerObjectList2, {});
 }
 
 void DangerCheckWorker::Run()
@@ -97,13 +97,13 @@ void DangerCheckWorker::PublishFailure()
         TDangerObject failure;
         failure.classCode = kClassCheckFailure;
         failure.foundTime = DangerNow();
-        listA_.clear();
-        listB_.assign(1, failure);
+        dangerObjectList.clear();
+        dangerObjectList2.assign(1, failure);
         lastPosition_.reset();
         lastCharts_.clear();
-        lastTotal_ = listB_.size();
-        a = listA_.size();
-        b = listB_.size();
+        lastTotal_ = dangerObjectList2.size();
+        a = dangerObjectList.size();
+        b = dangerObjectList2.size();
         RequestRedraw();
     }
     Notify(a, b);
@@ -169,8 +169,8 @@ void DangerCheckWorker::Search(ce::safety::SafetyNavigation& navigation, const D
             TDangerObject record;
             for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;) {
                 switch (ClassifyDangerItem(*item, db, set, in.shipHeightMetres, now, record)) {
-                case DangerListChoice::A: AddDangerRecord(listA_, std::move(record), in.keepTimeSeconds, true, now); break;
-                case DangerListChoice::B: AddDangerRecord(listB_, std::move(record), in.keepTimeSeconds, false, now); break;
+                case DangerListChoice::A: AddDangerRecord(dangerObjectList, std::move(record), in.keepTimeSeconds, true, now); break;
+                case DangerListChoice::B: AddDangerRecord(dangerObjectList2, std::move(record), in.keepTimeSeconds, false, now); break;
                 case DangerListChoice::None: break;
                 }
             }
@@ -208,11 +208,11 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
             failure.classCode = kClassCheckFailure;
             failure.foundTime = now;
             if (in.keepTimeSeconds <= 0) {
-                listA_.clear();
-                listB_.clear();
+                dangerObjectList.clear();
+                dangerObjectList2.clear();
             } else if (in.keepTimeSeconds < 60) {
                 const double keepDays = in.keepTimeSeconds / 86400.0;
-                for (DangerList* list : {&listA_, &listB_})
+                for (DangerList* list : {&dangerObjectList, &dangerObjectList2})
                     std::erase_if(*list, [&](const TDangerObject& r) { return now - r.foundTime >= keepDays; });
             }
             bool failed = !Configure(navigation, contour, in, set);
@@ -224,21 +224,21 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
             set.SetCheckGeometry(zone);
             Search(navigation, in, set, failed, now);
             if (failed) {
-                listB_.push_back(failure);
+                dangerObjectList2.push_back(failure);
                 set.checkFailure = true;
             }
             if (thread_.period() == -1 || !thread_.running()) {
-                listA_.clear();
-                listB_.clear();
+                dangerObjectList.clear();
+                dangerObjectList2.clear();
             }
             RequestRedraw();
-            lastTotal_ = listA_.size() + listB_.size();
-            counts = std::pair(listA_.size(), listB_.size());
+            lastTotal_ = dangerObjectList.size() + dangerObjectList2.size();
+            counts = std::pair(dangerObjectList.size(), dangerObjectList2.size());
         } else if (!in.ownShip && lastTotal_ > 0) {
             withdrawn = true;
             lastTotal_ = 0;
-            listA_.clear();
-            listB_.clear();
+            dangerObjectList.clear();
+            dangerObjectList2.clear();
             RequestRedraw();
             counts = std::pair(size_t(0), size_t(0));
         }
@@ -258,8 +258,8 @@ void DangerCheckWorker::Publish(ZoneDangerObjects& set, bool searched, bool with
         emptyPasses_ = 1;
         return;
     }
-    DangerCollection& shared = zoneDangerObjects();
-    std::lock_guard g(shared.lock);
+    MapAGNDData& shared = zoneDangerObjects();
+    std::lock_guard g(shared.danger_cs);
     shared.set = std::move(set);
 }
 

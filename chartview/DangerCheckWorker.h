@@ -89,7 +89,7 @@ private:
     std::unique_ptr<QObject> context_ = std::make_unique<QObject>();  // main-thread redraws
     CheckThread thread_;
     std::mutex listLock_;  // the view's danger lock
-    DangerList listA_, listB_;
+    DangerList dangerObjectList, dangerObjectList2;
     std::optional<GeoPoint> lastPosition_;  // of the last pass that searched
     std::vector<ChartRevision> lastCharts_;  // the charts that pass searched
     int emptyPasses_ = 0;

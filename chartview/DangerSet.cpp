@@ -27,7 +27,7 @@ constexpr ClassBit kClassBits[] = {
 constexpr int kOtherClassBit = 16;
 constexpr int kRestrictedEntryBit = 6, kRestrictedReserveBit = 12, kRestrictedOtherBit = 3;
 
-bool hasListValue(const ce::ChartObject& object, int32_t attribute, int32_t value)
+bool HasAttributeListValue(const ce::ChartObject& object, int32_t attribute, int32_t value)
 {
     korvan::win::Variant v;
     if (object.attribute(attribute, v) != korvan::win::S_OK) return false;
@@ -61,9 +61,9 @@ void ZoneDangerObjects::SetCheckGeometry(std::vector<GeoPoint> points)
     }
 }
 
-DangerCollection& zoneDangerObjects()
+MapAGNDData& zoneDangerObjects()
 {
-    static DangerCollection collection;
+    static MapAGNDData collection;
     return collection;
 }
 
@@ -76,8 +76,8 @@ bool IsDangerClassShown(const ce::ChartObject* object, uint32_t flags, int32_t c
     auto bit = [&](int b) { return (flags >> b & 1u) != 0; };
     if (classCode == kClassRestrictedArea) {
         if (!object) return true;
-        if (hasListValue(*object, kAttrRestrn, kRestrictionEntry)) return bit(kRestrictedEntryBit);
-        if (hasListValue(*object, kAttrCatrea, kCategoryNatureReserve)) return bit(kRestrictedReserveBit);
+        if (HasAttributeListValue(*object, kAttrRestrn, kRestrictionEntry)) return bit(kRestrictedEntryBit);
+        if (HasAttributeListValue(*object, kAttrCatrea, kCategoryNatureReserve)) return bit(kRestrictedReserveBit);
         return bit(kRestrictedOtherBit);
     }
     for (const ClassBit& c : kClassBits)

@@ -43,12 +43,12 @@ struct ZoneDangerObjects {
 
 // The program's one collection of the own-ship check, filled by the danger-check worker, read
 // by the views under its lock.
-struct DangerCollection {
-    std::mutex lock;
+struct MapAGNDData {
+    std::mutex danger_cs;
     ZoneDangerObjects set;
     bool showZoneOutline = false;
 };
-DangerCollection& zoneDangerObjects();
+MapAGNDData& zoneDangerObjects();
 
 // Whether a danger result of that class is shown under the highlight flags; class 0 reads the
 // class from the object (none: shown).

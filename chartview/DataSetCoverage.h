@@ -19,6 +19,6 @@ std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::D
                                                      uint32_t maxScale);
 // Whether the position lies inside a data set's coverage polygons (holes excluded); a data set
 // without coverage polygons covers its rectangle.
-bool inCoverage(const ce::DataSetRecord& r, const ce::GeoPoint& p);
+bool IsInDatasetCoverage(const ce::DataSetRecord& r, const ce::GeoPoint& p);
 
 }  // namespace korvan::chartview

@@ -5,18 +5,18 @@ namespace korvan::chartview {
 void GeoDrawSink::BeginPass()
 {
     lastStage_ = 0;
-    radarDrawn_ = aioAreasDrawn_ = aioTextsDrawn_ = false;
+    radarDrawn_ = aioLayerDrawn = aioTextLayerDrawn = false;
 }
 
 win::HRESULT GeoDrawSink::StageReached(QPainter& dc, int32_t stage)
 {
     if (radarDrawn_ && stage < lastStage_) BeginPass();
     if (layers_.AioShown()) {
-        if (!aioAreasDrawn_ && stage > kAioAreasAfter) {
-            aioAreasDrawn_ = true;
+        if (!aioLayerDrawn && stage > kAioAreasAfter) {
+            aioLayerDrawn = true;
             layers_.RenderAioLayer(dc, AioLayer::Areas);
-        } else if (!aioTextsDrawn_ && stage > kAioTextsAfter) {
-            aioTextsDrawn_ = true;
+        } else if (!aioTextLayerDrawn && stage > kAioTextsAfter) {
+            aioTextLayerDrawn = true;
             layers_.RenderAioLayer(dc, AioLayer::Texts);
         }
     }
@@ -38,12 +38,12 @@ std::vector<int32_t> GeoDrawSink::Levels() const
 void GeoDrawSink::EndPass(QPainter& dc)
 {
     if (!layers_.AioShown()) return;
-    if (!aioAreasDrawn_) {
-        aioAreasDrawn_ = true;
+    if (!aioLayerDrawn) {
+        aioLayerDrawn = true;
         layers_.RenderAioLayer(dc, AioLayer::Areas);
     }
-    if (!aioTextsDrawn_) {
-        aioTextsDrawn_ = true;
+    if (!aioTextLayerDrawn) {
+        aioTextLayerDrawn = true;
         layers_.RenderAioLayer(dc, AioLayer::Texts);
     }
 }

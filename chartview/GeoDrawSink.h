@@ -52,16 +52,16 @@ public:
     std::vector<int32_t> Levels() const;
 
     bool radarDrawn() const { return radarDrawn_; }
-    bool aioAreasDrawn() const { return aioAreasDrawn_; }
-    bool aioTextsDrawn() const { return aioTextsDrawn_; }
+    bool aioAreasDrawn() const { return aioLayerDrawn; }
+    bool aioTextsDrawn() const { return aioTextLayerDrawn; }
     int32_t lastStage() const { return lastStage_; }
 
 private:
     LayersForDrawSink& layers_;
     int32_t lastStage_ = 0;  // the stage at which the radar image was drawn
     bool radarDrawn_ = false;
-    bool aioAreasDrawn_ = false;
-    bool aioTextsDrawn_ = false;
+    bool aioLayerDrawn = false;
+    bool aioTextLayerDrawn = false;
 };
 
 }  // namespace korvan::chartview

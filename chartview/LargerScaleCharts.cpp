@@ -33,7 +33,7 @@ bool LargerScaleCharts::ChartedLarger(const GeoPoint& at, uint32_t scale) const
 {
     for (const ce::DataSetRecord& r : sets_) {
         if (uint32_t(r.info.compilationScale) >= scale) break;
-        if (inCoverage(r, at)) return true;
+        if (IsInDatasetCoverage(r, at)) return true;
     }
     return false;
 }

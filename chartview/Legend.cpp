@@ -65,8 +65,8 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
     if (!list) return false;
     std::shared_ptr<ce::DisplayList> info;
     {
-        std::lock_guard g(sceneLock_);
-        if (scene1_.valid) info = scene1_.info;
+        std::lock_guard g(sceneLock);
+        if (scene1.valid) info = scene1.info;
     }
     if (!info) return false;
     list->clear();
@@ -129,7 +129,8 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
                 Variant contour;
                 double c = -1.0;
                 if (info->dataSetValue(*db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
-                if (drawn.size() > 1 && !onlyAtPosition) d.coverageGuid = coverageObjectOf(*set);
+                const bool skipCoverage = drawn.size() == 1 || onlyAtPosition;
+                if (!skipCoverage) d.coverageGuid = coverageObjectOf(*set);
             }
             if (here)
                 list->insert(list->begin(), std::move(d));

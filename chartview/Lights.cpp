@@ -127,7 +127,7 @@ LightRhythm lightRhythmOf(int32_t character, int32_t d, double period)
 
 QRect MapView::lightSearchArea(double factor) const
 {
-    const QRect client = canvasProjection_->screenRect();  // centred on the window centre
+    const QRect client = canvasProjection->screenRect();  // centred on the window centre
     if (factor == 1.0) return client;
     // The client diagonal that runs most nearly across the bearing to own ship, its ends pushed
     // apart by (factor - 1) times half its length.
@@ -135,7 +135,7 @@ QRect MapView::lightSearchArea(double factor) const
     bool risingDiagonal = true;
     if (ownShipValid_) {
         double bearing = 0;
-        ce::geo::InvPosComputation(init_.center, ownShipPosition_, nullptr, &bearing);
+        ce::geo::InvPosComputation(init_.center, ownShipPosition, nullptr, &bearing);
         const double deg = std::fmod(bearing * 180.0 / M_PI + 360.0, 360.0);
         risingDiagonal = deg <= 90.0 || (deg >= 180.0 && deg <= 270.0);
     }
@@ -154,11 +154,11 @@ QRect MapView::lightSearchArea(double factor) const
     };
     extend();
     // The light range limit: no farther from own ship than the limit.
-    const std::optional<double> limit = mapManager_ ? mapManager_->LightRangeLimitNm() : std::nullopt;
+    const std::optional<double> limit = mapManager ? mapManager->LightRangeLimitNm() : std::nullopt;
     if (limit && ownShipValid_) {
         double u1 = 0, u2 = 0;
-        ce::geo::InvPosComputation(ownShipPosition_, e1, &u1, nullptr);
-        ce::geo::InvPosComputation(ownShipPosition_, e2, &u2, nullptr);
+        ce::geo::InvPosComputation(ownShipPosition, e1, &u1, nullptr);
+        ce::geo::InvPosComputation(ownShipPosition, e2, &u2, nullptr);
         const double excess = std::max(u1, u2) - *limit;
         if (excess > 0) {
             if (excess >= extension) return client;
@@ -180,24 +180,24 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     records.clear();
     names.clear();
     namePositions.clear();
-    if (!window_ || !lightsFilter_ || !IsGroupVisible(kGroupLights) || !presentationLibrary_ || !canvasProjection_) return false;
+    if (!window_ || !lightsFilter || !IsGroupVisible(kGroupLights) || !presentationLibrary_ || !canvasProjection) return false;
 
     GeoRect visible{};
     const bool insideTest = factor != 1.0 && GetViewRect(visible);
     const QRect area = lightSearchArea(factor);
-    const QRect plane = canvasViewport_ ? canvasViewport_->screenRectToPlane(area) : area;
+    const QRect plane = canvasViewport ? canvasViewport->screenRectToPlane(area) : area;
     TMapViewQueries filed;
-    if (createQueries(filed, plane, *canvasProjection_, kQueryLights) != S_OK) return false;
+    if (createQueries(filed, plane, *canvasProjection, kQueryLights) != S_OK) return false;
     const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
-    ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection.get(), canvasViewport.get(), nullptr};
     std::vector<std::shared_ptr<ce::ChartObject>> objects;
-    if (const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects); hr < 0) {
+    if (const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable), objects); hr < 0) {
         char text[96];
         std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
                       unsigned(hr));
         trace("GetLights", text);
     }
-    ReleaseQueries(filed, false, lightsFilter_.get());
+    ReleaseQueries(filed, false, lightsFilter.get());
 
     std::vector<Light> lights;
     lights.reserve(kLightBlock);

@@ -41,7 +41,7 @@ const TMapViewInitialValues& defaultInitialValues()
 }
 
 MapView::MapView()
-    : dangerWorker_(std::make_unique<DangerCheckWorker>(*this)), routeCheck_(std::make_unique<RouteCheck>(*this))
+    : dangerWorker(std::make_unique<DangerCheckWorker>(*this)), routeCheckWorker(std::make_unique<RouteCheck>(*this))
 {
     rebuildPaletteIndexTable();
     viewingGroups_.BuildDefaultTree();
@@ -64,7 +64,7 @@ void MapView::trace(const char* where, const std::string& text) const
 
 void MapView::log(int32_t code, int32_t a, MapView* view, int32_t b, const std::string& text) const
 {
-    if (const std::shared_ptr<const MapViewLogCallback> callback = logCallback_.load()) (*callback)(code, a, view, b, text);
+    if (const std::shared_ptr<const MapViewLogCallback> callback = logCallback.load()) (*callback)(code, a, view, b, text);
 }
 
 bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValues* start)
@@ -78,13 +78,13 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
     }
     // The engine objects in the order they are made, each with the name its failure is told by.
     const std::pair<const char*, std::function<void()>> made[] = {
-        {"GeoCanvas.GeoProjection", [this] { canvasProjection_ = std::make_unique<ce::Projection>(); }},
-        {"GeoProjection", [this] { geoProjection_ = std::make_unique<ce::Projection>(); }},
-        {"GeoProjection2", [this] { geoProjection2_ = std::make_unique<ce::Projection>(); }},
-        {"Canvas.MapViewport", [this] { canvasViewport_ = std::make_unique<ce::Viewport>(); }},
+        {"GeoCanvas.GeoProjection", [this] { canvasProjection = std::make_unique<ce::Projection>(); }},
+        {"GeoProjection", [this] { geoProjection = std::make_unique<ce::Projection>(); }},
+        {"GeoProjection2", [this] { geoProjection2 = std::make_unique<ce::Projection>(); }},
+        {"Canvas.MapViewport", [this] { canvasViewport = std::make_unique<ce::Viewport>(); }},
         {"MapViewport", [this] {
-             mapViewport_ = std::make_unique<ce::Viewport>();
-             boundaryObject_ = std::make_shared<ce::DataBoundary>();
+             mapViewport = std::make_unique<ce::Viewport>();
+             boundaryObject = std::make_shared<ce::DataBoundary>();
          }},
     };
     for (const auto& [name, make] : made) {
@@ -98,8 +98,8 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
     }
     try {
         const TMapViewInitialValues& d = defaultInitialValues();
-        scaleValue_ = std::clamp(d.scale, 1.0, double(ce::kMaxProjectionScale));
-        init_.scale = int32_t(scaleValue_);
+        scaleValue = std::clamp(d.scale, 1.0, double(ce::kMaxProjectionScale));
+        init_.scale = int32_t(scaleValue);
         init_.center = d.centre;
         drawScaleLimit_ = d.drawScaleLimit;
         init_.extent[0] = d.extent[0];
@@ -109,13 +109,12 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         const int32_t screenWidth = window && window->screen() ? window->screen()->geometry().width() : 1280;
         int32_t ppm = ce::defaultPixelsPerMetre(screenWidth);
         if (start) {
-            const double g = std::sqrt(start->screenDiagonal * start->screenDiagonal /
-                                       (start->aspectWidth * start->aspectWidth + start->aspectHeight * start->aspectHeight));
-            const double density = start->screenWidth / (start->aspectWidth * g * ce::kMetresPerInch);
+            const double density =
+                ScreenPixelDensity(start->screenDiagonal, start->aspectWidth, start->aspectHeight, start->screenWidth);
             if (std::isfinite(density) && density >= 1 && density < 1e6) ppm = int32_t(density);
         }
         init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(ppm, 1);
-        canvasProjection_->put(init_);
+        canvasProjection->put(init_);
         if (window) hook_ = std::make_unique<SceneWindowHook>(*this, window);
         putCanvas();
         if (viewKind_ == kOverviewView) {
@@ -139,38 +138,38 @@ void MapView::UnInit()
     trace("UnInit", "Starting");
     // The check workers end while the drawing still answers the redraws they ask for; then the
     // drawing stops.
-    dangerWorker_->Stop();
-    routeCheck_->Stop();
+    dangerWorker->Stop();
+    routeCheckWorker->Stop();
     StopBackgroundDrawing();
-    routeCheck_->DropResults();
+    routeCheckWorker->DropResults();
     hook_.reset();
     {
-        std::lock_guard g(queryLock_);
+        std::lock_guard g(queryLock);
         databases_.clear();
-        presentationObject_.reset();
-        lightsFilter_.reset();
-        dangerFilter_.reset();
+        presentationObject.reset();
+        lightsFilter.reset();
+        dangerFilter.reset();
     }
     {
-        DangerCollection& dangers = zoneDangerObjects();
-        std::lock_guard g(dangers.lock);
+        MapAGNDData& dangers = zoneDangerObjects();
+        std::lock_guard g(dangers.danger_cs);
         dangers.set = ZoneDangerObjects{};
     }
-    FreePropertyTable(propertyTable_);
+    FreePropertyTable(propertyTable);
     FreePropertyTable(drawPropertyTable_);
-    chartCatalogue_.reset();
-    canvasViewport_.reset();
-    canvasProjection_.reset();
+    chartCatalogue.reset();
+    canvasViewport.reset();
+    canvasProjection.reset();
     presentationLibrary_.reset();
-    geoProjection_.reset();
-    geoProjection2_.reset();
-    mapViewport_.reset();
+    geoProjection.reset();
+    geoProjection2.reset();
+    mapViewport.reset();
     drawObject_.reset();
-    highlightDraw_.reset();
+    drawViewport.reset();
     {
-        std::lock_guard g(sceneLock_);
-        scene1_ = Scene{};
-        scene2_ = Scene{};
+        std::lock_guard g(sceneLock);
+        scene1 = Scene{};
+        scene2 = Scene{};
     }
     initialized_ = false;
     trace("UnInit", "Completed");
@@ -183,8 +182,8 @@ HRESULT MapView::PutDraw(std::shared_ptr<ce::Draw> draw)
     BeginUpdate();
     drawObject_ = std::move(draw);
     if (drawObject_) drawObject_->setColours(ce::colourTable(colourScheme_));
-    highlightDraw_ = drawObject_ ? std::make_shared<ce::Draw>() : nullptr;
-    if (highlightDraw_) highlightDraw_->setColours(drawColours(colourScheme_));
+    drawViewport = drawObject_ ? std::make_shared<ce::Draw>() : nullptr;
+    if (drawViewport) drawViewport->setColours(drawColours(colourScheme_));
     return EndUpdate();
 }
 
@@ -218,13 +217,13 @@ HRESULT MapView::ReleasePresentation()
     presentationLibrary_.reset();
     referenceLibrary_.reset();
     palette_.reset();
-    displayObject_.reset();
+    displayObject.reset();
     return S_OK;
 }
 
 HRESULT MapView::PutDisplayObject(std::shared_ptr<ce::DisplayObject> display)
 {
-    displayObject_ = std::move(display);
+    displayObject = std::move(display);
     rebuildPaletteIndexTable();
     return S_OK;
 }
@@ -232,7 +231,7 @@ HRESULT MapView::PutDisplayObject(std::shared_ptr<ce::DisplayObject> display)
 void MapView::rebuildPaletteIndexTable()
 {
     std::vector<uint16_t> table;
-    if (!displayObject_ || displayObject_->paletteIndexes(table) != S_OK) {
+    if (!displayObject || displayObject->paletteIndexes(table) != S_OK) {
         table.resize(kIdentityPaletteEntries);
         std::iota(table.begin(), table.end(), uint16_t(0));
     }
@@ -245,7 +244,7 @@ QColor MapView::PaletteColour(int32_t token) const
     const int32_t entry = paletteIndexTable_[size_t(token)];
     // With a display object, its entries index the palette the manager handed over; without
     // one (or without a palette) the entry is the engine's token.
-    if (palette_ && displayObject_) return size_t(entry) < palette_->entries.size() ? ce::fromColorRef(palette_->entries[size_t(entry)]) : QColor(Qt::black);
+    if (palette_ && displayObject) return size_t(entry) < palette_->entries.size() ? ce::fromColorRef(palette_->entries[size_t(entry)]) : QColor(Qt::black);
     return entry < ce::kColourTableSize ? ce::tokenColour(entry, colourScheme_) : QColor(Qt::black);
 }
 
@@ -256,15 +255,15 @@ HRESULT MapView::SetOption(int32_t option, int32_t value)
     case kOptionDangerPeriod: {
         if (option == kOptionDangerPeriod && value == 0) return S_OK;  // no period: nothing changes
         if (option == kOptionDangerPeriod)
-            dangerWorker_->SetPeriod(value);
+            dangerWorker->SetPeriod(value);
         else if (value != 0)
-            dangerWorker_->Start();
+            dangerWorker->Start();
         else
-            dangerWorker_->Stop();
-        DangerCollection& c = zoneDangerObjects();
+            dangerWorker->Stop();
+        MapAGNDData& c = zoneDangerObjects();
         size_t held = 0;
         {
-            std::lock_guard g(c.lock);
+            std::lock_guard g(c.danger_cs);
             held = c.set.objectCount();
             c.set.Clear();
         }
@@ -292,7 +291,7 @@ HRESULT MapView::SetPalette(int32_t scheme)
     const Variant value(int32_t(kPaletteValues[scheme]));
     SetProperty(85, value);
     if (drawObject_) drawObject_->setColours(drawColours(scheme));
-    if (highlightDraw_) highlightDraw_->setColours(drawColours(scheme));
+    if (drawViewport) drawViewport->setColours(drawColours(scheme));
     rebuildPaletteIndexTable();
     return EndUpdate();
 }
@@ -301,14 +300,14 @@ bool MapView::SetPresentationLibrary(bool s52)
 {
     if (!ready()) return false;
     BeginUpdate();
-    const bool ok = mapManager_->SwitchPresentation(*this, s52);
+    const bool ok = mapManager->SwitchPresentation(*this, s52);
     EndUpdate();
     return ok;
 }
 
 void MapView::SetPresentationSize(int32_t first, int32_t second)
 {
-    if (ready()) mapManager_->SetPresentationSize(first, second);
+    if (ready()) mapManager->SetPresentationSize(first, second);
 }
 
 bool MapView::SetDaylightMode(int32_t mode)
@@ -316,7 +315,7 @@ bool MapView::SetDaylightMode(int32_t mode)
     if (!ready()) return false;
     const int32_t scheme = ChartSchemeOfDaylightMode(mode);
     BeginUpdate();
-    const bool ok = mapManager_->SetColourScheme(scheme, 1);
+    const bool ok = mapManager->SetColourScheme(scheme, 1);
     EndUpdate();
     return ok;
 }
@@ -326,20 +325,20 @@ bool MapView::SetOwnDaylightMode(int32_t mode)
     if (!ready()) return false;
     const int32_t scheme = ChartSchemeOfDaylightMode(mode);
     BeginUpdate();
-    const bool ok = mapManager_->SetViewColourScheme(*this, scheme);
+    const bool ok = mapManager->SetViewColourScheme(*this, scheme);
     EndUpdate();
     return ok;
 }
 
 // ---- Properties, display parameters, viewing groups -----------------------------------------
 
-void MapView::SetProperty(int32_t id, const Variant& value) { AddPropertyValue(propertyTable_, id, &value); }
+void MapView::SetProperty(int32_t id, const Variant& value) { AddPropertyValue(propertyTable, id, &value); }
 
 HRESULT MapView::GetProperty(int32_t id, Variant* out) const
 {
     if (!out) return E_INVALIDARG;
     *out = Variant();
-    return GetPropertyValue(propertyTable_, id, out);
+    return GetPropertyValue(propertyTable, id, out);
 }
 
 void MapView::SetDrawProperty(int32_t id, const Variant& value) { AddPropertyValue(drawPropertyTable_, id, &value); }
@@ -363,7 +362,7 @@ int32_t MapView::SetDisplayCategory(int32_t category)
     category = std::clamp(category, 0, 2);
     BeginUpdate();
     {
-        std::lock_guard lock(viewingGroupLock_);
+        std::lock_guard lock(viewingGroupLock);
         displayCategory_ = category;
         // A user's own tree (its root carries a group number) keeps its groups.
         if (viewingGroups_.number == viewinggroups::kGroupRoot)
@@ -377,7 +376,7 @@ void MapView::SetGroupVisible(int32_t group, bool visible)
 {
     BeginUpdate();
     {
-        std::lock_guard lock(viewingGroupLock_);
+        std::lock_guard lock(viewingGroupLock);
         if (visible)
             viewingGroups_.SetVisible(group, false, false);
         else
@@ -388,7 +387,7 @@ void MapView::SetGroupVisible(int32_t group, bool visible)
 
 bool MapView::IsGroupVisible(int32_t group) const
 {
-    std::lock_guard lock(viewingGroupLock_);
+    std::lock_guard lock(viewingGroupLock);
     return viewingGroups_.IsVisible(group, false);
 }
 
@@ -396,7 +395,7 @@ void MapView::SetViewingGroups(const viewinggroups::TMapViewingGroup& tree)
 {
     BeginUpdate();
     {
-        std::lock_guard lock(viewingGroupLock_);
+        std::lock_guard lock(viewingGroupLock);
         viewingGroups_ = tree;
     }
     EndUpdate();
@@ -404,16 +403,16 @@ void MapView::SetViewingGroups(const viewinggroups::TMapViewingGroup& tree)
 
 void MapView::GetViewingGroups(viewinggroups::TMapViewingGroup& tree) const
 {
-    std::lock_guard lock(viewingGroupLock_);
+    std::lock_guard lock(viewingGroupLock);
     tree = viewingGroups_;
 }
 
 HRESULT MapView::ApplyViewingGroups(int32_t* textFlags)
 {
-    if (!presentationObject_) return S_FALSE;
-    std::lock_guard lock(viewingGroupLock_);
-    presentationObject_->reset();
-    viewinggroups::EnginePresentation presentation(*presentationObject_);
+    if (!presentationObject) return S_FALSE;
+    std::lock_guard lock(viewingGroupLock);
+    presentationObject->reset();
+    viewinggroups::EnginePresentation presentation(*presentationObject);
     const HRESULT hr = viewingGroups_.ApplyToPresentation(&presentation);
     displayCategory_ = viewingGroups_.number != viewinggroups::kGroupRoot ? int32_t(kCategoryUser)
                                                                           : int32_t(viewingGroups_.CategoryOf());

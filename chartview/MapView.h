@@ -135,13 +135,13 @@ public:
     // changed while they run.
     void SetLogCallback(MapViewLogCallback cb)
     {
-        logCallback_.store(cb ? std::make_shared<const MapViewLogCallback>(std::move(cb)) : nullptr);
+        logCallback.store(cb ? std::make_shared<const MapViewLogCallback>(std::move(cb)) : nullptr);
     }
     // The chart manager that owns the view (null detaches it) and its ready mark.
-    void SetMapManager(MapManagerForView* manager) { mapManager_ = manager; }
-    void SetPresentationReady(bool ready) { presentationReady_ = ready; }
-    void SetExtendedScaleLimit(bool on) { extendedScaleLimit_ = on; }
-    bool ready() const { return mapManager_ && initialized_ && presentationReady_; }
+    void SetMapManager(MapManagerForView* manager) { mapManager = manager; }
+    void SetPresentationReady(bool ready) { presentationReady = ready; }
+    void SetExtendedScaleLimit(bool on) { extendedScaleLimit = on; }
+    bool ready() const { return mapManager && initialized_ && presentationReady; }
 
     // ---- Engine objects, presentation and options ----
     // Puts in the engine object of a kind (3 draw object, 4 presentation library, 5 display
@@ -300,7 +300,7 @@ public:
     void Refresh();
     bool StartBackgroundDrawing();
     bool StopBackgroundDrawing();
-    bool backgroundDrawing() const { return drawThread_.joinable(); }
+    bool backgroundDrawing() const { return drawThread.joinable(); }
     // Paints the shown scene with the view's overlays; 1 without a painter or window.
     HRESULT Paint(QPainter* dc);
     // The shown picture (a copy); null before the first scene.
@@ -466,8 +466,8 @@ public:
     int32_t ClearOwnShip();
     bool ownShipValid() const { return ownShipValid_; }
     // Own ship's position as the last SetOwnShip gave it, in degrees.
-    double ownShipLongitudeDeg() const { return ownShipLongitude_; }
-    double ownShipLatitudeDeg() const { return ownShipLatitude_; }
+    double ownShipLongitudeDeg() const { return ownShipLongitude; }
+    double ownShipLatitudeDeg() const { return ownShipLatitude; }
     double ownShipCourse() const { return ownShipCourse_; }
     double ownShipDistance() const { return ownShipDistance_; }
     double ownShipBearing() const { return ownShipBearing_; }
@@ -512,7 +512,7 @@ public:
     void SetShowBothRouteChecks(bool on);
     void SetNoAlarmMode(bool on);
     void SwapRouteCheckResults();
-    RouteCheck& routeCheck() { return *routeCheck_; }
+    RouteCheck& routeCheck() { return *routeCheckWorker; }
 
     // ---- Danger highlight drawing (window coordinates of the shown scene) ----
     void DrawDangerArea(const struct ZoneDangerObjects& set, QPainter& dc) const;
@@ -594,11 +594,11 @@ private:
 
     // Identity and links.
     void log(int32_t code, int32_t a, MapView* view, int32_t b, const std::string& text) const;
-    std::atomic<std::shared_ptr<const MapViewLogCallback>> logCallback_;
+    std::atomic<std::shared_ptr<const MapViewLogCallback>> logCallback;
     int32_t viewKind_ = kMainView;
     QPointer<QWidget> window_;
     std::unique_ptr<SceneWindowHook> hook_;
-    MapManagerForView* mapManager_ = nullptr;
+    MapManagerForView* mapManager = nullptr;
     ManualUpdatesForView* manualUpdates_ = nullptr;
     WeatherLayerForView* weatherLayer_ = nullptr;
     bool ownerPaintsWindow_ = false;
@@ -606,15 +606,15 @@ private:
     bool radarOverlayOn_ = false;
     double displayDate1_ = 0, displayDate2_ = 0;  // 0 until the first SetDisplayDate
     bool initialized_ = false;
-    bool presentationReady_ = false;
-    int updateLockCount_ = 0;
+    bool presentationReady = false;
+    int updateLockCount = 0;
 
     // Engine objects.
-    std::shared_ptr<ce::Projection> canvasProjection_;
-    std::unique_ptr<ce::Projection> geoProjection_, geoProjection2_;
-    std::shared_ptr<ce::Viewport> canvasViewport_;
-    std::unique_ptr<ce::Viewport> mapViewport_;
-    std::shared_ptr<CXChartCatalogue> chartCatalogue_;  // the catalogue overlay; null until asked for
+    std::shared_ptr<ce::Projection> canvasProjection;
+    std::unique_ptr<ce::Projection> geoProjection, geoProjection2;
+    std::shared_ptr<ce::Viewport> canvasViewport;
+    std::unique_ptr<ce::Viewport> mapViewport;
+    std::shared_ptr<CXChartCatalogue> chartCatalogue;  // the catalogue overlay; null until asked for
     ScreenGeoConversion conversion_;  // the canvas projection and viewport's, for window pixels
     std::shared_ptr<ce::Draw> drawObject_;
     std::shared_ptr<ce::PresentationLibrary> presentationLibrary_;
@@ -624,25 +624,25 @@ private:
     // The colour of each colour token for the draw object: palette_ through the presentation
     // library's palette indexes (or the view's own), else the engine's colours of the scheme.
     std::vector<uint32_t> drawColours(int32_t scheme) const;
-    std::shared_ptr<ce::DisplayObject> displayObject_;
-    std::shared_ptr<ce::DataBoundary> boundaryObject_;  // draws the chart-data boundary; null when none
+    std::shared_ptr<ce::DisplayObject> displayObject;
+    std::shared_ptr<ce::DataBoundary> boundaryObject;  // draws the chart-data boundary; null when none
     std::vector<TMapViewSymb> symbolizations_;
     std::vector<uint16_t> paletteIndexTable_;
     void rebuildPaletteIndexTable();
-    std::shared_ptr<ce::ViewingGroupFilter> presentationObject_, lightsFilter_, dangerFilter_;
+    std::shared_ptr<ce::ViewingGroupFilter> presentationObject, lightsFilter, dangerFilter;
 
     // Geometry.
     ce::ProjectionInit init_;
-    double scaleValue_ = 35000.0;
+    double scaleValue = 35000.0;
     double rotation_ = 0;
     uint32_t drawScaleLimit_ = 0;
-    bool extendedScaleLimit_ = false;
-    GeoPoint scaleChangeCenter_{};
+    bool extendedScaleLimit = false;
+    GeoPoint scaleChangeCenter{};
     GeoPoint askedCenter_{};  // the centre asked for; see askedCenter()
     GeoPoint heldCenter_{};   // the centre the last clamp of the view gave
     double ownShipDistance_ = 99999.0;
     double ownShipBearing_ = 0;
-    double pixelsPerMetreH_ = 0;
+    double pixelsPerMetreH = 0;
     ce::ViewLimits limits_;
     GeoRect searchRect_ = ce::kWorldRect;
 
@@ -651,9 +651,9 @@ private:
     bool mixedDatabases_ = false;
     std::atomic<int32_t> displayCategory_{kCategoryAll};  // written by the drawing thread, read by the window thread
     // The view's own viewing-group tree, read by the drawing thread.
-    mutable std::mutex viewingGroupLock_;
+    mutable std::mutex viewingGroupLock;
     viewinggroups::TMapViewingGroup viewingGroups_;
-    PropertyTable propertyTable_, drawPropertyTable_;
+    PropertyTable propertyTable, drawPropertyTable_;
     std::string presentationName_;
     std::string managerText_;
     bool northArrowOn_ = true;
@@ -679,29 +679,29 @@ private:
     bool aioShown_ = false;
 
     // Own ship.
-    GeoPoint ownShipPosition_{};
+    GeoPoint ownShipPosition{};
     bool ownShipValid_ = false;
 
     // Own ship as the danger check reads it.
-    double ownShipLongitude_ = DBL_MAX, ownShipLatitude_ = DBL_MAX;
-    double ownShipCourse_ = 0, ownShipSpeed_ = 0, ownShipTurnAngle_ = 0;
-    bool ownShipForScaleLevels_ = false;
+    double ownShipLongitude = DBL_MAX, ownShipLatitude = DBL_MAX;
+    double ownShipCourse_ = 0, ownShipSpeed = 0, ownShipTurnAngle = 0;
+    bool ownShipForScaleLevels = false;
 
     // Danger-check values (kept for the check worker) and the highlight switches.
     double dangerCheckWidth_ = 0.1;     // nautical miles
-    int32_t dangerCheckShipHeight_ = 10;
+    int32_t dangerCheckShipHeight = 10;
     int32_t dangerCheckTime_ = 10;      // 0..60
-    double minCourseSpeed_ = 0.2;       // knots
-    bool nonEncFlag_ = false;
+    double minCourseSpeed = 0.2;       // knots
+    bool nonEncFlag = false;
     int32_t dangerIndex1_ = -1, dangerIndex2_ = -1;
-    int32_t dangerHighlightMode_ = -1;
+    int32_t dangerHighlightMode = -1;
     std::atomic<int32_t> routeHighlightFlags_{-1};
     int32_t lookAheadSeconds_ = 360;
-    mutable std::mutex dangerLock_;  // own ship and the check values, read by the workers
-    std::unique_ptr<DangerCheckWorker> dangerWorker_;
-    std::unique_ptr<RouteCheck> routeCheck_;
+    mutable std::mutex dangerLock;  // own ship and the check values, read by the workers
+    std::unique_ptr<DangerCheckWorker> dangerWorker;
+    std::unique_ptr<RouteCheck> routeCheckWorker;
     bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
-    void drawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
+    void DrawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
     // The display list of the shown scene while it still matches the view, else null.
     std::shared_ptr<const ce::DisplayList> shownCells() const;
@@ -710,7 +710,7 @@ private:
     // The danger objects of the route checks' pieces and of the own-ship check drawn through the
     // engine in its highlight style, while the two highlight options are on.
     void paintEngineHighlights(QPainter& dc) const;
-    std::shared_ptr<ce::Draw> highlightDraw_;  // the draw object of those highlights (window thread)
+    std::shared_ptr<ce::Draw> drawViewport;  // the draw object of those highlights (window thread)
     void paintRouteFindings(QPainter& dc) const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
@@ -768,19 +768,19 @@ private:
     ObjectFilterSettings filterSettings_;
     std::atomic<int32_t> filteredCount_{0};
     std::unique_ptr<ViewQueryFilter> mainFilter_;
-    bool superseded(uint64_t generation) const { return bgDrawStopped_ || generation != generation_.load(); }
+    bool superseded(uint64_t generation) const { return bgDrawStopped || generation != generation_.load(); }
     std::atomic<uint64_t> generation_{0};
     void publish();
     mutable std::mutex frameLock_;
     DrawRequest published_;
-    mutable std::mutex queryLock_;
-    mutable std::mutex sceneLock_;
-    Scene scene1_, scene2_;
-    std::unique_ptr<korvan::win::Event> redrawEvent_, readyEvent_;
-    std::jthread drawThread_;
-    std::atomic<bool> drawInProgress_{false};
-    std::atomic<bool> drawThreadCrashed_{false};
-    std::atomic<bool> bgDrawStopped_{true};
+    mutable std::mutex queryLock;
+    mutable std::mutex sceneLock;
+    Scene scene1, scene2;
+    std::unique_ptr<korvan::win::Event> redrawEvent, readyEvent;
+    std::jthread drawThread;
+    std::atomic<bool> drawInProgress{false};
+    std::atomic<bool> drawThreadCrashed{false};
+    std::atomic<bool> bgDrawStopped{true};
     std::atomic<uint64_t> committed_{0};
     std::atomic<uint64_t> shifted_{0};
     SceneFrame canvasFrame_;
@@ -791,6 +791,10 @@ private:
 // cells that another cell of the same band supersedes, by band and scale.
 std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at,
                                               bool skipWorldAndProfessional);
+
+// Pixels per metre of a screen of `diagonalInches` whose picture is `widthPixels` wide, with the
+// aspect ratio aspectWidth : aspectHeight (not finite for a screen of no size).
+double ScreenPixelDensity(double diagonalInches, double aspectWidth, double aspectHeight, int32_t widthPixels);
 
 // Reads a GUID text ("{...}") as a 16-byte chart identifier.
 bool guidTextToId(const char* text, ce::GeoId& out);

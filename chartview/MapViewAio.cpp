@@ -137,13 +137,13 @@ void MapView::ClearAioHighlight()
 
 uint32_t MapView::FindAioFeatures(const GeoPoint& p, const std::vector<std::string>& texts) const
 {
-    if (texts.empty() || !mapManager_ || !initialized_) return 0;
+    if (texts.empty() || !mapManager || !initialized_) return 0;
     uint32_t scale = 0;
     for (const TMapViewDatabase& d : databases_) {
         if (!chartsupport::IsS63GbOrCaesDatabase(d.name)) continue;
         for (const auto& set : dataSetsAt(d.database, p, kAioScaleRange)) {
             const ce::DataSetRecord& r = set->record();
-            if (!inCoverage(r, p) || (r.info.kind != kKindChart && r.info.kind != kKindChartOther)) continue;
+            if (!IsInDatasetCoverage(r, p) || (r.info.kind != kKindChart && r.info.kind != kKindChartOther)) continue;
             const QString name = QString::fromUtf8(r.info.name, int(strnlen(r.info.name, sizeof r.info.name)));
             for (const std::string& text : texts)
                 if (name.contains(QString::fromStdString(text), Qt::CaseInsensitive)) {

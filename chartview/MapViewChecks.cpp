@@ -11,17 +11,17 @@ DangerCheckInputs MapView::DangerCheckInput() const
 {
     DangerCheckInputs in;
     {
-        std::lock_guard g(dangerLock_);
-        in.position = ownShipPosition_;
+        std::lock_guard g(dangerLock);
+        in.position = ownShipPosition;
         in.ownShip = ownShipValid_;
         in.courseDeg = ownShipCourse_;
-        in.speedKn = ownShipSpeed_;
-        in.minSpeedKn = minCourseSpeed_;
+        in.speedKn = ownShipSpeed;
+        in.minSpeedKn = minCourseSpeed;
         in.halfWidthNm = dangerCheckWidth_;
-        in.shipHeightMetres = dangerCheckShipHeight_;
+        in.shipHeightMetres = dangerCheckShipHeight;
         in.keepTimeSeconds = dangerCheckTime_;
         in.lookAheadSeconds = lookAheadSeconds_;
-        in.excludeNonEnc = nonEncFlag_;
+        in.excludeNonEnc = nonEncFlag;
     }
     std::lock_guard g(frameLock_);
     in.databases = published_.databases;
@@ -31,10 +31,10 @@ DangerCheckInputs MapView::DangerCheckInput() const
 
 void MapView::GetDangerObjects(std::vector<TDangerObject>& a, std::vector<TDangerObject>& b)
 {
-    dangerWorker_->GetDangerObjects(a, b);
+    dangerWorker->GetDangerObjects(a, b);
 }
 
-bool MapView::dangerCheckRunning() const { return dangerWorker_->running(); }
+bool MapView::dangerCheckRunning() const { return dangerWorker->running(); }
 
 void MapView::NotifyOwner(int32_t code, int32_t countA, int32_t countB)
 {
@@ -44,8 +44,8 @@ void MapView::NotifyOwner(int32_t code, int32_t countA, int32_t countB)
 void MapView::paintRouteFindings(QPainter& dc) const
 {
     const int32_t flags = routeHighlightFlags_;
-    if (flags == 0 || drawInProgress_) return;
-    for (const std::shared_ptr<const RouteFindingMap>& map : routeCheck_->ShownFindings()) {
+    if (flags == 0 || drawInProgress) return;
+    for (const std::shared_ptr<const RouteFindingMap>& map : routeCheckWorker->ShownFindings()) {
         if (!map) continue;
         for (const auto& [leg, parts] : *map)
             for (const auto& [part, set] : parts) {
@@ -58,17 +58,17 @@ void MapView::paintRouteFindings(QPainter& dc) const
     }
 }
 
-void MapView::ClearRouteCheckLegs() { routeCheck_->ClearRouteCheckLegs(); }
-int32_t MapView::AddRouteCheckLeg(const TRouteCheckLeg* leg) { return routeCheck_->AddRouteCheckLeg(leg); }
-int32_t MapView::StartRouteCheck(bool route1) { return routeCheck_->StartRouteCheck(route1); }
+void MapView::ClearRouteCheckLegs() { routeCheckWorker->ClearRouteCheckLegs(); }
+int32_t MapView::AddRouteCheckLeg(const TRouteCheckLeg* leg) { return routeCheckWorker->AddRouteCheckLeg(leg); }
+int32_t MapView::StartRouteCheck(bool route1) { return routeCheckWorker->StartRouteCheck(route1); }
 int32_t MapView::TakeRouteCheckResults(std::vector<TDangerObject>* a, std::vector<TDangerObject>* b)
 {
-    return routeCheck_->TakeRouteCheckResults(a, b);
+    return routeCheckWorker->TakeRouteCheckResults(a, b);
 }
-void MapView::ClearRouteCheckResults(int32_t which) { routeCheck_->ClearRouteCheckResults(which); }
-void MapView::SetCheckedRoute(int32_t route) { routeCheck_->SetCheckedRoute(route); }
-void MapView::SetShowBothRouteChecks(bool on) { routeCheck_->SetShowBothRouteChecks(on); }
-void MapView::SetNoAlarmMode(bool on) { routeCheck_->SetNoAlarmMode(on); }
-void MapView::SwapRouteCheckResults() { routeCheck_->SwapRouteCheckResults(); }
+void MapView::ClearRouteCheckResults(int32_t which) { routeCheckWorker->ClearRouteCheckResults(which); }
+void MapView::SetCheckedRoute(int32_t route) { routeCheckWorker->SetCheckedRoute(route); }
+void MapView::SetShowBothRouteChecks(bool on) { routeCheckWorker->SetShowBothRouteChecks(on); }
+void MapView::SetNoAlarmMode(bool on) { routeCheckWorker->SetNoAlarmMode(on); }
+void MapView::SwapRouteCheckResults() { routeCheckWorker->SwapRouteCheckResults(); }
 
 }  // namespace korvan::chartview

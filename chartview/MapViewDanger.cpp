@@ -47,15 +47,15 @@ bool rectsMeet(const GeoRect& a, const GeoRect& b)
 
 int32_t MapView::SetOwnShip(const GeoPoint& p, double course, double speed, bool forScaleLevels, double turnAngle)
 {
-    if (!ready() || !canvasProjection_ || bgDrawStopped_) return 1;
-    std::unique_lock g(dangerLock_);
-    ownShipLongitude_ = ce::geo::nrm2deg(p.lon);
-    ownShipLatitude_ = ce::geo::nrm2deg(p.lat);
-    if (speed > minCourseSpeed_) ownShipCourse_ = course;
-    ownShipSpeed_ = speed;
-    ownShipPosition_ = p;
-    ownShipForScaleLevels_ = forScaleLevels;
-    ownShipTurnAngle_ = turnAngle;
+    if (!ready() || !canvasProjection || bgDrawStopped) return 1;
+    std::unique_lock g(dangerLock);
+    ownShipLongitude = ce::geo::nrm2deg(p.lon);
+    ownShipLatitude = ce::geo::nrm2deg(p.lat);
+    if (speed > minCourseSpeed) ownShipCourse_ = course;
+    ownShipSpeed = speed;
+    ownShipPosition = p;
+    ownShipForScaleLevels = forScaleLevels;
+    ownShipTurnAngle = turnAngle;
     const bool was = ownShipValid_;
     ownShipValid_ = true;
     g.unlock();
@@ -70,7 +70,7 @@ int32_t MapView::ClearOwnShip()
 {
     bool was = false;
     {
-        std::lock_guard g(dangerLock_);
+        std::lock_guard g(dangerLock);
         was = ownShipValid_;
         ownShipValid_ = false;
     }
@@ -84,7 +84,7 @@ HRESULT MapView::StartDangerCheck(int32_t periodMs)
 {
     if (!ready()) return S_FALSE;
     {
-        std::lock_guard g(dangerLock_);
+        std::lock_guard g(dangerLock);
         dangerCheckWidth_ = 0.0;
     }
     if (const HRESULT hr = SetOption(kOptionDangerPeriod, periodMs); hr != S_OK) return hr;
@@ -102,17 +102,17 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
 {
     if (!ready()) return S_FALSE;
     try {
-        std::lock_guard own(dangerLock_);
+        std::lock_guard own(dangerLock);
         dangerCheckTime_ = std::clamp(time, 0, kMaxCheckTime);
         // A check time of 0 keeps the worker's look-ahead time.
         if (lookAheadSeconds != 0) lookAheadSeconds_ = lookAheadSeconds;
-        minCourseSpeed_ = minSpeed;
-        nonEncFlag_ = nonEnc;
-        DangerCollection& c = zoneDangerObjects();
+        minCourseSpeed = minSpeed;
+        nonEncFlag = nonEnc;
+        MapAGNDData& c = zoneDangerObjects();
         size_t count = 0;
         {
-            std::lock_guard g(c.lock);
-            dangerCheckShipHeight_ = shipHeight;
+            std::lock_guard g(c.danger_cs);
+            dangerCheckShipHeight = shipHeight;
             if (width >= 0 && width < kMaxCheckWidth) dangerCheckWidth_ = width;
             count = c.set.objectCount();
             c.set.Clear();
@@ -130,14 +130,14 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
 std::vector<GeoPoint> MapView::GetDangerZonePoints() const
 {
     if (!ready()) return {};
-    DangerCollection& c = zoneDangerObjects();
-    std::lock_guard g(c.lock);
+    MapAGNDData& c = zoneDangerObjects();
+    std::lock_guard g(c.danger_cs);
     return c.set.checkGeometry;
 }
 
 void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
 {
-    dangerHighlightMode_ = mode;
+    dangerHighlightMode = mode;
     const bool changed = flags != routeHighlightFlags_;
     routeHighlightFlags_ = flags;
     if (changed && ready()) {
@@ -192,11 +192,11 @@ bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_
     if (!ready()) return false;
     GeoPoint at{};
     if (route == 1 || route == 2) {
-        const auto set = routeCheck_->FindingOf(route, legIndex, partNumber);
+        const auto set = routeCheckWorker->FindingOf(route, legIndex, partNumber);
         if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
     } else {
-        DangerCollection& c = zoneDangerObjects();
-        std::lock_guard g(c.lock);
+        MapAGNDData& c = zoneDangerObjects();
+        std::lock_guard g(c.danger_cs);
         if (!meetingPointOf(c.set, id, firstList, at)) return false;
     }
     return at == init_.center || SetCenter(at);
@@ -237,7 +237,7 @@ void MapView::DrawDangerArea(const ZoneDangerObjects& set, QPainter& dc) const
 int32_t MapView::MeasureDangerHighlight(const ZoneDangerObjects& set) const
 {
     QPolygon zone;
-    if (set.checkGeometry.size() <= 2 || set.highlightDistance <= 0 || !canvasProjection_ || !dangerSetVisible(set, zone)) return 0;
+    if (set.checkGeometry.size() <= 2 || set.highlightDistance <= 0 || !canvasProjection || !dangerSetVisible(set, zone)) return 0;
     GeoPoint q{};
     if (ce::geo::DirPosComputation(set.checkGeometry.front(), q, 0, 2 * set.highlightDistance) != 0) return 0;
     QPoint a, b;
@@ -254,23 +254,23 @@ void MapView::DrawDangerOutline(const ZoneDangerObjects& set, bool firstPass, QP
         const QColor colour = PaletteColour(kFirstPassColour);
         const QPen pen(colour, std::max(1, int(kFirstPassPenMm * mm)));
         const QBrush brush = dangerDotBrush(colour);
-        drawDangerObjects(set, true, dc, pen, nullptr, &brush, int(kFirstPassMarkerMm * mm), flags);
+        DrawDangerObjects(set, true, dc, pen, nullptr, &brush, int(kFirstPassMarkerMm * mm), flags);
     } else {
         if (flags == 0 || flags == kFirstPassBit) return;
         const QPen pen(PaletteColour(kSecondPassColour), std::max(1, int(kSecondPassPenMm * mm)));
         const QPen frame(PaletteColour(kFrameColour), std::max(1, int(kFramePenMm * mm)));
-        const bool framed = mapManager_ && mapManager_->FrameSwitch() == 0;
-        drawDangerObjects(set, false, dc, pen, framed ? &frame : nullptr, nullptr, int(kSecondPassMarkerMm * mm), flags);
+        const bool framed = mapManager && mapManager->FrameSwitch() == 0;
+        DrawDangerObjects(set, false, dc, pen, framed ? &frame : nullptr, nullptr, int(kSecondPassMarkerMm * mm), flags);
     }
 }
 
 std::shared_ptr<const ce::DisplayList> MapView::shownCells() const
 {
-    std::lock_guard g(sceneLock_);
-    return scene1_.matches(currentFrame()) ? scene1_.info : nullptr;
+    std::lock_guard g(sceneLock);
+    return scene1.matches(currentFrame()) ? scene1.info : nullptr;
 }
 
-void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
+void MapView::DrawDangerObjects(const ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
                                 const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const
 {
     const std::vector<goGUID>& list = firstList ? set.first : set.second;
@@ -289,8 +289,8 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
     // Each object is drawn only inside the zone, inside the region of its own data set among those
     // the check searched, and where its cell shows in the shown scene: the zone cut to these,
     // worked out once per data set and call.
-    ce::DrawContext regionsContext{nullptr, canvasProjection_ ? canvasProjection_->screenRect() : QRect(), nullptr,
-                                   canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    ce::DrawContext regionsContext{nullptr, canvasProjection ? canvasProjection->screenRect() : QRect(), nullptr,
+                                   canvasProjection.get(), canvasViewport.get(), nullptr};
     const DataSetRegions regions(set.dataSetsUsed, regionsContext);
     const std::shared_ptr<const ce::DisplayList> cells = shownCells();
     const QRect zoneBox = zone.boundingRect().adjusted(-1, -1, 1, 1);
@@ -388,9 +388,9 @@ void MapView::drawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
 
 void MapView::paintEngineHighlights(QPainter& dc) const
 {
-    if (drawInProgress_ || !canvasProjection_ || !highlightDraw_) return;
-    const ce::DrawContext ctx{&dc, canvasProjection_->screenRect(), highlightDraw_.get(), canvasProjection_.get(),
-                              canvasViewport_.get(), nullptr};
+    if (drawInProgress || !canvasProjection || !drawViewport) return;
+    const ce::DrawContext paintContext{&dc, canvasProjection->screenRect(), drawViewport.get(), canvasProjection.get(),
+                              canvasViewport.get(), nullptr};
     const auto draw = [&](const ZoneDangerObjects& set, uint32_t flags, bool route, bool option,
                           HighlightedObjects& highlighted) {
         DangerHighlightCall call;
@@ -399,13 +399,13 @@ void MapView::paintEngineHighlights(QPainter& dc) const
         call.flags = flags;
         call.routeFlag = route;
         call.mode = option ? 1 : 0;
-        DrawDangerHighlights(*highlightDraw_, ctx, call, highlighted);
+        DrawDangerHighlights(*drawViewport, paintContext, call, highlighted);
     };
     // The route checks' pieces, each object once however many pieces found it.
     const int32_t routeFlags = routeHighlightFlags_;
     if (routeFlags != 0 && routeEngineHighlight_) {
         HighlightedObjects highlighted;
-        for (const std::shared_ptr<const RouteFindingMap>& map : routeCheck_->ShownFindings()) {
+        for (const std::shared_ptr<const RouteFindingMap>& map : routeCheckWorker->ShownFindings()) {
             if (!map) continue;
             for (const auto& [leg, parts] : *map)
                 for (const auto& [part, set] : parts)
@@ -414,22 +414,22 @@ void MapView::paintEngineHighlights(QPainter& dc) const
         }
     }
     // The own-ship check's set.
-    if (dangerHighlightMode_ != 0 && ownShipValid_ && dangerEngineHighlight_ && !radarOverlayOn_) {
-        DangerCollection& c = zoneDangerObjects();
-        std::lock_guard g(c.lock);
+    if (dangerHighlightMode != 0 && ownShipValid_ && dangerEngineHighlight_ && !radarOverlayOn_) {
+        MapAGNDData& c = zoneDangerObjects();
+        std::lock_guard g(c.danger_cs);
         HighlightedObjects none;
-        if (c.set.objectCount() > 0) draw(c.set, uint32_t(dangerHighlightMode_), false, dangerEngineHighlight_, none);
+        if (c.set.objectCount() > 0) draw(c.set, uint32_t(dangerHighlightMode), false, dangerEngineHighlight_, none);
     }
 }
 
 void MapView::paintOwnShipDangers(QPainter& dc) const
 {
-    if (drawInProgress_ || dangerHighlightMode_ == 0 || !ownShipValid_) return;
-    DangerCollection& c = zoneDangerObjects();
-    std::lock_guard g(c.lock);
+    if (drawInProgress || dangerHighlightMode == 0 || !ownShipValid_) return;
+    MapAGNDData& c = zoneDangerObjects();
+    std::lock_guard g(c.danger_cs);
     if (c.set.objectCount() > 0) {
-        DrawDangerOutline(c.set, true, dc, uint32_t(dangerHighlightMode_));
-        DrawDangerOutline(c.set, false, dc, uint32_t(dangerHighlightMode_));
+        DrawDangerOutline(c.set, true, dc, uint32_t(dangerHighlightMode));
+        DrawDangerOutline(c.set, false, dc, uint32_t(dangerHighlightMode));
     } else if (c.showZoneOutline) {
         DrawDangerArea(c.set, dc);
     }

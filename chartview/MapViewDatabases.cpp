@@ -44,22 +44,22 @@ HRESULT MapView::AddDatabase(const TMapViewDatabase& entry)
     added.caption.clear();
     added.dataSets.clear();
     databases_.insert(databases_.begin() + std::ptrdiff_t(at), std::move(added));
-    if (wasEmpty && !presentationObject_) {
+    if (wasEmpty && !presentationObject) {
         auto make = [&](std::shared_ptr<ce::ViewingGroupFilter>& filter) {
             filter = std::make_shared<ce::ViewingGroupFilter>();
             if (filter->attach(entry.database) != S_OK) filter.reset();
             if (filter) filter->reset();
         };
-        make(presentationObject_);
-        make(lightsFilter_);
-        make(dangerFilter_);
-        if (lightsFilter_) {
-            lightsFilter_->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
-            lightsFilter_->setGroup(1, kGroupLights, 0);
+        make(presentationObject);
+        make(lightsFilter);
+        make(dangerFilter);
+        if (lightsFilter) {
+            lightsFilter->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
+            lightsFilter->setGroup(1, kGroupLights, 0);
         }
-        if (dangerFilter_) {
-            dangerFilter_->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
-            for (int32_t g : kDangerGroups) dangerFilter_->setGroup(1, g, 0);
+        if (dangerFilter) {
+            dangerFilter->setGroup(0, kGroupDisplayBase, ce::kGroupCategory);
+            for (int32_t g : kDangerGroups) dangerFilter->setGroup(1, g, 0);
         }
     }
     recomputeMixed();
@@ -97,14 +97,14 @@ void MapView::recomputeMixed()
 HRESULT MapView::createQueries(TMapViewQueries& out, const QRect& rect,
                                const ce::Projection& projection, int32_t kind)
 {
-    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit_, mixedDatabases_, weatherLayer_, nullptr};
+    QueryParams params{databases_, drawScaleLimit_, extendedScaleLimit, mixedDatabases_, weatherLayer_, nullptr};
     return buildQueries(out, rect, projection, kind, params);
 }
 
 HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
                               const ce::Projection& projection, int32_t kind, const QueryParams& params)
 {
-    std::lock_guard g(queryLock_);
+    std::lock_guard g(queryLock);
     if (params.databases.empty()) return E_NOINTERFACE;
     GeoRect area = ce::kWorldRect;
     projection.planeToRect(rect, area);
@@ -142,7 +142,7 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     size_t added = 0;
     auto setUp = [&](const std::shared_ptr<ce::Query>& query, const TMapViewDatabase& db) {
         if (SetupQuery(*query, db, area, q, s, limit, band, kind != kQueryDrawing, kind, params) < 0) return;
-        if (out.Add(query)) ++added;
+        if (out.AddQuery(query)) ++added;
     };
     // Enabled databases are queried on their own; the others' data sets are merged into one
     // order across the databases first.
@@ -171,7 +171,7 @@ HRESULT MapView::buildQueries(TMapViewQueries& out, const QRect& rect,
     if (kind == kQueryDrawing && viewKind_ == kMainView && projection.scale() > kWeatherScaleFloor && params.weather &&
         params.weather->OverlayShown()) {
         if (std::shared_ptr<ce::Query> weather = params.weather->LayerQuery(area, uint32_t(projection.scale()))) {
-            out.Add(params.weather->LayerKey(), std::move(weather));
+            out.AddQueryForKey(params.weather->LayerKey(), std::move(weather));
             ++added;
         }
     }
@@ -185,7 +185,7 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
     const bool mixed = db.secondFlag || (params.mixed && s <= kMixedScaleLimit);
     query.setProperty(0, mixed ? kProperty0Mixed : kProperty0Plain);
     const ce::ViewingGroupFilter* groups =
-        kind == kQueryLights ? lightsFilter_.get() : kind == kQueryDanger ? dangerFilter_.get() : presentationObject_.get();
+        kind == kQueryLights ? lightsFilter.get() : kind == kQueryDanger ? dangerFilter.get() : presentationObject.get();
     query.setViewingGroups(groups);
     // Drawing queries get the drawing's own filter face; the others the view's while the class
     // filter is on, and a search always (the piracy incidents it finds are the ones drawn).
@@ -210,7 +210,7 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
 
 void MapView::ReleaseQueries(TMapViewQueries& queries, bool keepOpen, ce::ViewingGroupFilter* groups)
 {
-    std::lock_guard g(queryLock_);
+    std::lock_guard g(queryLock);
     queries.Release(keepOpen, groups);
 }
 

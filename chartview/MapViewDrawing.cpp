@@ -29,7 +29,7 @@ using korvan::win::S_OK;
 namespace {
 
 // No-data background colour of each colour scheme.
-const QColor kBackgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
+const QColor backgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
                                      QColor(56, 61, 55), QColor(0, 0, 0)};
 constexpr int kSceneGrow = 10;
 constexpr int kPartMargin = 64;  // how far beyond a part of the screen its objects are taken, pixels
@@ -69,7 +69,7 @@ const QRect kNorthArrowArea(QPoint(-50, -50), QPoint(150, 150));
 
 HRESULT MapView::ViewQueryFilter::filter(ce::Query&, const ce::ChartObject& object, int32_t& result)
 {
-    const bool stopped = generation_ != 0 ? view_.superseded(generation_) : view_.bgDrawStopped_.load() && view_.backgroundDrawing();
+    const bool stopped = generation_ != 0 ? view_.superseded(generation_) : view_.bgDrawStopped.load() && view_.backgroundDrawing();
     return FilterObject(settings_, stopped, &object, result, view_.filteredCount_);
 }
 
@@ -79,7 +79,7 @@ std::string MapView::ViewQueryFilter::choicesOf(const ObjectFilterSettings& s)
     auto add = [&](const auto& value) { out.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
     add(s.classFilterActive);
     if (s.classFilterActive)
-        for (int32_t cell : s.classFilter.cells) add(cell);
+        for (int32_t cell : s.objectClassFilter.cells) add(cell);
     add(s.dateFilterOn);
     if (s.dateFilterOn) {
         add(s.dateFrom);
@@ -91,14 +91,14 @@ std::string MapView::ViewQueryFilter::choicesOf(const ObjectFilterSettings& s)
 
 HRESULT MapView::FilterCallback(const ce::ChartObject* object, int32_t& result)
 {
-    return FilterObject(filterSettings_, bgDrawStopped_ && backgroundDrawing(), object, result, filteredCount_);
+    return FilterObject(filterSettings_, bgDrawStopped && backgroundDrawing(), object, result, filteredCount_);
 }
 
 void MapView::SetObjectClassFilter(const TMapObjectClassFilter* filter)
 {
     if (!ready() || !filter) return;
     BeginUpdate();
-    filterSettings_.classFilter = *filter;
+    filterSettings_.objectClassFilter = *filter;
     filterSettings_.classFilterActive = TMapObjectClassFilter::IsAnySet(*filter);
     EndUpdate();
 }
@@ -126,38 +126,38 @@ void MapView::SetPiracyFilter(const PiracyFilter& filter)
 
 HRESULT MapView::BeginUpdate()
 {
-    ++updateLockCount_;
+    ++updateLockCount;
     return S_OK;
 }
 
 HRESULT MapView::EndUpdate(bool noRedraw)
 {
-    if (updateLockCount_ == 0) return S_FALSE;
-    --updateLockCount_;
+    if (updateLockCount == 0) return S_FALSE;
+    --updateLockCount;
     if (noRedraw) return S_OK;
-    if (mapManager_) {
-        const int32_t mode = mapManager_->RedrawMode();
+    if (mapManager) {
+        const int32_t mode = mapManager->RedrawMode();
         if (mode == kRedrawNever) return S_OK;
         if (mode == kRedrawOffOwnShip) {
-            if (ownShipValid_ && IsPointVisible(ownShipPosition_)) return S_OK;
-            if (viewKind_ == kMainView) mapManager_->SetRedrawMode(kRedrawAlways);
+            if (ownShipValid_ && IsPointVisible(ownShipPosition)) return S_OK;
+            if (viewKind_ == kMainView) mapManager->SetRedrawMode(kRedrawAlways);
         }
     }
     {
-        std::lock_guard g(sceneLock_);
-        scene1_.dirty = true;
+        std::lock_guard g(sceneLock);
+        scene1.dirty = true;
     }
-    if (updateLockCount_ == 0) {
+    if (updateLockCount == 0) {
         filteredCount_ = 0;
         publish();
-        if (redrawEvent_) redrawEvent_->Set();
+        if (redrawEvent) redrawEvent->Set();
     }
     return S_OK;
 }
 
 void MapView::Refresh()
 {
-    if (!initialized_ || !presentationReady_) return;
+    if (!initialized_ || !presentationReady) return;
     BeginUpdate();
     EndUpdate(false);
 }
@@ -165,9 +165,9 @@ void MapView::Refresh()
 void MapView::publish()
 {
     int32_t textFlags = 0;
-    if (presentationObject_) ApplyViewingGroups(&textFlags);
+    if (presentationObject) ApplyViewingGroups(&textFlags);
     PropertyTable table;
-    MergePropertyTables(&table, propertyTable_, drawPropertyTable_);
+    MergePropertyTables(&table, propertyTable, drawPropertyTable_);
     ce::PropertyTable properties = toEngineTable(table);
     const QSize c = client();
     properties[kProp27] = Variant(int32_t(0));
@@ -188,7 +188,7 @@ void MapView::publish()
     r.properties = std::move(properties);
     r.databases = databases_;
     r.drawScaleLimit = drawScaleLimit_;
-    r.extended = extendedScaleLimit_;
+    r.extended = extendedScaleLimit;
     r.mixed = mixedDatabases_;
     r.weather = weatherLayer_;
     r.northArrow = northArrowOn_;
@@ -196,17 +196,17 @@ void MapView::publish()
     QPoint origin;
     r.patternOrigin = GetPatternOrigin(origin) == S_OK ? std::optional<QPoint>(origin) : std::nullopt;
     // Own ship is written on this (the window) thread only.
-    r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition_) : std::nullopt;
-    r.scaleLevelsAt = r.ownShip && ownShipForScaleLevels_ && IsPointVisible(*r.ownShip) ? r.ownShip : std::nullopt;
+    r.ownShip = ownShipValid_ ? std::optional<GeoPoint>(ownShipPosition) : std::nullopt;
+    r.scaleLevelsAt = r.ownShip && ownShipForScaleLevels && IsPointVisible(*r.ownShip) ? r.ownShip : std::nullopt;
     r.radar = radarOverlayOn_ ? radarOverlay_ : nullptr;
     r.aio = aioAttached_ && aioShown_;
     r.scheme = colourScheme_;
     r.arrowColour = PaletteColour(kArrowColourToken);
-    r.patternAnchor = scaleChangeCenter_;  // as GetPatternOrigin left it
-    r.boundary = boundaryObject_;
+    r.patternAnchor = scaleChangeCenter;  // as GetPatternOrigin left it
+    r.boundary = boundaryObject;
     for (size_t i = 0; i < kBoundaryColourTokens.size(); ++i) r.boundaryColours[i] = PaletteColour(kBoundaryColourTokens[i]);
     uint32_t held = 0;
-    r.catalogue = chartCatalogue_ && chartCatalogue_->GetCount(held) == S_OK && held != 0 ? chartCatalogue_ : nullptr;
+    r.catalogue = chartCatalogue && chartCatalogue->GetCount(held) == S_OK && held != 0 ? chartCatalogue : nullptr;
     for (size_t i = 0; i < kCatalogueColourTokens.size(); ++i) r.catalogueColours[i] = PaletteColour(kCatalogueColourTokens[i]);
     r.draw = drawObject_;
     r.library = presentationLibrary_;
@@ -219,50 +219,50 @@ void MapView::publish()
 
 bool MapView::StartBackgroundDrawing()
 {
-    if (drawThread_.joinable()) return false;
-    redrawEvent_ = std::make_unique<korvan::win::Event>("redraw", true, false);
-    readyEvent_ = std::make_unique<korvan::win::Event>("ready", true, false);
-    bgDrawStopped_ = false;
+    if (drawThread.joinable()) return false;
+    redrawEvent = std::make_unique<korvan::win::Event>("redraw", true, false);
+    readyEvent = std::make_unique<korvan::win::Event>("ready", true, false);
+    bgDrawStopped = false;
     publish();
-    drawThread_ = std::jthread([this](std::stop_token stop) { BK_Execute(stop); });
+    drawThread = std::jthread([this](std::stop_token stop) { BK_Execute(stop); });
     return true;
 }
 
 bool MapView::StopBackgroundDrawing()
 {
-    if (!drawThread_.joinable()) return false;
-    drawThread_.request_stop();
-    bgDrawStopped_ = true;
-    readyEvent_->Set();
-    redrawEvent_->Set();
+    if (!drawThread.joinable()) return false;
+    drawThread.request_stop();
+    bgDrawStopped = true;
+    readyEvent->Set();
+    redrawEvent->Set();
     // A drawing in flight ends at its next object: the query filter answers "stop".
-    drawThread_.join();
-    redrawEvent_.reset();
-    readyEvent_.reset();
+    drawThread.join();
+    redrawEvent.reset();
+    readyEvent.reset();
     return true;
 }
 
 void MapView::BK_Execute(std::stop_token stop)
 {
     trace("BK_Execute", "BK_Execute started");
-    readyEvent_->Wait();
-    ce::Projection projection;
-    ce::Viewport viewport;
-    NoDataBackground noData;
+    readyEvent->Wait();
+    ce::Projection threadProjection;
+    ce::Viewport threadViewport;
+    NoDataBackground scene3;
     trace("BK_Execute", "Entering main loop");
     uint64_t drawnGeneration = 0;  // the request whose scene was committed last
     std::optional<DrawnChart> last;  // the chart of that scene
     bool settleDue = false;          // that scene was shifted: draw it whole once the view rests
     while (!stop.stop_requested()) {
-        drawInProgress_ = false;
+        drawInProgress = false;
         bool settling = false;
         if (settleDue)
-            settling = redrawEvent_->Wait(std::chrono::milliseconds(kSettleDelayMs)) == korvan::win::WaitResult::Timeout;
+            settling = redrawEvent->Wait(std::chrono::milliseconds(kSettleDelayMs)) == korvan::win::WaitResult::Timeout;
         else
-            redrawEvent_->Wait();
+            redrawEvent->Wait();
         if (stop.stop_requested()) break;
-        drawInProgress_ = true;
-        redrawEvent_->Reset();
+        drawInProgress = true;
+        redrawEvent->Reset();
         settleDue = false;
         auto request = std::make_shared<DrawRequest>();
         {
@@ -277,9 +277,9 @@ void MapView::BK_Execute(std::stop_token stop)
         DrawnChart chart;
         bool shifted = false;
         try {
-            projection.setScreenSize(size);
-            projection.put(request->init);
-            viewport.setRotation(request->rotation);
+            threadProjection.setScreenSize(size);
+            threadProjection.put(request->init);
+            threadViewport.setRotation(request->rotation);
             Scene scene;
             chart.request = request;
             chart.info = scene.info;
@@ -289,19 +289,19 @@ void MapView::BK_Execute(std::stop_token stop)
                 chart.revisions.push_back(revision);
             }
             const std::optional<QPoint> shift =
-                last && !settling ? panShift(*last, *request, chart.revisions, projection, viewport, chart.drift) : std::nullopt;
+                last && !settling ? panShift(*last, *request, chart.revisions, threadProjection, threadViewport, chart.drift) : std::nullopt;
             if (shift) {
                 chart.patternAnchor = last->patternAnchor + *shift;
-                chart.chart = drawShiftedChart(*last, *shift, *request, projection, viewport, noData, *scene.info);
+                chart.chart = drawShiftedChart(*last, *shift, *request, threadProjection, threadViewport, scene3, *scene.info);
                 shifted = true;
             } else {
-                ce::DrawContext at{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr};
+                ce::DrawContext at{nullptr, threadProjection.screenRect(), nullptr, &threadProjection, &threadViewport, nullptr};
                 const QPointF anchor = at.toDevice(request->patternAnchor);
                 constexpr double kFarthest = 1e9;
                 chart.patternAnchor = std::abs(anchor.x()) < kFarthest && std::abs(anchor.y()) < kFarthest
                                           ? QPoint(int(std::floor(anchor.x())), int(std::floor(anchor.y())))
                                           : QPoint();
-                chart.chart = drawWholeChart(*request, projection, viewport, noData, *scene.info, chart.patternAnchor);
+                chart.chart = drawWholeChart(*request, threadProjection, threadViewport, scene3, *scene.info, chart.patternAnchor);
                 chart.drift = 0;
             }
             if (request->northArrow) {
@@ -310,7 +310,7 @@ void MapView::BK_Execute(std::stop_token stop)
                 chart.underArrow = chart.chart.copy(covered);
                 chart.arrowCorner = covered.topLeft();
                 QPainter painter(&chart.chart);
-                paintNorthArrow(painter, viewport.rotationRad(), request->arrowColour);
+                paintNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
             }
             scene.image = chart.chart;
             if (stop.stop_requested()) break;
@@ -318,27 +318,27 @@ void MapView::BK_Execute(std::stop_token stop)
             scene.generation = request->generation;
             scene.valid = true;
             scene.dirty = false;
-            std::lock_guard g(sceneLock_);
-            scene2_ = std::move(scene);
+            std::lock_guard g(sceneLock);
+            scene2 = std::move(scene);
         } catch (const std::exception& e) {
             trace("BK_Execute", std::string("CRASHED!! ") + e.what());
-            drawThreadCrashed_ = true;
+            drawThreadCrashed = true;
             last.reset();
             continue;
         }
         if (!superseded(request->generation)) {
             // Drawn before it is shown: the paint that the commit asks for draws the overlays
             // (danger highlights, route findings) on it.
-            drawInProgress_ = false;
+            drawInProgress = false;
             CommitScene(request->radar);
             drawnGeneration = request->generation;
             last = std::move(chart);
             if (shifted) ++shifted_;
             settleDue = shifted;
         }
-        drawInProgress_ = false;
+        drawInProgress = false;
     }
-    drawInProgress_ = false;
+    drawInProgress = false;
     trace("BK_Execute", "Exited main loop");
     trace("BK_Execute", "Terminated");
 }
@@ -351,11 +351,11 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
     // where it can be, else painted over the view's background colour.
     const bool pattern = r.noDataPattern && !r.databases.empty();
     const bool laid = pattern && noData.fill(image, projection.screenRect(), r.library, r.scheme, anchor);
-    if (!laid) ce::fillFrame(image, r.databases.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(r.scheme, 0, 4)]);
+    if (!laid) ce::fillFrame(image, r.databases.empty() ? backgroundColours[0] : backgroundColours[std::clamp(r.scheme, 0, 4)]);
     QPainter painter(&image);
     if (pattern && !laid) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);
-    ce::DrawContext ctx{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
-    BackgroundDraw(painter, ctx.rect, ctx, r);
+    ce::DrawContext drawContext{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
+    BackgroundDraw(painter, drawContext.rect, drawContext, r);
     return image;
 }
 
@@ -398,11 +398,11 @@ public:
         if (radar_) radar_->DrawToView(dc);
         return S_OK;
     }
-    void onPhase(QPainter& dc, int32_t phase) override { sink.StageReached(dc, phase); }
-    std::vector<int32_t> levelsPaintedAfter() const override { return sink.Levels(); }
+    void onPhase(QPainter& dc, int32_t phase) override { drawSink.StageReached(dc, phase); }
+    std::vector<int32_t> levelsPaintedAfter() const override { return drawSink.Levels(); }
     bool wanted() const { return radar_ != nullptr || aio_; }
 
-    GeoDrawSink sink{*this};
+    GeoDrawSink drawSink{*this};
 
 private:
     MapView& view_;
@@ -457,12 +457,12 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                     trace("BackgroundDraw", text);
                 }
                 DrawingLayers layers(*this, ctx, r.radar, r.aio);
-                layers.sink.BeginPass();
+                layers.drawSink.BeginPass();
                 const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
                 const HRESULT hr = ctx.draw->play(ctx, r.properties);
                 if (cookie != 0) {
                     ctx.draw->disconnect(cookie);
-                    layers.sink.EndPass(dc);
+                    layers.drawSink.EndPass(dc);
                 }
                 if (hr < 0) {
                     char text[160];
@@ -532,10 +532,10 @@ void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, cons
 void MapView::CommitScene(RadarOverlayForView* radar)
 {
     {
-        std::lock_guard g(sceneLock_);
-        std::swap(scene1_, scene2_);
-        scene2_.valid = false;
-        if (radar) radar->SceneCommitted(scene1_.image);
+        std::lock_guard g(sceneLock);
+        std::swap(scene1, scene2);
+        scene2.valid = false;
+        if (radar) radar->SceneCommitted(scene1.image);
     }
     ++committed_;
     if (hook_) hook_->postSceneCommitted();
@@ -556,19 +556,19 @@ void MapView::syncCanvas()
     SceneFrame frame;
     uint64_t generation = 0;
     {
-        std::lock_guard g(sceneLock_);
-        if (!scene1_.valid) return;
-        frame = scene1_.frame;
-        generation = scene1_.generation;
+        std::lock_guard g(sceneLock);
+        if (!scene1.valid) return;
+        frame = scene1.frame;
+        generation = scene1.generation;
     }
-    if (canvasProjection_) PlaceInFrame(*canvasProjection_, frame);
-    if (canvasViewport_) canvasViewport_->setRotation(frame.rotation);
-    if (canvasProjection_) conversion_.put(*canvasProjection_, canvasViewport_.get());
+    if (canvasProjection) PlaceInFrame(*canvasProjection, frame);
+    if (canvasViewport) canvasViewport->setRotation(frame.rotation);
+    if (canvasProjection) conversion_.put(*canvasProjection, canvasViewport.get());
     canvasFrame_ = frame;
     canvasGeneration_ = generation;
     const bool radarShowsIt = radarOverlayOn_ && radarOverlay_ && radarOverlay_->OverlayActive();
     if (!radarShowsIt) log(kLogNewScene, 1, nullptr, 0, std::string());
-    if (readyEvent_) readyEvent_->Set();
+    if (readyEvent) readyEvent->Set();
     if (window_) window_->update();
 }
 
@@ -576,30 +576,30 @@ void MapView::syncCanvas()
 
 QImage MapView::ShownImage() const
 {
-    std::lock_guard g(sceneLock_);
-    return scene1_.valid ? scene1_.image : QImage();
+    std::lock_guard g(sceneLock);
+    return scene1.valid ? scene1.image : QImage();
 }
 
 HRESULT MapView::Paint(QPainter* dc)
 {
     if (!dc || !window_) return S_FALSE;
     const QSize size = client();
-    if (initialized_ && presentationLibrary_ && canvasProjection_) {
+    if (initialized_ && presentationLibrary_ && canvasProjection) {
         QImage shown;
         bool stale = false;
         {
-            std::lock_guard g(sceneLock_);
-            stale = !scene1_.matches(currentFrame()) || scene1_.generation != generation_;
-            if (scene1_.valid) shown = scene1_.image;
+            std::lock_guard g(sceneLock);
+            stale = !scene1.matches(currentFrame()) || scene1.generation != generation_;
+            if (scene1.valid) shown = scene1.image;
         }
-        if (stale && !drawInProgress_ && redrawEvent_ && updateLockCount_ == 0) {
+        if (stale && !drawInProgress && redrawEvent && updateLockCount == 0) {
             publish();
-            redrawEvent_->Set();
+            redrawEvent->Set();
         }
         if (!shown.isNull() && shown.size() == size) {
             std::unique_lock<std::mutex> radarLock;
             if (radarOverlayOn_ && radarOverlay_) radarLock = std::unique_lock(radarOverlay_->DrawingLock());
-            if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
+            if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), backgroundColours[std::clamp(colourScheme_, 0, 4)]);
             dc->drawImage(0, 0, shown);
             paintRouteFindings(*dc);
             paintOwnShipDangers(*dc);
@@ -608,7 +608,7 @@ HRESULT MapView::Paint(QPainter* dc)
         }
         return S_OK;
     }
-    dc->fillRect(QRect(QPoint(0, 0), size), databases_.empty() ? kBackgroundColours[0] : kBackgroundColours[std::clamp(colourScheme_, 0, 4)]);
+    dc->fillRect(QRect(QPoint(0, 0), size), databases_.empty() ? backgroundColours[0] : backgroundColours[std::clamp(colourScheme_, 0, 4)]);
     return S_OK;
 }
 
@@ -638,8 +638,8 @@ void MapView::ClipToDatasetArea(QPainter& dc, const ce::ChartObject& object) con
     QRegion region;
     if (const std::shared_ptr<const ce::DisplayList> cells = shownCells(); cells && object.database()) {
         cells->region(*object.database(), object.record().dataSet, region);
-    } else if (std::shared_ptr<ce::DataSet> dataSet; canvasProjection_ && object.dataSet(dataSet) == S_OK && dataSet) {
-        const ce::DrawContext ctx{nullptr, canvasProjection_->screenRect(), nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+    } else if (std::shared_ptr<ce::DataSet> dataSet; canvasProjection && object.dataSet(dataSet) == S_OK && dataSet) {
+        const ce::DrawContext ctx{nullptr, canvasProjection->screenRect(), nullptr, canvasProjection.get(), canvasViewport.get(), nullptr};
         region = ce::coverageRegion(dataSet->record(), ctx);
     }
     if (!region.isEmpty()) dc.setClipRegion(region, Qt::IntersectClip);

@@ -43,11 +43,11 @@ SceneFrame MapView::currentFrame() const
 
 void MapView::putCanvas()
 {
-    if (!canvasProjection_) return;
-    canvasProjection_->setScreenSize(client());
-    canvasProjection_->put(init_);
-    if (canvasViewport_) canvasViewport_->setRotation(rotation_);
-    conversion_.put(*canvasProjection_, canvasViewport_.get());
+    if (!canvasProjection) return;
+    canvasProjection->setScreenSize(client());
+    canvasProjection->put(init_);
+    if (canvasViewport) canvasViewport->setRotation(rotation_);
+    conversion_.put(*canvasProjection, canvasViewport.get());
 }
 
 // ---- Conversions -------------------------------------------------------------------------------
@@ -56,7 +56,7 @@ HRESULT MapView::ScreenToGeoCoords(int x, int y, int32_t* latitude, int32_t* lon
 {
     if (!latitude || !longitude) return E_POINTER;
     *latitude = *longitude = 0;
-    if (!canvasProjection_) return E_NOINTERFACE;
+    if (!canvasProjection) return E_NOINTERFACE;
     if (!window_) return S_FALSE;
     const GeoPoint g = conversion_.toGeo(QPoint(x, y), client());
     *latitude = g.lat;
@@ -74,7 +74,7 @@ HRESULT MapView::GeoToScreenCoords(int32_t latitude, int32_t longitude, int* x, 
     if (x) *x = 0;
     if (y) *y = 0;
     if (!x || !y) return E_POINTER;
-    if (!canvasProjection_) return E_NOINTERFACE;
+    if (!canvasProjection) return E_NOINTERFACE;
     if (!window_) return S_FALSE;
     const QPoint p = conversion_.toScreen(GeoPoint{longitude, latitude}, client());
     *x = p.x();
@@ -97,12 +97,12 @@ HRESULT MapView::GeoToScreenDegrees(double latitude, double longitude, int* x, i
 
 bool MapView::FitScreenRect(const QRect* r, int32_t mode)
 {
-    if (!r || mode == 0 || !canvasProjection_) return false;
+    if (!r || mode == 0 || !canvasProjection) return false;
     if (!window_) return true;
     const QSize s = client();
     const QRect centred(ce::clientToCentred(r->bottomLeft(), s), ce::clientToCentred(r->topRight(), s));
-    const QRect plane = canvasViewport_ ? canvasViewport_->screenRectToPlane(centred.normalized()) : centred.normalized();
-    ce::Projection fit = *canvasProjection_;
+    const QRect plane = canvasViewport ? canvasViewport->screenRectToPlane(centred.normalized()) : centred.normalized();
+    ce::Projection fit = *canvasProjection;
     if (fit.fit(plane, mode) == S_OK) {
         const ce::ProjectionInit f = fit.get();
         SetViewParameters(f.scale, f.center.lon, f.center.lat, rotation_, drawScaleLimit_);
@@ -123,22 +123,22 @@ HRESULT MapView::SetViewParameters(double s, int32_t lon, int32_t lat, double r,
     const int32_t integer = int32_t(std::floor(s));
     if (r < 0) r += 360.0;
     if (limit != 0) limit = std::clamp<uint32_t>(limit, 1, uint32_t(kMaxScale));
-    const uint32_t cap = extendedScaleLimit_ ? kExtendedDrawScaleCap : kDrawScaleCap;
+    const uint32_t cap = extendedScaleLimit ? kExtendedDrawScaleCap : kDrawScaleCap;
     if (requested > cap) limit = cap;
     if (limit > cap) limit = cap;
     const GeoPoint c{lon, lat};
     if (limit == drawScaleLimit_ && r == rotation_ && c == init_.center && integer == init_.scale) return S_OK;
 
     BeginUpdate();
-    if (integer != init_.scale) scaleChangeCenter_ = c;
-    scaleValue_ = s;
+    if (integer != init_.scale) scaleChangeCenter = c;
+    scaleValue = s;
     init_.scale = integer;
     rotation_ = r;
     drawScaleLimit_ = limit;
     init_.center = c;
     if (viewKind_ == kMainView && ownShipValid_) {
         double nm = 0, bearing = 0;
-        ce::geo::InvPosComputation(init_.center, ownShipPosition_, &nm, &bearing);
+        ce::geo::InvPosComputation(init_.center, ownShipPosition, &nm, &bearing);
         ownShipDistance_ = nm;
         ownShipBearing_ = ce::geo::rad2deg(bearing);
     } else {
@@ -151,7 +151,7 @@ HRESULT MapView::SetViewParameters(double s, int32_t lon, int32_t lat, double r,
 
 HRESULT MapView::GetViewParameters(double* s, int32_t* lon, int32_t* lat, double* r, uint32_t* limit) const
 {
-    if (s) *s = scaleValue_;
+    if (s) *s = scaleValue;
     if (lon) *lon = init_.center.lon;
     if (lat) *lat = init_.center.lat;
     if (r) *r = rotation_;
@@ -162,7 +162,7 @@ HRESULT MapView::GetViewParameters(double* s, int32_t* lon, int32_t* lat, double
 bool MapView::SetCenter(const GeoPoint& c)
 {
     if (!ready() || c == init_.center) return false;
-    SetViewParameters(scaleValue_, c.lon, c.lat, rotation_, drawScaleLimit_);
+    SetViewParameters(scaleValue, c.lon, c.lat, rotation_, drawScaleLimit_);
     return true;
 }
 
@@ -179,12 +179,12 @@ bool MapView::SetScale(double s, uint32_t limit)
     return true;
 }
 
-double MapView::GetScale() const { return ready() ? scaleValue_ : 0.0; }
+double MapView::GetScale() const { return ready() ? scaleValue : 0.0; }
 
 bool MapView::SetRotation(double degrees)
 {
     if (!ready() || degrees < -360.0 || degrees >= 360.0) return false;
-    SetViewParameters(scaleValue_, init_.center.lon, init_.center.lat, degrees, drawScaleLimit_);
+    SetViewParameters(scaleValue, init_.center.lon, init_.center.lat, degrees, drawScaleLimit_);
     return true;
 }
 
@@ -195,7 +195,7 @@ void MapView::ApplyViewParameters()
     if (init_.center == heldCenter_) init_.center = askedCenter_;
     else askedCenter_ = init_.center;
     ce::clampViewParameters(init_, limits_, client());
-    scaleValue_ = init_.scale;
+    scaleValue = init_.scale;
     heldCenter_ = init_.center;
 }
 
@@ -209,30 +209,35 @@ HRESULT MapView::SetPixelDensity(int32_t horizontal, int32_t vertical)
     return S_OK;
 }
 
+double ScreenPixelDensity(double diagonalInches, double aspectWidth, double aspectHeight, int32_t widthPixels)
+{
+    const double g = std::sqrt(diagonalInches * diagonalInches / (aspectWidth * aspectWidth + aspectHeight * aspectHeight));
+    return widthPixels / (aspectWidth * g * ce::kMetresPerInch);
+}
+
 bool MapView::SetScreenSize(double diagonal, double aspectWidth, double aspectHeight, int32_t width, int32_t)
 {
     if (!ready()) return false;
     // A screen of no size (or a diagonal less its margin that came out negative, whose square
     // would hide the sign) has no density.
     if (!(diagonal > 0 && aspectWidth > 0 && aspectHeight > 0)) return false;
-    const double g = std::sqrt(diagonal * diagonal / (aspectWidth * aspectWidth + aspectHeight * aspectHeight));
-    const double density = width / (aspectWidth * g * ce::kMetresPerInch);
+    const double density = ScreenPixelDensity(diagonal, aspectWidth, aspectHeight, width);
     // A density beyond any screen would give no usable geometry.
     if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) return false;
     BeginUpdate();
-    pixelsPerMetreH_ = density;
-    const bool ok = geoProjection_ != nullptr;
-    if (ok) init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(int32_t(std::floor(pixelsPerMetreH_)), 1);
+    pixelsPerMetreH = density;
+    const bool ok = geoProjection != nullptr;
+    if (ok) init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(int32_t(std::floor(pixelsPerMetreH)), 1);
     EndUpdate();
     return ok;
 }
 
 void MapView::ApplyViewState(const TMapViewInitialValues& v)
 {
-    if (!canvasProjection_) return;
+    if (!canvasProjection) return;
     init_.center = v.centre;
-    scaleValue_ = std::clamp(v.scale, 1.0, kMaxScale);
-    init_.scale = int32_t(std::floor(scaleValue_));
+    scaleValue = std::clamp(v.scale, 1.0, kMaxScale);
+    init_.scale = int32_t(std::floor(scaleValue));
     drawScaleLimit_ = v.drawScaleLimit;
     init_.extent[0] = v.extent[0];
     init_.extent[1] = v.extent[1];
@@ -256,19 +261,19 @@ int32_t MapView::ApplyInitialValues(const TMapViewInitialValues* v)
     dangerIndex1_ = v->dangerIndex1;
     dangerIndex2_ = v->dangerIndex2;
     dangerCheckWidth_ = v->dangerDistance;
-    dangerCheckShipHeight_ = v->dangerCount;
+    dangerCheckShipHeight = v->dangerCount;
     dangerCheckTime_ = v->dangerTime;
     EndUpdate();
-    if (readyEvent_) readyEvent_->Set();
+    if (readyEvent) readyEvent->Set();
     return 0;
 }
 
-QMargins MapView::GetVisibleMargins() const { return GetVisibleWindowMargins(window_); }
+QMargins MapView::GetVisibleMargins() const { return MeasureCoveredMargins(window_); }
 
 GeoPoint MapView::CenterForVisibleArea(const GeoPoint& p) const
 {
     const QMargins m = GetVisibleMargins();
-    if (m.isNull() || !geoProjection_) return p;
+    if (m.isNull() || !geoProjection) return p;
     const QSize s = client();
     const double cx = (-s.width() / 2.0 + m.left() + s.width() / 2.0 - m.right()) / 2;
     const double cy = (-s.height() / 2.0 + m.bottom() + s.height() / 2.0 - m.top()) / 2;
@@ -293,13 +298,13 @@ HRESULT MapView::GetPatternOrigin(QPoint& point)
     ce::Viewport vp;
     vp.setRotation(rotation_);
     auto anchor = [&] {
-        const QPointF p = vp.planeToScreenF(proj.toPlaneF(scaleChangeCenter_));
+        const QPointF p = vp.planeToScreenF(proj.toPlaneF(scaleChangeCenter));
         return QPoint(int(p.x()) + (s.width() >> 1), s.height() / 2 - int(p.y()));
     };
     constexpr int kFarthest = 10000;
     point = anchor();
     if (std::abs(point.x()) > kFarthest || std::abs(point.y()) > kFarthest) {
-        scaleChangeCenter_ = init_.center;
+        scaleChangeCenter = init_.center;
         point = anchor();
     }
     return S_OK;
@@ -307,7 +312,7 @@ HRESULT MapView::GetPatternOrigin(QPoint& point)
 
 bool MapView::GetViewRect(GeoRect& out) const
 {
-    if (!window_ || !geoProjection_) return false;
+    if (!window_ || !geoProjection) return false;
     const QSize s = client();
     const QMargins m = GetVisibleMargins();
     ce::Projection proj;
@@ -327,7 +332,7 @@ bool MapView::IsPointVisible(const GeoPoint& p) const
 
 HRESULT MapView::ZoomToSegment(double lat1, double lon1, double lat2, double lon2, bool zoom)
 {
-    if (!window_ || !geoProjection_) return OLE_E_BLANK;
+    if (!window_ || !geoProjection) return OLE_E_BLANK;
     const QSize s = client();
     if (s.isEmpty()) return S_OK;
     const GeoPoint p1 = ce::geo::toGeoPoint(lon1, lat1), p2 = ce::geo::toGeoPoint(lon2, lat2);
@@ -355,8 +360,8 @@ HRESULT MapView::ZoomToSegment(double lat1, double lon1, double lat2, double lon
             const double d = std::min(s.width(), s.height());
             const double scale = step * e / (d > 0 ? d : e);
             if (scale > 0) {
-                scaleValue_ = std::clamp(scale, 1.0, kMaxScale);
-                init_.scale = int32_t(std::floor(scaleValue_));
+                scaleValue = std::clamp(scale, 1.0, kMaxScale);
+                init_.scale = int32_t(std::floor(scaleValue));
             }
         }
         init_.center = CenterForVisibleArea(m);
@@ -375,22 +380,22 @@ HRESULT MapView::ZoomToSegment(double lat1, double lon1, double lat2, double lon
 
 bool MapView::IsSceneCurrent(int which) const
 {
-    std::lock_guard g(sceneLock_);
-    const Scene& scene = which == 2 ? scene2_ : scene1_;
+    std::lock_guard g(sceneLock);
+    const Scene& scene = which == 2 ? scene2 : scene1;
     return scene.matches(currentFrame()) && scene.generation == generation_;
 }
 
 bool MapView::CanvasShowsCurrentScene() const
 {
-    std::lock_guard g(sceneLock_);
-    return scene1_.matches(currentFrame()) && scene1_.generation == generation_ && canvasFrame_ == scene1_.frame &&
-           canvasGeneration_ == scene1_.generation;
+    std::lock_guard g(sceneLock);
+    return scene1.matches(currentFrame()) && scene1.generation == generation_ && canvasFrame_ == scene1.frame &&
+           canvasGeneration_ == scene1.generation;
 }
 
 bool MapView::ShowsGeometry(int which) const
 {
-    std::lock_guard g(sceneLock_);
-    const Scene& scene = which == 2 ? scene2_ : scene1_;
+    std::lock_guard g(sceneLock);
+    const Scene& scene = which == 2 ? scene2 : scene1;
     return scene.valid && scene.frame == currentFrame();
 }
 

@@ -34,7 +34,7 @@ HRESULT MapView::PutInterface(int32_t kind, const EngineObject& object)
         return PutDisplayObject(engineObjectAs<ce::DisplayObject>(object));
     case kInterfaceProjection:
         if (!noneOr<ce::Projection>(object)) return E_INVALIDARG;
-        canvasProjection_ = engineObjectAs<ce::Projection>(object);
+        canvasProjection = engineObjectAs<ce::Projection>(object);
         putCanvas();  // the new projection takes the view's geometry; no redraw
         return S_OK;
     default: return E_INVALIDARG;
@@ -53,22 +53,22 @@ HRESULT MapView::GetInterface(int32_t kind, EngineObject* out)
         if (presentationLibrary_) *out = presentationLibrary_;
         break;
     case kInterfaceDisplay:
-        if (displayObject_) *out = displayObject_;
+        if (displayObject) *out = displayObject;
         break;
     case kInterfaceProjection:
-        if (canvasProjection_) *out = canvasProjection_;
+        if (canvasProjection) *out = canvasProjection;
         break;
     case kInterfaceSceneCatalogue: {
-        std::lock_guard g(sceneLock_);
-        if (scene1_.info) *out = scene1_.info;
+        std::lock_guard g(sceneLock);
+        if (scene1.info) *out = scene1.info;
         break;
     }
     case kInterfaceChartCatalogue:
-        if (!chartCatalogue_) chartCatalogue_ = std::make_shared<CXChartCatalogue>();
-        *out = chartCatalogue_;
+        if (!chartCatalogue) chartCatalogue = std::make_shared<CXChartCatalogue>();
+        *out = chartCatalogue;
         break;
     case kInterfaceViewport:
-        if (canvasViewport_) *out = canvasViewport_;
+        if (canvasViewport) *out = canvasViewport;
         break;
     default:
         // Kind 17 (the draw object's viewport) and kinds 23 and 24: our draw object has no

@@ -67,7 +67,7 @@ std::shared_ptr<ce::DataSet> bestCellAt(const std::shared_ptr<ce::Database>& db,
 
 }  // namespace
 
-bool inCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
+bool IsInDatasetCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
 {
     const std::vector<int32_t>& c = r.coverage;
     if (c.size() < 2) {
@@ -127,8 +127,8 @@ HRESULT MapView::FindObjectByGuid(const ce::GeoId& id, std::shared_ptr<ce::Chart
 
 bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out, bool onlyCompilationScale)
 {
-    if (!window_ || !presentationLibrary_ || !canvasProjection_) return false;
-    const QPointF plane = canvasProjection_->toPlaneF(p);
+    if (!window_ || !presentationLibrary_ || !canvasProjection) return false;
+    const QPointF plane = canvasProjection->toPlaneF(p);
     // At a large scale a position far from the view lies beyond the plane's integer pixels:
     // the view cannot search there.
     const double reach = double(std::numeric_limits<int>::max()) - std::abs(double(distance));
@@ -139,15 +139,15 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
     const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
                        QPoint(int(plane.x()) + distance, int(plane.y()) + distance));
     TMapViewQueries filed;
-    if (createQueries(filed, square, *canvasProjection_, kQuerySearch) != S_OK) return false;
+    if (createQueries(filed, square, *canvasProjection, kQuerySearch) != S_OK) return false;
     const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
-    QPointF centre = canvasViewport_ ? canvasViewport_->planeToScreenF(plane) : plane;
+    QPointF centre = canvasViewport ? canvasViewport->planeToScreenF(plane) : plane;
     ce::DrawContext ctx{nullptr,
                         QRect(QPoint(int(centre.x()) - distance, int(centre.y()) - distance),
                               QPoint(int(centre.x()) + distance, int(centre.y()) + distance)),
-                        nullptr, canvasProjection_.get(), canvasViewport_.get(), nullptr};
+                        nullptr, canvasProjection.get(), canvasViewport.get(), nullptr};
     std::vector<std::shared_ptr<ce::ChartObject>> objects;
-    const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable_), objects);
+    const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable), objects);
     if (hr < 0) {
         char text[96];
         std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
@@ -158,13 +158,13 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
         if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
         out.push_back(goGUID{o->database(), o->id()});
     }
-    ReleaseQueries(filed, false, presentationObject_.get());
+    ReleaseQueries(filed, false, presentationObject.get());
     return hr >= 0;
 }
 
 bool MapView::SearchObjectsAt(const GeoPoint& p, int32_t distance, SpecialObjectRecord* special, std::vector<ce::GeoId>* dated)
 {
-    if (!special || distance <= 0 || !presentationLibrary_ || !canvasProjection_) return false;
+    if (!special || distance <= 0 || !presentationLibrary_ || !canvasProjection) return false;
     std::vector<goGUID> found;
     if (!searchObjects(p, distance, found, false)) return false;
     bool hit = false;
@@ -186,7 +186,7 @@ bool MapView::SearchObjectsAt(const GeoPoint& p, int32_t distance, SpecialObject
 bool MapView::GetObjectsAt(const GeoPoint& p, int32_t distance, std::vector<goGUID>& out)
 {
     out.clear();
-    if (distance <= 0 || !presentationLibrary_ || !canvasProjection_) return false;
+    if (distance <= 0 || !presentationLibrary_ || !canvasProjection) return false;
     return searchObjects(p, distance, out, false) && !out.empty();
 }
 
@@ -213,18 +213,18 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
                             (object.database() && object.database()->enabled());
     if (!move) return false;
     // The object fitted into the part of the window that other windows leave visible.
-    if (window_ && canvasProjection_) {
+    if (window_ && canvasProjection) {
         const QSize size = client();
         const QRect visible = QRect(QPoint(0, 0), size).marginsRemoved(GetVisibleMargins());
         const QRect centred = QRect(ce::clientToCentred(visible.bottomLeft(), size), ce::clientToCentred(visible.topRight(), size)).normalized();
-        ce::Projection fitted = *canvasProjection_;
+        ce::Projection fitted = *canvasProjection;
         fitted.setScreenSize(size);
         fitted.put(init_);
-        if (ce::fitObject(object, canvasViewport_ ? canvasViewport_->screenRectToPlane(centred) : centred, fitted) == S_OK) {
+        if (ce::fitObject(object, canvasViewport ? canvasViewport->screenRectToPlane(centred) : centred, fitted) == S_OK) {
             const ce::ProjectionInit f = fitted.get();
             init_.center = f.center;
             init_.scale = f.scale;
-            scaleValue_ = f.scale;
+            scaleValue = f.scale;
             if (extraScale) {
                 // The view moved onto the object: the caller redraws on false.
                 ApplyViewParameters();
@@ -244,7 +244,7 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
         return true;
     if (compilationScale > 0 && !extraScale && compilationScale < init_.scale) {
         init_.scale = compilationScale;
-        scaleValue_ = compilationScale;
+        scaleValue = compilationScale;
     }
     ApplyViewParameters();
     return false;
@@ -348,10 +348,10 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
     std::shared_ptr<ce::DisplayList> info;
     SceneFrame frame;
     {
-        std::lock_guard g(sceneLock_);
-        if (scene1_.valid) {
-            info = scene1_.info;
-            frame = scene1_.frame;
+        std::lock_guard g(sceneLock);
+        if (scene1.valid) {
+            info = scene1.info;
+            frame = scene1.frame;
         }
     }
     if (!info) return E_NOINTERFACE;
@@ -361,13 +361,13 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
     if (frame == canvasFrame_) {
         if (!GeoToScreen(p, pixel)) return E_NOINTERFACE;
     } else {
-        if (!canvasProjection_ || !window_) return E_NOINTERFACE;
-        ce::Projection projection(*canvasProjection_);
+        if (!canvasProjection || !window_) return E_NOINTERFACE;
+        ce::Projection projection(*canvasProjection);
         PlaceInFrame(projection, frame);
         ce::Viewport viewport;
         viewport.setRotation(frame.rotation);
         ScreenGeoConversion conversion;
-        conversion.put(projection, canvasViewport_ ? &viewport : nullptr);
+        conversion.put(projection, canvasViewport ? &viewport : nullptr);
         pixel = conversion.toScreen(p, frame.client);
     }
     for (const TMapViewDatabase& d : databases_)
@@ -406,8 +406,8 @@ int32_t MapView::GetDrawnCompilationScale() const
 {
     std::shared_ptr<ce::DisplayList> info;
     {
-        std::lock_guard g(sceneLock_);
-        if (scene1_.valid) info = scene1_.info;
+        std::lock_guard g(sceneLock);
+        if (scene1.valid) info = scene1.info;
     }
     if (!info) return 1;
     int32_t result = 0;
@@ -432,8 +432,8 @@ int32_t MapView::CompareWithCompilationScale(const GeoPoint* p, const int32_t* f
 
 int32_t MapView::GetLastDrawState() const
 {
-    std::lock_guard g(sceneLock_);
-    return scene1_.valid && scene1_.info ? scene1_.info->lastDrawState() : 0;
+    std::lock_guard g(sceneLock);
+    return scene1.valid && scene1.info ? scene1.info->lastDrawState() : 0;
 }
 
 bool MapView::IsOfficialChartAt(const GeoPoint* p) const
@@ -453,7 +453,7 @@ bool MapView::HasOfficialCoverageAt(const GeoPoint* p) const
         if (isWorldOrProfessional(d.name)) continue;
         for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
             const ce::DatasetInfoRecord& r = set->record().info;
-            if (r.kind >= 0 && r.kind <= 2 && ce::isOfficialData(r) && inCoverage(set->record(), at)) return true;
+            if (r.kind >= 0 && r.kind <= 2 && ce::isOfficialData(r) && IsInDatasetCoverage(set->record(), at)) return true;
         }
     }
     return false;
@@ -469,7 +469,7 @@ uint32_t MapView::GetLargestScaleAt(const GeoPoint* p, bool skip) const
     for (const TMapViewDatabase& d : databases_) {
         if (skip && isWorldOrProfessional(d.name)) continue;
         for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
-            if (!inCoverage(set->record(), at)) continue;
+            if (!IsInDatasetCoverage(set->record(), at)) continue;
             const ce::DatasetInfoRecord& r = set->record().info;
             if (r.kind != kKindChart) continue;
             const uint32_t band = uint32_t(r.level);
@@ -501,7 +501,7 @@ HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
         BeginUpdate();
         if (set->record().info.compilationScale > 0) {
             init_.scale = set->record().info.compilationScale;
-            scaleValue_ = init_.scale;
+            scaleValue = init_.scale;
         }
         init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
         ApplyViewParameters();
@@ -516,7 +516,7 @@ int32_t MapView::ZoomToCompilationScale(const GeoPoint* p)
     if (!ready()) return 0;
     const uint32_t s = GetCompilationScaleAt(p);
     if (s == 0 || SetViewParameters(s, init_.center.lon, init_.center.lat, rotation_, 0) < 0) return 0;
-    return int32_t(scaleValue_);
+    return int32_t(scaleValue);
 }
 
 int32_t MapView::ZoomToLargestScaleAt(bool skip, const GeoPoint* p)
@@ -524,7 +524,7 @@ int32_t MapView::ZoomToLargestScaleAt(bool skip, const GeoPoint* p)
     if (!ready()) return 0;
     const uint32_t s = GetLargestScaleAt(p, skip);
     if (s == 0 || SetViewParameters(s, init_.center.lon, init_.center.lat, rotation_, 0) < 0) return 0;
-    return int32_t(scaleValue_);
+    return int32_t(scaleValue);
 }
 
 int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skip, const GeoPoint* p) const
@@ -541,7 +541,7 @@ std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase
     for (const TMapViewDatabase& d : databases) {
         if (d.name.empty() || (skip && isWorldOrProfessional(d.name))) continue;
         for (const auto& set : dataSetsAt(d.database, at, kCellScaleRange)) {
-            if (!inCoverage(set->record(), at)) continue;
+            if (!IsInDatasetCoverage(set->record(), at)) continue;
             const ce::DatasetInfoRecord& r = set->record().info;
             if (r.kind != kKindChart && r.kind != kKindChartOther) continue;
             levels.push_back({r.level, uint32_t(r.compilationScale), ce::isOfficialData(r), isWorldOrProfessional(d.name), isPremium(d.name), false});
@@ -583,7 +583,7 @@ bool MapView::GetColorTable(int32_t scheme, std::vector<uint8_t>& out) const
 {
     if (!presentationLibrary_) return false;
     if (scheme < 0) scheme = colourScheme_;
-    const std::vector<uint32_t> colours = calibrated(*presentationLibrary_, mapManager_, scheme, 0);
+    const std::vector<uint32_t> colours = calibrated(*presentationLibrary_, mapManager, scheme, 0);
     if (colours.size() < size_t(ce::kColourTokenCount)) return false;
     out.clear();
     for (int i = 0; i < ce::kColourTokenCount; ++i) {
@@ -599,7 +599,7 @@ uint32_t MapView::GetColor(int32_t token, int32_t scheme) const
     if (!initialized_ || token < 0 || token >= ce::kColourTokenCount || !presentationLibrary_) return 0;
     if (scheme < 0) scheme = colourScheme_;
     const std::vector<uint32_t> colours =
-        calibrated(*presentationLibrary_, mapManager_, scheme, presentationName_ == "S52" || presentationName_.empty() ? 0 : 1);
+        calibrated(*presentationLibrary_, mapManager, scheme, presentationName_ == "S52" || presentationName_.empty() ? 0 : 1);
     return size_t(token) < colours.size() ? colours[size_t(token)] : 0;
 }
 

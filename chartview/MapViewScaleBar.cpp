@@ -47,8 +47,8 @@ double MapView::GetScaleDistortion() const
 
 void MapView::DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text) const
 {
-    if (!canvasProjection_ || !window_) return;
-    const ce::ProjectionInit p = canvasProjection_->get();
+    if (!canvasProjection || !window_) return;
+    const ce::ProjectionInit p = canvasProjection->get();
     const double ppm = p.pixelsPerMetreX;
     const QRect client(QPoint(0, 0), this->client());
     const int left = int(ppm * kLeftMarginMm * 0.001), bottom = int(ppm * kBottomMarginMm * 0.001), width = int(ppm * kBarWidthMm * 0.001);

@@ -35,14 +35,14 @@ ce::GeoId withUpdateNumber(const ce::GeoId& cell, uint32_t number)
 }
 
 // An object and the update that changed it, ordered by the object's id bytes, then the number.
-using ObjectKey = std::pair<ce::GeoId, uint32_t>;
+using sorna_guid_pair = std::pair<ce::GeoId, uint32_t>;
 
 // One update-list entry of a database: its cell's update data sets of the period, walked in
 // turn. The previous state of the cell is opened once, by the first object that needs it.
 class CellReview {
 public:
     CellReview(ce::Database& db, const ce::GeoId& drawnCell, std::vector<MapView::UpdatedObject>& updated,
-               std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions, std::map<ObjectKey, size_t>& keys)
+               std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions, std::map<sorna_guid_pair, size_t>& keys)
         : db_(db), cell_(drawnCell), updated_(updated), oldVersions_(oldVersions), keys_(keys)
     {
     }
@@ -96,7 +96,7 @@ private:
     ce::GeoId cell_;
     std::vector<MapView::UpdatedObject>& updated_;
     std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions_;
-    std::map<ObjectKey, size_t>& keys_;
+    std::map<sorna_guid_pair, size_t>& keys_;
     bool previousOpened_ = false;
     std::shared_ptr<ce::DataSet> previous_;
 };
@@ -115,16 +115,16 @@ int32_t MapView::CollectUpdatedObjects(std::vector<UpdatedObject>& updated, std:
                                        const ce::DisplayList& drawn, const std::vector<TMapViewDatabase>& databases,
                                        const UpdateReviewPeriod& review) const
 {
-    if (!mapManager_ || databases.empty()) return 0;
+    if (!mapManager || databases.empty()) return 0;
     try {
         for (const TMapViewDatabase& entry : databases) {
             ce::Database* db = entry.database.get();
             if (!db) continue;
             const std::vector<ce::GeoId> shown = drawn.dataSets(*db);
             if (shown.empty()) continue;
-            const std::vector<uint8_t> list = mapManager_->UpdateList(entry.name);
+            const std::vector<uint8_t> list = mapManager->UpdateList(entry.name);
             if (list.empty()) continue;
-            std::map<ObjectKey, size_t> keys;
+            std::map<sorna_guid_pair, size_t> keys;
             for (size_t at = 0; at + 12 <= list.size(); at += 12) {
                 const uint8_t* cell = list.data() + at;
                 // Our store names a current cell by its latest update number: the drawn data set

@@ -31,7 +31,7 @@ HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::Char
     }
     if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     if (s.classFilterActive) {
-        const int32_t v = TMapObjectClassFilter::Get(s.classFilter, code);
+        const int32_t v = TMapObjectClassFilter::Get(s.objectClassFilter, code);
         if (v > 0) {
             result = ce::kFilterShow;
         } else if (v < 0) {

@@ -33,7 +33,7 @@ struct PiracyFilter {
 
 struct ObjectFilterSettings {
     bool classFilterActive = false;
-    TMapObjectClassFilter classFilter;
+    TMapObjectClassFilter objectClassFilter;
     // The piracy-layer flag: class-58600 objects are drawn through the date and type test
     // while it is set, not at all while it is clear.
     bool dateFilterOn = false;

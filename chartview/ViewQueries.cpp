@@ -8,7 +8,7 @@
 
 namespace korvan::chartview {
 
-bool TMapViewQueries::Add(std::shared_ptr<ce::Query> query)
+bool TMapViewQueries::AddQuery(std::shared_ptr<ce::Query> query)
 {
     if (!query) return false;
     if (!query->database()) {
@@ -16,11 +16,11 @@ bool TMapViewQueries::Add(std::shared_ptr<ce::Query> query)
         return false;
     }
     const korvan::win::Guid key = query->database()->topic();
-    Add(key, std::move(query));
+    AddQueryForKey(key, std::move(query));
     return true;
 }
 
-void TMapViewQueries::Add(const korvan::win::Guid& key, std::shared_ptr<ce::Query> query)
+void TMapViewQueries::AddQueryForKey(const korvan::win::Guid& key, std::shared_ptr<ce::Query> query)
 {
     if (!query) return;
     auto group = std::find_if(entries_.begin(), entries_.end(), [&](const TMapViewQueryEntry& e) { return e.classId == key; });

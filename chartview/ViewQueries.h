@@ -26,9 +26,9 @@ class TMapViewQueries {
 public:
     // Files a query under its database's presentation topic; a query without a database (no
     // identifier to read) is closed and dropped: false.
-    bool Add(std::shared_ptr<ce::Query> query);
+    bool AddQuery(std::shared_ptr<ce::Query> query);
     // Files a query under a key of its own.
-    void Add(const korvan::win::Guid& key, std::shared_ptr<ce::Query> query);
+    void AddQueryForKey(const korvan::win::Guid& key, std::shared_ptr<ce::Query> query);
     // The group of a class identifier or key; null when none.
     const TMapViewQueryEntry* Find(const korvan::win::Guid& key) const;
     const std::vector<TMapViewQueryEntry>& entries() const { return entries_; }

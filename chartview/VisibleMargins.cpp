@@ -39,7 +39,7 @@ int firstCovered(const QWidget& window, QPoint from, QPoint step, int limit)
 
 }  // namespace
 
-QMargins GetVisibleWindowMargins(const QWidget* window)
+QMargins MeasureCoveredMargins(const QWidget* window)
 {
     // Windows are examined on the window thread only.
     if (!qApp || QThread::currentThread() != qApp->thread()) return {};

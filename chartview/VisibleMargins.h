@@ -13,6 +13,6 @@ namespace korvan::chartview {
 // widget of the window, or a window its top-level window owns (a tool window or dialog), lies
 // on top. All 0 without a shown window, off the window thread, or when its centre itself is
 // covered.
-QMargins GetVisibleWindowMargins(const QWidget* window);
+QMargins MeasureCoveredMargins(const QWidget* window);
 
 }  // namespace korvan::chartview

@@ -429,7 +429,16 @@ public:
     void UpdateScaleButtons();
     // Both buttons of scale band `level` (0 Global .. 7 Plan), the first tool bar's first.
     std::array<QToolButton*, 2> ScaleBandButtons(int32_t level) const;
-    void ScaleBandClick(QObject* sender);   // every band button of both bars
+    // The band buttons of both bars, Global (0) .. Plan (7): each selects its band.
+    void GlobalExecute(QObject* sender);
+    void WorldExecute(QObject* sender);
+    void OverviewExecute(QObject* sender);
+    void CrossingExecute(QObject* sender);
+    void CoastalExecute(QObject* sender);
+    void ApproachExecute(QObject* sender);
+    void HarbourExecute(QObject* sender);
+    void PlanExecute(QObject* sender);
+    void SelectScaleBand(int32_t level);
     void ZoomInBtnClick(QObject* sender);   // the zoom buttons' left-button press
     void ZoomOutBtnClick(QObject* sender);
     // Both scale panels show the main view's displayed scale, "1:30000" or "1:20M".
@@ -973,7 +982,7 @@ public:
     bool OwnShipToDraw() const;
     int ChartDragKind = -1;              // the chart drag in progress: -1 none, 0 the chart itself
     int TrackRecordingDelay = 10;        // seconds before own data are recorded (5 after replay)
-    bool ForcedTrackPoint = false;       // the operator asked for a track point now
+    bool TrackPointRequest = false;  // the operator asked for a track point now
     int overlayPaletteScheme_ = -1;      // the colour scheme the overlay palette was filled for
 
     // Chart clicks
@@ -1153,6 +1162,15 @@ public:
     void btnInt1Click(QObject* sender);
     void udXfactChangingEx(QObject* sender, bool& allowChange, int newValue);
     void btnScrollOffClick(QObject* sender);
+    // The eight scroll buttons round "AUTO".
+    void btnScrollNWClick(QObject* sender);
+    void btnScrollNClick(QObject* sender);
+    void btnScrollNEClick(QObject* sender);
+    void btnScrollWClick(QObject* sender);
+    void btnScrollEClick(QObject* sender);
+    void btnScrollSWClick(QObject* sender);
+    void btnScrollSClick(QObject* sender);
+    void btnScrollSEClick(QObject* sender);
     // Centres the chart on the point (halvesX, halvesY) half chart-widths and heights from the
     // top-left corner (0..2 each); the scroll panel is hidden.
     void ScrollChart(int halvesX, int halvesY);

@@ -20,8 +20,8 @@ struct RouteMonitorSettings {
     int32_t offCourseLimitTenthsDeg = 900;      // [Setup] off_course_alarm_limit
     bool trackControl = false;                  // the track-control flag
     bool selectWaypointAccess = false;          // [Setup] select_wp_access: offer the join pick
-    int32_t earlyWarningSeconds = 60;
-    int32_t lastWarningSeconds = 30;
+    int32_t EarlyWarningSeconds = 60;
+    int32_t LastWarningSeconds = 30;
 
     double WheelOverDistanceNm() const { return wheelOverDistanceHundredthsNm * 0.01; }
     bool OffCourseAlarm() const { return offCourseAlarmEnabled || autopilotType >= 2; }

@@ -271,17 +271,17 @@ void RouteMonitor::WheelOverWarnings(PassContext& c)
     const int32_t seconds = int32_t(ttg * 3600.0);
     const int p = state_.ToWaypoint;
     if (p == c.route.count - 1 && s.autopilotType >= 3) {
-        if (!state_.TrackEndWarningGiven && seconds <= s.earlyWarningSeconds) {
+        if (!state_.TrackEndWarningGiven && seconds <= s.EarlyWarningSeconds) {
             state_.TrackEndWarningGiven = true;
             alerts_.RaiseAlert(RouteKey(AlertType::AT_APPROACHING_FINAL_WP), AlertType::AT_APPROACHING_FINAL_WP, "");
         }
         return;
     }
-    if (!state_.EarlyWarningGiven && seconds <= s.earlyWarningSeconds) {
+    if (!state_.EarlyWarningGiven && seconds <= s.EarlyWarningSeconds) {
         state_.EarlyWarningGiven = true;
         const int32_t key = s.autopilotType >= 2 ? RouteKey(AlertType::AT_CHANGE_COURSE_EARLY) : p;
         alerts_.RaiseAlert(key, AlertType::AT_CHANGE_COURSE_EARLY, "");
-    } else if (!state_.LastWarningGiven && seconds <= s.lastWarningSeconds) {
+    } else if (!state_.LastWarningGiven && seconds <= s.LastWarningSeconds) {
         state_.LastWarningGiven = true;
         if (s.autopilotType < 3 && alerts_.IsAlertActive(AlertType::AT_CHANGE_COURSE_EARLY))
             alerts_.ChangeAlertType(p, AlertType::AT_CHANGE_COURSE_EARLY, 3, AlertType::AT_NEW_WP_CHANGE_COURSE, p, "");

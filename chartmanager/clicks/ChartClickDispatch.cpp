@@ -160,18 +160,18 @@ bool ChartClicks::RestrictionPointClick()
 {
     ChartClickState& s = State;
     if (routeGeneration_ == nullptr || !routeGeneration_->WindowVisible()) return false;
-    if (s.RestrictionDrawState == kRestrictionFirstEnd) {
+    if (s.RestrictionPointState == kRestrictionFirstEnd) {
         s.FirstPointGeo = s.CursorGeo;
-        s.RestrictionDrawState = kRestrictionSecondEnd;
+        s.RestrictionPointState = kRestrictionSecondEnd;
         return true;
     }
-    if (s.RestrictionDrawState == kRestrictionSecondEnd) {
+    if (s.RestrictionPointState == kRestrictionSecondEnd) {
         s.SecondPointGeo = s.CursorGeo;
         if (routeGeneration_->AddDown()) {
             routeGeneration_->AddRestrictionLine(s.FirstPointGeo, s.SecondPointGeo);
             routeGeneration_->UpdateControls();
         }
-        s.RestrictionDrawState = kRestrictionFirstEnd;
+        s.RestrictionPointState = kRestrictionFirstEnd;
         return true;
     }
     return false;
@@ -181,8 +181,8 @@ bool ChartClicks::RestrictionRightClick()
 {
     ChartClickState& s = State;
     const bool shown = routeGeneration_ != nullptr && routeGeneration_->WindowVisible();
-    if (s.RestrictionDrawState == kRestrictionFirstEnd || s.RestrictionDrawState == kRestrictionSecondEnd) {
-        s.RestrictionDrawState = kRestrictionsOff;
+    if (s.RestrictionPointState == kRestrictionFirstEnd || s.RestrictionPointState == kRestrictionSecondEnd) {
+        s.RestrictionPointState = kRestrictionsOff;
         if (shown) {
             routeGeneration_->ReleaseAdd();
             routeGeneration_->UpdateControls();

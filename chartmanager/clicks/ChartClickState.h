@@ -95,7 +95,7 @@ struct ChartClickState {
 
     // ---- Tool modes set by the tool bars and windows ----
     int32_t ObjectDeleteMode = 0;      // 0 none, 1 tracks, 2 routes, 3 lines, 5 symbols, 7 restrictions
-    int32_t RestrictionDrawState = -1; // route generation: -1 off, 1 first end, 2 second end
+    int32_t RestrictionPointState = -1; // route generation: -1 off, 1 first end, 2 second end
     int32_t ObjectSelectKind = 0;      // 0 none, 1 track, 2 route, 3 line/area/symbol
     bool EditToolActive = false;
     int32_t LineEditMode = kLineIdle;

@@ -10,28 +10,28 @@ namespace {
 CheckRangeEnds Moved(CheckRangeEnds e, int32_t p, int32_t n, int32_t w)
 {
     const CheckRangeEnds cleared{};
-    if (e.from == kCheckEndNone) return {p, n};
-    if (e.to == kCheckEndNone || e.to == n) return {e.from, p};
+    if (e.CheckRangeFrom == kCheckEndNone) return {p, n};
+    if (e.CheckRangeTo == kCheckEndNone || e.CheckRangeTo == n) return {e.CheckRangeFrom, p};
     if (p == kCheckEndOwnShip) {
-        if (e.to < w) return {e.from, p};
-        if (p == e.from || p == e.to) return cleared;
-        return {p, e.to};
+        if (e.CheckRangeTo < w) return {e.CheckRangeFrom, p};
+        if (p == e.CheckRangeFrom || p == e.CheckRangeTo) return cleared;
+        return {p, e.CheckRangeTo};
     }
-    if (e.from == kCheckEndOwnShip) {
-        if (p == e.to) return cleared;
-        if (p >= w) return {e.from, p};
+    if (e.CheckRangeFrom == kCheckEndOwnShip) {
+        if (p == e.CheckRangeTo) return cleared;
+        if (p >= w) return {e.CheckRangeFrom, p};
         return {p, kCheckEndOwnShip};
     }
-    if (e.to == kCheckEndOwnShip) {
-        if (p == e.from) return cleared;
+    if (e.CheckRangeTo == kCheckEndOwnShip) {
+        if (p == e.CheckRangeFrom) return cleared;
         if (p >= w) return {kCheckEndOwnShip, p};
-        return {p, e.to};
+        return {p, e.CheckRangeTo};
     }
-    if (p > e.to) return {e.from, p};
-    if (p < e.from) return {p, e.to};
-    if (p == e.from || p == e.to) return cleared;
-    if (std::abs(p - e.from) < std::abs(p - e.to)) return {p, e.to};
-    return e.from == n ? CheckRangeEnds{p, e.to} : CheckRangeEnds{e.from, p};
+    if (p > e.CheckRangeTo) return {e.CheckRangeFrom, p};
+    if (p < e.CheckRangeFrom) return {p, e.CheckRangeTo};
+    if (p == e.CheckRangeFrom || p == e.CheckRangeTo) return cleared;
+    if (std::abs(p - e.CheckRangeFrom) < std::abs(p - e.CheckRangeTo)) return {p, e.CheckRangeTo};
+    return e.CheckRangeFrom == n ? CheckRangeEnds{p, e.CheckRangeTo} : CheckRangeEnds{e.CheckRangeFrom, p};
 }
 
 }  // namespace
@@ -39,11 +39,11 @@ CheckRangeEnds Moved(CheckRangeEnds e, int32_t p, int32_t n, int32_t w)
 CheckRangeEnds PickCheckRangeEnd(CheckRangeEnds ends, int32_t pick, int32_t next, int32_t toWaypoint)
 {
     CheckRangeEnds e = Moved(ends, pick, next, toWaypoint);
-    if (e.from == e.to) return {};
-    const bool ownShipEnd = e.from == kCheckEndOwnShip || e.to == kCheckEndOwnShip;
-    if ((!ownShipEnd && e.from > e.to) || (e.from == kCheckEndOwnShip && e.to < toWaypoint) ||
-        (e.to == kCheckEndOwnShip && e.from >= toWaypoint))
-        std::swap(e.from, e.to);
+    if (e.CheckRangeFrom == e.CheckRangeTo) return {};
+    const bool ownShipEnd = e.CheckRangeFrom == kCheckEndOwnShip || e.CheckRangeTo == kCheckEndOwnShip;
+    if ((!ownShipEnd && e.CheckRangeFrom > e.CheckRangeTo) || (e.CheckRangeFrom == kCheckEndOwnShip && e.CheckRangeTo < toWaypoint) ||
+        (e.CheckRangeTo == kCheckEndOwnShip && e.CheckRangeFrom >= toWaypoint))
+        std::swap(e.CheckRangeFrom, e.CheckRangeTo);
     return e;
 }
 

@@ -10,9 +10,9 @@ inline constexpr int32_t kCheckEndNone = -1;
 inline constexpr int32_t kCheckEndOwnShip = 2048;
 
 struct CheckRangeEnds {
-    int32_t from = kCheckEndNone;
-    int32_t to = kCheckEndNone;
-    bool Complete() const { return from != kCheckEndNone && to != kCheckEndNone; }
+    int32_t CheckRangeFrom = kCheckEndNone;
+    int32_t CheckRangeTo = kCheckEndNone;
+    bool Complete() const { return CheckRangeFrom != kCheckEndNone && CheckRangeTo != kCheckEndNone; }
     friend bool operator==(const CheckRangeEnds&, const CheckRangeEnds&) = default;
 };
 

@@ -7,7 +7,7 @@
 
 namespace korvan::chartmanager::clicks {
 
-// Values of ChartClickState::RestrictionDrawState.
+// Values of ChartClickState::RestrictionPointState.
 enum RestrictionDrawing : int32_t { kRestrictionsOff = -1, kRestrictionFirstEnd = 1, kRestrictionSecondEnd = 2 };
 
 class RouteGenerationForClicks {

@@ -67,14 +67,14 @@ TEST(BlinkTimer, DistanceRunGrowsAboveHalfAKnot)
 TEST(BlinkTimer, IndicatorColoursByPriorityAndState)
 {
     IndicatorColours c;
-    c.dayCaution = {1, 0};
-    c.dayWarning = {2, 0};
-    c.dayAlarm = {3, 0};
-    c.nightCaution = {4, 0};
-    c.nightWarning = {5, 0};
-    c.nightAlarm = {6, 0};
-    c.openWarning = {7, 0};
-    c.openAlarm = {8, 0};
+    c.IndicatorDayCaution = {1, 0};
+    c.IndicatorDayWarning = {2, 0};
+    c.IndicatorDayAlarm = {3, 0};
+    c.IndicatorNightCaution = {4, 0};
+    c.IndicatorNightWarning = {5, 0};
+    c.IndicatorNightAlarm = {6, 0};
+    c.IndicatorOpenWarning = {7, 0};
+    c.IndicatorOpenAlarm = {8, 0};
     struct {
         int32_t p, s;
         bool day;

@@ -76,7 +76,7 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     ASSERT_TRUE(manager.AddBase("(S57-KV)"));
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)"));
     // The database comes with its manual-update layer, whose database face is the one in use.
-    const std::shared_ptr<ce::Database> opened = manager.openDatabase("(S57-KV)");
+    const std::shared_ptr<ce::Database> opened = manager.GetBaseInterfaces("(S57-KV)");
     ASSERT_TRUE(opened);
     ASSERT_TRUE(opened->manualUpdate());
     EXPECT_EQ(opened->manualUpdate()->database(), opened);

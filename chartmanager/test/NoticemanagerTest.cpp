@@ -80,12 +80,12 @@ TEST(OnScreenIndications, RaisedForTheirConditions)
     all.UncalibratedBrighter = all.UncalibratedDarker = all.EncNotUpToDate = all.ChartInfoNotUpToDate = true;
     all.NotRealTime = all.UpdateReview = true;
     NoticeFrame replay;
-    replay.replayRunning = true;
+    replay.ReplayRunning = true;
     NoticeFrame filtered;
-    filtered.aisFiltered = true;
+    filtered.AisFiltered = true;
     NoticeFrame nightAdjusted;
-    nightAdjusted.chartBrightnessAdjust = true;
-    nightAdjusted.chartBrightnessStep = 2;
+    nightAdjusted.ChartBrightnessAdjust = true;
+    nightAdjusted.ChartBrightnessStep = 2;
     nightAdjusted.daylightMode = 2;
     NoticeFrame dragging;
     dragging.withIndications = false;
@@ -237,7 +237,7 @@ TEST(OnScreenIndications, DrawnOverTheNoaaChartDayAndNight)
     SrnNoticeStates s;
     s.HighlightsOff = s.NonEncData = s.Overlap = s.RelativeVectors = true;
     NoticeFrame f;
-    f.aisFiltered = true;
+    f.AisFiltered = true;
     for (bool night : {false, true}) {
         f.textColour = night ? QColor(160, 160, 100) : Qt::black;
         f.backColour = night ? QColor(20, 20, 30) : QColor(240, 240, 240);

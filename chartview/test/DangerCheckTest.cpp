@@ -98,8 +98,8 @@ protected:
         // The program's one collection of the own-ship check starts empty, whatever an earlier
         // case's check left in it.
         {
-            DangerCollection& shared = zoneDangerObjects();
-            std::lock_guard g(shared.lock);
+            MapAGNDData& shared = zoneDangerObjects();
+            std::lock_guard g(shared.danger_cs);
             shared.set.Clear();
         }
         db = generatedCells();
@@ -166,18 +166,18 @@ TEST_F(DangerCheck, RecordsCarryTheValuesAndTheZoneIsPublished)
     EXPECT_EQ(wreck->s57, 1);
     EXPECT_EQ(wreck->safetyContourObject, 0);
     // The set is published after the owner is told.
-    DangerCollection& shared = zoneDangerObjects();
+    MapAGNDData& shared = zoneDangerObjects();
     QElapsedTimer t;
     t.start();
     for (bool published = false; !published && t.elapsed() < 5000; QThread::msleep(5)) {
-        std::lock_guard g(shared.lock);
+        std::lock_guard g(shared.danger_cs);
         published = shared.set.second.size() == 2;  // the wreck and the restricted area
     }
     // The zone runs 2 NM north from abeam of own ship.
     const std::vector<GeoPoint> zone = v.GetDangerZonePoints();
     ASSERT_EQ(zone.size(), 5u);
     EXPECT_NEAR(ce::geo::nrm2deg(zone[2].lat), 54.03 + 2.0 / 60.0, 0.001);
-    std::lock_guard g(shared.lock);
+    std::lock_guard g(shared.danger_cs);
     ASSERT_EQ(shared.set.second.size(), 2u);
     // Points stand before areas.
     EXPECT_EQ(shared.set.second.front().id, wreck->objectId);
@@ -205,22 +205,22 @@ TEST_F(DangerCheck, APeriodOfZeroChangesNothing)
 {
     MapView& v = h.view;
     ASSERT_TRUE(h.waitForScene());
-    DangerCollection& shared = zoneDangerObjects();
+    MapAGNDData& shared = zoneDangerObjects();
     {
-        std::lock_guard g(shared.lock);
+        std::lock_guard g(shared.danger_cs);
         shared.set.second.push_back(goGUID{});
     }
     const uint64_t scenes = v.committedScenes();
     EXPECT_EQ(v.SetOption(kOptionDangerPeriod, 0), 0);
     EXPECT_TRUE(v.IsSceneCurrent(1));
     {
-        std::lock_guard g(shared.lock);
+        std::lock_guard g(shared.danger_cs);
         EXPECT_EQ(shared.set.objectCount(), 1u);
     }
     // The redraw is asked for at once and may be done at once too: it shows as a new scene.
     EXPECT_EQ(v.SetOption(kOptionDangerPeriod, 2000), 0);
     {
-        std::lock_guard g(shared.lock);
+        std::lock_guard g(shared.danger_cs);
         EXPECT_EQ(shared.set.objectCount(), 0u);
     }
     ASSERT_TRUE(h.waitForScene());
@@ -569,8 +569,8 @@ protected:
     void SetUp() override
     {
         {
-            DangerCollection& shared = zoneDangerObjects();
-            std::lock_guard g(shared.lock);
+            MapAGNDData& shared = zoneDangerObjects();
+            std::lock_guard g(shared.danger_cs);
             shared.set.Clear();
         }
         korvan::s57gen::writeTestCells(home / "cells");

@@ -107,9 +107,9 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     std::vector<goGUID> found;
     ASSERT_TRUE(h.view.GetObjectsAt(lights.front().position, 3, found));
 
-    DangerCollection& zone = zoneDangerObjects();
+    MapAGNDData& zone = zoneDangerObjects();
     {
-        std::lock_guard g(zone.lock);
+        std::lock_guard g(zone.danger_cs);
         const GeoPoint p = lights.front().position;
         const int32_t d = ce::geo::deg2nrm(0.01);
         zone.set.SetCheckGeometry({{p.lon - d, p.lat - d}, {p.lon + d, p.lat - d}, {p.lon + d, p.lat + d}, {p.lon - d, p.lat + d}});
@@ -142,13 +142,13 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     h.view.SetDangerHighlight(0, 0);
     EXPECT_EQ(marked(18), 0);
     {
-        std::lock_guard g(zone.lock);
+        std::lock_guard g(zone.danger_cs);
         zone.set.Clear();
         zone.showZoneOutline = true;
     }
     h.view.SetDangerHighlight(1, 0);
     EXPECT_GT(marked(4), 100);  // the zone as a dot hatch
-    std::lock_guard g(zone.lock);
+    std::lock_guard g(zone.danger_cs);
     zone.set = ZoneDangerObjects{};
     zone.showZoneOutline = false;
 }
@@ -170,9 +170,9 @@ TEST(DangerHighlights, TheViewCentresWhereTheCheckMeetsADanger)
     std::vector<goGUID> found;
     ASSERT_TRUE(h.view.GetObjectsAt(light, 3, found));
     ASSERT_FALSE(found.empty());
-    DangerCollection& zone = zoneDangerObjects();
+    MapAGNDData& zone = zoneDangerObjects();
     {
-        std::lock_guard g(zone.lock);
+        std::lock_guard g(zone.danger_cs);
         const int32_t d = ce::geo::deg2nrm(0.01);
         zone.set.SetCheckGeometry({{light.lon - d, light.lat - d}, {light.lon + d, light.lat - d},
                                    {light.lon + d, light.lat + d}, {light.lon - d, light.lat + d}});
@@ -190,7 +190,7 @@ TEST(DangerHighlights, TheViewCentresWhereTheCheckMeetsADanger)
     EXPECT_LT(std::abs(ce::geo::nrm2deg(moved.lat) - ce::geo::nrm2deg(light.lat)), 0.011);
     EXPECT_TRUE(h.view.IntersectLegWithDanger(id, true, 0, 0, 0));  // already centred there
     EXPECT_EQ(h.view.center(), moved);
-    std::lock_guard g(zone.lock);
+    std::lock_guard g(zone.danger_cs);
     zone.set = ZoneDangerObjects{};
 }
 
@@ -240,21 +240,21 @@ protected:
         depthArea(harbour, 5.1, 55.0, 5.2, 55.2);
         h.start(db, toGeoPoint(5.1, 55.1), 60000);
         ASSERT_TRUE(h.waitForScene());
-        DangerCollection& zone = zoneDangerObjects();
-        std::lock_guard g(zone.lock);
+        MapAGNDData& zone = zoneDangerObjects();
+        std::lock_guard g(zone.danger_cs);
         zone.set.SetCheckGeometry({toGeoPoint(5.03, 55.06), toGeoPoint(5.17, 55.06), toGeoPoint(5.17, 55.14), toGeoPoint(5.03, 55.14)});
     }
     void TearDown() override
     {
-        DangerCollection& zone = zoneDangerObjects();
-        std::lock_guard g(zone.lock);
+        MapAGNDData& zone = zoneDangerObjects();
+        std::lock_guard g(zone.danger_cs);
         zone.set = ZoneDangerObjects{};
     }
     void mark(const std::shared_ptr<ce::ChartObject>& object)
     {
-        DangerCollection& zone = zoneDangerObjects();
+        MapAGNDData& zone = zoneDangerObjects();
         {
-            std::lock_guard g(zone.lock);
+            std::lock_guard g(zone.danger_cs);
             zone.set.first = {goGUID{db, object->id()}};
         }
         h.view.SetDangerHighlight(0x20000, 0);
@@ -311,8 +311,8 @@ TEST_F(CellClipping, HighlightsStayInsideTheDataSetsTheCheckSearched)
     EXPECT_GT(marked(5.11, 5.16, 55.07, 55.13), 100);  // no data sets named: the zone alone
 
     {
-        DangerCollection& zone = zoneDangerObjects();
-        std::lock_guard g(zone.lock);
+        MapAGNDData& zone = zoneDangerObjects();
+        std::lock_guard g(zone.danger_cs);
         zone.set.dataSetsUsed[other.get()] = std::make_shared<ce::DataSetIterator>(other);
     }
     EXPECT_GT(marked(5.04, 5.09, 55.07, 55.13), 100);

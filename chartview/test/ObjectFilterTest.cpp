@@ -44,9 +44,9 @@ TEST_F(FilterCallback, ClassFilterKeepsLinesAndAreasOfDams)
     EXPECT_EQ(answer(s, object(38, 1)), kUntouched);  // no filter: the engine's default stands
     EXPECT_EQ(answer(s, object(38, 1), true), ce::kFilterStop);
     s.classFilterActive = true;
-    TMapObjectClassFilter::SlotOf(s.classFilter, 38) = -1;
-    TMapObjectClassFilter::SlotOf(s.classFilter, 75) = -1;
-    TMapObjectClassFilter::SlotOf(s.classFilter, 42) = 1;
+    TMapObjectClassFilter::SlotOf(s.objectClassFilter, 38) = -1;
+    TMapObjectClassFilter::SlotOf(s.objectClassFilter, 75) = -1;
+    TMapObjectClassFilter::SlotOf(s.objectClassFilter, 42) = 1;
     EXPECT_EQ(answer(s, object(38, 1)), ce::kFilterHide);
     EXPECT_EQ(answer(s, object(38, 2)), ce::kFilterShow);
     EXPECT_EQ(answer(s, object(38, 3)), ce::kFilterShow);

@@ -263,10 +263,10 @@ TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion
     // closed unless kept open.
     for (bool keepOpen : {false, true}) {
         TMapViewQueries own;
-        EXPECT_FALSE(own.Add(std::make_shared<ce::Query>(nullptr)));
+        EXPECT_FALSE(own.AddQuery(std::make_shared<ce::Query>(nullptr)));
         auto query = std::make_shared<ce::Query>(a);
         ASSERT_EQ(query->open(), korvan::win::S_OK);
-        EXPECT_TRUE(own.Add(query));
+        EXPECT_TRUE(own.AddQuery(query));
         EXPECT_EQ(own.size(), 1u);
         own.Release(keepOpen, nullptr);
         EXPECT_EQ(query->isOpen(), keepOpen);

@@ -49,22 +49,22 @@ void TForm1::DrawLatLonGrid(QPainter& canvas)
     chartview::MapView* view = MapBoxView;
     if (view == nullptr) return;
     if (LatLonGridWanted()) {
-        ce::GeoRect r{};
-        if (view->GetViewRect(r)) PaintLatLonGrid(canvas, *view, r);
+        ce::GeoRect MainViewRect{};
+        if (view->GetViewRect(MainViewRect)) PaintLatLonGrid(canvas, *view, MainViewRect);
     }
     view->DrawScaleBar(canvas, view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHWHT),
                        view->PaletteColour(ce::CHWHT), view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHBLK));
 }
 
-void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, const ce::GeoRect& r)
+void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, const ce::GeoRect& MainViewRect)
 {
-    const double west = ce::geo::nrm2deg(r.west), east = ce::geo::nrm2deg(r.east);
-    const double south = ce::geo::nrm2deg(r.south), north = ce::geo::nrm2deg(r.north);
+    const double west = ce::geo::nrm2deg(MainViewRect.west), east = ce::geo::nrm2deg(MainViewRect.east);
+    const double south = ce::geo::nrm2deg(MainViewRect.south), north = ce::geo::nrm2deg(MainViewRect.north);
     const chartview::GridValues grid = chartview::LatLonGridValues(west, south, east, north);
     if (!grid.drawn) return;
 
-    const QRect frame = MapBox->rect();
-    const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
+    const QRect ChartFrameRect = MapBox->rect();
+    const int left = ChartFrameRect.left(), top = ChartFrameRect.top(), right = ChartFrameRect.right(), bottom = ChartFrameRect.bottom();
     const QColor gridColour = view.PaletteColour(ce::CHGRD);
     canvas.save();
     QFont font = canvas.font();

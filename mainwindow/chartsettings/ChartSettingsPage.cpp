@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
 
 #include "chartmanager/Mapconfig.h"
@@ -62,24 +63,23 @@ void ChartSettingsPage::build()
     auto* selector = named(new QWidget(this), "pnCSPageCtrl");
     selector->setGeometry(0, 0, 300, kSelectorHeight);
     addLabel(PanelLabel::Page, selector, "Page", "lblCSPage", {kLeft, 4, 40, 18});
+    rbCSPage1 = named(new QRadioButton("1", selector), "rbCSPage1");
+    rbCSPage2 = named(new QRadioButton("2", selector), "rbCSPage2");
+    rbCSPage3 = named(new QRadioButton("3", selector), "rbCSPage3");
+    rbCSPage4 = named(new QRadioButton("4", selector), "rbCSPage4");
+    pnCSPage1 = named(new QWidget(this), "pnCSPage1");
+    pnCSPage2 = named(new QWidget(this), "pnCSPage2");
+    pnCSPage3 = named(new QWidget(this), "pnCSPage3");
+    pnCSPage4 = named(new QWidget(this), "pnCSPage4");
     for (int p = 1; p <= kPages; ++p) {
-        const std::string radio = "rbCSPage" + std::to_string(p);
-        radios_[size_t(p - 1)] = named(new QRadioButton(QString::number(p), selector), radio.c_str());
-        radios_[size_t(p - 1)]->setGeometry(50 + (p - 1) * 44, 3, 40, 20);
-        const std::string panel = "pnCSPage" + std::to_string(p);
-        pages_[size_t(p - 1)] = named(new QWidget(this), panel.c_str());
+        PageRadio(p)->setGeometry(50 + (p - 1) * 44, 3, 40, 20);
         constexpr int kRowsOfPage = 12;
-        pages_[size_t(p - 1)]->setGeometry(0, kSelectorHeight, kColumnWidth + kLeft, kRowsOfPage * kRowHeight + 8);
-        pages_[size_t(p - 1)]->setVisible(p == 1);
-        // The page radio shows its page; page 4 (an empty page) shows page 1.
-        connect(radios_[size_t(p - 1)], &QRadioButton::clicked, this, [this] {
-            if (PageRadioChecked(2)) chartmanager::ShowChartSettingsPage(2, *this);
-            else if (PageRadioChecked(3)) chartmanager::ShowChartSettingsPage(3, *this);
-            else chartmanager::ShowChartSettingsPage(1, *this);
-        });
+        PagePanel(p)->setGeometry(0, kSelectorHeight, kColumnWidth + kLeft, kRowsOfPage * kRowHeight + 8);
+        PagePanel(p)->setVisible(p == 1);
+        connect(PageRadio(p), &QRadioButton::clicked, this, &ChartSettingsPage::rbCSPageClick);
     }
-    radios_[0]->setChecked(true);
-    new QLabel("Page 4", pages_[3]);
+    rbCSPage1->setChecked(true);
+    new QLabel("Page 4", pnCSPage4);
 
     std::array<PageCursor, kPages> cursors{};
     for (const ChartSettingsControl& c : chartmanager::ChartSettingsControlTable) {
@@ -94,19 +94,53 @@ void ChartSettingsPage::build()
     settingUp_ = false;
 }
 
+QRadioButton* ChartSettingsPage::PageRadio(int32_t page) const
+{
+    return std::array{rbCSPage1, rbCSPage2, rbCSPage3, rbCSPage4}[size_t(page - 1)];
+}
+
+QWidget* ChartSettingsPage::PagePanel(int32_t page) const
+{
+    return std::array{pnCSPage1, pnCSPage2, pnCSPage3, pnCSPage4}[size_t(page - 1)];
+}
+
+// The page radio shows its page; page 4 (an empty page) shows page 1.
+void ChartSettingsPage::rbCSPageClick()
+{
+    if (PageRadioChecked(2)) chartmanager::ShowChartSettingsPage(2, *this);
+    else if (PageRadioChecked(3)) chartmanager::ShowChartSettingsPage(3, *this);
+    else chartmanager::ShowChartSettingsPage(1, *this);
+}
+
+void ChartSettingsPage::ckCSClick(int32_t key, bool checked)
+{
+    chartmanager::ActiveMapConfig().SetToggle(key, checked);
+    report(key);
+}
+
+void ChartSettingsPage::cbCSChange(int32_t key, int index)
+{
+    chartmanager::ActiveMapConfig().SetInt(key, index);
+    report(key);
+}
+
+void ChartSettingsPage::dtpCSChange(int32_t key, QDate date)
+{
+    if (settingUp_) return;
+    chartmanager::ActiveMapConfig().SetDouble(key, double(kDayZero.daysTo(date)));
+    report(key);
+}
+
 void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
 {
     using chartmanager::TMapConfig;
-    QWidget* page = pages_[size_t(c.page - 1)];
+    QWidget* page = PagePanel(c.page);
     const int32_t key = c.key;
     switch (c.kind) {
     case ControlKind::CheckBox: {
         auto* box = named(new QCheckBox(QString::fromLatin1(c.formCaption), page), c.name);
         box->setGeometry(at.x(), at.y(), kColumnWidth - 4, 18);
-        connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
-            chartmanager::ActiveMapConfig().SetToggle(key, on);
-            report(key);
-        });
+        connect(box, &QCheckBox::clicked, this, [this, key](bool on) { ckCSClick(key, on); });
         byKey_[key] = box;
         if (key == chartmanager::kKeyFourShades) {
             addLabel(PanelLabel::FourShadesLine2, page, "shades", "lblCSFourShadesLine2", {at.x() + 70, at.y() + 2, 60, 18});
@@ -143,10 +177,7 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         auto* combo = named(new QComboBox(page), c.name);
         combo->addItem(QString::fromLatin1(c.formCaption));
         combo->setGeometry(at.x() + 104, at.y(), 140, 20);
-        connect(combo, &QComboBox::activated, this, [this, key](int index) {
-            chartmanager::ActiveMapConfig().SetInt(key, index);
-            report(key);
-        });
+        connect(combo, &QComboBox::activated, this, [this, key](int index) { cbCSChange(key, index); });
         byKey_[key] = combo;
         return;
     }
@@ -156,11 +187,7 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         auto* picker = named(new QDateEdit(page), c.name);
         picker->setDisplayFormat(QString::fromLatin1(c.formCaption));
         picker->setGeometry(x, at.y(), 72, 18);
-        connect(picker, &QDateEdit::dateChanged, this, [this, key](QDate date) {
-            if (settingUp_) return;
-            chartmanager::ActiveMapConfig().SetDouble(key, double(kDayZero.daysTo(date)));
-            report(key);
-        });
+        connect(picker, &QDateEdit::dateChanged, this, [this, key](QDate date) { dtpCSChange(key, date); });
         byKey_[key] = picker;
         if (start) {
             const bool dates = key == chartmanager::kKeyDateDepStart;

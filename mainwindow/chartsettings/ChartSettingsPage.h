@@ -5,6 +5,7 @@
 // the chart manager; this widget is the controls it reads and sets. An operator change writes
 // the control's value into its configuration entry and reports the key through OnChanged.
 
+#include <QDate>
 #include <QWidget>
 
 #include <functional>
@@ -40,8 +41,8 @@ public:
     QComboBox* Combo(int32_t key) const;
     QDateEdit* Picker(int32_t key) const;
     vcl::UpDown* UpDownOf(int32_t key) const;
-    QRadioButton* PageRadio(int32_t page) const { return radios_[size_t(page - 1)]; }
-    QWidget* PagePanel(int32_t page) const { return pages_[size_t(page - 1)]; }
+    QRadioButton* PageRadio(int32_t page) const;
+    QWidget* PagePanel(int32_t page) const;
 
     // chartmanager::PeriodControls
     int32_t ComboIndex(int32_t key) const override;
@@ -79,9 +80,15 @@ private:
     QLabel* label(chartmanager::PanelLabel which) const;
     void addLabel(chartmanager::PanelLabel which, QWidget* parent, const char* caption, const char* name, QRect at);
     void report(int32_t key);  // an operator change of the control of `key`
+    // The operator's handlers: a page radio, a check box, a combo box and a date picker of
+    // the control of `key`.
+    void rbCSPageClick();
+    void ckCSClick(int32_t key, bool checked);
+    void cbCSChange(int32_t key, int index);
+    void dtpCSChange(int32_t key, QDate date);
 
-    std::array<QWidget*, kPages> pages_{};
-    std::array<QRadioButton*, kPages> radios_{};
+    QRadioButton *rbCSPage1 = nullptr, *rbCSPage2 = nullptr, *rbCSPage3 = nullptr, *rbCSPage4 = nullptr;
+    QWidget *pnCSPage1 = nullptr, *pnCSPage2 = nullptr, *pnCSPage3 = nullptr, *pnCSPage4 = nullptr;
     std::map<int32_t, QWidget*> byKey_;  // the control (for a depth, its up-down) of each key index
     std::map<int32_t, QLineEdit*> depthEdits_;
     std::map<chartmanager::PanelLabel, QLabel*> labels_;

@@ -25,24 +25,24 @@ namespace {
 // colour scheme's: by day full orange and red, at dusk and night as bright as the night
 // palette allows, so that an open alarm stands out without dazzling the watch.
 constexpr chartmanager::IndicatorColours kIndicatorColoursByDay{
-    .dayCaution = {0x00FFFF, 0x000000},
-    .dayWarning = {0x0080FF, 0x000000},
-    .dayAlarm = {0x0000C0, 0xFFFFFF},
-    .nightCaution = {0x003030, 0x00B0B0},
-    .nightWarning = {0x002040, 0x0070D0},
-    .nightAlarm = {0x000040, 0x3030FF},
-    .openWarning = {0x0080FF, 0xFFFFFF},
-    .openAlarm = {0x0000FF, 0x00FFFF},
+    .IndicatorDayCaution = {0x00FFFF, 0x000000},
+    .IndicatorDayWarning = {0x0080FF, 0x000000},
+    .IndicatorDayAlarm = {0x0000C0, 0xFFFFFF},
+    .IndicatorNightCaution = {0x003030, 0x00B0B0},
+    .IndicatorNightWarning = {0x002040, 0x0070D0},
+    .IndicatorNightAlarm = {0x000040, 0x3030FF},
+    .IndicatorOpenWarning = {0x0080FF, 0xFFFFFF},
+    .IndicatorOpenAlarm = {0x0000FF, 0x00FFFF},
 };
 constexpr chartmanager::IndicatorColours kIndicatorColoursAtNight{
-    .dayCaution = kIndicatorColoursByDay.dayCaution,
-    .dayWarning = kIndicatorColoursByDay.dayWarning,
-    .dayAlarm = kIndicatorColoursByDay.dayAlarm,
-    .nightCaution = kIndicatorColoursByDay.nightCaution,
-    .nightWarning = kIndicatorColoursByDay.nightWarning,
-    .nightAlarm = kIndicatorColoursByDay.nightAlarm,
-    .openWarning = {0x003870, 0x00C0F0},
-    .openAlarm = {0x000078, 0x40B0FF},
+    .IndicatorDayCaution = kIndicatorColoursByDay.IndicatorDayCaution,
+    .IndicatorDayWarning = kIndicatorColoursByDay.IndicatorDayWarning,
+    .IndicatorDayAlarm = kIndicatorColoursByDay.IndicatorDayAlarm,
+    .IndicatorNightCaution = kIndicatorColoursByDay.IndicatorNightCaution,
+    .IndicatorNightWarning = kIndicatorColoursByDay.IndicatorNightWarning,
+    .IndicatorNightAlarm = kIndicatorColoursByDay.IndicatorNightAlarm,
+    .IndicatorOpenWarning = {0x003870, 0x00C0F0},
+    .IndicatorOpenAlarm = {0x000078, 0x40B0FF},
 };
 constexpr char kIndicatorFont[] = "Haettenschweiler";
 constexpr int kIndicatorPointSize = 15;

@@ -68,28 +68,32 @@ void ChangeScale(TForm1& form, Change change)
 
 }  // namespace
 
-void TForm1::ScaleBandClick(QObject* sender)
+void TForm1::GlobalExecute(QObject*) { SelectScaleBand(chartmanager::kBandGlobal); }
+void TForm1::WorldExecute(QObject*) { SelectScaleBand(chartmanager::kBandWorld); }
+void TForm1::OverviewExecute(QObject*) { SelectScaleBand(chartmanager::kBandOverview); }
+void TForm1::CrossingExecute(QObject*) { SelectScaleBand(chartmanager::kBandCrossing); }
+void TForm1::CoastalExecute(QObject*) { SelectScaleBand(chartmanager::kBandCoastal); }
+void TForm1::ApproachExecute(QObject*) { SelectScaleBand(chartmanager::kBandApproach); }
+void TForm1::HarbourExecute(QObject*) { SelectScaleBand(chartmanager::kBandHarbour); }
+void TForm1::PlanExecute(QObject*) { SelectScaleBand(chartmanager::kBandPlan); }
+
+void TForm1::SelectScaleBand(int32_t level)
 {
-    for (int32_t level = 0; level < chartmanager::kScaleBands; ++level) {
-        const auto buttons = ScaleBandButtons(level);
-        if (sender != buttons[0] && sender != buttons[1]) continue;
-        const int32_t step = level == chartmanager::kBandGlobal ? chartmanager::kGlobalButtonStep
-                                                                : chartmanager::ScaleBandButtons[size_t(level)].bandStep;
-        Scales.ScaleStep = Scales.BandStep = step;
-        Scales.BandLevel = ScaleBand = level;
-        ChangeScale(*this, [this, level] {
-            SetScaleStep(false);
-            // From Crossing on, a chart that follows own ship is brought back to it.
-            const loop::OwnShipState& own = mainLoop_->ownShip.State();
-            if (level < chartmanager::kBandCrossing || !AutoBtn->isChecked() || !own.known) return;
-            const ce::GeoPoint ship = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
-            ce::GeoRect before{}, after{};
-            const bool known = MainView->GetViewRect(before);
-            if (MainView->SetCenter(ship) && known && MainView->GetViewRect(after) && !(before == after))
-                core::ChartRedrawWatch = 0;
-        });
-        return;
-    }
+    const int32_t step = level == chartmanager::kBandGlobal ? chartmanager::kGlobalButtonStep
+                                                            : chartmanager::ScaleBandButtons[size_t(level)].bandStep;
+    Scales.ScaleStep = Scales.BandStep = step;
+    Scales.BandLevel = ScaleBand = level;
+    ChangeScale(*this, [this, level] {
+        SetScaleStep(false);
+        // From Crossing on, a chart that follows own ship is brought back to it.
+        const loop::OwnShipState& own = mainLoop_->ownShip.State();
+        if (level < chartmanager::kBandCrossing || !AutoBtn->isChecked() || !own.known) return;
+        const ce::GeoPoint ship = ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
+        ce::GeoRect before{}, after{};
+        const bool known = MainView->GetViewRect(before);
+        if (MainView->SetCenter(ship) && known && MainView->GetViewRect(after) && !(before == after))
+            core::ChartRedrawWatch = 0;
+    });
 }
 
 void TForm1::ZoomInBtnMouseDown(QObject*, Qt::MouseButton button)

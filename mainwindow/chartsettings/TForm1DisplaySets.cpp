@@ -210,11 +210,14 @@ void TForm1::BindChartHandlingEvents()
     connect(btnInt1, &QToolButton::clicked, this, [this] { btnInt1Click(btnInt1); });
     udXfact->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection) { udXfactChangingEx(udXfact, allow, value); };
 
-    const std::pair<QToolButton*, QPoint> scroll[] = {{btnScrollN, {1, 0}},  {btnScrollNE, {2, 0}}, {btnScrollE, {2, 1}},
-                                                      {btnScrollSE, {2, 2}}, {btnScrollS, {1, 2}},  {btnScrollSW, {0, 2}},
-                                                      {btnScrollW, {0, 1}},  {btnScrollNW, {0, 0}}};
-    for (const auto& [button, halves] : scroll)
-        connect(button, &QToolButton::clicked, this, [this, h = halves] { ScrollChart(h.x(), h.y()); });
+    connect(btnScrollN, &QToolButton::clicked, this, [this] { btnScrollNClick(btnScrollN); });
+    connect(btnScrollNE, &QToolButton::clicked, this, [this] { btnScrollNEClick(btnScrollNE); });
+    connect(btnScrollE, &QToolButton::clicked, this, [this] { btnScrollEClick(btnScrollE); });
+    connect(btnScrollSE, &QToolButton::clicked, this, [this] { btnScrollSEClick(btnScrollSE); });
+    connect(btnScrollS, &QToolButton::clicked, this, [this] { btnScrollSClick(btnScrollS); });
+    connect(btnScrollSW, &QToolButton::clicked, this, [this] { btnScrollSWClick(btnScrollSW); });
+    connect(btnScrollW, &QToolButton::clicked, this, [this] { btnScrollWClick(btnScrollW); });
+    connect(btnScrollNW, &QToolButton::clicked, this, [this] { btnScrollNWClick(btnScrollNW); });
     connect(slRadarHiLi, &QSlider::valueChanged, this, [this] { slRadarHiLiPositionChangeUser(slRadarHiLi); });
     // The transparency is taken once the slider is let go (or moved by keys or a page click).
     connect(slRadarTrans, &QSlider::sliderReleased, this, [this] { slRadarTransPositionChangeFinished(slRadarTrans); });
@@ -439,6 +442,15 @@ void TForm1::udMiniSpeedChangingEx(QObject*, bool&, int newValue, vcl::UpDownDir
 }
 
 // ---- Scrolling ----
+
+void TForm1::btnScrollNWClick(QObject*) { ScrollChart(0, 0); }
+void TForm1::btnScrollNClick(QObject*) { ScrollChart(1, 0); }
+void TForm1::btnScrollNEClick(QObject*) { ScrollChart(2, 0); }
+void TForm1::btnScrollWClick(QObject*) { ScrollChart(0, 1); }
+void TForm1::btnScrollEClick(QObject*) { ScrollChart(2, 1); }
+void TForm1::btnScrollSWClick(QObject*) { ScrollChart(0, 2); }
+void TForm1::btnScrollSClick(QObject*) { ScrollChart(1, 2); }
+void TForm1::btnScrollSEClick(QObject*) { ScrollChart(2, 2); }
 
 void TForm1::ScrollChart(int halvesX, int halvesY)
 {

@@ -64,7 +64,7 @@ void TForm1::UpdateZoomPanel(bool hover)
     reading.compilationScale = view.GetCompilationScaleAt(ship ? &*ship : nullptr);
     if (Scales.BandLevel >= 0 && Scales.BandLevel < chartmanager::kScaleBands)
         reading.bandScale = Scales.LevelScale[size_t(Scales.BandLevel)];
-    reading.displayedScale = uint32_t(view.GetScale() + 0.5);
+    reading.DisplayedScale = uint32_t(view.GetScale() + 0.5);
     reading.status = atOwnShip ? view.CompareWithCompilationScale(ship ? &*ship : nullptr, nullptr)
                                : view.GetDrawnCompilationScale();
     reading.chartShown = legendStatus_.encShown || legendStatus_.nonEncShown;

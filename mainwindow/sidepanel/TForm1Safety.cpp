@@ -69,24 +69,26 @@ void TForm1::CreateSafetyControls()
     // Every change of the box, by the operator or by the program, runs the handler.
     connect(ckNoAlarm, &QCheckBox::toggled, this, [this] { ckNoAlarmClick(ckNoAlarm); });
 
-    const char* lines[] = {"HARBOUR MODE", "", "Minimum check time /  width", "Route check uses safety depth"};
-    const char* names[] = {"txAlarmOff1", "AlarmOffTxt", "txAlarmOff3", "txAlarmOff4"};
+    auto* AlarmOffHdr = new QLabel("HARBOUR MODE", AlarmOffPanel);
+    auto* AlarmOffTxt = new QLabel(AlarmOffPanel);
+    auto* AlarmOffTxt2 = new QLabel("Minimum check time /  width", AlarmOffPanel);
+    auto* AlarmOffTxt3 = new QLabel("Route check uses safety depth", AlarmOffPanel);
+    AlarmOffHdr->setObjectName("AlarmOffHdr");
+    AlarmOffTxt->setObjectName("AlarmOffTxt");
+    AlarmOffTxt2->setObjectName("AlarmOffTxt2");
+    AlarmOffTxt3->setObjectName("AlarmOffTxt3");
+    QFont bold = AlarmOffHdr->font();
+    bold.setBold(true);
+    AlarmOffHdr->setFont(bold);
+    QLabel* lines[] = {AlarmOffHdr, AlarmOffTxt, AlarmOffTxt2, AlarmOffTxt3};
     // Each line as high as its font needs (the bold heading's), at least 15 pixels.
-    QFont heading = AlarmOffPanel->font();
-    heading.setBold(true);
-    const int kLineHeight = std::max(15, QFontMetrics(heading).height());
+    const int kLineHeight = std::max(15, QFontMetrics(bold).height());
     constexpr int kPanelWidth = 230;  // the longest line in full
     AlarmOffPanel->resize(kPanelWidth, kLineHeight * int(std::size(lines)) + 6);
     for (int i = 0; i < int(std::size(lines)); ++i) {
-        auto* line = new QLabel(lines[i], AlarmOffPanel);
-        line->setObjectName(names[i]);
+        QLabel* line = lines[i];
         line->setAlignment(Qt::AlignCenter);
         line->setGeometry(2, 2 + i * kLineHeight, AlarmOffPanel->width() - 4, kLineHeight);
-        if (i == 0) {
-            QFont bold = line->font();
-            bold.setBold(true);
-            line->setFont(bold);
-        }
     }
     ShowHarbourContourLine(*AlarmOffPanel, HarbourSafetyContour());
     TakeStatusPanelColours(*AlarmOffPanel);

@@ -25,7 +25,7 @@ struct FollowFrame {
 
 // True once point `p` moving on `courseDeg` has crossed the line `tolerance` pixels from the
 // centre, square to the course, on the side the point comes from.
-bool HasPointPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance);
+bool HasOwnShipPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance);
 
 // The follow tolerance T = max(1, int(B x H x A x 0.004)).
 int FollowTolerance(const FollowFrame& frame);

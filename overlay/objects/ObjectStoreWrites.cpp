@@ -129,7 +129,7 @@ void ObjectStoreWrites::StoreMarkerPoint(const ce::GeoPoint& position, int symbo
         h.id = id;
         h.lat1 = StoreLatitude(position);
         h.lon1 = StoreLongitude(position);
-        h.time = dateTime != 0 ? window_.TimeValueOf(dateTime) : window_.Now();
+        h.time = dateTime != 0 ? window_.DateTimeToTimeValue(dateTime) : window_.Now();
         h.type = int16_t(colour);
         h.count = int16_t(symbolCode);
         if (symbolCode == kManOverboard && colour == 1) win::StoreFixedText(h.text, sizeof h.text, "MOB");

@@ -54,7 +54,7 @@ public:
     virtual ~WindowForStoreWrites() = default;
     virtual uint32_t Now() const = 0;  // the main loop's time, seconds since 1970
     // A date-time value (days since 30 December 1899, local) as seconds since 1970.
-    virtual uint32_t TimeValueOf(double dateTime) const = 0;
+    virtual uint32_t DateTimeToTimeValue(double dateTime) const = 0;
     virtual StoreDrawingState DrawingState() const = 0;
     virtual void SetCurrentObjectId(int32_t id) = 0;
     virtual NewRouteDefaults RouteDefaults() const = 0;

@@ -45,7 +45,7 @@ struct RecordedMainWindow final : MainWindowForRouteGeneration {
     bool CentreChartOn(const ce::GeoPoint&) override { return true; }
     void WindowShown(bool) override {}
     void SetKeypadMode(int) override {}
-    int RestrictionDrawState() const override { return restrictionState; }
+    int RestrictionPointState() const override { return restrictionState; }
     void SetRestrictionDrawState(int s) override { restrictionState = s; }
     int ChartToolState() const override { return toolState; }
     void SetChartToolState(int s) override { toolState = s; }

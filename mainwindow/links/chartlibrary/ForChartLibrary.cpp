@@ -29,7 +29,7 @@ std::vector<std::string> ProgramForChartLibraryOfForm::OpenDatabaseNames() const
 
 std::shared_ptr<ce::Database> ProgramForChartLibraryOfForm::OpenDatabase(const std::string& name) const
 {
-    return form_.ChartManager ? form_.ChartManager->openDatabase(name) : nullptr;
+    return form_.ChartManager ? form_.ChartManager->GetBaseInterfaces(name) : nullptr;
 }
 
 std::shared_ptr<chartview::CXChartCatalogue> ProgramForChartLibraryOfForm::BoundaryOverlay()

@@ -84,9 +84,9 @@ std::vector<std::string> ChartsOfForm::OpenDatabaseNames() const
 std::shared_ptr<ce::Database> ChartsOfForm::Database(const std::string& name) const
 {
     if (!form_.ChartManager) return nullptr;
-    if (!name.empty()) return form_.ChartManager->openDatabase(name);
+    if (!name.empty()) return form_.ChartManager->GetBaseInterfaces(name);
     const std::vector<std::string> names = form_.ChartManager->openDatabaseNames();
-    return names.empty() ? nullptr : form_.ChartManager->openDatabase(names.front());
+    return names.empty() ? nullptr : form_.ChartManager->GetBaseInterfaces(names.front());
 }
 
 void ChartsOfForm::HighlightObjectInViews(manualupdates::ViewKind kind, const std::string& keyText, bool redraw)

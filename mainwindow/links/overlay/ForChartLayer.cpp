@@ -107,16 +107,16 @@ void MainWindowForChartLayer::PaintIndications(QPainter& chartImage, bool shown)
 {
     chartmanager::NoticeFrame frame;
     frame.withIndications = shown;
-    frame.replayRunning = chartmanager::NoticeStates.ReplayMode;
+    frame.ReplayRunning = chartmanager::NoticeStates.ReplayMode;
     frame.int1Presentation = core::SettingsBlock.pres_mode == core::kPresInt1;
     const chartmanager::TMapConfig& config = chartmanager::ActiveMapConfig();
     frame.dateDepStart = config.GetDouble(chartmanager::kKeyDateDepStart);
     frame.dateDepStop = config.GetDouble(chartmanager::kKeyDateDepStop);
     // The red night presentation stands for the adjusted chart brightness: offered, and in use.
-    frame.chartBrightnessAdjust = core::IniGlobals.red_s52_night_configured;
-    frame.chartBrightnessStep = core::IniGlobals.red_s52_night ? 1 : 0;
+    frame.ChartBrightnessAdjust = core::IniGlobals.red_s52_night_configured;
+    frame.ChartBrightnessStep = core::IniGlobals.red_s52_night ? 1 : 0;
     frame.daylightMode = form_.Daylight ? form_.Daylight->currentIndex() : 0;
-    frame.aisFiltered = targets_.HiddenTargetInView();
+    frame.AisFiltered = targets_.HiddenTargetInView();
     frame.pixelsPerMm = Frame().pixelsPerMm;
     const QPalette palette = QApplication::palette();
     frame.textColour = palette.color(QPalette::ButtonText);

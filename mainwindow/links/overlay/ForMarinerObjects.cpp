@@ -129,7 +129,7 @@ void MainWindowForMarinerObjects::StartRouteReplication(int tenSecondTicks)
 
 uint32_t MainWindowForStoreWrites::Now() const { return uint32_t(core::PcClockTime); }
 
-uint32_t MainWindowForStoreWrites::TimeValueOf(double dateTime) const
+uint32_t MainWindowForStoreWrites::DateTimeToTimeValue(double dateTime) const
 {
     // Days since 30 December 1899 in local time to seconds since 1970.
     const double seconds = (dateTime - 25569.0) * 86400.0;

@@ -63,7 +63,7 @@ class MainWindowForStoreWrites final : public overlay::WindowForStoreWrites {
 public:
     explicit MainWindowForStoreWrites(TForm1& form);
     uint32_t Now() const override;
-    uint32_t TimeValueOf(double dateTime) const override;
+    uint32_t DateTimeToTimeValue(double dateTime) const override;
     overlay::StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     overlay::NewRouteDefaults RouteDefaults() const override;

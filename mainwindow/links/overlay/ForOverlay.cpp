@@ -112,9 +112,9 @@ overlay::TrackChoices MainWindowForOverlay::TrackSettings() const
             .secondMarks = b.trk_show_mark2 != 0};
 }
 
-bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.ForcedTrackPoint; }
+bool MainWindowForOverlay::ForcedTrackPoint() const { return form_.TrackPointRequest; }
 
-void MainWindowForOverlay::ClearForcedTrackPoint() { form_.ForcedTrackPoint = false; }
+void MainWindowForOverlay::ClearForcedTrackPoint() { form_.TrackPointRequest = false; }
 
 void MainWindowForOverlay::RecordTrackPoint()
 {

@@ -82,14 +82,14 @@ void MainWindowForRouteGenerationOfForm::WindowShown(bool shown)
 
 void MainWindowForRouteGenerationOfForm::SetKeypadMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
 
-int MainWindowForRouteGenerationOfForm::RestrictionDrawState() const
+int MainWindowForRouteGenerationOfForm::RestrictionPointState() const
 {
-    return form_.ChartClicks ? form_.ChartClicks->State.RestrictionDrawState : -1;
+    return form_.ChartClicks ? form_.ChartClicks->State.RestrictionPointState : -1;
 }
 
 void MainWindowForRouteGenerationOfForm::SetRestrictionDrawState(int state)
 {
-    if (form_.ChartClicks) form_.ChartClicks->State.RestrictionDrawState = state;
+    if (form_.ChartClicks) form_.ChartClicks->State.RestrictionPointState = state;
 }
 
 int MainWindowForRouteGenerationOfForm::ChartToolState() const

@@ -39,7 +39,7 @@ public:
     bool CentreChartOn(const ce::GeoPoint& at) override;
     void WindowShown(bool shown) override;
     void SetKeypadMode(int mode) override;
-    int RestrictionDrawState() const override;
+    int RestrictionPointState() const override;
     void SetRestrictionDrawState(int state) override;
     int ChartToolState() const override;
     void SetChartToolState(int state) override;

@@ -173,7 +173,7 @@ routemonitor::RouteMonitorSettings RouteMonitorSettingsFromProgram()
     s.offCourseLimitTenthsDeg = int32_t(std::lround(g.off_course_alarm_limit * 10.0));
     s.trackControl = g.TrackControlEnabled;
     s.selectWaypointAccess = b.select_wp_access != 0;
-    routemonitor::WarningSeconds(s.autopilotType, b.tc_warning, s.earlyWarningSeconds, s.lastWarningSeconds);
+    routemonitor::WarningSeconds(s.autopilotType, b.tc_warning, s.EarlyWarningSeconds, s.LastWarningSeconds);
     return s;
 }
 

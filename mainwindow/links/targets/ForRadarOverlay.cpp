@@ -127,7 +127,7 @@ void RadarLinkOfWindow::UpdateSimulatedScene(TForm1& form)
         std::vector<std::shared_ptr<ce::Database>> databases;
         if (form.ChartManager)
             for (const std::string& name : form.MainView->DatabaseNames())
-                databases.push_back(form.ChartManager->openDatabase(name));
+                databases.push_back(form.ChartManager->GetBaseInterfaces(name));
         land_ = LandAroundOwnShip(databases, own.position);
         if (!land_) {
             win::LogError("RadarLinkOfWindow", "no chart with land round own ship: the simulated radar sees the targets only");

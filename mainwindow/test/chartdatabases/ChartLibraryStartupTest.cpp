@@ -159,7 +159,7 @@ protected:
     {
         ce::DatasetInfoRecord r{};
         std::vector<uint8_t> bytes;
-        const auto db = form->ChartManager->openDatabase(kLibraryDatabase);
+        const auto db = form->ChartManager->GetBaseInterfaces(kLibraryDatabase);
         if (db && db->datasetInfo(ce::makeDatasetKey(cell), bytes) == win::S_OK && bytes.size() >= sizeof r)
             std::memcpy(&r, bytes.data(), sizeof r);
         return r;
@@ -355,7 +355,7 @@ TEST_F(ChartLibraryStartupTest, ACellIsRemovedAfterItsQuestion)
     EXPECT_TRUE(library.isVisible());
 
     // Yes: opened again, the library lists the cells without the removed one.
-    const std::filesystem::path folder = form->ChartManager->openDatabase(kLibraryDatabase)->folder();
+    const std::filesystem::path folder = form->ChartManager->GetBaseInterfaces(kLibraryDatabase)->folder();
     ASSERT_NO_FATAL_FAILURE(RemoveTheChosenCell());
     OpenOnTheLibraryDatabase();
     ASSERT_TRUE(Loaded());
@@ -363,7 +363,7 @@ TEST_F(ChartLibraryStartupTest, ACellIsRemovedAfterItsQuestion)
     EXPECT_NE(NodeOf(s57gen::kHarbourCell), nullptr);
     EXPECT_NE(NodeOf(kNoaaCell), nullptr);
     std::vector<uint8_t> bytes;
-    EXPECT_NE(form->ChartManager->openDatabase(kLibraryDatabase)->datasetInfo(ce::makeDatasetKey(s57gen::kIslandCell), bytes),
+    EXPECT_NE(form->ChartManager->GetBaseInterfaces(kLibraryDatabase)->datasetInfo(ce::makeDatasetKey(s57gen::kIslandCell), bytes),
               win::S_OK);
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(s57gen::kIslandCell) + ".LLL")));
     EXPECT_FALSE(std::filesystem::exists(folder / (std::string(s57gen::kIslandCell) + ".C00")));
@@ -391,7 +391,7 @@ TEST_F(ChartLibraryStartupTest, ACellOfAnS63DatabaseGoesAlsoFromItsContentsFile)
     EXPECT_EQ(contents.count(s57gen::kIslandCell), 0u);
     EXPECT_EQ(contents.count(s57gen::kHarbourCell), 1u);
     std::vector<uint8_t> bytes;
-    EXPECT_NE(form->ChartManager->openDatabase(kS63Database)->datasetInfo(ce::makeDatasetKey(s57gen::kIslandCell), bytes),
+    EXPECT_NE(form->ChartManager->GetBaseInterfaces(kS63Database)->datasetInfo(ce::makeDatasetKey(s57gen::kIslandCell), bytes),
               win::S_OK);
     OpenOnTheLibraryDatabase(kS63Database);
     EXPECT_EQ(NodeOf(s57gen::kIslandCell), nullptr);

@@ -436,7 +436,7 @@ TEST_F(ManualUpdateStartupTest, ANewObstructionIsAddedDrawnAndItsSoundingChanged
     EXPECT_EQ(runner.Runs(), std::vector<std::string>{"FormMUModifiedBy"});
 
     // Drawn where it was put, and in the history.
-    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(mu.ComboMUDatabase->currentText().toStdString());
+    const std::shared_ptr<ce::Database> database = form->ChartManager->GetBaseInterfaces(mu.ComboMUDatabase->currentText().toStdString());
     ASSERT_TRUE(database);
     const int32_t obstructionClass = dictionary->objectClassByAcronym("OBSTRN")->code;
     const int32_t valsou = dictionary->attributeByAcronym("VALSOU")->code;
@@ -593,7 +593,7 @@ TEST_F(ManualUpdateStartupTest, AnObstructionFromANoticeToMarinersGoesToTheNotic
     });
     mu.BtnMUMarinerOk->click();
     ASSERT_EQ(mu.CurrentPage(), MUPage::Metrics);
-    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(centre->databaseName);
+    const std::shared_ptr<ce::Database> database = form->ChartManager->GetBaseInterfaces(centre->databaseName);
     ASSERT_TRUE(database);
     std::vector<uint8_t> record;
     ASSERT_EQ(database->datasetInfo(ce::makeDatasetKey(centre->cellName), record), win::S_OK);
@@ -731,7 +731,7 @@ TEST_F(ManualUpdateStartupTest, AStructureIsEditedWithItsLightAndANewPart)
     TFormMU& mu = Form();
     const std::shared_ptr<const ce::Dictionary> dictionary = ce::Dictionary::standard();
     ASSERT_TRUE(dictionary);
-    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(mu.ComboMUDatabase->currentText().toStdString());
+    const std::shared_ptr<ce::Database> database = form->ChartManager->GetBaseInterfaces(mu.ComboMUDatabase->currentText().toStdString());
     ASSERT_TRUE(database);
     // A structure whose catalogue entry lists part types, with a light as its part.
     const int32_t lights = dictionary->objectClassByAcronym("LIGHTS")->code;
@@ -907,7 +907,7 @@ TEST_F(ManualUpdateStartupTest, TheRouteCheckFindsAnObstructionAddedOnALeg)
     if (!StartOnTheNoaaChart({}, "[MenuSetup]\nsafety=10\nsafety_depth=10\n")) GTEST_SKIP() << "no NOAA cell";
     ASSERT_NE(form->AlarmDlg, nullptr);
     const std::string name = form->ChartManager->openDatabaseNames().front();
-    const std::shared_ptr<ce::Database> database = form->ChartManager->openDatabase(name);
+    const std::shared_ptr<ce::Database> database = form->ChartManager->GetBaseInterfaces(name);
     ASSERT_TRUE(database && database->manualUpdate());
     // A leg east across the channel, its middle at the obstruction's place.
     const ce::GeoPoint placed = ce::geo::toGeoPoint(-76.41, 38.91);

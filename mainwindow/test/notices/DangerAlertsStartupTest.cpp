@@ -308,7 +308,7 @@ TEST_F(DangerAlertsStartupTest, AnObstructionAddedAheadByAManualUpdateIsAHazardU
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     const std::vector<std::string> names = form->ChartManager->openDatabaseNames();
     ASSERT_FALSE(names.empty());
-    const std::shared_ptr<ce::Database> db = form->ChartManager->openDatabase(names.front());
+    const std::shared_ptr<ce::Database> db = form->ChartManager->GetBaseInterfaces(names.front());
     ASSERT_NE(db, nullptr);
     const std::shared_ptr<ce::IManualUpdate> layer = db->manualUpdate();
     ASSERT_NE(layer, nullptr);

@@ -125,12 +125,12 @@ TEST_F(KeyboardStartupTest, KeysOfTheTableActOnTheStartedWindow)
     EXPECT_EQ(form.Daylight2->currentIndex(), form.Daylight->currentIndex());
 
     // F9 asks for one track point a minute.
-    form.ForcedTrackPoint = false;
+    form.TrackPointRequest = false;
     QTest::keyClick(&form, Qt::Key_F9);
-    EXPECT_TRUE(form.ForcedTrackPoint);
-    form.ForcedTrackPoint = false;
+    EXPECT_TRUE(form.TrackPointRequest);
+    form.TrackPointRequest = false;
     QTest::keyClick(&form, Qt::Key_F9);
-    EXPECT_FALSE(form.ForcedTrackPoint);
+    EXPECT_FALSE(form.TrackPointRequest);
 
     // Ctrl+Alt+Shift+Q stops the keypad heartbeat with a message; Q alone starts it again.
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -233,9 +233,9 @@ TEST_F(KeyboardStartupTest, TheKeyTableAndTheKeypadCommandsRunThroughEachOther)
     EXPECT_EQ(form.Daylight->currentIndex(), (before + 1) % 3);
     EXPECT_TRUE(form.F1Panel->isHidden());
     // The keypad's F9 key asks for a track point as the keyboard's F9 does.
-    form.ForcedTrackPoint = false;
+    form.TrackPointRequest = false;
     form.MainLoopWork().keyCommands.HandleKeypadKey(kKeypadF9, 0);
-    EXPECT_TRUE(form.ForcedTrackPoint);
+    EXPECT_TRUE(form.TrackPointRequest);
     core::IniGlobals.enable_keypad = 0;
     core::SettingsBlock.F1_sel = 0;
 }

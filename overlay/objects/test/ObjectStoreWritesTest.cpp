@@ -27,7 +27,7 @@ using objects::StoreKey;
 class FakeWindow : public WindowForStoreWrites {
 public:
     uint32_t Now() const override { return now; }
-    uint32_t TimeValueOf(double dateTime) const override { return uint32_t((dateTime - 25569.0) * 86400.0); }
+    uint32_t DateTimeToTimeValue(double dateTime) const override { return uint32_t((dateTime - 25569.0) * 86400.0); }
     StoreDrawingState DrawingState() const override { return drawing; }
     void SetCurrentObjectId(int32_t id) override { drawing.currentObjectId = id; }
     NewRouteDefaults RouteDefaults() const override { return defaults; }

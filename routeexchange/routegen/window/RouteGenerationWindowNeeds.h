@@ -40,7 +40,7 @@ public:
     // The keypad's input mode (2 letters while the window shows, 0 after).
     virtual void SetKeypadMode(int mode) = 0;
     // The chart clicks' restriction drawing state (-1 off, 1 first end, 2 second end).
-    virtual int RestrictionDrawState() const = 0;
+    virtual int RestrictionPointState() const = 0;
     virtual void SetRestrictionDrawState(int state) = 0;
     // The chart clicks' delete tool (7: restrictions).
     virtual int ChartToolState() const = 0;

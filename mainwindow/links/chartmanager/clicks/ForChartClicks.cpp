@@ -135,13 +135,22 @@ void WindowForChartClicks::Attach(chartmanager::clicks::ChartClicks& clicks)
         WeatherGraphChartReleased(form_);
     }));
     hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonPress, [this](QEvent* e) {
-        WeatherGraphChartPressed(form_);
-        form_.OverviewChartClick(ButtonOf(static_cast<QMouseEvent*>(e)->button()));
+        MiniBoxMouseDown(static_cast<QMouseEvent*>(e)->button());
     }));
-    hooks_.emplace_back(new form::EventHook(form_.MiniBox, QEvent::MouseButtonRelease, [this](QEvent*) {
-        RegisterOperatorActivity();
-        WeatherGraphChartReleased(form_);
-    }));
+    hooks_.emplace_back(
+        new form::EventHook(form_.MiniBox, QEvent::MouseButtonRelease, [this](QEvent*) { MiniBoxMouseUp(); }));
+}
+
+void WindowForChartClicks::MiniBoxMouseDown(Qt::MouseButton button)
+{
+    WeatherGraphChartPressed(form_);
+    form_.OverviewChartClick(ButtonOf(button));
+}
+
+void WindowForChartClicks::MiniBoxMouseUp()
+{
+    RegisterOperatorActivity();
+    WeatherGraphChartReleased(form_);
 }
 
 void WindowForChartClicks::MakeBearingHints()
@@ -647,12 +656,12 @@ void WindowForChartClicks::SetCheckRange(const chartmanager::clicks::CheckRangeE
 {
     RouteCheckPanel* panel = form_.ChkWp;
     if (panel == nullptr) return;
-    panel->FromPoint = ends.from;
-    panel->ToPoint = ends.to;
+    panel->FromPoint = ends.CheckRangeFrom;
+    panel->ToPoint = ends.CheckRangeTo;
     form_.pnChkWp->setVisible(ends.Complete());
     if (Shown(panel->pnChkSTGSet)) panel->btnChkStgSetCancelClick();
-    panel->Etd = CheckEndTime(ends.from);
-    panel->Eta = CheckEndTime(ends.to);
+    panel->Etd = CheckEndTime(ends.CheckRangeFrom);
+    panel->Eta = CheckEndTime(ends.CheckRangeTo);
     form_.LayoutPanels();
     form_.UpdateRouteCheckPanel(-1, -1);
     overlayPaint_.Request();

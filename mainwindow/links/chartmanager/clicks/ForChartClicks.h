@@ -155,6 +155,10 @@ private:
     // While a placement awaits its second click the awaited LOP's value follows the pointer.
     void LopPointerMoved();
     void MakeBearingHints();
+    // The overview's mouse handlers: a press is an overview click (its position is not used),
+    // a release is operator activity. A move over the overview does nothing.
+    void MiniBoxMouseDown(Qt::MouseButton button);
+    void MiniBoxMouseUp();
     // The store's writes with the tools' drawing state handed over; null while the store is not open.
     overlay::ObjectStoreWrites* StoreWrites();
     // The store write a press left for after its overlay repaint, made now.

@@ -215,8 +215,12 @@ void MainWindowForKeyCommands::AddChartActions()
     constexpr std::array kBands{KeyCommand::ScaleWorld20M, KeyCommand::ScaleA, KeyCommand::ScaleB, KeyCommand::ScaleC,
                                 KeyCommand::ScaleD,        KeyCommand::ScaleE, KeyCommand::ScaleF, KeyCommand::ScaleG};
     static_assert(kBands.size() == size_t(chartmanager::kScaleBands));
-    for (int32_t level = 0; level < chartmanager::kScaleBands; ++level)
-        actions_[kBands[size_t(level)]] = [this, level] { form_.ScaleBandClick(form_.ScaleBandButtons(level)[0]); };
+    constexpr std::array kBandHandlers{&TForm1::GlobalExecute,  &TForm1::WorldExecute,    &TForm1::OverviewExecute,
+                                       &TForm1::CrossingExecute, &TForm1::CoastalExecute,  &TForm1::ApproachExecute,
+                                       &TForm1::HarbourExecute,  &TForm1::PlanExecute};
+    static_assert(kBandHandlers.size() == kBands.size());
+    for (size_t level = 0; level < kBands.size(); ++level)
+        actions_[kBands[level]] = [this, handler = kBandHandlers[level]] { (form_.*handler)(nullptr); };
     actions_[KeyCommand::ChartLegend] = [this] {
         if (auto* button = form_.findChild<QToolButton*>("btnLegend")) button->click();
     };

@@ -398,7 +398,7 @@ void WindowForKeys::StartDeadReckoning()
     if (form_.MapBoxView) form_.StartDeadReckoningMode(form_.MapBoxView->center(), -1);
 }
 
-void WindowForKeys::RequestTrackPoint() { form_.ForcedTrackPoint = true; }
+void WindowForKeys::RequestTrackPoint() { form_.TrackPointRequest = true; }
 
 void WindowForKeys::PlaceMarkAtShip(int32_t key)
 {
