@@ -1044,6 +1044,58 @@ TEST_F(NoaaFrame, NothingIsDrawnOutsideTheCoverage)
 }
 
 
+// Drawn from the detail levels, the NOAA chart differs from its full-detail picture only where a
+// thinned line falls within half a pixel of the full one: at every benchmarked scale, by day and
+// at night, no more than 0.5 % of the pixels differ by more than 40 levels in any channel.
+TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
+{
+    const int32_t scales[] = {12000, 30000, 60000, 200000, 1500000};
+    const int32_t schemes[] = {kDayBright, kNight};
+    std::vector<QImage> levelled;
+    for (int32_t scale : scales)
+        for (int32_t scheme : schemes) {
+            request.geometry.scale = scale;
+            request.scheme = scheme;
+            levelled.push_back(drawChart(db, request));
+        }
+    {
+        // The levels taken away (the marks stay, so that nothing makes them again): every frame
+        // then draws the full geometry.
+        korvan::sql::Connection other(db->folder() / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement levels(other, "SELECT count(*) FROM object_level WHERE level > 0");
+        ASSERT_TRUE(levels.Step());
+        ASSERT_GT(levels.Int(0), 1000) << "the import keeps the levels";
+        levels.Reset();
+        other.Exec("DELETE FROM object_level WHERE level > 0");
+    }
+    size_t at = 0;
+    for (int32_t scale : scales)
+        for (int32_t scheme : schemes) {
+            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
+            request.geometry.scale = scale;
+            request.scheme = scheme;
+            const QImage full = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+            const QImage thin = levelled[at++].convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(full.size(), thin.size());
+            int64_t differing = 0, changed = 0;
+            for (int y = 0; y < full.height(); ++y) {
+                const QRgb* a = reinterpret_cast<const QRgb*>(full.constScanLine(y));
+                const QRgb* b = reinterpret_cast<const QRgb*>(thin.constScanLine(y));
+                for (int x = 0; x < full.width(); ++x) {
+                    const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                            std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                    differing += d > 40;
+                    changed += d > 0;
+                }
+            }
+            const int64_t pixels = int64_t(full.width()) * full.height();
+            EXPECT_LE(differing * 1000, pixels * 5) << differing << " of " << pixels << " pixels (" << changed << " changed at all)";
+            if (scale >= 200000) {
+                EXPECT_GT(changed, 0) << "the levels are drawn from";
+            }
+        }
+}
+
 // drawChart's picture painted in one piece: its painter clipped to the whole picture, which
 // painting in bands of rows does not take.
 QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotRequest& request)

@@ -1,0 +1,51 @@
+#pragma once
+// Lines and areas kept at the detail a display scale needs. Beside an object's full geometry the
+// store keeps it thinned for each level of kDetailLevels: a level serves the display scales from
+// its `fromScale` down (1:fromScale and smaller), and its lines lie within half a pixel of the full
+// ones at 1:fromScale. A pixel is taken at the projection's default density (kLevelPixelsPerMetre)
+// and at the equator, where the Mercator plane's metre is the shortest on the ground: at any other
+// latitude a pixel of the same display scale covers more of the plane, so the level stays within
+// half a pixel there too.
+//
+// Only drawing reads the levels; everything else (picking, route and danger checks, reports)
+// reads the full geometry.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ce::store {
+
+struct DetailLevel {
+    uint32_t level;      // 1 .. kDetailLevels.size(), as stored
+    uint32_t fromScale;  // the largest display scale denominator it serves
+};
+
+// Each level serves twice the scale denominator of the one before.
+inline constexpr std::array<DetailLevel, 8> kDetailLevels{{
+    {1, 10000}, {2, 20000}, {3, 40000}, {4, 80000}, {5, 160000}, {6, 320000}, {7, 640000}, {8, 1280000},
+}};
+// The mark, stored as a level of its own with no geometry, that an object's levels were made (an
+// object with the mark but without a level keeps its full geometry at that level).
+inline constexpr uint32_t kLevelsMadeMark = 0;
+inline constexpr int32_t kLevelPixelsPerMetre = 3953;
+
+// The level a frame at 1:displayScale draws from: the coarsest that serves it; 0 (the full
+// geometry) above the first level's scale or for 0 (no display scale).
+uint32_t detailLevelFor(uint32_t displayScale);
+
+// The half pixel of a level's scale, in units of the plane used for thinning (longitude units
+// along both axes, the latitude as a Mercator northing).
+double levelToleranceUnits(uint32_t fromScale);
+
+struct ThinnedLevel {
+    uint32_t level = 0;
+    std::vector<uint8_t> metrics;  // packed metrics (PackedMetrics.h)
+};
+// The levels of an object's packed metrics (primitive 2 line or 3 area; none for the others or
+// for metrics that cannot be read): a level only where it holds at most nine tenths of the full
+// geometry's points (otherwise the full geometry serves it), each thinned from the full geometry.
+std::vector<ThinnedLevel> thinnedLevels(int32_t primitive, std::span<const uint8_t> metrics);
+
+}  // namespace ce::store
