@@ -76,21 +76,20 @@ constexpr const char* kContourIndexTable =
     "CREATE TABLE IF NOT EXISTS contour_index(dataset BLOB PRIMARY KEY, content BLOB NOT NULL)";
 
 // The lines and areas of objects thinned for smaller display scales (store/DetailLevels.h): one
-// row an object and level, and a row of level 0 without geometry once an object's levels are
-// made. Stores made before it get the table when their levels are first made; the triggers keep
-// the levels with their objects for any program that writes the store, so that no level outlives
-// or differs from the object it was made of.
+// row an object and level where the level differs from the one before, and a row of level 0
+// without geometry once an object's levels are made. Stores made before it get the table when
+// their levels are first made; the triggers keep the levels with their objects for any program
+// that writes the store, so that no level outlives or differs from the object it was made of.
 constexpr const char* kDetailLevelTable = R"(
-CREATE TABLE IF NOT EXISTS object_level(level INTEGER NOT NULL, row INTEGER NOT NULL, metrics BLOB,
-  PRIMARY KEY(level, row)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS object_level(row INTEGER NOT NULL, level INTEGER NOT NULL, metrics BLOB,
+  PRIMARY KEY(row, level)) WITHOUT ROWID;
 CREATE TRIGGER IF NOT EXISTS object_level_gone AFTER DELETE ON object BEGIN
-  DELETE FROM object_level WHERE level IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15) AND row = old.row;
+  DELETE FROM object_level WHERE row = old.row;
 END;
 CREATE TRIGGER IF NOT EXISTS object_level_changed AFTER UPDATE OF metrics, prim ON object BEGIN
-  DELETE FROM object_level WHERE level IN (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15) AND row = old.row;
+  DELETE FROM object_level WHERE row = old.row;
 END;
 )";
-static_assert(store::kDetailLevels.back().level <= 15, "the triggers name levels 0 .. 15");
 
 // One connection serves every thread (SQLite serialises the calls); a writer waits up to five
 // seconds for a reader's lock.
@@ -179,10 +178,12 @@ const std::string kShown = " AND (flags & 16) = 0";
 constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later";
 const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
 const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
-// The same columns with the geometry of a detail level (?4) where the object has one.
+// The same columns with the geometry of the coarsest level the object keeps up to level ?4, where
+// it keeps one (a level that would not differ from the one before is not kept).
 const std::string kLevelledObjectColumns =
-    "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce(l.metrics, o.metrics), attrs, flags, key, "
-    "later FROM object o LEFT JOIN object_level l ON l.level = ?4 AND l.row = o.row";
+    "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
+    "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
+    "later FROM object o";
 constexpr int kHistoryChange = 1;
 constexpr int kHistoryReplaced = 2;
 

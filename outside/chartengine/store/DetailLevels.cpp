@@ -1,6 +1,7 @@
 #include "outside/chartengine/store/DetailLevels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -17,7 +18,7 @@ using geo::kUnitsPerRadian;
 constexpr double kEarthRadiusMetres = 6378137.0;                             // the projection's WGS 84 sphere
 constexpr double kMostLatitudeRadians = 85.0511287798066 * std::numbers::pi / 180;  // the Mercator limit
 // A level is kept where it holds at most this share of the full geometry's points.
-constexpr size_t kKeptShareTenths = 9;
+constexpr size_t kKeptShareTenths = 5;
 
 struct PlanePoint {
     double x, y;
@@ -47,20 +48,27 @@ double squaredDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoin
     return ex * ex + ey * ey;
 }
 
-// Douglas-Peucker: the chain without the points that lie within `tolerance` of the segment
-// between the points kept on either side of them; the first and last points stay.
-GeoChain thinned(const GeoChain& chain, double tolerance, std::vector<PlanePoint>& plane,
-                 std::vector<char>& keep, std::vector<std::pair<size_t, size_t>>& spans)
+// Douglas-Peucker once for every level: each point gets the squared distance at which it is kept
+// (infinite for the ends, 0 for a point within `finest` of its span's segment). A span's farthest
+// point is kept at any tolerance below its distance, but never at one its enclosing span's point
+// is dropped at: so its value is the smaller of the two, and the points a tolerance t keeps (those
+// above t squared) are the ones Douglas-Peucker keeps at t.
+void keptBelow(const std::vector<PlanePoint>& plane, double finest, std::vector<double>& kept,
+               std::vector<std::array<size_t, 2>>& spans, std::vector<double>& spanLimits)
 {
-    if (chain.size() < 3) return chain;
-    toPlane(chain, plane);
-    keep.assign(chain.size(), 0);
-    keep.front() = keep.back() = 1;
-    const double limit = tolerance * tolerance;
-    spans.assign(1, {0, chain.size() - 1});
+    const size_t n = plane.size();
+    kept.assign(n, 0.0);
+    if (n == 0) return;
+    kept.front() = kept.back() = HUGE_VAL;
+    if (n < 3) return;
+    const double least = finest * finest;
+    spans.assign(1, {0, n - 1});
+    spanLimits.assign(1, HUGE_VAL);
     while (!spans.empty()) {
         const auto [first, last] = spans.back();
+        const double limit = spanLimits.back();
         spans.pop_back();
+        spanLimits.pop_back();
         double farthest = -1;
         size_t at = first;
         for (size_t i = first + 1; i < last; ++i) {
@@ -70,15 +78,32 @@ GeoChain thinned(const GeoChain& chain, double tolerance, std::vector<PlanePoint
                 at = i;
             }
         }
-        if (farthest <= limit) continue;
-        keep[at] = 1;
-        if (at - first > 1) spans.push_back({first, at});
-        if (last - at > 1) spans.push_back({at, last});
+        if (farthest <= least) continue;
+        const double value = std::min(farthest, limit);
+        kept[at] = value;
+        if (at - first > 1) {
+            spans.push_back({first, at});
+            spanLimits.push_back(value);
+        }
+        if (last - at > 1) {
+            spans.push_back({at, last});
+            spanLimits.push_back(value);
+        }
     }
+}
+
+// A chain and, for each of its points, the last level that keeps it (0: none).
+struct RankedChain {
+    const GeoChain* points;
+    std::vector<uint8_t> lastLevel;
+};
+
+// The chain's points that level `level` keeps.
+GeoChain keptAt(const RankedChain& chain, uint32_t level)
+{
     GeoChain out;
-    out.reserve(size_t(std::count(keep.begin(), keep.end(), 1)));
-    for (size_t i = 0; i < chain.size(); ++i)
-        if (keep[i]) out.push_back(chain[i]);
+    for (size_t i = 0; i < chain.points->size(); ++i)
+        if (chain.lastLevel[i] >= level) out.push_back((*chain.points)[i]);
     return out;
 }
 
@@ -104,37 +129,57 @@ std::vector<ThinnedLevel> thinnedLevels(int32_t primitive, std::span<const uint8
     if (primitive != kGeomLine && primitive != kGeomArea) return out;
     ObjectGeometry full;
     if (!readGeometry(metrics, full) || (full.kind != kGeomLine && full.kind != kGeomArea)) return out;
-    size_t fullPoints = 0;
-    for (const GeoChain& e : full.edges) fullPoints += e.size();
-    for (const GeoFace& f : full.faces)
-        for (const GeoChain& r : f) fullPoints += r.size();
+    constexpr size_t kLevels = kDetailLevels.size();
+    static_assert(kDetailLevels.back().level == kLevels, "the levels are numbered 1, 2, ... in turn");
+    std::array<double, kLevels> squared{};
+    for (size_t l = 0; l < kLevels; ++l) squared[l] = std::pow(levelToleranceUnits(kDetailLevels[l].fromScale), 2);
+    // Every chain ranked once: each point gets the last level that keeps it, and each level's
+    // count of points is summed.
+    std::vector<RankedChain> ranked;
     std::vector<PlanePoint> plane;
-    std::vector<char> keep;
-    std::vector<std::pair<size_t, size_t>> spans;
-    for (const DetailLevel& level : kDetailLevels) {
-        const double tolerance = levelToleranceUnits(level.fromScale);
-        size_t points = 0;
-        ThinnedLevel thin{level.level, {}};
+    std::vector<double> kept;
+    std::vector<std::array<size_t, 2>> spans;
+    std::vector<double> spanLimits;
+    std::array<size_t, kLevels + 1> lastAt{};  // points whose last level is the index
+    size_t fullPoints = 0;
+    const auto rank = [&](const GeoChain& chain) {
+        toPlane(chain, plane);
+        keptBelow(plane, std::sqrt(squared.front()), kept, spans, spanLimits);
+        RankedChain r{&chain, std::vector<uint8_t>(chain.size())};
+        for (size_t i = 0; i < chain.size(); ++i) {
+            uint8_t last = 0;
+            while (last < kLevels && kept[i] > squared[last]) ++last;
+            r.lastLevel[i] = last;
+            ++lastAt[last];
+        }
+        ranked.push_back(std::move(r));
+        fullPoints += chain.size();
+    };
+    for (const GeoChain& e : full.edges) rank(e);
+    for (const GeoFace& f : full.faces)
+        for (const GeoChain& r : f) rank(r);
+    size_t points = fullPoints;  // those the level at hand keeps
+    size_t before = fullPoints;  // those the last level given keeps
+    for (size_t l = 0; l < kLevels; ++l) {
+        points -= lastAt[l];
+        // Each level keeps some of the points of the one before: as many are the same points.
+        if (points * 10 > fullPoints * kKeptShareTenths || points == before) continue;
+        before = points;
+        const uint32_t level = kDetailLevels[l].level;  // l + 1: the levels are numbered in turn
+        ThinnedLevel thin{level, {}};
+        size_t next = 0;
         if (full.kind == kGeomLine) {
             std::vector<GeoChain> edges;
             edges.reserve(full.edges.size());
-            for (const GeoChain& e : full.edges) {
-                edges.push_back(thinned(e, tolerance, plane, keep, spans));
-                points += edges.back().size();
-            }
-            if (points * 10 > fullPoints * kKeptShareTenths) continue;
+            for (size_t i = 0; i < full.edges.size(); ++i, ++next) edges.push_back(keptAt(ranked[next], level));
             thin.metrics = packLineMetrics(edges);
         } else {
             std::vector<GeoFace> faces;
             faces.reserve(full.faces.size());
             for (const GeoFace& f : full.faces) {
                 GeoFace& face = faces.emplace_back();
-                for (const GeoChain& r : f) {
-                    face.push_back(thinned(r, tolerance, plane, keep, spans));
-                    points += face.back().size();
-                }
+                for (size_t i = 0; i < f.size(); ++i, ++next) face.push_back(keptAt(ranked[next], level));
             }
-            if (points * 10 > fullPoints * kKeptShareTenths) continue;
             thin.metrics = packAreaMetrics(faces);
         }
         out.push_back(std::move(thin));

@@ -1,6 +1,6 @@
 #pragma once
 // Lines and areas kept at the detail a display scale needs. Beside an object's full geometry the
-// store keeps it thinned for each level of kDetailLevels: a level serves the display scales from
+// store keeps it thinned for the levels of kDetailLevels: a level serves the display scales from
 // its `fromScale` down (1:fromScale and smaller), and its lines lie within half a pixel of the full
 // ones at 1:fromScale. A pixel is taken at the projection's default density (kLevelPixelsPerMetre)
 // and at the equator, where the Mercator plane's metre is the shortest on the ground: at any other
@@ -22,9 +22,12 @@ struct DetailLevel {
     uint32_t fromScale;  // the largest display scale denominator it serves
 };
 
-// Each level serves twice the scale denominator of the one before.
-inline constexpr std::array<DetailLevel, 8> kDetailLevels{{
-    {1, 10000}, {2, 20000}, {3, 40000}, {4, 80000}, {5, 160000}, {6, 320000}, {7, 640000}, {8, 1280000},
+// Each level serves four times the scale denominator of the one before: twice would draw a frame
+// from a level closer to its scale, but the levels between cost the store and the import more
+// (their rows and the edges of each, small objects' geometry being mostly their edges' frames)
+// than they save the frames.
+inline constexpr std::array<DetailLevel, 5> kDetailLevels{{
+    {1, 10000}, {2, 40000}, {3, 160000}, {4, 640000}, {5, 2560000},
 }};
 // The mark, stored as a level of its own with no geometry, that an object's levels were made (an
 // object with the mark but without a level keeps its full geometry at that level).
@@ -44,8 +47,11 @@ struct ThinnedLevel {
     std::vector<uint8_t> metrics;  // packed metrics (PackedMetrics.h)
 };
 // The levels of an object's packed metrics (primitive 2 line or 3 area; none for the others or
-// for metrics that cannot be read): a level only where it holds at most nine tenths of the full
-// geometry's points (otherwise the full geometry serves it), each thinned from the full geometry.
+// for metrics that cannot be read), each thinned from the full geometry: a level only where it
+// holds at most half of the full geometry's points (a level that keeps more costs the store and
+// the import more than it saves a frame) and fewer than the level given before it. A level's
+// points are some of the points of each finer level, so a level left out is served by the
+// coarsest finer one given, or by the full geometry.
 std::vector<ThinnedLevel> thinnedLevels(int32_t primitive, std::span<const uint8_t> metrics);
 
 }  // namespace ce::store

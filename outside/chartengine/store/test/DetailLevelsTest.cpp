@@ -75,8 +75,8 @@ TEST(DetailLevels, AFrameDrawsFromTheCoarsestLevelItsScaleAllows)
 {
     const struct {
         uint32_t scale, level;
-    } cases[] = {{0, 0}, {9999, 0}, {10000, 1}, {12000, 1}, {30000, 2}, {60000, 3}, {200000, 5}, {1279999, 7}, {1500000, 8},
-                 {500000000, 8}};
+    } cases[] = {{0, 0}, {9999, 0}, {10000, 1}, {12000, 1}, {30000, 1}, {60000, 2}, {200000, 3}, {639999, 3}, {1500000, 4},
+                 {2560000, 5}, {500000000, 5}};
     for (const auto& c : cases) EXPECT_EQ(detailLevelFor(c.scale), c.level) << c.scale;
 }
 
@@ -95,12 +95,12 @@ TEST(DetailLevels, LinesStayWithinHalfAPixelOfTheLevelsScaleAndKeepTheirEnds)
         const GeoChain& thin = g.edges.front();
         EXPECT_EQ(thin.front(), full.front());
         EXPECT_EQ(thin.back(), full.back());
-        EXPECT_LE(thin.size(), before) << "a coarser level never holds more";
+        EXPECT_LT(thin.size(), before) << "a level is given only where it holds fewer than the one before";
         before = thin.size();
         const uint32_t scale = kDetailLevels[l.level - 1].fromScale;
         EXPECT_LE(farthestFrom(full, thin), levelToleranceUnits(scale) * 1.0001);
     }
-    EXPECT_EQ(levels.back().level, kDetailLevels.back().level);
+    EXPECT_GE(levels.size(), 2u);
     EXPECT_LT(before * 20, full.size()) << "the last level drops nearly all of the wiggles";
 }
 
