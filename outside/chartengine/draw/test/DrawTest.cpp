@@ -8,10 +8,12 @@
 #include <limits>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/FramePreparation.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -1094,6 +1096,67 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
                 EXPECT_GT(changed, 0) << "the levels are drawn from";
             }
         }
+}
+
+// A store made before the detail levels gets them once it is opened for drawing, in the
+// background, and draws from them then; the objects that picking hands (visibleObjects) carry
+// their full geometry all the while.
+TEST_F(NoaaFrame, AStoreMadeBeforeTheLevelsGetsThemWhenOpenedForDrawing)
+{
+    const std::filesystem::path folder = db->folder();
+    const auto levelRows = [&] {
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement count(other, "SELECT count(*) FROM sqlite_master WHERE name = 'object_level'");
+        if (!count.Step() || count.Int(0) == 0) return int64_t(-1);
+        korvan::sql::Statement rows(other, "SELECT count(*) FROM object_level WHERE level > 0");
+        return rows.Step() ? rows.Int(0) : int64_t(-1);
+    };
+    const int64_t made = levelRows();
+    ASSERT_GT(made, 0);
+    db.reset();
+    {
+        korvan::sql::Connection old(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        old.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+                 "DELETE FROM meta WHERE key = 'levels'");
+    }
+    ASSERT_EQ(levelRows(), -1);
+    db = Database::open(folder, false);
+    prepareFrames(db);
+    // The levels come in the background; a minute is far more than they take.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto marked = [&] {
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement mark(other, "SELECT count(*) FROM meta WHERE key = 'levels' AND value = 'made'");
+        return mark.Step() && mark.Int(0) == 1;
+    };
+    while (!marked() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(marked());
+    EXPECT_EQ(levelRows(), made) << "the levels an import makes";
+
+    request.geometry.scale = 200000;
+    Projection projection;
+    projection.setScreenSize(request.size);
+    ASSERT_EQ(projection.put(request.geometry), S_OK);
+    Viewport viewport;
+    DrawContext ctx{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr};
+    GeoRect area{};
+    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+    auto query = std::make_shared<Query>(db);
+    query->setScaleRange(geo::GeoCover(area), 160000, 200000, -1);
+    query->open();
+    std::vector<std::shared_ptr<ChartObject>> visible;
+    PresentationLibrary library;
+    ASSERT_EQ(library.visibleObjects({query}, ctx, request.properties, visible), S_OK);
+    ASSERT_GT(visible.size(), 100u);
+    size_t compared = 0;
+    for (const auto& object : visible) {
+        if (object->primitive() != kGeomLine && object->primitive() != kGeomArea) continue;
+        std::shared_ptr<ChartObject> stored;
+        ASSERT_EQ(db->findObject(object->record().id, stored), S_OK);
+        EXPECT_EQ(object->record().metrics, stored->record().metrics);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100u);
 }
 
 // drawChart's picture painted in one piece: its painter clipped to the whole picture, which
