@@ -55,6 +55,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/BusyMachine.h"
+#include "bench/ManyCellsStore.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/PortfolioStore.h"
 #include "bench/RaisedThreads.h"
@@ -445,6 +446,65 @@ void BM_DrawPortfolioFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// A fresh frame at 1:1 500 000 of 80 whole copies of the NOAA cell edge to edge
+// (bench/ManyCellsStore.h), in turn with a fresh frame of the NOAA cell alone at the same scale:
+// the medians, the CPU time of the whole process a frame of each, and the peak memory of the
+// frames of each (how far the resident set rose above where it stood before them).
+void BM_DrawManyCellsFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    korvan::bench::ManyCells& many = korvan::bench::OpenManyCells();
+    ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+    if (!many.db) return state.SkipWithError(many.why.c_str());
+    const int32_t scale = int32_t(state.range(0));
+    const ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
+    const ce::SnapshotRequest oneFrame = frameAt(*c, scale);
+    benchmark::DoNotOptimize(ce::drawChart(many.db, manyFrame).constBits());  // the files' pages read once
+    benchmark::DoNotOptimize(ce::drawChart(c->db, oneFrame).constBits());
+    const auto peakOf = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request) {
+        malloc_trim(0);
+        const int64_t before = residentBytes("VmRSS:");
+        resetPeakResident();
+        benchmark::DoNotOptimize(ce::drawChart(db, request).constBits());
+        return double(residentBytes("VmHWM:") - before) / 1e6;
+    };
+    const double manyPeak = peakOf(many.db, manyFrame), onePeak = peakOf(c->db, oneFrame);
+    std::vector<double> wall, oneWall;
+    double cpu = 0, oneCpu = 0;
+    for (auto _ : state) {
+        auto timed = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request, std::vector<double>& into,
+                        double& cpuSum) {
+            const double cpuBefore = processCpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            QImage image = ce::drawChart(db, request);
+            benchmark::DoNotOptimize(image.constBits());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            into.push_back(seconds);
+            cpuSum += processCpuSeconds() - cpuBefore;
+            return seconds;
+        };
+        state.SetIterationTime(timed(many.db, manyFrame, wall, cpu));
+        timed(c->db, oneFrame, oneWall, oneCpu);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double n = double(std::max<size_t>(1, wall.size()));
+    state.counters["median_ms"] = median(wall) * 1e3;
+    state.counters["process_cpu_ms"] = cpu / n * 1e3;
+    state.counters["peak_growth_MB"] = manyPeak;
+    state.counters["one_cell_median_ms"] = median(oneWall) * 1e3;
+    state.counters["one_cell_cpu_ms"] = oneCpu / n * 1e3;
+    state.counters["one_cell_peak_growth_MB"] = onePeak;
+    state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
+    state.counters["cells"] = double(many.cellCount);
+    state.counters["store_MB"] = double(many.storeBytes) / 1e6;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_DrawManyCellsFrame)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run
