@@ -24,26 +24,31 @@ struct PlanePoint {
     double x, y;
 };
 
-// The chain on the thinning plane, longitudes taken from its first point round the circle.
+// The chain on the thinning plane, longitudes taken from its first point round the circle and
+// latitudes from it at the Mercator plane's scale at the chain's latitude farthest from the
+// equator: everywhere else along the chain the plane's scale is smaller, so each distance on
+// the true plane is at most the one measured here, and what lies within a tolerance here lies
+// within it there (and no logarithm is taken for each point).
 void toPlane(const GeoChain& chain, std::vector<PlanePoint>& out)
 {
     out.resize(chain.size());
     if (chain.empty()) return;
     const uint32_t lon0 = uint32_t(chain.front().lon);
-    for (size_t i = 0; i < chain.size(); ++i) {
-        const double phi = std::clamp(double(chain[i].lat) / kUnitsPerRadian, -kMostLatitudeRadians, kMostLatitudeRadians);
-        out[i] = {double(int32_t(uint32_t(chain[i].lon) - lon0)),
-                  std::log(std::tan(std::numbers::pi / 4 + phi / 2)) * kUnitsPerRadian};
-    }
+    const int32_t lat0 = chain.front().lat;
+    int64_t farthest = 0;
+    for (const GeoPoint& p : chain) farthest = std::max<int64_t>(farthest, std::abs(int64_t(p.lat)));
+    const double phi = std::min(double(farthest) / kUnitsPerRadian, kMostLatitudeRadians);
+    const double northScale = 1 / std::cos(phi);
+    for (size_t i = 0; i < chain.size(); ++i)
+        out[i] = {double(int32_t(uint32_t(chain[i].lon) - lon0)), double(int64_t(chain[i].lat) - lat0) * northScale};
 }
 
-// The squared distance of p from the segment a-b.
-double squaredDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b)
+// The squared distance of p from the segment a-b, whose squared length is `length` and its
+// inverse `inverse` (0 for a segment of no length).
+double squaredDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b, double inverse)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double length = dx * dx + dy * dy;
-    double t = length > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length : 0;
-    t = std::clamp(t, 0.0, 1.0);
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) * inverse, 0.0, 1.0);
     const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
     return ex * ex + ey * ey;
 }
@@ -71,8 +76,11 @@ void keptBelow(const std::vector<PlanePoint>& plane, double finest, std::vector<
         spanLimits.pop_back();
         double farthest = -1;
         size_t at = first;
+        const PlanePoint a = plane[first], b = plane[last];
+        const double length = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+        const double inverse = length > 0 ? 1 / length : 0;
         for (size_t i = first + 1; i < last; ++i) {
-            const double d = squaredDistance(plane[i], plane[first], plane[last]);
+            const double d = squaredDistance(plane[i], a, b, inverse);
             if (d > farthest) {
                 farthest = d;
                 at = i;
