@@ -25,9 +25,11 @@ struct DetailLevel {
 // Each level serves four times the scale denominator of the one before: twice would draw a frame
 // from a level closer to its scale, but the levels between cost the store and the import more
 // (their rows and the edges of each, small objects' geometry being mostly their edges' frames)
-// than they save the frames.
-inline constexpr std::array<DetailLevel, 5> kDetailLevels{{
-    {1, 10000}, {2, 40000}, {3, 160000}, {4, 640000}, {5, 2560000},
+// than they save the frames. Frames closer than 1:40 000 read the full geometry: a level for them
+// seldom halves an object's points (the NOAA cell, compiled for 1:80 000, would keep one for 65 of
+// its 3,300 lines and areas), and looking for one costs each of their objects a search.
+inline constexpr std::array<DetailLevel, 4> kDetailLevels{{
+    {1, 40000}, {2, 160000}, {3, 640000}, {4, 2560000},
 }};
 // The mark, stored as a level of its own with no geometry, that an object's levels were made (an
 // object with the mark but without a level keeps its full geometry at that level).

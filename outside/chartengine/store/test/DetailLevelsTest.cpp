@@ -75,8 +75,8 @@ TEST(DetailLevels, AFrameDrawsFromTheCoarsestLevelItsScaleAllows)
 {
     const struct {
         uint32_t scale, level;
-    } cases[] = {{0, 0}, {9999, 0}, {10000, 1}, {12000, 1}, {30000, 1}, {60000, 2}, {200000, 3}, {639999, 3}, {1500000, 4},
-                 {2560000, 5}, {500000000, 5}};
+    } cases[] = {{0, 0}, {12000, 0}, {39999, 0}, {40000, 1}, {60000, 1}, {200000, 2}, {639999, 2}, {1500000, 3},
+                 {2560000, 4}, {500000000, 4}};
     for (const auto& c : cases) EXPECT_EQ(detailLevelFor(c.scale), c.level) << c.scale;
 }
 
@@ -214,7 +214,7 @@ TEST_F(DetailLevelsStore, OnlyDrawingReadsTheLevelsEverythingElseTheFullGeometry
     const size_t at200k = drawnPoints(*db, here, set.id, 200000), at1500k = drawnPoints(*db, here, set.id, 1500000);
     EXPECT_LT(at200k * 2, full);
     EXPECT_LT(at1500k * 4, at200k);
-    EXPECT_EQ(drawnPoints(*db, here, set.id, 5000), full) << "closer than the first level: the full geometry";
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 30000), full) << "closer than the first level: the full geometry";
     std::shared_ptr<ChartObject> one;
     ASSERT_EQ(db->findObject(makeObjectId(550, 1, 1, set.cellName), one), S_OK);
     EXPECT_EQ(one->record().metrics, line(1, wiggly(2000, -0.5)).metrics);
