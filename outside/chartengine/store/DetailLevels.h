@@ -25,11 +25,13 @@ struct DetailLevel {
 // Each level serves four times the scale denominator of the one before: twice would draw a frame
 // from a level closer to its scale, but the levels between cost the store and the import more
 // (their rows and the edges of each, small objects' geometry being mostly their edges' frames)
-// than they save the frames. Frames closer than 1:40 000 read the full geometry: a level for them
-// seldom halves an object's points (the NOAA cell, compiled for 1:80 000, would keep one for 65 of
-// its 3,300 lines and areas), and looking for one costs each of their objects a search.
-inline constexpr std::array<DetailLevel, 4> kDetailLevels{{
-    {1, 40000}, {2, 160000}, {3, 640000}, {4, 2560000},
+// than they save the frames. Frames closer than 1:160 000 read the full geometry: a level for
+// them seldom halves an object's points (of the NOAA cell, compiled for 1:80 000, a level of
+// 1:10 000 would keep 65 of its 3,300 lines and areas, one of 1:40 000 some 970, saving a frame of
+// 1:60 000 an eighth of its points), and looking for one costs each of their objects a search in
+// the store, more than the points saved.
+inline constexpr std::array<DetailLevel, 3> kDetailLevels{{
+    {1, 160000}, {2, 640000}, {3, 2560000},
 }};
 // The mark, stored as a level of its own with no geometry, that an object's levels were made (an
 // object with the mark but without a level keeps its full geometry at that level).

@@ -75,8 +75,8 @@ TEST(DetailLevels, AFrameDrawsFromTheCoarsestLevelItsScaleAllows)
 {
     const struct {
         uint32_t scale, level;
-    } cases[] = {{0, 0}, {12000, 0}, {39999, 0}, {40000, 1}, {60000, 1}, {200000, 2}, {639999, 2}, {1500000, 3},
-                 {2560000, 4}, {500000000, 4}};
+    } cases[] = {{0, 0}, {12000, 0}, {60000, 0}, {159999, 0}, {160000, 1}, {200000, 1}, {639999, 1}, {1500000, 2},
+                 {2560000, 3}, {500000000, 3}};
     for (const auto& c : cases) EXPECT_EQ(detailLevelFor(c.scale), c.level) << c.scale;
 }
 
@@ -214,7 +214,7 @@ TEST_F(DetailLevelsStore, OnlyDrawingReadsTheLevelsEverythingElseTheFullGeometry
     const size_t at200k = drawnPoints(*db, here, set.id, 200000), at1500k = drawnPoints(*db, here, set.id, 1500000);
     EXPECT_LT(at200k * 2, full);
     EXPECT_LT(at1500k * 4, at200k);
-    EXPECT_EQ(drawnPoints(*db, here, set.id, 30000), full) << "closer than the first level: the full geometry";
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 60000), full) << "closer than the first level: the full geometry";
     std::shared_ptr<ChartObject> one;
     ASSERT_EQ(db->findObject(makeObjectId(550, 1, 1, set.cellName), one), S_OK);
     EXPECT_EQ(one->record().metrics, line(1, wiggly(2000, -0.5)).metrics);
