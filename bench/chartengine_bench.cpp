@@ -55,6 +55,7 @@
 
 #include "bench/BenchmarkMain.h"
 #include "bench/BusyMachine.h"
+#include "bench/ManyCellsStore.h"
 #include "bench/NoaaFrameRequest.h"
 #include "bench/PortfolioStore.h"
 #include "bench/RaisedThreads.h"
@@ -68,6 +69,7 @@
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/Viewport.h"
+#include "outside/sqlite/Connection.h"
 
 namespace {
 
@@ -112,6 +114,9 @@ struct Chart {
     std::shared_ptr<ce::Database> db;
     ce::GeoPoint centre{};
     int64_t storeBytes = 0;
+    // The same store without its detail levels (their marks kept, so that none is made again):
+    // every frame from it draws the full geometry, as frames were drawn before the levels.
+    std::shared_ptr<ce::Database> fullDetail;
 
     Chart()
     {
@@ -126,6 +131,17 @@ struct Chart {
         db = manager.database();
         storeBytes = int64_t(fs::file_size(db->folder() / ce::Database::kFileName));
         if (!korvan::bench::noaaCentre(*db, centre)) db.reset();
+        if (db) fullDetail = withoutDetailLevels(db->folder(), root / "full-detail");
+    }
+    static std::shared_ptr<ce::Database> withoutDetailLevels(const fs::path& store, const fs::path& copy)
+    {
+        fs::create_directories(copy);
+        fs::copy_file(store / ce::Database::kFileName, copy / ce::Database::kFileName, fs::copy_options::overwrite_existing);
+        {
+            korvan::sql::Connection c(copy / ce::Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+            c.Exec("DELETE FROM object_level WHERE level > 0; VACUUM");
+        }
+        return ce::Database::open(copy, false);
     }
     ~Chart() { fs::remove_all(root); }
 };
@@ -314,6 +330,22 @@ private:
     std::vector<double> frames_;
 };
 
+// The median wall time and the process's CPU time a frame of `count` fresh frames of `request`
+// from `db`, seconds.
+std::pair<double, double> timedFrames(const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request, int count)
+{
+    std::vector<double> wall;
+    const double cpuBefore = processCpuSeconds();
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        QImage image = ce::drawChart(db, request);
+        benchmark::DoNotOptimize(image.constBits());
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(wall.begin(), wall.end());
+    return {wall.empty() ? 0.0 : wall[wall.size() / 2], count > 0 ? (processCpuSeconds() - cpuBefore) / count : 0.0};
+}
+
 // Fresh frames of `request` as the benchmark's iterations, timed and reported.
 void drawFreshFrames(benchmark::State& state, const Chart& c, const ce::SnapshotRequest& request, FrameTimes& frames)
 {
@@ -352,9 +384,17 @@ void BM_DrawNoaaFrame(benchmark::State& state)
     state.counters["store_MB"] = double(c->storeBytes) / 1e6;
     state.counters["peak_growth_MB"] = double(residentBytes("VmHWM:") - before) / 1e6;
     state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
+    // The same frame from the store without its detail levels, in the same run: what the frame
+    // cost before the levels, and the ratio of that CPU time to the frame's.
+    if (c->fullDetail) {
+        const auto [fullWall, fullCpu] = timedFrames(c->fullDetail, request, 30);
+        state.counters["full_detail_ms"] = fullWall * 1e3;
+        state.counters["full_detail_cpu_ms"] = fullCpu * 1e3;
+        state.counters["x_full_detail_cpu"] = frames.cpuSecondsPerFrame() > 0 ? fullCpu / frames.cpuSecondsPerFrame() : 0.0;
+    }
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawNoaaFrame)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Arg(1500000)->Unit(benchmark::kMillisecond);
 
 // A fresh frame of the portfolio at 1:`scale` on its centre, where all six bands overlap, and in
 // turn with it a fresh frame of the NOAA cell alone at the same scale: the medians and the CPU
@@ -406,6 +446,65 @@ void BM_DrawPortfolioFrame(benchmark::State& state)
     korvan::bench::reportLoad(state);
 }
 BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// A fresh frame at 1:1 500 000 of 80 whole copies of the NOAA cell edge to edge
+// (bench/ManyCellsStore.h), in turn with a fresh frame of the NOAA cell alone at the same scale:
+// the medians, the CPU time of the whole process a frame of each, and the peak memory of the
+// frames of each (how far the resident set rose above where it stood before them).
+void BM_DrawManyCellsFrame(benchmark::State& state)
+{
+    Chart* c = chart(state);
+    if (!c) return;
+    korvan::bench::ManyCells& many = korvan::bench::OpenManyCells();
+    ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
+    if (!many.db) return state.SkipWithError(many.why.c_str());
+    const int32_t scale = int32_t(state.range(0));
+    const ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
+    const ce::SnapshotRequest oneFrame = frameAt(*c, scale);
+    benchmark::DoNotOptimize(ce::drawChart(many.db, manyFrame).constBits());  // the files' pages read once
+    benchmark::DoNotOptimize(ce::drawChart(c->db, oneFrame).constBits());
+    const auto peakOf = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request) {
+        malloc_trim(0);
+        const int64_t before = residentBytes("VmRSS:");
+        resetPeakResident();
+        benchmark::DoNotOptimize(ce::drawChart(db, request).constBits());
+        return double(residentBytes("VmHWM:") - before) / 1e6;
+    };
+    const double manyPeak = peakOf(many.db, manyFrame), onePeak = peakOf(c->db, oneFrame);
+    std::vector<double> wall, oneWall;
+    double cpu = 0, oneCpu = 0;
+    for (auto _ : state) {
+        auto timed = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request, std::vector<double>& into,
+                        double& cpuSum) {
+            const double cpuBefore = processCpuSeconds();
+            const auto start = std::chrono::steady_clock::now();
+            QImage image = ce::drawChart(db, request);
+            benchmark::DoNotOptimize(image.constBits());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            into.push_back(seconds);
+            cpuSum += processCpuSeconds() - cpuBefore;
+            return seconds;
+        };
+        state.SetIterationTime(timed(many.db, manyFrame, wall, cpu));
+        timed(c->db, oneFrame, oneWall, oneCpu);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double n = double(std::max<size_t>(1, wall.size()));
+    state.counters["median_ms"] = median(wall) * 1e3;
+    state.counters["process_cpu_ms"] = cpu / n * 1e3;
+    state.counters["peak_growth_MB"] = manyPeak;
+    state.counters["one_cell_median_ms"] = median(oneWall) * 1e3;
+    state.counters["one_cell_cpu_ms"] = oneCpu / n * 1e3;
+    state.counters["one_cell_peak_growth_MB"] = onePeak;
+    state.counters["peak_MB"] = double(residentBytes("VmHWM:")) / 1e6;
+    state.counters["cells"] = double(many.cellCount);
+    state.counters["store_MB"] = double(many.storeBytes) / 1e6;
+    korvan::bench::reportLoad(state);
+}
+BENCHMARK(BM_DrawManyCellsFrame)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run
@@ -508,7 +607,8 @@ BENCHMARK_CAPTURE(BM_FirstNoaaFrame, load, std::string("load"))
 // The building of a frame's device shapes alone, on one thread: the objects of the frame at
 // 1:`scale`, read from the store once, made into a scene's device geometry again and again
 // (their geometry unpacked, cut to the view, thinned and transformed), as each reading thread
-// makes those of its rows.
+// makes those of its rows. The second argument: 0 the objects' full geometry, 1 the detail level
+// the frame draws from.
 void BM_NoaaDeviceShapes(benchmark::State& state)
 {
     Chart* c = chart(state);
@@ -525,12 +625,21 @@ void BM_NoaaDeviceShapes(benchmark::State& state)
     query->setScaleRange(ce::geo::GeoCover(area), uint32_t(projection.scale() * 0.83333333333333336), uint32_t(projection.scale()), -1);
     query->open();
     ce::Scene found;  // each object found with its traits
+    const bool levelled = state.range(1) != 0;
     ce::collectScene({query}, found, [](ce::Scene& into) -> ce::ItemReader {
         return [&into](const std::shared_ptr<ce::ChartObject>& object, ce::SceneItem&) {
             into.objects.push_back(object);
             return true;
         };
-    });
+    }, {}, levelled ? uint32_t(projection.scale()) : 0);
+    size_t stored = 0;
+    for (const auto& object : found.objects) {
+        ce::ObjectGeometry g;
+        if (!ce::readGeometry(object->record().metrics, g)) continue;
+        for (const ce::GeoChain& e : g.edges) stored += e.size();
+        for (const ce::GeoFace& f : g.faces)
+            for (const ce::GeoChain& r : f) stored += r.size();
+    }
     std::vector<ce::Style> styles;
     for (const ce::SceneItem& item : found.items)
         styles.push_back(ce::presentationOf(item.traits, ce::DepthSettings{}, std::nan("")).style);
@@ -548,9 +657,10 @@ void BM_NoaaDeviceShapes(benchmark::State& state)
     }
     state.counters["objects"] = double(found.objects.size());
     state.counters["device_points"] = double(points);
+    state.counters["read_points"] = double(stored);
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_NoaaDeviceShapes)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoaaDeviceShapes)->ArgsProduct({{12000, 30000, 60000, 200000, 1500000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A redraw of the same view, the colour scheme changed each time: /scale/0 with a new draw object
 // for each drawing (as without a kept scene), /scale/1 with one draw object keeping its scene.

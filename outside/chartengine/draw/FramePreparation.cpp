@@ -94,6 +94,14 @@ void prepareFrames(const std::shared_ptr<Database>& db)
             db->foretellRowWork();
             db->foretellDataSetRows();
         });
+        // A store made before detail levels were kept gets them now, a few objects at a time:
+        // the work ends with the store's last holder, after the objects in hand.
+        AheadWork::start([store = std::weak_ptr<Database>(db)] {
+            for (;;) {
+                const std::shared_ptr<Database> held = store.lock();
+                if (!held || held->makeDetailLevels(Database::kLevelsMadeAtOnce) != korvan::win::S_OK) return;
+            }
+        });
     }
     SafetyContourCache::instance().prepare(db);
     store::frameThreads();  // started now, not by the first frame

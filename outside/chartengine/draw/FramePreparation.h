@@ -7,7 +7,8 @@
 // read connections of the frame threads opened (on threads of their own:
 // Database::openReadConnections), the store's first reads in runs cut to equal work by its rows'
 // sizes and the rows of its data sets listed (on a thread of their own: Database::foretellRowWork,
-// foretellDataSetRows), the safety contours of the store's data sets loaded or worked out
+// foretellDataSetRows), the detail levels of a store made before they were kept (on a thread of
+// its own: Database::makeDetailLevels), the safety contours of the store's data sets loaded or worked out
 // (on the safety contour cache's thread, which does it again after each chart load) and the
 // frame threads started. The caller waits for none of them; a frame that comes before the
 // contours are there waits for them no longer than it would take to build them itself.

@@ -170,7 +170,7 @@ void cutBack(Scene& scene, const SceneReach& to)
 }  // namespace
 
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
-                     const DataSetPassOver& passOver)
+                     const DataSetPassOver& passOver, uint32_t drawnAtScale)
 {
     const DepthSettings defaults;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -244,7 +244,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
         };
         Query::DataSetTest passOverHere;
         if (passOver) passOverHere = [&](const DataSetRecord& set) { return passOver(*query, set); };
-        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done, passOverHere);
+        const HRESULT hr = query->forEachObjectInRuns(visit, finished, done, passOverHere, drawnAtScale);
         if (hr < 0) cutBack(scene, before);  // a failed walk's runs, without their data set
         clearRuns();  // what a failed walk left
         if (hr < 0 && result >= 0) result = hr;

@@ -119,10 +119,12 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // their order: the scene is the one a single reader makes. The data sets are then ordered by
 // intended usage. The first failure of a query is returned; the other queries are still read;
 // S_FALSE when a filter callback ended a query. With `passOver`, the data sets of a query it
-// answers true for are not read.
+// answers true for are not read. With `drawnAtScale` (not 0) the lines and areas are read at the
+// detail a frame at that display scale draws from: such a scene is for painting only (its objects
+// do not carry their full geometry).
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
-                     const DataSetPassOver& passOver = {});
+                     const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0);
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

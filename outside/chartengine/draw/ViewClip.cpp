@@ -13,8 +13,12 @@ namespace ce {
 namespace {
 
 // Points closer than this fraction of a pixel to the last one kept are dropped; then points
-// whose line runs within the simplification tolerance of its chord are dropped too.
-constexpr double kThinningPixels = 1.0;
+// whose line runs within the simplification tolerance of its chord are dropped too. Half a
+// pixel: at a whole pixel the points kept cut corners by up to a pixel, and which they are
+// changes with the density of the points read, so that a frame read from a detail level (lines
+// within half a pixel of the full ones, store/DetailLevels.h) changed more pixels than the level
+// moved.
+constexpr double kThinningPixels = 0.5;
 constexpr double kSimplifyPixels = 0.5;
 constexpr double kPoleUnits = 0x40000000;  // latitude of the poles
 

@@ -13,7 +13,9 @@
 #include "outside/chartengine/geo/GeoCross.h"
 #include "outside/chartengine/store/ByteWriter.h"
 #include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/store/Guarded.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "outside/sqlite/Statement.h"
 #include "outside/sqlite/Transaction.h"
@@ -72,6 +74,22 @@ CREATE VIRTUAL TABLE object_rtree USING rtree_i32(id, minlon, maxlon, minlat, ma
 // Stores made before it get the table when an index is first kept in them.
 constexpr const char* kContourIndexTable =
     "CREATE TABLE IF NOT EXISTS contour_index(dataset BLOB PRIMARY KEY, content BLOB NOT NULL)";
+
+// The lines and areas of objects thinned for smaller display scales (store/DetailLevels.h): one
+// row an object and level where the level differs from the one before, and a row of level 0
+// without geometry once an object's levels are made. Stores made before it get the table when
+// their levels are first made; the triggers keep the levels with their objects for any program
+// that writes the store, so that no level outlives or differs from the object it was made of.
+constexpr const char* kDetailLevelTable = R"(
+CREATE TABLE IF NOT EXISTS object_level(row INTEGER NOT NULL, level INTEGER NOT NULL, metrics BLOB,
+  PRIMARY KEY(row, level)) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS object_level_gone AFTER DELETE ON object BEGIN
+  DELETE FROM object_level WHERE row = old.row;
+END;
+CREATE TRIGGER IF NOT EXISTS object_level_changed AFTER UPDATE OF metrics, prim ON object BEGIN
+  DELETE FROM object_level WHERE row = old.row;
+END;
+)";
 
 // One connection serves every thread (SQLite serialises the calls); a writer waits up to five
 // seconds for a reader's lock.
@@ -160,6 +178,12 @@ const std::string kShown = " AND (flags & 16) = 0";
 constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, west, south, east, north, metrics, attrs, flags, key, later";
 const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
 const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
+// The same columns with the geometry of the coarsest level the object keeps up to level ?4, where
+// it keeps one (a level that would not differ from the one before is not kept).
+const std::string kLevelledObjectColumns =
+    "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
+    "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
+    "later FROM object o";
 constexpr int kHistoryChange = 1;
 constexpr int kHistoryReplaced = 2;
 
@@ -168,6 +192,9 @@ int64_t historyVersion(uint32_t updateNumber) { return updateNumber == kBaseEdit
 
 // The meta key of property 3.
 constexpr const char* kEnabledKey = "enabled";
+// The meta key set to "made" once every line and area of the store has its detail levels (a
+// store made with them, or one whose levels were made at its opening).
+constexpr const char* kLevelsKey = "levels";
 
 constexpr const char* kDataSetColumns =
     "SELECT id, cell, info, intu, flags, kind258, outdated, coverage, updated, parameters, comment FROM dataset";
@@ -215,6 +242,7 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& folder, bo
         db->createSchema(name.empty() ? folder.filename().string() : name);
     }
     db->readMeta();
+    db->detailLevels_ = holdsTable(*db->db_, "object_level");
     return db;
 }
 
@@ -242,11 +270,13 @@ void Database::createSchema(const std::string& name)
     if (hasSchema()) return;  // another connection made it meanwhile
     db_->Exec(kSchema);
     db_->Exec(kContourIndexTable);
+    db_->Exec(kDetailLevelTable);
     Statement put(*db_, "INSERT INTO meta(key, value) VALUES(?, ?)");
     put.BindAll(std::string_view("name"), std::string_view(name)).Run();
     put.BindAll(std::string_view("topic"), std::string_view(kDefaultTopic)).Run();
     put.BindAll(std::string_view("identity"), std::string_view(GuidToString(NewGuid()))).Run();
     put.BindAll(std::string_view("schema"), std::string_view(std::to_string(kSchemaVersion))).Run();
+    put.BindAll(std::string_view(kLevelsKey), std::string_view("made")).Run();
     t.Commit();
 }
 
@@ -259,6 +289,7 @@ void Database::readMeta()
         if (key == "identity") identity_ = value;
         if (key == "topic") topic_ = GuidFromString(value).value_or(Guid{});
         if (key == kEnabledKey) enabled_ = value != "0";
+        if (key == kLevelsKey) levelsComplete_ = value == "made";
         if (key == "schema" && value == "1") upgradeFromSchema1();
         else if (key == "schema" && value != std::to_string(kSchemaVersion))
             throw std::runtime_error("chart database " + folder_.string() + " has schema " + value);
@@ -444,7 +475,24 @@ struct Database::ObjectWriter {
     {
     }
     Statement find, dropBox, drop, dropRelations, relate, put, box;
+    // Prepared once the store keeps detail levels.
+    std::unique_ptr<Statement> level;
 };
+
+namespace {
+
+// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
+// level, row, metrics).
+void writeDetailLevels(Statement& put, int64_t row, int32_t primitive, std::span<const uint8_t> metrics)
+{
+    for (const store::ThinnedLevel& level : store::thinnedLevels(primitive, metrics))
+        put.BindAll(int64_t(level.level), row, std::span<const uint8_t>(level.metrics)).Run();
+    put.Bind(1, int64_t(store::kLevelsMadeMark)).Bind(2, row).BindNull(3).Run();
+}
+
+constexpr const char* kPutLevel = "INSERT OR REPLACE INTO object_level(level, row, metrics) VALUES(?, ?, ?)";
+
+}  // namespace
 
 HRESULT Database::addObject(const ObjectRecord& r) { return addObjects(std::span(&r, 1)); }
 
@@ -566,6 +614,10 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
     for (const ObjectRelation& rel : r.related)
         w.relate.BindStaticBlob(1, bytesOf(r.id)).BindStaticBlob(2, bytesOf(rel.object)).Bind(3, rel.indicator).Run();
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
+    if (detailLevels_ && (r.primitive == kGeomLine || r.primitive == kGeomArea)) {
+        if (!w.level) w.level = std::make_unique<Statement>(*db_, kPutLevel, korvan::sql::Reuse::Many);
+        writeDetailLevels(*w.level, row, r.primitive, r.metrics);
+    }
     const auto place = [&](int64_t id, const GeoRect& p) {
         if (places_ == Places::Kept) keptPlaces_.push_back({id, p});
         else w.box.BindAll(id, p.west, p.east, p.south, p.north).Run();
@@ -993,30 +1045,35 @@ HRESULT Database::objectsIn(const geo::GeoCover& cover, std::vector<std::shared_
     return hr < 0 ? hr : out.empty() ? S_FALSE : S_OK;
 }
 
+HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, const GeoId& dataSet,
+                                     const ObjectVisitor& visit)
+{
+    // One data set of a walk over several: its rows in the rectangle, the R-tree searched once
+    // for them all.
+    return guarded("Database::objectsIn", [&] {
+        store::ReadConnections::Lease reader = readers_->lease();
+        const ContentRevision version = revisionNow();
+        reader.holdView();
+        const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
+        if (rows.empty()) return S_FALSE;
+        std::vector<uint32_t> geometryBytes(rows.size());
+        std::atomic<bool> ended{false};
+        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet,
+                                  [&](std::shared_ptr<ChartObject> object) {
+                                      if (visit(std::move(object))) return true;
+                                      ended = true;
+                                      return false;
+                                  },
+                                  ended, geometryBytes);
+        return any && !ended ? S_OK : S_FALSE;
+    });
+}
+
 HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                                   const ObjectVisitor& visit)
 {
-    if (dataSet && cover.rects().size() == 1 && !db_->InTransaction()) {
-        // One data set of a walk over several: its rows in the rectangle, the R-tree searched
-        // once for them all.
-        return guarded("Database::objectsIn", [&] {
-            store::ReadConnections::Lease reader = readers_->lease();
-            const ContentRevision version = revisionNow();
-            reader.holdView();
-            const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), *dataSet, version);
-            if (rows.empty()) return S_FALSE;
-            std::vector<uint32_t> geometryBytes(rows.size());
-            std::atomic<bool> ended{false};
-            const bool any = readRows(reader.reads(), rows, displayScale, *dataSet,
-                                      [&](std::shared_ptr<ChartObject> object) {
-                                          if (visit(std::move(object))) return true;
-                                          ended = true;
-                                          return false;
-                                      },
-                                      ended, geometryBytes);
-            return any && !ended ? S_OK : S_FALSE;
-        });
-    }
+    if (dataSet && cover.rects().size() == 1 && !db_->InTransaction())
+        return forEachOfDataSetIn(cover.rects().front(), displayScale, 0, *dataSet, visit);
     return guarded("Database::objectsIn", [&] {
         // One query per piece of the cover; an object that two pieces find is taken once (with a
         // single piece, no object comes twice and none is remembered).
@@ -1043,11 +1100,14 @@ HRESULT Database::forEachObjectIn(const geo::GeoCover& cover, uint32_t displaySc
 }
 
 HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
-                                      const RunVisitor& visit, const RunFinished& finished)
+                                      const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale)
 {
+    const uint32_t level = detailLevels_ ? store::detailLevelFor(drawnAtScale) : 0;
     const auto whole = [&] {
-        const HRESULT hr = forEachObjectIn(cover, displayScale, &dataSet,
-                                           [&](std::shared_ptr<ChartObject> object) { return visit(0, std::move(object)); });
+        const ObjectVisitor inRunZero = [&](std::shared_ptr<ChartObject> object) { return visit(0, std::move(object)); };
+        const HRESULT hr = cover.rects().size() == 1 && !db_->InTransaction()
+                               ? forEachOfDataSetIn(cover.rects().front(), displayScale, level, dataSet, inRunZero)
+                               : forEachObjectIn(cover, displayScale, &dataSet, inRunZero);
         finished(0);
         return hr;
     };
@@ -1094,7 +1154,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                     const size_t run = cut.order[taken];
                     const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
                     any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, count), displayScale, dataSet,
+                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet,
                         [&](std::shared_ptr<ChartObject> object) {
                             if (visit(run, std::move(object))) return true;
                             ended = true;
@@ -1128,6 +1188,57 @@ bool fewEnoughToForetell(store::StatementPool& reads)
 }
 
 }  // namespace
+
+HRESULT Database::makeDetailLevels(size_t mostObjects)
+{
+    if (levelsComplete_) return S_FALSE;
+    return guarded("Database::makeDetailLevels", [&] {
+        // A connection of the maker's own: its writes never join a transaction that the store's
+        // shared connection holds open for another thread.
+        korvan::sql::Connection db(folder_ / kFileName, {.create = false,
+                                                         .threading = korvan::sql::Threading::SingleOwner,
+                                                         .busyTimeout = std::chrono::milliseconds(5000),
+                                                         .extendedCodes = true});
+        const bool table = holdsTable(db, "object_level");
+        const std::string left =
+            std::string("SELECT row, prim, metrics FROM object WHERE row > ?1 AND prim IN (2, 3)") +
+            (table ? " AND NOT EXISTS (SELECT 1 FROM object_level l WHERE l.level = 0 AND l.row = object.row)" : "") +
+            " ORDER BY row LIMIT ?2";
+        const auto markComplete = [&] {
+            Statement put(db, std::string("INSERT OR REPLACE INTO meta(key, value) VALUES('") + kLevelsKey + "', 'made')");
+            put.Run();
+            levelsComplete_ = true;
+        };
+        {
+            // Whether anything is left is read first: a store whose levels are all made is not written.
+            Statement any(db, left);
+            if (!any.BindAll(levelsMadeAfter_.load(), int64_t(1)).Step()) {
+                any.Reset();
+                korvan::sql::Transaction t(db, korvan::sql::Transaction::Begin::Immediate);
+                markComplete();
+                t.Commit();
+                return S_FALSE;
+            }
+        }
+        // The objects are read within the transaction that writes their levels, so that a write
+        // of another connection meanwhile cannot leave a level of an object's earlier geometry.
+        korvan::sql::Transaction t(db, korvan::sql::Transaction::Begin::Immediate);
+        db.Exec(kDetailLevelTable);
+        Statement get(db, left);
+        Statement put(db, kPutLevel);
+        get.BindAll(levelsMadeAfter_.load(), int64_t(mostObjects));
+        int64_t last = levelsMadeAfter_;
+        while (get.Step()) {
+            last = get.Int(0);
+            writeDetailLevels(put, last, int32_t(get.Int(1)), get.BlobView(2));
+        }
+        get.Reset();
+        t.Commit();
+        levelsMadeAfter_ = last;
+        detailLevels_ = true;
+        return S_OK;
+    });
+}
 
 HRESULT Database::foretellRowWork()
 {
@@ -1221,7 +1332,7 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
-                        const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
+                        uint32_t level, const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
                         const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes)
 {
     // Rows lying close together are read in one pass over their range of the table, passing over
@@ -1243,9 +1354,12 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     std::fill(geometryBytes.begin(), geometryBytes.end(), 0);
     size_t reached = 0;  // the rows before it were read or passed over
     if (rows.back() - rows.front() < int64_t(rows.size()) * kDenseSpan) {
-        static const std::string sql = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
-        const store::StatementPool::Lease get = reads.lease(sql);
+        static const std::string full = kObjectColumns + " WHERE row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
+        static const std::string thinned =
+            kLevelledObjectColumns + " WHERE o.row BETWEEN ?1 AND ?2 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown;
+        const store::StatementPool::Lease get = reads.lease(level ? thinned : full);
         get->BindAll(rows.front(), rows.back(), int64_t(displayScale));
+        if (level) get->Bind(4, int64_t(level));
         size_t at = 0;
         for (;;) {
             if (!goOn()) break;
@@ -1261,10 +1375,13 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
             if (!take(*get, at)) break;
         }
     } else {
-        static const std::string sql = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
-        const store::StatementPool::Lease get = reads.lease(sql);
+        static const std::string full = kObjectColumns + " WHERE row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
+        static const std::string thinned =
+            kLevelledObjectColumns + " WHERE o.row = ?1 AND (?2 = 0 OR scamin = 0 OR scamin >= ?2)" + kShown;
+        const store::StatementPool::Lease get = reads.lease(level ? thinned : full);
         for (; reached < rows.size() && goOn(); ++reached) {
             get->BindAll(rows[reached], int64_t(displayScale));
+            if (level) get->Bind(4, int64_t(level));
             const bool more = !get->Step() || take(*get, reached);
             get->Reset();
             if (!more) {

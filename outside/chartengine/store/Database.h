@@ -260,8 +260,19 @@ public:
     static constexpr size_t kReadThreads = 10;
     using RunVisitor = std::function<bool(size_t run, std::shared_ptr<ChartObject> object)>;
     using RunFinished = std::function<void(size_t run)>;
+    // With `drawnAtScale` (a frame's display scale denominator; 0 for none) the lines and areas
+    // come at the detail level that scale draws from (store/DetailLevels.h) where the store keeps
+    // one: their geometry is for drawing only. Without it, every object has its full geometry.
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
-                                const RunVisitor& visit, const RunFinished& finished);
+                                const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale = 0);
+
+    // Makes the detail levels of up to `mostObjects` more lines and areas that have none (a
+    // store made before they were kept, or objects another program wrote), through a connection
+    // of its own, in one transaction. For a worker, when the store is opened: S_OK when some
+    // were made (call again for more), S_FALSE when none is left (and the store is marked so,
+    // then never read through again for it).
+    HRESULT makeDetailLevels(size_t mostObjects);
+    static constexpr size_t kLevelsMadeAtOnce = 512;
 
     // Where an object is kept: its storage row, and its rectangle.
     struct ObjectPlace {
@@ -331,11 +342,12 @@ private:
     // taken before the view was, and what was read is kept when the revision still stands.
     std::vector<int64_t> rowsOfDataSetIn(store::StatementPool& reads, const GeoRect& window, const GeoId& dataSet,
                                          const ContentRevision& version);
-    // Reads the objects of `dataSet` at the sorted rows through `reads`, until `visit` returns
+    // Reads the objects of `dataSet` at the sorted rows through `reads` (lines and areas at the
+    // detail level `level`, 0 the full geometry), until `visit` returns
     // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
     // RowWork::kNotRead for a row not reached.
-    bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
+    bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale, uint32_t level,
                   const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
                   const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes);
 
@@ -369,6 +381,14 @@ private:
     Places places_ = Places::Direct;
     std::vector<store::RTreeRow> keptPlaces_;
     void writeKeptPlaces();
+    // The walk of one data set's objects in a rectangle: at a detail level (0 the full geometry).
+    HRESULT forEachOfDataSetIn(const GeoRect& window, uint32_t displayScale, uint32_t level, const GeoId& dataSet,
+                               const ObjectVisitor& visit);
+    // Whether the store has the table of detail levels; whether every line and area has its
+    // levels; the last row makeDetailLevels went through.
+    std::atomic<bool> detailLevels_{false};
+    std::atomic<bool> levelsComplete_{false};
+    std::atomic<int64_t> levelsMadeAfter_{0};
     std::atomic<bool> enabled_{false};
     mutable std::mutex layerLock_;
     std::weak_ptr<IManualUpdate> layer_;

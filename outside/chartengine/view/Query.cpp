@@ -236,7 +236,8 @@ geo::GeoCover Query::walkedCover() const
 }
 
 HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
-                                   const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver)
+                                   const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver,
+                                   uint32_t drawnAtScale)
 {
     if (filter_ && !filter_->callableOnAnyThread()) {
         // The callback is called on the calling thread only.
@@ -271,7 +272,7 @@ HRESULT Query::forEachObjectInRuns(const RunVisitor& visit, const std::function<
                 if (result != kFilterHide) visit(run, object, set);
                 return true;
             },
-            finished);
+            finished, drawnAtScale);
         if (hr < 0) return hr;
         done(set);
         if (ended) return S_FALSE;

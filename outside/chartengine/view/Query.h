@@ -129,10 +129,12 @@ public:
     // runs' threads; when it ends the walk (S_FALSE), no further object is read or handed and
     // done comes for the data set it ended in. With another filter callback the walk is
     // forEachObject's, on the calling thread, every object in run 0 (finished is not called), and
-    // the callback may end it in the same way.
+    // the callback may end it in the same way. With `drawnAtScale` (not 0) the lines and areas
+    // come at the detail that display scale draws from, for drawing only (Database::forEachObjectInRuns).
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
-                                const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver = {});
+                                const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver = {},
+                                uint32_t drawnAtScale = 0);
 
 private:
     HRESULT load();

@@ -8,10 +8,12 @@
 #include <limits>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "outside/chartengine/draw/ChartSnapshot.h"
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/FramePreparation.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
@@ -1043,6 +1045,119 @@ TEST_F(NoaaFrame, NothingIsDrawnOutsideTheCoverage)
     }
 }
 
+
+// Drawn from the detail levels, the NOAA chart differs from its full-detail picture only where a
+// thinned line falls within half a pixel of the full one: at every benchmarked scale, by day and
+// at night, no more than 0.5 % of the pixels differ by more than 40 levels in any channel.
+TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
+{
+    const int32_t scales[] = {12000, 30000, 60000, 200000, 1500000};
+    const int32_t schemes[] = {kDayBright, kNight};
+    std::vector<QImage> levelled;
+    for (int32_t scale : scales)
+        for (int32_t scheme : schemes) {
+            request.geometry.scale = scale;
+            request.scheme = scheme;
+            levelled.push_back(drawChart(db, request));
+        }
+    {
+        // The levels taken away (the marks stay, so that nothing makes them again): every frame
+        // then draws the full geometry.
+        korvan::sql::Connection other(db->folder() / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement levels(other, "SELECT count(*) FROM object_level WHERE level > 0");
+        ASSERT_TRUE(levels.Step());
+        ASSERT_GT(levels.Int(0), 1000) << "the import keeps the levels";
+        levels.Reset();
+        other.Exec("DELETE FROM object_level WHERE level > 0");
+    }
+    size_t at = 0;
+    for (int32_t scale : scales)
+        for (int32_t scheme : schemes) {
+            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
+            request.geometry.scale = scale;
+            request.scheme = scheme;
+            const QImage full = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+            const QImage thin = levelled[at++].convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(full.size(), thin.size());
+            int64_t differing = 0, changed = 0;
+            for (int y = 0; y < full.height(); ++y) {
+                const QRgb* a = reinterpret_cast<const QRgb*>(full.constScanLine(y));
+                const QRgb* b = reinterpret_cast<const QRgb*>(thin.constScanLine(y));
+                for (int x = 0; x < full.width(); ++x) {
+                    const int d = std::max({std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                            std::abs(qBlue(a[x]) - qBlue(b[x]))});
+                    differing += d > 40;
+                    changed += d > 0;
+                }
+            }
+            const int64_t pixels = int64_t(full.width()) * full.height();
+            EXPECT_LE(differing * 1000, pixels * 5) << differing << " of " << pixels << " pixels (" << changed << " changed at all)";
+            if (scale >= 200000) {
+                EXPECT_GT(changed, 0) << "the levels are drawn from";
+            }
+        }
+}
+
+// A store made before the detail levels gets them once it is opened for drawing, in the
+// background, and draws from them then; the objects that picking hands (visibleObjects) carry
+// their full geometry all the while.
+TEST_F(NoaaFrame, AStoreMadeBeforeTheLevelsGetsThemWhenOpenedForDrawing)
+{
+    const std::filesystem::path folder = db->folder();
+    const auto levelRows = [&] {
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement count(other, "SELECT count(*) FROM sqlite_master WHERE name = 'object_level'");
+        if (!count.Step() || count.Int(0) == 0) return int64_t(-1);
+        korvan::sql::Statement rows(other, "SELECT count(*) FROM object_level WHERE level > 0");
+        return rows.Step() ? rows.Int(0) : int64_t(-1);
+    };
+    const int64_t made = levelRows();
+    ASSERT_GT(made, 0);
+    db.reset();
+    {
+        korvan::sql::Connection old(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        old.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+                 "DELETE FROM meta WHERE key = 'levels'");
+    }
+    ASSERT_EQ(levelRows(), -1);
+    db = Database::open(folder, false);
+    prepareFrames(db);
+    // The levels come in the background; a minute is far more than they take.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto marked = [&] {
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        korvan::sql::Statement mark(other, "SELECT count(*) FROM meta WHERE key = 'levels' AND value = 'made'");
+        return mark.Step() && mark.Int(0) == 1;
+    };
+    while (!marked() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(marked());
+    EXPECT_EQ(levelRows(), made) << "the levels an import makes";
+
+    request.geometry.scale = 200000;
+    Projection projection;
+    projection.setScreenSize(request.size);
+    ASSERT_EQ(projection.put(request.geometry), S_OK);
+    Viewport viewport;
+    DrawContext ctx{nullptr, projection.screenRect(), nullptr, &projection, &viewport, nullptr};
+    GeoRect area{};
+    projection.planeToRect(viewport.screenRectToPlane(ctx.rect), area);
+    auto query = std::make_shared<Query>(db);
+    query->setScaleRange(geo::GeoCover(area), 160000, 200000, -1);
+    query->open();
+    std::vector<std::shared_ptr<ChartObject>> visible;
+    PresentationLibrary library;
+    ASSERT_EQ(library.visibleObjects({query}, ctx, request.properties, visible), S_OK);
+    ASSERT_GT(visible.size(), 100u);
+    size_t compared = 0;
+    for (const auto& object : visible) {
+        if (object->primitive() != kGeomLine && object->primitive() != kGeomArea) continue;
+        std::shared_ptr<ChartObject> stored;
+        ASSERT_EQ(db->findObject(object->record().id, stored), S_OK);
+        EXPECT_EQ(object->record().metrics, stored->record().metrics);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100u);
+}
 
 // drawChart's picture painted in one piece: its painter clipped to the whole picture, which
 // painting in bands of rows does not take.

@@ -156,13 +156,13 @@ TEST_F(ViewClipTest, TheFirstOfEquallyFarPointsIsKeptWhereverTheyLie)
         }
 }
 
-TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
+TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowHalfAPixel)
 {
     const ViewClip clip(ctx, kMargin);
     struct Case {
         const char* what;
         GeoChain ring;
-        int corners;  // points left; 0: nothing
+        int corners;  // points left; 0: nothing; -1: a few more than the corners, each within half a pixel of them
     };
     GeoChain fine;  // a square of 200 pixels with a point every fifth of a pixel
     for (int i = 0; i < 1000; ++i) fine.push_back(at(300 + 0.2 * i, 100));
@@ -170,11 +170,11 @@ TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
     for (int i = 0; i < 1000; ++i) fine.push_back(at(500 - 0.2 * i, 300));
     for (int i = 0; i <= 1000; ++i) fine.push_back(at(300, 300 - 0.2 * i));
     const Case cases[] = {
-        {"a square within the view", fine, 5},
+        {"a square within the view", fine, -1},
         {"a square over the west edge, cut along the margin",
          GeoChain{at(-100, 100), at(100, 100), at(100, 300), at(-100, 300), at(-100, 100)}, 4},
         {"a square holding the view, its margin", GeoChain{at(-500, -500), at(1500, -500), at(1500, 1500), at(-500, 1500)}, 4},
-        {"a ring under a pixel", GeoChain{at(400, 400), at(400.5, 400), at(400.5, 400.5), at(400, 400)}, 0},
+        {"a ring under half a pixel", GeoChain{at(400, 400), at(400.4, 400), at(400.4, 400.4), at(400, 400)}, 0},
         {"a square beside the view", GeoChain{at(-300, 100), at(-100, 100), at(-100, 300), at(-300, 300)}, 0},
     };
     for (const Case& c : cases) {
@@ -182,19 +182,28 @@ TEST_F(ViewClipTest, RingsAreCutToTheViewAndThinnedAwayBelowAPixel)
         const QPolygonF polygon = clip.ring(c.ring);
         std::vector<DevicePoint> points{DevicePoint{-1, -1}};
         const bool added = clip.ring(c.ring, points);
-        EXPECT_EQ(polygon.size(), c.corners);
-        EXPECT_EQ(added, c.corners > 0);
+        if (c.corners >= 0) {
+            EXPECT_EQ(polygon.size(), c.corners);
+        } else {
+            EXPECT_GE(polygon.size(), 5);
+            EXPECT_LE(polygon.size(), 9);
+            for (const QPointF& p : polygon) {
+                const double off = std::min({std::abs(p.x() - 300), std::abs(p.x() - 500), std::abs(p.y() - 100), std::abs(p.y() - 300)});
+                EXPECT_LE(off, 0.5 + 1e-3) << p.x() << " " << p.y();
+            }
+        }
+        EXPECT_EQ(added, c.corners != 0);
         expectSame(polygon, points, 1, points.size());
         const QRectF view = QRectF(0, 0, 800, 600).adjusted(-kMargin, -kMargin, kMargin, kMargin).adjusted(-0.01, -0.01, 0.01, 0.01);
         for (const QPointF& p : polygon) EXPECT_TRUE(view.contains(p)) << p.x() << " " << p.y();
     }
 }
 
-// A point is thinned away while it lies within a pixel of the last point kept on both axes and
-// kept from a whole pixel on: a point a pixel's width (in position units) east of the last one,
-// or a pixel's height north of it, is kept, one unit less is not; in a line, in a ring within
-// the view and in a ring cut at its edge.
-TEST_F(ViewClipTest, APointAPixelFromTheLastKeptStaysAndOneUnitCloserGoes)
+// A point is thinned away while it lies within half a pixel of the last point kept on both axes
+// and kept from half a pixel on: a point half a pixel's width (in position units, rounded up)
+// east of the last one, or half a pixel's height north of it, is kept, one unit less is not; in a
+// line, in a ring within the view and in a ring cut at its edge.
+TEST_F(ViewClipTest, APointHalfAPixelFromTheLastKeptStaysAndOneUnitCloserGoes)
 {
     const ViewClip clip(ctx, kMargin);
     const GeoPoint origin = projection.toGeoF(QPointF(0, 0)), corner = projection.toGeoF(QPointF(1, 1));
@@ -238,7 +247,7 @@ TEST_F(ViewClipTest, APointAPixelFromTheLastKeptStaysAndOneUnitCloserGoes)
                 return p.x == float(device.x()) && p.y == float(device.y());
             });
         };
-        const int32_t pixel = shape.eastward ? pixelWide : pixelHigh;
+        const int32_t pixel = ((shape.eastward ? pixelWide : pixelHigh) + 1) / 2;  // half of it, rounded up
         EXPECT_TRUE(keeps(pixel));
         EXPECT_TRUE(keeps(pixel + 1));
         EXPECT_FALSE(keeps(pixel - 1));

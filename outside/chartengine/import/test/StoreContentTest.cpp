@@ -25,7 +25,9 @@ struct Table {
     int64_t rows;
 };
 constexpr Table kContent[] = {
-    {"SELECT key, value FROM meta WHERE key <> 'identity' ORDER BY key", 2, 3},
+    // The mark that the lines' and areas' detail levels are made is left out with the identity:
+    // the levels are no content of the cell's (they are made from it), and a store has them or not.
+    {"SELECT key, value FROM meta WHERE key NOT IN ('identity', 'levels') ORDER BY key", 2, 3},
     {"SELECT hex(id), cell, hex(info), intu, flags, kind258, outdated, hex(coverage), hex(updated), hex(parameters), "
      "comment FROM dataset ORDER BY id",
      11, 1},

@@ -1,0 +1,61 @@
+#pragma once
+// Lines and areas kept at the detail a display scale needs. Beside an object's full geometry the
+// store keeps it thinned for the levels of kDetailLevels: a level serves the display scales from
+// its `fromScale` down (1:fromScale and smaller), and its lines lie within half a pixel of the full
+// ones at 1:fromScale. A pixel is taken at the projection's default density (kLevelPixelsPerMetre)
+// and at the equator, where the Mercator plane's metre is the shortest on the ground: at any other
+// latitude a pixel of the same display scale covers more of the plane, so the level stays within
+// half a pixel there too.
+//
+// Only drawing reads the levels; everything else (picking, route and danger checks, reports)
+// reads the full geometry.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace ce::store {
+
+struct DetailLevel {
+    uint32_t level;      // 1 .. kDetailLevels.size(), as stored
+    uint32_t fromScale;  // the largest display scale denominator it serves
+};
+
+// Each level serves four times the scale denominator of the one before: twice would draw a frame
+// from a level closer to its scale, but the levels between cost the store and the import more
+// (their rows and the edges of each, small objects' geometry being mostly their edges' frames)
+// than they save the frames. Frames closer than 1:160 000 read the full geometry: a level for
+// them seldom halves an object's points (of the NOAA cell, compiled for 1:80 000, a level of
+// 1:10 000 would keep 65 of its 3,300 lines and areas, one of 1:40 000 some 970, saving a frame of
+// 1:60 000 an eighth of its points), and looking for one costs each of their objects a search in
+// the store, more than the points saved.
+inline constexpr std::array<DetailLevel, 3> kDetailLevels{{
+    {1, 160000}, {2, 640000}, {3, 2560000},
+}};
+// The mark, stored as a level of its own with no geometry, that an object's levels were made (an
+// object with the mark but without a level keeps its full geometry at that level).
+inline constexpr uint32_t kLevelsMadeMark = 0;
+inline constexpr int32_t kLevelPixelsPerMetre = 3953;
+
+// The level a frame at 1:displayScale draws from: the coarsest that serves it; 0 (the full
+// geometry) above the first level's scale or for 0 (no display scale).
+uint32_t detailLevelFor(uint32_t displayScale);
+
+// The half pixel of a level's scale, in units of the plane used for thinning (longitude units
+// along both axes, the latitude as a Mercator northing).
+double levelToleranceUnits(uint32_t fromScale);
+
+struct ThinnedLevel {
+    uint32_t level = 0;
+    std::vector<uint8_t> metrics;  // packed metrics (PackedMetrics.h)
+};
+// The levels of an object's packed metrics (primitive 2 line or 3 area; none for the others or
+// for metrics that cannot be read), each thinned from the full geometry: a level only where it
+// holds at most half of the full geometry's points (a level that keeps more costs the store and
+// the import more than it saves a frame) and fewer than the level given before it. A level's
+// points are some of the points of each finer level, so a level left out is served by the
+// coarsest finer one given, or by the full geometry.
+std::vector<ThinnedLevel> thinnedLevels(int32_t primitive, std::span<const uint8_t> metrics);
+
+}  // namespace ce::store

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/Database.h"
+#include "outside/chartengine/store/DataSet.h"
+#include "outside/chartengine/store/DetailLevels.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/sqlite/Connection.h"
+#include "tests/TestSupport.h"
+
+namespace ce::store {
+namespace {
+
+using namespace korvan::win;
+
+GeoPoint pt(double lon, double lat) { return geo::toGeoPoint(lon, lat); }
+
+// A coastline-like chain: `n` points along a degree of longitude at 50 N, with wiggles of a few
+// metres to a few hundred (the small ones vanish at the first levels, the large at the last).
+GeoChain wiggly(size_t n, double lon0 = -0.5)
+{
+    GeoChain c;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = double(i) / double(n - 1);
+        const double lat = 50.5 + 0.002 * std::sin(t * 40) + 0.0002 * std::sin(t * 900) + 0.00002 * std::sin(t * 7000);
+        c.push_back(pt(lon0 + t, lat));
+    }
+    return c;
+}
+
+// A point on the thinning plane (longitude units both ways, the latitude as a Mercator northing).
+struct Plane {
+    double x, y;
+};
+Plane plane(const GeoPoint& p, const GeoPoint& origin)
+{
+    const double phi = double(p.lat) / geo::kUnitsPerRadian;
+    return {double(int32_t(uint32_t(p.lon) - uint32_t(origin.lon))),
+            std::log(std::tan(std::numbers::pi / 4 + phi / 2)) * geo::kUnitsPerRadian};
+}
+
+// The farthest any point of `full` lies from the polyline `thin`, on the plane.
+double farthestFrom(const GeoChain& full, const GeoChain& thin)
+{
+    double worst = 0;
+    for (const GeoPoint& g : full) {
+        const Plane p = plane(g, full.front());
+        double best = HUGE_VAL;
+        for (size_t i = 0; i + 1 < thin.size(); ++i) {
+            const Plane a = plane(thin[i], full.front()), b = plane(thin[i + 1], full.front());
+            const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+            const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+            best = std::min(best, std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y));
+        }
+        worst = std::max(worst, best);
+    }
+    return worst;
+}
+
+size_t pointsOf(const ObjectGeometry& g)
+{
+    size_t n = 0;
+    for (const GeoChain& e : g.edges) n += e.size();
+    for (const GeoFace& f : g.faces)
+        for (const GeoChain& r : f) n += r.size();
+    return n;
+}
+
+TEST(DetailLevels, AFrameDrawsFromTheCoarsestLevelItsScaleAllows)
+{
+    const struct {
+        uint32_t scale, level;
+    } cases[] = {{0, 0}, {12000, 0}, {60000, 0}, {159999, 0}, {160000, 1}, {200000, 1}, {639999, 1}, {1500000, 2},
+                 {2560000, 3}, {500000000, 3}};
+    for (const auto& c : cases) EXPECT_EQ(detailLevelFor(c.scale), c.level) << c.scale;
+}
+
+TEST(DetailLevels, LinesStayWithinHalfAPixelOfTheLevelsScaleAndKeepTheirEnds)
+{
+    const GeoChain full = wiggly(6000);
+    const std::vector<ThinnedLevel> levels = thinnedLevels(kGeomLine, packLineMetrics(std::vector<GeoChain>{full}));
+    ASSERT_FALSE(levels.empty());
+    size_t before = full.size();
+    for (const ThinnedLevel& l : levels) {
+        SCOPED_TRACE(l.level);
+        ObjectGeometry g;
+        ASSERT_TRUE(readGeometry(l.metrics, g));
+        ASSERT_EQ(g.kind, kGeomLine);
+        ASSERT_EQ(g.edges.size(), 1u);
+        const GeoChain& thin = g.edges.front();
+        EXPECT_EQ(thin.front(), full.front());
+        EXPECT_EQ(thin.back(), full.back());
+        EXPECT_LT(thin.size(), before) << "a level is given only where it holds fewer than the one before";
+        before = thin.size();
+        const uint32_t scale = kDetailLevels[l.level - 1].fromScale;
+        EXPECT_LE(farthestFrom(full, thin), levelToleranceUnits(scale) * 1.0001);
+    }
+    EXPECT_GE(levels.size(), 2u);
+    EXPECT_LT(before * 20, full.size()) << "the last level drops nearly all of the wiggles";
+}
+
+TEST(DetailLevels, AreasKeepTheirRingsClosedAndTheirHoles)
+{
+    GeoChain outer = wiggly(4000);
+    GeoChain back = wiggly(4000);
+    for (GeoPoint& p : back) p.lat -= pt(0, 0.05).lat;
+    outer.insert(outer.end(), back.rbegin(), back.rend());
+    outer.push_back(outer.front());
+    const GeoChain hole{pt(-0.2, 50.48), pt(-0.1, 50.48), pt(-0.1, 50.47), pt(-0.2, 50.48)};
+    const std::vector<GeoFace> faces{{outer, hole}};
+    const std::vector<ThinnedLevel> levels = thinnedLevels(kGeomArea, packAreaMetrics(faces));
+    ASSERT_FALSE(levels.empty());
+    for (const ThinnedLevel& l : levels) {
+        SCOPED_TRACE(l.level);
+        ObjectGeometry g;
+        ASSERT_TRUE(readGeometry(l.metrics, g));
+        ASSERT_EQ(g.kind, kGeomArea);
+        ASSERT_EQ(g.faces.size(), 1u);
+        ASSERT_EQ(g.faces[0].size(), 2u);
+        EXPECT_EQ(g.faces[0][0].front(), g.faces[0][0].back());
+        EXPECT_LT(g.faces[0][0].size(), outer.size());
+        EXPECT_EQ(g.faces[0][1], hole) << "a ring with nothing to drop stays as it is";
+    }
+}
+
+TEST(DetailLevels, OnlyLinesAndAreasThatLosePointsGetLevels)
+{
+    const GeoChain straight{pt(0, 50), pt(0.1, 50.1), pt(0.2, 50.0)};
+    EXPECT_TRUE(thinnedLevels(kGeomLine, packLineMetrics(std::vector<GeoChain>{straight})).empty()) << "nothing to drop";
+    EXPECT_TRUE(thinnedLevels(kGeomLine, packLineMetrics(std::vector<GeoChain>{{pt(0, 50), pt(1, 51)}})).empty());
+    EXPECT_TRUE(thinnedLevels(kGeomPoint, packPointMetrics(pt(0, 50))).empty());
+    const std::vector<GeoPoint3D> soundings(500, GeoPoint3D{pt(0, 50).lon, pt(0, 50).lat, 5.0});
+    EXPECT_TRUE(thinnedLevels(kGeomPoints3D, packPoints3DMetrics(soundings)).empty());
+    EXPECT_TRUE(thinnedLevels(kGeomLine, std::vector<uint8_t>{1, 2, 3}).empty()) << "damaged metrics";
+}
+
+// A store of one cell with many wiggly lines (enough for a read in runs) and a wreck.
+class DetailLevelsStore : public testing::Test {
+protected:
+    korvan::test::TempProgramFolder home;
+    std::filesystem::path folder = home / "charts" / "Levels";
+    DataSetRecord set;
+    geo::GeoCover here{GeoRect{pt(-1, 49).lon, pt(-1, 49).lat, pt(1, 52).lon, pt(1, 52).lat}};
+    static constexpr size_t kLines = 3 * Database::kLeastRowsPerRun;
+
+    void SetUp() override
+    {
+        auto db = Database::open(folder, true, "Levels");
+        set.cellName = "GB4LEVL1";
+        set.id = makeDataSetId(0, set.cellName);
+        set.info.bounds = here.rects().front();
+        set.info.compilationScale = 22000;
+        ASSERT_EQ(db->addDataSet(set), S_OK);
+        std::vector<ObjectRecord> objects;
+        for (size_t i = 0; i < kLines; ++i) objects.push_back(line(uint32_t(i + 1), wiggly(2000, -0.5 + 0.001 * double(i))));
+        ASSERT_EQ(db->addObjects(objects), S_OK);
+    }
+
+    ObjectRecord line(uint32_t fidn, const GeoChain& chain) const
+    {
+        ObjectRecord o;
+        o.id = makeObjectId(550, fidn, 1, set.cellName);
+        o.dataSet = set.id;
+        o.classCode = 30;  // COALNE
+        o.primitive = kGeomLine;
+        const std::vector<GeoChain> edges{chain};
+        boundsOfChains(edges, o.bounds);
+        o.metrics = packLineMetrics(edges);
+        return o;
+    }
+
+    // The points of every object a walk in runs hands (drawn at `scale`, 0 for none) and of every
+    // object of a walk by place.
+    static size_t drawnPoints(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t scale)
+    {
+        std::atomic<size_t> points{0};
+        EXPECT_GE(db.forEachObjectInRuns(
+                      cover, 0, dataSet,
+                      [&](size_t, std::shared_ptr<ChartObject> o) {
+                          ObjectGeometry g;
+                          EXPECT_TRUE(readGeometry(o->record().metrics, g));
+                          points += pointsOf(g);
+                          return true;
+                      },
+                      [](size_t) {}, scale),
+                  0);
+        return points;
+    }
+    static size_t placedPoints(Database& db, const geo::GeoCover& cover)
+    {
+        std::vector<std::shared_ptr<ChartObject>> found;
+        EXPECT_EQ(db.objectsIn(cover, found, 200000), S_OK);
+        size_t points = 0;
+        for (const auto& o : found) {
+            ObjectGeometry g;
+            EXPECT_TRUE(readGeometry(o->record().metrics, g));
+            points += pointsOf(g);
+        }
+        return points;
+    }
+};
+
+TEST_F(DetailLevelsStore, OnlyDrawingReadsTheLevelsEverythingElseTheFullGeometry)
+{
+    auto db = Database::open(folder, false);
+    const size_t full = kLines * 2000;
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 0), full);
+    EXPECT_EQ(placedPoints(*db, here), full);
+    const size_t at200k = drawnPoints(*db, here, set.id, 200000), at1500k = drawnPoints(*db, here, set.id, 1500000);
+    EXPECT_LT(at200k * 2, full);
+    EXPECT_LT(at1500k * 4, at200k);
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 60000), full) << "closer than the first level: the full geometry";
+    std::shared_ptr<ChartObject> one;
+    ASSERT_EQ(db->findObject(makeObjectId(550, 1, 1, set.cellName), one), S_OK);
+    EXPECT_EQ(one->record().metrics, line(1, wiggly(2000, -0.5)).metrics);
+    // A small walk (no runs) draws from the levels too.
+    const geo::GeoCover corner(GeoRect{pt(-0.5, 50).lon, pt(-0.5, 50).lat, pt(-0.4999, 51).lon, pt(-0.4999, 51).lat});
+    size_t cornerFull = 0;
+    db->forEachObjectIn(corner, 0, &set.id, [&](std::shared_ptr<ChartObject> o) {
+        ObjectGeometry g;
+        readGeometry(o->record().metrics, g);
+        cornerFull += pointsOf(g);
+        return true;
+    });
+    ASSERT_GT(cornerFull, 0u);
+    EXPECT_LT(drawnPoints(*db, corner, set.id, 1500000), cornerFull);
+}
+
+TEST_F(DetailLevelsStore, ALevelGoesWithEveryWriteOfItsObject)
+{
+    auto db = Database::open(folder, false);
+    const size_t before = drawnPoints(*db, here, set.id, 200000);
+    // Replaced by a straight line, through the store and through another connection (as a
+    // program that knows nothing of the levels writes it).
+    ASSERT_EQ(db->addObject(line(1, {pt(-0.5, 50.5), pt(0.5, 50.5)})), S_OK);
+    korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    korvan::sql::Statement straight(other, "UPDATE object SET metrics = ? WHERE id = ?");
+    straight.Bind(1, std::span<const uint8_t>(line(2, {pt(-0.5, 50.5), pt(0.5, 50.5)}).metrics));
+    straight.Bind(2, std::span<const uint8_t>(makeObjectId(550, 2, 1, set.cellName).bytes)).Run();
+    korvan::sql::Statement drop(other, "DELETE FROM object WHERE id = ?");
+    drop.Bind(1, std::span<const uint8_t>(makeObjectId(550, 3, 1, set.cellName).bytes)).Run();
+    const size_t after = drawnPoints(*db, here, set.id, 200000);
+    EXPECT_LT(after, before);
+    std::atomic<int> twoPoints{0};
+    db->forEachObjectInRuns(here, 0, set.id, [&](size_t, std::shared_ptr<ChartObject> o) {
+        ObjectGeometry g;
+        readGeometry(o->record().metrics, g);
+        if (pointsOf(g) == 2) ++twoPoints;
+        return true;
+    }, [](size_t) {}, 200000);
+    EXPECT_EQ(twoPoints, 2) << "no level of the earlier geometry is drawn";
+    korvan::sql::Statement left(other, "SELECT count(*) FROM object_level WHERE row NOT IN (SELECT row FROM object)");
+    ASSERT_TRUE(left.Step());
+    EXPECT_EQ(left.Int(0), 0) << "no level outlives its object";
+    left.Reset();  // the read ends, so that the next sees the removal
+    EXPECT_EQ(db->removeDataSet(set.id), S_OK);
+    korvan::sql::Statement none(other, "SELECT count(*) FROM object_level");
+    ASSERT_TRUE(none.Step());
+    EXPECT_EQ(none.Int(0), 0);
+}
+
+TEST_F(DetailLevelsStore, AStoreMadeBeforeLevelsDrawsInFullUntilItsLevelsAreMade)
+{
+    {
+        // The store as a program before the levels made it: no table, no triggers, no mark.
+        korvan::sql::Connection old(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        old.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+                 "DELETE FROM meta WHERE key = 'levels'");
+    }
+    const size_t full = kLines * 2000;
+    auto db = Database::open(folder, false);
+    EXPECT_EQ(drawnPoints(*db, here, set.id, 200000), full);
+    // Objects written meanwhile get their levels from the maker as well.
+    ASSERT_EQ(db->addObject(line(1000, wiggly(2000, 0.2))), S_OK);
+    size_t rounds = 0;
+    HRESULT hr = S_OK;
+    while ((hr = db->makeDetailLevels(100)) == S_OK) ++rounds;
+    EXPECT_EQ(hr, S_FALSE);
+    EXPECT_EQ(rounds, (kLines + 1 + 99) / 100);
+    const size_t levelled = drawnPoints(*db, here, set.id, 200000);
+    EXPECT_LT(levelled * 2, full);
+    EXPECT_EQ(placedPoints(*db, here), full + 2000) << "the full geometry is unchanged";
+    // Marked once done: a store opened again is not read through again.
+    auto again = Database::open(folder, false);
+    EXPECT_EQ(again->makeDetailLevels(100), S_FALSE);
+    EXPECT_EQ(drawnPoints(*again, here, set.id, 200000), levelled);
+}
+
+TEST_F(DetailLevelsStore, AStoreWithItsLevelsIsNotWrittenAtItsOpening)
+{
+    auto db = Database::open(folder, false);
+    ContentRevision before, after;
+    ASSERT_EQ(db->contentRevision(before), S_OK);
+    EXPECT_EQ(db->makeDetailLevels(100), S_FALSE);
+    ASSERT_EQ(db->contentRevision(after), S_OK);
+    EXPECT_EQ(before, after);
+}
+
+}  // namespace
+}  // namespace ce::store
