@@ -263,8 +263,8 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
     }
 
     window->rbLevels->click();
-    EXPECT_NE(window->LabelLevelsHeader->text().toStdString().find(zone), std::string::npos)
-        << window->LabelLevelsHeader->text().toStdString();
+    EXPECT_NE(window->MemoHeader->text().toStdString().find(zone), std::string::npos)
+        << window->MemoHeader->text().toStdString();
     QTableWidget* table = window->TableLevels;
     ASSERT_GE(table->rowCount(), 5);
     QCoreApplication::processEvents();
@@ -355,7 +355,7 @@ TEST_F(TideWindowStartupTest, AChangedViewAsksForTheTideStationsOfItsArea)
     ASSERT_EQ(tides.LastScale, 0) << "no area asked for yet";
     form->ChartViewChanged();
     EXPECT_EQ(tides.LastScale, form->CurrentScale) << "the view's area asked for";
-    EXPECT_NE(tides.LastNorth, tides.LastSouth);
+    EXPECT_NE(tides.LastArea.North, tides.LastArea.South);
     QElapsedTimer clock;
     clock.start();
     while (tides.MapTideData.empty() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
