@@ -47,7 +47,7 @@ HRESULT WeatherManager2::AnalyzeRoute(std::vector<core::TWRoutePoint>* points)
         for (size_t i = 0; i < n; ++i) {
             ce::weather::RouteAnalysisPoint record{};
             std::memcpy(&record, records.data() + i * size, size);
-            (*points)[i].alarmResult = record.Result;
+            (*points)[i].AlarmResult = record.Result;
         }
         LogPointsWithoutTime("WeatherManager2::AnalyzeRoute", *points);
         return hr;

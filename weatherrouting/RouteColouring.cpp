@@ -150,10 +150,10 @@ bool SWRoutingManager::BuildColouring(Slot& slot)
             point.lon = start.lon;
             point.lat = start.lat;
             if (weather.WindSpeed > windLimit_ || weather.TotalSignWaveHeight > waveLimit_) {
-                point.alarmResult = kOverLimit;
+                point.AlarmResult = kOverLimit;
                 overLimit = true;
             } else {
-                point.alarmResult = kWithinLimits;
+                point.AlarmResult = kWithinLimits;
             }
             slot.routePoints.push_back(point);
             if (i == 0 || i == count - 2) continue;
@@ -167,7 +167,7 @@ bool SWRoutingManager::BuildColouring(Slot& slot)
             cross.time = crossing;
             cross.lon = at.lon;
             cross.lat = at.lat;
-            cross.alarmResult = overLimit ? kWithinLimits : kOverLimit;
+            cross.AlarmResult = overLimit ? kWithinLimits : kOverLimit;
             slot.routePoints.push_back(cross);
             overLimit = rising;
         }

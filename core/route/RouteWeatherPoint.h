@@ -13,7 +13,7 @@ struct TWRoutePoint {
     int32_t lat = 0;
     double speed = 0;         // kn; 0 while stopped
     double course = 0;        // degrees
-    int32_t alarmResult = 0;  // the route analyser's verdict; 0 until analysed
+    int32_t AlarmResult = 0;  // the route analyser's verdict; 0 until analysed
 };
 
 }  // namespace korvan::core

@@ -158,7 +158,7 @@ TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
         }
         if (cases[i].speed) EXPECT_NEAR(speed, 10, 1e-3);
         else EXPECT_EQ(speed, kLargest);
-        EXPECT_EQ(route[i].alarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
+        EXPECT_EQ(route[i].AlarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
     }
 }
 

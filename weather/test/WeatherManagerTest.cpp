@@ -331,9 +331,9 @@ TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
 
     for (const auto& [knots, verdict] : {std::pair{15.0, kAlarmRaised}, std::pair{25.0, kAlarmNone}}) {
         test::AlarmWhenWindAbove(m, knots);
-        for (core::TWRoutePoint& p : route) p.alarmResult = -1;
+        for (core::TWRoutePoint& p : route) p.AlarmResult = -1;
         ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK) << knots;
-        for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.alarmResult, verdict) << "above " << knots << " kn";
+        for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.AlarmResult, verdict) << "above " << knots << " kn";
     }
     m.GetAlarmCondition().Sets.clear();
 }

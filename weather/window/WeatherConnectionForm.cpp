@@ -135,8 +135,8 @@ void TWeatherDlg2::BindConnectionEvents()
 {
     connect(WDSbtnShowSub, &QPushButton::clicked, this, [this] { WDSbtnShowSubClick(); });
     connect(WDSbtnConfig, &QPushButton::clicked, this, [this] { WDSbtnConfigClick(); });
-    connect(WDSSbtnBack, &QPushButton::clicked, this, [this] { BackToRequestSetup(); });
-    connect(WDCbtnBack, &QPushButton::clicked, this, [this] { BackToRequestSetup(); });
+    connect(WDSSbtnBack, &QPushButton::clicked, this, &TWeatherDlg2::WDSSbtnBackClick);
+    connect(WDCbtnBack, &QPushButton::clicked, this, &TWeatherDlg2::WDCbtnBackClick);
     connect(WDCrgpProtocol, &QButtonGroup::idClicked, this, [this] { WDCrgpProtocolClick(); });
     connect(WDCrgpProxyType, &QButtonGroup::idClicked, this, [this] { WDCrgpProxyTypeClick(); });
     connect(WDCchbProxyManual, &QCheckBox::clicked, this, [this] { WDCchbProxyManualClick(); });

@@ -123,7 +123,7 @@ TEST_F(RoutingResultsTest, ColouringFollowsTheLimits)
         manager.SetWindLimit(c.windLimit);
         const auto& points = *manager.GetRoutePoints(1);
         std::vector<int32_t> colours;
-        for (const auto& p : points) colours.push_back(p.alarmResult);
+        for (const auto& p : points) colours.push_back(p.AlarmResult);
         EXPECT_EQ(colours, c.colours);
         EXPECT_DOUBLE_EQ(points[0].time, kMarch5);
         EXPECT_EQ(points[0].lon, deg2nrm(1));
@@ -140,10 +140,10 @@ TEST_F(RoutingResultsTest, ColouringFollowsTheLimits)
     // until the limit is raised above every forecast wind.
     manager.SetWindLimit(40);
     ASSERT_EQ(manager.GetRoutePoints(2)->size(), 2u);
-    EXPECT_EQ((*manager.GetRoutePoints(2))[1].alarmResult, kOverLimit);
+    EXPECT_EQ((*manager.GetRoutePoints(2))[1].AlarmResult, kOverLimit);
     manager.SetWindLimit(51);
     for (int slot : {1, 2}) {
-        for (const auto& point : *manager.GetRoutePoints(slot)) EXPECT_EQ(point.alarmResult, kWithinLimits) << slot;
+        for (const auto& point : *manager.GetRoutePoints(slot)) EXPECT_EQ(point.AlarmResult, kWithinLimits) << slot;
     }
 }
 
