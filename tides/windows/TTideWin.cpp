@@ -14,6 +14,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/frame/FrameDecorator.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/tide/Harmonics.h"
 #include "outside/chartengine/tide/TideTime.h"
@@ -188,6 +189,8 @@ TTideWin::TTideWin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowSta
             child->installEventFilter(this);
         }
     }
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     if (!TideWin()) TideWin() = this;
 }
 

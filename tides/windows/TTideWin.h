@@ -27,6 +27,9 @@ class QToolButton;
 namespace ce {
 class ChartObject;
 }
+namespace korvan::core {
+class FrameDecorator;
+}
 
 namespace korvan::tides::windows {
 
@@ -64,6 +67,8 @@ public:
     QLabel *m_lblDate2, *m_lblFloodEbb, *m_lblTime2, *m_lblStreamDirection, *m_lblStreamSpeed;
     QLabel *m_pnlCurTime2, *m_pnlStreamDirection, *m_pnlStreamSpeed;
     QToolButton* m_btnFloodEbb;
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    korvan::core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,7 @@
 #include <exception>
 #include <regex>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphAxis.h"
@@ -69,6 +70,8 @@ TTotalTideWin::TTotalTideWin(TTManager& manager, TideWindowNeeds& needs, QWidget
     setFont(TideWindowFont());
     BuildControls();
     UpdateCaption();
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
 }
 
 TTotalTideWin::~TTotalTideWin()

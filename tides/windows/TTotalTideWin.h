@@ -35,6 +35,9 @@ class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
+namespace korvan::core {
+class FrameDecorator;
+}
 namespace korvan::vcl {
 class UpDown;
 }
@@ -143,6 +146,8 @@ public:
     QPlainTextEdit* MemoNotes;
     QTableWidget* TableLevels;
     QLineEdit* EditSearch;
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

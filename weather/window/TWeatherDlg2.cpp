@@ -53,8 +53,8 @@ TWeatherDlg2::TWeatherDlg2(QWidget* parent) : QWidget(parent)
     BindEvents();
     vcl::CloseOnEscape(*this);
     SetWindowSize(kBaseWidth, kBaseHeight);
-    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
-                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     busWindow_ = std::make_unique<win::BusWindow>(
         "TWeatherDlg2", "Weather",
         [this](const win::WindowMessage& m) -> win::LRESULT {

@@ -51,6 +51,9 @@ class IWeatherGraph;
 class TCMapWeatherGraph;
 }  // namespace ce::weather
 
+namespace korvan::core {
+class FrameDecorator;
+}
 namespace korvan::iocomp {
 class ILedSpiral;
 }
@@ -485,6 +488,8 @@ public:
     std::unique_ptr<weatherdownload::WeatherRequest> PendingRequest;  // the set-up sheet is being refilled: its handlers wait
     // The view button's captions; a language file may replace them.
     std::string EasyCaption = "Easy", CustomCaption = "Custom";
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "core/frame/WinXPLook.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
@@ -69,6 +70,18 @@ protected:
     FakeMainWindow main_;
     std::unique_ptr<TTotalTideWin> window_;
 };
+
+TEST_F(TTotalTideWinTest, PaintsItsOwnFrameWhileTheProgramPaintsFrames)
+{
+    const bool before = core::Win95LookEnabled();
+    core::SetWin95LookEnabled(true);
+    TTotalTideWin framed(Started(), main_);
+    core::SetWin95LookEnabled(before);
+    ASSERT_NE(framed.FrameLook, nullptr);
+    EXPECT_TRUE(framed.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_GT(framed.contentsRect().top(), 0) << "the pages stand below the painted caption";
+    EXPECT_EQ(Window().FrameLook, nullptr);
+}
 
 TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
 {
