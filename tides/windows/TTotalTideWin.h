@@ -144,7 +144,7 @@ public:
     QWidget* PanelSearch;
     QLabel* LabelSearch;
     QPlainTextEdit* MemoNotes;
-    QTableWidget* TableLevels;
+    QTableWidget* PanelLevels;  // the levels: full name, short name and height of each, one row a level
     QLineEdit* EditSearch;
     // The frame painter while the program paints its windows' frames; null otherwise.
     core::FrameDecorator* FrameLook = nullptr;

@@ -131,12 +131,13 @@ QWidget* TTotalTideWin::BuildLevelsPage()
     MemoNotes = new QPlainTextEdit;
     MemoNotes->setReadOnly(true);
     body->addWidget(MemoNotes, 1);
-    TableLevels = new QTableWidget;
-    TableLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TableLevels->verticalHeader()->hide();
-    TableLevels->setFont(TideWindowFont());
-    SetHeader(TableLevels, {"Level", "", "Height"});
-    body->addWidget(TableLevels, 1);
+    PanelLevels = new QTableWidget;
+    PanelLevels->setObjectName("PanelLevels");
+    PanelLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PanelLevels->verticalHeader()->hide();
+    PanelLevels->setFont(TideWindowFont());
+    SetHeader(PanelLevels, {"Level", "", "Height"});
+    body->addWidget(PanelLevels, 1);
     layout->addLayout(body, 1);
     return page;
 }
@@ -244,7 +245,7 @@ void TTotalTideWin::UpdateLevelsPage()
 {
     MemoHeader->clear();
     MemoNotes->clear();
-    TableLevels->setRowCount(0);
+    PanelLevels->setRowCount(0);
     const TTStation* station = Station();
     if (!station) return;
     const TTStation& s = *station;
@@ -261,7 +262,7 @@ void TTotalTideWin::UpdateLevelsPage()
     MemoNotes->setPlainText(QString::fromStdString(s.Note));
     MemoNotes->setVisible(!s.Note.empty());
     if (!IsTideStation()) {
-        TableLevels->hide();
+        PanelLevels->hide();
         return;
     }
     const TTStationTide& t = StationData.TideStation;
@@ -282,15 +283,15 @@ void TTotalTideWin::UpdateLevelsPage()
     };
     for (const Level& level : levels) {
         if (level.value == kAbsentLevel) continue;
-        const int row = TableLevels->rowCount();
-        TableLevels->setRowCount(row + 1);
-        SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
+        const int row = PanelLevels->rowCount();
+        PanelLevels->setRowCount(row + 1);
+        SetRow(PanelLevels, row, {level.name, level.shortName, MetresText(level.value)});
     }
     // Without a known level the table is not shown, not even its header.
-    TableLevels->setVisible(TableLevels->rowCount() > 0);
-    FitColumns(TableLevels);
+    PanelLevels->setVisible(PanelLevels->rowCount() > 0);
+    FitColumns(PanelLevels);
     // The page takes the notes' hiding and the table's width now, not at a later re-polish.
-    if (QWidget* page = TableLevels->parentWidget(); page && page->layout()) page->layout()->activate();
+    if (QWidget* page = PanelLevels->parentWidget(); page && page->layout()) page->layout()->activate();
 }
 
 void TTotalTideWin::EditSearchKeyUp()

@@ -265,7 +265,7 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
     window->rbLevels->click();
     EXPECT_NE(window->MemoHeader->text().toStdString().find(zone), std::string::npos)
         << window->MemoHeader->text().toStdString();
-    QTableWidget* table = window->TableLevels;
+    QTableWidget* table = window->PanelLevels;
     ASSERT_GE(table->rowCount(), 5);
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "no column is cut";

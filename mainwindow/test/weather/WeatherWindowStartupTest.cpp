@@ -369,7 +369,7 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     core::CurrentWaypointIndex = 0;  // a new route, not monitored yet: reckoned from its first waypoint
     objects::RouteTable& routes = form->WpDlg->Table();
     routes.departuresSet = true;
-    routes.departure1 = start - 1.0 / 24;
+    routes.Route1Departure = start - 1.0 / 24;
     window.WeatherFileLoaded();
     ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
     EXPECT_NEAR(window.Route1WeatherPoints[0].time, start, 1.0 / 86400);

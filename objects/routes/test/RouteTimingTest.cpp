@@ -87,7 +87,7 @@ TEST_F(RouteTimingTest, TimeSpanCoversBothRoutesAndLeavesOutputsAloneWithoutRout
 TEST_F(RouteTimingTest, SamplesEveryQuarterHourFromThePlannedDeparture) {
     MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}});
     table.departuresSet = true;
-    table.departure1 = At(2 * 3600);
+    table.Route1Departure = At(2 * 3600);
     std::vector<TWRoutePoint> points{TWRoutePoint{}};
     ASSERT_EQ(table.GetRoutePoints(points, 1, At(0), At(12 * 3600)), 1);
     ASSERT_FALSE(points.empty());
@@ -122,7 +122,7 @@ TEST_F(RouteTimingTest, SamplingARouteOfOneWaypointOrADepartureOutsideTheWindow)
         SCOPED_TRACE(c.what);
         MakeRoute(core::PrimaryRoute, c.waypoints);
         table.departuresSet = true;
-        table.departure1 = program.NowDays() + c.departureFromNow / kDay;
+        table.Route1Departure = program.NowDays() + c.departureFromNow / kDay;
         std::vector<TWRoutePoint> points{TWRoutePoint{}};
         EXPECT_GE(table.GetRoutePoints(points, 1, At(0), At(10 * 86400)), 0);
         EXPECT_LE(points.size(), c.most);

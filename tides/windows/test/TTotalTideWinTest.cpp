@@ -122,8 +122,8 @@ TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
     EXPECT_EQ(w.pbHWLW->size(), w.DayBoxesDrawn.picture);
     w.rbLevels->click();
     EXPECT_TRUE(w.MemoHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
-    EXPECT_EQ(w.TableLevels->item(0, 1)->text(), "HAT");
-    EXPECT_EQ(w.TableLevels->item(0, 2)->text(), "3.0 m");
+    EXPECT_EQ(w.PanelLevels->item(0, 1)->text(), "HAT");
+    EXPECT_EQ(w.PanelLevels->item(0, 2)->text(), "3.0 m");
 }
 
 TEST_F(TTotalTideWinTest, AStreamStationHasRatesNotesAndArrows)
@@ -438,7 +438,7 @@ TEST_F(TTotalTideWinTest, TheLevelsPageHidesTheNotesAndTheLevelsAStationLacks)
     };
     ASSERT_TRUE(w.SelectStation("0")) << w.LastError;
     w.rbLevels->click();
-    EXPECT_FALSE(Shown(w.TableLevels)) << "no level known: no table, not even its header";
+    EXPECT_FALSE(Shown(w.PanelLevels)) << "no level known: no table, not even its header";
     EXPECT_TRUE(Shown(w.MemoNotes));
     EXPECT_EQ(w.MemoNotes->toPlainText(), "Levels not surveyed.");
 
@@ -448,8 +448,8 @@ TEST_F(TTotalTideWinTest, TheLevelsPageHidesTheNotesAndTheLevelsAStationLacks)
     TTotalTideWin& again = Window();
     ASSERT_TRUE(again.SelectStation("0")) << again.LastError;
     again.rbLevels->click();
-    EXPECT_TRUE(Shown(again.TableLevels));
-    EXPECT_GT(again.TableLevels->rowCount(), 0);
+    EXPECT_TRUE(Shown(again.PanelLevels));
+    EXPECT_GT(again.PanelLevels->rowCount(), 0);
     EXPECT_FALSE(Shown(again.MemoNotes)) << "an empty notes box is not shown";
 }
 
