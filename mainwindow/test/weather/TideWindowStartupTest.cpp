@@ -304,6 +304,14 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     caption->setText("stale");
     form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The selected window's panels and the button below them stand whole on the page.
+    window->RefreshSafePage();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->PanelSelSafe->isVisible());
+    EXPECT_EQ(window->PanelSelTideWP->text(), "2");
+    const QRect button(window->ButtonSelectSafe->mapTo(window->TabSheetSafe, QPoint(0, 0)), window->ButtonSelectSafe->size());
+    EXPECT_TRUE(window->TabSheetSafe->rect().contains(button)) << "the button is not cut by the page";
+    test::KeepDayAndNight(*window, "tide-window-safe-selected");
     form->pnTTWin->grab().save(QString::fromStdString(
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
          "review" / "waypoint-tide-window.png")
