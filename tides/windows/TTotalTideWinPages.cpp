@@ -192,6 +192,9 @@ QWidget* TTotalTideWin::BuildSafePage()
     minSafe->addWidget(udTideMinSafe2);
     minSafe->addStretch();
     right->addLayout(minSafe);
+    // Room the side has to spare goes below the message and the minimum, not between its lines.
+    right->addStretch();
+    PanelSafeRightTop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::cbTideMinSafe2Click);
     connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::EditTideMinSafe2KeyUp);
     udTideMinSafe2->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafe2ChangingEx(v); };
@@ -211,7 +214,7 @@ QWidget* TTotalTideWin::BuildSafePage()
         {&PanelSelTideMinSafe, " min.safe"}, {&PanelSelTideWP, " WP"}, {&PanelSelTideDur, " Duration"}};
     int row = 1;
     for (const auto& [value, caption] : values) {
-        selected->addWidget(new QLabel(caption), row, 0);
+        selected->addWidget(new QLabel(caption), row, 0, Qt::AlignLeft | Qt::AlignTop);
         *value = new QLabel;
         selected->addWidget(*value, row++, 1);
     }
@@ -223,6 +226,8 @@ QWidget* TTotalTideWin::BuildSafePage()
     PanelSelTideWP->setObjectName("PanelSelTideWP");
     PanelSelTideDur->setObjectName("PanelSelTideDur");
     PanelSelTidePort->installEventFilter(this);
+    // A long station name takes a second line rather than the list's width.
+    PanelSelTidePort->setWordWrap(true);
     PanelSelSafe->hide();
     rightSide->addWidget(PanelSelSafe);
     PanelSafeRightBottom = new QWidget;
