@@ -148,11 +148,10 @@ int RouteTable::GetRoutePoints(std::vector<TWRoutePoint>& out, int number, doubl
         Locate(route, whole, at, leg, run);
         const core::WP_typ& wp = route.waypoints[leg];
         const int speed = wp.legSpeed != 0 ? wp.legSpeed : route.defaultSpeed;
-        point.time = t0 + s / kSecondsPerDay;
-        point.lon = at.lon;
-        point.lat = at.lat;
-        point.speed = run == 0 ? 0 : speed * 0.1;
-        point.course = wp.legCourse;
+        point.Time = t0 + s / kSecondsPerDay;
+        point.Position = at;
+        point.Speed = run == 0 ? 0 : speed * 0.1;
+        point.Course = wp.legCourse;
         out.push_back(point);
     }
     return 1;

@@ -25,7 +25,7 @@ void RouteLegPainter::PaintWeatherRoute(QPainter& canvas, bool primary)
         const core::TWRoutePoint& b = (*points)[i + 1];
         if (a.AlarmResult <= 0 || a.AlarmResult >= int(std::size(kVerdictColours))) continue;
         QPoint from, to;
-        if (!Screen({a.lon, a.lat}, {}, from) || !Screen({b.lon, b.lat}, {}, to) || from == to) continue;
+        if (!Screen(a.Position, {}, from) || !Screen(b.Position, {}, to) || from == to) continue;
         DrawLine(canvas, ObjectColour(frame, kVerdictColours[a.AlarmResult]), kWeatherLegWidth, from, to, kSolid);
     }
 }

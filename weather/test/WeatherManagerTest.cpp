@@ -315,11 +315,11 @@ TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
 {
     const auto point = [](double lon, double lat) {
         core::TWRoutePoint p;
-        p.time = test::forecastBase();
-        p.lon = ce::geo::deg2nrm(lon);
-        p.lat = ce::geo::deg2nrm(lat);
-        p.speed = 10;
-        p.course = 90;
+        p.Time = test::forecastBase();
+        p.Position.lon = ce::geo::deg2nrm(lon);
+        p.Position.lat = ce::geo::deg2nrm(lat);
+        p.Speed = 10;
+        p.Course = 90;
         return p;
     };
     std::vector<core::TWRoutePoint> route{point(5, 50), point(10, 40)};

@@ -144,7 +144,7 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     window.sbtTimeline->click();
     EXPECT_EQ(window.cmbGraphType->currentIndex(), 3);
     EXPECT_EQ(window.CMWGraph->DataProvider(), window.ArrayProvider.get());
-    window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].time);
+    window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].Time);
     EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" kn")) << "the route's wind under the graph cursor";
     EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" hPa")) << window.sgParams->Cells(2, 1).toStdString();
     // Back on the chart centre, a recomputation of the route in the route editor shows the

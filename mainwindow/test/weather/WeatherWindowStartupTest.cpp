@@ -372,8 +372,8 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     routes.Route1Departure = start - 1.0 / 24;
     window.WeatherFileLoaded();
     ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
-    EXPECT_NEAR(window.Route1WeatherPoints[0].time, start, 1.0 / 86400);
-    EXPECT_NEAR(window.Route1WeatherPoints[0].course, 90, 1);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].Time, start, 1.0 / 86400);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].Course, 90, 1);
     EXPECT_EQ(window.Route1WeatherPoints[0].AlarmResult, kAlarmRaised);
     EXPECT_TRUE(window.Route2WeatherPoints.empty()) << "no route 2";
 
@@ -383,8 +383,7 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
         core::TWRoutePoint p = window.Route1WeatherPoints[0];
         ce::GeoPoint geo{};
         EXPECT_TRUE(form->MainView->ScreenToGeo(at, geo));
-        p.lon = geo.lon;
-        p.lat = geo.lat;
+        p.Position = geo;
         p.AlarmResult = verdict;
         return p;
     };

@@ -277,7 +277,7 @@ void TWeatherDlg2::cmbGraphTypeChange(QObject*)
             return false;
         }
         std::vector<s_TimeSeriesPoint> alarm;
-        for (const core::TWRoutePoint& p : points) alarm.push_back({DateTimeToVariantTime(p.time), double(p.AlarmResult)});
+        for (const core::TWRoutePoint& p : points) alarm.push_back({DateTimeToVariantTime(p.Time), double(p.AlarmResult)});
         try {
             add(kAlarmZone, kAlarmZoneAttribute, alarm);
         } catch (const std::exception&) {
