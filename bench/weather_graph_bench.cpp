@@ -83,11 +83,11 @@ struct TenDayForecast {
         for (int i = 0; i < n; ++i) {
             const double f = double(i) / double(n - 1);
             TWRoutePoint& p = points[size_t(i)];
-            p.time = analysis + f * kDays;
-            p.lat = ce::geo::deg2nrm(49.0 - f * 31.0);
-            p.lon = ce::geo::deg2nrm(-6.0 - f * 58.0);
-            p.speed = 14;
-            p.course = 240;
+            p.Time = analysis + f * kDays;
+            p.Position.lat = ce::geo::deg2nrm(49.0 - f * 31.0);
+            p.Position.lon = ce::geo::deg2nrm(-6.0 - f * 58.0);
+            p.Speed = 14;
+            p.Course = 240;
         }
         return points;
     }

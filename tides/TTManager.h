@@ -95,7 +95,7 @@ public:
     bool HoverTideValid = false, HoverStreamValid = false;
     TTMapTideData HoverTide;
     TTMapStreamData HoverStream;
-    double LastNorth = 0.0, LastSouth = 0.0, LastEast = 0.0, LastWest = 0.0;
+    TTGeoArea LastArea;  // the area of the last rebuild; all 0: the next update rebuilds
     int32_t LastScale = 0;
     TTAstro Astro;
 

@@ -24,7 +24,7 @@ void TTManager::SetMapDataActive(bool on)
     if (on != MapDataActive) {
         MapTideData.clear();
         MapStreamData.clear();
-        LastNorth = LastSouth = LastEast = LastWest = 0.0;
+        LastArea = {};
         LastScale = 0;
     }
     MapDataActive = on;
@@ -90,17 +90,14 @@ bool TTManager::UpdateMapData(double north, double south, double east, double we
             !QueryStationsInArea(north, south, east, west, false, true, streamList))
             return false;
         std::string tideRequest, streamRequest;
-        const bool sameView = north == LastNorth && south == LastSouth && east == LastEast && west == LastWest &&
+        const bool sameView = LastArea == TTGeoArea{north, south, east, west} &&
                               scale == LastScale && (!tideList.empty() || !streamList.empty());
         if (sameView) {
             // The records stay; only the time of the request is new.
             tideRequest = tideList;
             streamRequest = streamList;
         } else {
-            LastNorth = north;
-            LastSouth = south;
-            LastEast = east;
-            LastWest = west;
+            LastArea = {north, south, east, west};
             LastScale = scale;
             MapTideData.clear();
             MapStreamData.clear();
@@ -158,7 +155,7 @@ bool TTManager::ReceiveMapPredictions()
             // The next update rebuilds and asks again.
             MapTideData.clear();
             MapStreamData.clear();
-            LastNorth = LastSouth = LastEast = LastWest = 0.0;
+            LastArea = {};
             LastScale = 0;
             return false;
         }

@@ -11,6 +11,12 @@ namespace korvan::tides {
 
 inline constexpr int32_t kNoScreenPoint = -99999;
 
+// An area of the chart in degrees, as the stations in view were asked for.
+struct TTGeoArea {
+    double North = 0.0, South = 0.0, East = 0.0, West = 0.0;
+    bool operator==(const TTGeoArea&) const = default;
+};
+
 class TTMapTideData : public TTStationData {
 public:
     explicit TTMapTideData(const TTStation* station = nullptr) : TTStationData(station), NextEvent(station) {}

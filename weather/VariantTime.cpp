@@ -51,7 +51,7 @@ double RoutePointVariantTime(double dateTime)
 void LogPointsWithoutTime(std::string_view operation, const std::vector<core::TWRoutePoint>& points)
 {
     const auto left = std::count_if(points.begin(), points.end(), [](const core::TWRoutePoint& p) {
-        return std::isnan(RoutePointVariantTime(p.time));
+        return std::isnan(RoutePointVariantTime(p.Time));
     });
     if (left > 0)
         win::LogError(operation, std::to_string(left) + " of " + std::to_string(points.size()) +

@@ -112,7 +112,7 @@ public:
     HRESULT GetLayerClass(int32_t layer, int32_t* weatherClass);
     HRESULT GetPointInfo(const ce::GeoPoint* position, std::vector<TWValue>* list);
     // The verdict of the alarm conditions at every point of a route, at the point's time, into
-    // its alarmResult: E_ABORT without loaded data, S_OK and nothing changed for no points or
+    // its AlarmResult: E_ABORT without loaded data, S_OK and nothing changed for no points or
     // without a conditions interpreter; a rejected analysis changes no point.
     HRESULT AnalyzeRoute(std::vector<core::TWRoutePoint>* points);
     // The values of the graph rows' series at a position and the current forecast time into

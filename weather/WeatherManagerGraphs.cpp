@@ -155,8 +155,9 @@ HRESULT WeatherManager2::GetRouteTimeSeries(const std::vector<core::TWRoutePoint
             std::vector<WeatherValueRequest> requests;
             requests.reserve(points->size());
             for (const core::TWRoutePoint& p : *points)
-                requests.push_back({a.Class, a.Attribute, -1, RoutePointVariantTime(p.time), ce::geo::nrm2deg(p.lon),
-                                    ce::geo::nrm2deg(p.lat), 0, win::Variant(0.0)});
+                requests.push_back({a.Class, a.Attribute, -1, RoutePointVariantTime(p.Time),
+                                    ce::geo::nrm2deg(p.Position.lon), ce::geo::nrm2deg(p.Position.lat), 0,
+                                    win::Variant(0.0)});
             if (const HRESULT hr = properties->GetValues(requests); hr < 0) return hr;
             for (size_t j = 0; j < requests.size(); ++j) {
                 const double* v = requests[j].Result.Get<double>();
@@ -166,7 +167,7 @@ HRESULT WeatherManager2::GetRouteTimeSeries(const std::vector<core::TWRoutePoint
                 }
                 double value = *v;
                 if (relative && (a.Attribute == kAttrDirection || a.Attribute == kAttrWaveDirection))
-                    value = Wrap360(value - (*points)[j].course);
+                    value = Wrap360(value - (*points)[j].Course);
                 // A point whose course is no number has no relative direction.
                 (*series)[h].push_back({requests[j].Time, std::isfinite(value) ? value : kLargest});
             }

@@ -37,8 +37,9 @@ HRESULT WeatherManager2::AnalyzeRoute(std::vector<core::TWRoutePoint>* points)
         std::vector<uint8_t> records(n * size);
         for (size_t i = 0; i < n; ++i) {
             const core::TWRoutePoint& p = (*points)[i];
-            const ce::weather::RouteAnalysisPoint record{RoutePointVariantTime(p.time), ce::geo::nrm2deg(p.lat),
-                                                         ce::geo::nrm2deg(p.lon), p.speed, p.course, 0};
+            const ce::weather::RouteAnalysisPoint record{RoutePointVariantTime(p.Time),
+                                                         ce::geo::nrm2deg(p.Position.lat),
+                                                         ce::geo::nrm2deg(p.Position.lon), p.Speed, p.Course, 0};
             std::memcpy(records.data() + i * size, &record, size);
         }
         const HRESULT hr = analyzer->Analyze(records);
@@ -47,7 +48,7 @@ HRESULT WeatherManager2::AnalyzeRoute(std::vector<core::TWRoutePoint>* points)
         for (size_t i = 0; i < n; ++i) {
             ce::weather::RouteAnalysisPoint record{};
             std::memcpy(&record, records.data() + i * size, size);
-            (*points)[i].alarmResult = record.Result;
+            (*points)[i].AlarmResult = record.Result;
         }
         LogPointsWithoutTime("WeatherManager2::AnalyzeRoute", *points);
         return hr;

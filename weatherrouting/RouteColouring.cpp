@@ -145,15 +145,14 @@ bool SWRoutingManager::BuildColouring(Slot& slot)
             const Leg leg = RhumbLeg(*from, *to);
             const double t = TimeOf(*from);
             core::TWRoutePoint point;
-            point.time = t;
+            point.Time = t;
             const ce::GeoPoint start = PositionOf(*from);
-            point.lon = start.lon;
-            point.lat = start.lat;
+            point.Position = start;
             if (weather.WindSpeed > windLimit_ || weather.TotalSignWaveHeight > waveLimit_) {
-                point.alarmResult = kOverLimit;
+                point.AlarmResult = kOverLimit;
                 overLimit = true;
             } else {
-                point.alarmResult = kWithinLimits;
+                point.AlarmResult = kWithinLimits;
             }
             slot.routePoints.push_back(point);
             if (i == 0 || i == count - 2) continue;
@@ -164,10 +163,9 @@ bool SWRoutingManager::BuildColouring(Slot& slot)
             const double distance = from->GetLegPerformance()->Speed * (crossing - t) * 24;
             ce::geo::RL_DirPosComputation(start, at, leg.courseRad, distance);
             core::TWRoutePoint cross;
-            cross.time = crossing;
-            cross.lon = at.lon;
-            cross.lat = at.lat;
-            cross.alarmResult = overLimit ? kWithinLimits : kOverLimit;
+            cross.Time = crossing;
+            cross.Position = at;
+            cross.AlarmResult = overLimit ? kWithinLimits : kOverLimit;
             slot.routePoints.push_back(cross);
             overLimit = rising;
         }

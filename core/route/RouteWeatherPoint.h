@@ -5,15 +5,16 @@
 
 #include <cstdint>
 
+#include "outside/chartengine/geo/GeoTypes.h"
+
 namespace korvan::core {
 
 struct TWRoutePoint {
-    double time = 0;          // date-time (days since 30 December 1899), PC clock
-    int32_t lon = 0;          // geodesy library units
-    int32_t lat = 0;
-    double speed = 0;         // kn; 0 while stopped
-    double course = 0;        // degrees
-    int32_t alarmResult = 0;  // the route analyser's verdict; 0 until analysed
+    double Time = 0;          // date-time (days since 30 December 1899), PC clock
+    ce::GeoPoint Position{};  // geodesy library units
+    double Speed = 0;         // kn; 0 while stopped
+    double Course = 0;        // degrees
+    int32_t AlarmResult = 0;  // the route analyser's verdict; 0 until analysed
 };
 
 }  // namespace korvan::core

@@ -136,8 +136,8 @@ public:
     int64_t EtaAnchorTime = -1;    // UTC seconds of the anchor row
     int EtaZone = 0;               // hours, -12..12
     bool departuresSet = false;    // planned departures of the weather window
-    double departure1 = 1.0;
-    double departure2 = 1.0;
+    double Route1Departure = 1.0;
+    double Route2Departure = 1.0;
     int noStoreWrite = 0;          // non-zero: edits are not written to the store
     bool editWaypoints = false;    // " Edit wayp." is checked
     bool routeModified = false;    // a lane or turn radius was edited

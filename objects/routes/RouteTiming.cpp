@@ -34,7 +34,7 @@ private:
 
 int64_t RouteTable::DepartureOffset(int route) const {
     if (!departuresSet) return 0;
-    const double departure = route == 1 ? departure1 : departure2;
+    const double departure = route == 1 ? Route1Departure : Route2Departure;
     const double now = program_.NowDays() + program_.TimeZoneSteps() / 144.0;
     return int64_t((departure - now) * kSecondsPerDay);
 }
@@ -134,7 +134,7 @@ int RouteTable::GetRoutePoints(std::vector<TWRoutePoint>& out, int number, doubl
     if (route.count <= 0) return 0;
     ActiveRouteSwitch use(route);
     if (!UpdateRoute(false)) return 0;
-    const double t0 = departuresSet ? (number == 1 ? departure1 : departure2) : program_.NowDays();
+    const double t0 = departuresSet ? (number == 1 ? Route1Departure : Route2Departure) : program_.NowDays();
     const double last = (to - t0) * kSecondsPerDay;
     const int32_t firstEta = route.waypoints[0].eta;
     const int32_t lastEta = route.waypoints[route.count - 1].eta;
@@ -148,11 +148,10 @@ int RouteTable::GetRoutePoints(std::vector<TWRoutePoint>& out, int number, doubl
         Locate(route, whole, at, leg, run);
         const core::WP_typ& wp = route.waypoints[leg];
         const int speed = wp.legSpeed != 0 ? wp.legSpeed : route.defaultSpeed;
-        point.time = t0 + s / kSecondsPerDay;
-        point.lon = at.lon;
-        point.lat = at.lat;
-        point.speed = run == 0 ? 0 : speed * 0.1;
-        point.course = wp.legCourse;
+        point.Time = t0 + s / kSecondsPerDay;
+        point.Position = at;
+        point.Speed = run == 0 ? 0 : speed * 0.1;
+        point.Course = wp.legCourse;
         out.push_back(point);
     }
     return 1;

@@ -23,10 +23,10 @@ void RouteLegPainter::PaintWeatherRoute(QPainter& canvas, bool primary)
     for (size_t i = 0; i + 1 < points->size(); ++i) {
         const core::TWRoutePoint& a = (*points)[i];
         const core::TWRoutePoint& b = (*points)[i + 1];
-        if (a.alarmResult <= 0 || a.alarmResult >= int(std::size(kVerdictColours))) continue;
+        if (a.AlarmResult <= 0 || a.AlarmResult >= int(std::size(kVerdictColours))) continue;
         QPoint from, to;
-        if (!Screen({a.lon, a.lat}, {}, from) || !Screen({b.lon, b.lat}, {}, to) || from == to) continue;
-        DrawLine(canvas, ObjectColour(frame, kVerdictColours[a.alarmResult]), kWeatherLegWidth, from, to, kSolid);
+        if (!Screen(a.Position, {}, from) || !Screen(b.Position, {}, to) || from == to) continue;
+        DrawLine(canvas, ObjectColour(frame, kVerdictColours[a.AlarmResult]), kWeatherLegWidth, from, to, kSolid);
     }
 }
 

@@ -10,10 +10,10 @@ namespace korvan::tides::windows {
 double GraphStartDisplayTime(double displayNow, double graphDays)
 {
     const double d = displayNow - 1.0 / 24.0;
-    return std::floor(kLabelsPerGraph * d / graphDays) * graphDays / kLabelsPerGraph;
+    return std::floor(LabelsPerGraph * d / graphDays) * graphDays / LabelsPerGraph;
 }
 
-double AxisLabelDays(double graphDays, int index) { return std::ceil(graphDays) / kLabelsPerGraph * index; }
+double AxisLabelDays(double graphDays, int index) { return std::ceil(graphDays) / LabelsPerGraph * index; }
 
 std::string TTAxisLabeller::Label(double labelDays, double baseTime, const std::function<double(double)>& toDisplay)
 {
@@ -26,9 +26,9 @@ std::string TTAxisLabeller::Label(double labelDays, double baseTime, const std::
     std::string label = text;
     // Days are taken to the half minute, so that a label on midnight is on its new day.
     const auto day = [](double t) { return std::floor(t + 1.0 / 2880.0); };
-    if (d > lastDisplayTime_ && day(d) >= day(lastDisplayTime_) + 1.0)
+    if (d > LastAxisLabelTime && day(d) >= day(LastAxisLabelTime) + 1.0)
         label += "\n" + FormatDisplayTime(day(d), "dd.mm");
-    lastDisplayTime_ = d;
+    LastAxisLabelTime = d;
     return label;
 }
 

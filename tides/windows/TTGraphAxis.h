@@ -8,7 +8,7 @@
 
 namespace korvan::tides::windows {
 
-inline constexpr double kLabelsPerGraph = 24.0;
+inline constexpr double LabelsPerGraph = 24.0;
 
 // The start of the graphs for `displayNow` (a display-time day number): one hour earlier,
 // rounded down to a whole multiple of days / 24 days counted from day 0.
@@ -25,7 +25,7 @@ public:
     std::string Label(double labelDays, double baseTime, const std::function<double(double)>& toDisplay);
 
 private:
-    double lastDisplayTime_ = 0.0;
+    double LastAxisLabelTime = 0.0;
 };
 
 }  // namespace korvan::tides::windows

@@ -258,8 +258,8 @@ void TTGraphPlot::DrawOverCurve(QPainter& p, const QRect& r)
     }
     if (scene_.tide || scene_.days >= 3.0 || !scene_.sample) return;
     const double n = std::ceil(scene_.days);
-    for (int i = 1; i <= 2 * int(kLabelsPerGraph) - 1; ++i) {
-        const double t = n / (2.0 * kLabelsPerGraph) * i;
+    for (int i = 1; i <= 2 * int(LabelsPerGraph) - 1; ++i) {
+        const double t = n / (2.0 * LabelsPerGraph) * i;
         double rate = 0.0, direction = 0.0;
         if (!scene_.sample(t, rate, direction)) continue;
         const std::vector<QLine> strokes =

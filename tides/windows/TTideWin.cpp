@@ -14,6 +14,7 @@
 #include <cmath>
 #include <span>
 
+#include "core/frame/FrameDecorator.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/tide/Harmonics.h"
 #include "outside/chartengine/tide/TideTime.h"
@@ -163,14 +164,14 @@ TTideWin::TTideWin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowSta
     setObjectName("TideWin");
     setFont(TideWindowFont(20));
     resize(563, 262);
-    pages_ = new QStackedWidget(this);
+    PageControlTide = new QStackedWidget(this);
     TabSheetTide = BuildTidePage();
     TabSheetStream = BuildStreamPage();
-    pages_->addWidget(TabSheetTide);
-    pages_->addWidget(TabSheetStream);
+    PageControlTide->addWidget(TabSheetTide);
+    PageControlTide->addWidget(TabSheetStream);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(pages_);
+    layout->addWidget(PageControlTide);
     m_axTide->OnMouseAction = [this](const EngineTideDiagram::MouseValue& v) { m_axTideMouseAction(v.value, v.hourOfDay); };
     m_axStream->OnMouseAction = [this](const EngineTideDiagram::MouseValue& v) {
         m_axStreamMouseAction(v.type, v.directionDeg, v.value, v.hourOfDay);
@@ -188,6 +189,8 @@ TTideWin::TTideWin(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowSta
             child->installEventFilter(this);
         }
     }
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     if (!TideWin()) TideWin() = this;
 }
 
@@ -233,15 +236,12 @@ QWidget* TTideWin::BuildTidePage()
     layout->addWidget(m_axTide, 1);
     layout->addLayout(row);
 
-    QObject::connect(m_btnClose, &QPushButton::clicked, this, [this] { hide(); });
-    QObject::connect(m_btnPrevDate, &QPushButton::clicked, this, [this] { StepDate(-1); });
-    QObject::connect(m_btnNextDate, &QPushButton::clicked, this, [this] { StepDate(1); });
-    QObject::connect(m_dtpDate, &QDateEdit::dateChanged, this, [this](QDate d) {
-        m_dtpDate2->setDate(d);
-        UpdateDisplay();
-    });
-    QObject::connect(m_rbTimeGMT, &QRadioButton::clicked, this, [this] { TimeBaseClicked(true); });
-    QObject::connect(m_rbTimeLocal, &QRadioButton::clicked, this, [this] { TimeBaseClicked(false); });
+    QObject::connect(m_btnClose, &QPushButton::clicked, this, &TTideWin::m_btnCloseClick);
+    QObject::connect(m_btnPrevDate, &QPushButton::clicked, this, &TTideWin::m_btnPrevDateClick);
+    QObject::connect(m_btnNextDate, &QPushButton::clicked, this, &TTideWin::m_btnNextDateClick);
+    QObject::connect(m_dtpDate, &QDateEdit::dateChanged, this, &TTideWin::m_dtpDateChange);
+    QObject::connect(m_rbTimeGMT, &QRadioButton::clicked, this, &TTideWin::m_rbTimeGMTClick);
+    QObject::connect(m_rbTimeLocal, &QRadioButton::clicked, this, &TTideWin::m_rbTimeLocalClick);
     return page;
 }
 
@@ -293,29 +293,60 @@ QWidget* TTideWin::BuildStreamPage()
     layout->addWidget(m_axStream, 1);
     layout->addLayout(row);
 
-    QObject::connect(m_btnClose2, &QPushButton::clicked, this, [this] { hide(); });
-    QObject::connect(m_btnPrevDate2, &QPushButton::clicked, this, [this] { StepDate(-1); });
-    QObject::connect(m_btnNextDate2, &QPushButton::clicked, this, [this] { StepDate(1); });
-    QObject::connect(m_dtpDate2, &QDateEdit::dateChanged, this, [this](QDate d) {
-        m_dtpDate->setDate(d);
-        UpdateDisplay();
-    });
-    QObject::connect(m_rbTimeGMT2, &QRadioButton::clicked, this, [this] {
-        m_rbTimeGMT->setChecked(m_rbTimeGMT2->isChecked());
-        TimeBaseClicked(true);
-    });
-    QObject::connect(m_rbTimeLocal2, &QRadioButton::clicked, this, [this] {
-        m_rbTimeLocal->setChecked(m_rbTimeLocal2->isChecked());
-        TimeBaseClicked(false);
-    });
-    QObject::connect(m_btnFloodEbb, &QToolButton::clicked, this, [this] {
-        m_axStream->SetGraphRepresentationMode(m_btnFloodEbb->isChecked() ? 0 : 1);
-        UpdateDisplay();
-    });
+    QObject::connect(m_btnClose2, &QPushButton::clicked, this, &TTideWin::m_btnCloseClick);
+    QObject::connect(m_btnPrevDate2, &QPushButton::clicked, this, &TTideWin::m_btnPrevDateClick);
+    QObject::connect(m_btnNextDate2, &QPushButton::clicked, this, &TTideWin::m_btnNextDateClick);
+    QObject::connect(m_dtpDate2, &QDateEdit::dateChanged, this, &TTideWin::m_dtpDate2Change);
+    QObject::connect(m_rbTimeGMT2, &QRadioButton::clicked, this, &TTideWin::m_rbTimeGMT2Click);
+    QObject::connect(m_rbTimeLocal2, &QRadioButton::clicked, this, &TTideWin::m_rbTimeLocal2Click);
+    QObject::connect(m_btnFloodEbb, &QToolButton::clicked, this, &TTideWin::m_btnFloodEbbClick);
     return page;
 }
 
-bool TTideWin::TidePageShown() const { return pages_->currentWidget() == TabSheetTide; }
+void TTideWin::m_btnCloseClick() { hide(); }
+
+void TTideWin::m_dtpDateChange(QDate date)
+{
+    m_dtpDate2->setDate(date);
+    UpdateDisplay();
+}
+
+void TTideWin::m_dtpDate2Change(QDate date)
+{
+    m_dtpDate->setDate(date);
+    UpdateDisplay();
+}
+
+void TTideWin::m_btnNextDateClick() { StepDate(1); }
+void TTideWin::m_btnPrevDateClick() { StepDate(-1); }
+void TTideWin::m_rbTimeGMTClick() { SwitchTimeBase(true); }
+void TTideWin::m_rbTimeLocalClick() { SwitchTimeBase(false); }
+
+void TTideWin::m_rbTimeGMT2Click()
+{
+    m_rbTimeGMT->setChecked(m_rbTimeGMT2->isChecked());
+    m_rbTimeGMTClick();
+}
+
+void TTideWin::m_rbTimeLocal2Click()
+{
+    m_rbTimeLocal->setChecked(m_rbTimeLocal2->isChecked());
+    m_rbTimeLocalClick();
+}
+
+void TTideWin::m_btnFloodEbbClick()
+{
+    m_axStream->SetGraphRepresentationMode(m_btnFloodEbb->isChecked() ? 0 : 1);
+    UpdateDisplay();
+}
+
+void TTideWin::TideMouseMove()
+{
+    if (Main()) Main()->OperatorActivity();
+    if (!CurrentShown()) ShowCurrentValues();
+}
+
+bool TTideWin::TidePageShown() const { return PageControlTide->currentWidget() == TabSheetTide; }
 
 double TTideWin::Now() const
 {
@@ -333,15 +364,15 @@ void TTideWin::SetCaption()
 void TTideWin::ShowObject(const std::shared_ptr<ce::ChartObject>& object)
 {
     if (!object || !m_axTide || !m_axStream) return;
-    busy_ = false;
-    if (Main() && !tideCalculator_) tideCalculator_ = Main()->TideCalculator();
-    if (Main() && !streamCalculator_) streamCalculator_ = Main()->StreamCalculator();
-    if (!tideCalculator_ || !streamCalculator_) return;
-    lastNow_ = 0;
+    Busy = false;
+    if (Main() && !TideCalculator) TideCalculator = Main()->TideCalculator();
+    if (Main() && !StreamCalculator) StreamCalculator = Main()->StreamCalculator();
+    if (!TideCalculator || !StreamCalculator) return;
+    LastNow = 0;
     const int32_t gmt = m_rbTimeGMT->isChecked() ? 1 : 0;
-    tideCalculator_->setInputTimeGmtStatus(gmt);
-    tideCalculator_->setOutputTimeGmtStatus(gmt);
-    streamCalculator_->setInputTimeGmtStatus(gmt);
+    TideCalculator->setInputTimeGmtStatus(gmt);
+    TideCalculator->setOutputTimeGmtStatus(gmt);
+    StreamCalculator->setInputTimeGmtStatus(gmt);
     const int32_t classCode = object->classCode();
     const bool tide = classCode == ce::tide::kClassTidePort;
     const bool stream = classCode == ce::tide::kClassTidalStreamPanel || classCode == ce::tide::kClassTidalStreamHarmonic ||
@@ -359,7 +390,7 @@ void TTideWin::ShowObject(const std::shared_ptr<ce::ChartObject>& object)
         m_rbTimeGMT2->setChecked(true);
         if (!m_rbTimeGMT->isChecked()) {
             m_rbTimeGMT->setChecked(true);
-            TimeBaseClicked(true);
+            m_rbTimeGMTClick();
         }
     }
     for (QRadioButton* b : {m_rbTimeLocal, m_rbTimeGMT, m_rbTimeLocal2, m_rbTimeGMT2}) b->setEnabled(zoneOffset_ != 0);
@@ -367,10 +398,10 @@ void TTideWin::ShowObject(const std::shared_ptr<ce::ChartObject>& object)
     const double now = Now();
     if (!isVisible()) {
         const QDate d = DateOf(now);
-        year_ = d.year(), month_ = d.month(), day_ = d.day();
+        Year = d.year(), Month = d.month(), Day = d.day();
     }
-    hours_ = (now - std::floor(now)) * 24.0;
-    hours_ = std::floor(hours_) + std::floor((hours_ - std::floor(hours_)) * 60.0 + 1e-6) / 60.0;
+    Hours = (now - std::floor(now)) * 24.0;
+    Hours = std::floor(Hours) + std::floor((Hours - std::floor(Hours)) * 60.0 + 1e-6) / 60.0;
     SetCaption();
 
     const uint8_t gmtByte = m_rbTimeGMT->isChecked() ? 1 : 0;
@@ -378,29 +409,29 @@ void TTideWin::ShowObject(const std::shared_ptr<ce::ChartObject>& object)
     if (tide) {
         if (!isVisible() || !TidePageShown()) {
             if (m_axTide->SetInputTimeGMTStatus(gmtByte) < 0 || m_axTide->SetOutputTimeGMTStatus(gmtByte) < 0 ||
-                m_axTide->InitCurrentDateTime(year_, month_, day_, hours_) < 0 || m_axTide->InitTide(tideCalculator_) < 0)
+                m_axTide->InitCurrentDateTime(Year, Month, Day, Hours) < 0 || m_axTide->InitTide(TideCalculator) < 0)
                 return;
         }
         m_axTide->ResetDiagram();
-        if (tideCalculator_->setGeoObject(object) < 0 || m_axTide->SetGeoObject(object) < 0) return;
+        if (TideCalculator->setGeoObject(object) < 0 || m_axTide->SetGeoObject(object) < 0) return;
         page = TabSheetTide;
     } else if (stream) {
         if (!isVisible() || TidePageShown()) {
             if (m_axStream->SetInputTimeGMTStatus(gmtByte) < 0 || m_axStream->SetOutputTimeGMTStatus(gmtByte) < 0) return;
             if (m_axStream->SetGraphRepresentationMode(m_btnFloodEbb->isChecked() ? 0 : 1) < 0) m_btnFloodEbb->setChecked(false);
-            if (m_axStream->InitCurrentDateTime(year_, month_, day_, hours_) < 0 || m_axStream->InitStream(streamCalculator_) < 0)
+            if (m_axStream->InitCurrentDateTime(Year, Month, Day, Hours) < 0 || m_axStream->InitStream(StreamCalculator) < 0)
                 return;
         }
         m_axStream->ResetDiagram();
-        if (streamCalculator_->setGeoObject(object) < 0 || m_axStream->SetGeoObject(object) < 0) return;
+        if (StreamCalculator->setGeoObject(object) < 0 || m_axStream->SetGeoObject(object) < 0) return;
         page = TabSheetStream;
     } else {
         return;
     }
     object_ = object;
-    pages_->setCurrentWidget(page);
+    PageControlTide->setCurrentWidget(page);
     if (!isVisible()) {
-        const QDate d(year_, month_, day_);
+        const QDate d(Year, Month, Day);
         const QSignalBlocker b1(m_dtpDate), b2(m_dtpDate2);
         m_dtpDate->setDate(d);
         m_dtpDate2->setDate(d);
@@ -412,25 +443,25 @@ void TTideWin::ShowObject(const std::shared_ptr<ce::ChartObject>& object)
 
 void TTideWin::SetReadoutColour(bool readout)
 {
-    const QString style = readout ? ColourStyle(readoutColour_) : QString();
+    const QString style = readout ? ColourStyle(ReadoutColor) : QString();
     for (QLabel* panel : {m_pnlCurTime, m_pnlCurTide, m_pnlCurTime2, m_pnlStreamDirection, m_pnlStreamSpeed})
         panel->setStyleSheet(style);
 }
 
 bool TTideWin::WriteCurrentTide()
 {
-    m_pnlCurTime->setText(ClockText(hours_));
+    m_pnlCurTime->setText(ClockText(Hours));
     double height = 0;
-    m_pnlCurTide->setText(tideCalculator_->getHeight(height) >= 0 ? QString::asprintf("%.2f m.", height) : QString("---"));
+    m_pnlCurTide->setText(TideCalculator->getHeight(height) >= 0 ? QString::asprintf("%.2f m.", height) : QString("---"));
     return true;
 }
 
 bool TTideWin::WriteCurrentStream()
 {
-    m_pnlCurTime2->setText(ClockText(hours_));
+    m_pnlCurTime2->setText(ClockText(Hours));
     double rate = 0, direction = 0;
     uint8_t type = ce::tide::kStreamNone;
-    if (streamCalculator_->getStream(rate, direction, type) >= 0) {
+    if (StreamCalculator->getStream(rate, direction, type) >= 0) {
         m_pnlStreamSpeed->setText(QString::asprintf("%.2f kn", rate));
         m_pnlStreamDirection->setText(QString::asprintf("%.0f \u00b0", direction));
     } else {
@@ -448,10 +479,10 @@ void TTideWin::WriteNextHighLow()
 {
     std::array<ce::tide::HighLowWater, kAllRecords> records{};
     std::array<ce::tide::HighLowWater, kNextDayRecords> nextDay{};
-    const double shownDay = DayOf(year_, month_, day_);
-    const double t = shownDay + hours_ / 24.0;
+    const double shownDay = DayOf(Year, Month, Day);
+    const double t = shownDay + Hours / 24.0;
     int32_t highs = 0, lows = 0;
-    if (tideCalculator_->getHighLowWaters(std::span(records).first(kDayRecords), highs, lows) < 0) {
+    if (TideCalculator->getHighLowWaters(std::span(records).first(kDayRecords), highs, lows) < 0) {
         m_pnlMaxTide->setText("---");
         m_pnlMinTide->setText("---");
         return;
@@ -459,13 +490,13 @@ void TTideWin::WriteNextHighLow()
     // A calculator that counts more than it has room for is held to the room.
     size_t count = std::min(size_t(std::max(0, highs) + std::max(0, lows)), kDayRecords);
     const QDate next = DateOf(t + 1.0);
-    if (tideCalculator_->setDateTime(next.year(), next.month(), next.day(), hours_) >= 0) {
-        if (tideCalculator_->getHighLowWaters(nextDay, highs, lows) >= 0) {
+    if (TideCalculator->setDateTime(next.year(), next.month(), next.day(), Hours) >= 0) {
+        if (TideCalculator->getHighLowWaters(nextDay, highs, lows) >= 0) {
             const size_t more = std::min({size_t(std::max(0, highs) + std::max(0, lows)), kNextDayRecords, kAllRecords - count});
             std::copy_n(nextDay.begin(), more, records.begin() + long(count));
             count += more;
         }
-        tideCalculator_->setDateTime(year_, month_, day_, hours_);
+        TideCalculator->setDateTime(Year, Month, Day, Hours);
     }
     if (count == 0) {
         m_pnlMaxTide->setText("---");
@@ -493,34 +524,34 @@ void TTideWin::WriteNextHighLow()
 
 void TTideWin::UpdateDisplay()
 {
-    if (!tideCalculator_ || !streamCalculator_) return;
+    if (!TideCalculator || !StreamCalculator) return;
     const double now = Now();
-    const QDate shown(year_, month_, day_);
-    if (lastNow_ != 0 && DateOf(lastNow_) == shown && DateOf(now) != shown) {
+    const QDate shown(Year, Month, Day);
+    if (LastNow != 0 && DateOf(LastNow) == shown && DateOf(now) != shown) {
         const QSignalBlocker b1(m_dtpDate), b2(m_dtpDate2);
         m_dtpDate->setDate(DateOf(now));
         m_dtpDate2->setDate(DateOf(now));
     }
     const QDate picked = m_dtpDate->date();
-    year_ = picked.year(), month_ = picked.month(), day_ = picked.day();
+    Year = picked.year(), Month = picked.month(), Day = picked.day();
     const double dayHours = (now - std::floor(now)) * 24.0;
-    hours_ = std::floor(dayHours) + std::floor((dayHours - std::floor(dayHours)) * 60.0 + 1e-6) / 60.0;
-    lastNow_ = now;
+    Hours = std::floor(dayHours) + std::floor((dayHours - std::floor(dayHours)) * 60.0 + 1e-6) / 60.0;
+    LastNow = now;
     if (!currentShown_) SetReadoutColour(false);
     if (TidePageShown()) {
-        if (m_axTide->InitCurrentDateTime(year_, month_, day_, hours_) < 0 ||
-            tideCalculator_->setDateTime(year_, month_, day_, hours_) < 0)
+        if (m_axTide->InitCurrentDateTime(Year, Month, Day, Hours) < 0 ||
+            TideCalculator->setDateTime(Year, Month, Day, Hours) < 0)
             return;
-        if (object_) tideCalculator_->setGeoObject(object_);
+        if (object_) TideCalculator->setGeoObject(object_);
         WriteCurrentTide();
         currentShown_ = true;
         WriteNextHighLow();
         m_axTide->RedrawDiagram();
     } else {
-        if (m_axStream->InitCurrentDateTime(year_, month_, day_, hours_) < 0 ||
-            streamCalculator_->setDateTime(year_, month_, day_, hours_) < 0)
+        if (m_axStream->InitCurrentDateTime(Year, Month, Day, Hours) < 0 ||
+            StreamCalculator->setDateTime(Year, Month, Day, Hours) < 0)
             return;
-        if (object_) streamCalculator_->setGeoObject(object_);
+        if (object_) StreamCalculator->setGeoObject(object_);
         const bool typed = WriteCurrentStream();
         m_lblFloodEbb->setVisible(typed);
         m_btnFloodEbb->setVisible(typed);
@@ -531,13 +562,13 @@ void TTideWin::UpdateDisplay()
 
 void TTideWin::ShowCurrentValues()
 {
-    if (currentShown_ || !tideCalculator_ || !streamCalculator_) return;
+    if (currentShown_ || !TideCalculator || !StreamCalculator) return;
     SetReadoutColour(false);
     if (TidePageShown()) {
-        if (tideCalculator_->setDateTime(year_, month_, day_, hours_) < 0) return;
+        if (TideCalculator->setDateTime(Year, Month, Day, Hours) < 0) return;
         WriteCurrentTide();
     } else {
-        if (streamCalculator_->setDateTime(year_, month_, day_, hours_) < 0) return;
+        if (StreamCalculator->setDateTime(Year, Month, Day, Hours) < 0) return;
         WriteCurrentStream();
     }
     currentShown_ = true;
@@ -574,10 +605,10 @@ void TTideWin::StepDate(int days)
     UpdateDisplay();
 }
 
-void TTideWin::TimeBaseClicked(bool toGmt)
+void TTideWin::SwitchTimeBase(bool toGmt)
 {
-    if (busy_) return;
-    busy_ = true;
+    if (Busy) return;
+    Busy = true;
     try {
         (toGmt ? m_rbTimeGMT2 : m_rbTimeLocal2)->setChecked((toGmt ? m_rbTimeGMT : m_rbTimeLocal)->isChecked());
         if (gmtMode_ != toGmt) {
@@ -586,28 +617,28 @@ void TTideWin::TimeBaseClicked(bool toGmt)
                 d->SetInputTimeGMTStatus(gmt);
                 d->SetOutputTimeGMTStatus(gmt);
             }
-            if (tideCalculator_) {
-                tideCalculator_->setInputTimeGmtStatus(gmt);
-                tideCalculator_->setOutputTimeGmtStatus(gmt);
+            if (TideCalculator) {
+                TideCalculator->setInputTimeGmtStatus(gmt);
+                TideCalculator->setOutputTimeGmtStatus(gmt);
             }
             // The stream calculator is asked in the window's time base too, or its values would
             // be for a time off by the zone offset.
-            if (streamCalculator_) streamCalculator_->setInputTimeGmtStatus(gmt);
-            const double shownDay = DayOf(year_, month_, day_);
-            const double moved = shownDay + (hours_ + (toGmt ? zoneOffset_ : -zoneOffset_)) / 24.0;
-            if (DateOf(moved) != DateOf(shownDay + hours_ / 24.0)) {
+            if (StreamCalculator) StreamCalculator->setInputTimeGmtStatus(gmt);
+            const double shownDay = DayOf(Year, Month, Day);
+            const double moved = shownDay + (Hours + (toGmt ? zoneOffset_ : -zoneOffset_)) / 24.0;
+            if (DateOf(moved) != DateOf(shownDay + Hours / 24.0)) {
                 const QSignalBlocker b1(m_dtpDate), b2(m_dtpDate2);
                 m_dtpDate->setDate(DateOf(moved));
                 m_dtpDate2->setDate(DateOf(moved));
             }
-            lastNow_ = 0;
+            LastNow = 0;
             gmtMode_ = toGmt;
             SetCaption();
             UpdateDisplay();
         }
     } catch (...) {  // a failing switch leaves the window in its last time base
     }
-    busy_ = false;
+    Busy = false;
 }
 
 void TTideWin::showEvent(QShowEvent* event)
@@ -628,18 +659,18 @@ void TTideWin::FormShow()
         move(x(), std::max(0, Main()->MainWindowHeight() - frameGeometry().height()));
         Main()->LayoutPanels();
     }
-    busy_ = false;
+    Busy = false;
     if (!Main()) return;
-    if (!tideCalculator_) tideCalculator_ = Main()->TideCalculator();
-    if (!streamCalculator_) streamCalculator_ = Main()->StreamCalculator();
-    layerWasOn_.fill(true);
-    for (size_t kind = 0; kind < layerWasOn_.size(); ++kind) {
+    if (!TideCalculator) TideCalculator = Main()->TideCalculator();
+    if (!StreamCalculator) StreamCalculator = Main()->StreamCalculator();
+    LayerWasOn.fill(true);
+    for (size_t kind = 0; kind < LayerWasOn.size(); ++kind) {
         if (const std::optional<bool> on = Main()->SupplementaryLayerOn(kLayerKinds[kind], kTideLayer)) {
-            layerWasOn_[kind] = *on;
+            LayerWasOn[kind] = *on;
             if (!*on) Main()->SetSupplementaryLayer(kLayerKinds[kind], kTideLayer, true);
-            if (kind < layerFound_.size()) layerFound_[kind] = true;
+            if (kind < LayerFound.size()) LayerFound[kind] = true;
         }
-        if (kind < layerFound_.size() && layerFound_[kind]) break;
+        if (kind < LayerFound.size() && LayerFound[kind]) break;
     }
 }
 
@@ -647,14 +678,14 @@ void TTideWin::FormHide()
 {
     m_axTide->ResetDiagram();
     m_axStream->ResetDiagram();
-    tideCalculator_ = nullptr;
-    streamCalculator_ = nullptr;
+    TideCalculator = nullptr;
+    StreamCalculator = nullptr;
     object_.reset();
     if (!Main()) return;
     size_t kind = 0;
-    while (kind < layerFound_.size() && !layerFound_[kind]) ++kind;
-    if (!layerWasOn_[kind]) Main()->SetSupplementaryLayer(kLayerKinds[kind], kTideLayer, false);
-    layerWasOn_[kind] = true;
+    while (kind < LayerFound.size() && !LayerFound[kind]) ++kind;
+    if (!LayerWasOn[kind]) Main()->SetSupplementaryLayer(kLayerKinds[kind], kTideLayer, false);
+    LayerWasOn[kind] = true;
     Main()->ReleaseTideButton();
     Main()->LayoutPanels();
 }
@@ -662,7 +693,7 @@ void TTideWin::FormHide()
 void TTideWin::SetColors(uint32_t entry17, uint32_t entry7, uint32_t readout, uint32_t entry4, uint32_t entry10,
                          uint32_t entry9, uint32_t entry0, uint32_t entry15)
 {
-    readoutColour_ = readout;
+    ReadoutColor = readout;
     for (EngineTideDiagram* diagram : {m_axTide, m_axStream}) {
         DiagramColourTable table{};
         table[kDiagramPlot] = int32_t(entry17);
@@ -679,10 +710,7 @@ void TTideWin::SetColors(uint32_t entry17, uint32_t entry7, uint32_t readout, ui
 
 bool TTideWin::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove) {
-        if (Main()) Main()->OperatorActivity();
-        if (!currentShown_) ShowCurrentValues();
-    }
+    if (event->type() == QEvent::MouseMove) TideMouseMove();
     return QWidget::eventFilter(watched, event);
 }
 

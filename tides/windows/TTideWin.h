@@ -8,6 +8,7 @@
 //
 // One instance, made with the program's windows; TideWin() finds it.
 
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -25,6 +26,9 @@ class QToolButton;
 
 namespace ce {
 class ChartObject;
+}
+namespace korvan::core {
+class FrameDecorator;
 }
 
 namespace korvan::tides::windows {
@@ -63,6 +67,8 @@ public:
     QLabel *m_lblDate2, *m_lblFloodEbb, *m_lblTime2, *m_lblStreamDirection, *m_lblStreamSpeed;
     QLabel *m_pnlCurTime2, *m_pnlStreamDirection, *m_pnlStreamSpeed;
     QToolButton* m_btnFloodEbb;
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    korvan::core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -76,29 +82,42 @@ private:
     void FormHide();
     double Now() const;
     void SetCaption();
+    // The window's handlers: both pages' buttons, pickers and radio buttons.
+    void m_btnCloseClick();
+    void m_dtpDateChange(QDate date);
+    void m_dtpDate2Change(QDate date);
+    void m_btnNextDateClick();
+    void m_btnPrevDateClick();
+    void m_rbTimeGMTClick();
+    void m_rbTimeLocalClick();
+    void m_rbTimeGMT2Click();
+    void m_rbTimeLocal2Click();
+    void m_btnFloodEbbClick();
+    // The mouse over the pages' labels, panels and buttons: operator activity, current values back.
+    void TideMouseMove();
     void StepDate(int days);
-    void TimeBaseClicked(bool toGmt);
+    void SwitchTimeBase(bool toGmt);
     void SetReadoutColour(bool readout);
     bool WriteCurrentTide();
     bool WriteCurrentStream();
     void WriteNextHighLow();
 
-    QStackedWidget* pages_;
+    QStackedWidget* PageControlTide;
     QWidget *TabSheetTide, *TabSheetStream;
-    ce::tide::TidalCalculator* tideCalculator_ = nullptr;
-    ce::tide::StreamCalculator* streamCalculator_ = nullptr;
+    ce::tide::TidalCalculator* TideCalculator = nullptr;
+    ce::tide::StreamCalculator* StreamCalculator = nullptr;
     std::shared_ptr<ce::ChartObject> object_;
-    int32_t year_ = 0, month_ = 0, day_ = 0;
-    double hours_ = 0;
+    int32_t Year = 0, Month = 0, Day = 0;
+    double Hours = 0;
     bool gmtMode_ = true;
     double zoneOffset_ = 0;
     bool currentShown_ = true;
     std::string stationName_;
-    bool busy_ = false;
-    uint32_t readoutColour_ = 0x008000;
-    double lastNow_ = 0;
-    std::array<bool, 4> layerWasOn_{true, true, true, true};
-    std::array<bool, 3> layerFound_{};
+    bool Busy = false;
+    uint32_t ReadoutColor = 0x008000;
+    double LastNow = 0;
+    std::array<bool, 4> LayerWasOn{true, true, true, true};
+    std::array<bool, 3> LayerFound{};
 };
 
 TTideWin*& TideWin();

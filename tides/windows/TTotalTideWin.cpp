@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 #include <exception>
 #include <regex>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphAxis.h"
@@ -68,6 +70,8 @@ TTotalTideWin::TTotalTideWin(TTManager& manager, TideWindowNeeds& needs, QWidget
     setFont(TideWindowFont());
     BuildControls();
     UpdateCaption();
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
 }
 
 TTotalTideWin::~TTotalTideWin()
@@ -96,7 +100,7 @@ void TTotalTideWin::BuildControls()
     rbSafe = new QRadioButton("Safe");
     for (QRadioButton* b : {rbGraph, rbValues, rbHWLW, rbLevels, rbSafe}) {
         pageButtons->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this] { OnPageClick(); });
+        connect(b, &QRadioButton::clicked, this, &TTotalTideWin::rbPageClick);
     }
     left->addWidget(GroupBoxPages);
     left->addStretch();
@@ -109,14 +113,16 @@ void TTotalTideWin::BuildControls()
     for (QRadioButton* b : {rbTimeUTC, rbTimeLocal, rbTimeECDIS}) {
         timeButtons->addWidget(b);
         connect(b, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) OnTimeClick();
+            if (on) rbTimeClick();
         });
     }
     left->addWidget(groupTime);
     auto* panelDate = PanelDate = new QWidget(controls);
     auto* dateLayout = new QGridLayout(panelDate);
     dateLayout->setContentsMargins(0, 0, 0, 0);
-    dateLayout->addWidget(new QLabel("Date"), 0, 0, 1, 2);
+    LabelDate = new QLabel("Date");
+    LabelDate->setObjectName("LabelDate");
+    dateLayout->addWidget(LabelDate, 0, 0, 1, 2);
     ButtonDayPrev = new QPushButton(QString::fromUtf8("\xE2\x97\x80"));
     ButtonDayNext = new QPushButton(QString::fromUtf8("\xE2\x96\xB6"));
     for (QPushButton* b : {ButtonDayPrev, ButtonDayNext}) b->setFixedSize(24, 24);
@@ -127,50 +133,80 @@ void TTotalTideWin::BuildControls()
     dtpDate->setCalendarPopup(true);
     dateLayout->addWidget(dtpDate, 1, 0, 1, 4);
     left->addWidget(panelDate);
-    connect(ButtonDayPrev, &QPushButton::clicked, this, [this] {
-        dtpDate->setDate(dtpDate->date().addDays(-1));
-    });
-    connect(ButtonDayNext, &QPushButton::clicked, this, [this] {
-        dtpDate->setDate(dtpDate->date().addDays(1));
-    });
-    connect(dtpDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
-        if (ignoreDateChange_) {
-            ignoreDateChange_ = false;
-            return;
-        }
-        SetDate(DayOf(date));
-    });
+    connect(ButtonDayPrev, &QPushButton::clicked, this, &TTotalTideWin::ButtonDayPrevClick);
+    connect(ButtonDayNext, &QPushButton::clicked, this, &TTotalTideWin::ButtonDayNextClick);
+    connect(dtpDate, &QDateEdit::dateChanged, this, &TTotalTideWin::dtpDateChange);
     outer->addWidget(controls);
 
-    pages_ = new QStackedWidget(this);
-    pages_->addWidget(BuildGraphPage(true));
-    pages_->addWidget(BuildGraphPage(false));
-    pages_->addWidget(BuildPicturePage(sbValues, pbValues));
-    pages_->addWidget(BuildPicturePage(sbHWLW, pbHWLW));
-    pages_->addWidget(BuildLevelsPage());
-    pages_->addWidget(BuildSafePage());
-    outer->addWidget(pages_, 1);
+    PageControlMain = new QStackedWidget(this);
+    PageControlMain->setObjectName("PageControlMain");
+    TabSheetGraphTide = BuildGraphPage(true);
+    TabSheetGraphStream = BuildGraphPage(false);
+    TabSheetValues = BuildPicturePage(sbValues, pbValues);
+    TabSheetHWLW = BuildPicturePage(sbHWLW, pbHWLW);
+    TabSheetLevels = BuildLevelsPage();
+    TabSheetSafe = BuildSafePage();
+    const std::pair<QWidget*, const char*> pages[] = {
+        {TabSheetGraphTide, "TabSheetGraphTide"}, {TabSheetGraphStream, "TabSheetGraphStream"},
+        {TabSheetValues, "TabSheetValues"},       {TabSheetHWLW, "TabSheetHWLW"},
+        {TabSheetLevels, "TabSheetLevels"},       {TabSheetSafe, "TabSheetSafe"}};
+    for (const auto& [page, name] : pages) {
+        page->setObjectName(name);
+        PageControlMain->addWidget(page);
+    }
+    for (QWidget* page : {TabSheetGraphTide, TabSheetGraphStream}) {
+        page->setMouseTracking(true);
+        page->installEventFilter(this);
+    }
+    outer->addWidget(PageControlMain, 1);
     ShowPage(Page::GraphTide);
+}
+
+void TTotalTideWin::ButtonDayPrevClick() { dtpDate->setDate(dtpDate->date().addDays(-1)); }
+void TTotalTideWin::ButtonDayNextClick() { dtpDate->setDate(dtpDate->date().addDays(1)); }
+
+void TTotalTideWin::dtpDateChange(const QDate& date)
+{
+    if (IgnoreDateChange) {
+        IgnoreDateChange = false;
+        return;
+    }
+    SetDate(DayOf(date));
 }
 
 void TTotalTideWin::ShowPage(Page page)
 {
     page_ = page;
-    pages_->setCurrentIndex(static_cast<int>(page));
-    if (page == Page::GraphTide || page == Page::GraphStream) SyncEdits();
-    if (page == Page::Values) UpdateHeightsPage();
-    if (page == Page::HWLW) {
-        // The day boxes need the room of four across.
-        constexpr int kHWLWFormWidth = 684;
-        const int frame = frameGeometry().width() - width();
-        if (frameGeometry().width() < kHWLWFormWidth) resize(kHWLWFormWidth - frame, height());
-        UpdateHWLWPage();
+    PageControlMain->setCurrentIndex(static_cast<int>(page));
+    switch (page) {
+    case Page::GraphTide: TabSheetGraphTideShow(); break;
+    case Page::GraphStream: TabSheetGraphStreamShow(); break;
+    case Page::Values: TabSheetValuesShow(); break;
+    case Page::HWLW: TabSheetHWLWShow(); break;
+    case Page::Levels: TabSheetLevelsShow(); break;
+    case Page::Safe: TabSheetSafeShow(); break;
     }
-    if (page == Page::Levels) UpdateLevelsPage();
-    if (page == Page::Safe) {
-        UpdateSafeWindows();
-        SyncEdits();
-    }
+}
+
+void TTotalTideWin::TabSheetGraphTideShow() { SyncEdits(); }
+void TTotalTideWin::TabSheetGraphStreamShow() { SyncEdits(); }
+void TTotalTideWin::TabSheetValuesShow() { UpdateHeightsPage(); }
+
+void TTotalTideWin::TabSheetHWLWShow()
+{
+    // The day boxes need the room of four across.
+    constexpr int kHWLWFormWidth = 684;
+    const int frame = frameGeometry().width() - width();
+    if (frameGeometry().width() < kHWLWFormWidth) resize(kHWLWFormWidth - frame, height());
+    UpdateHWLWPage();
+}
+
+void TTotalTideWin::TabSheetLevelsShow() { UpdateLevelsPage(); }
+
+void TTotalTideWin::TabSheetSafeShow()
+{
+    UpdateSafeWindows();
+    SyncEdits();
 }
 
 void TTotalTideWin::Init()
@@ -213,7 +249,7 @@ void TTotalTideWin::showEvent(QShowEvent* event)
         ShowPage(Page::HWLW);
         rbHWLW->setChecked(true);
     }
-    ignoreDateChange_ = dtpDate->date() != QDate::currentDate();
+    IgnoreDateChange = dtpDate->date() != QDate::currentDate();
     dtpDate->setDate(QDate::currentDate());
     EditSearch->clear();
     UpdateDisplay();
@@ -274,7 +310,7 @@ bool TTotalTideWin::SelectStation(const std::string& number)
     return true;
 }
 
-void TTotalTideWin::OnTimeClick()
+void TTotalTideWin::rbTimeClick()
 {
     const int before = manager_.TimeMode();
     manager_.SetTimeMode(rbTimeLocal->isChecked() ? 1 : rbTimeECDIS->isChecked() ? 2 : 0);
@@ -293,11 +329,11 @@ void TTotalTideWin::SetDateQuietly(double displayTime)
 {
     const QDate date = DateOf(displayTime);
     if (!date.isValid() || date == dtpDate->date()) return;
-    ignoreDateChange_ = true;
+    IgnoreDateChange = true;
     dtpDate->setDate(date);
 }
 
-void TTotalTideWin::OnPageClick()
+void TTotalTideWin::rbPageClick()
 {
     if (rbGraph->isChecked()) ShowPage(IsTideStation() || StationData.SelectedStationNumber.empty() ? Page::GraphTide
                                                                                                     : Page::GraphStream);

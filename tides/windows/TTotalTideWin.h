@@ -9,6 +9,7 @@
 // Times are UTC day numbers; they become display time (UTC, station or ship time, the tide
 // manager's time mode) only where they are shown.
 
+#include <QDate>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,6 +35,9 @@ class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
 
+namespace korvan::core {
+class FrameDecorator;
+}
 namespace korvan::vcl {
 class UpDown;
 }
@@ -98,8 +102,14 @@ public:
     // The controls the tests and the main window's link reach.
     QRadioButton *rbGraph, *rbValues, *rbHWLW, *rbLevels, *rbSafe;
     QRadioButton *rbTimeUTC, *rbTimeLocal, *rbTimeECDIS;
+    QLabel* LabelDate;
     QPushButton *ButtonDayPrev, *ButtonDayNext;
     QDateEdit* dtpDate;
+    // The pages of PageControlMain, in the order of Page.
+    QWidget *TabSheetGraphTide, *TabSheetGraphStream, *TabSheetValues, *TabSheetHWLW, *TabSheetLevels, *TabSheetSafe;
+    // The panels below the charts: days, minimum safe tide and read-outs.
+    QWidget *PanelTideControls, *PanelStreamControls;
+    QLabel *LabelTideTime, *LabelTideHeight, *LabelStreamTime, *LabelStreamRate, *LabelStreamDir;
     TTGraphPlot *ChartTide, *ChartStream;
     QLabel *PanelTideTime, *PanelTideHeight, *PanelStreamTime, *PanelStreamRate, *PanelStreamDir;
     QCheckBox *cbTideMinSafe, *cbTideMinSafe2;
@@ -121,11 +131,23 @@ public:
     QGroupBox *GroupBoxPages, *GroupBoxTimeZone;
     QLabel *LabelDays, *LabelStreamDays;
     QTableWidget* sgTideWins;
-    QLabel *PanelSafeTable, *LabelLevelsHeader, *PanelSelTide, *PanelSelTidePort, *PanelSelTideDetails;
+    QLabel* PanelSafeTable;
+    // The Safe page's right side: the message and the minimum safe tide at the top, the selected
+    // tide window (its caption, then a caption and a value panel each for from, to, port,
+    // minimum safe tide, waypoint and duration), the select button at the bottom.
+    QWidget *PanelSafeRightTop, *PanelSelSafe, *PanelSafeRightBottom;
+    QLabel *LabelSafe1, *LabelSafe2, *PanelSelTideCap;
+    QLabel *PanelSelTideFrom, *PanelSelTideTo, *PanelSelTidePort, *PanelSelTideMinSafe, *PanelSelTideWP, *PanelSelTideDur;
     QPushButton* ButtonSelectSafe;
+    // The Levels page: the three header lines, the station search, the notes and the levels.
+    QLabel* MemoHeader;
+    QWidget* PanelSearch;
+    QLabel* LabelSearch;
     QPlainTextEdit* MemoNotes;
-    QTableWidget* TableLevels;
+    QTableWidget* PanelLevels;  // the levels: full name, short name and height of each, one row a level
     QLineEdit* EditSearch;
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -171,20 +193,48 @@ private:
     void UpdateLevelsPage();
     void UpdateSafeWindows();
     void SyncEdits();
-    void OnPageClick();
-    void OnTimeClick();
-    void OnChartMouse(bool tide, double days);
-    void OnChartPress(bool tide, Qt::MouseButton button);
-    // The minimum safe tide's two views (the graph page's, or with `safePage` the Safe page's):
-    // each acts only while its page is shown and mirrors itself into the other.
-    void cbTideMinSafeClick(bool safePage);
-    void EditTideMinSafeKeyUp(bool safePage);
-    void udTideMinSafeChangingEx(bool safePage, int tenths);
-    void EditDaysKeyUp(bool tidePage);
+    void rbPageClick();
+    void rbTimeClick();
+    void ButtonDayPrevClick();
+    void ButtonDayNextClick();
+    void dtpDateChange(const QDate& date);
+    // What a page does when it is shown (ShowPage).
+    void TabSheetGraphTideShow();
+    void TabSheetGraphStreamShow();
+    void TabSheetValuesShow();
+    void TabSheetHWLWShow();
+    void TabSheetLevelsShow();
+    void TabSheetSafeShow();
+    // The mouse over a graph page outside its chart: no time under the mouse.
+    void TabSheetGraphTideMouseMove();
+    void TabSheetGraphStreamMouseMove();
+    // The mouse over a chart (days from the start; NaN off the chart) and a button pressed on it.
+    void ChartTideMouseMove(double days);
+    void ChartStreamMouseMove(double days);
+    void ChartTideMouseDown(Qt::MouseButton button);
+    void ChartStreamMouseDown(Qt::MouseButton button);
+    void ChartMouseMove(bool tide, double days);
+    void ChartMouseDown(bool tide, Qt::MouseButton button);
+    // The minimum safe tide's two views, the graph page's and the Safe page's: each acts only
+    // while its page is shown and mirrors itself into the other.
+    void cbTideMinSafeClick();
+    void cbTideMinSafe2Click();
+    void EditTideMinSafeKeyUp();
+    void EditTideMinSafe2KeyUp();
+    void udTideMinSafeChangingEx(int tenths);
+    void udTideMinSafe2ChangingEx(int tenths);
+    void MinSafeTideClicked(bool safePage);
+    void MinSafeTideTyped(bool safePage);
+    void MinSafeTideStepped(bool safePage, int tenths);
+    void EditTideDaysKeyUp();
+    void EditStreamDaysKeyUp();
+    void GraphDaysTyped(bool tidePage);
     void udDaysChangingEx(int days);
+    void ButtonSelectSafeClick();
     // The officer typed into an edit less than 800 ms ago: the edit's text is left alone.
     bool TypedJustNow() const;
-    void OnSearchTyped();
+    // Enter in the search field: the first station found.
+    void EditSearchKeyUp();
     void SetDateQuietly(double displayTime);
     bool IsTideStation() const { return StationData.IsTide; }
     bool HasHeights() const;
@@ -195,9 +245,9 @@ private:
     TTManager& manager_;
     TideWindowNeeds& needs_;
     Page page_ = Page::GraphTide;
-    bool ignoreDateChange_ = false;
-    std::chrono::steady_clock::time_point lastEditKeyTime_{};
-    QStackedWidget* pages_ = nullptr;
+    bool IgnoreDateChange = false;
+    std::chrono::steady_clock::time_point LastEditKeyTime{};
+    QStackedWidget* PageControlMain = nullptr;
 };
 
 // The one tide window of the program; null until the main window makes it.

@@ -78,6 +78,8 @@ QWidget* TTotalTideWin::BuildGraphPage(bool tide)
     (tide ? ChartTide : ChartStream) = chart;
     layout->addWidget(chart, 1);
     auto* panel = new QWidget;
+    panel->setObjectName(tide ? "PanelTideControls" : "PanelStreamControls");
+    (tide ? PanelTideControls : PanelStreamControls) = panel;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(2, 0, 2, 0);
     QLabel*& daysLabel = tide ? LabelDays : LabelStreamDays;
@@ -89,7 +91,7 @@ QWidget* TTotalTideWin::BuildGraphPage(bool tide)
     (tide ? EditTideDays : EditStreamDays) = days;
     (tide ? udTideDays : udStreamDays) = daySteps;
     grid->addWidget(EditWithSteps(days, daySteps), 1, 0);
-    connect(days, &QLineEdit::textEdited, this, [this, tide] { EditDaysKeyUp(tide); });
+    connect(days, &QLineEdit::textEdited, this, tide ? &TTotalTideWin::EditTideDaysKeyUp : &TTotalTideWin::EditStreamDaysKeyUp);
     daySteps->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udDaysChangingEx(v); };
     int column = 1;
     if (tide) {
@@ -101,27 +103,30 @@ QWidget* TTotalTideWin::BuildGraphPage(bool tide)
         udTideMinSafe->hide();
         grid->addWidget(cbTideMinSafe, 0, column);
         grid->addWidget(EditWithSteps(EditTideMinSafe, udTideMinSafe), 1, column++);
-        connect(cbTideMinSafe, &QCheckBox::toggled, this, [this] { cbTideMinSafeClick(false); });
-        connect(EditTideMinSafe, &QLineEdit::textEdited, this, [this] { EditTideMinSafeKeyUp(false); });
-        udTideMinSafe->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(false, v); };
+        connect(cbTideMinSafe, &QCheckBox::toggled, this, &TTotalTideWin::cbTideMinSafeClick);
+        connect(EditTideMinSafe, &QLineEdit::textEdited, this, &TTotalTideWin::EditTideMinSafeKeyUp);
+        udTideMinSafe->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(v); };
     }
-    const auto readout = [&](const char* caption, QLabel*& target) {
-        grid->addWidget(new QLabel(caption), 0, column);
+    const auto readout = [&](const char* name, const char* caption, QLabel*& label, QLabel*& target) {
+        label = new QLabel(caption);
+        label->setObjectName(name);
+        grid->addWidget(label, 0, column);
         target = ReadoutPanel();
         grid->addWidget(target, 1, column++);
     };
     if (tide) {
-        readout("Time", PanelTideTime);
-        readout("Height", PanelTideHeight);
+        readout("LabelTideTime", "Time", LabelTideTime, PanelTideTime);
+        readout("LabelTideHeight", "Height", LabelTideHeight, PanelTideHeight);
     } else {
-        readout("Time", PanelStreamTime);
-        readout("Rate", PanelStreamRate);
-        readout("Direction", PanelStreamDir);
+        readout("LabelStreamTime", "Time", LabelStreamTime, PanelStreamTime);
+        readout("LabelStreamRate", "Rate", LabelStreamRate, PanelStreamRate);
+        readout("LabelStreamDir", "Direction", LabelStreamDir, PanelStreamDir);
     }
     grid->setColumnStretch(column, 1);
     layout->addWidget(panel);
-    connect(chart, &TTGraphPlot::MouseMovedTo, this, [this, tide](double d) { OnChartMouse(tide, d); });
-    connect(chart, &TTGraphPlot::Pressed, this, [this, tide](Qt::MouseButton b) { OnChartPress(tide, b); });
+    connect(chart, &TTGraphPlot::MouseMovedTo, this,
+            tide ? &TTotalTideWin::ChartTideMouseMove : &TTotalTideWin::ChartStreamMouseMove);
+    connect(chart, &TTGraphPlot::Pressed, this, tide ? &TTotalTideWin::ChartTideMouseDown : &TTotalTideWin::ChartStreamMouseDown);
     return page;
 }
 
@@ -174,7 +179,15 @@ void TTotalTideWin::SetGraphDays(int days)
     udStreamDays->SetPosition(days);
 }
 
-void TTotalTideWin::OnChartMouse(bool tide, double days)
+void TTotalTideWin::ChartTideMouseMove(double days) { ChartMouseMove(true, days); }
+void TTotalTideWin::ChartStreamMouseMove(double days) { ChartMouseMove(false, days); }
+void TTotalTideWin::ChartTideMouseDown(Qt::MouseButton button) { ChartMouseDown(true, button); }
+void TTotalTideWin::ChartStreamMouseDown(Qt::MouseButton button) { ChartMouseDown(false, button); }
+
+void TTotalTideWin::TabSheetGraphTideMouseMove() { CursorTime = 0.0; }
+void TTotalTideWin::TabSheetGraphStreamMouseMove() { CursorTime = 0.0; }
+
+void TTotalTideWin::ChartMouseMove(bool tide, double days)
 {
     if (std::isnan(days)) {
         CursorTime = CursorValue = CursorDirection = 0.0;
@@ -190,7 +203,7 @@ void TTotalTideWin::OnChartMouse(bool tide, double days)
     else UpdateStreamReadout();
 }
 
-void TTotalTideWin::OnChartPress(bool tide, Qt::MouseButton button)
+void TTotalTideWin::ChartMouseDown(bool tide, Qt::MouseButton button)
 {
     if (needs_.RouteTideWindowShownFor(StationData.SelectedStationNumber)) return;
     if (button == Qt::RightButton) {
@@ -265,9 +278,18 @@ void TTotalTideWin::SyncEdits()
     rewrite(EditTideMinSafe2, MinSafeTideText(MinSafeTide));
 }
 
-bool TTotalTideWin::TypedJustNow() const { return std::chrono::steady_clock::now() - lastEditKeyTime_ <= kTypingPause; }
+bool TTotalTideWin::TypedJustNow() const { return std::chrono::steady_clock::now() - LastEditKeyTime <= kTypingPause; }
 
-void TTotalTideWin::cbTideMinSafeClick(bool safePage)
+void TTotalTideWin::cbTideMinSafeClick() { MinSafeTideClicked(false); }
+void TTotalTideWin::cbTideMinSafe2Click() { MinSafeTideClicked(true); }
+void TTotalTideWin::EditTideMinSafeKeyUp() { MinSafeTideTyped(false); }
+void TTotalTideWin::EditTideMinSafe2KeyUp() { MinSafeTideTyped(true); }
+void TTotalTideWin::udTideMinSafeChangingEx(int tenths) { MinSafeTideStepped(false, tenths); }
+void TTotalTideWin::udTideMinSafe2ChangingEx(int tenths) { MinSafeTideStepped(true, tenths); }
+void TTotalTideWin::EditTideDaysKeyUp() { GraphDaysTyped(true); }
+void TTotalTideWin::EditStreamDaysKeyUp() { GraphDaysTyped(false); }
+
+void TTotalTideWin::MinSafeTideClicked(bool safePage)
 {
     QCheckBox* box = safePage ? cbTideMinSafe2 : cbTideMinSafe;
     QLineEdit* edit = safePage ? EditTideMinSafe2 : EditTideMinSafe;
@@ -282,10 +304,10 @@ void TTotalTideWin::cbTideMinSafeClick(bool safePage)
     (safePage ? cbTideMinSafe : cbTideMinSafe2)->setChecked(on);
 }
 
-void TTotalTideWin::EditTideMinSafeKeyUp(bool safePage)
+void TTotalTideWin::MinSafeTideTyped(bool safePage)
 {
     if (page_ != (safePage ? Page::Safe : Page::GraphTide)) return;
-    lastEditKeyTime_ = std::chrono::steady_clock::now();
+    LastEditKeyTime = std::chrono::steady_clock::now();
     EditSyncCountdown = 3;
     const std::optional<double> value = ParseMinSafeTide((safePage ? EditTideMinSafe2 : EditTideMinSafe)->text().toStdString());
     if (!value) return;
@@ -295,7 +317,7 @@ void TTotalTideWin::EditTideMinSafeKeyUp(bool safePage)
     udTideMinSafe2->SetPosition(tenths);
 }
 
-void TTotalTideWin::udTideMinSafeChangingEx(bool safePage, int tenths)
+void TTotalTideWin::MinSafeTideStepped(bool safePage, int tenths)
 {
     if (page_ != (safePage ? Page::Safe : Page::GraphTide)) return;
     if (tenths >= 1 && tenths <= 200) SetMinSafeTide(tenths / 10.0);
@@ -304,9 +326,9 @@ void TTotalTideWin::udTideMinSafeChangingEx(bool safePage, int tenths)
     (safePage ? udTideMinSafe : udTideMinSafe2)->SetPosition(tenths);
 }
 
-void TTotalTideWin::EditDaysKeyUp(bool tidePage)
+void TTotalTideWin::GraphDaysTyped(bool tidePage)
 {
-    lastEditKeyTime_ = std::chrono::steady_clock::now();
+    LastEditKeyTime = std::chrono::steady_clock::now();
     EditSyncCountdown = 2;
     const std::optional<int> days = ParseGraphDays((tidePage ? EditTideDays : EditStreamDays)->text().toStdString());
     if (!days) return;

@@ -3,6 +3,7 @@
 // search, and the safe tide windows.
 #include <QCheckBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "core/colours/ColourArithmetic.h"
 #include "platform/vcl/UpDown.h"
@@ -109,25 +111,33 @@ QWidget* TTotalTideWin::BuildLevelsPage()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* search = new QHBoxLayout;
-    search->addWidget(new QLabel("Find Station"));
+    PanelSearch = new QWidget;
+    PanelSearch->setObjectName("PanelSearch");
+    auto* search = new QHBoxLayout(PanelSearch);
+    search->setContentsMargins(0, 0, 0, 0);
+    LabelSearch = new QLabel("Find Station");
+    LabelSearch->setObjectName("LabelSearch");
+    search->addWidget(LabelSearch);
     EditSearch = new QLineEdit;
+    EditSearch->setObjectName("EditSearch");
     search->addWidget(EditSearch, 1);
-    layout->addLayout(search);
-    connect(EditSearch, &QLineEdit::returnPressed, this, &TTotalTideWin::OnSearchTyped);
-    LabelLevelsHeader = new QLabel;
-    LabelLevelsHeader->setFont(TideWindowFont());
-    layout->addWidget(LabelLevelsHeader);
+    layout->addWidget(PanelSearch);
+    connect(EditSearch, &QLineEdit::returnPressed, this, &TTotalTideWin::EditSearchKeyUp);
+    MemoHeader = new QLabel;
+    MemoHeader->setObjectName("MemoHeader");
+    MemoHeader->setFont(TideWindowFont());
+    layout->addWidget(MemoHeader);
     auto* body = new QHBoxLayout;
     MemoNotes = new QPlainTextEdit;
     MemoNotes->setReadOnly(true);
     body->addWidget(MemoNotes, 1);
-    TableLevels = new QTableWidget;
-    TableLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TableLevels->verticalHeader()->hide();
-    TableLevels->setFont(TideWindowFont());
-    SetHeader(TableLevels, {"Level", "", "Height"});
-    body->addWidget(TableLevels, 1);
+    PanelLevels = new QTableWidget;
+    PanelLevels->setObjectName("PanelLevels");
+    PanelLevels->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PanelLevels->verticalHeader()->hide();
+    PanelLevels->setFont(TideWindowFont());
+    SetHeader(PanelLevels, {"Level", "", "Height"});
+    body->addWidget(PanelLevels, 1);
     layout->addLayout(body, 1);
     return page;
 }
@@ -152,9 +162,19 @@ QWidget* TTotalTideWin::BuildSafePage()
     table->addWidget(sgTideWins, 1);
     layout->addLayout(table, 3);
     PanelSafeRight = new QWidget;
-    auto* right = new QVBoxLayout(PanelSafeRight);
+    auto* rightSide = new QVBoxLayout(PanelSafeRight);
+    rightSide->setContentsMargins(0, 0, 0, 0);
+    PanelSafeRightTop = new QWidget;
+    PanelSafeRightTop->setObjectName("PanelSafeRightTop");
+    rightSide->addWidget(PanelSafeRightTop);
+    auto* right = new QVBoxLayout(PanelSafeRightTop);
     right->setContentsMargins(0, 0, 0, 0);
-    right->addWidget(new QLabel("Predicted safe water\nperiods for the next 7 days"));
+    LabelSafe1 = new QLabel("Predicted safe water");
+    LabelSafe2 = new QLabel("periods for the next 7 days");
+    LabelSafe1->setObjectName("LabelSafe1");
+    LabelSafe2->setObjectName("LabelSafe2");
+    right->addWidget(LabelSafe1);
+    right->addWidget(LabelSafe2);
     cbTideMinSafe2 = new QCheckBox("min.safe tide");
     EditTideMinSafe2 = new QLineEdit("20.0 m");
     EditTideMinSafe2->setFixedWidth(70);
@@ -172,33 +192,65 @@ QWidget* TTotalTideWin::BuildSafePage()
     minSafe->addWidget(udTideMinSafe2);
     minSafe->addStretch();
     right->addLayout(minSafe);
-    connect(cbTideMinSafe2, &QCheckBox::toggled, this, [this] { cbTideMinSafeClick(true); });
-    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, [this] { EditTideMinSafeKeyUp(true); });
-    udTideMinSafe2->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafeChangingEx(true, v); };
+    // Room the side has to spare goes below the message and the minimum, not between its lines.
+    right->addStretch();
+    PanelSafeRightTop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    connect(cbTideMinSafe2, &QCheckBox::toggled, this, &TTotalTideWin::cbTideMinSafe2Click);
+    connect(EditTideMinSafe2, &QLineEdit::textEdited, this, &TTotalTideWin::EditTideMinSafe2KeyUp);
+    udTideMinSafe2->OnChangingEx = [this](bool&, int v, vcl::UpDownDirection) { udTideMinSafe2ChangingEx(v); };
     // The selected tide window: its times, its port (a double click brings the port back into
     // the window and the chart) and the rest.
-    PanelSelTide = new QLabel;
-    PanelSelTidePort = new QLabel;
-    PanelSelTidePort->setObjectName("PanelSelTidePort");
-    PanelSelTidePort->installEventFilter(this);
-    PanelSelTideDetails = new QLabel;
-    for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {
-        panel->setFont(TideWindowFont());
-        right->addWidget(panel);
+    PanelSelSafe = new QWidget;
+    PanelSelSafe->setObjectName("PanelSelSafe");
+    PanelSelSafe->setFont(TideWindowFont());
+    auto* selected = new QGridLayout(PanelSelSafe);
+    selected->setContentsMargins(0, 0, 0, 0);
+    selected->setVerticalSpacing(0);
+    PanelSelTideCap = new QLabel("Selected tide window");
+    PanelSelTideCap->setObjectName("PanelSelTideCap");
+    selected->addWidget(PanelSelTideCap, 0, 0, 1, 2);
+    const std::pair<QLabel**, const char*> values[] = {
+        {&PanelSelTideFrom, " From"}, {&PanelSelTideTo, " To"},   {&PanelSelTidePort, " Port"},
+        {&PanelSelTideMinSafe, " min.safe"}, {&PanelSelTideWP, " WP"}, {&PanelSelTideDur, " Duration"}};
+    int row = 1;
+    for (const auto& [value, caption] : values) {
+        selected->addWidget(new QLabel(caption), row, 0, Qt::AlignLeft | Qt::AlignTop);
+        *value = new QLabel;
+        selected->addWidget(*value, row++, 1);
     }
+    selected->setColumnStretch(1, 1);
+    PanelSelTideFrom->setObjectName("PanelSelTideFrom");
+    PanelSelTideTo->setObjectName("PanelSelTideTo");
+    PanelSelTidePort->setObjectName("PanelSelTidePort");
+    PanelSelTideMinSafe->setObjectName("PanelSelTideMinSafe");
+    PanelSelTideWP->setObjectName("PanelSelTideWP");
+    PanelSelTideDur->setObjectName("PanelSelTideDur");
+    PanelSelTidePort->installEventFilter(this);
+    // A long station name takes a second line rather than the list's width.
+    PanelSelTidePort->setWordWrap(true);
+    PanelSelSafe->hide();
+    rightSide->addWidget(PanelSelSafe);
+    PanelSafeRightBottom = new QWidget;
+    PanelSafeRightBottom->setObjectName("PanelSafeRightBottom");
+    auto* bottom = new QVBoxLayout(PanelSafeRightBottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
     ButtonSelectSafe = new QPushButton("Select tide window");
-    right->addWidget(ButtonSelectSafe);
-    right->addStretch();
+    ButtonSelectSafe->setObjectName("ButtonSelectSafe");
+    bottom->addWidget(ButtonSelectSafe);
+    rightSide->addWidget(PanelSafeRightBottom);
+    rightSide->addStretch();
     layout->addWidget(PanelSafeRight, 2);
-    connect(ButtonSelectSafe, &QPushButton::clicked, this, [this] { SelectSafeWindow(sgTideWins->currentRow()); });
+    connect(ButtonSelectSafe, &QPushButton::clicked, this, &TTotalTideWin::ButtonSelectSafeClick);
     return page;
 }
 
+void TTotalTideWin::ButtonSelectSafeClick() { SelectSafeWindow(sgTideWins->currentRow()); }
+
 void TTotalTideWin::UpdateLevelsPage()
 {
-    LabelLevelsHeader->clear();
+    MemoHeader->clear();
     MemoNotes->clear();
-    TableLevels->setRowCount(0);
+    PanelLevels->setRowCount(0);
     const TTStation* station = Station();
     if (!station) return;
     const TTStation& s = *station;
@@ -211,11 +263,11 @@ void TTotalTideWin::UpdateLevelsPage()
         moon = days == 0 ? "Full moon" : days == 1 ? "One day to full moon" : std::to_string(days) + " days to full moon";
     if (!spring.empty() || !moon.empty())
         header << QString::fromStdString(!spring.empty() && !moon.empty() ? spring + ", " + moon : spring + moon);
-    LabelLevelsHeader->setText(header.join('\n'));
+    MemoHeader->setText(header.join('\n'));
     MemoNotes->setPlainText(QString::fromStdString(s.Note));
     MemoNotes->setVisible(!s.Note.empty());
     if (!IsTideStation()) {
-        TableLevels->hide();
+        PanelLevels->hide();
         return;
     }
     const TTStationTide& t = StationData.TideStation;
@@ -236,18 +288,18 @@ void TTotalTideWin::UpdateLevelsPage()
     };
     for (const Level& level : levels) {
         if (level.value == kAbsentLevel) continue;
-        const int row = TableLevels->rowCount();
-        TableLevels->setRowCount(row + 1);
-        SetRow(TableLevels, row, {level.name, level.shortName, MetresText(level.value)});
+        const int row = PanelLevels->rowCount();
+        PanelLevels->setRowCount(row + 1);
+        SetRow(PanelLevels, row, {level.name, level.shortName, MetresText(level.value)});
     }
     // Without a known level the table is not shown, not even its header.
-    TableLevels->setVisible(TableLevels->rowCount() > 0);
-    FitColumns(TableLevels);
+    PanelLevels->setVisible(PanelLevels->rowCount() > 0);
+    FitColumns(PanelLevels);
     // The page takes the notes' hiding and the table's width now, not at a later re-polish.
-    if (QWidget* page = TableLevels->parentWidget(); page && page->layout()) page->layout()->activate();
+    if (QWidget* page = PanelLevels->parentWidget(); page && page->layout()) page->layout()->activate();
 }
 
-void TTotalTideWin::OnSearchTyped()
+void TTotalTideWin::EditSearchKeyUp()
 {
     if (EditSearch->text().size() < kMinSearchCharacters) return;
     const std::string text = EditSearch->text().trimmed().toStdString();
@@ -272,6 +324,8 @@ void TTotalTideWin::PanelSelTidePortDblClick()
 bool TTotalTideWin::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == PanelSelTidePort && event->type() == QEvent::MouseButtonDblClick) PanelSelTidePortDblClick();
+    if (watched == TabSheetGraphTide && event->type() == QEvent::MouseMove) TabSheetGraphTideMouseMove();
+    if (watched == TabSheetGraphStream && event->type() == QEvent::MouseMove) TabSheetGraphStreamMouseMove();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -316,24 +370,23 @@ void TTotalTideWin::UpdateSafeWindows()
             sgTideWins->show();
         }
         // The button is there to select from the list, or to drop the selection whatever the page says.
-        ButtonSelectSafe->setVisible(!sgTideWins->isHidden() || selected.Selected);
+        PanelSafeRightBottom->setVisible(!sgTideWins->isHidden() || selected.Selected);
         if (!selected.Selected) {
             ButtonSelectSafe->setText("Select tide window");
-            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) {
-                panel->clear();
-                panel->hide();
-            }
+            PanelSelSafe->hide();
         } else {
             ButtonSelectSafe->setText("Deselect tide window");
             std::string from, to, duration;
             StationData.FormatSafeInterval(selected, from, to, duration, 0.0, 0.0);
             const std::string port = selected.Station ? selected.Station->Name : std::string();
             const std::string wp = selected.WaypointIndex < 0 ? std::string() : std::to_string(selected.WaypointIndex + 1);
-            PanelSelTide->setText(QString::fromStdString("Selected tide window\n From " + from + "\n To " + to));
-            PanelSelTidePort->setText(QString::fromStdString(" Port " + port));
-            PanelSelTideDetails->setText(QString::fromStdString(" min.safe " + MetresText(selected.MinSafeTide) + "\n WP " +
-                                                                wp + "\n Duration " + duration));
-            for (QLabel* panel : {PanelSelTide, PanelSelTidePort, PanelSelTideDetails}) panel->show();
+            PanelSelTideFrom->setText(QString::fromStdString(from));
+            PanelSelTideTo->setText(QString::fromStdString(to));
+            PanelSelTidePort->setText(QString::fromStdString(port));
+            PanelSelTideMinSafe->setText(QString::fromStdString(MetresText(selected.MinSafeTide)));
+            PanelSelTideWP->setText(QString::fromStdString(wp));
+            PanelSelTideDur->setText(QString::fromStdString(duration));
+            PanelSelSafe->show();
         }
     } catch (const std::exception&) {
         // The page keeps what was set so far.

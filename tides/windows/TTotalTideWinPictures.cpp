@@ -60,7 +60,7 @@ QSize TTotalTideWin::PictureBoxSize()
     // The shown page's size now, not at the next layout request: a page just switched to or
     // controls just hidden would be laid out at the old size.
     if (layout()) layout()->activate();
-    return pages_->contentsRect().size();
+    return PageControlMain->contentsRect().size();
 }
 
 void TTotalTideWin::SizePicture(QSize size, TablePaintBox* paintBox)

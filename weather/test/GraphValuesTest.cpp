@@ -33,11 +33,11 @@ protected:
     static core::TWRoutePoint Point(double lon, double lat, double hours, double course)
     {
         core::TWRoutePoint p;
-        p.time = test::forecastBase() + hours / 24.0;
-        p.lon = ce::geo::deg2nrm(lon);
-        p.lat = ce::geo::deg2nrm(lat);
-        p.speed = 10;
-        p.course = course;
+        p.Time = test::forecastBase() + hours / 24.0;
+        p.Position.lon = ce::geo::deg2nrm(lon);
+        p.Position.lat = ce::geo::deg2nrm(lat);
+        p.Speed = 10;
+        p.Course = course;
         return p;
     }
 
@@ -132,7 +132,7 @@ TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
     };
     core::TWRoutePoint late = Point(5, 50, 30, 0), timeless = Point(5, 50, 0, 0), courseless = Point(5, 50, 0, nan),
                        wild = Point(5, 50, 0, 1e300);
-    timeless.time = nan;
+    timeless.Time = nan;
     const Case cases[] = {
         {"within the forecast", Point(5, 50, 0, 350), true, true},
         {"after the period's end", late, false, false},
@@ -158,7 +158,7 @@ TEST_F(GraphValuesTest, RoutePointsOutsideTheForecastOrWithoutNumbersGetNoValue)
         }
         if (cases[i].speed) EXPECT_NEAR(speed, 10, 1e-3);
         else EXPECT_EQ(speed, kLargest);
-        EXPECT_EQ(route[i].alarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
+        EXPECT_EQ(route[i].AlarmResult, cases[i].speed ? kAlarmRaised : kAlarmUnknown) << "a verdict only where the wind is known";
     }
 }
 

@@ -215,10 +215,10 @@ TEST_F(LoadedWeatherWindow, DaysSourcesAndThePictureOfTheGraph)
 
     // With weather points on route 1 the page opens on its graph, from the array provider.
     core::TWRoutePoint p;
-    p.lon = ce::geo::deg2nrm(5);
-    p.lat = ce::geo::deg2nrm(50);
+    p.Position.lon = ce::geo::deg2nrm(5);
+    p.Position.lat = ce::geo::deg2nrm(50);
     for (int i = 0; i < 4; ++i) {
-        p.time = test::forecastBase() + i * 0.125;
+        p.Time = test::forecastBase() + i * 0.125;
         window.Route1WeatherPoints.push_back(p);
     }
     window.sbtTimeline->click();

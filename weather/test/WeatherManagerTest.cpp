@@ -315,11 +315,11 @@ TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
 {
     const auto point = [](double lon, double lat) {
         core::TWRoutePoint p;
-        p.time = test::forecastBase();
-        p.lon = ce::geo::deg2nrm(lon);
-        p.lat = ce::geo::deg2nrm(lat);
-        p.speed = 10;
-        p.course = 90;
+        p.Time = test::forecastBase();
+        p.Position.lon = ce::geo::deg2nrm(lon);
+        p.Position.lat = ce::geo::deg2nrm(lat);
+        p.Speed = 10;
+        p.Course = 90;
         return p;
     };
     std::vector<core::TWRoutePoint> route{point(5, 50), point(10, 40)};
@@ -331,9 +331,9 @@ TEST_F(WeatherManagerTest, ARouteGetsTheAlarmVerdictAtEachOfItsPoints)
 
     for (const auto& [knots, verdict] : {std::pair{15.0, kAlarmRaised}, std::pair{25.0, kAlarmNone}}) {
         test::AlarmWhenWindAbove(m, knots);
-        for (core::TWRoutePoint& p : route) p.alarmResult = -1;
+        for (core::TWRoutePoint& p : route) p.AlarmResult = -1;
         ASSERT_EQ(m.AnalyzeRoute(&route), win::S_OK) << knots;
-        for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.alarmResult, verdict) << "above " << knots << " kn";
+        for (const core::TWRoutePoint& p : route) EXPECT_EQ(p.AlarmResult, verdict) << "above " << knots << " kn";
     }
     m.GetAlarmCondition().Sets.clear();
 }

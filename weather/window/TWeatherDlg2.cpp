@@ -53,8 +53,8 @@ TWeatherDlg2::TWeatherDlg2(QWidget* parent) : QWidget(parent)
     BindEvents();
     vcl::CloseOnEscape(*this);
     SetWindowSize(kBaseWidth, kBaseHeight);
-    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
-                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    FrameLook = core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                              core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     busWindow_ = std::make_unique<win::BusWindow>(
         "TWeatherDlg2", "Weather",
         [this](const win::WindowMessage& m) -> win::LRESULT {
@@ -237,15 +237,8 @@ void TWeatherDlg2::RaiseOptionButtons()
     for (QToolButton* button : {sbtLegend, sbtData, sbtUnits, sbtTimeline, sbtAlarms}) optionGroup_->SetDown(button, false);
 }
 
-void TWeatherDlg2::OptionClick(QToolButton* button)
-{
-    const bool down = optionGroup_->Down(button);
-    if (button == sbtLegend) down ? ShowLegendPage() : HideLegendPage();
-    else if (button == sbtUnits) down ? ShowUnitsPage() : HideUnitsPage();
-    else if (button == sbtData) sbtDataClick();
-    else if (button == sbtTimeline) sbtTimelineClick();
-    else sbtAlarmsClick();
-}
+void TWeatherDlg2::sbtLegendClick() { optionGroup_->Down(sbtLegend) ? ShowLegendPage() : HideLegendPage(); }
+void TWeatherDlg2::sbtUnitsClick() { optionGroup_->Down(sbtUnits) ? ShowUnitsPage() : HideUnitsPage(); }
 
 void TWeatherDlg2::ApplyLanguage(const win::IniFile* language)
 {

@@ -21,6 +21,7 @@
 
 #include "core/route/RouteWeatherPoint.h"
 #include "outside/chartengine/geo/GeoTypes.h"
+#include "platform/vcl/FileDialogs.h"
 #include "weather/AlarmRecords.h"
 #include "weather/TWGraphParam.h"
 #include "weather/TWParam.h"
@@ -50,6 +51,9 @@ class IWeatherGraph;
 class TCMapWeatherGraph;
 }  // namespace ce::weather
 
+namespace korvan::core {
+class FrameDecorator;
+}
 namespace korvan::iocomp {
 class ILedSpiral;
 }
@@ -105,14 +109,39 @@ public:
     void ApplyEasyView();
     void ApplyCustomView();
     void btnViewModeClick();
+    // The easy view's theme buttons.
+    void sbtEasyPresClick();
+    void sbtEasyWindClick();
+    void sbtEasyAlarmsClick();
+    void sbtEasyCyclonesClick();
+    void sbtEasyWavesClick();
+    void sbtEasyTempClick();
+    void sbtEasyCloudsClick();
+    void sbtEasyRainClick();
     void EasyButtonClick(int button);  // index into kEasyButtonClass
+    // The custom view's lists and check boxes.
+    void cmbCustomAreaChange();
+    void cmbCustomLines1Change();
+    void cmbCustomLines2Change();
     void cmbCustomValuesChange();
+    void chbCustomAlarmsClick();
+    void chbCustomCyclonesClick();
+    void chbCustomWindClick();
+    void chbCustomTotalWavesClick();
+    void chbCustomSwellClick();
+    void CustomChoiceChange();
 
     // ---- Forecast time ----
     void InitTimeControls();
     void SetForecastTime(bool fromTrackBar, double time);
+    void WbtnTimeStepPrevDayClick();
+    void WbtnTimeStepPrevClick();
+    void WbtnTimeStepNextClick();
+    void WbtnTimeStepNextDayClick();
     void StepTime(double days);  // the four step buttons
-    void WdtpChange();           // either picker
+    void WdtpDateChange();
+    void WdtpTimeChange();
+    void WdtpChange();  // either picker
     void WbtnTimeNowClick();
     void WtbTimeChange();
 
@@ -143,6 +172,10 @@ public:
     void WDSclbParamsClickCheck();
     void UpdateStartButton();
     void UpdateSizeEstimate();
+    // The period, time step and cyclones choices: each estimates the size again.
+    void WDScmbPeriodChange();
+    void WDScmbTimeStepChange();
+    void WDSchbCyclonesClick();
     void WDSbtnStartClick();
     void WDSbtnBackClick();
     void WDSbtnShowSubClick();
@@ -165,6 +198,9 @@ public:
     void WDCrgpProxyTypeClick();
     void WDCchbProxyManualClick();
     void WDCbtnSaveClick();
+    // Back from the subscription and the connection sheets.
+    void WDSSbtnBackClick();
+    void WDCbtnBackClick();
     void BackToRequestSetup();
 
     // ---- Request progress and completion sheets ----
@@ -193,12 +229,22 @@ public:
     bool RouteWeatherShown() const;  // either list holds points
 
     // ---- Legend and units ----
+    void sbtLegendClick();
     void ShowLegendPage();
     void HideLegendPage();
     void ShowLegendPicture(int32_t weatherClass, int32_t unit);
     void cmbLegendChange();
+    void sbtUnitsClick();
     void ShowUnitsPage();
     void HideUnitsPage();
+    // The units page's lists, in the order of UnitLists().
+    void WUcmbPressureChange();
+    void WUcmbTempChange();
+    void WUcmbSpeedWindChange();
+    void WUcmbSpeedCurrentChange();
+    void WUcmbRainChange();
+    void WUcmbHeightsChange();
+    void WUcmbCycloneChange();
     void UnitListChange(int list);  // index into UnitLists()
     void WUchbWindKnotsClick();
 
@@ -243,6 +289,11 @@ public:
     void FillAlarmTermList();
     void LoadTermEditor(const TWAlarmTerm* term);  // none: a new term
     void CheckTermEditor();
+    // The term editor's operator, value and unit: each checks the editor.
+    void WArbtCondAboveClick();
+    void WArbtCondBelowClick();
+    void WAedtCondValueChange();
+    void WAcmbCondUnitChange();
     void WAclbSetsClick();
     void WAlstTermsClick();
     void WAclbSetsDblClick();
@@ -398,6 +449,13 @@ public:
     QLineEdit* WAedtCondValue = nullptr;
     QLabel* WAlblCondUnit = nullptr;
 
+    // The file dialogs of the Import button and of the graph picture's save (Ctrl+S), with
+    // their titles and filters; the folder and file name are set when each is opened.
+    vcl::FileDialogRequest OpenDialog{.title = "Select weather data file", .filter = "Weather Data|*.grb;*.xml",
+                                      .fileMustExist = true};
+    vcl::FileDialogRequest SaveGraphDialog{.title = "Save Weather Graph Image", .filter = "JPEG Image|*.jpg",
+                                           .defaultExt = "jpg"};
+
     // ---- Members ----
     bool GraphConfigured = false;
     int GraphSource = 0;
@@ -430,6 +488,8 @@ public:
     std::unique_ptr<weatherdownload::WeatherRequest> PendingRequest;  // the set-up sheet is being refilled: its handlers wait
     // The view button's captions; a language file may replace them.
     std::string EasyCaption = "Easy", CustomCaption = "Custom";
+    // The frame painter while the program paints its windows' frames; null otherwise.
+    core::FrameDecorator* FrameLook = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;
@@ -484,7 +544,6 @@ private:
     void SetWindowSize(int width, int height);
     // The page switch step: the graph page's state left.
     void LeaveGraphPage();
-    void OptionClick(QToolButton* button);
     void RaiseOptionButtons();
     // Both managers exist and are ready (the download manager initialised).
     bool BothReady() const;

@@ -41,6 +41,15 @@ QButtonGroup* RadioGroup(QWidget* owner, QBoxLayout* into, const char* name, con
     return group;
 }
 
+// A caption over its edit, as one more column of `row`.
+QFormLayout* Column(QBoxLayout* row)
+{
+    auto* column = new QFormLayout;
+    column->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    row->addLayout(column);
+    return column;
+}
+
 QLineEdit* Edit(QFormLayout* form, const char* name, const char* caption)
 {
     auto* edit = Named(new QLineEdit, name);
@@ -85,13 +94,16 @@ QWidget* TWeatherDlg2::BuildConnectionSheet()
     panelRow->setContentsMargins(0, 0, 0, 0);
 
     WDCpnlCommon = Named(new QWidget, "WDCpnlCommon");
-    auto* common = new QHBoxLayout(WDCpnlCommon);
-    WDCrgpProtocol = RadioGroup(this, common, "WDCrgpProtocol", "Communication Type", {"Internet", "E-Mail"});
-    WDCrgpHost = RadioGroup(this, common, "WDCrgpHost", "Connect To Server", {"Europe", "Americas", "Asia"}, &WDCgrpHost);
-    auto* numbers = new QFormLayout;
-    numbers->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    WDCledTimeout = Edit(numbers, "WDCledTimeout", "Connection Timeout  (s)");
-    WDCledAttSize = Edit(numbers, "WDCledAttSize", "Max Attachment Size (kb)");
+    // The two choices side by side, the two numbers below them: the sheet keeps to the screen's
+    // width with the manual proxy fields beside it.
+    auto* common = new QVBoxLayout(WDCpnlCommon);
+    auto* choices = new QHBoxLayout;
+    WDCrgpProtocol = RadioGroup(this, choices, "WDCrgpProtocol", "Communication Type", {"Internet", "E-Mail"});
+    WDCrgpHost = RadioGroup(this, choices, "WDCrgpHost", "Connect To Server", {"Europe", "Americas", "Asia"}, &WDCgrpHost);
+    common->addLayout(choices, 1);
+    auto* numbers = new QHBoxLayout;
+    WDCledTimeout = Edit(Column(numbers), "WDCledTimeout", "Connection Timeout  (s)");
+    WDCledAttSize = Edit(Column(numbers), "WDCledAttSize", "Max Attachment Size (kb)");
     common->addLayout(numbers);
     panelRow->addWidget(WDCpnlCommon);
 
@@ -99,20 +111,23 @@ QWidget* TWeatherDlg2::BuildConnectionSheet()
     auto* http = new QHBoxLayout(WDCpnlHTTP);
     WDCrgpProxyType = RadioGroup(this, http, "WDCrgpProxyType", "HTTP Proxy Server", {"Auto", "Direct", "Manual"});
     WDCpnlHTTPManual = Named(new QWidget, "WDCpnlHTTPManual");
-    auto* manual = new QFormLayout(WDCpnlHTTPManual);
-    manual->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    WDCledProxyServer = Edit(manual, "WDCledProxyServer", "Proxy Server");
-    WDCledProxyPort = Edit(manual, "WDCledProxyPort", "Proxy Port");
+    // Server and port side by side, the login check box, then user and password side by side:
+    // the sheet's height holds them all.
+    auto* manual = new QVBoxLayout(WDCpnlHTTPManual);
+    auto* address = new QHBoxLayout;
+    WDCledProxyServer = Edit(Column(address), "WDCledProxyServer", "Proxy Server");
+    WDCledProxyPort = Edit(Column(address), "WDCledProxyPort", "Proxy Port");
+    manual->addLayout(address);
     WDCchbProxyManual = Named(new QCheckBox("Manual Login"), "WDCchbProxyManual");
-    manual->addRow(WDCchbProxyManual);
+    manual->addWidget(WDCchbProxyManual);
     WDCpnlHTTPManualBasic = Named(new QWidget, "WDCpnlHTTPManualBasic");
-    auto* login = new QFormLayout(WDCpnlHTTPManualBasic);
-    login->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    auto* login = new QHBoxLayout(WDCpnlHTTPManualBasic);
     login->setContentsMargins(0, 0, 0, 0);
-    WDCledProxyUser = Edit(login, "WDCledProxyUser", "Proxy User");
-    WDCledProxyPassword = Edit(login, "WDCledProxyPassword", "Password");
+    WDCledProxyUser = Edit(Column(login), "WDCledProxyUser", "Proxy User");
+    WDCledProxyPassword = Edit(Column(login), "WDCledProxyPassword", "Password");
     WDCledProxyPassword->setEchoMode(QLineEdit::Password);
-    manual->addRow(WDCpnlHTTPManualBasic);
+    manual->addWidget(WDCpnlHTTPManualBasic);
+    manual->addStretch();
     http->addWidget(WDCpnlHTTPManual);
     panelRow->addWidget(WDCpnlHTTP);
     panelRow->addStretch();
@@ -135,8 +150,8 @@ void TWeatherDlg2::BindConnectionEvents()
 {
     connect(WDSbtnShowSub, &QPushButton::clicked, this, [this] { WDSbtnShowSubClick(); });
     connect(WDSbtnConfig, &QPushButton::clicked, this, [this] { WDSbtnConfigClick(); });
-    connect(WDSSbtnBack, &QPushButton::clicked, this, [this] { BackToRequestSetup(); });
-    connect(WDCbtnBack, &QPushButton::clicked, this, [this] { BackToRequestSetup(); });
+    connect(WDSSbtnBack, &QPushButton::clicked, this, &TWeatherDlg2::WDSSbtnBackClick);
+    connect(WDCbtnBack, &QPushButton::clicked, this, &TWeatherDlg2::WDCbtnBackClick);
     connect(WDCrgpProtocol, &QButtonGroup::idClicked, this, [this] { WDCrgpProtocolClick(); });
     connect(WDCrgpProxyType, &QButtonGroup::idClicked, this, [this] { WDCrgpProxyTypeClick(); });
     connect(WDCchbProxyManual, &QCheckBox::clicked, this, [this] { WDCchbProxyManualClick(); });

@@ -83,6 +83,9 @@ void TWeatherDlg2::FitDataSheet()
     SetWindowSize(std::clamp(needed, kDataWidth, std::max(kDataWidth, screenWidth)), kDataHeight);
 }
 
+void TWeatherDlg2::WDSSbtnBackClick() { BackToRequestSetup(); }
+void TWeatherDlg2::WDCbtnBackClick() { BackToRequestSetup(); }
+
 void TWeatherDlg2::BackToRequestSetup()
 {
     PageControlData->setCurrentWidget(TabDataSetupReq);

@@ -169,12 +169,8 @@ void TWeatherDlg2::WDLbtnImportClick()
 {
     WeatherManager2* manager = WeatherManagerInstance;
     if (!manager || !manager->IsInitialized()) return;
-    vcl::FileDialogRequest request;
-    request.title = "Select weather data file";
-    request.filter = "Weather Data|*.grb;*.xml";
-    request.initialDir = win::ProgramPath("Weather").string();
-    request.fileMustExist = true;
-    const std::optional<std::string> file = vcl::FileDialogService().Open(request);
+    OpenDialog.initialDir = win::ProgramPath("Weather").string();
+    const std::optional<std::string> file = vcl::FileDialogService().Open(OpenDialog);
     if (!file || file->empty()) return;
     const std::string e = UpperExtension(*file);
     if (e == ".GRB") {

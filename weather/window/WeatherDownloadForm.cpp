@@ -252,9 +252,9 @@ void TWeatherDlg2::BindDownloadEvents()
     connect(WDDbtnBack, &QPushButton::clicked, this, [this] { WDDbtnBackClick(); });
     connect(WDScmbModel, &QComboBox::activated, this, [this] { WDScmbModelClick(); });
     connect(WDSclbParams, &QListWidget::itemChanged, this, [this] { WDSclbParamsClickCheck(); });
-    for (QComboBox* list : {WDScmbPeriod, WDScmbTimeStep})
-        connect(list, &QComboBox::activated, this, [this] { UpdateSizeEstimate(); });
-    connect(WDSchbCyclones, &QCheckBox::clicked, this, [this] { UpdateSizeEstimate(); });
+    connect(WDScmbPeriod, &QComboBox::activated, this, &TWeatherDlg2::WDScmbPeriodChange);
+    connect(WDScmbTimeStep, &QComboBox::activated, this, &TWeatherDlg2::WDScmbTimeStepChange);
+    connect(WDSchbCyclones, &QCheckBox::clicked, this, &TWeatherDlg2::WDSchbCyclonesClick);
     connect(WDSbtnStart, &QPushButton::clicked, this, [this] { WDSbtnStartClick(); });
     connect(WDSbtnBack, &QPushButton::clicked, this, [this] { WDSbtnBackClick(); });
     connect(WDSbtnMapCoverage, &QPushButton::clicked, this, [this] { WDSbtnMapCoverageClick(); });

@@ -115,6 +115,14 @@ void TWeatherDlg2::HideUnitsPage()
     if (WtbTime->isEnabled()) WtbTime->setFocus();
 }
 
+void TWeatherDlg2::WUcmbPressureChange() { UnitListChange(0); }
+void TWeatherDlg2::WUcmbTempChange() { UnitListChange(1); }
+void TWeatherDlg2::WUcmbSpeedWindChange() { UnitListChange(2); }
+void TWeatherDlg2::WUcmbSpeedCurrentChange() { UnitListChange(3); }
+void TWeatherDlg2::WUcmbRainChange() { UnitListChange(4); }
+void TWeatherDlg2::WUcmbHeightsChange() { UnitListChange(5); }
+void TWeatherDlg2::WUcmbCycloneChange() { UnitListChange(6); }
+
 void TWeatherDlg2::UnitListChange(int i)
 {
     WeatherManager2* manager = ReadyManager();

@@ -362,6 +362,10 @@ void TWeatherDlg2::UpdateStartButton()
     UpdateSizeEstimate();
 }
 
+void TWeatherDlg2::WDScmbPeriodChange() { UpdateSizeEstimate(); }
+void TWeatherDlg2::WDScmbTimeStepChange() { UpdateSizeEstimate(); }
+void TWeatherDlg2::WDSchbCyclonesClick() { UpdateSizeEstimate(); }
+
 void TWeatherDlg2::UpdateSizeEstimate()
 {
     if (FillingRequest || WDScmbModel->currentIndex() < 0 || WDScmbPeriod->currentIndex() < 0 || WDScmbTimeStep->currentIndex() < 0)

@@ -129,6 +129,11 @@ void TWeatherDlg2::SetForecastTime(bool fromTrackBar, double time)
     UpdatingTimeBar = false;
 }
 
+void TWeatherDlg2::WbtnTimeStepPrevDayClick() { StepTime(-kOneDay); }
+void TWeatherDlg2::WbtnTimeStepPrevClick() { StepTime(-kThreeHours); }
+void TWeatherDlg2::WbtnTimeStepNextClick() { StepTime(kThreeHours); }
+void TWeatherDlg2::WbtnTimeStepNextDayClick() { StepTime(kOneDay); }
+
 void TWeatherDlg2::StepTime(double days)
 {
     WeatherManager2* manager = LoadedManager();
@@ -136,6 +141,9 @@ void TWeatherDlg2::StepTime(double days)
     if (!manager || manager->GetCurrentTime(&t) < 0) return;
     SetForecastTime(false, t + days);
 }
+
+void TWeatherDlg2::WdtpDateChange() { WdtpChange(); }
+void TWeatherDlg2::WdtpTimeChange() { WdtpChange(); }
 
 void TWeatherDlg2::WdtpChange()
 {

@@ -107,6 +107,15 @@ void TWeatherDlg2::ApplyEasyView()
     manager->SetParamList(&LoadedParams, true);
 }
 
+void TWeatherDlg2::sbtEasyPresClick() { EasyButtonClick(kEasyPres); }
+void TWeatherDlg2::sbtEasyWindClick() { EasyButtonClick(kEasyWind); }
+void TWeatherDlg2::sbtEasyAlarmsClick() { EasyButtonClick(kEasyAlarms); }
+void TWeatherDlg2::sbtEasyCyclonesClick() { EasyButtonClick(kEasyCyclones); }
+void TWeatherDlg2::sbtEasyWavesClick() { EasyButtonClick(kEasyWaves); }
+void TWeatherDlg2::sbtEasyTempClick() { EasyButtonClick(kEasyTemp); }
+void TWeatherDlg2::sbtEasyCloudsClick() { EasyButtonClick(kEasyClouds); }
+void TWeatherDlg2::sbtEasyRainClick() { EasyButtonClick(kEasyRain); }
+
 void TWeatherDlg2::EasyButtonClick(int button)
 {
     if (FillingViews) return;
@@ -147,6 +156,20 @@ void TWeatherDlg2::ApplyCustomView()
                                 .cyclones = on(chbCustomCyclones)};
     ApplyCustomChoices(choices, LoadedParams);
     manager->SetParamList(&LoadedParams, true);
+}
+
+void TWeatherDlg2::cmbCustomAreaChange() { CustomChoiceChange(); }
+void TWeatherDlg2::cmbCustomLines1Change() { CustomChoiceChange(); }
+void TWeatherDlg2::cmbCustomLines2Change() { CustomChoiceChange(); }
+void TWeatherDlg2::chbCustomAlarmsClick() { CustomChoiceChange(); }
+void TWeatherDlg2::chbCustomCyclonesClick() { CustomChoiceChange(); }
+void TWeatherDlg2::chbCustomWindClick() { CustomChoiceChange(); }
+void TWeatherDlg2::chbCustomTotalWavesClick() { CustomChoiceChange(); }
+void TWeatherDlg2::chbCustomSwellClick() { CustomChoiceChange(); }
+
+void TWeatherDlg2::CustomChoiceChange()
+{
+    if (!FillingViews) ApplyCustomView();
 }
 
 void TWeatherDlg2::cmbCustomValuesChange()

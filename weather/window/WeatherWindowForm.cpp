@@ -356,33 +356,44 @@ QWidget* TWeatherDlg2::BuildDataPage()
 void TWeatherDlg2::BindEvents()
 {
     connect(btnMessageOk, &QPushButton::clicked, this, [this] { btnMessageOkClick(); });
-    for (QToolButton* button : {sbtLegend, sbtData, sbtUnits, sbtTimeline, sbtAlarms})
-        connect(button, &QToolButton::clicked, this, [this, button] { OptionClick(button); });
+    connect(sbtLegend, &QToolButton::clicked, this, &TWeatherDlg2::sbtLegendClick);
+    connect(sbtData, &QToolButton::clicked, this, &TWeatherDlg2::sbtDataClick);
+    connect(sbtUnits, &QToolButton::clicked, this, &TWeatherDlg2::sbtUnitsClick);
+    connect(sbtTimeline, &QToolButton::clicked, this, &TWeatherDlg2::sbtTimelineClick);
+    connect(sbtAlarms, &QToolButton::clicked, this, &TWeatherDlg2::sbtAlarmsClick);
     connect(btnViewMode, &QPushButton::clicked, this, [this] { btnViewModeClick(); });
-    for (int i = 0; i < kEasyButtonCount; ++i)
-        connect(EasyButtons[i], &QToolButton::clicked, this, [this, i] { EasyButtonClick(i); });
-    for (QComboBox* combo : {cmbCustomArea, cmbCustomLines1, cmbCustomLines2})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-            if (!FillingViews) ApplyCustomView();
-        });
-    connect(cmbCustomValues, &QComboBox::currentIndexChanged, this, [this] { cmbCustomValuesChange(); });
-    for (QCheckBox* box : {chbCustomWind, chbCustomTotalWaves, chbCustomSwell, chbCustomAlarms, chbCustomCyclones})
-        connect(box, &QCheckBox::clicked, this, [this] {
-            if (!FillingViews) ApplyCustomView();
-        });
+    // In the order of EasyButtons (kEasyNames).
+    void (TWeatherDlg2::*const easyClicks[kEasyButtonCount])() = {
+        &TWeatherDlg2::sbtEasyPresClick,   &TWeatherDlg2::sbtEasyWindClick,   &TWeatherDlg2::sbtEasyWavesClick,
+        &TWeatherDlg2::sbtEasyCyclonesClick, &TWeatherDlg2::sbtEasyAlarmsClick, &TWeatherDlg2::sbtEasyTempClick,
+        &TWeatherDlg2::sbtEasyCloudsClick, &TWeatherDlg2::sbtEasyRainClick};
+    for (int i = 0; i < kEasyButtonCount; ++i) connect(EasyButtons[i], &QToolButton::clicked, this, easyClicks[i]);
+    connect(cmbCustomArea, &QComboBox::currentIndexChanged, this, &TWeatherDlg2::cmbCustomAreaChange);
+    connect(cmbCustomLines1, &QComboBox::currentIndexChanged, this, &TWeatherDlg2::cmbCustomLines1Change);
+    connect(cmbCustomLines2, &QComboBox::currentIndexChanged, this, &TWeatherDlg2::cmbCustomLines2Change);
+    connect(cmbCustomValues, &QComboBox::currentIndexChanged, this, &TWeatherDlg2::cmbCustomValuesChange);
+    connect(chbCustomWind, &QCheckBox::clicked, this, &TWeatherDlg2::chbCustomWindClick);
+    connect(chbCustomTotalWaves, &QCheckBox::clicked, this, &TWeatherDlg2::chbCustomTotalWavesClick);
+    connect(chbCustomSwell, &QCheckBox::clicked, this, &TWeatherDlg2::chbCustomSwellClick);
+    connect(chbCustomAlarms, &QCheckBox::clicked, this, &TWeatherDlg2::chbCustomAlarmsClick);
+    connect(chbCustomCyclones, &QCheckBox::clicked, this, &TWeatherDlg2::chbCustomCyclonesClick);
 
-    connect(WbtnTimeStepPrevDay, &QPushButton::clicked, this, [this] { StepTime(-kOneDay); });
-    connect(WbtnTimeStepPrev, &QPushButton::clicked, this, [this] { StepTime(-kThreeHours); });
-    connect(WbtnTimeStepNext, &QPushButton::clicked, this, [this] { StepTime(kThreeHours); });
-    connect(WbtnTimeStepNextDay, &QPushButton::clicked, this, [this] { StepTime(kOneDay); });
-    connect(WdtpDate, &QDateEdit::dateChanged, this, [this] { WdtpChange(); });
-    connect(WdtpTime, &QTimeEdit::timeChanged, this, [this] { WdtpChange(); });
+    connect(WbtnTimeStepPrevDay, &QPushButton::clicked, this, &TWeatherDlg2::WbtnTimeStepPrevDayClick);
+    connect(WbtnTimeStepPrev, &QPushButton::clicked, this, &TWeatherDlg2::WbtnTimeStepPrevClick);
+    connect(WbtnTimeStepNext, &QPushButton::clicked, this, &TWeatherDlg2::WbtnTimeStepNextClick);
+    connect(WbtnTimeStepNextDay, &QPushButton::clicked, this, &TWeatherDlg2::WbtnTimeStepNextDayClick);
+    connect(WdtpDate, &QDateEdit::dateChanged, this, &TWeatherDlg2::WdtpDateChange);
+    connect(WdtpTime, &QTimeEdit::timeChanged, this, &TWeatherDlg2::WdtpTimeChange);
     connect(WbtnTimeNow, &QPushButton::clicked, this, [this] { WbtnTimeNowClick(); });
     connect(WtbTime, &QSlider::valueChanged, this, [this] { WtbTimeChange(); });
 
     connect(cmbLegend, &QComboBox::activated, this, [this] { cmbLegendChange(); });
-    for (int i = 0; i < kUnitListCount; ++i)
-        connect(UnitCombos[i], &QComboBox::activated, this, [this, i] { UnitListChange(i); });
+    // In the order of UnitLists().
+    void (TWeatherDlg2::*const unitChanges[kUnitListCount])() = {
+        &TWeatherDlg2::WUcmbPressureChange, &TWeatherDlg2::WUcmbTempChange,  &TWeatherDlg2::WUcmbSpeedWindChange,
+        &TWeatherDlg2::WUcmbSpeedCurrentChange, &TWeatherDlg2::WUcmbRainChange, &TWeatherDlg2::WUcmbHeightsChange,
+        &TWeatherDlg2::WUcmbCycloneChange};
+    for (int i = 0; i < kUnitListCount; ++i) connect(UnitCombos[i], &QComboBox::activated, this, unitChanges[i]);
     connect(WUchbWindKnots, &QCheckBox::clicked, this, [this] { WUchbWindKnotsClick(); });
 
     WDLsgrFiles->OnSelectCell = [this](int, int row, bool&) { WDLsgrFilesSelectCell(row); };

@@ -123,27 +123,27 @@ TEST_F(RoutingResultsTest, ColouringFollowsTheLimits)
         manager.SetWindLimit(c.windLimit);
         const auto& points = *manager.GetRoutePoints(1);
         std::vector<int32_t> colours;
-        for (const auto& p : points) colours.push_back(p.alarmResult);
+        for (const auto& p : points) colours.push_back(p.AlarmResult);
         EXPECT_EQ(colours, c.colours);
-        EXPECT_DOUBLE_EQ(points[0].time, kMarch5);
-        EXPECT_EQ(points[0].lon, deg2nrm(1));
-        EXPECT_EQ(points[1].lon, deg2nrm(2));
+        EXPECT_DOUBLE_EQ(points[0].Time, kMarch5);
+        EXPECT_EQ(points[0].Position.lon, deg2nrm(1));
+        EXPECT_EQ(points[1].Position.lon, deg2nrm(2));
         if (c.crossingHours == 0) continue;
         const auto& crossing = points[2];
-        EXPECT_NEAR(crossing.time, kMarch5 + c.crossingHours * kHour, 1e-9);
+        EXPECT_NEAR(crossing.Time, kMarch5 + c.crossingHours * kHour, 1e-9);
         // 6 kn from the second waypoint, eastwards along 10° N (59.2 NM a degree).
         const double miles = 6 * (c.crossingHours - 10);
-        EXPECT_NEAR(nrm2deg(crossing.lon), 2 + miles / 59.2, 0.003);
-        EXPECT_NEAR(nrm2deg(crossing.lat), 10, 1e-6);
+        EXPECT_NEAR(nrm2deg(crossing.Position.lon), 2 + miles / 59.2, 0.003);
+        EXPECT_NEAR(nrm2deg(crossing.Position.lat), 10, 1e-6);
     }
     // The evaluated route of three waypoints: no crossing points, its middle point over 40 kn
     // until the limit is raised above every forecast wind.
     manager.SetWindLimit(40);
     ASSERT_EQ(manager.GetRoutePoints(2)->size(), 2u);
-    EXPECT_EQ((*manager.GetRoutePoints(2))[1].alarmResult, kOverLimit);
+    EXPECT_EQ((*manager.GetRoutePoints(2))[1].AlarmResult, kOverLimit);
     manager.SetWindLimit(51);
     for (int slot : {1, 2}) {
-        for (const auto& point : *manager.GetRoutePoints(slot)) EXPECT_EQ(point.alarmResult, kWithinLimits) << slot;
+        for (const auto& point : *manager.GetRoutePoints(slot)) EXPECT_EQ(point.AlarmResult, kWithinLimits) << slot;
     }
 }
 

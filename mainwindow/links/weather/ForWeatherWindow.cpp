@@ -166,14 +166,14 @@ double WeatherWindowOfMainWindow::RouteDeparture(int route) const
 {
     if (!form_.WpDlg) return 1.0;
     const objects::RouteTable& table = form_.WpDlg->Table();
-    return route == 1 ? table.departure1 : table.departure2;
+    return route == 1 ? table.Route1Departure : table.Route2Departure;
 }
 
 void WeatherWindowOfMainWindow::SetRouteDeparture(int route, double dateTime)
 {
     if (!form_.WpDlg) return;
     objects::RouteTable& table = form_.WpDlg->Table();
-    (route == 1 ? table.departure1 : table.departure2) = dateTime;
+    (route == 1 ? table.Route1Departure : table.Route2Departure) = dateTime;
 }
 
 void WeatherWindowOfMainWindow::UseWeatherDepartures(bool on)

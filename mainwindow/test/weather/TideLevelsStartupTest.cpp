@@ -67,7 +67,7 @@ TEST_F(TideLevelsStartupTest, TheLevelsPageGivesSpringsAndNeapsInOrderBetweenThe
     TTotalTideWin* window = OpenAtKentPoint();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->CurrentPage(), TTotalTideWin::Page::Levels);
-    const QTableWidget* table = window->TableLevels;
+    const QTableWidget* table = window->PanelLevels;
     std::vector<std::string> names, values;
     std::vector<double> metres;
     for (int r = 0; r < table->rowCount(); ++r) {

@@ -263,9 +263,9 @@ TEST_F(TideWindowStartupTest, TheZoneIsTheOffsetFromUtcAndTheLevelsAreShownWhole
     }
 
     window->rbLevels->click();
-    EXPECT_NE(window->LabelLevelsHeader->text().toStdString().find(zone), std::string::npos)
-        << window->LabelLevelsHeader->text().toStdString();
-    QTableWidget* table = window->TableLevels;
+    EXPECT_NE(window->MemoHeader->text().toStdString().find(zone), std::string::npos)
+        << window->MemoHeader->text().toStdString();
+    QTableWidget* table = window->PanelLevels;
     ASSERT_GE(table->rowCount(), 5);
     QCoreApplication::processEvents();
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "no column is cut";
@@ -304,6 +304,14 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     caption->setText("stale");
     form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The selected window's panels and the button below them stand whole on the page.
+    window->RefreshSafePage();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->PanelSelSafe->isVisible());
+    EXPECT_EQ(window->PanelSelTideWP->text(), "2");
+    const QRect button(window->ButtonSelectSafe->mapTo(window->TabSheetSafe, QPoint(0, 0)), window->ButtonSelectSafe->size());
+    EXPECT_TRUE(window->TabSheetSafe->rect().contains(button)) << "the button is not cut by the page";
+    test::KeepDayAndNight(*window, "tide-window-safe-selected");
     form->pnTTWin->grab().save(QString::fromStdString(
         (std::filesystem::path(std::getenv("KORVAN_TEST_BINARY_DIR") ? std::getenv("KORVAN_TEST_BINARY_DIR") : ".") /
          "review" / "waypoint-tide-window.png")
@@ -355,7 +363,7 @@ TEST_F(TideWindowStartupTest, AChangedViewAsksForTheTideStationsOfItsArea)
     ASSERT_EQ(tides.LastScale, 0) << "no area asked for yet";
     form->ChartViewChanged();
     EXPECT_EQ(tides.LastScale, form->CurrentScale) << "the view's area asked for";
-    EXPECT_NE(tides.LastNorth, tides.LastSouth);
+    EXPECT_NE(tides.LastArea.North, tides.LastArea.South);
     QElapsedTimer clock;
     clock.start();
     while (tides.MapTideData.empty() && clock.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

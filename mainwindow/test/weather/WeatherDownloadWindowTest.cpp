@@ -10,7 +10,10 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
@@ -580,6 +583,17 @@ TEST_F(WeatherDownloadWindowTest, ByEmailTheRequestFileIsSavedAndTheReplyFilesCo
         }
     }
     EXPECT_LE(window.width(), QGuiApplication::primaryScreen()->geometry().width());
+    // With the login fields too the sheet has the room its controls need: every caption stands
+    // whole, the units of the numbers included.
+    const bool login = window.WDCchbProxyManual->isChecked();
+    if (!login) window.WDCchbProxyManual->click();
+    ASSERT_TRUE(window.WDCpnlHTTPManualBasic->isVisibleTo(&window));
+    QApplication::processEvents();
+    EXPECT_GE(window.PageControlData->width(), window.TabDataConfig->minimumSizeHint().width());
+    EXPECT_GE(window.TabDataConfig->height(), window.TabDataConfig->minimumSizeHint().height());
+    EXPECT_LE(window.width(), QGuiApplication::primaryScreen()->geometry().width());
+    test::KeepDayAndNight(window, "weather-connection-manual-login");
+    if (!login) window.WDCchbProxyManual->click();
     EXPECT_EQ(window.WDCledProxyPort->text(), "3128");
     // A port outside 1-65535 is refused with the sheet's text; nothing is taken over.
     for (const char* port : {"0", "-5", "70000"}) {

@@ -137,14 +137,14 @@ TEST_F(WeatherGraphStartupTest, TheGraphFollowsTheChartAndTheRouteAndAnAlarmTake
     core::CurrentWaypointIndex = 0;
     objects::RouteTable& routes = form->WpDlg->Table();
     routes.departuresSet = true;
-    routes.departure1 = start - 1.0 / 24;
+    routes.Route1Departure = start - 1.0 / 24;
     window.UpdateRouteWeather();
     ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
     window.sbtTimeline->click();
     window.sbtTimeline->click();
     EXPECT_EQ(window.cmbGraphType->currentIndex(), 3);
     EXPECT_EQ(window.CMWGraph->DataProvider(), window.ArrayProvider.get());
-    window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].time);
+    window.CMWGraph->MoveCursorTo(window.Route1WeatherPoints[0].Time);
     EXPECT_TRUE(window.sgParams->Cells(2, 0).endsWith(" kn")) << "the route's wind under the graph cursor";
     EXPECT_TRUE(window.sgParams->Cells(2, 1).endsWith(" hPa")) << window.sgParams->Cells(2, 1).toStdString();
     // Back on the chart centre, a recomputation of the route in the route editor shows the
@@ -205,7 +205,7 @@ TEST_F(WeatherGraphStartupTest, TheGraphPageReckonsTheRoutesFromItsDepartures)
     core::SecondaryRoute = core::R_typ{};
     objects::RouteTable& routes = form->WpDlg->Table();
     routes.departuresSet = false;
-    routes.departure1 = routes.departure2 = 1.0;
+    routes.Route1Departure = routes.Route2Departure = 1.0;
     form->WeatherBtn->click();
     ASSERT_TRUE(window.isVisible());
 
@@ -221,16 +221,16 @@ TEST_F(WeatherGraphStartupTest, TheGraphPageReckonsTheRoutesFromItsDepartures)
     // (the hour may have turned while the page opened)
     const auto nextHour = [](double t) { return std::floor(t * 24 + 1e-9) / 24 + 1.0 / 24; };
     const double after = core::PcClockNow();
-    EXPECT_TRUE(std::abs(routes.departure1 - (nextHour(now) + zone)) < 1.0 / 86400 ||
-                std::abs(routes.departure1 - (nextHour(after) + zone)) < 1.0 / 86400)
-        << routes.departure1;
+    EXPECT_TRUE(std::abs(routes.Route1Departure - (nextHour(now) + zone)) < 1.0 / 86400 ||
+                std::abs(routes.Route1Departure - (nextHour(after) + zone)) < 1.0 / 86400)
+        << routes.Route1Departure;
 
     // The time scrolled from 23:00 over midnight carries the date a day on; written back.
     window.dtpRoute1Time->setTime(QTime(23, 0));
     const QDate day = window.dtpRoute1Date->date();
     window.dtpRoute1Time->setTime(QTime(0, 0));
     EXPECT_EQ(window.dtpRoute1Date->date(), day.addDays(1));
-    EXPECT_NEAR(routes.departure1, QDate(1899, 12, 30).daysTo(day.addDays(1)) + zone, 1.0 / 86400);
+    EXPECT_NEAR(routes.Route1Departure, QDate(1899, 12, 30).daysTo(day.addDays(1)) + zone, 1.0 / 86400);
     window.dtpRoute1Time->setTime(QTime(23, 0));
     EXPECT_EQ(window.dtpRoute1Date->date(), day) << "and back";
 

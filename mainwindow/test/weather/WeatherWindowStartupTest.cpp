@@ -369,12 +369,12 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     core::CurrentWaypointIndex = 0;  // a new route, not monitored yet: reckoned from its first waypoint
     objects::RouteTable& routes = form->WpDlg->Table();
     routes.departuresSet = true;
-    routes.departure1 = start - 1.0 / 24;
+    routes.Route1Departure = start - 1.0 / 24;
     window.WeatherFileLoaded();
     ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
-    EXPECT_NEAR(window.Route1WeatherPoints[0].time, start, 1.0 / 86400);
-    EXPECT_NEAR(window.Route1WeatherPoints[0].course, 90, 1);
-    EXPECT_EQ(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].Time, start, 1.0 / 86400);
+    EXPECT_NEAR(window.Route1WeatherPoints[0].Course, 90, 1);
+    EXPECT_EQ(window.Route1WeatherPoints[0].AlarmResult, kAlarmRaised);
     EXPECT_TRUE(window.Route2WeatherPoints.empty()) << "no route 2";
 
     // Drawn along the route in the verdict's colour: red where the alarm is raised, nothing
@@ -383,9 +383,8 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
         core::TWRoutePoint p = window.Route1WeatherPoints[0];
         ce::GeoPoint geo{};
         EXPECT_TRUE(form->MainView->ScreenToGeo(at, geo));
-        p.lon = geo.lon;
-        p.lat = geo.lat;
-        p.alarmResult = verdict;
+        p.Position = geo;
+        p.AlarmResult = verdict;
         return p;
     };
     for (const int32_t verdict : {int32_t(kAlarmRaised), int32_t(kAlarmUnknown)}) {
@@ -411,7 +410,7 @@ TEST_F(WeatherWindowStartupTest, TheRoutesGetTheirRouteWeatherWhenAForecastLoads
     manager.UpdateAlarmExpression(false);
     window.UpdateRouteWeather();
     ASSERT_EQ(window.Route1WeatherPoints.size(), 1u);
-    EXPECT_NE(window.Route1WeatherPoints[0].alarmResult, kAlarmRaised);
+    EXPECT_NE(window.Route1WeatherPoints[0].AlarmResult, kAlarmRaised);
     core::PrimaryRoute = core::R_typ{};
     window.UpdateRouteWeather();
     EXPECT_TRUE(window.Route1WeatherPoints.empty());

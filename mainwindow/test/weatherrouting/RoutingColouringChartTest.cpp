@@ -87,9 +87,9 @@ TEST_F(RoutingColouringChartTest, TheGraphCursorMarksRouteOnesPositionOnTheChart
 
     // The colouring points of slot 1: within limits, then over the wind limit on the middle leg.
     const std::vector<core::TWRoutePoint>& points = *window->Manager()->GetRoutePoints(1);
-    EXPECT_EQ(points.front().alarmResult, weatherrouting::kWithinLimits);
+    EXPECT_EQ(points.front().AlarmResult, weatherrouting::kWithinLimits);
     EXPECT_TRUE(std::any_of(points.begin(), points.end(),
-                            [](const core::TWRoutePoint& p) { return p.alarmResult == weatherrouting::kOverLimit; }));
+                            [](const core::TWRoutePoint& p) { return p.AlarmResult == weatherrouting::kOverLimit; }));
 
     for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
         ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));

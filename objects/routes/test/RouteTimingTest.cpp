@@ -87,15 +87,15 @@ TEST_F(RouteTimingTest, TimeSpanCoversBothRoutesAndLeavesOutputsAloneWithoutRout
 TEST_F(RouteTimingTest, SamplesEveryQuarterHourFromThePlannedDeparture) {
     MakeRoute(core::PrimaryRoute, {{0, 0}, {0, 1}});
     table.departuresSet = true;
-    table.departure1 = At(2 * 3600);
+    table.Route1Departure = At(2 * 3600);
     std::vector<TWRoutePoint> points{TWRoutePoint{}};
     ASSERT_EQ(table.GetRoutePoints(points, 1, At(0), At(12 * 3600)), 1);
     ASSERT_FALSE(points.empty());
-    EXPECT_GE(points.front().time, At(2 * 3600) - 1e-9);
-    for (size_t i = 1; i < points.size(); ++i) EXPECT_NEAR(points[i].time - points[i - 1].time, 900 / kDay, 1e-9);
-    EXPECT_EQ(points.front().speed, 0.0);
-    EXPECT_EQ(points[1].speed, 10.0);
-    EXPECT_NEAR(points[1].course, 90.0, 1e-6);
+    EXPECT_GE(points.front().Time, At(2 * 3600) - 1e-9);
+    for (size_t i = 1; i < points.size(); ++i) EXPECT_NEAR(points[i].Time - points[i - 1].Time, 900 / kDay, 1e-9);
+    EXPECT_EQ(points.front().Speed, 0.0);
+    EXPECT_EQ(points[1].Speed, 10.0);
+    EXPECT_NEAR(points[1].Course, 90.0, 1e-6);
     EXPECT_EQ(table.GetRoutePoints(points, 3, At(0), At(3600)), 0);
     EXPECT_TRUE(points.empty());
     EXPECT_EQ(table.GetRoutePoints(points, 1, At(-7200), At(-3600)), 1);
@@ -122,14 +122,14 @@ TEST_F(RouteTimingTest, SamplingARouteOfOneWaypointOrADepartureOutsideTheWindow)
         SCOPED_TRACE(c.what);
         MakeRoute(core::PrimaryRoute, c.waypoints);
         table.departuresSet = true;
-        table.departure1 = program.NowDays() + c.departureFromNow / kDay;
+        table.Route1Departure = program.NowDays() + c.departureFromNow / kDay;
         std::vector<TWRoutePoint> points{TWRoutePoint{}};
         EXPECT_GE(table.GetRoutePoints(points, 1, At(0), At(10 * 86400)), 0);
         EXPECT_LE(points.size(), c.most);
         for (const TWRoutePoint& p : points) {
-            EXPECT_TRUE(std::isfinite(p.time) && std::isfinite(p.speed) && std::isfinite(p.course));
-            EXPECT_EQ(p.lat, core::PrimaryRoute.waypoints[0].lat);
-            EXPECT_EQ(p.speed, 0.0) << "stopped at its only waypoint";
+            EXPECT_TRUE(std::isfinite(p.Time) && std::isfinite(p.Speed) && std::isfinite(p.Course));
+            EXPECT_EQ(p.Position.lat, core::PrimaryRoute.waypoints[0].lat);
+            EXPECT_EQ(p.Speed, 0.0) << "stopped at its only waypoint";
         }
     }
 }

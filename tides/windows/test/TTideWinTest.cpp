@@ -21,6 +21,7 @@
 #include "outside/chartengine/tide/Harmonics.h"
 #include "outside/chartengine/tide/StreamCalculator.h"
 #include "outside/chartengine/tide/TidalCalculator.h"
+#include "core/frame/WinXPLook.h"
 #include "platform/win/Com.h"
 #include "tides/windows/EngineTideWindowNeeds.h"
 #include "tides/windows/TTideWin.h"
@@ -207,6 +208,20 @@ TEST_F(TTideWinTest, TheMouseReadOutAndItsReturn)
     EXPECT_EQ(window.m_pnlCurTime->text(), "01:00");
     EXPECT_TRUE(window.m_pnlCurTime->styleSheet().isEmpty());
     EXPECT_GE(main.activity, 1);
+}
+
+TEST(TTideWinFrame, PaintsItsOwnFrameWhileTheProgramPaintsFrames)
+{
+    const bool before = core::Win95LookEnabled();
+    core::SetWin95LookEnabled(true);
+    TTideWin framed;
+    core::SetWin95LookEnabled(before);
+    ASSERT_NE(framed.FrameLook, nullptr);
+    EXPECT_TRUE(framed.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_GT(framed.contentsRect().top(), 0) << "the pages stand below the painted caption";
+    TTideWin plain;
+    EXPECT_EQ(plain.FrameLook, nullptr);
+    EXPECT_FALSE(plain.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 }  // namespace

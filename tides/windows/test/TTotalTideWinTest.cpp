@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include "core/frame/WinXPLook.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Com.h"
 #include "tides/TTManager.h"
@@ -70,6 +71,18 @@ protected:
     std::unique_ptr<TTotalTideWin> window_;
 };
 
+TEST_F(TTotalTideWinTest, PaintsItsOwnFrameWhileTheProgramPaintsFrames)
+{
+    const bool before = core::Win95LookEnabled();
+    core::SetWin95LookEnabled(true);
+    TTotalTideWin framed(Started(), main_);
+    core::SetWin95LookEnabled(before);
+    ASSERT_NE(framed.FrameLook, nullptr);
+    EXPECT_TRUE(framed.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_GT(framed.contentsRect().top(), 0) << "the pages stand below the painted caption";
+    EXPECT_EQ(Window().FrameLook, nullptr);
+}
+
 TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
 {
     TTotalTideWin& w = Window();
@@ -108,9 +121,9 @@ TEST_F(TTotalTideWinTest, ATideStationItsCaptionPagesAndGraph)
     EXPECT_EQ(w.DayBoxesDrawn.boxes.size(), 7u);
     EXPECT_EQ(w.pbHWLW->size(), w.DayBoxesDrawn.picture);
     w.rbLevels->click();
-    EXPECT_TRUE(w.LabelLevelsHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
-    EXPECT_EQ(w.TableLevels->item(0, 1)->text(), "HAT");
-    EXPECT_EQ(w.TableLevels->item(0, 2)->text(), "3.0 m");
+    EXPECT_TRUE(w.MemoHeader->text().startsWith("0 Alpha Harbour (Time zone +0000)\nStandard port"));
+    EXPECT_EQ(w.PanelLevels->item(0, 1)->text(), "HAT");
+    EXPECT_EQ(w.PanelLevels->item(0, 2)->text(), "3.0 m");
 }
 
 TEST_F(TTotalTideWinTest, AStreamStationHasRatesNotesAndArrows)
@@ -191,7 +204,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     ASSERT_TRUE(w.SelectStation("0"));
     w.rbSafe->click();
     EXPECT_EQ(w.PanelSafeTable->text(), "No minimum safe tide set");
-    EXPECT_FALSE(Shown(w.ButtonSelectSafe));
+    EXPECT_FALSE(Shown(w.PanelSafeRightBottom));
     struct Case {
         const char* typed;
         double metres;
@@ -211,7 +224,7 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
         EXPECT_DOUBLE_EQ(w.MinSafeTide, c.metres) << c.typed;
         EXPECT_EQ(w.PanelSafeTable->text().toStdString(), c.message) << c.typed;
         EXPECT_EQ(w.sgTideWins->rowCount() > 0 && Shown(w.sgTideWins), std::string(c.message).empty());
-        EXPECT_EQ(Shown(w.ButtonSelectSafe), std::string(c.message).empty()) << "no list, nothing to select";
+        EXPECT_EQ(Shown(w.PanelSafeRightBottom), std::string(c.message).empty()) << "no list, nothing to select";
         if (!Shown(w.sgTideWins)) continue;
         ASSERT_EQ(w.sgTideWins->rowCount(), w.StationData.GetSafeIntervalCount());
         for (int i = 0; i < w.sgTideWins->rowCount(); ++i) {
@@ -236,7 +249,10 @@ TEST_F(TTotalTideWinTest, MinimumSafeTideAndTheSafePage)
     EXPECT_TRUE(w.StationData.SelectedInterval.Selected);
     EXPECT_EQ(w.StationData.SelectedInterval.WaypointIndex, 4);
     EXPECT_EQ(w.ButtonSelectSafe->text(), "Deselect tide window");
-    EXPECT_TRUE(w.PanelSelTideDetails->text().contains(" WP 5"));
+    EXPECT_TRUE(Shown(w.PanelSelSafe));
+    EXPECT_EQ(w.PanelSelTideWP->text(), "5");
+    EXPECT_EQ(w.PanelSelTidePort->text(), "Alpha Harbour");
+    EXPECT_EQ(w.PanelSelTideMinSafe->text(), "2.0 m");
     EXPECT_EQ(main_.tideWindowChanges, 1);
     // Another station shown: a double click on the selected window's port brings its station
     // back, into the chart view; on the port's own station it does nothing.
@@ -349,6 +365,11 @@ TEST_F(TTotalTideWinTest, ClicksOnTheGraphMarkATime)
     main_.routeWindowStation = "none";
     QTest::mouseClick(w.ChartTide, Qt::RightButton, {}, at);
     EXPECT_EQ(w.SelectedTime, 0.0);
+    // The mouse over the page below the chart: no time under the mouse any more.
+    QMouseEvent overPage(QEvent::MouseMove, QPointF(2, 2), w.TabSheetGraphTide->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.TabSheetGraphTide, &overPage);
+    EXPECT_EQ(w.CursorTime, 0.0);
 }
 
 TEST_F(TTotalTideWinTest, TheStationSearchBringsTheStationIntoTheChart)
@@ -417,7 +438,7 @@ TEST_F(TTotalTideWinTest, TheLevelsPageHidesTheNotesAndTheLevelsAStationLacks)
     };
     ASSERT_TRUE(w.SelectStation("0")) << w.LastError;
     w.rbLevels->click();
-    EXPECT_FALSE(Shown(w.TableLevels)) << "no level known: no table, not even its header";
+    EXPECT_FALSE(Shown(w.PanelLevels)) << "no level known: no table, not even its header";
     EXPECT_TRUE(Shown(w.MemoNotes));
     EXPECT_EQ(w.MemoNotes->toPlainText(), "Levels not surveyed.");
 
@@ -427,8 +448,8 @@ TEST_F(TTotalTideWinTest, TheLevelsPageHidesTheNotesAndTheLevelsAStationLacks)
     TTotalTideWin& again = Window();
     ASSERT_TRUE(again.SelectStation("0")) << again.LastError;
     again.rbLevels->click();
-    EXPECT_TRUE(Shown(again.TableLevels));
-    EXPECT_GT(again.TableLevels->rowCount(), 0);
+    EXPECT_TRUE(Shown(again.PanelLevels));
+    EXPECT_GT(again.PanelLevels->rowCount(), 0);
     EXPECT_FALSE(Shown(again.MemoNotes)) << "an empty notes box is not shown";
 }
 

@@ -99,6 +99,11 @@ QWidget* TWeatherDlg2::BuildAlarmPage()
     return page;
 }
 
+void TWeatherDlg2::WArbtCondAboveClick() { CheckTermEditor(); }
+void TWeatherDlg2::WArbtCondBelowClick() { CheckTermEditor(); }
+void TWeatherDlg2::WAedtCondValueChange() { CheckTermEditor(); }
+void TWeatherDlg2::WAcmbCondUnitChange() { CheckTermEditor(); }
+
 void TWeatherDlg2::BindAlarmEvents()
 {
     connect(WAclbSets, &QListWidget::itemClicked, this, [this] { WAclbSetsClick(); });
@@ -116,10 +121,10 @@ void TWeatherDlg2::BindAlarmEvents()
     connect(WAbtnDeleteTerm, &QPushButton::clicked, this, [this] { WAbtnDeleteTermClick(); });
     connect(WAchbCondAllParams, &QCheckBox::clicked, this, [this] { WAchbCondAllParamsClick(); });
     connect(WAcmbCondParam, &QComboBox::activated, this, [this] { WAcmbCondParamChange(); });
-    for (QRadioButton* b : {WArbtCondAbove, WArbtCondBelow})
-        connect(b, &QRadioButton::clicked, this, [this] { CheckTermEditor(); });
-    connect(WAedtCondValue, &QLineEdit::textEdited, this, [this] { CheckTermEditor(); });
-    connect(WAcmbCondUnit, &QComboBox::activated, this, [this] { CheckTermEditor(); });
+    connect(WArbtCondAbove, &QRadioButton::clicked, this, &TWeatherDlg2::WArbtCondAboveClick);
+    connect(WArbtCondBelow, &QRadioButton::clicked, this, &TWeatherDlg2::WArbtCondBelowClick);
+    connect(WAedtCondValue, &QLineEdit::textEdited, this, &TWeatherDlg2::WAedtCondValueChange);
+    connect(WAcmbCondUnit, &QComboBox::activated, this, &TWeatherDlg2::WAcmbCondUnitChange);
     connect(WAbtnCondOk, &QPushButton::clicked, this, [this] { WAbtnCondOkClick(); });
 }
 

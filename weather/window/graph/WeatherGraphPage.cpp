@@ -277,7 +277,7 @@ void TWeatherDlg2::cmbGraphTypeChange(QObject*)
             return false;
         }
         std::vector<s_TimeSeriesPoint> alarm;
-        for (const core::TWRoutePoint& p : points) alarm.push_back({DateTimeToVariantTime(p.time), double(p.alarmResult)});
+        for (const core::TWRoutePoint& p : points) alarm.push_back({DateTimeToVariantTime(p.Time), double(p.AlarmResult)});
         try {
             add(kAlarmZone, kAlarmZoneAttribute, alarm);
         } catch (const std::exception&) {
@@ -298,15 +298,11 @@ void TWeatherDlg2::SaveGraphPicture()
 {
     if (!GraphPageActive || !CMWGraph) return;
     const QDateTime now = QDateTime::currentDateTime();
-    vcl::FileDialogRequest request;
-    request.title = "Save Weather Graph Image";
-    request.filter = "JPEG Image|*.jpg";
-    request.defaultExt = "jpg";
-    request.initialDir = win::ProgramPath("Screens").string();
-    request.fileName = QString::asprintf("Weather Graph %02d%02d%02d-%02d%02d.jpg", now.date().year() - 2000, now.date().month(),
+    SaveGraphDialog.initialDir = win::ProgramPath("Screens").string();
+    SaveGraphDialog.fileName = QString::asprintf("Weather Graph %02d%02d%02d-%02d%02d.jpg", now.date().year() - 2000, now.date().month(),
                                          now.date().day(), now.time().hour(), now.time().minute())
                            .toStdString();
-    const std::optional<std::string> file = vcl::FileDialogService().Save(request);
+    const std::optional<std::string> file = vcl::FileDialogService().Save(SaveGraphDialog);
     if (!file) return;
     // Encoded first and written whole: a folder that cannot be written leaves no part of a file.
     const QImage picture = CMWGraph->grab().toImage();
@@ -319,8 +315,8 @@ void TWeatherDlg2::SaveGraphPicture()
         written = win::AtomicWriteFile(*file, std::string_view(jpeg.constData(), size_t(jpeg.size())));
     if (!written) {
         win::LogError("TWeatherDlg2::SaveGraphPicture", written.error);
-        vcl::ShowMessageBox("The weather graph picture could not be saved to '" + *file + "':\n" + written.error, request.title,
-                            vcl::MB_OK | vcl::MB_ICONERROR);
+        vcl::ShowMessageBox("The weather graph picture could not be saved to '" + *file + "':\n" + written.error,
+                            SaveGraphDialog.title, vcl::MB_OK | vcl::MB_ICONERROR);
     }
 }
 
