@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -301,8 +302,10 @@ void TConfigWin::EditScreenIntervalChange() {
 }
 
 void TConfigWin::EditSyncChange() {
+    // The error label writes the limit with a comma ("14,0"), the field shows a point: either
+    // reads as the decimal mark, whatever the system's locale.
     bool ok = false;
-    const float v = EditSync->text().toFloat(&ok);
+    const float v = QString(EditSync->text()).replace(u',', u'.').toFloat(&ok);
     config.sync_start = ok ? v : -1.0f;
     LabelErrorSync->setVisible(!IsSyncValid());
     AfterChange();

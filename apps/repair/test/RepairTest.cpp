@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <QRect>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -19,6 +22,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -543,6 +547,26 @@ TEST(Wizard, ProgramStartsOnItsWelcomePage) {
     lavendo->Kill(true);
     lavendo->WaitForever();
     EXPECT_FALSE(fs::exists(home / kRepairLogName));  // nothing is logged before "Start"
+}
+
+// The wizard stands in the middle of the screen with the close box as its only border icon; it
+// can be made taller or shorter, never narrower or wider.
+TEST(Wizard, StandsInTheMiddleOfTheScreenWithTheCloseBoxOnly) {
+    korvan::test::TempProgramFolder home;
+    FixedFolder folders;
+    TMainWin window(home.path(), folders);
+    window.show();
+    QApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(window.geometry().center().x() - screen.center().x()), 40);
+    EXPECT_LE(std::abs(window.geometry().center().y() - screen.center().y()), 40);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window.minimumWidth(), 608);
+    EXPECT_EQ(window.maximumWidth(), 608);
+    EXPECT_EQ(window.minimumHeight(), 220);
 }
 
 // While a wizard or a rebuild works on a program folder, a second one started there refuses with

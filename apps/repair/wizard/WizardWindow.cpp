@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "apps/repair/common/DataFolders.h"
+#include "platform/vcl/CentreOnScreen.h"
 #include "platform/vcl/MessageBoxes.h"
 
 namespace korvan::repair {
@@ -71,6 +72,10 @@ TMainWin::TMainWin(fs::path programFolder, FolderChooser& folders)
     setMinimumSize(kWidth, kMinHeight);
     setMaximumWidth(kWidth);
     resize(kWidth, kHeight);
+    // The close box is the only border icon; the window stands in the middle of the screen.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    vcl::CentreOnScreen(*this);
     CreateControls();
     BindEvents();
     PageControl->setCurrentWidget(TabSheetWelcome);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/scrindel/SenderNetConfigHost.h"
@@ -186,6 +187,12 @@ TEST_F(Windows, ConfigurationDialogChecksAndSaves) {
     ConfigWin.EditScreenInterval->setText("15");
     EXPECT_TRUE(ConfigWin.EditSync->isVisibleTo(&ConfigWin));
     EXPECT_EQ(ConfigWin.EditSync->text(), "8");
+    // The limit reads "0 - 14,0": a comma is a decimal mark as the shown point is.
+    const std::pair<const char*, bool> typings[] = {{"14,5", true}, {"abc", true}, {"1,2,3", true}, {"12.5", false}, {"12,5", false}};
+    for (const auto& [typed, refused] : typings) {
+        ConfigWin.EditSync->setText(typed);
+        EXPECT_EQ(ConfigWin.LabelErrorSync->isVisibleTo(&ConfigWin), refused) << typed;
+    }
     ConfigWin.EditLocation->setText("");
     EXPECT_EQ(ConfigWin.LabelErrorLocation->text(), "Cannot be blank");
     ConfigWin.EditLocation->setText("Bridge");
@@ -199,6 +206,7 @@ TEST_F(Windows, ConfigurationDialogChecksAndSaves) {
     EXPECT_EQ(m.multicast_port, 60021);  // written back as it was
     EXPECT_EQ(m.destination_sfi, "VR0001");
     EXPECT_EQ(m.screenshot_interval_sec, 15);
+    EXPECT_FLOAT_EQ(m.sync_start, 12.5f);
     EXPECT_EQ(m.image_identifier, 0);
     EXPECT_EQ(m.location, "Bridge");
 }

@@ -258,6 +258,11 @@ TEST_F(SetupPages, OutsideProgramsThatAreNotThereFailAsTheyShould)
     });
     Start();
     form->PageControl1->setCurrentWidget(form->TabSheet3);
+    // The chart handling stays C-Map's: its two buttons are never shown.
+    EXPECT_TRUE(form->gbMonitor->isVisible());
+    EXPECT_FALSE(form->rbCMapCharts->isVisible());
+    EXPECT_FALSE(form->rbNavtorCharts->isVisible());
+    EXPECT_TRUE(form->rbCMapCharts->isChecked());
     EXPECT_EQ(form->btnStartGeoDBAdmin->text(), "Start C-Map GeoDatabase Administrator");
     EXPECT_TRUE(form->btnMonitorMenu->isEnabled());  // the live reader holds COM 12
     EXPECT_TRUE(form->btnMonitorDump->isEnabled());

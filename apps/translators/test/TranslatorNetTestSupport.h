@@ -39,17 +39,19 @@ inline std::vector<std::string> CapturePayloads(const std::filesystem::path& fil
     return payloads;
 }
 
-// Sends datagrams to 239.192.0.n on loopback. Loopback leaves the UDP checksum of what a
+// Sends datagrams to 239.192.0.n (or any address) on loopback, from 127.0.0.1 or the loopback
+// address given. Loopback leaves the UDP checksum of what a
 // normal socket sends to be filled in later, so a capture would see it unfinished; this sender
 // writes the UDP header itself, with a checksum that verifies (or, asked for, one that does
 // not). It needs a raw socket: the tests use it inside a network namespace of their own.
 class MulticastSender {
 public:
-    MulticastSender() {
+    explicit MulticastSender(const char* source = "127.0.0.1") {
         fd_ = ::socket(AF_INET, SOCK_RAW, IPPROTO_UDP);
         sockaddr_in from{};
         from.sin_family = AF_INET;
-        from.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::inet_pton(AF_INET, source, &from.sin_addr);
+        source_ = ntohl(from.sin_addr.s_addr);
         ::bind(fd_, reinterpret_cast<const sockaddr*>(&from), sizeof from);
         in_addr lo{};
         lo.s_addr = htonl(INADDR_LOOPBACK);
@@ -72,7 +74,7 @@ public:
         put16(2, static_cast<uint32_t>(port));
         put16(4, static_cast<uint32_t>(datagram.size()));
         uint32_t sum = 17 + static_cast<uint32_t>(datagram.size());
-        for (uint32_t address : {ntohl(htonl(INADDR_LOOPBACK)), ntohl(to.sin_addr.s_addr)}) sum += (address >> 16) + (address & 0xFFFF);
+        for (uint32_t address : {source_, ntohl(to.sin_addr.s_addr)}) sum += (address >> 16) + (address & 0xFFFF);
         for (std::size_t i = 0; i < datagram.size(); i += 2) {
             const auto high = static_cast<unsigned char>(datagram[i]);
             const auto low = i + 1 < datagram.size() ? static_cast<unsigned char>(datagram[i + 1]) : 0u;
@@ -89,6 +91,7 @@ public:
 private:
     static constexpr uint32_t kSourcePort = 40450;
     int fd_ = -1;
+    uint32_t source_ = 0;  // host order
 };
 
 // A TCP client of one output: connects (retrying while the port is not yet open) and collects

@@ -206,11 +206,20 @@ TEST(VerdalixEndToEnd, FeedAndJunctionBoxesReachTheirOutputs) {
         translators::test::OutputClient one, two;
         ASSERT_TRUE(one.Connect(14201, 20000));
         ASSERT_TRUE(two.Connect(14202, 20000));
-        EXPECT_TRUE(waitFor(one, kGga, [&] { udp("127.0.0.10", 10021, kHeader + kGga + "\r\n"); }));
-        EXPECT_TRUE(waitFor(two, kVtg, [&] { udp("127.0.0.11", 10021, kHeader + kVtg + "\r\n"); }));
-        udp("127.0.0.12", 10021, kHeader + kVtg + "\r\n");  // no junction box of ours
-        one.Poll(500);
+        // A capture on loopback sees a normal socket's UDP checksum unfinished: the boxes send
+        // with a checksum of their own.
+        const translators::test::MulticastSender box1("127.0.0.10"), box2("127.0.0.11"), stranger("127.0.0.12");
+        EXPECT_TRUE(waitFor(one, kGga, [&] { box1.Send("127.0.0.1", 10021, kHeader + kGga + "\r\n"); }));
+        EXPECT_TRUE(waitFor(two, kVtg, [&] { box2.Send("127.0.0.1", 10021, kHeader + kVtg + "\r\n"); }));
+        stranger.Send("127.0.0.1", 10021, kHeader + kVtg + "\r\n");  // no junction box of ours
+        // A datagram whose UDP checksum does not verify is dropped, however sound its sentence.
+        const std::string wrong = Sentence("GPGGA,130000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        const std::string later = Sentence("GPGGA,140000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        ASSERT_TRUE(box1.Send("127.0.0.1", 10021, kHeader + wrong + "\r\n", true));
+        EXPECT_TRUE(waitFor(one, later, [&] { box1.Send("127.0.0.1", 10021, kHeader + later + "\r\n"); }));
+        one.Poll(300);
         for (const std::string& l : one.Lines()) EXPECT_NE(l, kVtg);
+        for (const std::string& l : one.Lines()) EXPECT_NE(l, wrong) << "forwarded although its UDP checksum is wrong";
         for (const std::string& l : two.Lines()) EXPECT_NE(l, kGga);
         verdalix.kill();
         verdalix.waitForFinished();

@@ -305,7 +305,7 @@ void TMainWin::ProcessCapturedFrames() {
             char* payload = reinterpret_cast<char*>(frame.Data) + frame.PayloadOffset;
             payload[frame.PayloadLength] = 0;
             Manager.ProcessDatagram(*box, *box, payload, static_cast<int>(frame.PayloadLength), static_cast<int>(lost),
-                                    false);
+                                    frame.ChecksumWrong);
         }
     } catch (const std::exception& e) {
         win::LogError("TMainWin::ProcessCapturedFrames", win::ExceptionClassName(e) + ": " + e.what());
