@@ -72,11 +72,7 @@ void ChartSettingsPage::build()
         pages_[size_t(p - 1)]->setGeometry(0, kSelectorHeight, kColumnWidth + kLeft, kRowsOfPage * kRowHeight + 8);
         pages_[size_t(p - 1)]->setVisible(p == 1);
         // The page radio shows its page; page 4 (an empty page) shows page 1.
-        connect(radios_[size_t(p - 1)], &QRadioButton::clicked, this, [this] {
-            if (PageRadioChecked(2)) chartmanager::ShowChartSettingsPage(2, *this);
-            else if (PageRadioChecked(3)) chartmanager::ShowChartSettingsPage(3, *this);
-            else chartmanager::ShowChartSettingsPage(1, *this);
-        });
+        connect(radios_[size_t(p - 1)], &QRadioButton::clicked, this, &ChartSettingsPage::rbCSPageClick);
     }
     radios_[0]->setChecked(true);
     new QLabel("Page 4", pages_[3]);
@@ -94,6 +90,42 @@ void ChartSettingsPage::build()
     settingUp_ = false;
 }
 
+void ChartSettingsPage::rbCSPageClick()
+{
+    if (PageRadioChecked(2)) chartmanager::ShowChartSettingsPage(2, *this);
+    else if (PageRadioChecked(3)) chartmanager::ShowChartSettingsPage(3, *this);
+    else chartmanager::ShowChartSettingsPage(1, *this);
+}
+
+void ChartSettingsPage::ckCSClick(int32_t key, bool on)
+{
+    chartmanager::ActiveMapConfig().SetToggle(key, on);
+    report(key);
+}
+
+void ChartSettingsPage::cbCSChange(int32_t key, int index)
+{
+    chartmanager::ActiveMapConfig().SetInt(key, index);
+    report(key);
+}
+
+void ChartSettingsPage::dtpCSChange(int32_t key, QDate date)
+{
+    if (settingUp_) return;
+    chartmanager::ActiveMapConfig().SetDouble(key, double(kDayZero.daysTo(date)));
+    report(key);
+}
+
+void ChartSettingsPage::ContourChanged(int32_t key)
+{
+    const auto* upDown = static_cast<const vcl::UpDown*>(byKey_.at(key));
+    chartmanager::ActiveMapConfig().SetDouble(key, upDown->Position());
+    report(key);
+}
+
+void ChartSettingsPage::udCSShallowContChangingEx() { ContourChanged(chartmanager::kKeyShallowContour); }
+void ChartSettingsPage::udCSDeepContChangingEx() { ContourChanged(chartmanager::kKeyDeepContour); }
+
 void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
 {
     using chartmanager::TMapConfig;
@@ -103,10 +135,7 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
     case ControlKind::CheckBox: {
         auto* box = named(new QCheckBox(QString::fromLatin1(c.formCaption), page), c.name);
         box->setGeometry(at.x(), at.y(), kColumnWidth - 4, 18);
-        connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
-            chartmanager::ActiveMapConfig().SetToggle(key, on);
-            report(key);
-        });
+        connect(box, &QCheckBox::clicked, this, [this, key](bool on) { ckCSClick(key, on); });
         byKey_[key] = box;
         if (key == chartmanager::kKeyFourShades) {
             addLabel(PanelLabel::FourShadesLine2, page, "shades", "lblCSFourShadesLine2", {at.x() + 70, at.y() + 2, 60, 18});
@@ -124,10 +153,8 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         upDown->setGeometry(x + 44, at.y(), 16, 20);
         upDown->SetMax(kDepthMax);
         upDown->SetAssociate(edit);
-        connect(upDown, &vcl::UpDown::Click, this, [this, key, upDown] {
-            chartmanager::ActiveMapConfig().SetDouble(key, upDown->Position());
-            report(key);
-        });
+        connect(upDown, &vcl::UpDown::Click, this,
+                shallow ? &ChartSettingsPage::udCSShallowContChangingEx : &ChartSettingsPage::udCSDeepContChangingEx);
         byKey_[key] = upDown;
         depthEdits_[key] = edit;
         if (!shallow)
@@ -143,10 +170,7 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         auto* combo = named(new QComboBox(page), c.name);
         combo->addItem(QString::fromLatin1(c.formCaption));
         combo->setGeometry(at.x() + 104, at.y(), 140, 20);
-        connect(combo, &QComboBox::activated, this, [this, key](int index) {
-            chartmanager::ActiveMapConfig().SetInt(key, index);
-            report(key);
-        });
+        connect(combo, &QComboBox::activated, this, [this, key](int index) { cbCSChange(key, index); });
         byKey_[key] = combo;
         return;
     }
@@ -156,11 +180,7 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         auto* picker = named(new QDateEdit(page), c.name);
         picker->setDisplayFormat(QString::fromLatin1(c.formCaption));
         picker->setGeometry(x, at.y(), 72, 18);
-        connect(picker, &QDateEdit::dateChanged, this, [this, key](QDate date) {
-            if (settingUp_) return;
-            chartmanager::ActiveMapConfig().SetDouble(key, double(kDayZero.daysTo(date)));
-            report(key);
-        });
+        connect(picker, &QDateEdit::dateChanged, this, [this, key](QDate date) { dtpCSChange(key, date); });
         byKey_[key] = picker;
         if (start) {
             const bool dates = key == chartmanager::kKeyDateDepStart;

@@ -196,8 +196,10 @@ void TForm1::BindChartHandlingEvents()
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ZoomOutBtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {AutoBtn, AutoBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { AutoBtnMouseDown(b, pressed(e)); });
-    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2, Arpa2Btn, Arpa2Btn2})
-        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ArpaBtnMouseDown(b, pressed(e)); });
+    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2})
+        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { Arpa1BtnMouseDown(b, pressed(e)); });
+    for (QToolButton* b : {Arpa2Btn, Arpa2Btn2})
+        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { Arpa2BtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {StdBtn, StdBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { StdBtnMouseDown(b, pressed(e)); });
     connect(StdBtnX, &QToolButton::clicked, this, [this] { StdExecute(StdBtnX); });
@@ -210,11 +212,13 @@ void TForm1::BindChartHandlingEvents()
     connect(btnInt1, &QToolButton::clicked, this, [this] { btnInt1Click(btnInt1); });
     udXfact->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection) { udXfactChangingEx(udXfact, allow, value); };
 
-    const std::pair<QToolButton*, QPoint> scroll[] = {{btnScrollN, {1, 0}},  {btnScrollNE, {2, 0}}, {btnScrollE, {2, 1}},
-                                                      {btnScrollSE, {2, 2}}, {btnScrollS, {1, 2}},  {btnScrollSW, {0, 2}},
-                                                      {btnScrollW, {0, 1}},  {btnScrollNW, {0, 0}}};
-    for (const auto& [button, halves] : scroll)
-        connect(button, &QToolButton::clicked, this, [this, h = halves] { ScrollChart(h.x(), h.y()); });
+    const std::pair<QToolButton*, void (TForm1::*)(QObject*)> scroll[] = {
+        {btnScrollN, &TForm1::btnScrollNClick},   {btnScrollNE, &TForm1::btnScrollNEClick},
+        {btnScrollE, &TForm1::btnScrollEClick},   {btnScrollSE, &TForm1::btnScrollSEClick},
+        {btnScrollS, &TForm1::btnScrollSClick},   {btnScrollSW, &TForm1::btnScrollSWClick},
+        {btnScrollW, &TForm1::btnScrollWClick},   {btnScrollNW, &TForm1::btnScrollNWClick}};
+    for (const auto& [button, handler] : scroll)
+        connect(button, &QToolButton::clicked, this, [this, b = button, h = handler] { (this->*h)(b); });
     connect(slRadarHiLi, &QSlider::valueChanged, this, [this] { slRadarHiLiPositionChangeUser(slRadarHiLi); });
     // The transparency is taken once the slider is let go (or moved by keys or a page click).
     connect(slRadarTrans, &QSlider::sliderReleased, this, [this] { slRadarTransPositionChangeFinished(slRadarTrans); });
@@ -439,6 +443,15 @@ void TForm1::udMiniSpeedChangingEx(QObject*, bool&, int newValue, vcl::UpDownDir
 }
 
 // ---- Scrolling ----
+
+void TForm1::btnScrollNWClick(QObject*) { ScrollChart(0, 0); }
+void TForm1::btnScrollNClick(QObject*) { ScrollChart(1, 0); }
+void TForm1::btnScrollNEClick(QObject*) { ScrollChart(2, 0); }
+void TForm1::btnScrollWClick(QObject*) { ScrollChart(0, 1); }
+void TForm1::btnScrollEClick(QObject*) { ScrollChart(2, 1); }
+void TForm1::btnScrollSWClick(QObject*) { ScrollChart(0, 2); }
+void TForm1::btnScrollSClick(QObject*) { ScrollChart(1, 2); }
+void TForm1::btnScrollSEClick(QObject*) { ScrollChart(2, 2); }
 
 void TForm1::ScrollChart(int halvesX, int halvesY)
 {

@@ -178,8 +178,8 @@ TEST_F(StoredChoicesStartupTest, TheStoredDisplayChoiceAndSizeFactorAreAppliedAt
         EXPECT_EQ(form->PaperChartFactor, row.userRes);
         EXPECT_EQ(form->udXfact->Position(), row.factor);
         EXPECT_EQ(core::SettingsBlock.user_res, row.userRes) << "the stored factor stays";
-        ASSERT_TRUE(form->DisplayApplyTimer->isActive()) << "the settings-apply countdown runs";
-        ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+        ASSERT_TRUE(form->SettingsApplyCountdown->isActive()) << "the settings-apply countdown runs";
+        ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
         EXPECT_EQ(form->AppliedSizeFactor, row.factor);
         const int32_t size = SizeFor(row.factor);
         EXPECT_EQ(form->ChartManager->presentationSize(), std::make_pair(size, size));
@@ -204,12 +204,12 @@ TEST_F(StoredChoicesStartupTest, AChangedSizeFactorSizesTheSymbolsAfterAQuietTim
 {
     Start();
     form->iTimers1Timer3(nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
     ASSERT_EQ(form->AppliedSizeFactor, 10);
     form->udXfact->SetPosition(14);
     EXPECT_EQ(form->edXfact->text(), "x1.4");
-    EXPECT_TRUE(form->DisplayApplyTimer->isActive());
-    ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+    EXPECT_TRUE(form->SettingsApplyCountdown->isActive());
+    ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
     const int32_t size = SizeFor(14);
     EXPECT_EQ(form->ChartManager->presentationSize(), std::make_pair(size, size));
     EXPECT_EQ(form->S52Factor, 14);
