@@ -347,6 +347,19 @@ public:
     // WM_DEVICECHANGE: a volume's arrival or removal checks the service mode again; an arrival
     // turns the chart and overlay load folders to the new volume. Always answers 1.
     win::LRESULT OnDeviceChange(const win::WindowMessage& message);
+    // The handlers of the message map: the route planning link's blocks, the video window's
+    // reports, the keypad relay's requests and the screen recorder's link state.
+    void OnCopyData(const win::WindowMessage& message);
+    void OnPipHeartbeat(const win::WindowMessage& message);
+    void OnPipWindowTopLeft(const win::WindowMessage& message);
+    void OnPipWindowBottomRight(const win::WindowMessage& message);
+    void OnPipFullscreenState(const win::WindowMessage& message);
+    void OnPipVisibleState(const win::WindowMessage& message);
+    void OnPipSourceState(const win::WindowMessage& message);
+    void OnPipStatusChanged(const win::WindowMessage& message);
+    void OnKeypadCommand(const win::WindowMessage& message);
+    void OnVdrScreenshotLinkOk(const win::WindowMessage& message);
+    void OnVdrScreenshotLinkLost(const win::WindowMessage& message);
     bool ServiceMode = false;
     bool TestingMode = false;
     bool ReplicationActive = false;  // routes are replicated to the second station
@@ -628,7 +641,7 @@ public:
     void HideMessagePanel();
     bool IsMessagePanelShown() const;
     // The once-a-second count-down: at 0 the panel hides and MessagePanelTimeout runs.
-    void CountDownMessagePanel();
+    void MessagePanelTick();
     void MessagePanelTimeout();
     void PanelMessageButton1Click(QObject* sender);
     void PanelMessageButton2Click(QObject* sender);

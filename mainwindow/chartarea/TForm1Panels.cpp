@@ -304,7 +304,7 @@ void TForm1::HideMessagePanel()
 
 bool TForm1::IsMessagePanelShown() const { return Shown(PanelMessage); }
 
-void TForm1::CountDownMessagePanel()
+void TForm1::MessagePanelTick()
 {
     if (MessagePanelCountdown <= 0) return;
     if (--MessagePanelCountdown > 0) return;

@@ -249,7 +249,7 @@ void TForm1::OnceASecond()
     udWheelover->setEnabled(!wheeloverLocked);
     edWheelover->setEnabled(!wheeloverLocked);
     // 14. Message panel countdown.
-    CountDownMessagePanel();
+    MessagePanelTick();
     // 15. Edit field refresh.
     RefreshEditFields();
     RefreshRoutingButton();
