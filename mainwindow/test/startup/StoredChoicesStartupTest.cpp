@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/MapManager.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
@@ -129,7 +130,11 @@ TEST_F(StoredChoicesStartupTest, TheRoutesInUseAtTheLastExitComeBackAndThePrimar
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     EXPECT_TRUE(form->RouteBtn->isChecked());
     EXPECT_TRUE(form->RouteBtn2->isChecked());
-    EXPECT_TRUE(form->RouteChecks().Countdown(false) != 0 || form->RouteChecks().Countdown(true) != 0)
+    // A check runs or waits, or both have ended and the second route's findings are listed (a
+    // slow start-up gives the checks time to end).
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    EXPECT_TRUE(form->RouteChecks().Countdown(false) != 0 || form->RouteChecks().Countdown(true) != 0 ||
+                form->AlarmDlg->mode == 2)
         << "both routes checked again";
     Sail(25);
     EXPECT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
