@@ -62,7 +62,7 @@ struct NoaaProgramFolder {
 inline void ResetStartupState()
 {
     using namespace korvan::core;
-    WindowsCreated = InitialisationDone = StartupComplete = ProgramEnding = false;
+    WindowsCreated = InitialisationDone = StartupComplete = StartupAborted = false;
     MainViewImageReady = false;
     IniGlobals = MainIniGlobals{};
 }

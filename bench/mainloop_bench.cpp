@@ -253,7 +253,7 @@ void BM_MainLoopPass(benchmark::State& state)
 {
     MeasurePasses(state, [](mainwindow::TForm1& form) {
         mainwindow::loop::MainTickInputs inputs;
-        inputs.mainLoopEnabled = true;
+        inputs.MainLoopEnabled = true;
         mainwindow::loop::RunMainTick(mainwindow::loop::MainLoop, form.MainLoopWork().tickNeeds, inputs);
     });
 }

@@ -251,6 +251,8 @@ public:
     bool AlertListButtonPressed() const override;
     std::string AlarmCounterText() const override;
     void SetAlertCounters(int32_t alarms, int32_t warnings, int32_t cautions) override;
+    // The alert counters take their faces and texts of the colour scheme.
+    void ShowAlertCounterColours();
     void PaintAlertIndicator() override;
     bool HideBoxChecked() const override;
     void ShowMainPanel() override;
@@ -321,9 +323,6 @@ public:
     win::HWND WindowHandle() const;
     // WM_TIDE_MAPDATA_READY: the tide manager's predictions placed on the main view.
     void OnTideMapDataReady();
-    // WM_KEYPAD_COMMAND: the relay's command code (0..10) flagged for the keypad poll; false when
-    // nothing takes it (no key commands yet, or a code the relay does not send).
-    bool OnKeypadCommand(uint32_t code);
     // The 100 ms pass asks the tide manager for the stations of the main view while its chart
     // data is on.
     void UpdateTideMapData();
@@ -349,6 +348,19 @@ public:
     // WM_DEVICECHANGE: a volume's arrival or removal checks the service mode again; an arrival
     // turns the chart and overlay load folders to the new volume. Always answers 1.
     win::LRESULT OnDeviceChange(const win::WindowMessage& message);
+    // The handlers of the message map: the route planning link's blocks, the video window's
+    // reports, the keypad relay's requests and the screen recorder's link state.
+    void OnCopyData(const win::WindowMessage& message);
+    void OnPipHeartbeat(const win::WindowMessage& message);
+    void OnPipWindowTopLeft(const win::WindowMessage& message);
+    void OnPipWindowBottomRight(const win::WindowMessage& message);
+    void OnPipFullscreenState(const win::WindowMessage& message);
+    void OnPipVisibleState(const win::WindowMessage& message);
+    void OnPipSourceState(const win::WindowMessage& message);
+    void OnPipStatusChanged(const win::WindowMessage& message);
+    void OnKeypadCommand(const win::WindowMessage& message);
+    void OnVdrScreenshotLinkOk(const win::WindowMessage& message);
+    void OnVdrScreenshotLinkLost(const win::WindowMessage& message);
     bool ServiceMode = false;
     bool TestingMode = false;
     bool ReplicationActive = false;  // routes are replicated to the second station
@@ -387,7 +399,7 @@ public:
     // Single shot, the settings-apply countdown of the display and chart settings handlers:
     // when it runs out the display settings are applied, the symbols sized for a changed size
     // factor and the settings saved soon after (ApplyChartSettingsNow).
-    QTimer* DisplayApplyTimer = nullptr;
+    QTimer* SettingsApplyCountdown = nullptr;
     void ApplyChartSettingsNow();
     void StartSettingsApplyCountdown(int seconds);
     QTimer* DisplaySettingsFlagTimer = nullptr;  // single shot at 0: RequestApplyDisplaySettings
@@ -581,7 +593,7 @@ public:
     // pictures the settings keep for them, and on the picker's buttons.
     void ShowSymbolPictures();
     static constexpr int kSymbolImageKind = 2;
-    vcl::ImageList SymbolImages;
+    vcl::ImageList ImageList2;
     bool EditOfMonitoredRoute = false;     // the monitored route is edited on its copy in route 2
     ce::GeoPoint LastWaypointPosition{};   // the route's last waypoint when drawing goes on
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
@@ -639,7 +651,7 @@ public:
     void HideMessagePanel();
     bool IsMessagePanelShown() const;
     // The once-a-second count-down: at 0 the panel hides and MessagePanelTimeout runs.
-    void CountDownMessagePanel();
+    void MessagePanelTick();
     void MessagePanelTimeout();
     void PanelMessageButton1Click(QObject* sender);
     void PanelMessageButton2Click(QObject* sender);
@@ -907,7 +919,7 @@ public:
     void StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex);
     // `keepOwnShip`: a sensor delivers again, so own ship stays where the sensor puts it.
     void StopDeadReckoningMode(bool keepOwnShip);
-    bool DeadReckoningMode = false;
+    bool SimulatorActive = false;
     overlay::PositionSourceRecords PositionSources{};
     overlay::OwnShipSourceState OwnShipSources;
     void ShowDrCourse();  // edDRcrs from DrCourse
@@ -1031,8 +1043,10 @@ public:
     void ShowSettingsInSidePages();
     // The language list in cmbLanguage with the chosen language selected.
     void ShowLanguageList();
-    void cmbAisRangeChange(QObject* sender);     // also of ckHideSleepAis
-    void cmbClassBRangeChange(QObject* sender);  // also of ckAisClassB
+    void cmbAisRangeChange(QObject* sender);
+    void ckHideSleepAisClick(QObject* sender);  // the sleeping range taken again
+    void cmbClassBRangeChange(QObject* sender);
+    void ckAisClassBClick(QObject* sender);     // the class B range taken again
     void cmbAisActiveChange(QObject* sender);
     void PutFarTargetsToSleep();  // the sleeping range's walk over the targets
     void cmbAisTrackChange(QObject* sender);
@@ -1045,6 +1059,21 @@ public:
     void ckLostAlarmClick(QObject* sender);
     void tbAlarmVolumeChange(QObject* sender);
     void ckWorldCheckClick(QObject* sender);
+    // The display switches of the side pages, each kept in its setting; the overlay is then
+    // drawn again whole.
+    void ckTargetNamesClick(QObject* sender);
+    void ckAisRelCrsClick(QObject* sender);
+    void ckAssRadarShowClick(QObject* sender);
+    void ckLongHeadLineClick(QObject* sender);
+    void ckShipsignClick(QObject* sender);
+    void ckShipoutlineClick(QObject* sender);
+    void ckCurvedVectorClick(QObject* sender);
+    void ckAlarmWpClick(QObject* sender);
+    void ckScrollWheelClick(QObject* sender);
+    void ckRouteActivateClick(QObject* sender);
+    void ckSafeHazardsClick(QObject* sender);
+    void tbBoatOffChange(QObject* sender);
+    void tbBoatSensChange(QObject* sender);
     // The anti-grounding check's parameters (ship height, check time and width, the non-ENC
     // flag) to the main and/or the overview view.
     void ApplyDangerCheckParameters(bool mainView, bool overviewView);
@@ -1198,7 +1227,9 @@ public:
     void QueryExecute(QObject* sender);
     void Arpa1Execute(QObject* sender);
     void Arpa2Execute(QObject* sender);
-    void ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button);  // right: radar 1 or 2 selected
+    // A right press selects the button's radar.
+    void Arpa1BtnMouseDown(QObject* sender, Qt::MouseButton button);
+    void Arpa2BtnMouseDown(QObject* sender, Qt::MouseButton button);
     void TrackExecute(QObject* sender);
     void SymbolExecute(QObject* sender);
     void CalcBtnClick(QObject* sender);
@@ -1277,6 +1308,9 @@ public:
     void SyncCeblPanel(int32_t reason);  // the manager set its mode: nothing to do
     // The three up-downs: course 0..3599 tenths of a degree (wrapping), turn 0..1000
     // hundredths of a NM, distance 0..100 tenths of a NM.
+    void edCEBLcrsKeyUp(QObject* sender);
+    void edCEBLturnKeyUp(QObject* sender);
+    void edCEBLdistKeyUp(QObject* sender);
     void udCEBLcrsChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udCEBLturnChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udCEBLdistChangingEx(QObject* sender, bool& allowChange, int newValue, vcl::UpDownDirection direction);
@@ -1343,8 +1377,8 @@ private:
     std::vector<QWidget*> SecondaryWindows() const;
     void ArpaExecute(bool secondRadar);
     void HideQueryWindows();
-    vcl::ImageList imageList1Source_;              // the tool-bar pictures before recolouring
-    vcl::ImageList symbolImagesSource_;            // the symbol pictures before recolouring
+    vcl::ImageList ImageList1x;              // the tool-bar pictures before recolouring
+    vcl::ImageList ImageList2x;            // the symbol pictures before recolouring
     int colourListener_ = -1;
     int dataPanelColourListener_ = -1;  // the drift compass and the depth trend follow the scheme
     // Network sockets

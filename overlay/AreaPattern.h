@@ -16,10 +16,10 @@ class QPainter;
 namespace korvan::overlay {
 
 struct AreaPattern {
-    std::array<uint8_t, 8> rows{0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA};
+    std::array<uint8_t, 8> HatchBitmap{0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA};  // the raster's rows
 
     // Whether the raster sets pixel (x, y) of the canvas.
-    bool Sets(int x, int y) const { return (rows[size_t(y & 7)] >> (7 - (x & 7))) & 1; }
+    bool Sets(int x, int y) const { return (HatchBitmap[size_t(y & 7)] >> (7 - (x & 7))) & 1; }
 };
 
 // Paints the pattern's set pixels inside `shape` in `fill`; the painter's brush and pen are

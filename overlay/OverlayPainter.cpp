@@ -56,13 +56,13 @@ void OverlayPainter::CloseCanvases()
 void OverlayPainter::CreateBitmaps()
 {
     const QSize size = window_.ChartBoxSize();
-    if (chartImage_.size() == size && overlayImage_.size() == size) return;
+    if (ChartBitmap.size() == size && OverlayBitmap.size() == size) return;
     std::lock_guard lock(OverlayLock);
     CloseCanvases();
-    chartImage_ = QImage(size, QImage::Format_RGB32);
-    overlayImage_ = QImage(size, QImage::Format_RGB32);
-    chartImage_.fill(Qt::white);
-    overlayImage_.fill(Qt::white);
+    ChartBitmap = QImage(size, QImage::Format_RGB32);
+    OverlayBitmap = QImage(size, QImage::Format_RGB32);
+    ChartBitmap.fill(Qt::white);
+    OverlayBitmap.fill(Qt::white);
     OpenCanvases();
 }
 
@@ -70,9 +70,9 @@ const QFont& OverlayPainter::ChartCanvasFont() const { return LabelFont(frame_.d
 
 void OverlayPainter::OpenCanvases()
 {
-    if (chartImage_.isNull() || overlayImage_.isNull()) return;
-    chartCanvas_.begin(&chartImage_);
-    overlayCanvas_.begin(&overlayImage_);
+    if (ChartBitmap.isNull() || OverlayBitmap.isNull()) return;
+    chartCanvas_.begin(&ChartBitmap);
+    overlayCanvas_.begin(&OverlayBitmap);
     overlayFont_ = overlayCanvas_.font();
 }
 
@@ -87,25 +87,25 @@ std::unique_lock<std::mutex> OverlayPainter::ReaderLock() const
 QImage OverlayPainter::ChartImage() const
 {
     const auto lock = ReaderLock();
-    return chartImage_.copy();
+    return ChartBitmap.copy();
 }
 
 QImage OverlayPainter::OverlayImage() const
 {
     const auto lock = ReaderLock();
-    return overlayImage_.copy();
+    return OverlayBitmap.copy();
 }
 
 void OverlayPainter::DrawOverlay(QPainter& onto, const QRect& area) const
 {
     const auto lock = ReaderLock();
-    onto.drawImage(area.topLeft(), overlayImage_, area);
+    onto.drawImage(area.topLeft(), OverlayBitmap, area);
 }
 
 const QImage& OverlayPainter::ChartImageInPass() const
 {
     if (!inPass_) throw std::logic_error("the chart image under the overlay read outside the overlay pass");
-    return chartImage_;
+    return ChartBitmap;
 }
 
 void OverlayPainter::RepaintChart()
@@ -124,7 +124,7 @@ void OverlayPainter::RepaintChart()
     ResetCanvas(chartCanvas_, ChartCanvasFont());
     painters_.PaintChartLayer(chartCanvas_, false);
     core::OverlayRepaintPending = false;
-    SetWholeDirty(chartImage_.size());
+    SetWholeDirty(ChartBitmap.size());
 }
 
 void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipForOverlay& own)
@@ -132,7 +132,7 @@ void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipFor
     // Points the view cannot convert keep their previous values.
     view.GeoToScreen(own.position, frame_.ownShip);
     if (own.secondPosition.lat != 0 || own.secondPosition.lon != 0) view.GeoToScreen(own.secondPosition, frame_.secondPosition);
-    if (const float measured = MeasurePixelsPerNm(view, overlayImage_.size()); measured > 0) frame_.pixelsPerNm = measured;
+    if (const float measured = MeasurePixelsPerNm(view, OverlayBitmap.size()); measured > 0) frame_.pixelsPerNm = measured;
     if (view.pixelsPerMetreX() > 0) frame_.pixelsPerMm = float(view.pixelsPerMetreX()) / 1000.0f;
     if (view.pixelsPerMetreY() >= 1000) frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
 }
@@ -154,20 +154,20 @@ bool OverlayPainter::PaintOverlay(bool tick)
         ResetCanvas(canvas, overlayFont_);
         ResetCanvas(chartCanvas_, ChartCanvasFont());
         if (chartDragged) {
-            SetWholeDirty(overlayImage_.size());
-            canvas.fillRect(overlayImage_.rect(), ToQColor(frame_.palette.CHGRF));
+            SetWholeDirty(OverlayBitmap.size());
+            canvas.fillRect(OverlayBitmap.rect(), ToQColor(frame_.palette.CHGRF));
         }
         const QRect saved = core::OverlayDirtyRectValid ? ToQRect(core::OverlayDirtyRect) : QRect();
-        canvas.drawImage(frame_.OverlayPanOffset, chartImage_);
+        canvas.drawImage(frame_.OverlayPanOffset, ChartBitmap);
         StartFrame(*view, own);
-        OverlayCanvas on{overlayImage_, canvas, *view, frame_, {}};
-        on.primitives = {frame_.displaySizeFactor, frame_.chartRotation, overlayImage_.rect(), frame_.palette.NINFO,
+        OverlayCanvas on{OverlayBitmap, canvas, *view, frame_, {}};
+        on.primitives = {frame_.displaySizeFactor, frame_.chartRotation, OverlayBitmap.rect(), frame_.palette.NINFO,
                          frame_.palette.SNDG2};
         inPass_ = true;
         try {
             if (tick && !replay && window_.RecordingDelaySeconds() <= 0) {
                 if (window_.WholeOverlayEachTick())
-                    SetWholeDirty(overlayImage_.size());
+                    SetWholeDirty(OverlayBitmap.size());
                 else if (!chartDragged)
                     core::OverlayDirtyRect = {frame_.ownShip.x() - 20, frame_.ownShip.y() - 20, frame_.ownShip.x() + 40,
                                               frame_.ownShip.y() + 20};

@@ -49,7 +49,7 @@ public:
     QImage OverlayImage() const;
     // Draws `area` of the overlay bitmap at the same place on `onto`, under the overlay lock.
     void DrawOverlay(QPainter& onto, const QRect& area) const;
-    QSize BitmapSize() const { return overlayImage_.size(); }
+    QSize BitmapSize() const { return OverlayBitmap.size(); }
     // The chart image under the overlay, for the layers of a pass to paint from while the pass
     // runs; never to be copied or kept. Throws std::logic_error outside a pass.
     const QImage& ChartImageInPass() const;
@@ -75,8 +75,8 @@ private:
     WindowForOverlay& window_;
     PaintersForOverlay& painters_;
     OverlayFrame frame_;
-    QImage chartImage_;
-    QImage overlayImage_;
+    QImage ChartBitmap;
+    QImage OverlayBitmap;
     // Open on the bitmaps above (declared after them: they end before the bitmaps go), with the
     // font the overlay canvas opened with. The chart canvas starts its passes with the label
     // font instead (ChartCanvasFont).

@@ -69,7 +69,7 @@ public:
     virtual void AddBearing(int source, double dayFraction) = 0;
     // Another station's route sentence ($PZRVP, $PZRVS) in the field form, for the route
     // exchange, then the note that one arrived.
-    virtual void DecodeRouteSentence(const std::string& convertedLine) = 0;
+    virtual void DecodeRouteSentences(const std::string& convertedLine) = 0;
     virtual void RouteSentenceReceived() = 0;
     // The primary route, rebuilt from another device's route, is no longer the route library's:
     // the library lets go of it (its windows hidden, its current route cleared, the link emptied).

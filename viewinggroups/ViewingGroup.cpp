@@ -108,7 +108,7 @@ bool TMapViewingGroup::IsHidden(int32_t groupNumber, bool allDescendants) const
     return !allDescendants || !AnyDescendant(*group, true);
 }
 
-bool TMapViewingGroup::HasHiddenDescendant(int32_t groupNumber) const
+bool TMapViewingGroup::HasHiddenGroup(int32_t groupNumber) const
 {
     const auto* group = Find(groupNumber);
     return group && AnyDescendant(*group, false);

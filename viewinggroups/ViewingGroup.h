@@ -74,7 +74,7 @@ public:
     bool IsVisible(int32_t groupNumber, bool anyDescendant) const;
     // The group is hidden and, with allDescendants, so is every descendant. False when absent.
     bool IsHidden(int32_t groupNumber, bool allDescendants) const;
-    bool HasHiddenDescendant(int32_t groupNumber) const;
+    bool HasHiddenGroup(int32_t groupNumber) const;
     // Hides the group, with deep its descendants, with withAncestors every node on the path from
     // this node down to it. False when the number is not in the tree.
     bool Hide(int32_t groupNumber, bool deep, bool withAncestors);

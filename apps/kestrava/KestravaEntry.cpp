@@ -42,7 +42,7 @@ void ArmExitAfterStartup()
     const int delayMs = std::atoi(value);
     auto* watch = new QTimer(QCoreApplication::instance());
     QObject::connect(watch, &QTimer::timeout, watch, [watch, delayMs] {
-        if (!core::StartupComplete && !core::ProgramEnding) return;
+        if (!core::StartupComplete && !core::StartupAborted) return;
         watch->stop();
         QTimer::singleShot(delayMs, QCoreApplication::instance(), &QCoreApplication::quit);
         watch->deleteLater();

@@ -51,8 +51,8 @@ struct MainIniGlobals {
     bool warning_special = true;       // ticks the main window's ckSpesAreWarn
     bool warning_navhazards = false;   // ticks ckNavHazWarn
     bool warning_repeat_60s = true;    // ticks ckShortWarnInterval
-    uint32_t nt_sel_area = 0x0FFFFFFF;  // NAVTEX transmitter areas shown (bit per area)
-    uint32_t nt_sel_type = 0x0FFFFFFF;  // NAVTEX message types shown (bit per type)
+    uint32_t NavtexAreaMask = 0x0FFFFFFF;  // NAVTEX transmitter areas shown (bit per area)
+    uint32_t NavtexTypeMask = 0x0FFFFFFF;  // NAVTEX message types shown (bit per type)
     bool nt_send_zda_rmc = false;
 
     // [Setup]
@@ -136,9 +136,9 @@ struct MainIniGlobals {
     bool new_orca_format = false;
     bool radar_xte_fix = false;
     bool dist_from_vlw = false;
-    bool red_s52_night_configured = false;
-    bool red_s52_night = false;        // the working flag
-    bool monitor_brilliance_control = false;  // Monitor.cfg [Monitor] BrillianceControl 1
+    bool RedNightOption = false;
+    bool RedNightActive = false;        // the working flag
+    bool MonitorBrillianceControl = false;  // Monitor.cfg [Monitor] BrillianceControl 1
     float red_s52_reduce_blue = 0.2f;  // the file holds percent
     bool enable_wp_num_control = false;
     bool route_show_wp_num = true;

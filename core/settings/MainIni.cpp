@@ -140,7 +140,7 @@ void ReadMonitorConfig(const fs::path& folder, ScreenSize screen)
     B.BackDay = byte("BackDay", 255);
     B.BackDusk = byte("BackDusk", 240);
     B.BackNight = byte("BackNight", 85);
-    IniGlobals.monitor_brilliance_control = cfg.ReadInteger("Monitor", "BrillianceControl", 0) == 1;
+    IniGlobals.MonitorBrillianceControl = cfg.ReadInteger("Monitor", "BrillianceControl", 0) == 1;
     B.Brightness = byte("Brightness", 128);
     B.Contrast = byte("Contrast", 82);
     B.Coltemp = byte("Coltemp", 1);

@@ -219,7 +219,7 @@ void ClearSecureSyncPositionUse(ReadContext& ctx, int)
 IniValue SafetyDefault(const ReadContext&, int) { return int64_t{B.safety}; }
 IniValue EcdisIdDefault(const ReadContext&, int) { return G.ecdis_id; }
 
-IniValue RedNightDefault(const ReadContext&, int) { return int64_t{G.red_s52_night_configured ? 1 : 0}; }
+IniValue RedNightDefault(const ReadContext&, int) { return int64_t{G.RedNightOption ? 1 : 0}; }
 
 std::vector<IniSection> BuildSections()
 {
@@ -343,8 +343,8 @@ std::vector<IniSection> BuildSections()
         GB("warning_special", G.warning_special).Saved(),
         GB("warning_navhazards", G.warning_navhazards).Saved(),
         GB("warning_repeat_60s", G.warning_repeat_60s).Saved().Then(AlarmBehaviourRule),
-        GHex("nt_sel_area", G.nt_sel_area).Default(NavtexAllDefault).Saved(),
-        GHex("nt_sel_type", G.nt_sel_type).Default(NavtexAllDefault).Saved(),
+        GHex("nt_sel_area", G.NavtexAreaMask).Default(NavtexAllDefault).Saved(),
+        GHex("nt_sel_type", G.NavtexTypeMask).Default(NavtexAllDefault).Saved(),
         GB("nt_send_zda_rmc", G.nt_send_zda_rmc).Default(Const<0>),
     }});
 
@@ -540,8 +540,8 @@ std::vector<IniSection> BuildSections()
         GB("new_orca_format", G.new_orca_format).Saved(),
         GB("radar_xte_fix", G.radar_xte_fix).Saved(),
         GB("dist_from_vlw", G.dist_from_vlw).Saved(),
-        GB("red_s52_night", G.red_s52_night_configured),
-        GB("red_s52_night", G.red_s52_night).Default(RedNightDefault).Saved(),
+        GB("red_s52_night", G.RedNightOption),
+        GB("red_s52_night", G.RedNightActive).Default(RedNightDefault).Saved(),
         GlobalKey("red_s52_reduce_blue", IniType::Int, Store::Float, &G.red_s52_reduce_blue)
             .Scale(0.01).Default(Const<20>).Saved(),
         GB("enable_wp_num_control", G.enable_wp_num_control).Saved(),

@@ -104,7 +104,7 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
         {"symbol images above 49 become 40", "[Dialogs]\nsymb_imsge_1=50\nsymb_imsge_2=49\n",
          [] { EXPECT_EQ(+B.symb_imsge[0], 40); EXPECT_EQ(+B.symb_imsge[1], 49); }},
         {"NAVTEX selections are hexadecimal masks", "[MenuSetup]\nnt_sel_area=0000001F\n",
-         [] { EXPECT_EQ(G.nt_sel_area, 0x1Fu); EXPECT_EQ(G.nt_sel_type, 0x0FFFFFFFu); }},
+         [] { EXPECT_EQ(G.NavtexAreaMask, 0x1Fu); EXPECT_EQ(G.NavtexTypeMask, 0x0FFFFFFFu); }},
         {"old draughts in metres", "[Setup]\ndraught_min=5\ndraught_max=8\n",
          [] { EXPECT_EQ(+B.draught_min, 50); EXPECT_EQ(+B.draught_max, 80); EXPECT_EQ(+B.safe_depth, 8); }},
         {"track control limits",
@@ -160,7 +160,7 @@ TEST_F(MainIniRead, KeysOverrideTheBlockInTheirOrder)
         {"ecdis_id 0 takes the ncs id", "[Options]\necdis_id=0\nncs_ecdis_id=5\n",
          [] { EXPECT_EQ(G.ecdis_id, "5"); }},
         {"red night read twice", "[Options]\nred_s52_night=1\nred_s52_reduce_blue=35\n",
-         [] { EXPECT_TRUE(G.red_s52_night_configured); EXPECT_TRUE(G.red_s52_night);
+         [] { EXPECT_TRUE(G.RedNightOption); EXPECT_TRUE(G.RedNightActive);
               EXPECT_FLOAT_EQ(G.red_s52_reduce_blue, 0.35f); }},
         {"keypad volume step from the alarm volume", "[Setup]\nalarm_volume=45000\n",
          [] { EXPECT_EQ(G.KeypadVolumeStep, 6); }},

@@ -107,10 +107,10 @@ void InitApplication(ProgramForStartup& program, const ProgramForSettings& setti
     std::error_code ec;
     fs::current_path(folder, ec);
     if (ec) win::LogError(kWhere, "cannot enter the program folder " + folder.string() + ": " + ec.message());
-    if (ProgramEnding) return;
+    if (StartupAborted) return;
 
     RunStep("chart loading", [&] { program.InitializeChartLoading(); });
-    if (ProgramEnding) return;
+    if (StartupAborted) return;
     // (There is no COM runtime to initialise here.)
 
     ObjectIdBase = ObjectIdBaseOf(InstallationNumber);

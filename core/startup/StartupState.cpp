@@ -5,7 +5,7 @@ namespace korvan::core {
 win::HWND ApplicationWindow = 0;
 bool WindowsCreated = false;
 std::atomic<bool> InitialisationDone = false;
-bool ProgramEnding = false;
+bool StartupAborted = false;
 int32_t ScreenWidth = 0;
 int32_t ScreenHeight = 0;
 int32_t InstallationNumber = 0;

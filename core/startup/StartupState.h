@@ -22,7 +22,7 @@ extern bool WindowsCreated;
 // event, which comes from the view's drawing thread.
 extern std::atomic<bool> InitialisationDone;
 // Set by the fatal error box: the program is ending, start-up steps return at once.
-extern bool ProgramEnding;
+extern bool StartupAborted;
 
 // The screen, pixels.
 extern int32_t ScreenWidth;

@@ -19,43 +19,43 @@ float SetCourseOf(int knob, float heading)
 void ApCourseCommit::KnobChanged(int knob, float heading)
 {
     knob_ = std::clamp(knob, -kKnobLimit, kKnobLimit);
-    courseChanged_ = true;
+    CourseChanged = true;
     setCourse_ = SetCourseOf(knob_, heading);
-    countdown_ = kCommitTicks;
+    CommitCountdown = kCommitTicks;
 }
 
 void ApCourseCommit::ArrowStep(int step, float heading)
 {
-    countdown_ = kCommitTicks;
+    CommitCountdown = kCommitTicks;
     KnobChanged(knob_ + step, heading);
 }
 
 void ApCourseCommit::SliderChanged(int position)
 {
-    if (!rotEditing_) {
-        rotEditing_ = true;
-        countdown_ = kCommitTicks;
+    if (!RotEditing) {
+        RotEditing = true;
+        CommitCountdown = kCommitTicks;
     }
     setRot_ = float(position);
 }
 
 std::vector<ApSend> ApCourseCommit::SliderFinished()
 {
-    rotEditing_ = false;
+    RotEditing = false;
     return {{ApCommand::SetRateOfTurn, setRot_}};
 }
 
 std::vector<ApSend> ApCourseCommit::Tick()
 {
     std::vector<ApSend> sent;
-    if (countdown_ < kQuietBelow || !sendAllowed_) return sent;
-    const int was = countdown_--;
-    if (was == 1 && courseChanged_) {
-        if (rotEditing_) sent = SliderFinished();
+    if (CommitCountdown < kQuietBelow || !SendAllowed) return sent;
+    const int was = CommitCountdown--;
+    if (was == 1 && CourseChanged) {
+        if (RotEditing) sent = SliderFinished();
         sent.push_back({ApCommand::SetCourse, setCourse_});
         knob_ = 0;  // the knob returns to 0 without a change of its own
     }
-    if (countdown_ == kQuietBelow - 1) courseChanged_ = false;
+    if (CommitCountdown == kQuietBelow - 1) CourseChanged = false;
     return sent;
 }
 

@@ -27,7 +27,7 @@ public:
     // The operator turned the knob to `knob` (-60..60) with the autopilot at `heading` degrees.
     void KnobChanged(int knob, float heading);
     // Knob, slider or arrow held or let go: nothing is sent while one is held.
-    void Hold(bool held) { sendAllowed_ = !held; }
+    void Hold(bool held) { SendAllowed = !held; }
     // An arrow pressed (+1 starboard, -1 port) or its 400 ms repeat while held: one step.
     void ArrowStep(int step, float heading);
     // The slider moved to `position` (0..100): the set rate of turn follows it.
@@ -40,16 +40,16 @@ public:
     int Knob() const { return knob_; }
     float SetCourse() const { return setCourse_; }
     float SetRateOfTurn() const { return setRot_; }
-    bool CourseActive() const { return courseChanged_ && countdown_ > 0; }  // the set course shows the active colour
-    bool RotActive() const { return rotEditing_; }
-    int Countdown() const { return countdown_; }
+    bool CourseActive() const { return CourseChanged && CommitCountdown > 0; }  // the set course shows the active colour
+    bool RotActive() const { return RotEditing; }
+    int Countdown() const { return CommitCountdown; }
 
 private:
     int knob_ = 0;
-    int countdown_ = kQuietBelow - 1;
-    bool courseChanged_ = false;
-    bool rotEditing_ = false;
-    bool sendAllowed_ = true;
+    int CommitCountdown = kQuietBelow - 1;
+    bool CourseChanged = false;
+    bool RotEditing = false;
+    bool SendAllowed = true;
     float setCourse_ = 0;
     float setRot_ = 0;
 };

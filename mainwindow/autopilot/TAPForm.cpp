@@ -388,20 +388,20 @@ void TAPForm::Send(const std::vector<ApSend>& commands)
 void TAPForm::imgAPMouseDown(QPoint global)
 {
     program_.RegisterOperatorActivity();
-    dragStart_ = global;
+    DragStart = global;
     dragging_ = true;
 }
 
 void TAPForm::imgAPMouseMove(QPoint global)
 {
     if (!dragging_) return;
-    program_.ShowDragOutline(QRect(pos() + (global - dragStart_), size()));
+    program_.ShowDragOutline(QRect(pos() + (global - DragStart), size()));
 }
 
 void TAPForm::imgAPMouseUp(QPoint global)
 {
     if (!dragging_) return;
-    move(pos() + (global - dragStart_));
+    move(pos() + (global - DragStart));
     dragging_ = false;
     program_.ShowDragOutline(std::nullopt);
 }

@@ -110,7 +110,7 @@ private:
 
     ProgramForApPanel& program_;
     ApCourseCommit commit_;
-    QPoint dragStart_;
+    QPoint DragStart;
     bool dragging_ = false;
     bool knobSetByPanel_ = false;
     int skinnedMode_ = -1;  // the day/night mode of the skin applied last

@@ -50,6 +50,9 @@ struct ChartAreaControls {
     vcl::Panel *pnTTWin = nullptr, *CEBLPanel = nullptr, *BVPanel = nullptr, *F1Panel = nullptr;
     vcl::Panel *pnBrgHint = nullptr, *pnEBL1 = nullptr, *pnEBL2 = nullptr, *pnVRM1 = nullptr, *pnVRM2 = nullptr;
     vcl::Panel *AlarmOffPanel = nullptr, *WpErrPanel = nullptr;
+    // The alert counters: alarms, warnings and cautions in decimal. The layout gives them no
+    // place, so they stay hidden; a new alarm is told by the alarm count they show.
+    vcl::Panel *txAlarms = nullptr, *txCautions = nullptr, *txMessages = nullptr;
     // Message panel
     vcl::Panel* PanelMessage = nullptr;
     QLabel *PanelMessageLine1 = nullptr, *PanelMessageLine2 = nullptr;

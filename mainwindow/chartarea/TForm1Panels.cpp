@@ -84,6 +84,8 @@ void TForm1::CreatePanelShells()
         {pnEBL2, "pnEBL2", 160, 60},           {pnVRM1, "pnVRM1", 160, 60},
         {pnVRM2, "pnVRM2", 160, 60},           {AlarmOffPanel, "AlarmOffPanel", 160, 30},
         {WpErrPanel, "WpErrPanel", 160, 30},
+        {txAlarms, "txAlarms", 30, 20},        {txCautions, "txCautions", 30, 20},
+        {txMessages, "txMessages", 30, 20},
     };
     for (const auto& s : shells) {
         s.panel = new vcl::Panel(this);
@@ -91,6 +93,7 @@ void TForm1::CreatePanelShells()
         s.panel->resize(s.width, s.height);
         s.panel->hide();
     }
+    ShowAlertCounterColours();
     connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
     CreateClockLabels(*GpsPanel, *ClockPanel, [this] { ClockClick(ClockPanel); });
     // The seconds the chart engine has not answered a chart move.
@@ -307,7 +310,7 @@ void TForm1::HideMessagePanel()
 
 bool TForm1::IsMessagePanelShown() const { return Shown(PanelMessage); }
 
-void TForm1::CountDownMessagePanel()
+void TForm1::MessagePanelTick()
 {
     if (MessagePanelCountdown <= 0) return;
     if (--MessagePanelCountdown > 0) return;

@@ -143,6 +143,7 @@ void TForm1::ChartViewChanged()
         core::ApplyColourScheme(windowScheme, core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
                                 ChartSourceColours(view, scheme));
         ApplyColourTable(windowScheme);
+        ShowAlertCounterColours();
         for (vcl::Panel* panel : {pnDR, AlarmOffPanel})
             if (panel != nullptr && !panel->isHidden()) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();

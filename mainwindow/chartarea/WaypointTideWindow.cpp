@@ -84,12 +84,23 @@ WaypointTideWindow::WaypointTideWindow(TForm1& form) : form_(form)
     txTTWinCap = Text(panel, QRect(2, 2, 181, 20));
     txTTWinCap->setCursor(Qt::PointingHandCursor);
     txTTWinCap->installEventFilter(this);
+    txTTWinCap->setObjectName("txTTWinCap");
     for (int i = 0; i < 3; ++i) {
         dates[size_t(i)] = Text(panel, QRect(kBoxColumns[size_t(i)], 26, kBoxWidth, 20));
         times[size_t(i)] = Text(panel, QRect(kBoxColumns[size_t(i)], 46, kBoxWidth, 20));
     }
+    txTTWinStartDate = dates[0];
+    txTTWinStartTime = times[0];
+    txTTWinEndDate = dates[2];
+    txTTWinEndTime = times[2];
+    txTTWinStartDate->setObjectName("txTTWinStartDate");
+    txTTWinStartTime->setObjectName("txTTWinStartTime");
+    txTTWinEndDate->setObjectName("txTTWinEndDate");
+    txTTWinEndTime->setObjectName("txTTWinEndTime");
     txTTWinStartSpd = Text(panel, QRect(2, 72, 88, 20));
     txTTWinEndSpd = Text(panel, QRect(95, 72, 88, 20));
+    txTTWinStartSpd->setObjectName("txTTWinStartSpd");
+    txTTWinEndSpd->setObjectName("txTTWinEndSpd");
     panel->hide();
 }
 

@@ -39,6 +39,8 @@ public:
 
     QLabel* txTTWinCap = nullptr;
     std::array<QLabel*, 3> dates{}, times{};  // start, ETA, end
+    QLabel *txTTWinStartDate = nullptr, *txTTWinStartTime = nullptr;  // dates[0], times[0]
+    QLabel *txTTWinEndDate = nullptr, *txTTWinEndTime = nullptr;      // dates[2], times[2]
     QLabel *txTTWinStartSpd = nullptr, *txTTWinEndSpd = nullptr;
 
 private:

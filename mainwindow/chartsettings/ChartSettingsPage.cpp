@@ -131,6 +131,16 @@ void ChartSettingsPage::dtpCSChange(int32_t key, QDate date)
     report(key);
 }
 
+void ChartSettingsPage::ContourChanged(int32_t key)
+{
+    const auto* upDown = static_cast<const vcl::UpDown*>(byKey_.at(key));
+    chartmanager::ActiveMapConfig().SetDouble(key, upDown->Position());
+    report(key);
+}
+
+void ChartSettingsPage::udCSShallowContChangingEx() { ContourChanged(chartmanager::kKeyShallowContour); }
+void ChartSettingsPage::udCSDeepContChangingEx() { ContourChanged(chartmanager::kKeyDeepContour); }
+
 void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
 {
     using chartmanager::TMapConfig;
@@ -158,10 +168,8 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         upDown->setGeometry(x + 44, at.y(), 16, 20);
         upDown->SetMax(kDepthMax);
         upDown->SetAssociate(edit);
-        connect(upDown, &vcl::UpDown::Click, this, [this, key, upDown] {
-            chartmanager::ActiveMapConfig().SetDouble(key, upDown->Position());
-            report(key);
-        });
+        connect(upDown, &vcl::UpDown::Click, this,
+                shallow ? &ChartSettingsPage::udCSShallowContChangingEx : &ChartSettingsPage::udCSDeepContChangingEx);
         byKey_[key] = upDown;
         depthEdits_[key] = edit;
         if (!shallow)

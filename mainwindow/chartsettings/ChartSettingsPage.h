@@ -75,6 +75,15 @@ public:
     void CheckPageRadio(int32_t page) override;
 
 private:
+    // The operator's changes: the page radio shows its page; a box, selector, picker or
+    // contour up-down writes its configuration entry and reports its key.
+    void rbCSPageClick();
+    void ckCSClick(int32_t key, bool on);
+    void cbCSChange(int32_t key, int index);
+    void dtpCSChange(int32_t key, QDate date);
+    void udCSShallowContChangingEx();
+    void udCSDeepContChangingEx();
+    void ContourChanged(int32_t key);
     void build();
     void addControl(const chartmanager::ChartSettingsControl& control, QPoint at);
     QLabel* label(chartmanager::PanelLabel which) const;

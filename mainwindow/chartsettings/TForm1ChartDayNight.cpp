@@ -88,8 +88,8 @@ void TForm1::DaylightChange(QObject* sender)
 {
     if (!InitialSettingsLoaded) return;
     core::MainIniGlobals& g = core::IniGlobals;
-    if (g.red_s52_night_configured && ChartManager)
-        ChartManager->SetBrightness(g.red_s52_night, true, g.red_s52_reduce_blue);
+    if (g.RedNightOption && ChartManager)
+        ChartManager->SetBrightness(g.RedNightActive, true, g.red_s52_reduce_blue);
     if (PaletteResetPending && ChartManager) {
         ChartManager->SetPaletteMode(false);
         PaletteResetPending = false;
@@ -117,7 +117,7 @@ void TForm1::DaylightChange(QObject* sender)
         std::snprintf(text, sizeof text, "A01,%03d", KeypadBrightness);
         sentences::KeypadPutString(text);
     }
-    if (g.red_s52_night_configured && mode != kSchemeNightItem) g.red_s52_night = true;
+    if (g.RedNightOption && mode != kSchemeNightItem) g.RedNightActive = true;
     BrillPanelCountdown = kBrillPanelSeconds;
     WindPanelSum = -1.0f;
 }
@@ -126,7 +126,7 @@ void TForm1::DaylightDropDown(QObject*)
 {
     const int port = sentences::SensorSlotPortIndex(sentences::kSlotDisplayMonitor);
     const bool open = port != sentences::kNoPort && sentences::PortTable[size_t(port)].handle != nullptr;
-    if (!core::IniGlobals.monitor_brilliance_control || !open) return;
+    if (!core::IniGlobals.MonitorBrillianceControl || !open) return;
     pnBrill->show();
     pnBrill->raise();
     BrillPanelCountdown = kBrillPanelSeconds;

@@ -28,10 +28,10 @@ void TForm1::CreateChartSettingsPanel()
     pnCSMain->setGeometry(0, 0, kPanelWidth, kPanelHeight);
     chartmanager::InitChartSettingsTags(*pnCSMain);
     pnCSMain->OnChanged = [this](int32_t key) { ChartSettingsChanged(key); };
-    DisplayApplyTimer = new QTimer(this);
-    DisplayApplyTimer->setObjectName("DisplayApplyTimer");
-    DisplayApplyTimer->setSingleShot(true);
-    connect(DisplayApplyTimer, &QTimer::timeout, this, [this] { ApplyChartSettingsNow(); });
+    SettingsApplyCountdown = new QTimer(this);
+    SettingsApplyCountdown->setObjectName("SettingsApplyCountdown");
+    SettingsApplyCountdown->setSingleShot(true);
+    connect(SettingsApplyCountdown, &QTimer::timeout, this, [this] { ApplyChartSettingsNow(); });
     DisplaySettingsFlagTimer = new QTimer(this);
     DisplaySettingsFlagTimer->setObjectName("DisplaySettingsFlagTimer");
     DisplaySettingsFlagTimer->setSingleShot(true);
@@ -41,7 +41,7 @@ void TForm1::CreateChartSettingsPanel()
 void TForm1::StartSettingsApplyCountdown(int seconds)
 {
     constexpr int kMsPerSecond = 1000;
-    if (DisplayApplyTimer != nullptr) DisplayApplyTimer->start(seconds * kMsPerSecond);
+    if (SettingsApplyCountdown != nullptr) SettingsApplyCountdown->start(seconds * kMsPerSecond);
 }
 
 void TForm1::ApplyChartSettingsNow()

@@ -196,8 +196,10 @@ void TForm1::BindChartHandlingEvents()
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ZoomOutBtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {AutoBtn, AutoBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { AutoBtnMouseDown(b, pressed(e)); });
-    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2, Arpa2Btn, Arpa2Btn2})
-        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { ArpaBtnMouseDown(b, pressed(e)); });
+    for (QToolButton* b : {Arpa1Btn, Arpa1Btn2})
+        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { Arpa1BtnMouseDown(b, pressed(e)); });
+    for (QToolButton* b : {Arpa2Btn, Arpa2Btn2})
+        new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { Arpa2BtnMouseDown(b, pressed(e)); });
     for (QToolButton* b : {StdBtn, StdBtn2})
         new form::EventHook(b, QEvent::MouseButtonPress, [this, b, pressed](QEvent* e) { StdBtnMouseDown(b, pressed(e)); });
     connect(StdBtnX, &QToolButton::clicked, this, [this] { StdExecute(StdBtnX); });

@@ -180,8 +180,8 @@ void TForm1::CreateEditBarButtons()
 
     // The pictures, recoloured with every scheme (the window's scheme listener asks for them);
     // the settings' pictures of the free buttons are shown whenever the bar comes up.
-    symbolImagesSource_ = form::LoadSymbolPictures();
-    RecolourWithEveryScheme(kSymbolImageKind, symbolImagesSource_, SymbolImages, form::kSymbolPictureSize,
+    ImageList2x = form::LoadSymbolPictures();
+    RecolourWithEveryScheme(kSymbolImageKind, ImageList2x, ImageList2, form::kSymbolPictureSize,
                             [this] { ShowSymbolPictures(); });
     new form::EventHook(SymbBar, QEvent::Show, [this](QEvent*) { ShowSymbolPictures(); });
 }
@@ -193,11 +193,11 @@ void TForm1::ShowSymbolPictures()
         auto* button = SymbBar->findChild<QToolButton*>(FreeSymbolButtonName(tag));
         if (button == nullptr) continue;
         const int picture = std::min<int>(block.symb_imsge[tag - 1], form::kSymbolPictures - 1);
-        button->setIcon(SymbolImages.Icon(picture));
+        button->setIcon(ImageList2.Icon(picture));
         if (tag == block.symb_btn && !button->isChecked()) button->setChecked(true);
     }
     for (int picture = 0; picture < form::kSymbolPictures; ++picture)
-        if (auto* button = SymbSelection->findChild<QToolButton*>(PickerButtonName(picture))) button->setIcon(SymbolImages.Icon(picture));
+        if (auto* button = SymbSelection->findChild<QToolButton*>(PickerButtonName(picture))) button->setIcon(ImageList2.Icon(picture));
 }
 
 void TForm1::BindEditBarEvents()

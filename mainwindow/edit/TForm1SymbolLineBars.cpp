@@ -107,7 +107,7 @@ void TForm1::SymbToolBtnClick(QObject* sender)
     block.symb_imsge[block.symb_btn - 1] = uint8_t(picture);
     EditChoices.SymbolNumber = edit::kSymbolOfPicture[size_t(picture)];
     if (auto* chosen = SymbBar->findChild<QToolButton*>(QStringLiteral("SyBtn%1").arg(block.symb_btn))) {
-        chosen->setIcon(SymbolImages.Icon(picture));
+        chosen->setIcon(ImageList2.Icon(picture));
         chosen->setChecked(true);
     }
 }

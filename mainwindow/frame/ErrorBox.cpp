@@ -29,7 +29,7 @@ void ShowErrorBox(const std::string& section, int number, ErrorBoxType type)
         return;
     }
     if (Form1) Form1->StopAllTimers();
-    core::ProgramEnding = true;
+    core::StartupAborted = true;
     vcl::ShowMessageBox(text, section, uint32_t(type) | vcl::MB_SYSTEMMODAL | vcl::MB_TOPMOST);
     if (Form1) Form1->ExitExecute(nullptr);
 }

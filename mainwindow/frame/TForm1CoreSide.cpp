@@ -13,6 +13,8 @@
 #include <QToolButton>
 
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -35,8 +37,29 @@ float TForm1::DistanceToCurrentWaypointNm() const
 // The main chart view's category; all objects while there is none.
 int32_t TForm1::DisplayCategory() const { return MainView ? MainView->displayCategory() : chartview::kCategoryAll; }
 bool TForm1::AlertListButtonPressed() const { return btnAlert != nullptr && btnAlert->isChecked(); }
-std::string TForm1::AlarmCounterText() const { return {}; }
-void TForm1::SetAlertCounters(int32_t, int32_t, int32_t) {}
+std::string TForm1::AlarmCounterText() const { return txAlarms != nullptr ? txAlarms->Caption().toStdString() : std::string(); }
+void TForm1::SetAlertCounters(int32_t alarms, int32_t warnings, int32_t cautions)
+{
+    if (txAlarms == nullptr) return;
+    txAlarms->SetCaption(QString::number(alarms));
+    txCautions->SetCaption(QString::number(warnings));
+    txMessages->SetCaption(QString::number(cautions));
+}
+void TForm1::ShowAlertCounterColours()
+{
+    const core::DerivedColours& c = core::CurrentColours();
+    const struct {
+        vcl::Panel* counter;
+        core::ColorRef face, text;
+    } counters[] = {{txAlarms, c.AlarmCounterFace, c.AlarmCounterText},
+                    {txCautions, c.CautionCounterFace, c.CautionCounterText},
+                    {txMessages, c.MessageCounterFace, c.MessageCounterText}};
+    for (const auto& k : counters) {
+        if (k.counter == nullptr) continue;
+        k.counter->SetColor(core::ToQColor(k.face));
+        k.counter->SetFontColor(core::ToQColor(k.text));
+    }
+}
 bool TForm1::HideBoxChecked() const { return ckHideX != nullptr && ckHideX->isChecked(); }
 // An alarm brings the hidden side panel back over the chart, with its Hide box on it.
 void TForm1::ShowMainPanel()

@@ -25,8 +25,8 @@ void TForm1::RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::Im
 
 void TForm1::LoadToolBarPictures()
 {
-    imageList1Source_ = form::LoadToolBarPictures(form::MainToolItems());
-    RecolourWithEveryScheme(kToolBarImageKind, imageList1Source_, ImageList1, form::kToolPictureSize,
+    ImageList1x = form::LoadToolBarPictures(form::MainToolItems());
+    RecolourWithEveryScheme(kToolBarImageKind, ImageList1x, ImageList1, form::kToolPictureSize,
                             [this] { ShowToolBarPictures(); });
     // A scheme change recolours the bars and the symbol pictures at once; the main tick's own
     // request then finds them done.

@@ -169,7 +169,7 @@ void ReadInputs() { sentences::ReadAllInputs(); }
 
 void RunMainTick(MainLoopState& state, const MainTickNeeds& needs, const MainTickInputs& inputs)
 {
-    if (!inputs.mainLoopEnabled) return;
+    if (!inputs.MainLoopEnabled) return;
     TickCounters& ct = state.counters;
 
     needs.window->FenceCursor();

@@ -11,7 +11,7 @@ namespace korvan::mainwindow::loop {
 
 // What the pass reads of the program besides its needs.
 struct MainTickInputs {
-    bool mainLoopEnabled = false;      // clear: the pass does nothing at all
+    bool MainLoopEnabled = false;      // clear: the pass does nothing at all
     bool standbyAvailable = true;      // alarm_lane
     double standbySpeedLimitKnots = 0.0;
     double standbyTimeLimitMinutes = 0.0;

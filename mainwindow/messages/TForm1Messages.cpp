@@ -30,6 +30,13 @@ void NoOwner(const MessageEntry& entry, const char* owner)
     win::Trace(kWhere, std::string(entry.name) + ": no " + owner + ", ignored");
 }
 
+void PassToVideoLink(TForm1& form, const win::WindowMessage& message)
+{
+    const MessageEntry& entry = *FindMainWindowMessage(message.msg);
+    if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(form)) PassVideoMessage(*video, entry, message);
+    else NoOwner(entry, "video window link");
+}
+
 }  // namespace
 
 win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
@@ -47,12 +54,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     }
     using M = MainWindowMessage;
     switch (entry->message) {
-    case M::CopyData:
-        // Every block goes to the route planning link, which takes only its own.
-        if (routeexchange::KinderManager* link = routeexchange::TheKinderManager; link != nullptr && message.copyData)
-            link->ReceiveCopyData(*message.copyData);
-        else NoOwner(*entry, "route planning link");
-        return 0;
+    case M::CopyData: OnCopyData(message); return 0;
     case M::DeviceChange:
         return OnDeviceChange(message);
     case M::SyncHello:
@@ -62,29 +64,16 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     case M::SyncEvent:
         PassSyncMessage(*this, *entry, message);
         return 0;
-    case M::PipHeartbeat:
-    case M::PipWindowTopLeft:
-    case M::PipWindowBottomRight:
-    case M::PipFullscreenState:
-    case M::PipVisibleState:
-    case M::PipSourceState:
-        if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this)) PassVideoMessage(*video, *entry, message);
-        else NoOwner(*entry, "video window link");
-        return 0;
-    case M::PipStatusChanged:
-        FollowVideoNotice(message);
-        return 0;
-    case M::KeypadCommand:
-        if (!OnKeypadCommand(uint32_t(message.wParam))) NoOwner(*entry, "keypad request");
-        return 0;
-    case M::VdrScreenshotLinkOk:
-        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-            manager->RectifyAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, nullptr, false);
-        return 0;
-    case M::VdrScreenshotLinkLost:
-        if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-            manager->RaiseAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
-        return 0;
+    case M::PipHeartbeat: OnPipHeartbeat(message); return 0;
+    case M::PipWindowTopLeft: OnPipWindowTopLeft(message); return 0;
+    case M::PipWindowBottomRight: OnPipWindowBottomRight(message); return 0;
+    case M::PipFullscreenState: OnPipFullscreenState(message); return 0;
+    case M::PipVisibleState: OnPipVisibleState(message); return 0;
+    case M::PipSourceState: OnPipSourceState(message); return 0;
+    case M::PipStatusChanged: OnPipStatusChanged(message); return 0;
+    case M::KeypadCommand: OnKeypadCommand(message); return 0;
+    case M::VdrScreenshotLinkOk: OnVdrScreenshotLinkOk(message); return 0;
+    case M::VdrScreenshotLinkLost: OnVdrScreenshotLinkLost(message); return 0;
     case M::TideMapDataReady:
         OnTideMapDataReady();
         return 0;
@@ -92,8 +81,41 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     return 0;
 }
 
-// A command code the keypad relay does not send is dropped.
-bool TForm1::OnKeypadCommand(uint32_t code) { return keys_ != nullptr && keys_->SetKeypadCommand(code); }
+void TForm1::OnCopyData(const win::WindowMessage& message)
+{
+    // Every block goes to the route planning link, which takes only its own.
+    if (routeexchange::KinderManager* link = routeexchange::TheKinderManager; link != nullptr && message.copyData)
+        link->ReceiveCopyData(*message.copyData);
+    else NoOwner(*FindMainWindowMessage(message.msg), "route planning link");
+}
+
+// The video window's reports go to its link.
+void TForm1::OnPipHeartbeat(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipWindowTopLeft(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipWindowBottomRight(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipFullscreenState(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipVisibleState(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipSourceState(const win::WindowMessage& message) { PassToVideoLink(*this, message); }
+void TForm1::OnPipStatusChanged(const win::WindowMessage& message) { FollowVideoNotice(message); }
+
+void TForm1::OnKeypadCommand(const win::WindowMessage& message)
+{
+    // A request number the keypad relay does not send is dropped.
+    if (keys_ == nullptr || !keys_->SetKeypadCommand(uint32_t(message.wParam)))
+        NoOwner(*FindMainWindowMessage(message.msg), "keypad request");
+}
+
+void TForm1::OnVdrScreenshotLinkOk(const win::WindowMessage&)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+        manager->RectifyAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, nullptr, false);
+}
+
+void TForm1::OnVdrScreenshotLinkLost(const win::WindowMessage&)
+{
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
+        manager->RaiseAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
+}
 
 bool TForm1::WndProc(QEvent* event)
 {

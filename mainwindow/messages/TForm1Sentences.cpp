@@ -153,9 +153,10 @@ void TForm1::PublishOutputTick()
     root_->RouteMonitoringWork().CaptureOutput(state.conning.routeValues);  // Route monitoring
     const int positionSensor = PositionSensorInUse();
     sentences::CaptureOutputNavigation(state.navigation, positionSensor);
+    state.navigation.SimulatorActive = SimulatorActive;  // the own ship is reckoned (the chart's "S")
     // A camera on a serial port is pointed at the chart point the camera looks at.
-    state.navigation.cameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;
-    if (state.navigation.cameraTrackingOn) state.navigation.cameraTarget = CameraLink_->State().viewPoint;
+    state.navigation.CameraTrackingOn = CameraLink_ && CameraLink_->State().controlOn;
+    if (state.navigation.CameraTrackingOn) state.navigation.cameraTarget = CameraLink_->State().viewPoint;
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
     sentences::ConningStatusInputs status;
     status.longitudinalGroundSpeedKnots = sensors.longitudinalGroundSpeed;
@@ -165,7 +166,7 @@ void TForm1::PublishOutputTick()
     status.heading1Timeout = core::SensorTimeouts[sentences::kTimeoutHeading1];
     status.heading2Timeout = core::SensorTimeouts[sentences::kTimeoutHeading2];
     status.positionSensorInUse = positionSensor;
-    status.positionMissingOrError = positionSensor < 0 || state.navigation.gpsQuality == 0;
+    status.positionMissingOrError = positionSensor < 0 || state.navigation.GpsQuality == 0;
     ConningStatusWord = sentences::UpdateConningStatusWord(ConningStatusWord, status);
     state.conning.conningStatusWord = ConningStatusWord;
     sentences::PublishFilledOutputState(next);
@@ -177,9 +178,12 @@ void TForm1::PublishOutputTick()
     autopilot.utcSecond = own.utcSecond;
     autopilot.emriSendPessdSog = core::IniGlobals.emri_send_pessd_sog;
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
+    autopilot.wolDist = core::SettingsBlock.wol_dist;
+    autopilot.headingRequestCountdown = TrackRequests.headingCountdown;
+    root_->RouteMonitoringWork().CaptureOutput(autopilot);  // course to steer, distance to the turn
     if (const navtools::EmriManager* emri = navtools::TheEmriManager()) {
         autopilot.emri.headingFreshness = emri->pessaFreshness;
-        autopilot.emri.lastHeadingDeg = emri->pessa.numbers[1];
+        autopilot.emri.lastHeading = emri->pessa.numbers[1];
         autopilot.emri.statusFreshness = emri->pessdFreshness;
         autopilot.emri.modeLetters = emri->pessd.modeLetters;
     }

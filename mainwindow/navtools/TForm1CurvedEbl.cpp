@@ -88,15 +88,15 @@ void CreateCurvedEblPanel(TForm1& form)
         vcl::UpDown*& upDown;
         const char *editName, *upDownName, *caption;
         int min, max, step;
-        const form::NumericUnit& unit;
         void (TForm1::*handler)(QObject*, bool&, int, vcl::UpDownDirection);
+        void (TForm1::*keyUp)(QObject*);
     } rows[] = {
         {form.edCEBLcrs, form.udCEBLcrs, "edCEBLcrs", "udCEBLcrs", "Course", -kCourseStep, kCourseFullCircle, kCourseStep,
-         form::kCourseUnit, &TForm1::udCEBLcrsChangingEx},
-        {form.edCEBLturn, form.udCEBLturn, "edCEBLturn", "udCEBLturn", "Turn", 0, kTurnMax, kTurnStep, form::kTurnUnit,
-         &TForm1::udCEBLturnChangingEx},
+         &TForm1::udCEBLcrsChangingEx, &TForm1::edCEBLcrsKeyUp},
+        {form.edCEBLturn, form.udCEBLturn, "edCEBLturn", "udCEBLturn", "Turn", 0, kTurnMax, kTurnStep, &TForm1::udCEBLturnChangingEx,
+         &TForm1::edCEBLturnKeyUp},
         {form.edCEBLdist, form.udCEBLdist, "edCEBLdist", "udCEBLdist", "Distance", 0, kDistanceMax, kDistanceStep,
-         form::kDistanceUnit, &TForm1::udCEBLdistChangingEx},
+         &TForm1::udCEBLdistChangingEx, &TForm1::edCEBLdistKeyUp},
     };
     int top = 26;
     for (const auto& r : rows) {
@@ -109,9 +109,7 @@ void CreateCurvedEblPanel(TForm1& form)
         r.upDown->OnChangingEx = [&form, upDown = r.upDown, handler = r.handler](bool& allow, int value, vcl::UpDownDirection d) {
             (form.*handler)(upDown, allow, value, d);
         };
-        new form::EventHook(r.edit, QEvent::KeyRelease, [&form, edit = r.edit, upDown = r.upDown, unit = &r.unit](QEvent*) {
-            form.NumericEditKeyUp(edit, upDown, *unit);
-        });
+        new form::EventHook(r.edit, QEvent::KeyRelease, [&form, edit = r.edit, keyUp = r.keyUp](QEvent*) { (form.*keyUp)(edit); });
         top += 27;
     }
     ShowCurvedEblState(form);
@@ -154,6 +152,10 @@ void TForm1::lblCEBLtopClick(QObject*)
 }
 
 void TForm1::SyncCeblPanel(int32_t) {}
+
+void TForm1::edCEBLcrsKeyUp(QObject*) { NumericEditKeyUp(edCEBLcrs, udCEBLcrs, form::kCourseUnit); }
+void TForm1::edCEBLturnKeyUp(QObject*) { NumericEditKeyUp(edCEBLturn, udCEBLturn, form::kTurnUnit); }
+void TForm1::edCEBLdistKeyUp(QObject*) { NumericEditKeyUp(edCEBLdist, udCEBLdist, form::kDistanceUnit); }
 
 void TForm1::udCEBLcrsChangingEx(QObject*, bool& allowChange, int newValue, vcl::UpDownDirection)
 {

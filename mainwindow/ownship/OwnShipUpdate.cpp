@@ -169,7 +169,7 @@ void OwnShipUpdate::SelectSources(bool replay)
         const int mode = core::PrimaryPositionSource;
         state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
         state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
-                                               Valid(sentences::kTimeoutPosition2), false);
+                                               Valid(sentences::kTimeoutPosition2), emergency_.EmergencyPositionInUse());
     }
     core::PositionSourceInUse = state_.position.source;
     core::SecondPositionSource = state_.position.second;
@@ -177,20 +177,21 @@ void OwnShipUpdate::SelectSources(bool replay)
         core::ComputeShipOffsets();
         state_.lastPosition = state_.position;
     }
-    // Dead reckoning starts from where the sensor in use is.
+    // Dead reckoning starts from where the sensor in use (or the emergency position) is.
     const int source = state_.position.source;
-    if (source == kSourceSensor1 || source == kSourceSensor2) {
+    if (source == kSourceSensor1 || source == kSourceSensor2 || source == kSourceEmergency) {
         state_.deadReckoning = SourcePosition(source);
         state_.deadReckoningSet = true;
     }
 }
 
-// The position of a source's record (sensor 1 or 2, or the dead reckoning).
+// The position of a source's record (sensor 1 or 2, the dead reckoning or the emergency position).
 ChartPosition OwnShipUpdate::SourcePosition(int source) const
 {
     if (source == kSourceSensor1 || source == kSourceSensor2)
         return PositionOf(sentences::PositionSensors[static_cast<size_t>(source)].position);
     if (source == kSourceDeadReckoning) return state_.deadReckoning;
+    if (source == kSourceEmergency) return PositionOf(emergency_.EmergencyPosition());
     return {state_.latitudeDeg, state_.longitudeDeg};
 }
 
@@ -204,10 +205,11 @@ void OwnShipUpdate::PlaceDisplayPoints()
     const int source = state_.position.source;
     const int second = state_.position.second;
     const ChartPosition own{state_.latitudeDeg, state_.longitudeDeg};
-    const ChartPosition secondFix = second >= kSourceSensor1 && second <= kSourceDeadReckoning ? SourcePosition(second) : own;
+    const ChartPosition secondFix = second >= kSourceSensor1 && second <= kSourceEmergency ? SourcePosition(second) : own;
     state_.sensorPoint = SensorDisplayPoint(own, course, state_.speedKnots, state_.longLatency);
     state_.secondSensorPoint = SensorDisplayPoint(secondFix, course, state_.speedKnots, state_.longLatency);
-    const auto antennaOf = [](int s) {
+    const auto antennaOf = [this](int s) {
+        if (s == kSourceEmergency) return emergency_.EmergencyAntenna();
         return s >= 0 && s < int(core::PositionAntennaOffsets.size()) ? core::PositionAntennaOffsets[size_t(s)]
                                                                        : core::OffsetPair{};
     };
@@ -262,6 +264,11 @@ void OwnShipUpdate::TakePositionAndCourse(bool replay)
         state_.longitudeDeg = fix.longitudeDeg;
         state_.fixingSystem = replay ? kFixReplay : SystemOfSensor(sensor);
         state_.longLatency = sensor.positionUnchanged;
+    } else if (position == kSourceEmergency) {
+        const ChartPosition fix = SourcePosition(kSourceEmergency);
+        state_.latitudeDeg = fix.latitudeDeg;
+        state_.longitudeDeg = fix.longitudeDeg;
+        state_.fixingSystem = kFixGnss;
     } else if (state_.deadReckoningSet) {
         state_.latitudeDeg = state_.deadReckoning.latitudeDeg;
         state_.longitudeDeg = state_.deadReckoning.longitudeDeg;
@@ -291,8 +298,13 @@ void OwnShipUpdate::DeadReckonSources(double hours)
         ce::geo::RL_DirPosComputation(ce::geo::toGeoPoint(dr.longitudeDeg, dr.latitudeDeg), moved, course, distance);
         state_.deadReckoning = PositionOf(moved);
     }
+    if (const ce::GeoPoint emergency = emergency_.EmergencyPosition(); emergency != ce::GeoPoint{}) {
+        ce::GeoPoint moved{};
+        ce::geo::RL_DirPosComputation(emergency, moved, course, distance);
+        emergency_.MoveEmergencyPosition(moved);
+    }
     state_.ownPositionFields.clear();
-    if (source >= kSourceSensor1 && source <= kSourceDeadReckoning && state_.fixingSystem != kFixNone) {
+    if (source >= kSourceSensor1 && source <= kSourceEmergency && state_.fixingSystem != kFixNone) {
         const ChartPosition at = SourcePosition(source);
         const ce::GeoPoint units = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
         state_.ownPositionFields = core::FormatNmeaLatLon(units.lon, units.lat);
@@ -331,8 +343,9 @@ void OwnShipUpdate::ShowPanel()
     const int sensor = state_.position.source == kSourceSensor2 ? 1 : 0;
     const int system = state_.fixingSystem;
     state_.continuousSource = system != kFixDeadReckoning;
-    display_.ShowOwnShipText(OwnShipText::FixingSystem,
-                             FixingSystemText(system, sentences::PositionSensors[static_cast<size_t>(sensor)].quality));
+    const int quality = state_.position.source == kSourceEmergency ? emergency_.EmergencyQuality()
+                                                                   : sentences::PositionSensors[static_cast<size_t>(sensor)].quality;
+    display_.ShowOwnShipText(OwnShipText::FixingSystem, FixingSystemText(system, quality));
     if (system == kFixDeadReckoning || system == kFixReplay || system == kFixStl)
         display_.ShowOwnShipText(OwnShipText::Satellites, "");
     if (system != kFixNone) {

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "mainwindow/loop/MainTickNeeds.h"
+#include "mainwindow/ownship/EmergencyPositionSource.h"
 #include "mainwindow/ownship/OwnShipPoints.h"
 #include "mainwindow/ownship/SetAndDrift.h"
 #include "mainwindow/ownship/SourceSelection.h"
@@ -144,7 +145,10 @@ struct OwnShipState {
 
 class OwnShipUpdate final : public OwnShipForMainTick {
 public:
-    OwnShipUpdate(OwnShipDisplay& display, MarinerDangerCheck& danger) : display_(display), danger_(danger) {}
+    OwnShipUpdate(OwnShipDisplay& display, MarinerDangerCheck& danger, EmergencyPositionSource& emergency)
+        : display_(display), danger_(danger), emergency_(emergency)
+    {
+    }
 
     double OwnLatitudeDeg() const override;
     void MarinerDangerLookAhead() override;
@@ -180,6 +184,7 @@ private:
 
     OwnShipDisplay& display_;
     MarinerDangerCheck& danger_;
+    EmergencyPositionSource& emergency_;
     OwnShipState state_;
 };
 

@@ -110,7 +110,6 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
         edit = vcl::Place(new QLineEdit(parent), editName, x, y, 66, kSpeedEditHeight);
         upDown = vcl::Place(new vcl::UpDown(parent), upDownName, x + 66, y, 18, kSpeedEditHeight);
         upDown->SetMax(kSpeedMaxTenths);
-        new form::EventHook(edit, QEvent::KeyRelease, [this, e = edit, u = upDown](QEvent*) { SpeedKeyUp(e, u); });
     };
 
     // ETA page.
@@ -124,7 +123,8 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     txChkWp5 = Label(pnChkETA, "txChkWp5", "", 86, 64, 46);
     txChkWp6 = Label(pnChkETA, "txChkWp6", "", 134, 64, 48);
     new OwnClicks(txWpEta, [this] { program_.EtaLabelClicked(); });
-    udChkWp->OnChangingEx = [this](bool&, int value, vcl::UpDownDirection) { Update(value, -1); };
+    new form::EventHook(edChkWp, QEvent::KeyRelease, [this](QEvent*) { edChkWpKeyUp(); });
+    udChkWp->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection d) { udChkWpChangingEx(allow, value, d); };
 
     // STG page.
     pnChkSTG = page("pnChkSTG", kStgHeight);
@@ -138,15 +138,19 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     txChkStgEtaDate = Label(pnChkSTG, "txChkStgEtaDate", "", 30, 50, 50);
     txChkStgEtaTime = Label(pnChkSTG, "txChkStgEtaTime", "", 84, 50, 34);
     txChkStg10 = Label(pnChkSTG, "txChkStg10", "", 4, 80, w - 8, 22);
+    using Handler = void (RouteCheckPanel::*)();
     const auto timeButtons = [this](QWidget* parent, const char* back, const char* fwd, const char* set, int y,
-                                    bool departure, int origin) {
-        connect(Button(parent, set, "...", 118, y, 20), &QToolButton::clicked, this,
-                [this, departure, origin] { OpenSetPage(departure, origin); });
-        connect(Button(parent, back, "<", 140, y, 20), &QToolButton::clicked, this, [this, departure] { StepTime(departure, false); });
-        connect(Button(parent, fwd, ">", 162, y, 20), &QToolButton::clicked, this, [this, departure] { StepTime(departure, true); });
+                                    Handler backClick, Handler fwdClick, Handler setClick) {
+        connect(Button(parent, set, "...", 118, y, 20), &QToolButton::clicked, this, setClick);
+        connect(Button(parent, back, "<", 140, y, 20), &QToolButton::clicked, this, backClick);
+        connect(Button(parent, fwd, ">", 162, y, 20), &QToolButton::clicked, this, fwdClick);
     };
-    timeButtons(pnChkSTG, "btnChkStgFromBack", "btnChkStgFromFwd", "btnChkStgFromSet", 22, true, kFromStg);
-    timeButtons(pnChkSTG, "btnChkStgToBack", "btnChkStgToFwd", "btnChkStgToSet", 48, false, kFromStg);
+    timeButtons(pnChkSTG, "btnChkStgFromBack", "btnChkStgFromFwd", "btnChkStgFromSet", 22,
+                &RouteCheckPanel::btnChkStgFromBackClick, &RouteCheckPanel::btnChkStgFromFwdClick,
+                &RouteCheckPanel::btnChkStgFromSetClick);
+    timeButtons(pnChkSTG, "btnChkStgToBack", "btnChkStgToFwd", "btnChkStgToSet", 48,
+                &RouteCheckPanel::btnChkStgToBackClick, &RouteCheckPanel::btnChkStgToFwdClick,
+                &RouteCheckPanel::btnChkStgToSetClick);
 
     // TTG page.
     pnChkStgTTG = page("pnChkStgTTG", kTtgHeight);
@@ -155,11 +159,16 @@ RouteCheckPanel::RouteCheckPanel(vcl::Panel& host, ProgramForCheckPanel& program
     Label(pnChkStgTTG, "txChkStgTtg3", "ETA", 4, 24, 30);
     txChkStgTtgEtaDate = Label(pnChkStgTTG, "txChkStgTtgEtaDate", "", 30, 24, 50);
     txChkStgTtgEtaTime = Label(pnChkStgTTG, "txChkStgTtgEtaTime", "", 84, 24, 34);
-    timeButtons(pnChkStgTTG, "btnChkStgTtgToBack", "btnChkStgTtgToFwd", "btnChkStgTtgToSet", 22, false, kFromTtg);
+    timeButtons(pnChkStgTTG, "btnChkStgTtgToBack", "btnChkStgTtgToFwd", "btnChkStgTtgToSet", 22,
+                &RouteCheckPanel::btnChkStgTtgToBackClick, &RouteCheckPanel::btnChkStgTtgToFwdClick,
+                &RouteCheckPanel::btnChkStgTtgToSetClick);
     txChkStgTtg7 = Label(pnChkStgTTG, "txChkStgTtg7", "STG", 4, 54, 60);
     speedEdit(pnChkStgTTG, "edChkStgTtgSTG", "udChkStgTtgSTG", 95, 50, edChkStgTtgSTG, udChkStgTtgSTG);
     txChkStgTtg9 = Label(pnChkStgTTG, "txChkStgTtg9", "", 4, 82, w - 8, 22);
-    udChkStgTtgSTG->OnChangingEx = [this](bool&, int value, vcl::UpDownDirection) { Update(-1, value); };
+    new form::EventHook(edChkStgTtgSTG, QEvent::KeyRelease, [this](QEvent*) { edChkStgTtgSTGKeyUp(); });
+    udChkStgTtgSTG->OnChangingEx = [this](bool& allow, int value, vcl::UpDownDirection d) {
+        udChkStgTtgSTGChangingEx(allow, value, d);
+    };
 
     // Set page.
     pnChkSTGSet = page("pnChkSTGSet", kSetHeight);
@@ -291,6 +300,20 @@ void RouteCheckPanel::OnPnChkETAClick()
 void RouteCheckPanel::OnPnChkSTGClick() { SwitchPage(TtgAllowed(program_.Route()) ? Page::Ttg : Page::Eta); }
 
 void RouteCheckPanel::OnPnChkSTGTTGClick() { SwitchPage(Page::Eta); }
+
+void RouteCheckPanel::btnChkStgFromBackClick() { StepTime(true, false); }
+void RouteCheckPanel::btnChkStgFromFwdClick() { StepTime(true, true); }
+void RouteCheckPanel::btnChkStgFromSetClick() { OpenSetPage(true, kFromStg); }
+void RouteCheckPanel::btnChkStgToBackClick() { StepTime(false, false); }
+void RouteCheckPanel::btnChkStgToFwdClick() { StepTime(false, true); }
+void RouteCheckPanel::btnChkStgToSetClick() { OpenSetPage(false, kFromStg); }
+void RouteCheckPanel::btnChkStgTtgToBackClick() { StepTime(false, false); }
+void RouteCheckPanel::btnChkStgTtgToFwdClick() { StepTime(false, true); }
+void RouteCheckPanel::btnChkStgTtgToSetClick() { OpenSetPage(false, kFromTtg); }
+void RouteCheckPanel::edChkWpKeyUp() { SpeedKeyUp(edChkWp, udChkWp); }
+void RouteCheckPanel::udChkWpChangingEx(bool&, int value, vcl::UpDownDirection) { Update(value, -1); }
+void RouteCheckPanel::edChkStgTtgSTGKeyUp() { SpeedKeyUp(edChkStgTtgSTG, udChkStgTtgSTG); }
+void RouteCheckPanel::udChkStgTtgSTGChangingEx(bool&, int value, vcl::UpDownDirection) { Update(-1, value); }
 
 void RouteCheckPanel::StepTime(bool departure, bool forward)
 {

@@ -19,6 +19,7 @@ class QWidget;
 namespace korvan::vcl {
 class Panel;
 class UpDown;
+enum class UpDownDirection;
 }
 
 namespace korvan::mainwindow {
@@ -60,8 +61,23 @@ public:
     void OpenSetPage(bool departure, int origin);
     void btnChkStgSetOkClick();
     void btnChkStgSetCancelClick();
-    // Speed editors.
+    // The quarter-hour and set buttons of the STG page's departure and arrival and of the TTG
+    // page's arrival.
+    void btnChkStgFromBackClick();
+    void btnChkStgFromFwdClick();
+    void btnChkStgFromSetClick();
+    void btnChkStgToBackClick();
+    void btnChkStgToFwdClick();
+    void btnChkStgToSetClick();
+    void btnChkStgTtgToBackClick();
+    void btnChkStgTtgToFwdClick();
+    void btnChkStgTtgToSetClick();
+    // Speed editors: the ETA page's speed and the TTG page's speed to go.
     void SpeedKeyUp(QLineEdit* edit, vcl::UpDown* upDown);
+    void edChkWpKeyUp();
+    void udChkWpChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
+    void edChkStgTtgSTGKeyUp();
+    void udChkStgTtgSTGChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
 
     int FromPoint = kCheckPointShip;
     int ToPoint = 0;

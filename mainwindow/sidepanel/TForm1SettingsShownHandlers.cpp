@@ -116,44 +116,29 @@ void TForm1::CreateSidePages()
     for (const auto& l : lists)
         connect(l.box, &QComboBox::activated, this, [this, l] { (this->*l.handler)(l.box); });
 
-    core::SettingsBlock_typ& b = core::SettingsBlock;
-    core::MainIniGlobals& g = core::IniGlobals;
     const struct {
         QCheckBox* box;
-        std::function<void(bool)> store;
+        void (TForm1::*handler)(QObject*);
     } switches[] = {
-        {ckHideSleepAis, [this](bool) { cmbAisRangeChange(ckHideSleepAis); }},
-        {ckAisClassB, [this](bool) { cmbClassBRangeChange(ckAisClassB); }},
-        {ckLostAlarm, [this](bool) { ckLostAlarmClick(ckLostAlarm); }},
-        {ckHints, [this](bool) { ckHintsClick(ckHints); }},
-        {ckTargetNames, [&g](bool on) { g.targets_show_name = on; }},
-        {ckAisRelCrs, [&g](bool on) { g.targets_show_relcrs = chartmanager::NoticeStates.RelativeVectors = on; }},
-        {ckAssRadarShow, [&g](bool on) { g.show_ass_tgt_as_ais = on; }},
-        {ckLongHeadLine, [&g](bool on) { g.long_heading_line = on; }},
-        {ckShipsign, [&b](bool on) { b.shipsign = on; }},
-        {ckShipoutline, [&b](bool on) { b.shipoutline = on; }},
-        {ckCurvedVector, [&b](bool on) { b.curved_vector = on; }},
-        {ckAlarmWp, [&b](bool on) { b.alarm_wp = on; }},
-        {ckScrollWheel, [&b](bool on) { b.wheel_zoom = on; }},
-        {ckRouteActivate, [&b](bool on) { b.rt_activate = on; }},
-        {ckSafeHazards, [&b](bool on) { b.auto_safe_haz = on; }},
+        {ckHideSleepAis, &TForm1::ckHideSleepAisClick}, {ckAisClassB, &TForm1::ckAisClassBClick},
+        {ckLostAlarm, &TForm1::ckLostAlarmClick},       {ckHints, &TForm1::ckHintsClick},
+        {ckTargetNames, &TForm1::ckTargetNamesClick},   {ckAisRelCrs, &TForm1::ckAisRelCrsClick},
+        {ckAssRadarShow, &TForm1::ckAssRadarShowClick}, {ckLongHeadLine, &TForm1::ckLongHeadLineClick},
+        {ckShipsign, &TForm1::ckShipsignClick},         {ckShipoutline, &TForm1::ckShipoutlineClick},
+        {ckCurvedVector, &TForm1::ckCurvedVectorClick}, {ckAlarmWp, &TForm1::ckAlarmWpClick},
+        {ckScrollWheel, &TForm1::ckScrollWheelClick},   {ckRouteActivate, &TForm1::ckRouteActivateClick},
+        {ckSafeHazards, &TForm1::ckSafeHazardsClick},
     };
     // Every switch changes what the overlay draws: the next pass redraws it whole.
     for (const auto& s : switches)
-        connect(s.box, &QCheckBox::clicked, this, [store = s.store](bool on) {
-            store(on);
+        connect(s.box, &QCheckBox::clicked, this, [this, s] {
+            (this->*s.handler)(s.box);
             loop::RequestFullRedraw();
         });
     connect(ckWorldCheck, &QCheckBox::clicked, this, [this] { ckWorldCheckClick(ckWorldCheck); });
     connect(ckCamera, &QCheckBox::clicked, this, [this] { ckCameraClick(ckCamera); });
-    connect(tbBoatOff, &QSlider::valueChanged, this, [&b](int v) {
-        b.boat_off = v;
-        loop::RequestFullRedraw();
-    });
-    connect(tbBoatSens, &QSlider::valueChanged, this, [&b](int v) {
-        b.boat_sens = v;
-        loop::RequestFullRedraw();
-    });
+    connect(tbBoatOff, &QSlider::valueChanged, this, [this] { tbBoatOffChange(tbBoatOff); });
+    connect(tbBoatSens, &QSlider::valueChanged, this, [this] { tbBoatSensChange(tbBoatSens); });
     connect(tbAlarmVolume, &QSlider::valueChanged, this, [this] { tbAlarmVolumeChange(tbAlarmVolume); });
 }
 
@@ -164,6 +149,33 @@ void TForm1::cmbAisRangeChange(QObject*)
     core::UpdateSleepingAisNotice();
     PutFarTargetsToSleep();
     ApplyChangedSettingsSoon(*this);
+}
+
+void TForm1::ckHideSleepAisClick(QObject*) { cmbAisRangeChange(ckHideSleepAis); }
+void TForm1::ckAisClassBClick(QObject*) { cmbClassBRangeChange(ckAisClassB); }
+void TForm1::ckTargetNamesClick(QObject*) { core::IniGlobals.targets_show_name = ckTargetNames->isChecked(); }
+void TForm1::ckAisRelCrsClick(QObject*)
+{
+    core::IniGlobals.targets_show_relcrs = chartmanager::NoticeStates.RelativeVectors = ckAisRelCrs->isChecked();
+}
+void TForm1::ckAssRadarShowClick(QObject*) { core::IniGlobals.show_ass_tgt_as_ais = ckAssRadarShow->isChecked(); }
+void TForm1::ckLongHeadLineClick(QObject*) { core::IniGlobals.long_heading_line = ckLongHeadLine->isChecked(); }
+void TForm1::ckShipsignClick(QObject*) { core::SettingsBlock.shipsign = ckShipsign->isChecked(); }
+void TForm1::ckShipoutlineClick(QObject*) { core::SettingsBlock.shipoutline = ckShipoutline->isChecked(); }
+void TForm1::ckCurvedVectorClick(QObject*) { core::SettingsBlock.curved_vector = ckCurvedVector->isChecked(); }
+void TForm1::ckAlarmWpClick(QObject*) { core::SettingsBlock.alarm_wp = ckAlarmWp->isChecked(); }
+void TForm1::ckScrollWheelClick(QObject*) { core::SettingsBlock.wheel_zoom = ckScrollWheel->isChecked(); }
+void TForm1::ckRouteActivateClick(QObject*) { core::SettingsBlock.rt_activate = ckRouteActivate->isChecked(); }
+void TForm1::ckSafeHazardsClick(QObject*) { core::SettingsBlock.auto_safe_haz = ckSafeHazards->isChecked(); }
+void TForm1::tbBoatOffChange(QObject*)
+{
+    core::SettingsBlock.boat_off = tbBoatOff->value();
+    loop::RequestFullRedraw();
+}
+void TForm1::tbBoatSensChange(QObject*)
+{
+    core::SettingsBlock.boat_sens = tbBoatSens->value();
+    loop::RequestFullRedraw();
 }
 
 void TForm1::PutFarTargetsToSleep()

@@ -201,7 +201,7 @@ TForm1::~TForm1()
 {
     // A newest own-track point without a position takes the chart's centre, unless the program
     // ends after a fatal error box.
-    if (!core::ProgramEnding && MainView && MainView->initialized()) {
+    if (!core::StartupAborted && MainView && MainView->initialized()) {
         core::SettingsBlock_typ& b = core::SettingsBlock;
         const int index = b.track_ring_index;
         core::TrackPoint& newest = b.OwnTrackRing[index > 0 && index <= core::kTrackRingSize ? index - 1 : core::kTrackRingSize - 1];

@@ -80,10 +80,10 @@ void TForm1::iTimers1Timer3(QObject*)
     if (!core::WindowsCreated || ExitInProgress) return;
     if (!ManagersCreated) {
         core::InitApplication();
-        if (core::ProgramEnding) return;
+        if (core::StartupAborted) return;
         if (core::SettingsBlock.show_navtex) core::LoadNavtexFile();
         CreateManagers();
-        if (core::ProgramEnding) return;
+        if (core::StartupAborted) return;
         ManagersCreated = true;
         // The maximise stage closes this bracket, so that nothing is drawn from the
         // half-configured views in between.
@@ -106,12 +106,12 @@ bool TForm1::SettingsStage()
 {
     // The other timer handlers, and this one re-entered from a message box, stay idle.
     core::WindowsCreated = false;
-    if (core::ProgramEnding) return false;
+    if (core::StartupAborted) return false;
     core::SetSplashStatus("Load initials");
     // The language list is known before the settings are repaired against it.
     Languages = LanguageNames();
     LoadInitialSettings();
-    if (core::ProgramEnding || ExitInProgress) return false;
+    if (core::StartupAborted || ExitInProgress) return false;
     core::StartupComplete = true;
 
     // Languages: the list of the program folder; a setting outside it selects the first.

@@ -188,7 +188,7 @@ void TForm1::CreateManagers()
     }
 
     // Colours: the night red mode without re-applying, then the program's own palette.
-    if (core::IniGlobals.red_s52_night) ChartManager->SetBrightness(true, false, core::IniGlobals.red_s52_reduce_blue);
+    if (core::IniGlobals.RedNightActive) ChartManager->SetBrightness(true, false, core::IniGlobals.red_s52_reduce_blue);
     ChartManager->SetPaletteMode(true);
 
     core::SetSplashStatus("Loading Weather");

@@ -62,7 +62,7 @@ void TForm1::LoadInitialSettings()
     if (auto status = core::DriverEntries.Get<core::DriverStatus>("_TKKB2GetStat"))
         core::Keyboard2Present = (status() & 0xFF) == 4;
     core::SettingsStatus = -1;
-    if (core::ProgramEnding) return;
+    if (core::StartupAborted) return;
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
     sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)

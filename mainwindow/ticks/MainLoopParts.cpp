@@ -18,7 +18,7 @@ constexpr int kMonitorBrightnessCommand = 5;
 }
 
 MainLoopParts::MainLoopParts(TForm1& form, loop::RoutesForMainTick& routes)
-    : controls(form), chartViews(form), marinerDanger(form), ownShip(controls, marinerDanger), keypadKnobs(form), keyWindow(form)
+    : controls(form), chartViews(form), marinerDanger(form), ownShip(controls, marinerDanger, emergencyPosition), keypadKnobs(form), keyWindow(form)
 {
     keypadKnobs.keyCommands = &keyCommands;
     tickNeeds.window = &controls;

@@ -15,6 +15,7 @@
 #include "mainwindow/loop/KeypadPolling.h"
 #include "mainwindow/loop/MainTickNeeds.h"
 #include "mainwindow/ownship/OwnShipUpdate.h"
+#include "mainwindow/links/navtools/EmergencyPositionOfMonitor.h"
 #include "mainwindow/loop/SecondSupervision.h"
 #include "mainwindow/loop/TenSecondTick.h"
 #include "sentences/input/KeypadCommands.h"
@@ -55,6 +56,7 @@ struct MainLoopParts {
     ChartViewsForTick chartViews;
     MarinerDangerOfStore marinerDanger;
     DriverChartPositionLink positionLink;
+    EmergencyPositionOfMonitor emergencyPosition;  // own ship's position source 3
     loop::OwnShipUpdate ownShip;
     loop::MainTickNeeds tickNeeds;
 

@@ -37,7 +37,7 @@ void TForm1::ServeMainViewDrawn()
 void TForm1::iTimers1Timer1(QObject*)
 {
     loop::MainTickInputs inputs;
-    inputs.mainLoopEnabled = core::StartupComplete && !ExitInProgress;
+    inputs.MainLoopEnabled = core::StartupComplete && !ExitInProgress;
     inputs.standbyAvailable = core::SettingsBlock.alarm_lane != 0;
     inputs.standbySpeedLimitKnots = core::IniGlobals.harbour_mode_max_speed;
     inputs.standbyTimeLimitMinutes = core::IniGlobals.harbour_mode_max_time;
@@ -57,10 +57,10 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
-    if (inputs.mainLoopEnabled) PublishTargetInputs(*this);
+    if (inputs.MainLoopEnabled) PublishTargetInputs(*this);
     const auto lastOwnShipUpdate = mainLoop_->ownShip.State().lastUpdate;
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
-    if (!inputs.mainLoopEnabled) return;
+    if (!inputs.MainLoopEnabled) return;
     UpdateTideMapData();
     WeatherGraphTenthSecond(*this);
     // Each own-ship update ages the lines of position of the calculations window.

@@ -117,12 +117,12 @@ void TDefaultsWin::TogglePage(QWidget* page)
 
 void TDefaultsWin::DefBtnClick() { TogglePage(tsDefault); }
 
-void TDefaultsWin::DefBtnRightPress() { TogglePage(tsUser); }
+void TDefaultsWin::DefBtnMouseDown() { TogglePage(tsUser); }
 
 bool TDefaultsWin::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        DefBtnRightPress();
+        DefBtnMouseDown();
         return true;
     }
     return QDialog::eventFilter(watched, event);

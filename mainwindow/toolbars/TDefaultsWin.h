@@ -29,7 +29,7 @@ public:
     // The Default buttons: a left click shows the reset page, a right press the user settings
     // page; either hides a visible window. Both buttons are down while the window shows.
     void DefBtnClick();
-    void DefBtnRightPress();
+    void DefBtnMouseDown();
 
     void btnCancelClick();
     void btnSetDefaultClick();

@@ -138,11 +138,16 @@ void TForm1::Arpa1Execute(QObject*) { ArpaExecute(false); }
 
 void TForm1::Arpa2Execute(QObject*) { ArpaExecute(true); }
 
-void TForm1::ArpaBtnMouseDown(QObject* sender, Qt::MouseButton button)
+void TForm1::Arpa1BtnMouseDown(QObject*, Qt::MouseButton button)
 {
     sentences::RegisterOperatorActivity(0);
-    if (button != Qt::RightButton) return;
-    SelectRadar(sender == Arpa1Btn || sender == Arpa1Btn2);
+    if (button == Qt::RightButton) SelectRadar(true);
+}
+
+void TForm1::Arpa2BtnMouseDown(QObject*, Qt::MouseButton button)
+{
+    sentences::RegisterOperatorActivity(0);
+    if (button == Qt::RightButton) SelectRadar(false);
 }
 
 void TForm1::TrackExecute(QObject* sender)

@@ -290,8 +290,8 @@ void TNavtexDlg::ShowPane(bool shown)
 NavtexListFilter TNavtexDlg::Filter() const
 {
     NavtexListFilter filter;
-    filter.areas = core::NavtexMaskFromBits(core::IniGlobals.nt_sel_area);
-    filter.types = core::NavtexMaskFromBits(core::IniGlobals.nt_sel_type);
+    filter.areas = core::NavtexMaskFromBits(core::IniGlobals.NavtexAreaMask);
+    filter.types = core::NavtexMaskFromBits(core::IniGlobals.NavtexTypeMask);
     filter.age = NavtexAgeOf(core::SettingsBlock.nt_66 != 0, core::SettingsBlock.nt_all != 0);
     return filter;
 }
@@ -540,9 +540,9 @@ void TNavtexDlg::btnPrintClick()
 void TNavtexDlg::FiltersChanged(NavtexCheckList& list, QPushButton& allNone, bool areas)
 {
     FilterChanging = true;
-    core::NavtexMaskFlags flags = core::NavtexMaskFromBits(areas ? core::IniGlobals.nt_sel_area : core::IniGlobals.nt_sel_type);
+    core::NavtexMaskFlags flags = core::NavtexMaskFromBits(areas ? core::IniGlobals.NavtexAreaMask : core::IniGlobals.NavtexTypeMask);
     for (int i = 0; i < list.Count(); ++i) flags[size_t(list.Letter(i) - 'A')] = list.Checked(i) ? 1 : 0;
-    (areas ? core::IniGlobals.nt_sel_area : core::IniGlobals.nt_sel_type) = core::NavtexMaskToBits(flags);
+    (areas ? core::IniGlobals.NavtexAreaMask : core::IniGlobals.NavtexTypeMask) = core::NavtexMaskToBits(flags);
     allNone.setText(NavtexAllNoneCaption(list.CheckedCount(), list.Count()));
     RefreshList();
     SelectFirstRow();

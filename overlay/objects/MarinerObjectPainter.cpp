@@ -69,13 +69,13 @@ Colour ObjectColour(const OverlayFrame& frame, int colour) { return MarinerColou
 const SymbolStrip& MarinerObjectPainter::Strip()
 {
     const OverlayFrame& frame = program_.Frame();
-    if (!strip_.Built() || stripScheme_ != frame.colourScheme) {
+    if (!SymbolBitmap.Built() || stripScheme_ != frame.colourScheme) {
         std::array<Colour, kSymbolColours> colours{};
         for (int i = 0; i < kSymbolColours; ++i) colours[size_t(i)] = ObjectColour(frame, i);
-        strip_.Build(colours);
+        SymbolBitmap.Build(colours);
         stripScheme_ = frame.colourScheme;
     }
-    return strip_;
+    return SymbolBitmap;
 }
 
 void MarinerObjectPainter::DrawObjectSymbol(QPainter& canvas, int code, QPoint at, int colour)

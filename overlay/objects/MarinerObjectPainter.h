@@ -159,7 +159,7 @@ private:
                     int kind, int colour, int n, const MarinerObjectChoices& choices);
 
     ProgramForMarinerObjects& program_;
-    SymbolStrip strip_;
+    SymbolStrip SymbolBitmap;
     int stripScheme_ = -1;
 };
 

@@ -41,8 +41,8 @@ SteeringInputs SteeringInputsOf(const CycleContext& cycle, const AutopilotState&
     in.route = &cycle.state.route;
     in.dataStatus = cycle.dataStatus;
     in.trackRequestCountdown = cycle.state.route.trackRequestCountdown;
-    in.gpsQuality = n.gpsQuality;
-    in.satellitesInUse = n.satellitesInUse;
+    in.GpsQuality = n.GpsQuality;
+    in.SatellitesInUse = n.SatellitesInUse;
     in.primaryPositionText = n.primaryPositionText;
     in.sogKnots = n.sogKnots;
     in.headingForCalculationsDeg = n.headingForCalculationsDeg;
@@ -62,7 +62,7 @@ TrackControlContext TrackControlContextOf(const CycleContext& cycle, const Autop
 void AutopilotSteeringStep(CycleContext& cycle) {
     const auto autopilot = CurrentAutopilotState();
     const SteeringInputs in = SteeringInputsOf(cycle, *autopilot);
-    Send(cycle.autopilotPort, AutopilotSteeringSentences(in, cycle.text, TrackControlContextOf(cycle, *autopilot),
+    Send(cycle.autopilotPort, AutopilotSteeringSentences(in, cycle.OutputText, TrackControlContextOf(cycle, *autopilot),
                                                          AutopilotSteeringMemory()));
 }
 
@@ -81,7 +81,7 @@ void RouteControllerStep(CycleContext& cycle) {
                                    &cycle.state.route};
     for (const std::string& text : RouteControllerSentences(in, RouteControllerSendCountdown,
                                                             NextRouteControllerSentence())) {
-        cycle.text = text;
+        cycle.OutputText = text;
         SendToPort(port, text);
     }
 }

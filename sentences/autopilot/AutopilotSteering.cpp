@@ -51,7 +51,7 @@ std::string CrossTrackMetreText(const OutputRoute& route) {
     return text;
 }
 
-bool SendsSog(const SteeringInputs& in) { return in.emriSendPessdSog && in.gpsQuality != 0; }
+bool SendsSog(const SteeringInputs& in) { return in.emriSendPessdSog && in.GpsQuality != 0; }
 
 bool ReportsFresh(const EmriReport& r) { return r.headingFreshness >= 0 && r.statusFreshness >= 0; }
 
@@ -86,11 +86,11 @@ void SteerNP2025(const SteeringInputs& in, std::string_view apb, const TrackCont
     const OutputRoute& route = *in.route;
     out.Port(std::string(apb));
     out.Port(WithNmeaChecksum("$PANZXTD," + std::string(1, in.dataStatus) + "," + CrossTrackNmText(route) + ",N"));
-    if (route.turnInProgress) out.Command(commands, 4, 0, turn.rateOfTurnDegPerMin);
-    if (in.trackSensorLossSeconds < 2 && in.gpsQuality > 0) {
+    if (route.turnInProgress) out.Command(commands, 4, 0, turn.RateOfTurnInUse);
+    if (in.TrackSensorLossSeconds < 2 && in.GpsQuality > 0) {
         char text[200];
         std::snprintf(text, sizeof text, "$EIGGA,%02d%02d%02d,%s,%d,%d", in.utcHour, in.utcMinute, in.utcSecond,
-                      in.primaryPositionText.c_str(), in.gpsQuality, in.satellitesInUse);
+                      in.primaryPositionText.c_str(), in.GpsQuality, in.SatellitesInUse);
         out.Port(WithNmeaChecksum(text));
     }
 }
@@ -101,32 +101,32 @@ void SteerEmri(const SteeringInputs& in, const TurnInUse& turn, Out& out) {
     out.Port(Sentence(kPessa, in.courseToSteerDeg));
     const char mode = in.emri.modeLetters[1] == 'R' && in.trackRequestCountdown == 0 ? 'T' : 'C';
     const char turnDigit = route.turnInProgress ? '4' : '0';
-    out.Port(TrackPessd(in, false, turn.radiusNm, 'G', mode, turnDigit));
+    out.Port(TrackPessd(in, false, turn.TurnRadiusInUse, 'G', mode, turnDigit));
     const int legSlot = route.turnInProgress ? route.current - 1 : route.current;
     out.Port(Sentence(kPessx, CrossTrackMetreText(route).c_str(), RouteLegCourseDeg(route, legSlot)));
 }
 
 void SteerFap3000(const SteeringInputs& in, TurnInUse turn, EmriSteeringMemory& memory, Out& out) {
     const OutputRoute& route = *in.route;
-    if ((in.trackControlStop[0] && memory.trackSent) || !ReportsFresh(in.emri)) return;
+    if ((in.TrackControlStop[0] && memory.trackSent) || !ReportsFresh(in.emri)) return;
     const std::string metres = CrossTrackMetreText(route);
     const double activeLegCourse = RouteLegCourseDeg(route, route.current - 1);
 
     if (AutopilotEchoes(in.emri)) {
-        out.Port(Sentence(kPessa, in.emri.lastHeadingDeg));
+        out.Port(Sentence(kPessa, in.emri.lastHeading));
         out.Port(EchoPessd(in));
         out.Port(Sentence(kPessx, metres.c_str(), activeLegCourse));
         return;
     }
 
-    if (!in.trackControlStop[0] && !in.trackControlStop[1] && in.trackModeCountdown > 0) {
+    if (!in.TrackControlStop[0] && !in.TrackControlStop[1] && in.trackModeCountdown > 0) {
         const double wol = std::max(0.0, in.wolDist * 0.01);
         if (!route.turnInProgress) turn = TurnInUseOf(route, route.current, in.sogKnots);
-        memory.radiusNm = turn.radiusNm;
-        const bool turning = route.turnInProgress && (!in.turnLegReached || in.distanceToTurnNm > wol);
+        memory.radiusNm = turn.TurnRadiusInUse;
+        const bool turning = route.turnInProgress && (!in.TurnLegReached || in.distanceToTurnNm > wol);
         out.Port(Sentence(kPessa, turning ? in.courseToSteerDeg : activeLegCourse));
         memory.trackSent = turning;
-        out.Port(TrackPessd(in, true, turn.radiusNm, 'G', 'T', turning ? '4' : '0'));
+        out.Port(TrackPessd(in, true, turn.TurnRadiusInUse, 'G', 'T', turning ? '4' : '0'));
         out.Port(Sentence(kPessx, metres.c_str(), activeLegCourse));
         memory.courseDeg = activeLegCourse;
         return;
@@ -142,9 +142,9 @@ void SteerFap3000(const SteeringInputs& in, TurnInUse turn, EmriSteeringMemory& 
 
 TurnInUse TurnInUseOf(const OutputRoute& route, int slot, double sogKnots) {
     TurnInUse turn;
-    turn.radiusNm = static_cast<float>(RouteTurnRadiusNm(route, slot));
-    if (turn.radiusNm > 0.0f)
-        turn.rateOfTurnDegPerMin = static_cast<float>(sogKnots * (180.0 / std::numbers::pi) / turn.radiusNm / 60.0);
+    turn.TurnRadiusInUse = static_cast<float>(RouteTurnRadiusNm(route, slot));
+    if (turn.TurnRadiusInUse > 0.0f)
+        turn.RateOfTurnInUse = static_cast<float>(sogKnots * (180.0 / std::numbers::pi) / turn.TurnRadiusInUse / 60.0);
     return turn;
 }
 
@@ -172,7 +172,7 @@ std::vector<AutopilotSentence> Fap3000IdleSentences(const SteeringInputs& in, co
     Out out;
     if (in.tcApType != kAutopilotFap3000 || !in.autopilotPortUsable || !ReportsFresh(in.emri)) return out.list;
     if (AutopilotEchoes(in.emri)) {
-        out.Port(Sentence(kPessa, in.emri.lastHeadingDeg));
+        out.Port(Sentence(kPessa, in.emri.lastHeading));
         out.Port(EchoPessd(in));
         out.Port(WithNmeaChecksum("$PESSX,R,0.0,"));
         return out.list;

@@ -22,7 +22,7 @@ namespace korvan::sentences {
 // $PESSD arrive and published with the tick.
 struct EmriReport {
     int headingFreshness = -1;   // 21 on each valid $PESSA, counted down once a second; < 0 stale
-    double lastHeadingDeg = 0.0;
+    double lastHeading = 0.0;
     int statusFreshness = -1;    // as headingFreshness, for $PESSD
     std::array<char, 5> modeLetters{' ', ' ', ' ', ' ', ' '};
 };
@@ -39,13 +39,13 @@ struct EmriSteeringMemory {
 struct AutopilotTickValues {
     bool emriSendPessdSog = false;     // [Setup] emri_send_pessd_sog
     int wolDist = 0;                   // [MenuSetup] wol_dist, 0.01 NM
-    bool turnLegReached = false;
+    bool TurnLegReached = false;
     double courseToSteerDeg = 0.0;
     double distanceToTurnNm = 0.0;
     int trackModeCountdown = 0;
     int headingRequestCountdown = 0;
-    int trackSensorLossSeconds = 0;
-    std::array<bool, 2> trackControlStop{};  // position lost, both headings lost
+    int TrackSensorLossSeconds = 0;
+    std::array<bool, 2> TrackControlStop{};  // position lost, both headings lost
     int utcHour = 0, utcMinute = 0, utcSecond = 0;
     EmriReport emri;
 };
@@ -57,8 +57,8 @@ struct SteeringInputs : AutopilotTickValues {
     const OutputRoute* route = nullptr;  // the primary route and its monitoring
     char dataStatus = 'V';               // of the cycle: 'A' with a GPS fix
     int trackRequestCountdown = 0;
-    int gpsQuality = 0;
-    int satellitesInUse = 0;
+    int GpsQuality = 0;
+    int SatellitesInUse = 0;
     std::string primaryPositionText = ",,,";
     double sogKnots = 0.0;
     double headingForCalculationsDeg = 0.0;
@@ -77,8 +77,8 @@ struct AutopilotSentence {
 // Turn radius (NM) and rate of turn (degrees per minute) in use: rate = SOG × 180/π / radius /
 // 60, and 0 for a radius of 0.
 struct TurnInUse {
-    float radiusNm = 0.0f;
-    float rateOfTurnDegPerMin = 0.0f;
+    float TurnRadiusInUse = 0.0f;  // NM
+    float RateOfTurnInUse = 0.0f;  // degrees per minute
 };
 TurnInUse TurnInUseOf(const OutputRoute& route, int slot, double sogKnots);
 

@@ -20,8 +20,8 @@ constexpr int32_t kRouteResendSeconds = 30;
 
 std::string WplSentence(const OutputWaypoint& wp, int number) {
     const auto& p = wp.position;
-    return WithNmeaChecksum("$EIWPL," + DegMinField(ce::geo::nrm2deg(p.lat), false) + (p.lat > 0 ? ",N," : ",S,") +
-                            DegMinField(ce::geo::nrm2deg(p.lon), true) + (p.lon > 0 ? ",E," : ",W,") +
+    return WithNmeaChecksum("$EIWPL," + DegMinFields(ce::geo::nrm2deg(p.lat), false) + (p.lat > 0 ? ",N," : ",S,") +
+                            DegMinFields(ce::geo::nrm2deg(p.lon), true) + (p.lon > 0 ? ",E," : ",W,") +
                             std::to_string(number));
 }
 

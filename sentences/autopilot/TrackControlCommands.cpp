@@ -17,7 +17,7 @@ namespace {
 std::string PositionFields(ce::GeoPoint p) {
     const double lat = ce::geo::nrm2deg(p.lat);
     const double lon = ce::geo::nrm2deg(p.lon);
-    return DegMinField(lat, false) + (lat < 0 ? ",S," : ",N,") + DegMinField(lon, true) + (lon < 0 ? ",W" : ",E");
+    return DegMinFields(lat, false) + (lat < 0 ? ",S," : ",N,") + DegMinFields(lon, true) + (lon < 0 ? ",W" : ",E");
 }
 
 std::mutex deliveryMutex;

@@ -129,7 +129,7 @@ std::string SentenceTextField(std::string_view utf8) {
 
 ConningSentences BuildConningSentences(const OutputState& state, const OwnShipSensorState& own, std::string_view rmc) {
     ConningSentences out;
-    const std::string id = StationIdField(state.settings.stationIdLetter);
+    const std::string id = StationIdField(state.settings.StationIdLetter);
     out.clients.emplace_back(rmc);
     if (state.settings.serialPzrvAll) {
         out.serial += rmc;
@@ -152,7 +152,7 @@ void ConningOutputStep(CycleContext& cycle) {
     const bool serial = port >= 0 && port < kComPorts;
     if (!clients && !serial) return;
     const auto own = CurrentOwnShipSnapshot();
-    const ConningSentences sentences = BuildConningSentences(state, own->sensors, cycle.text);
+    const ConningSentences sentences = BuildConningSentences(state, own->sensors, cycle.OutputText);
     if (clients) {
         try {
             std::lock_guard lock(NetworkOutputLock);

@@ -92,7 +92,7 @@ void SendToPort(int portIndex, std::string_view text) {
 
 void SendToMaskedPorts(const OutputSettings& settings, int32_t bit, std::string_view text) {
     for (int n = 0; n < kComPorts; ++n)
-        if (settings.portPolled[n] && settings.portOpen[n] && (settings.transmitMask[n] & bit)) SendToPort(n, text);
+        if (settings.portPolled[n] && settings.portOpen[n] && (settings.TransmitMask[n] & bit)) SendToPort(n, text);
 }
 
 void BnwasAndEmergencyCallStep(CycleContext& cycle) {
@@ -103,17 +103,17 @@ void BnwasAndEmergencyCallStep(CycleContext& cycle) {
     OutputLinks* links = OutputLinksFor("BnwasAndEmergencyCallStep");
     const bool manager = links && links->AlertManagerPresent();
     if (s.fitnessAlarmMode == 1) {
-        cycle.text.clear();
-        const int age = cycle.state.navigation.operatorActivityAge;
+        cycle.OutputText.clear();
+        const int age = cycle.state.navigation.OperatorActivityAge;
         if (age >= 0 && age <= 9)
-            AppendSentence(cycle.text, "%s", s.bnwasTagInEve ? "$EIEVE,,BNWAS,Operator activity" : "$EIEVE,,,Operator activity");
+            AppendSentence(cycle.OutputText, "%s", s.bnwasTagInEve ? "$EIEVE,,BNWAS,Operator activity" : "$EIEVE,,,Operator activity");
         if (manager) {
             const bool reported = links->ReportedEmergencyCallState();
             const bool now = links->TakeEmergencyCallState();
             if (reported != now)
-                AppendSentence(cycle.text, "$TCALR,,260,A,%s,Emergency Call", now ? "V" : "A");
+                AppendSentence(cycle.OutputText, "$TCALR,,260,A,%s,Emergency Call", now ? "V" : "A");
         }
-        if (!cycle.text.empty()) SendToPort(port, cycle.text);
+        if (!cycle.OutputText.empty()) SendToPort(port, cycle.OutputText);
     } else if (s.fitnessAlarmMode == 0 && manager) {
         const bool reported = links->ReportedEmergencyCallState();
         const bool now = links->TakeEmergencyCallState();
@@ -132,28 +132,28 @@ void AutopilotPositionPortStep(CycleContext& cycle) {
     const OutputNavigation& nav = cycle.state.navigation;
     const int port = s.slotPort[20];
     if (!PortIn(port) || !s.portOpen[port] || !s.trackControlEnabled || s.tcApType != 2) return;
-    cycle.text.clear();
+    cycle.OutputText.clear();
     const ShipClockFields t = OutputShipClock();
-    int quality = nav.gpsQuality;
-    if (nav.simulatorActive) quality = 8;
+    int quality = nav.GpsQuality;
+    if (nav.SimulatorActive) quality = 8;
     else if (nav.positionSource == 11) quality = 6;
     if (quality >= 1 && quality <= 3 && (nav.sensorTimeouts[0] > 2 || nav.sensorTimeouts[1] > 2)) {
-        AppendSentence(cycle.text, "$EIGGA,%02d%02d%02d,%s,%d,,,,,,,,", t.hour, t.minute, t.second,
+        AppendSentence(cycle.OutputText, "$EIGGA,%02d%02d%02d,%s,%d,,,,,,,,", t.hour, t.minute, t.second,
                        nav.primaryPositionText.c_str(), quality);
         if (nav.sensorTimeouts[2] > 8 || nav.sensorTimeouts[3] > 8)
-            AppendSentence(cycle.text, "$IIVTG,%.1f,T,,,%.1f,N,,,%c", nav.cogDeg, nav.sogKnots,
+            AppendSentence(cycle.OutputText, "$IIVTG,%.1f,T,,,%.1f,N,,,%c", nav.cogDeg, nav.sogKnots,
                            quality == 3 ? 'P' : quality == 2 ? 'D' : 'A');
     }
-    AppendSentence(cycle.text, "$EIZDA,%02d%02d%02d.%03d,%02d,%02d,%d,,", t.hour, t.minute, t.second, t.millisecond,
+    AppendSentence(cycle.OutputText, "$EIZDA,%02d%02d%02d.%03d,%02d,%02d,%d,,", t.hour, t.minute, t.second, t.millisecond,
                    t.day, t.month, t.year);
-    SendToPort(port, cycle.text);
+    SendToPort(port, cycle.OutputText);
 }
 
 void RmcStep(CycleContext& cycle) {
     const OutputNavigation& nav = cycle.state.navigation;
     const auto own = CurrentOwnShipSnapshot();
     const OwnShipSensorState& o = own->sensors;
-    cycle.text.clear();
+    cycle.OutputText.clear();
     int hour, minute, second, day, month, year;
     if (nav.sensorTimeouts[15] > 0 && o.utcYear >= 2000 && o.utcMonth != 0 && o.utcDay != 0) {
         hour = o.utcHour, minute = o.utcMinute, second = o.utcSecond;
@@ -162,9 +162,9 @@ void RmcStep(CycleContext& cycle) {
         const ShipClockFields t = OutputShipClock();
         hour = t.hour, minute = t.minute, second = t.second, day = t.day, month = t.month, year = t.year;
     }
-    AppendSentence(cycle.text, "$EIRMC,%02d%02d%02d,%c,%s,%.1f,%.1f,%02d%02d%02d,,,A", hour, minute, second,
+    AppendSentence(cycle.OutputText, "$EIRMC,%02d%02d%02d,%c,%s,%.1f,%.1f,%02d%02d%02d,,,A", hour, minute, second,
                    cycle.dataStatus, nav.primaryPositionText.c_str(), nav.sogKnots, nav.cogDeg, day, month, year - 2000);
-    SendToMaskedPorts(cycle.state.settings, kXmitRmc, cycle.text);
+    SendToMaskedPorts(cycle.state.settings, kXmitRmc, cycle.OutputText);
 }
 
 void NavtexFeedStep(CycleContext& cycle) {
@@ -172,37 +172,37 @@ void NavtexFeedStep(CycleContext& cycle) {
     const OutputNavigation& nav = cycle.state.navigation;
     const int port = s.slotPort[26];
     if (!PortIn(port)) return;
-    cycle.text.clear();
-    if (NrmRequestPending.exchange(false)) AppendSentence(cycle.text, "$EICRQ,NRM");
+    cycle.OutputText.clear();
+    if (NrmRequestPending.exchange(false)) AppendSentence(cycle.OutputText, "$EICRQ,NRM");
     if (s.ntSendZdaRmc && nav.navtexChannel >= 0 && nav.navtexChannel <= 11) {
         const auto own = CurrentOwnShipSnapshot();
         const OwnShipSensorState& o = own->sensors;
-        AppendSentence(cycle.text, "$EIZDA,%02d%02d%02d.00,%02d,%02d,%d,%d", o.utcHour, o.utcMinute, o.utcSecond,
+        AppendSentence(cycle.OutputText, "$EIZDA,%02d%02d%02d.00,%02d,%02d,%d,%d", o.utcHour, o.utcMinute, o.utcSecond,
                        nav.pcDay, nav.pcMonth0 + 1, nav.pcYear2000 + 2000, s.timeZoneSteps / 6);
-        AppendSentence(cycle.text, "$EIRMC,%02d%02d%02d,%c,%s,%.1f,%.1f,%02d%02d%02d,,,A", o.utcHour, o.utcMinute,
+        AppendSentence(cycle.OutputText, "$EIRMC,%02d%02d%02d,%c,%s,%.1f,%.1f,%02d%02d%02d,,,A", o.utcHour, o.utcMinute,
                        o.utcSecond, cycle.dataStatus, nav.primaryPositionText.c_str(), nav.sogKnots, nav.cogDeg,
                        nav.pcDay, nav.pcMonth0 + 1, nav.pcYear2000);
     }
-    if (!cycle.text.empty()) SendToPort(port, cycle.text);
+    if (!cycle.OutputText.empty()) SendToPort(port, cycle.OutputText);
 }
 
 void CameraPointingStep(CycleContext& cycle) {
     const OutputSettings& s = cycle.state.settings;
     const OutputNavigation& nav = cycle.state.navigation;
     const int port = s.slotPort[27];
-    if (s.sensorId27 != 35 || !PortIn(port) || !s.portPolled[port] || !nav.cameraTrackingOn) return;
+    if (s.sensorId27 != 35 || !PortIn(port) || !s.portPolled[port] || !nav.CameraTrackingOn) return;
     double distanceNm = 0, bearingDeg = 0;
     core::RhumbLineDistBrg(distanceNm, bearingDeg, nav.ownPosition, nav.cameraTarget);
     double relative = bearingDeg - nav.headingForCalculationsDeg;
     if (relative < 0) relative += 360.0;
-    cycle.text.clear();
-    AppendSentence(cycle.text, "$EITTM,00,%.2f,%.1f,R,,,,,,,FLIR,T,,,", distanceNm, relative);
-    SendToPort(port, cycle.text);
+    cycle.OutputText.clear();
+    AppendSentence(cycle.OutputText, "$EITTM,00,%.2f,%.1f,R,,,,,,,FLIR,T,,,", distanceNm, relative);
+    SendToPort(port, cycle.OutputText);
 }
 
 void AisIdentificationStep(CycleContext& cycle) {
     const AisIdentificationRequest request = TakeAisIdentificationRequest();
-    if (!PortIn(request.portIndex)) return;
+    if (!PortIn(request.aisIdRequestChannel)) return;
     const auto targets = CurrentTargetSnapshot();
     const TargetSnapshotEntry* best = nullptr;
     double bestDifference = 5.0;
@@ -217,21 +217,21 @@ void AisIdentificationStep(CycleContext& cycle) {
     if (!best) return;
     const std::string destination =
         std::string(best->destination, strnlen(best->destination, sizeof best->destination)).substr(0, 15);
-    cycle.text.clear();
-    AppendSentence(cycle.text, "$POAIS,%2d,M,%u,%s,%s,%s,%.1f", request.number, best->mmsi, best->callSign,
+    cycle.OutputText.clear();
+    AppendSentence(cycle.OutputText, "$POAIS,%2d,M,%u,%s,%s,%s,%.1f", request.number, best->mmsi, best->callSign,
                    best->shipName, destination.c_str(), double(best->distanceNm));
-    SendToPort(request.portIndex, cycle.text);
+    SendToPort(request.aisIdRequestChannel, cycle.OutputText);
 }
 
 void BuildOutputSentences() {
     const std::shared_ptr<const OutputState> state = CurrentOutputState();
     CycleContext cycle{*state, {}, 'V', state->settings.slotPort[29]};
-    cycle.text.reserve(600);
+    cycle.OutputText.reserve(600);
     if (BnwasOutputPending) BnwasAndEmergencyCallStep(cycle);
     if (state->navigation.replayActive) return;
     AutopilotPositionPortStep(cycle);
     RunHook(CycleHook::RouteController, cycle);
-    cycle.dataStatus = state->navigation.gpsQuality != 0 ? 'A' : 'V';
+    cycle.dataStatus = state->navigation.GpsQuality != 0 ? 'A' : 'V';
     RmcStep(cycle);
     RunHook(CycleHook::ConningOutput, cycle);
     if (RouteOutputDue(*state)) {

@@ -29,7 +29,7 @@ ShipClockFields OutputShipClock();
 // What one cycle's steps share.
 struct CycleContext {
     const OutputState& state;
-    std::string text;          // the cycle's text buffer, rebuilt by every step
+    std::string OutputText;    // the cycle's text buffer, rebuilt by every step
     char dataStatus = 'V';     // 'A' when the GPS quality is not 0
     int autopilotPort = -1;    // port index of sensor slot 29, taken at the start
 };

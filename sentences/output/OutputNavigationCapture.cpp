@@ -13,8 +13,8 @@ namespace korvan::sentences {
 void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
     if (positionSensorInUse == 0 || positionSensorInUse == 1) {
         const PositionSensor& fix = PositionSensors[std::size_t(positionSensorInUse)];
-        n.gpsQuality = fix.quality;
-        n.satellitesInUse = fix.satellites;
+        n.GpsQuality = fix.quality;
+        n.SatellitesInUse = fix.satellites;
         n.ownPosition = fix.position;
         n.cogDeg = fix.courseOverGround;
         n.sogKnots = fix.speedOverGround;
@@ -24,7 +24,7 @@ void CaptureOutputNavigation(OutputNavigation& n, int positionSensorInUse) {
     }
     n.headingForCalculationsDeg = OwnShipSensors.headingForCalculations;
     for (std::size_t s = 0; s < n.sensorTimeouts.size(); ++s) n.sensorTimeouts[s] = core::SensorTimeouts[s];
-    n.operatorActivityAge = OperatorActivityCounter;
+    n.OperatorActivityAge = OperatorActivityCounter;
     n.navtexChannel = NavtexInput.navtexChannel;
     const QDate today = QDate::currentDate();
     n.pcDay = today.day();

@@ -20,7 +20,7 @@ extern std::atomic<int32_t> RouteChangeCountdown;
 
 // An AIS identification request from a $POLOP query.
 struct AisIdentificationRequest {
-    int portIndex = -1;     // 0..11, -1 none
+    int aisIdRequestChannel = -1;  // the input channel 0..18 of the query, -1 none
     double bearingDeg = 0;  // true
     int number = 0;         // two-digit request number
 };

@@ -32,7 +32,7 @@ void CaptureOutputSettings(OutputSettings& s) {
     const core::SettingsBlock_typ& block = core::SettingsBlock;
     const core::MainIniGlobals& ini = core::IniGlobals;
     for (int n = 0; n < kComPorts; ++n) {
-        s.transmitMask[n] = block.port_xmit[n];
+        s.TransmitMask[n] = block.port_xmit[n];
         s.portPolled[n] = PortTable[n].polled;
         s.portOpen[n] = PortTable[n].handle != nullptr;
     }
@@ -56,7 +56,7 @@ void CaptureOutputSettings(OutputSettings& s) {
     s.serialPzrvPort = PortIndexOfNumber(ini.serial_PZRV_port + 1);
     s.serialPzrvAll = ini.serial_PZRV_all;
     s.draughtDm = block.draught;
-    s.stationIdLetter = ini.ecdis_id.substr(0, 1);
+    s.StationIdLetter = ini.ecdis_id.substr(0, 1);
     s.installationNumber = core::InstallationNumber;
     s.sensorId24 = block.sensor_id[23];
 }

@@ -22,7 +22,7 @@ constexpr int kOutputSensorSlots = 31;  // sensor slots 1..30; [0] unused
 
 // Settings and port roles (port indexes 0..11, kNoPort = -1 for none).
 struct OutputSettings {
-    std::array<int32_t, 12> transmitMask{};  // [NmeaPort] port_xmit_1..12
+    std::array<int32_t, 12> TransmitMask{};  // [NmeaPort] port_xmit_1..12
     std::array<bool, 12> portPolled{};       // the port is in use
     std::array<bool, 12> portOpen{};         // the port has a line
     std::array<int, kOutputSensorSlots> slotPort{};  // port index of each sensor slot, or -1
@@ -44,7 +44,7 @@ struct OutputSettings {
     int serialPzrvPort = -1;         // [Options] serial_PZRV_port as a port index; -1 none
     bool serialPzrvAll = false;      // [Options] serial_PZRV_all: RMC and HDT also go to that port
     int32_t draughtDm = 0;           // [Setup] draught, decimetres
-    std::string stationIdLetter;     // [Options] ecdis_id: one character, empty for none
+    std::string StationIdLetter;     // [Options] ecdis_id: one character, empty for none
     int32_t installationNumber = 0;  // the number of this installation
     int sensorId24 = 0;              // sentence kind of sensor slot 24 (46: a second track-control unit)
 };
@@ -72,7 +72,7 @@ struct OutputRoute {
     int32_t current = 0;        // to-waypoint index
     bool monitoringActive = false;
     bool changedFlag = false;
-    int32_t startCountdown = 0;
+    int32_t RouteStartCountdown = 0;
     bool turnInProgress = false;
     double crossTrackErrorNm = 0.0;  // negative = left of the track
     double distanceToWaypointNm = 0.0;
@@ -88,9 +88,9 @@ struct OutputRoute {
 // The main window's values of one tick.
 struct OutputNavigation {
     bool replayActive = false;
-    bool simulatorActive = false;
-    int gpsQuality = 0;
-    int satellitesInUse = 0;
+    bool SimulatorActive = false;
+    int GpsQuality = 0;
+    int SatellitesInUse = 0;
     int positionSource = 0;           // 11 = dead reckoning
     std::string primaryPositionText = ",,,";
     ce::GeoPoint ownPosition{};
@@ -99,9 +99,9 @@ struct OutputNavigation {
     double headingForCalculationsDeg = 0.0;
     std::array<int32_t, 24> sensorTimeouts{};
     int pcDay = 1, pcMonth0 = 0, pcYear2000 = 0;  // PC clock date
-    int operatorActivityAge = -1;     // seconds 0..29, -1 none for 30 s
+    int OperatorActivityAge = -1;     // seconds 0..29, -1 none for 30 s
     int navtexChannel = -1;           // input channel of the last accepted NRM
-    bool cameraTrackingOn = false;
+    bool CameraTrackingOn = false;
     ce::GeoPoint cameraTarget{};
 };
 

@@ -35,7 +35,7 @@ double TurnRadiusNm(const OutputRoute& r, int i) {
 
 // "ddmm.mmm,H" of a waypoint, with the hemisphere of the stored value (above 0: N or E).
 std::string WaypointPositionFields(const OutputWaypoint& wp) {
-    return DegMinField(Lat(wp), false) + (wp.position.lat > 0 ? ",N," : ",S,") + DegMinField(Lon(wp), true) +
+    return DegMinFields(Lat(wp), false) + (wp.position.lat > 0 ? ",N," : ",S,") + DegMinFields(Lon(wp), true) +
            (wp.position.lon > 0 ? ",E" : ",W");
 }
 
@@ -97,7 +97,7 @@ void RadarRoute(CycleContext& cycle) {
 
 }  // namespace
 
-std::string DegMinField(double degrees, bool longitude) {
+std::string DegMinFields(double degrees, bool longitude) {
     int whole = static_cast<int>(degrees);  // toward zero
     double minutes = std::fabs(degrees - whole) * 60.0;
     whole = std::abs(whole);
@@ -119,7 +119,7 @@ std::string RadarRouteDatagram(int routeToRadarPort, std::string_view text) {
 
 bool RouteOutputDue(const OutputState& state) {
     const OutputRoute& r = state.route;
-    return r.routeId != 0 && r.state == 1 && !r.changedFlag && r.startCountdown == 0 &&
+    return r.routeId != 0 && r.state == 1 && !r.changedFlag && r.RouteStartCountdown == 0 &&
            (r.monitoringActive || (r.trackRequestCountdown > 0 && state.settings.tcApType == 3));
 }
 
@@ -134,11 +134,11 @@ void RouteSentencesStep(CycleContext& cycle, const std::function<void()>& autopi
     const double lat = Lat(to), lon = Lon(to);
     const double bearing = r.autopilotPanelVisible ? r.autopilotSetCourseDeg : r.bearingToWaypointDeg;
     const bool arrived = r.arrivalCircleEntered || r.perpendicularPassed;
-    cycle.text.clear();
-    AppendSentence(cycle.text, "$EIRMB,%c,%s,%d,%d,%s,%c,%s,%c,%.2f,%.1f,%.1f,%s,A", cycle.dataStatus, xte.c_str(), cur,
-                   cur + 1, DegMinField(lat, false).c_str(), lat < 0 ? 'S' : 'N', DegMinField(lon, true).c_str(),
+    cycle.OutputText.clear();
+    AppendSentence(cycle.OutputText, "$EIRMB,%c,%s,%d,%d,%s,%c,%s,%c,%.2f,%.1f,%.1f,%s,A", cycle.dataStatus, xte.c_str(), cur,
+                   cur + 1, DegMinFields(lat, false).c_str(), lat < 0 ? 'S' : 'N', DegMinFields(lon, true).c_str(),
                    lon < 0 ? 'W' : 'E', r.distanceToWaypointNm, bearing, LegSpeedKnots(r, cur - 1), arrived ? "A" : "V");
-    SendToMaskedPorts(s, kXmitRmb, cycle.text);
+    SendToMaskedPorts(s, kXmitRmb, cycle.OutputText);
 
     TrackButtonRule(s, r);
     int change = RouteChangeCountdown.load();
@@ -148,25 +148,25 @@ void RouteSentencesStep(CycleContext& cycle, const std::function<void()>& autopi
     // APB
     double legCourse = cur > 0 ? Slot(r, cur - 1).legCourse : 0.0;
     if (legCourse > 359.9) legCourse = 0.0;
-    cycle.text.clear();
-    AppendSentence(cycle.text, "$EIAPB,%c,A,%s,N,%c,%c,%05.1f,T,%d,%05.1f,T,,", cycle.dataStatus, xte.c_str(),
+    cycle.OutputText.clear();
+    AppendSentence(cycle.OutputText, "$EIAPB,%c,A,%s,N,%c,%c,%05.1f,T,%d,%05.1f,T,,", cycle.dataStatus, xte.c_str(),
                    r.arrivalCircleEntered ? 'A' : 'V', r.perpendicularPassed ? 'A' : 'V', legCourse, cur + 1,
                    r.bearingToWaypointDeg);
-    SendToMaskedPorts(s, kXmitApb, cycle.text);
+    SendToMaskedPorts(s, kXmitApb, cycle.OutputText);
 
     if (autopilotStep) autopilotStep();
 
     // Route list and radar route, never during a turn.
     if (RouteResendCountdown.load() != 0 || r.turnInProgress) return;
     RouteResendCountdown = 60;
-    cycle.text.clear();
+    cycle.OutputText.clear();
     std::string numbers;
     for (int i = std::max(cur - 1, 0), n = 0; n < 10 && i < r.count; ++i, ++n) {
-        AppendSentence(cycle.text, "$EIWPL,%s,%d", WaypointPositionFields(Slot(r, i)).c_str(), i + 1);
+        AppendSentence(cycle.OutputText, "$EIWPL,%s,%d", WaypointPositionFields(Slot(r, i)).c_str(), i + 1);
         numbers += std::to_string(i + 1) + ",";
     }
-    AppendSentence(cycle.text, "$EIRTE,1,1,w,Rt,%s", numbers.c_str());
-    SendToMaskedPorts(s, kXmitRoute, cycle.text);
+    AppendSentence(cycle.OutputText, "$EIRTE,1,1,w,Rt,%s", numbers.c_str());
+    SendToMaskedPorts(s, kXmitRoute, cycle.OutputText);
     if (!(r.routeId == 65535 && r.alternativesEmpty)) RadarRoute(cycle);
 }
 
@@ -174,27 +174,27 @@ void TemporaryAndClearedRouteStep(CycleContext& cycle) {
     const OutputSettings& s = cycle.state.settings;
     const OutputRoute& r = cycle.state.route;
     if (r.routeId == 65535 && r.alternativesEmpty && (RouteResendCountdown.load() == 0 || r.state == 3)) {
-        cycle.text.clear();
-        AppendSentence(cycle.text, "$PAESC,%s,%.1f,%.2f,%.2f,%.1f,L", cycle.state.navigation.primaryPositionText.c_str(),
+        cycle.OutputText.clear();
+        AppendSentence(cycle.OutputText, "$PAESC,%s,%.1f,%.2f,%.2f,%.1f,L", cycle.state.navigation.primaryPositionText.c_str(),
                        Slot(r, 0).legCourse, TurnRadiusNm(r, 1), Slot(r, 0).legDistance, Slot(r, 1).legCourse);
-        SendToMaskedPorts(s, kXmitRoute, cycle.text);
-        SendRadar(s, cycle.text);
+        SendToMaskedPorts(s, kXmitRoute, cycle.OutputText);
+        SendRadar(s, cycle.OutputText);
     }
     if (RouteResendCountdown.load() >= 0 && !r.turnInProgress && r.routeId == 0) {
         RouteResendCountdown = -1;
-        cycle.text.clear();
-        AppendSentence(cycle.text, "$EIRTE,1,1,w,,");
-        SendToMaskedPorts(s, kXmitRoute, cycle.text);
+        cycle.OutputText.clear();
+        AppendSentence(cycle.OutputText, "$EIRTE,1,1,w,,");
+        SendToMaskedPorts(s, kXmitRoute, cycle.OutputText);
         for (int seq = 1; seq <= 6; ++seq) {
-            cycle.text.clear();
-            AppendSentence(cycle.text, "$PAESW,,,,,,%d,,,V", seq);
-            SendToMaskedPorts(s, kXmitRoute, cycle.text);
-            SendRadar(s, cycle.text);
+            cycle.OutputText.clear();
+            AppendSentence(cycle.OutputText, "$PAESW,,,,,,%d,,,V", seq);
+            SendToMaskedPorts(s, kXmitRoute, cycle.OutputText);
+            SendRadar(s, cycle.OutputText);
         }
-        cycle.text.clear();
-        AppendSentence(cycle.text, "$PAESC,,,,,,,,,N");
-        SendToMaskedPorts(s, kXmitRoute, cycle.text);
-        SendRadar(s, cycle.text);
+        cycle.OutputText.clear();
+        AppendSentence(cycle.OutputText, "$PAESC,,,,,,,,,N");
+        SendToMaskedPorts(s, kXmitRoute, cycle.OutputText);
+        SendRadar(s, cycle.OutputText);
     }
 }
 

@@ -13,7 +13,7 @@ namespace korvan::sentences {
 
 // Degrees and minutes of a latitude (3 == false) or longitude field: "%02d%06.3f" or
 // "%03d%06.3f"; minutes that would print as 60.000 carry into the degrees.
-std::string DegMinField(double degrees, bool longitude);
+std::string DegMinFields(double degrees, bool longitude);
 
 // True when the route step runs in this cycle (else the heading echo runs in its place).
 bool RouteOutputDue(const OutputState& state);

@@ -68,7 +68,7 @@ void OnRte(DecodeContext& c, const SentenceFields& f) {
 void OnRouteTransfer(DecodeContext& c, const SentenceFields&) {
     MainWindowForSentences* window = MainWindowFor("OnRouteTransfer");
     if (window == nullptr) return;
-    window->DecodeRouteSentence(std::string(c.line));
+    window->DecodeRouteSentences(std::string(c.line));
     window->RouteSentenceReceived();
 }
 

@@ -58,7 +58,7 @@ void TestProgram::AddRadarLop(int number, const std::string& name, double day, f
     Tell(addRadarLop, number, name, day, bearing);
 }
 void TestProgram::AddBearing(int source, double day) { Tell(addBearing, source, day); }
-void TestProgram::DecodeRouteSentence(const std::string& line) { Tell(decodeRouteSentence, line); }
+void TestProgram::DecodeRouteSentences(const std::string& line) { Tell(decodeRouteSentence, line); }
 void TestProgram::RouteSentenceReceived() { Tell(routeSentenceReceived); }
 void TestProgram::DropLibraryRoute() { Tell(dropLibraryRoute); }
 bool TestProgram::RouteControllerIsType4() const { return Ask(routeControllerIsType4); }

@@ -71,7 +71,7 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     bool LopPageShowing() const override;
     void AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg) override;
     void AddBearing(int source, double dayFraction) override;
-    void DecodeRouteSentence(const std::string& convertedLine) override;
+    void DecodeRouteSentences(const std::string& convertedLine) override;
     void RouteSentenceReceived() override;
     void DropLibraryRoute() override;
     bool RouteControllerIsType4() const override;

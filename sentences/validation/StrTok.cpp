@@ -48,8 +48,8 @@ char* CStrTok::NextToken(const char* delimiters)
 {
     tokenLength_ = 0;
     if (position_ == nullptr) return nullptr;
-    const bool wasCut = savedChar_ != '\0';
-    if (wasCut) *position_ = savedChar_;  // repair the previous cut
+    const bool wasCut = savedChar != '\0';
+    if (wasCut) *position_ = savedChar;  // repair the previous cut
 
     char* start = position_;
     if (!keepEmpty) {
@@ -61,10 +61,10 @@ char* CStrTok::NextToken(const char* delimiters)
     char* end = start + FieldRun(start, delimiters);
 
     if (*end == '\0') {
-        savedChar_ = '\0';
+        savedChar = '\0';
         position_ = nullptr;
     } else {
-        savedChar_ = *end;
+        savedChar = *end;
         *end = '\0';
         position_ = end;
     }
@@ -79,8 +79,8 @@ char* CStrTok::NextToken(const char* delimiters)
 
 void CStrTok::SetPosition(char* newPosition)
 {
-    if (savedChar_ != '\0' && position_ != nullptr) *position_ = savedChar_;
-    savedChar_ = '\0';
+    if (savedChar != '\0' && position_ != nullptr) *position_ = savedChar;
+    savedChar = '\0';
     position_ = newPosition;
 }
 

@@ -51,13 +51,13 @@ public:
     // Where the next token begins (at the cut character), or null.
     char* Position() const { return position_; }
     // The character the last cut overwrote, 0 when nothing is cut.
-    char SavedChar() const { return savedChar_; }
+    char SavedChar() const { return savedChar; }
     // The length of the token the last call returned (0 when it returned null).
     std::size_t TokenLength() const { return tokenLength_; }
 
 private:
     char* position_ = nullptr;
-    char savedChar_ = 0;
+    char savedChar = 0;
     std::size_t tokenLength_ = 0;
 };
 

@@ -20,7 +20,7 @@ void ResetProgramState()
 
     core::WindowsCreated = false;
     core::InitialisationDone = false;
-    core::ProgramEnding = false;
+    core::StartupAborted = false;
 
     core::SensorTimeouts = {};
     core::SensorIecQueueIndex.fill(-1);  // no slot fed from a 450 queue

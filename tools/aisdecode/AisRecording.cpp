@@ -47,7 +47,7 @@ public:
     bool LopPageShowing() const override { return false; }
     void AddRadarLop(int, const std::string&, double, float) override {}
     void AddBearing(int, double) override {}
-    void DecodeRouteSentence(const std::string&) override {}
+    void DecodeRouteSentences(const std::string&) override {}
     void RouteSentenceReceived() override {}
     void DropLibraryRoute() override {}
 

@@ -59,7 +59,7 @@ TEST(ViewingGroupTree, DefaultTreeHasTheFixedShape)
     auto changed = root;
     changed.Hide(20000, true, false);
     changed.BuildDefaultTree();
-    EXPECT_FALSE(changed.HasHiddenDescendant(-1));
+    EXPECT_FALSE(changed.HasHiddenGroup(-1));
     TMapViewingGroup sub = *root.Find(20000);
     sub.visible = false;
     sub.BuildDefaultTree();
@@ -152,7 +152,7 @@ TEST(ViewingGroupTree, IniFilesKeepThePersistedFlags)
     // A missing section leaves every flag.
     auto untouched = DefaultTree();
     EXPECT_TRUE(untouched.LoadFromIni(file, "4", nullptr));
-    EXPECT_FALSE(untouched.HasHiddenDescendant(-1));
+    EXPECT_FALSE(untouched.HasHiddenGroup(-1));
 }
 
 TEST(ViewingGroupTree, IniValuesReadAsThePlatformReadsBooleans)

@@ -139,7 +139,7 @@ TEST_F(InitApplicationTest, SmallScreenWarnsRemovesTheSplashAndGoesOn)
 
 TEST_F(InitApplicationTest, EndingProgramStopsBeforeAnythingIsMade)
 {
-    startup.initializeChartLoading = [] { ProgramEnding = true; };
+    startup.initializeChartLoading = [] { StartupAborted = true; };
     InitApplication(startup, hooks);
     EXPECT_FALSE(InitialisationDone);
     EXPECT_FALSE(fs::exists(home() / "Log"));

@@ -52,7 +52,7 @@ class StartupTest : public SettingsTest {
 protected:
     StartupTest() : previousFolder_(std::filesystem::current_path()), boxes_(recorder)
     {
-        WindowsCreated = InitialisationDone = ProgramEnding = false;
+        WindowsCreated = InitialisationDone = StartupAborted = false;
         KeyDriverLoaded = PositionLinkActive = false;
         KeypadPresent = Keyboard1Present = Keyboard2Present = CameraControlAvailable = true;
         InstallationNumber = 0;

@@ -98,7 +98,7 @@ QRect ProgramForChartLibraryOfForm::ChartPanelPlace() const
     return QRect(QPoint(frame.left() + chartLeft, frame.top()), QPoint(frame.left() + chartLeft + chartWidth - 1, frame.top() + form_.height() - 1));
 }
 
-bool ProgramForChartLibraryOfForm::ProgramTerminating() const { return form_.ExitInProgress || core::ProgramEnding; }
+bool ProgramForChartLibraryOfForm::ProgramTerminating() const { return form_.ExitInProgress || core::StartupAborted; }
 
 bool ProgramForChartLibraryOfForm::ExternalVideoShown() const { return form_.ExternalVideoShown(); }
 

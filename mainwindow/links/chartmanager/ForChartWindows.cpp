@@ -38,7 +38,7 @@ ce::GeoPoint WindowForChartWindows::PickPosition() const { return form_.PickPosi
 
 bool WindowForChartWindows::AlertObjectShown() const { return form_.AlertObjectShown; }
 
-bool WindowForChartWindows::ProgramExiting() const { return form_.ExitInProgress || core::ProgramEnding; }
+bool WindowForChartWindows::ProgramExiting() const { return form_.ExitInProgress || core::StartupAborted; }
 
 void WindowForChartWindows::RequestOverlayRedraw() { form_.PaintOverlay(false); }
 

@@ -108,7 +108,7 @@ bool NoticeRemediesOfWindow::RestoreChartBrightness()
 {
     // Out of the red night presentation: the day and night change hands the standard chart
     // brightness to the chart manager.
-    core::IniGlobals.red_s52_night = false;
+    core::IniGlobals.RedNightActive = false;
     form_.DaylightChange(nullptr);
     return true;
 }

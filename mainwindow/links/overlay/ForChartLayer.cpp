@@ -82,7 +82,7 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
                 c.weatherNoticeFoot = std::min(c.weatherNoticeFoot, at.top());
         }
     }
-    c.deadReckoningMark = form_.DeadReckoningMode;
+    c.deadReckoningMark = form_.SimulatorActive;
     if (c.deadReckoningMark) {
         // Left of the dead-reckoning panel (or of the main panel), and of the second tool bar.
         constexpr int kMarkInset = 47;
@@ -113,8 +113,8 @@ void MainWindowForChartLayer::PaintIndications(QPainter& chartImage, bool shown)
     frame.dateDepStart = config.GetDouble(chartmanager::kKeyDateDepStart);
     frame.dateDepStop = config.GetDouble(chartmanager::kKeyDateDepStop);
     // The red night presentation stands for the adjusted chart brightness: offered, and in use.
-    frame.ChartBrightnessAdjust = core::IniGlobals.red_s52_night_configured;
-    frame.ChartBrightnessStep = core::IniGlobals.red_s52_night ? 1 : 0;
+    frame.ChartBrightnessAdjust = core::IniGlobals.RedNightOption;
+    frame.ChartBrightnessStep = core::IniGlobals.RedNightActive ? 1 : 0;
     frame.daylightMode = form_.Daylight ? form_.Daylight->currentIndex() : 0;
     frame.AisFiltered = targets_.HiddenTargetInView();
     frame.pixelsPerMm = Frame().pixelsPerMm;

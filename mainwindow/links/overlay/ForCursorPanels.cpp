@@ -158,14 +158,24 @@ void MainWindowForCursorPanels::MakeReadouts()
     // A unit button switches its kind between nautical miles and metres on all its buttons; the
     // read-outs show "---" until the next pass fills them, and the keyboard goes back to the
     // scale panel.
-    for (size_t kind = 0; kind < unitButtons_.size(); ++kind) {
-        std::vector<QToolButton*> buttons = unitButtons_[kind];
-        if (kind == Index(BearingDistanceKind::BearingTool)) buttons.push_back(editedVrmUnit);
+    const struct {
+        BearingDistanceKind kind;
+        void (MainWindowForCursorPanels::*handler)();
+    } handlers[] = {{BearingDistanceKind::Cursor, &MainWindowForCursorPanels::btnBrgNmXClick},
+                    {BearingDistanceKind::BearingTool, &MainWindowForCursorPanels::btnEblNmXClick},
+                    {BearingDistanceKind::RouteLeg, &MainWindowForCursorPanels::btnRouteNmClick}};
+    for (const auto& h : handlers) {
+        std::vector<QToolButton*> buttons = unitButtons_[Index(h.kind)];
+        if (h.kind == BearingDistanceKind::BearingTool) buttons.push_back(editedVrmUnit);
         for (QToolButton* button : buttons)
-            QObject::connect(button, &QToolButton::clicked, button, [this, kind] { ToggleMetres(kind); });
+            QObject::connect(button, &QToolButton::clicked, button, [this, h] { (this->*h.handler)(); });
     }
     ApplyUnitHints();
 }
+
+void MainWindowForCursorPanels::btnBrgNmXClick() { ToggleMetres(Index(BearingDistanceKind::Cursor)); }
+void MainWindowForCursorPanels::btnEblNmXClick() { ToggleMetres(Index(BearingDistanceKind::BearingTool)); }
+void MainWindowForCursorPanels::btnRouteNmClick() { ToggleMetres(Index(BearingDistanceKind::RouteLeg)); }
 
 void MainWindowForCursorPanels::ToggleMetres(size_t kind)
 {

@@ -68,6 +68,11 @@ public:
 
 private:
     void MakeReadouts();
+    // The unit buttons of the cursor read-outs (btnBrgNm, btnBrgNmB, btnBrgNmX, btnBrgNmY,
+    // btnBearNm2), of the bearing tool (btnEblNm, btnEblNmX, btnEblNmY) and of a route leg.
+    void btnBrgNmXClick();
+    void btnEblNmXClick();
+    void btnRouteNmClick();
     void ToggleMetres(size_t kind);
 
     TForm1& form_;

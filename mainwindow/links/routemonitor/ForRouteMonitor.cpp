@@ -22,6 +22,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "navtools/docking/TDockingForm.h"
+#include "sentences/autopilot/AutopilotSteering.h"
 #include "core/helpers/Formatting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
@@ -389,6 +390,13 @@ void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
     values.xtdLimitNm = o.XteLimitNm;
     values.courseDeviationDeg = o.CourseDeviationDeg;
     values.distanceToRouteEndNm = o.DtgToEtaWaypointNm;
+}
+
+void RouteMonitoring::CaptureOutput(sentences::AutopilotTickValues& steering) const
+{
+    const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
+    steering.courseToSteerDeg = o.CourseToSteerDeg;
+    steering.distanceToTurnNm = o.DtgNm;  // to the wheel-over line of the to-waypoint
 }
 
 void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)

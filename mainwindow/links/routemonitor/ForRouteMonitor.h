@@ -23,6 +23,7 @@ struct SettingsRegistry;
 namespace korvan::sentences {
 struct OutputRoute;
 struct ConningRouteValues;
+struct AutopilotTickValues;
 }
 
 namespace korvan::mainwindow {
@@ -100,10 +101,11 @@ public:
     void BlinkCriticalPoint();
     int32_t CriticalPoint() const { return criticalIndex_; }  // -1 none
 
-    // The monitoring values of the published output state: the route sentences' and the
-    // conning sentence's.
+    // The monitoring values of the published output state: the route sentences', the
+    // conning sentence's and the autopilot steering's (course to steer, distance to the turn).
     void CaptureOutput(sentences::OutputRoute& route) const;
     void CaptureOutput(sentences::ConningRouteValues& values) const;
+    void CaptureOutput(sentences::AutopilotTickValues& steering) const;
 
     // [RouteLib] with the library's keys and route_lib_active_route, and the library's start
     // followed by the start-up route.

@@ -76,7 +76,7 @@ void MainWindowForSentenceLayer::AddBearing(int source, double dayFraction)
 
 void MainWindowForSentenceLayer::DropLibraryRoute() { mainwindow::DropLibraryRoute(form_); }
 
-void MainWindowForSentenceLayer::DecodeRouteSentence(const std::string& convertedLine)
+void MainWindowForSentenceLayer::DecodeRouteSentences(const std::string& convertedLine)
 {
     if (objectSentences) objectSentences->DecodeObjectSentences(convertedLine);
 }

@@ -45,7 +45,7 @@ public:
     void AddRadarLop(int number, const std::string& name, double dayFraction, float bearingDeg) override;
     void AddBearing(int source, double dayFraction) override;
     // Another station's $PZRVS and $PZRVP go into the object store once it is open.
-    void DecodeRouteSentence(const std::string& convertedLine) override;
+    void DecodeRouteSentences(const std::string& convertedLine) override;
     void RouteSentenceReceived() override {}
     void DropLibraryRoute() override;
     objects::ObjectSentenceDecoder* objectSentences = nullptr;  // connected by the composition root

@@ -315,10 +315,10 @@ TEST_F(ChartHandlingStartupTest, TheSizeFactorReachesTheChartViewsTwoSecondsLate
     core::SettingsBlock.resolution_factor = 1.0f;
     form->SaveSettingsCountdown = 0;
     form->udXfact->SetPosition(12);
-    ASSERT_TRUE(form->DisplayApplyTimer->isActive());
-    EXPECT_EQ(form->DisplayApplyTimer->interval(), 2000);
+    ASSERT_TRUE(form->SettingsApplyCountdown->isActive());
+    EXPECT_EQ(form->SettingsApplyCountdown->interval(), 2000);
     EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{4900, 4900}));
-    form->DisplayApplyTimer->stop();
+    form->SettingsApplyCountdown->stop();
     form->ApplyChartSettingsNow();  // the count ran out
     EXPECT_EQ(form->ChartManager->presentationSize(), (std::pair<int32_t, int32_t>{5860, 5860}));
     EXPECT_EQ(form->S52Factor, 12);
@@ -357,12 +357,12 @@ TEST_F(ChartHandlingStartupTest, SmallSettingHandlersKeepTheirSettings)
     EXPECT_EQ(form->edXfact->height(), 25);
 
     // The wheel-over distance is applied with the settings two seconds later.
-    form->DisplayApplyTimer->stop();
+    form->SettingsApplyCountdown->stop();
     const int wheelover = form->udWheelover->Position() == 5 ? 6 : 5;  // within track control's limit
     form->udWheelover->SetPosition(wheelover);
     EXPECT_EQ(core::SettingsBlock.wol_dist, wheelover);
-    EXPECT_TRUE(form->DisplayApplyTimer->isActive());
-    EXPECT_EQ(form->DisplayApplyTimer->interval(), 2000);
+    EXPECT_TRUE(form->SettingsApplyCountdown->isActive());
+    EXPECT_EQ(form->SettingsApplyCountdown->interval(), 2000);
 
     // The overview speed step, 1..6.
     form->udMiniSpeed->SetPosition(4);

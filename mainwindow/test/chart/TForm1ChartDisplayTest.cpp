@@ -136,9 +136,9 @@ TEST_F(ChartDisplayTest, TheSettingsStageAppliesTheDisplaySettingsToBothViews)
 // which the settings reach the views.
 void AfterTheApplyCountdown(TForm1& form)
 {
-    ASSERT_TRUE(form.DisplayApplyTimer->isActive());
-    EXPECT_EQ(form.DisplayApplyTimer->interval(), 2000);
-    form.DisplayApplyTimer->stop();
+    ASSERT_TRUE(form.SettingsApplyCountdown->isActive());
+    EXPECT_EQ(form.SettingsApplyCountdown->interval(), 2000);
+    form.SettingsApplyCountdown->stop();
     form.ApplyChartSettingsNow();
 }
 

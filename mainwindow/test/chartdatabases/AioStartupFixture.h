@@ -52,9 +52,9 @@ protected:
         if (!StartOnTheNoaaCell()) return false;
         QElapsedTimer waited;
         waited.start();
-        while (form->DisplayApplyTimer->isActive() && waited.elapsed() < 10000)
+        while (form->SettingsApplyCountdown->isActive() && waited.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        EXPECT_FALSE(form->DisplayApplyTimer->isActive()) << "the start-up's settings countdown ran out";
+        EXPECT_FALSE(form->SettingsApplyCountdown->isActive()) << "the start-up's settings countdown ran out";
         return true;
     }
     // The main view redrawn after `change`, and its shown picture.

@@ -48,7 +48,7 @@ protected:
     {
         core::IniGlobals.ecs_mode = false;
         core::IniGlobals.targets_show_sart = 1;
-        core::IniGlobals.red_s52_night_configured = core::IniGlobals.red_s52_night = false;
+        core::IniGlobals.RedNightOption = core::IniGlobals.RedNightActive = false;
         sentences::Monitor.backlightValue = 0;
         sentences::InitTargetTable();
         NoticeStates = {};
@@ -214,12 +214,12 @@ TEST_F(NoticeConditionsStartupTest, AMonitorOutOfItsCalibrationRaisesUncalibrate
 TEST_F(NoticeConditionsStartupTest, TheRedNightPresentationRaisesNonStandardPresentationAtNightUntilTheClickEndsIt)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
-    core::IniGlobals.red_s52_night_configured = core::IniGlobals.red_s52_night = true;
+    core::IniGlobals.RedNightOption = core::IniGlobals.RedNightActive = true;
     EXPECT_FALSE(Shown(chartmanager::kNoticeNonStandardPresentation)) << "by day the chart keeps its colours";
     form->Daylight->setCurrentIndex(TForm1::kSchemeNightItem);
     form->DaylightChange(form->Daylight);
     ExpectRaisedAndRemedied(chartmanager::kNoticeNonStandardPresentation);
-    EXPECT_FALSE(core::IniGlobals.red_s52_night);
+    EXPECT_FALSE(core::IniGlobals.RedNightActive);
     form->Daylight->setCurrentIndex(0);
     form->DaylightChange(form->Daylight);
 }

@@ -111,8 +111,8 @@ TEST_F(NoticeRemediesStartupTest, TheDialogsChoicesReachTheSettingsTheIndication
     EXPECT_EQ(chartmanager::RouteHighlightFlags, kAllButContour);
     EXPECT_EQ(core::IniGlobals.route_highlight, kAllButContour);
     EXPECT_TRUE(NoticeStates.RouteHighlightsOff) << "both routes highlighted and no route monitored";
-    ASSERT_TRUE(form->DisplayApplyTimer->isActive());
-    form->DisplayApplyTimer->stop();
+    ASSERT_TRUE(form->SettingsApplyCountdown->isActive());
+    form->SettingsApplyCountdown->stop();
     form->ApplyDisplaySettings();
     EXPECT_EQ(form->MainView->routeHighlightFlags(), kAllButContour);
 

@@ -114,7 +114,7 @@ TEST_F(RadarOrientationStartupTest, AChartFollowingARadarTurnsAsTheRadarsDisplay
     }
     // A right press on a radar target button selects that radar as the orientation does.
     sentences::radarRotation = 'H';
-    form.ArpaBtnMouseDown(form.Arpa2Btn, Qt::RightButton);
+    form.Arpa2BtnMouseDown(form.Arpa2Btn, Qt::RightButton);
     EXPECT_EQ(form.SelectedRadar, 1);
     EXPECT_EQ(sentences::radarRotation, 0);
     EXPECT_EQ(form.Arpa1Btn->property("imageIndex").toInt(), 19);

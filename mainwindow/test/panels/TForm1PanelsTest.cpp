@@ -183,17 +183,17 @@ TEST_F(TForm1PanelsTest, MessagePanelRowsFollowLineTwoAndButtonTwo)
 TEST_F(TForm1PanelsTest, MessagePanelCountsDownAndANewNoticeRestartsIt)
 {
     form.ShowMessagePanel("Track Control not accepted", "Reason: Unknown.", "OK", "", 0, false, 20, 0);
-    for (int s = 0; s < 19; ++s) form.CountDownMessagePanel();
+    for (int s = 0; s < 19; ++s) form.MessagePanelTick();
     EXPECT_TRUE(form.IsMessagePanelShown());
     form.ShowMessagePanel("Route 'A'", "received from SeaWare.", "OK", "", 0, false, 5, 0);
-    for (int s = 0; s < 4; ++s) form.CountDownMessagePanel();
+    for (int s = 0; s < 4; ++s) form.MessagePanelTick();
     EXPECT_TRUE(form.IsMessagePanelShown());
-    form.CountDownMessagePanel();
+    form.MessagePanelTick();
     EXPECT_FALSE(form.IsMessagePanelShown());
     EXPECT_EQ(form.MessagePanelCountdown, -1);
 
     form.ShowMessagePanel("Route contains too many danger check results", "", "", "OK", 0, false, -1, 0);
-    for (int s = 0; s < 100; ++s) form.CountDownMessagePanel();
+    for (int s = 0; s < 100; ++s) form.MessagePanelTick();
     EXPECT_TRUE(form.IsMessagePanelShown());  // no count-down
 }
 

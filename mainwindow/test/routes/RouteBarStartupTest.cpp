@@ -90,7 +90,7 @@ protected:
     {
         Stop();
         core::IniGlobals = core::MainIniGlobals{};
-        core::WindowsCreated = core::ProgramEnding = core::StartupComplete = false;
+        core::WindowsCreated = core::StartupAborted = core::StartupComplete = false;
         core::InitialisationDone = false;
         core::SettingsStatus = -1;
         Start();

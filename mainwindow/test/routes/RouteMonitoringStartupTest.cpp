@@ -31,6 +31,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
 #include "routemonitor/RoutePanelTexts.h"
+#include "sentences/autopilot/AutopilotState.h"
 #include "core/helpers/Geometry.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
@@ -217,6 +218,13 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
                            core::PrimaryRoute.waypoints[1].turnStart);
     EXPECT_GT(toWopNm, 5.0);
     EXPECT_NEAR(Monitor().Outputs().DtgNm, toWopNm - core::SettingsBlock.wol_dist * 0.01, 0.01);
+    // The autopilot steering of the output cycle steers by the same course and distance.
+    const auto steering = sentences::CurrentAutopilotState();
+    ASSERT_NE(steering, nullptr);
+    EXPECT_FLOAT_EQ(float(steering->courseToSteerDeg), Monitor().Outputs().CourseToSteerDeg);
+    EXPECT_GT(steering->distanceToTurnNm, 5.0 - core::SettingsBlock.wol_dist * 0.01);
+    EXPECT_FLOAT_EQ(float(steering->distanceToTurnNm), Monitor().Outputs().DtgNm);
+    EXPECT_EQ(steering->wolDist, core::SettingsBlock.wol_dist);
 
     // The course deviation panel: 0.05 NM to port is 93 m, the route name below.
     const auto text = [&](const char* name) {

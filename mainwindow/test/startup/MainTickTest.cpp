@@ -129,7 +129,7 @@ protected:
         for (auto& channel : core::NetworkChannelTexts) channel = {};
         sentences::ResetSensorTimeouts();
         needs = rec.Needs();
-        inputs.mainLoopEnabled = true;
+        inputs.MainLoopEnabled = true;
     }
     void Pass() { RunMainTick(MainLoop, needs, inputs); }
 
@@ -146,7 +146,7 @@ uint64_t HandledOn(int channel)
 
 TEST_F(MainTick, NothingHappensWhileTheMainLoopIsDisabled)
 {
-    inputs.mainLoopEnabled = false;
+    inputs.MainLoopEnabled = false;
     MainLoop.shared.SettingsLoaded = true;
     RequestViewChanged();
     RequestAlertDisplayRefresh();

@@ -271,6 +271,13 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
     form.iTimers1Timer3(nullptr);
     ASSERT_EQ(core::AlarmCount, 1);
+    // The counters show the alert counts; the alarm counted there is no new alarm to the contact.
+    EXPECT_EQ(form.txAlarms->Caption(), "1");
+    EXPECT_EQ(form.txCautions->Caption(), QString::number(core::WarningCount));
+    EXPECT_EQ(form.txMessages->Caption(), QString::number(core::CautionCount));
+    core::AlarmContactCountdown = 0;
+    core::UpdateAlertDisplay();
+    EXPECT_EQ(core::AlarmContactCountdown, 0) << "the same alarm re-opened the alarm contact";
 
     ASSERT_EQ(form.Notice->parentWidget(), form.MainPanel);
     EXPECT_TRUE(form.Notice->isVisible());
@@ -285,6 +292,7 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     manager.AcknowledgeAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(core::AlarmCount, 0);
+    EXPECT_EQ(form.txAlarms->Caption(), "0");
     EXPECT_NE(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "no longer an open alarm";
 }
 

@@ -171,11 +171,11 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     EXPECT_EQ(recorder.Calls()[0].text, "The chart view could not be started.");
     EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
     EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_SYSTEMMODAL);
-    EXPECT_TRUE(core::ProgramEnding);
+    EXPECT_TRUE(core::StartupAborted);
     EXPECT_FALSE(AnyTimerOn(form));
     EXPECT_TRUE(form.ExitInProgress);
     EXPECT_EQ(power.requests, 0);  // the program ends; the computer stays on
-    core::ProgramEnding = false;
+    core::StartupAborted = false;
 
     // A warning goes on; an entry the language file lacks reads as its number.
     recorder.Clear();
@@ -183,7 +183,7 @@ TEST_F(ShutdownTest, StopBoxEndsTheProgramWithItsNumberedText)
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].text, "Error:106");
     EXPECT_TRUE(recorder.Calls()[0].flags & vcl::MB_TASKMODAL);
-    EXPECT_FALSE(core::ProgramEnding);
+    EXPECT_FALSE(core::StartupAborted);
     EXPECT_EQ(QCursor::pos(), form.mapToGlobal(form.CentrePoint()) + QPoint(-25, 60)) << "the pointer at the box";
 }
 
@@ -193,10 +193,10 @@ TEST_F(ShutdownTest, AnUnfixedNewestTrackPointTakesTheChartCentreUnlessAFatalBox
     {
         TForm1 form;
         StartUp(form);
-        core::ProgramEnding = true;
+        core::StartupAborted = true;
     }
     EXPECT_EQ(newest.lat, 0);
-    core::ProgramEnding = false;
+    core::StartupAborted = false;
     {
         TForm1 form;
         StartUp(form);

@@ -85,7 +85,7 @@ TEST_F(StartupStagesTest, AViewThatCannotStartEndsTheProgram)
     form.iTimers1Timer3(nullptr);
     EXPECT_FALSE(form.ManagersCreated);
     EXPECT_FALSE(core::StartupComplete);
-    EXPECT_TRUE(core::ProgramEnding);
+    EXPECT_TRUE(core::StartupAborted);
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "C-Map");
     EXPECT_EQ(recorder.Calls()[0].text, "Error:106");  // no language file
@@ -95,7 +95,7 @@ TEST_F(StartupStagesTest, AViewThatCannotStartEndsTheProgram)
     EXPECT_FALSE(form.ThirdView->initialized());
     form.iTimers1Timer3(nullptr);  // later ticks do nothing
     EXPECT_FALSE(form.ManagersCreated);
-    core::ProgramEnding = false;
+    core::StartupAborted = false;
 }
 
 TEST_F(StartupStagesTest, SelectedDatabasesAreOpenedUnlessTheyAreBeingLoaded)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/MapManager.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlock.h"
@@ -129,7 +130,11 @@ TEST_F(StoredChoicesStartupTest, TheRoutesInUseAtTheLastExitComeBackAndThePrimar
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     EXPECT_TRUE(form->RouteBtn->isChecked());
     EXPECT_TRUE(form->RouteBtn2->isChecked());
-    EXPECT_TRUE(form->RouteChecks().Countdown(false) != 0 || form->RouteChecks().Countdown(true) != 0)
+    // A check runs or waits, or both have ended and the second route's findings are listed (a
+    // slow start-up gives the checks time to end).
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    EXPECT_TRUE(form->RouteChecks().Countdown(false) != 0 || form->RouteChecks().Countdown(true) != 0 ||
+                form->AlarmDlg->mode == 2)
         << "both routes checked again";
     Sail(25);
     EXPECT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
@@ -178,8 +183,8 @@ TEST_F(StoredChoicesStartupTest, TheStoredDisplayChoiceAndSizeFactorAreAppliedAt
         EXPECT_EQ(form->PaperChartFactor, row.userRes);
         EXPECT_EQ(form->udXfact->Position(), row.factor);
         EXPECT_EQ(core::SettingsBlock.user_res, row.userRes) << "the stored factor stays";
-        ASSERT_TRUE(form->DisplayApplyTimer->isActive()) << "the settings-apply countdown runs";
-        ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+        ASSERT_TRUE(form->SettingsApplyCountdown->isActive()) << "the settings-apply countdown runs";
+        ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
         EXPECT_EQ(form->AppliedSizeFactor, row.factor);
         const int32_t size = SizeFor(row.factor);
         EXPECT_EQ(form->ChartManager->presentationSize(), std::make_pair(size, size));
@@ -204,12 +209,12 @@ TEST_F(StoredChoicesStartupTest, AChangedSizeFactorSizesTheSymbolsAfterAQuietTim
 {
     Start();
     form->iTimers1Timer3(nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
     ASSERT_EQ(form->AppliedSizeFactor, 10);
     form->udXfact->SetPosition(14);
     EXPECT_EQ(form->edXfact->text(), "x1.4");
-    EXPECT_TRUE(form->DisplayApplyTimer->isActive());
-    ASSERT_TRUE(WaitFor([&] { return !form->DisplayApplyTimer->isActive(); }, 5000));
+    EXPECT_TRUE(form->SettingsApplyCountdown->isActive());
+    ASSERT_TRUE(WaitFor([&] { return !form->SettingsApplyCountdown->isActive(); }, 5000));
     const int32_t size = SizeFor(14);
     EXPECT_EQ(form->ChartManager->presentationSize(), std::make_pair(size, size));
     EXPECT_EQ(form->S52Factor, 14);

@@ -104,7 +104,7 @@ TEST_F(TForm1Test, EndingProgramStopsTheFirstTick)
     TForm1 form;
     UseTestStartup();
     core::WindowsCreated = true;
-    startup.initializeChartLoading = [] { core::ProgramEnding = true; };
+    startup.initializeChartLoading = [] { core::StartupAborted = true; };
     form.iTimers1Timer3(nullptr);
     EXPECT_FALSE(form.ManagersCreated);
     EXPECT_FALSE(core::StartupComplete);

@@ -76,7 +76,7 @@ TEST_F(EmriStartup, AutopilotReportsReachTheTrackControlOutputWhileFresh)
 
     const auto published = sentences::CurrentAutopilotState();
     EXPECT_EQ(published->emri.headingFreshness, navtools::kEmriFreshSeconds);
-    EXPECT_EQ(published->emri.lastHeadingDeg, 123.4);
+    EXPECT_EQ(published->emri.lastHeading, 123.4);
     EXPECT_EQ(published->emri.statusFreshness, navtools::kEmriFreshSeconds);
     EXPECT_EQ(published->emri.modeLetters, (std::array<char, 5>{'A', 'R', 'G', 'I', 'T'}));
 

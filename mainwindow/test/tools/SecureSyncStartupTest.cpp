@@ -16,11 +16,13 @@
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/ShipOffsets.h"
 #include "core/settings/SaveSettings.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/secsync/SecSyncPanelControls.h"
@@ -158,6 +160,39 @@ TEST_F(SecureSyncStartup, StatusSentencesDriveThePanelTheLogAndTheLogWindow)
     EXPECT_FALSE(ini.ReadBool("Options", "enable_msecuresync_pos", true));
     EXPECT_EQ(ini.ReadInteger("Options", "msecuresync_m_from_bow", 0), 20);
     EXPECT_EQ(ini.ReadInteger("Options", "msecuresync_m_to_stbd", -1), 0);
+}
+
+// The monitor's emergency position, switched on, is own ship's position source 3 (its second
+// the valid sensor, none here); switched off, dead reckoning goes on from where it was.
+TEST_F(SecureSyncStartup, TheEmergencyPositionSwitchedOnIsOwnShipsPosition)
+{
+    Start("enable_msecuresync=1\n");
+    navtools::MSecureSyncManager* manager = navtools::TheSecureSync();
+    ASSERT_NE(manager, nullptr);
+    // The settings load leaves the monitor's emergency positions not allowed (enable_msecuresync_pos
+    // is written, not read back); allowed here as the monitor's own choice.
+    manager->EmergencyPositionAllowed = true;
+    Feed("$GPGLL,5430.000,N,01015.000,E,120000.00,A,A");
+    ASSERT_TRUE(manager->HasEmergencyPosition());
+    loop::OwnShipUpdate& ownShip = form->MainLoopWork().ownShip;
+    ownShip.UpdateOwnShip();
+    EXPECT_NE(core::PositionSourceInUse, loop::kSourceEmergency) << "not before the operator switches it on";
+
+    manager->SetUseEmergencyPosition(true);
+    ownShip.UpdateOwnShip();
+    EXPECT_EQ(core::PositionSourceInUse, loop::kSourceEmergency);
+    EXPECT_EQ(core::SecondPositionSource, loop::kNoSource);
+    EXPECT_EQ(ownShip.State().fixingSystem, loop::kFixGnss);
+    EXPECT_NEAR(ownShip.State().latitudeDeg, 54.5, 1e-4);
+    EXPECT_NEAR(ownShip.State().longitudeDeg, 10.25, 1e-4);
+    EXPECT_NE(ownShip.State().ownPositionFields, ",,,") << "the emergency position is the own-position text";
+
+    manager->SetUseEmergencyPosition(false);
+    ownShip.UpdateOwnShip();
+    EXPECT_EQ(core::PositionSourceInUse, loop::kSourceDeadReckoning);
+    EXPECT_EQ(ownShip.State().fixingSystem, loop::kFixDeadReckoning);
+    EXPECT_NEAR(ownShip.State().latitudeDeg, 54.5, 1e-3) << "dead reckoning starts from the emergency position";
+    EXPECT_NEAR(ownShip.State().longitudeDeg, 10.25, 1e-3);
 }
 
 TEST_F(SecureSyncStartup, WithoutTheOptionStatusSentencesAreIgnored)

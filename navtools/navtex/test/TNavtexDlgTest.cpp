@@ -49,7 +49,7 @@ protected:
         for (auto& r : core::NavtexRing) r = core::navtexmsgtyp{};
         core::NavtexNewestIndex = 9;
         sentences::NavtexMaskMap.clear();
-        core::IniGlobals.nt_sel_area = core::IniGlobals.nt_sel_type = 0x03FFFFFF;
+        core::IniGlobals.NavtexAreaMask = core::IniGlobals.NavtexTypeMask = 0x03FFFFFF;
         core::SettingsBlock.nt_66 = core::SettingsBlock.nt_all = 0;
         core::SettingsBlock.time_zone = 0;
         // Ten new messages, the newest at index 9, received within the last hour.
@@ -134,12 +134,12 @@ TEST_F(NavtexDlgTest, NotesFiltersAndMasks)
     // 14 of 26 areas on: "none"; 13: "all".
     dlg.btnAllAreas->click();  // "none": every area off
     EXPECT_EQ(dlg.btnAllAreas->text(), "all");
-    EXPECT_EQ(core::IniGlobals.nt_sel_area, 0u);
+    EXPECT_EQ(core::IniGlobals.NavtexAreaMask, 0u);
     for (int i = 0; i < 13; ++i) dlg.cklArea->Item(i)->click();
     EXPECT_EQ(dlg.btnAllAreas->text(), "all");
     dlg.cklArea->Item(13)->click();
     EXPECT_EQ(dlg.btnAllAreas->text(), "none");
-    EXPECT_EQ(core::IniGlobals.nt_sel_area, 0x3FFFu);
+    EXPECT_EQ(core::IniGlobals.NavtexAreaMask, 0x3FFFu);
 
     // No reported masks: the mask button is off, and pressed it springs back.
     EXPECT_FALSE(dlg.btnShowMask->isEnabled());

@@ -21,8 +21,8 @@ protected:
         in.route = &route;
         in.dataStatus = 'A';
         in.courseToSteerDeg = 47.3;
-        in.gpsQuality = 1;
-        in.satellitesInUse = 8;
+        in.GpsQuality = 1;
+        in.SatellitesInUse = 8;
         in.primaryPositionText = "5430.0000,N,01015.0000,E";
         in.utcHour = 12, in.utcMinute = 34, in.utcSecond = 56;
         in.sogKnots = 12.0;
@@ -68,11 +68,11 @@ TEST_F(AutopilotSteering, NP2025SendsApbCrossTrackTurnRateAndPosition) {
 
     // no fix: no GGA; outside a turn: no turn rate; sensors lost for 2 s: no GGA either
     route.turnInProgress = false;
-    in.gpsQuality = 0;
+    in.GpsQuality = 0;
     in.dataStatus = 'V';
     EXPECT_EQ(Texts(Steer(kAutopilotNP2025)), (std::vector<std::string>{kApb, Nmea("$PANZXTD,V,0.123,L,N")}));
-    in.gpsQuality = 1;
-    in.trackSensorLossSeconds = 2;
+    in.GpsQuality = 1;
+    in.TrackSensorLossSeconds = 2;
     EXPECT_EQ(Steer(kAutopilotNP2025).size(), 2u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(AutopilotSteering, Fap3000TrackSteeringAndTurnPhase) {
     EXPECT_TRUE(memory.trackSent);
 
     // on the new leg's side within the wheel-over distance: the turn is told as done
-    in.turnLegReached = true;
+    in.TurnLegReached = true;
     in.distanceToTurnNm = 0.05;
     in.emriSendPessdSog = true;
     EXPECT_EQ(Texts(Steer(kAutopilotFap3000)), Framed({"$PESSA,,040.0,,,,,,,,,",
@@ -144,7 +144,7 @@ TEST_F(AutopilotSteering, Fap3000TrackSteeringAndTurnPhase) {
 TEST_F(AutopilotSteering, Fap3000EchoHeadingHoldAndStops) {
     // the autopilot steers itself: echo its heading and modes, the active leg's course
     in.emri.modeLetters = {'H', 'A', 'B', 'C', 'D'};
-    in.emri.lastHeadingDeg = 123.4;
+    in.emri.lastHeading = 123.4;
     in.trackModeCountdown = 5;
     EXPECT_EQ(Texts(Steer(kAutopilotFap3000)),
               Framed({"$PESSA,,123.4,,,,,,,,,", "$PESSD,,,,,,,,,H,A,B,C,D,,,", "$PESSX,228.5,L,040.0,"}));
@@ -159,17 +159,17 @@ TEST_F(AutopilotSteering, Fap3000EchoHeadingHoldAndStops) {
     EXPECT_DOUBLE_EQ(memory.courseDeg, 33.0);
     in.headingRequestCountdown = 0;
     in.trackModeCountdown = 5;
-    in.trackControlStop = {false, true};  // both headings lost: hold the stored course
+    in.TrackControlStop = {false, true};  // both headings lost: hold the stored course
     in.emriSendPessdSog = true;
     EXPECT_EQ(Texts(Steer(kAutopilotFap3000)), Framed({"$PESSA,,033.0,,,,,,,,,",
                                                        "$PESSD,,,1.20,N,,,12.00,N,A,R,R,I,H,,,",
                                                        "$PESSX,228.5,L,033.0,"}));
 
     // position lost while the turn was asked for, or stale reports: nothing at all
-    in.trackControlStop = {true, false};
+    in.TrackControlStop = {true, false};
     memory.trackSent = true;
     EXPECT_TRUE(Steer(kAutopilotFap3000).empty());
-    in.trackControlStop = {false, false};
+    in.TrackControlStop = {false, false};
     in.emri.statusFreshness = -1;
     EXPECT_TRUE(Steer(kAutopilotFap3000).empty());
 }
@@ -191,7 +191,7 @@ TEST_F(AutopilotSteering, Fap3000WithoutRoute) {
     EXPECT_EQ(countdown.load(), 5);
 
     in.emri.modeLetters = {'A', 'L', 'B', 'C', 'D'};
-    in.emri.lastHeadingDeg = 7.25;
+    in.emri.lastHeading = 7.25;
     in.emriSendPessdSog = true;
     EXPECT_EQ(Texts(Fap3000IdleSentences(in, memory, countdown)),
               Framed({"$PESSA,,007.2,,,,,,,,,", "$PESSD,,,,,,,12.00,N,A,L,B,C,D,,,", "$PESSX,R,0.0,"}));
@@ -206,10 +206,10 @@ TEST_F(AutopilotSteering, Fap3000WithoutRoute) {
 TEST(TurnInUse, RateFromSpeedAndRadius) {
     OutputRoute route = test::ThreeWaypointRoute();
     const TurnInUse turn = TurnInUseOf(route, 1, 12.0);
-    EXPECT_FLOAT_EQ(turn.radiusNm, 1.2f);
-    EXPECT_NEAR(turn.rateOfTurnDegPerMin, 12.0 * 57.29578 / 1.2 / 60.0, 1e-3);
+    EXPECT_FLOAT_EQ(turn.TurnRadiusInUse, 1.2f);
+    EXPECT_NEAR(turn.RateOfTurnInUse, 12.0 * 57.29578 / 1.2 / 60.0, 1e-3);
     route.defaultRadius = 0;
-    EXPECT_EQ(TurnInUseOf(route, 0, 12.0).rateOfTurnDegPerMin, 0.0f);  // no radius: no rate
+    EXPECT_EQ(TurnInUseOf(route, 0, 12.0).RateOfTurnInUse, 0.0f);  // no radius: no rate
 }
 
 }  // namespace

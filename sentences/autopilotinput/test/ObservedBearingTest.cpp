@@ -67,7 +67,7 @@ TEST_F(ObservedBearing, IdentificationRequestOnlyAsksTheOutput) {
     Feed(Polop("?", "45", "T", "U"), 3);
     EXPECT_TRUE(calls.empty());
     const AisIdentificationRequest r = TakeAisIdentificationRequest();
-    EXPECT_EQ(r.portIndex, 3);
+    EXPECT_EQ(r.aisIdRequestChannel, 3);
     EXPECT_DOUBLE_EQ(r.bearingDeg, 45.0);
     EXPECT_EQ(r.number, 12);
 }

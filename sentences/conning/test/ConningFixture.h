@@ -49,7 +49,7 @@ protected:
 
         OutputSettings& s = state.settings;
         s.draughtDm = 70;
-        s.stationIdLetter = "A";
+        s.StationIdLetter = "A";
         s.installationNumber = 2147483647;
         OutputConning& c = state.conning;
         c.displayColourMode = 2;

@@ -111,7 +111,7 @@ TEST_F(ConningOutput, TextFieldsNeverBreakTheSentence) {
 
     // No station id (or one that is no field character): each sentence ends in a comma.
     for (const char* id : {"", ","}) {
-        state.settings.stationIdLetter = id;
+        state.settings.StationIdLetter = id;
         for (const char* address : {"$PZRVC", "$PZRVW", "$PZRVX"}) {
             const std::string s = ClientSentence(address);
             ASSERT_FALSE(s.empty()) << address;
@@ -140,7 +140,7 @@ TEST_F(ConningOutput, WhatTheClientsAndThePzrvPortGet) {
         {"the port with all, heading invalid", false, 1, true, 0, none, withRmc},
         {"both", true, 1, false, 3, withRmc, conning},
     };
-    state.settings.transmitMask[0] = kXmitRmc;  // the cycle's RMC also goes to port 0
+    state.settings.TransmitMask[0] = kXmitRmc;  // the cycle's RMC also goes to port 0
     for (const Case& c : cases) {
         links.clients.clear();
         state.conning.outputClientConnected = c.clients;

@@ -27,7 +27,7 @@ protected:
         SetOutputShipClock([] { return ShipClockFields{2026, 12, 16, 10, 20, 30, 456}; });
         state.settings.slotPort.fill(-1);
         for (int n = 0; n < 3; ++n) state.settings.portOpen[n] = state.settings.portPolled[n] = true;
-        state.navigation.gpsQuality = 1;
+        state.navigation.GpsQuality = 1;
         state.navigation.primaryPositionText = "5440.000,N,01020.000,E";
         state.navigation.sogKnots = 10.5;
         state.navigation.cogDeg = 33.0;

@@ -16,12 +16,12 @@ class OutputCycle : public CycleFixture {};
 TEST_F(OutputCycle, BridgeWatchSendsEveWithActivityAndTheEmergencyCallOncePerChange) {
     state.settings.bnwasPort = 1;
     state.settings.fitnessAlarmMode = 1;
-    state.navigation.operatorActivityAge = -1;
+    state.navigation.OperatorActivityAge = -1;
     BnwasOutputPending = true;
     EXPECT_EQ(Cycle(1), Sentences{});
     EXPECT_FALSE(BnwasOutputPending.load());
 
-    state.navigation.operatorActivityAge = 3;
+    state.navigation.OperatorActivityAge = 3;
     state.settings.bnwasTagInEve = true;
     links.emergencyActive = true;
     BnwasOutputPending = true;
@@ -29,16 +29,16 @@ TEST_F(OutputCycle, BridgeWatchSendsEveWithActivityAndTheEmergencyCallOncePerCha
     BnwasOutputPending = true;
     EXPECT_EQ(Cycle(1), Sentences{"$EIEVE,,BNWAS,Operator activity"});
     links.emergencyActive = false;
-    state.navigation.operatorActivityAge = 12;
+    state.navigation.OperatorActivityAge = 12;
     BnwasOutputPending = true;
     EXPECT_EQ(Cycle(1), Sentences{"$TCALR,,260,A,A,Emergency Call"});
 }
 
 TEST_F(OutputCycle, ReplayRunsOnlyTheBridgeWatch) {
-    state.settings.transmitMask[0] = kXmitRmc;
+    state.settings.TransmitMask[0] = kXmitRmc;
     state.settings.bnwasPort = 1;
     state.settings.fitnessAlarmMode = 1;
-    state.navigation.operatorActivityAge = 0;
+    state.navigation.OperatorActivityAge = 0;
     state.navigation.replayActive = true;
     BnwasOutputPending = true;
     EXPECT_EQ(Cycle(0), Sentences{});
@@ -54,20 +54,20 @@ TEST_F(OutputCycle, AutopilotPositionPortGetsGgaVtgZdaOnlyForARealFix) {
                                    "$EIZDA,102030.456,16,12,2026,,"}));
     for (int source : {11, 0}) {
         state.navigation.positionSource = source;
-        state.navigation.simulatorActive = source == 0;
+        state.navigation.SimulatorActive = source == 0;
         EXPECT_EQ(Cycle(2), Sentences{"$EIZDA,102030.456,16,12,2026,,"}) << source;
     }
 }
 
 TEST_F(OutputCycle, RmcUsesTheReceivedTimeOnlyWhileZdaIsFresh) {
-    state.settings.transmitMask[0] = kXmitRmc;
+    state.settings.TransmitMask[0] = kXmitRmc;
     OwnShipSensors.utcYear = 2026, OwnShipSensors.utcMonth = 3, OwnShipSensors.utcDay = 9;
     OwnShipSensors.utcHour = 1, OwnShipSensors.utcMinute = 2, OwnShipSensors.utcSecond = 3;
     PublishOwnShipSnapshot();
     state.navigation.sensorTimeouts[15] = 4;
     EXPECT_EQ(Cycle(), Sentences{"$EIRMC,010203,A,5440.000,N,01020.000,E,10.5,33.0,090326,,,A"});
     state.navigation.sensorTimeouts[15] = 0;
-    state.navigation.gpsQuality = 0;
+    state.navigation.GpsQuality = 0;
     EXPECT_EQ(Cycle(), Sentences{"$EIRMC,102030,V,5440.000,N,01020.000,E,10.5,33.0,161226,,,A"});
 }
 
@@ -106,7 +106,7 @@ TEST_F(OutputCycle, AisIdentificationAnswersTheNearestBearingBelowFiveDegrees) {
     PublishTargetSnapshot();
     SetAisIdentificationRequest({2, 0.0, 8});
     EXPECT_EQ(Cycle(2), Sentences{});
-    EXPECT_EQ(TakeAisIdentificationRequest().portIndex, -1);
+    EXPECT_EQ(TakeAisIdentificationRequest().aisIdRequestChannel, -1);
     TargetTable[0].Number = -1;
     PublishTargetSnapshot();
 }

@@ -16,8 +16,8 @@ const std::string kRmc = "$EIRMC,102030,A,5440.000,N,01020.000,E,10.5,33.0,16122
 class RouteSentences : public CycleFixture {
 protected:
     RouteSentences() {
-        state.settings.transmitMask[0] = kXmitApb | kXmitRmb | kXmitRmc | kXmitRoute;
-        state.settings.transmitMask[1] = kXmitRoute;
+        state.settings.TransmitMask[0] = kXmitApb | kXmitRmb | kXmitRmc | kXmitRoute;
+        state.settings.TransmitMask[1] = kXmitRoute;
         OutputRoute& r = state.route;
         r.routeId = 17;
         r.state = 1;
@@ -109,10 +109,10 @@ TEST_F(RouteSentences, RadarDatagramsCarryEightZeroBytesOffTheDefaultPort) {
     EXPECT_EQ(SplitSentences(links.radar[0].substr(8)).size(), 6u);
 }
 
-TEST(DegMinField, CarriesMinutesThatWouldPrintAsSixty) {
-    EXPECT_EQ(DegMinField(59 + 59.9997 / 60, false), "6000.000");
-    EXPECT_EQ(DegMinField(-(7 + 30.5 / 60), true), "00730.500");
-    EXPECT_EQ(DegMinField(0.0, false), "0000.000");
+TEST(DegMinFields, CarriesMinutesThatWouldPrintAsSixty) {
+    EXPECT_EQ(DegMinFields(59 + 59.9997 / 60, false), "6000.000");
+    EXPECT_EQ(DegMinFields(-(7 + 30.5 / 60), true), "00730.500");
+    EXPECT_EQ(DegMinFields(0.0, false), "0000.000");
 }
 
 TEST_F(RouteSentences, ThreadSendsRmbAndApbOncePerSignal) {
