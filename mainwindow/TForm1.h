@@ -894,7 +894,7 @@ public:
     void StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex);
     // `keepOwnShip`: a sensor delivers again, so own ship stays where the sensor puts it.
     void StopDeadReckoningMode(bool keepOwnShip);
-    bool DeadReckoningMode = false;
+    bool ManualDrActive = false;
     overlay::PositionSourceRecords PositionSources{};
     overlay::OwnShipSourceState OwnShipSources;
     void ShowDrCourse();  // edDRcrs from DrCourse

@@ -174,7 +174,7 @@ private:
 SWRoutingElement* ReadElement(const ElementDescription& description, xmlb::xmlBContext& context,
                               std::string_view closeTag);
 
-// Accessors of a child element, a list and a text member, each given its accessors' names.
+// Accessors of a child element, a list and a text member; each use names its accessors in full.
 #define KORVAN_SW_CHILD(Type, Getter, Setter, slot)                                    \
     Type* Getter() const { return static_cast<Type*>(Child(slot)); }                 \
     void Setter(Type* child) { SetChild(slot, child); }

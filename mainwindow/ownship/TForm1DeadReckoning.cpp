@@ -110,7 +110,7 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
     OwnShipSources.speedThroughWater = own.waterSpeedKnots;
     OwnShipSources.headingSource = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2) ? 1 : 0;
     OwnShipSources.waterSpeedSource = Valid(sentences::kTimeoutSpeedLog) ? 1 : 0;
-    DeadReckoningMode = true;
+    ManualDrActive = true;
     overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, origin, sourceIndex);
     // The ship's reference point under dead reckoning is the antenna of the sensor it went on
     // from (the next source change recomputes the offsets).
@@ -133,7 +133,7 @@ void TForm1::StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex)
 
 void TForm1::StopDeadReckoningMode(bool keepOwnShip)
 {
-    DeadReckoningMode = false;
+    ManualDrActive = false;
     OwnShipSources.systemType = overlay::kSystemNone;
     PositionSources[overlay::kDeadReckoningRecord].systemType = overlay::kSystemNone;
     if (!keepOwnShip) {

@@ -81,7 +81,7 @@ void TForm1::iTimers1Timer4(QObject*)
 
     sentences::BnwasOutputPending = true;
     // Dead reckoning with the chart following own ship keeps the scale buttons fresh.
-    if (DeadReckoningMode && AutoBtn->isChecked()) UpdateScaleButtons();
+    if (ManualDrActive && AutoBtn->isChecked()) UpdateScaleButtons();
     for (const char* name : {"ZoomInBtn", "ZoomInBtn2"})
         if (QWidget* button = findChild<QWidget*>(QString::fromLatin1(name)); button && button->isHidden()) button->show();
     sentences::SendMonitorCommand(kMonitorKeepAliveCommand);

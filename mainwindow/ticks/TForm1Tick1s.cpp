@@ -258,8 +258,8 @@ void TForm1::OnceASecond()
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
     VoyageReplayOfWindow* replay = VoyageReplayOf(*this);
     const bool replayShown = replay != nullptr && replay->WindowShown();
-    if (replayShown && !DeadReckoningMode) {
-        DeadReckoningMode = true;
+    if (replayShown && !ManualDrActive) {
+        ManualDrActive = true;
         loop::RequestFullRedraw();
     }
     // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
@@ -325,12 +325,12 @@ void TForm1::OnceASecond()
     // The last position sensor lost after own ship had a position: dead reckoning goes on from
     // there along the last course and speed, with its panel, without the operator's mode (and
     // its mark on the chart).
-    if ((expired & positionBits) && PositionSensorInUse() < 0 && !DeadReckoningMode && pnDR->isHidden() &&
+    if ((expired & positionBits) && PositionSensorInUse() < 0 && !ManualDrActive && pnDR->isHidden() &&
         parts.ownShip.State().known) {
         const loop::OwnShipState& own = parts.ownShip.State();
         const int lostSensor = expired & (1u << sentences::kTimeoutPosition1) ? 0 : 1;
         StartDeadReckoningMode(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), lostSensor);
-        DeadReckoningMode = false;
+        ManualDrActive = false;
     }
     if (expired & courseBits) {
         for (const char* name : {"txCOG", "txCOGX"}) SetLabel(*this, name, "---    ");
@@ -371,7 +371,7 @@ void TForm1::OnceASecond()
 
     // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun
     // by the operator or on loss. A replayed position is no sensor's.
-    if (!replayShown && (DeadReckoningMode || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
+    if (!replayShown && (ManualDrActive || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
         StopDeadReckoningMode(true);
     // 21. The end of route monitoring: track control withdrawn, the route panel put away.
     FinishRouteMonitoringEnd();

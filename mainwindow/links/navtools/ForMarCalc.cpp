@@ -96,7 +96,7 @@ void MarCalcOfWindow::StartDeadReckoningAt(const ce::GeoPoint& at)
     // The program's own start keeps it out of the operator's DR mode (the large "S"); position
     // sentences do not end it while it is the source.
     form_.StartDeadReckoningMode(at, kOriginSetByHand);
-    form_.DeadReckoningMode = false;
+    form_.ManualDrActive = false;
     core::PrimaryPositionSource = kSourceDeadReckoning;
 }
 

@@ -82,7 +82,7 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
                 c.weatherNoticeFoot = std::min(c.weatherNoticeFoot, at.top());
         }
     }
-    c.deadReckoningMark = form_.DeadReckoningMode;
+    c.deadReckoningMark = form_.ManualDrActive;
     if (c.deadReckoningMark) {
         // Left of the dead-reckoning panel (or of the main panel), and of the second tool bar.
         constexpr int kMarkInset = 47;

@@ -110,8 +110,8 @@ void ProgramOfWindowForReplay::ReplayEnded()
     if (dialog != nullptr) dialog->ReplayStopped();
     loop::RequestOverlayRepaint();
     // The simulation mode ends with the replay (the chart loses its "S").
-    if (form_.DeadReckoningMode) {
-        form_.DeadReckoningMode = false;
+    if (form_.ManualDrActive) {
+        form_.ManualDrActive = false;
         loop::RequestFullRedraw();
     }
 }

@@ -90,7 +90,7 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     EXPECT_EQ(MarkPixels(form), 0);
 
     QTest::keyClick(&form, Qt::Key_S);
-    ASSERT_TRUE(form.DeadReckoningMode);
+    ASSERT_TRUE(form.ManualDrActive);
     EXPECT_FALSE(form.pnDR->isHidden());
     EXPECT_TRUE(form.OwnShipDataReady);
     const auto* courseLabel = form.pnDR->findChild<QLabel*>(QStringLiteral("txDRcrs"));
@@ -116,7 +116,7 @@ TEST_F(DeadReckoningModeStartupTest, SKeyStartsDeadReckoningAtTheChartCentreAndE
     emit form.Daylight->activated(core::kSchemeDay);
 
     QTest::keyClick(&form, Qt::Key_S);
-    EXPECT_FALSE(form.DeadReckoningMode);
+    EXPECT_FALSE(form.ManualDrActive);
     EXPECT_TRUE(form.pnDR->isHidden());
     EXPECT_FALSE(form.OwnShipDataReady);
     EXPECT_EQ(form.PositionSources[overlay::kDeadReckoningRecord].systemType, overlay::kSystemNone);
@@ -129,7 +129,7 @@ TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
     TForm1 form;
     StartShown(form, true);
     QTest::keyClick(&form, Qt::Key_S);
-    ASSERT_TRUE(form.DeadReckoningMode);
+    ASSERT_TRUE(form.ManualDrActive);
     ASSERT_EQ(form.DrEntry.courseMode, 'X') << "no heading sensor: the course is entered as such";
     ASSERT_EQ(form.DrEntry.speedMode, 'X');
     const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
@@ -181,7 +181,7 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     }
     ASSERT_FALSE(form->pnDR->isHidden()) << "the dead-reckoning panel";
     EXPECT_LT(form->PositionSensorInUse(), 0);
-    EXPECT_FALSE(form->DeadReckoningMode) << "not the operator's mode: no mark on the chart";
+    EXPECT_FALSE(form->ManualDrActive) << "not the operator's mode: no mark on the chart";
     const overlay::PositionSourceRecord& dr = form->PositionSources[overlay::kDeadReckoningRecord];
     EXPECT_EQ(dr.systemType, overlay::kSystemDeadReckoning);
     EXPECT_EQ(dr.originSource, 0) << "from position sensor 1";

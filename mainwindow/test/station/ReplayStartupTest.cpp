@@ -244,20 +244,20 @@ TEST_F(ReplayStartupTest, TheSimulationModeIsHeldWhileTheWindowShowsAndEndsWithT
     ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(600, 0.0)));
     ASSERT_TRUE(replay::AppendReplayRecords(file, Minute(601, 0.2)));
     LogPage& page = Page();
-    ASSERT_FALSE(form->DeadReckoningMode);
+    ASSERT_FALSE(form->ManualDrActive);
     page.btnReplay->click();
     replay::TReplayDlg& dialog = Dialog();
     RunningSecond();
-    EXPECT_TRUE(form->DeadReckoningMode);
+    EXPECT_TRUE(form->ManualDrActive);
 
     // Loading a minute ends the previous replay; the next second holds the mode again, and the
     // replayed position, kept valid, does not end it as a sensor position would.
     dialog.dtDate->setDate(QDate(2026, 3, 15));
     dialog.btnStart->click();
     ASSERT_TRUE(dialog.btnSpd->isEnabled());
-    EXPECT_FALSE(form->DeadReckoningMode);
+    EXPECT_FALSE(form->ManualDrActive);
     for (int s = 0; s < 3; ++s) RunningSecond();
-    EXPECT_TRUE(form->DeadReckoningMode);
+    EXPECT_TRUE(form->ManualDrActive);
     EXPECT_TRUE(form->pnDR->isHidden());
     form->iTimers1Timer1(nullptr);
     test::KeepGrab(*form, "replay-simulation-mode.png");
@@ -268,15 +268,15 @@ TEST_F(ReplayStartupTest, TheSimulationModeIsHeldWhileTheWindowShowsAndEndsWithT
     ASSERT_TRUE(dialog.Running);
     OneSecond();
     ASSERT_FALSE(dialog.Running) << "the file ended";
-    EXPECT_FALSE(form->DeadReckoningMode);
+    EXPECT_FALSE(form->ManualDrActive);
     RunningSecond();
-    EXPECT_TRUE(form->DeadReckoningMode);
+    EXPECT_TRUE(form->ManualDrActive);
 
     // Released, the window goes and the mode with it.
     page.btnReplay->click();
-    EXPECT_FALSE(form->DeadReckoningMode);
+    EXPECT_FALSE(form->ManualDrActive);
     for (int s = 0; s < 2; ++s) RunningSecond();
-    EXPECT_FALSE(form->DeadReckoningMode);
+    EXPECT_FALSE(form->ManualDrActive);
 }
 
 TEST_F(ReplayStartupTest, TheStoredAisDataWindowReplaysItsShipsMomentCentredOnTheShip)

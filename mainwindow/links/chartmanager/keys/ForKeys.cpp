@@ -251,7 +251,7 @@ bool WindowForKeys::ButtonDown(KeyButton button) const
     return first != nullptr && first->isChecked();
 }
 
-bool WindowForKeys::DeadReckoningOn() const { return form_.DeadReckoningMode; }
+bool WindowForKeys::DeadReckoningOn() const { return form_.ManualDrActive; }
 
 bool WindowForKeys::SentenceInputThisSecond() const { return false; }
 
