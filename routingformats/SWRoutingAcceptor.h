@@ -52,9 +52,47 @@ class SWRoutingAcceptor_;
 // Each operation returns a new element in its constructed state.
 class SWRoutingFactory {
 public:
-#define KORVAN_SW_CREATE(Class) Class* Create##Class(SWRoutingAcceptor_* asking) const;
-    KORVAN_SWROUTING_CLASSES(KORVAN_SW_CREATE)
-#undef KORVAN_SW_CREATE
+    Route* CreateRoute(SWRoutingAcceptor_* asking) const;
+    Waypoint* CreateWaypoint(SWRoutingAcceptor_* asking) const;
+    Nillable_Value* CreateNillable_Value(SWRoutingAcceptor_* asking) const;
+    BasicLoadingCondition* CreateBasicLoadingCondition(SWRoutingAcceptor_* asking) const;
+    Ticket* CreateTicket(SWRoutingAcceptor_* asking) const;
+    TicketStatus* CreateTicketStatus(SWRoutingAcceptor_* asking) const;
+    OptimizerSettings* CreateOptimizerSettings(SWRoutingAcceptor_* asking) const;
+    OptimizerExplicitCosts* CreateOptimizerExplicitCosts(SWRoutingAcceptor_* asking) const;
+    ExtendedLoadingCondition* CreateExtendedLoadingCondition(SWRoutingAcceptor_* asking) const;
+    LngTankFill* CreateLngTankFill(SWRoutingAcceptor_* asking) const;
+    SectionWeight* CreateSectionWeight(SWRoutingAcceptor_* asking) const;
+    VesselPosition* CreateVesselPosition(SWRoutingAcceptor_* asking) const;
+    DynStabCriteria* CreateDynStabCriteria(SWRoutingAcceptor_* asking) const;
+    EvaluatedRoute* CreateEvaluatedRoute(SWRoutingAcceptor_* asking) const;
+    PerformanceWaypoint* CreatePerformanceWaypoint(SWRoutingAcceptor_* asking) const;
+    Dynamics* CreateDynamics(SWRoutingAcceptor_* asking) const;
+    Acceleration* CreateAcceleration(SWRoutingAcceptor_* asking) const;
+    DoubleMetric* CreateDoubleMetric(SWRoutingAcceptor_* asking) const;
+    ArrayOfDoubleType* CreateArrayOfDoubleType(SWRoutingAcceptor_* asking) const;
+    DynamicStability* CreateDynamicStability(SWRoutingAcceptor_* asking) const;
+    BoolMetric* CreateBoolMetric(SWRoutingAcceptor_* asking) const;
+    ArrayOfBooleanType* CreateArrayOfBooleanType(SWRoutingAcceptor_* asking) const;
+    EffectiveHeelAngle* CreateEffectiveHeelAngle(SWRoutingAcceptor_* asking) const;
+    GirderBendingMoment* CreateGirderBendingMoment(SWRoutingAcceptor_* asking) const;
+    BendingMoment* CreateBendingMoment(SWRoutingAcceptor_* asking) const;
+    LngTankSloshing* CreateLngTankSloshing(SWRoutingAcceptor_* asking) const;
+    RelativeMotion* CreateRelativeMotion(SWRoutingAcceptor_* asking) const;
+    BodyMotion* CreateBodyMotion(SWRoutingAcceptor_* asking) const;
+    Performance* CreatePerformance(SWRoutingAcceptor_* asking) const;
+    Weather* CreateWeather(SWRoutingAcceptor_* asking) const;
+    Request* CreateRequest(SWRoutingAcceptor_* asking) const;
+    Response* CreateResponse(SWRoutingAcceptor_* asking) const;
+    LegTypeEnum* CreateLegTypeEnum(SWRoutingAcceptor_* asking) const;
+    WaypointTypeEnum* CreateWaypointTypeEnum(SWRoutingAcceptor_* asking) const;
+    CalculationStatusEnum* CreateCalculationStatusEnum(SWRoutingAcceptor_* asking) const;
+    OptimizerAccuracyEnum* CreateOptimizerAccuracyEnum(SWRoutingAcceptor_* asking) const;
+    OptimizerGeographicSpreadEnum* CreateOptimizerGeographicSpreadEnum(SWRoutingAcceptor_* asking) const;
+    OptimizerPriorityEnum* CreateOptimizerPriorityEnum(SWRoutingAcceptor_* asking) const;
+    RequestTypeEnum* CreateRequestTypeEnum(SWRoutingAcceptor_* asking) const;
+    boolean_element* Createboolean_element(SWRoutingAcceptor_* asking) const;
+    sw_double* Createsw_double(SWRoutingAcceptor_* asking) const;
 };
 
 class SWRoutingAcceptor_ {
@@ -67,10 +105,88 @@ public:
     // Per class: called just after the element's start-tag text; `closeTag` names the end tag
     // for the classes that their holder names. The new element (owned by the caller), or null
     // with the error in the context.
-#define KORVAN_SW_READ(Class) \
-    Class* Read##Class(xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
-    KORVAN_SWROUTING_CLASSES(KORVAN_SW_READ)
-#undef KORVAN_SW_READ
+    Route* ReadRoute(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Waypoint* ReadWaypoint(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Nillable_Value* ReadNillable_Value(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    BasicLoadingCondition* ReadBasicLoadingCondition(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Ticket* ReadTicket(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    TicketStatus* ReadTicketStatus(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    OptimizerSettings* ReadOptimizerSettings(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    OptimizerExplicitCosts* ReadOptimizerExplicitCosts(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    ExtendedLoadingCondition* ReadExtendedLoadingCondition(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    LngTankFill* ReadLngTankFill(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    SectionWeight* ReadSectionWeight(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    VesselPosition* ReadVesselPosition(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    DynStabCriteria* ReadDynStabCriteria(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    EvaluatedRoute* ReadEvaluatedRoute(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    PerformanceWaypoint* ReadPerformanceWaypoint(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Dynamics* ReadDynamics(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Acceleration* ReadAcceleration(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    DoubleMetric* ReadDoubleMetric(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    ArrayOfDoubleType* ReadArrayOfDoubleType(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    DynamicStability* ReadDynamicStability(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    BoolMetric* ReadBoolMetric(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    ArrayOfBooleanType* ReadArrayOfBooleanType(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    EffectiveHeelAngle* ReadEffectiveHeelAngle(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    GirderBendingMoment* ReadGirderBendingMoment(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    BendingMoment* ReadBendingMoment(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    LngTankSloshing* ReadLngTankSloshing(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    RelativeMotion* ReadRelativeMotion(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    BodyMotion* ReadBodyMotion(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Performance* ReadPerformance(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Weather* ReadWeather(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Request* ReadRequest(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    Response* ReadResponse(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    LegTypeEnum* ReadLegTypeEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    WaypointTypeEnum* ReadWaypointTypeEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    CalculationStatusEnum* ReadCalculationStatusEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    OptimizerAccuracyEnum* ReadOptimizerAccuracyEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    OptimizerGeographicSpreadEnum* ReadOptimizerGeographicSpreadEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    OptimizerPriorityEnum* ReadOptimizerPriorityEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    RequestTypeEnum* ReadRequestTypeEnum(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    boolean_element* Readboolean_element(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
+    sw_double* Readsw_double(
+        xmlb::xmlBContext& context, std::string_view closeTag = {}, int closeTagLength = 0) const;
 
     // Document readers: from the context's position, the whole document of that root.
     Ticket* AcceptTicket(xmlb::xmlBContext& context) const;

@@ -17,14 +17,14 @@ class ArrayOfDoubleType : public SWRoutingElement {
 public:
     ArrayOfDoubleType();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(sw_double, Double, 0)
+    KORVAN_SW_LIST(sw_double, AddDouble, DoubleCount, DoubleAt, 0)
 };
 
 class ArrayOfBooleanType : public SWRoutingElement {
 public:
     ArrayOfBooleanType();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(boolean_element, Boolean, 0)
+    KORVAN_SW_LIST(boolean_element, AddBoolean, BooleanCount, BooleanAt, 0)
 };
 
 // Named by its holder.
@@ -32,7 +32,7 @@ class DoubleMetric : public SWRoutingElement {
 public:
     DoubleMetric();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(ArrayOfDoubleType, Advice, 0)
+    KORVAN_SW_LIST(ArrayOfDoubleType, AddAdvice, AdviceCount, AdviceAt, 0)
     double Value = 0;
 };
 
@@ -41,7 +41,7 @@ class BoolMetric : public SWRoutingElement {
 public:
     BoolMetric();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(ArrayOfBooleanType, Advice, 0)
+    KORVAN_SW_LIST(ArrayOfBooleanType, AddAdvice, AdviceCount, AdviceAt, 0)
     int32_t Value = 0;  // plain boolean
 };
 
@@ -49,9 +49,9 @@ class Acceleration : public SWRoutingElement {
 public:
     Acceleration();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, Longitudinal, 0)
-    KORVAN_SW_CHILD(DoubleMetric, Transverse, 2)
-    KORVAN_SW_CHILD(DoubleMetric, Vertical, 3)
+    KORVAN_SW_CHILD(DoubleMetric, GetLongitudinal, SetLongitudinal, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetTransverse, SetTransverse, 2)
+    KORVAN_SW_CHILD(DoubleMetric, GetVertical, SetVertical, 3)
     double Position = 0;
 };
 
@@ -59,17 +59,17 @@ class DynamicStability : public SWRoutingElement {
 public:
     DynamicStability();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, LossOfStabIndex, 0)
-    KORVAN_SW_CHILD(DoubleMetric, ParamRollIndex, 1)
-    KORVAN_SW_CHILD(BoolMetric, SurfAndBroach, 2)
-    KORVAN_SW_CHILD(BoolMetric, SyncRolling, 3)
+    KORVAN_SW_CHILD(DoubleMetric, GetLossOfStabIndex, SetLossOfStabIndex, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetParamRollIndex, SetParamRollIndex, 1)
+    KORVAN_SW_CHILD(BoolMetric, GetSurfAndBroach, SetSurfAndBroach, 2)
+    KORVAN_SW_CHILD(BoolMetric, GetSyncRolling, SetSyncRolling, 3)
 };
 
 class EffectiveHeelAngle : public SWRoutingElement {
 public:
     EffectiveHeelAngle();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, Amplitude, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetAmplitude, SetAmplitude, 0)
     double Position = 0;
 };
 
@@ -78,7 +78,7 @@ class BendingMoment : public SWRoutingElement {
 public:
     BendingMoment();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, Amplitude, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetAmplitude, SetAmplitude, 0)
     double Coordinate = 0;
 };
 
@@ -86,17 +86,17 @@ class GirderBendingMoment : public SWRoutingElement {
 public:
     GirderBendingMoment();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(BendingMoment, MaxMoment, 0)
-    KORVAN_SW_LIST(BendingMoment, Moment, 1)
+    KORVAN_SW_CHILD(BendingMoment, GetMaxMoment, SetMaxMoment, 0)
+    KORVAN_SW_LIST(BendingMoment, AddMoment, MomentCount, MomentAt, 1)
 };
 
 class LngTankSloshing : public SWRoutingElement {
 public:
     LngTankSloshing();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, LongitudinalIndex, 0)
-    KORVAN_SW_CHILD(DoubleMetric, TransverseIndex, 2)
-    KORVAN_SW_TEXT(TankId)
+    KORVAN_SW_CHILD(DoubleMetric, GetLongitudinalIndex, SetLongitudinalIndex, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetTransverseIndex, SetTransverseIndex, 2)
+    KORVAN_SW_TEXT(SetTankId, TankId)
     std::optional<std::string> TankId;
 };
 
@@ -104,36 +104,36 @@ class RelativeMotion : public SWRoutingElement {
 public:
     RelativeMotion();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, BottomSlamming, 0)
-    KORVAN_SW_CHILD(DoubleMetric, GreenWater, 1)
-    KORVAN_SW_CHILD(DoubleMetric, PropEmergence, 2)
+    KORVAN_SW_CHILD(DoubleMetric, GetBottomSlamming, SetBottomSlamming, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetGreenWater, SetGreenWater, 1)
+    KORVAN_SW_CHILD(DoubleMetric, GetPropEmergence, SetPropEmergence, 2)
 };
 
 class BodyMotion : public SWRoutingElement {
 public:
     BodyMotion();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(DoubleMetric, Heave, 0)
-    KORVAN_SW_CHILD(DoubleMetric, Pitch, 1)
-    KORVAN_SW_CHILD(DoubleMetric, Roll, 2)
-    KORVAN_SW_CHILD(DoubleMetric, Surge, 3)
-    KORVAN_SW_CHILD(DoubleMetric, Sway, 4)
-    KORVAN_SW_CHILD(DoubleMetric, Yaw, 5)
+    KORVAN_SW_CHILD(DoubleMetric, GetHeave, SetHeave, 0)
+    KORVAN_SW_CHILD(DoubleMetric, GetPitch, SetPitch, 1)
+    KORVAN_SW_CHILD(DoubleMetric, GetRoll, SetRoll, 2)
+    KORVAN_SW_CHILD(DoubleMetric, GetSurge, SetSurge, 3)
+    KORVAN_SW_CHILD(DoubleMetric, GetSway, SetSway, 4)
+    KORVAN_SW_CHILD(DoubleMetric, GetYaw, SetYaw, 5)
 };
 
 class Dynamics : public SWRoutingElement {
 public:
     Dynamics();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(Acceleration, Acceleration, 0)
-    KORVAN_SW_LIST(sw_double, AdviceCourse, 1)
-    KORVAN_SW_LIST(sw_double, AdviceSpeed, 2)
-    KORVAN_SW_CHILD(DynamicStability, DynamicStabilities, 3)
-    KORVAN_SW_LIST(EffectiveHeelAngle, EffectiveHeelAngle, 4)
-    KORVAN_SW_CHILD(GirderBendingMoment, GirderVerticalBendingMoments, 5)
-    KORVAN_SW_LIST(LngTankSloshing, LngTankSloshing, 6)
-    KORVAN_SW_CHILD(RelativeMotion, RelativeMotions, 7)
-    KORVAN_SW_CHILD(BodyMotion, RigidBodyMotions, 8)
+    KORVAN_SW_LIST(Acceleration, AddAcceleration, AccelerationCount, AccelerationAt, 0)
+    KORVAN_SW_LIST(sw_double, AddAdviceCourse, AdviceCourseCount, AdviceCourseAt, 1)
+    KORVAN_SW_LIST(sw_double, AddAdviceSpeed, AdviceSpeedCount, AdviceSpeedAt, 2)
+    KORVAN_SW_CHILD(DynamicStability, GetDynamicStabilities, SetDynamicStabilities, 3)
+    KORVAN_SW_LIST(EffectiveHeelAngle, AddEffectiveHeelAngle, EffectiveHeelAngleCount, EffectiveHeelAngleAt, 4)
+    KORVAN_SW_CHILD(GirderBendingMoment, GetGirderVerticalBendingMoments, SetGirderVerticalBendingMoments, 5)
+    KORVAN_SW_LIST(LngTankSloshing, AddLngTankSloshing, LngTankSloshingCount, LngTankSloshingAt, 6)
+    KORVAN_SW_CHILD(RelativeMotion, GetRelativeMotions, SetRelativeMotions, 7)
+    KORVAN_SW_CHILD(BodyMotion, GetRigidBodyMotions, SetRigidBodyMotions, 8)
 };
 
 }  // namespace korvan::routingformats::SWRouting

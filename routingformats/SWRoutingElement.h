@@ -174,20 +174,20 @@ private:
 SWRoutingElement* ReadElement(const ElementDescription& description, xmlb::xmlBContext& context,
                               std::string_view closeTag);
 
-// Accessors of a child element, a list and a text member.
-#define KORVAN_SW_CHILD(Type, Name, slot)                                              \
-    Type* Get##Name() const { return static_cast<Type*>(Child(slot)); }              \
-    void Set##Name(Type* child) { SetChild(slot, child); }
+// Accessors of a child element, a list and a text member; each use names its accessors in full.
+#define KORVAN_SW_CHILD(Type, Getter, Setter, slot)                                    \
+    Type* Getter() const { return static_cast<Type*>(Child(slot)); }                 \
+    void Setter(Type* child) { SetChild(slot, child); }
 
-#define KORVAN_SW_LIST(Type, Item, slot)                                               \
-    void Add##Item(Type* child) { AddChild(slot, child); }                           \
-    int Item##Count() const { return static_cast<int>(ChildCount(slot)); }           \
-    Type* Item##At(int index) const                                                  \
+#define KORVAN_SW_LIST(Type, Adder, Counter, Indexer, slot)                            \
+    void Adder(Type* child) { AddChild(slot, child); }                               \
+    int Counter() const { return static_cast<int>(ChildCount(slot)); }               \
+    Type* Indexer(int index) const                                                   \
     {                                                                                \
         return index < 0 ? nullptr : static_cast<Type*>(Child(slot, static_cast<size_t>(index))); \
     }
 
-#define KORVAN_SW_TEXT(Name) \
-    void Set##Name(std::optional<std::string> text) { Name = std::move(text); }
+#define KORVAN_SW_TEXT(Setter, Name) \
+    void Setter(std::optional<std::string> text) { Name = std::move(text); }
 
 }  // namespace korvan::routingformats::SWRouting

@@ -29,8 +29,8 @@ class Waypoint : public SWRoutingElement {
 public:
     Waypoint();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(Name)
-    KORVAN_SW_CHILD(Nillable_Value, Time, 10)
+    KORVAN_SW_TEXT(SetName, Name)
+    KORVAN_SW_CHILD(Nillable_Value, GetTime, SetTime, 10)
 
     double Lat = 0;
     double LegCourse = 0;
@@ -49,9 +49,9 @@ class Route : public SWRoutingElement {
 public:
     Route();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(ETD)
-    KORVAN_SW_TEXT(RouteId)
-    KORVAN_SW_LIST(Waypoint, Waypoint, 3)
+    KORVAN_SW_TEXT(SetETD, ETD)
+    KORVAN_SW_TEXT(SetRouteId, RouteId)
+    KORVAN_SW_LIST(Waypoint, AddWaypoint, WaypointCount, WaypointAt, 3)
 
     std::optional<std::string> ETD;  // yyyy-mm-ddThh:mm:ss
     std::optional<std::string> RouteId;
@@ -77,13 +77,13 @@ class Request : public SWRoutingElement {
 public:
     Request();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(Route, Route, 2)
-    KORVAN_SW_CHILD(BasicLoadingCondition, BasicLoadingCondition, 3)
-    KORVAN_SW_CHILD(ExtendedLoadingCondition, ExtendedLoadingCondition, 4)
-    KORVAN_SW_LIST(VesselPosition, VesselPosition, 5)
-    KORVAN_SW_CHILD(DynStabCriteria, BroachCrit, 6)
-    KORVAN_SW_CHILD(DynStabCriteria, SyncRollCrit, 7)
-    KORVAN_SW_CHILD(OptimizerSettings, OptSettings, 8)
+    KORVAN_SW_CHILD(Route, GetRoute, SetRoute, 2)
+    KORVAN_SW_CHILD(BasicLoadingCondition, GetBasicLoadingCondition, SetBasicLoadingCondition, 3)
+    KORVAN_SW_CHILD(ExtendedLoadingCondition, GetExtendedLoadingCondition, SetExtendedLoadingCondition, 4)
+    KORVAN_SW_LIST(VesselPosition, AddVesselPosition, VesselPositionCount, VesselPositionAt, 5)
+    KORVAN_SW_CHILD(DynStabCriteria, GetBroachCrit, SetBroachCrit, 6)
+    KORVAN_SW_CHILD(DynStabCriteria, GetSyncRollCrit, SetSyncRollCrit, 7)
+    KORVAN_SW_CHILD(OptimizerSettings, GetOptSettings, SetOptSettings, 8)
     void SetRequestID(std::optional<std::string> text) { requestID = std::move(text); }
     void SetXmlnsXsi(std::optional<std::string> text) { xmlnsXsi = std::move(text); }
     // The text written in front of "<Request" (for a document read: what stood there).

@@ -19,12 +19,12 @@ class PerformanceWaypoint : public SWRoutingElement {
 public:
     PerformanceWaypoint();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(LegDuration)
-    KORVAN_SW_CHILD(Dynamics, LegDynamics, 5)
-    KORVAN_SW_CHILD(Performance, LegPerformance, 8)
-    KORVAN_SW_CHILD(Weather, LegWeather, 13)
-    KORVAN_SW_TEXT(Name)
-    KORVAN_SW_TEXT(Time)
+    KORVAN_SW_TEXT(SetLegDuration, LegDuration)
+    KORVAN_SW_CHILD(Dynamics, GetLegDynamics, SetLegDynamics, 5)
+    KORVAN_SW_CHILD(Performance, GetLegPerformance, SetLegPerformance, 8)
+    KORVAN_SW_CHILD(Weather, GetLegWeather, SetLegWeather, 13)
+    KORVAN_SW_TEXT(SetName, Name)
+    KORVAN_SW_TEXT(SetTime, Time)
 
     double Lat = 0;
     double LegCourse = 0;
@@ -52,8 +52,8 @@ class EvaluatedRoute : public SWRoutingElement {
 public:
     EvaluatedRoute();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(RouteId)
-    KORVAN_SW_LIST(PerformanceWaypoint, Waypoint, 1)
+    KORVAN_SW_TEXT(SetRouteId, RouteId)
+    KORVAN_SW_LIST(PerformanceWaypoint, AddWaypoint, WaypointCount, WaypointAt, 1)
 
     std::optional<std::string> RouteId;
     double TotalDistance = 0;                     // nautical miles
@@ -78,7 +78,7 @@ class Response : public SWRoutingElement {
 public:
     Response();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(EvaluatedRoute, EvaluatedRoute, 6)
+    KORVAN_SW_CHILD(EvaluatedRoute, GetEvaluatedRoute, SetEvaluatedRoute, 6)
     void SetErrorMessage(std::optional<std::string> text) { errorMessage = std::move(text); }
     void SetRequestID(std::optional<std::string> text) { requestID = std::move(text); }
     void SetResponseID(std::optional<std::string> text) { responseID = std::move(text); }

@@ -23,8 +23,8 @@ class Ticket : public SWRoutingElement {
 public:
     Ticket();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(Id)
-    KORVAN_SW_CHILD(TicketStatus, Status, 1)
+    KORVAN_SW_TEXT(SetId, Id)
+    KORVAN_SW_CHILD(TicketStatus, GetStatus, SetStatus, 1)
     std::optional<std::string> Id;
 };
 
@@ -47,8 +47,8 @@ class OptimizerSettings : public SWRoutingElement {
 public:
     OptimizerSettings();
     static const ElementDescription kDescription;
-    KORVAN_SW_CHILD(OptimizerExplicitCosts, Costs, 1)
-    KORVAN_SW_TEXT(TargetArrivalTime)
+    KORVAN_SW_CHILD(OptimizerExplicitCosts, GetCosts, SetCosts, 1)
+    KORVAN_SW_TEXT(SetTargetArrivalTime, TargetArrivalTime)
 
     int32_t Accuracy = 0;  // OptimizerAccuracyCode
     double DynamicsWaveHeightTriggerLevel = 0;
@@ -67,7 +67,7 @@ class LngTankFill : public SWRoutingElement {
 public:
     LngTankFill();
     static const ElementDescription kDescription;
-    KORVAN_SW_TEXT(TankId)
+    KORVAN_SW_TEXT(SetTankId, TankId)
     double LngFillLevel = 0;
     std::optional<std::string> TankId;
 };
@@ -86,8 +86,8 @@ class ExtendedLoadingCondition : public SWRoutingElement {
 public:
     ExtendedLoadingCondition();
     static const ElementDescription kDescription;
-    KORVAN_SW_LIST(LngTankFill, LngTankFill, 3)
-    KORVAN_SW_LIST(SectionWeight, SectionWeight, 8)
+    KORVAN_SW_LIST(LngTankFill, AddLngTankFill, LngTankFillCount, LngTankFillAt, 3)
+    KORVAN_SW_LIST(SectionWeight, AddSectionWeight, SectionWeightCount, SectionWeightAt, 8)
 
     double GM = 0;
     double GMFreeSurfaceCorr = 0;

@@ -81,42 +81,42 @@ bool SWRoutingManager::ConvertResponseToLst(const std::filesystem::path& respons
     try {
         std::error_code error;
         if (!std::filesystem::exists(responseFile, error)) {
-            lastError_ = "Could not find file " + responseFile.string();
+            lastError = "Could not find file " + responseFile.string();
             return false;
         }
         std::string text;
         if (!xmlb::LoadTextFile(responseFile, text)) {
-            lastError_ = "Error while loading file " + responseFile.string();
+            lastError = "Error while loading file " + responseFile.string();
             return false;
         }
         xmlb::xmlBStringContext context;
         context.Append(text);
         std::unique_ptr<Response> response(SWRoutingAcceptor().AcceptResponse(context));
         if (!response) {
-            lastError_ = "XML parser failed to accept response file. " + context.ErrorText();
+            lastError = "XML parser failed to accept response file. " + context.ErrorText();
             return false;
         }
         if (response->status != kStatusCompletedWithSuccess) {
-            lastError_ = response->errorMessage.value_or("");
+            lastError = response->errorMessage.value_or("");
             return false;
         }
         // The id is written as the route's tag, by which the result's files are found again.
         if (!IsSafeRequestId(response->requestID.value_or(""))) {
-            lastError_ = "The response's request id cannot name a routing result: " + response->requestID.value_or("");
+            lastError = "The response's request id cannot name a routing result: " + response->requestID.value_or("");
             return false;
         }
         std::filesystem::path requestFile = responseFile;
         requestFile.replace_extension(".prc");
         if (!std::filesystem::exists(requestFile, error)) return false;
         if (!xmlb::LoadTextFile(requestFile, text)) {
-            lastError_ = "Error while loading request file " + requestFile.string();
+            lastError = "Error while loading request file " + requestFile.string();
             return false;
         }
         context.Reset();
         context.Append(text);
         std::unique_ptr<Request> request(SWRoutingAcceptor().AcceptRequest(context));
         if (!request) {
-            lastError_ = "XML parser failed to accept request file. " + context.ErrorText();
+            lastError = "XML parser failed to accept request file. " + context.ErrorText();
             return false;
         }
         std::filesystem::path lstFile = responseFile;
@@ -130,16 +130,16 @@ bool SWRoutingManager::ConvertResponseToLst(const std::filesystem::path& respons
 bool SWRoutingManager::WriteLstFile(const std::filesystem::path& lstFile, int lane, const Response* response,
                                     const Request* request, int speedTimes10, int turnRadius)
 {
-    if (!response) response = selectedResponse_;
-    if (!request) request = selectedRequest_;
+    if (!response) response = selectedResponse;
+    if (!request) request = selectedRequest;
     if (!response) {
-        lastError_ = "No response is currently loaded.";
+        lastError = "No response is currently loaded.";
         return false;
     }
     const EvaluatedRoute* route = RouteOf(response);
     const int count = WaypointCount(route);
     if (count == 0 || !route->WaypointAt(0)) {
-        lastError_ = "The response does not contain any waypoints.";
+        lastError = "The response does not contain any waypoints.";
         return false;
     }
     try {
@@ -196,7 +196,7 @@ bool SWRoutingManager::WriteLstFile(const std::filesystem::path& lstFile, int la
         std::string bytes;
         for (const std::string& line : lines) bytes += line + "\r\n";
         const win::WriteResult written = win::AtomicWriteFile(lstFile, bytes);
-        if (!written) lastError_ = written.error;
+        if (!written) lastError = written.error;
         return written.ok;
     } catch (const std::exception&) {
         return false;

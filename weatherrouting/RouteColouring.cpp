@@ -95,14 +95,14 @@ double SWRoutingManager::LimitCrossingTime(const Slot& slot, int leg, bool* risi
 
     bool windRising = false, waveRising = false;
     const double wind = wa.HasWindSpeed && wb.HasWindSpeed
-                            ? Crossing(wa.WindSpeed, wb.WindSpeed, ta, tb, windLimit_, &windRising)
+                            ? Crossing(wa.WindSpeed, wb.WindSpeed, ta, tb, windLimit, &windRising)
                             : 0;
     const double wave = wa.HasTotalSignWaveHeight && wb.HasTotalSignWaveHeight
-                            ? Crossing(wa.TotalSignWaveHeight, wb.TotalSignWaveHeight, ta, tb, waveLimit_, &waveRising)
+                            ? Crossing(wa.TotalSignWaveHeight, wb.TotalSignWaveHeight, ta, tb, waveLimit, &waveRising)
                             : 0;
     // The whole leg over one limit: no change of state on it.
-    if ((wa.TotalSignWaveHeight > waveLimit_ && wb.TotalSignWaveHeight > waveLimit_) ||
-        (wa.WindSpeed > windLimit_ && wb.WindSpeed > windLimit_)) {
+    if ((wa.TotalSignWaveHeight > waveLimit && wb.TotalSignWaveHeight > waveLimit) ||
+        (wa.WindSpeed > windLimit && wb.WindSpeed > windLimit)) {
         return 0;
     }
     if (wind != 0 && wave != 0) {
@@ -124,7 +124,7 @@ double SWRoutingManager::LimitCrossingTime(const Slot& slot, int leg, bool* risi
 bool SWRoutingManager::BuildRouteColouring(int slot)
 {
     if (!HasRouteData(slot)) return false;
-    Slot* s = slot == 1 ? &slot1_ : slot == 2 ? &slot2_ : slot == 0 ? &SlotOf(selectedSlot_) : nullptr;
+    Slot* s = slot == 1 ? &slot1_ : slot == 2 ? &slot2_ : slot == 0 ? &SlotOf(selectedSlot) : nullptr;
     if (!s) return false;
     return BuildColouring(*s);
 }
@@ -148,7 +148,7 @@ bool SWRoutingManager::BuildColouring(Slot& slot)
             point.Time = t;
             const ce::GeoPoint start = PositionOf(*from);
             point.Position = start;
-            if (weather.WindSpeed > windLimit_ || weather.TotalSignWaveHeight > waveLimit_) {
+            if (weather.WindSpeed > windLimit || weather.TotalSignWaveHeight > waveLimit) {
                 point.AlarmResult = kOverLimit;
                 overLimit = true;
             } else {

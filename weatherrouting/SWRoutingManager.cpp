@@ -106,7 +106,7 @@ SWRoutingManager::~SWRoutingManager() = default;
 const SWRoutingManager::Slot* SWRoutingManager::SlotFor(int slot) const
 {
     switch (slot) {
-    case 0: return selectedSlot_ == 1 ? &slot1_ : &slot2_;
+    case 0: return selectedSlot == 1 ? &slot1_ : &slot2_;
     case 1: return &slot1_;
     case 2: return &slot2_;
     default: return nullptr;
@@ -116,10 +116,10 @@ const SWRoutingManager::Slot* SWRoutingManager::SlotFor(int slot) const
 void SWRoutingManager::PointAliasesAt(int slot)
 {
     Slot& s = SlotOf(slot);
-    selectedResponse_ = s.response.get();
-    selectedRequest_ = s.request.get();
-    selectedWeatherParams_ = &s.weatherParams;
-    selectedRoutePoints_ = &s.routePoints;
+    selectedResponse = s.response.get();
+    selectedRequest = s.request.get();
+    selectedWeatherParams = &s.weatherParams;
+    selectedRoutePoints = &s.routePoints;
 }
 
 bool SWRoutingManager::HasRouteData(int slot) const
@@ -128,13 +128,13 @@ bool SWRoutingManager::HasRouteData(int slot) const
         const Slot& s = slot == 1 ? slot1_ : slot2_;
         return s.response && !s.weatherParams.empty();
     }
-    return selectedResponse_ && selectedWeatherParams_ && !selectedWeatherParams_->empty();
+    return selectedResponse && selectedWeatherParams && !selectedWeatherParams->empty();
 }
 
 bool SWRoutingManager::SelectRouteSlot(int slot)
 {
     if (slot != 1 && slot != 2) return false;
-    selectedSlot_ = slot;
+    selectedSlot = slot;
     PointAliasesAt(slot);
     return true;
 }
@@ -142,18 +142,18 @@ bool SWRoutingManager::SelectRouteSlot(int slot)
 bool SWRoutingManager::SwapRouteSlots()
 {
     std::swap(slot1_, slot2_);
-    return SelectRouteSlot(selectedSlot_);
+    return SelectRouteSlot(selectedSlot);
 }
 
 const std::vector<weather::TWParam>* SWRoutingManager::GetSelectedParams() const
 {
-    return selectedWeatherParams_ && !selectedWeatherParams_->empty() ? selectedWeatherParams_ : nullptr;
+    return selectedWeatherParams && !selectedWeatherParams->empty() ? selectedWeatherParams : nullptr;
 }
 
 const std::vector<core::TWRoutePoint>* SWRoutingManager::GetRoutePoints(int which) const
 {
     switch (which) {
-    case 0: return selectedRoutePoints_;
+    case 0: return selectedRoutePoints;
     case 1: return &slot1_.routePoints;
     case 2: return &slot2_.routePoints;
     default: return nullptr;
@@ -162,7 +162,7 @@ const std::vector<core::TWRoutePoint>* SWRoutingManager::GetRoutePoints(int whic
 
 std::string SWRoutingManager::GetRouteName() const
 {
-    const EvaluatedRoute* route = RouteOf(selectedResponse_);
+    const EvaluatedRoute* route = RouteOf(selectedResponse);
     if (!route) return {};
     return route->RouteId ? *route->RouteId : "Unnamed";
 }
@@ -177,7 +177,7 @@ bool SWRoutingManager::LoadResponseFile(const std::filesystem::path& responseFil
     s.request.reset();
     s.weatherParams.clear();
     s.routePoints.clear();
-    if (selectedSlot_ == number) PointAliasesAt(number);
+    if (selectedSlot == number) PointAliasesAt(number);
     if (responseFile.empty()) return true;
     try {
         return LoadResponseInto(responseFile, number);
@@ -191,47 +191,47 @@ bool SWRoutingManager::LoadResponseInto(const std::filesystem::path& responseFil
     Slot& s = SlotOf(number);
     std::error_code error;
     if (!std::filesystem::exists(responseFile, error)) {
-        lastError_ = With("Could not find file %s", responseFile.string());
+        lastError = With("Could not find file %s", responseFile.string());
         return false;
     }
     std::string text;
     if (!xmlb::LoadTextFile(responseFile, text)) {
-        lastError_ = With("Error while loading file %s", responseFile.string());
+        lastError = With("Error while loading file %s", responseFile.string());
         return false;
     }
     xmlb::xmlBStringContext context;
     context.Append(text);
     s.response.reset(SWRoutingAcceptor().AcceptResponse(context));
-    if (selectedSlot_ == number) PointAliasesAt(number);
+    if (selectedSlot == number) PointAliasesAt(number);
     if (!s.response) {
-        lastError_ = With("XML parser failed to accept response file. %s", context.ErrorText());
+        lastError = With("XML parser failed to accept response file. %s", context.ErrorText());
         return false;
     }
     std::filesystem::path requestFile = responseFile;
     requestFile.replace_extension(".prc");
     if (!std::filesystem::exists(requestFile, error)) return false;
     if (!xmlb::LoadTextFile(requestFile, text)) {
-        lastError_ = With("Error while loading request file %s", requestFile.string());
+        lastError = With("Error while loading request file %s", requestFile.string());
         return false;
     }
     context.Reset();
     context.Append(text);
     s.request.reset(SWRoutingAcceptor().AcceptRequest(context));
-    if (selectedSlot_ == number) PointAliasesAt(number);
+    if (selectedSlot == number) PointAliasesAt(number);
     if (!s.request) {
-        lastError_ = With("XML parser failed to accept request file. %s", context.ErrorText());
+        lastError = With("XML parser failed to accept request file. %s", context.ErrorText());
         return false;
     }
     if (s.response->status != kStatusCompletedWithSuccess) {
-        lastError_ = s.response->errorMessage.value_or("");
+        lastError = s.response->errorMessage.value_or("");
         return false;
     }
     if (!BuildWeatherParams(number)) {
-        lastError_ = With("No weather data found in response file %s", responseFile.string());
+        lastError = With("No weather data found in response file %s", responseFile.string());
         return false;
     }
     if (!BuildRouteColouring(number)) {
-        lastError_ = "Could not set route coloring from response file.";
+        lastError = "Could not set route coloring from response file.";
         return false;
     }
     return true;
@@ -258,26 +258,26 @@ bool SWRoutingManager::BuildWeatherParams(int slot)
 
 // ---- limits and units ----
 
-double SWRoutingManager::GetWindLimit() const { return LimitAsSet(windLimit_); }
-double SWRoutingManager::GetWaveLimit() const { return LimitAsSet(waveLimit_); }
+double SWRoutingManager::GetWindLimit() const { return LimitAsSet(windLimit); }
+double SWRoutingManager::GetWaveLimit() const { return LimitAsSet(waveLimit); }
 
 bool SWRoutingManager::SetWindLimit(double knots)
 {
-    windLimit_ = StoredLimit(knots);
+    windLimit = StoredLimit(knots);
     BuildRouteColouring(1);
     return BuildRouteColouring(2);
 }
 
 bool SWRoutingManager::SetWaveLimit(double metres)
 {
-    waveLimit_ = StoredLimit(metres);
+    waveLimit = StoredLimit(metres);
     BuildRouteColouring(1);
     return BuildRouteColouring(2);
 }
 
 void SWRoutingManager::SetRelativeDirectionMode(int mode)
 {
-    relativeDirectionMode_ = mode < kClockwise360 ? kClockwise360 : mode > kStarboardPort ? kStarboardPort : mode;
+    relativeDirectionMode = mode < kClockwise360 ? kClockwise360 : mode > kStarboardPort ? kStarboardPort : mode;
 }
 
 void SWRoutingManager::GetDefaultUnit(int paramType, int32_t* unit)
@@ -347,7 +347,7 @@ std::string SWRoutingManager::FormatDuration(const double* from, const double* t
 
 double SWRoutingManager::GetWaypointTime(int index) const
 {
-    const EvaluatedRoute* route = RouteOf(selectedResponse_);
+    const EvaluatedRoute* route = RouteOf(selectedResponse);
     if (index < 0 || index >= WaypointCount(route) || !route->WaypointAt(index)) return -1;
     try {
         return TimeOf(*route->WaypointAt(index));
@@ -359,7 +359,7 @@ double SWRoutingManager::GetWaypointTime(int index) const
 bool SWRoutingManager::GetDepartureVariantTime(double* variantTime) const
 {
     if (!variantTime || !HasRouteData(0)) return false;
-    const EvaluatedRoute* route = RouteOf(selectedResponse_);
+    const EvaluatedRoute* route = RouteOf(selectedResponse);
     if (WaypointCount(route) == 0 || !route->WaypointAt(0)) return false;
     try {
         *variantTime = VariantTimeOf(*route->WaypointAt(0));

@@ -75,12 +75,12 @@ public:
     bool HasRouteData(int slot) const;
     bool SelectRouteSlot(int slot);
     bool SwapRouteSlots();
-    int GetSelectedSlot() const { return selectedSlot_; }
+    int GetSelectedSlot() const { return selectedSlot; }
     // The selected slot's parameters; null when there are none.
     const std::vector<weather::TWParam>* GetSelectedParams() const;
     // 0 the selected slot's (null until one is selected), 1, 2; null for another value.
     const std::vector<core::TWRoutePoint>* GetRoutePoints(int which) const;
-    std::string GetLastError() const { return lastError_; }
+    std::string GetLastError() const { return lastError; }
     // The selected route's RouteId; "Unnamed" without one; empty without a selected route.
     std::string GetRouteName() const;
 
@@ -91,7 +91,7 @@ public:
     bool SetWindLimit(double knots);
     bool SetWaveLimit(double metres);
     void SetRelativeDirectionMode(int mode);  // clamped to 0..2
-    int GetRelativeDirectionMode() const { return relativeDirectionMode_; }
+    int GetRelativeDirectionMode() const { return relativeDirectionMode; }
     // The weather unit code of a parameter type's default unit (0 for types without one).
     static void GetDefaultUnit(int paramType, int32_t* unit);
     static std::string GetUnitName(int32_t unit, bool shortName);
@@ -150,16 +150,16 @@ private:
     double LimitCrossingTime(const Slot& slot, int leg, bool* rising, bool variantTime) const;
     bool BuildColouring(Slot& slot);
 
-    double windLimit_ = 39.99;  // knots, stored 0.01 below the value set
-    double waveLimit_ = 7.99;   // metres
-    int relativeDirectionMode_ = kClockwise360;
+    double windLimit = 39.99;  // knots, stored 0.01 below the value set
+    double waveLimit = 7.99;   // metres
+    int relativeDirectionMode = kClockwise360;
     Slot slot1_, slot2_;
-    const Response* selectedResponse_ = nullptr;
-    const Request* selectedRequest_ = nullptr;
-    const std::vector<weather::TWParam>* selectedWeatherParams_ = nullptr;
-    const std::vector<core::TWRoutePoint>* selectedRoutePoints_ = nullptr;
-    int selectedSlot_ = 1;
-    std::string lastError_;
+    const Response* selectedResponse = nullptr;
+    const Request* selectedRequest = nullptr;
+    const std::vector<weather::TWParam>* selectedWeatherParams = nullptr;
+    const std::vector<core::TWRoutePoint>* selectedRoutePoints = nullptr;
+    int selectedSlot = 1;
+    std::string lastError;
 };
 
 // The one manager, while the routing window lives (it creates and deletes it).

@@ -95,7 +95,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 void SWRoutingManager::FillWaypointTable(vcl::StringGrid* grid) const
 {
     if (!grid || !HasRouteData(0)) return;
-    const EvaluatedRoute* route = RouteOf(selectedResponse_);
+    const EvaluatedRoute* route = RouteOf(selectedResponse);
     const int count = WaypointCount(route);
     if (count == 0 || !route->WaypointAt(0)) return;
     try {
@@ -172,11 +172,11 @@ void SWRoutingManager::FillWaypointTable(vcl::StringGrid* grid) const
                     text = FormatText(column->format, value);
                 } else {
                     if (column->direction == Direction::Turned) value = value + 180 > 360 ? value - 180 : value + 180;
-                    text = RelativeText(value, course, relativeDirectionMode_);
+                    text = RelativeText(value, course, relativeDirectionMode);
                 }
                 grid->SetCells(col, row, Text(text));
-                const bool over = (column->limit == Limit::Wind && value > windLimit_) ||
-                                  (column->limit == Limit::Waves && value > waveLimit_);
+                const bool over = (column->limit == Limit::Wind && value > windLimit) ||
+                                  (column->limit == Limit::Waves && value > waveLimit);
                 if (!over) continue;
                 grid->SetObjects(col, row, kMarked);
                 (column->limit == Limit::Wind ? windMarked : wavesMarked) = true;

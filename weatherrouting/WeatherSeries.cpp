@@ -60,7 +60,7 @@ bool SWRoutingManager::BuildTimeSeries(std::vector<weather::TWAttribute>* attrib
     attributes->clear();
     series->clear();
     std::vector<const SeriesRow*> rows;  // null: the alarm zone
-    for (const weather::TWParam& param : *selectedWeatherParams_) {
+    for (const weather::TWParam& param : *selectedWeatherParams) {
         if (param.Type == kParamAlarmZone) {
             attributes->push_back({kParamAlarmZone, kAlarmZoneAttribute, {}});
             rows.push_back(nullptr);
@@ -73,7 +73,7 @@ bool SWRoutingManager::BuildTimeSeries(std::vector<weather::TWAttribute>* attrib
         }
     }
     if (attributes->empty()) return false;
-    const EvaluatedRoute* route = RouteOf(selectedResponse_);
+    const EvaluatedRoute* route = RouteOf(selectedResponse);
     const int count = WaypointCount(route);
     if (count == 0) return false;
     const size_t legs = static_cast<size_t>(count - 1);
@@ -109,7 +109,7 @@ bool SWRoutingManager::BuildTimeSeries(std::vector<weather::TWAttribute>* attrib
                     continue;
                 }
                 if (i == 0 || i == count - 2) {
-                    if (weather.WindSpeed > windLimit_ || weather.TotalSignWaveHeight > waveLimit_) {
+                    if (weather.WindSpeed > windLimit || weather.TotalSignWaveHeight > waveLimit) {
                         points.push_back({t, kAlarmOn});
                         alarm = true;
                     } else {

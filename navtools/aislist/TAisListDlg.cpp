@@ -132,7 +132,7 @@ void TAisListDlg::RebuildList()
 void TAisListDlg::RefreshList()
 {
     const bool scrolled = Grid->TopRow() != 1;
-    const bool working = LastGridActivityTime_.isValid() && LastGridActivityTime_.msecsTo(Now()) <= kHoldOrderMs;
+    const bool working = LastGridActivityTime.isValid() && LastGridActivityTime.msecsTo(Now()) <= kHoldOrderMs;
     if (!scrolled || !working) {
         RebuildList();
         return;
@@ -157,7 +157,7 @@ void TAisListDlg::FillGrid()
 void TAisListDlg::GridMouseDown(Qt::MouseButton button, QPoint at)
 {
     if (window_) window_->RegisterOperatorActivity();
-    LastGridActivityTime_ = Now();
+    LastGridActivityTime = Now();
     int col = -1, row = -1;
     if (!Grid->MouseToCell(at, col, row)) return;
     if (row == 0) {
@@ -179,11 +179,11 @@ void TAisListDlg::GridMouseDown(Qt::MouseButton button, QPoint at)
     }
 }
 
-void TAisListDlg::GridTopLeftChanged() { LastGridActivityTime_ = Now(); }
+void TAisListDlg::GridTopLeftChanged() { LastGridActivityTime = Now(); }
 
 void TAisListDlg::GridSelectCell(int, int, bool& canSelect)
 {
-    LastGridActivityTime_ = Now();
+    LastGridActivityTime = Now();
     canSelect = true;
 }
 

@@ -76,7 +76,7 @@ private:
     AisListColumn SortColumn_ = AisListColumn::Dist;
     bool OrderCurrent_ = true;
     QDateTime LastRebuildTime_;
-    QDateTime LastGridActivityTime_;
+    QDateTime LastGridActivityTime;
 };
 
 }  // namespace korvan::navtools

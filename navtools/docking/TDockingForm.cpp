@@ -400,10 +400,12 @@ void TDockingForm::ApplyColours()
     ApplySkin();
 }
 
+void TDockingForm::FormPaint(QPainter& canvas) { canvas.fillRect(rect(), backgroundColour_); }
+
 void TDockingForm::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    p.fillRect(rect(), backgroundColour_);
+    QPainter canvas(this);
+    FormPaint(canvas);
 }
 
 // ---- Pages

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPoint>
 #include <QPushButton>
 #include <QSlider>
@@ -82,6 +83,8 @@ public:
     void FormShow();
     void FormHide();
     void FormKeyDown(QKeyEvent* event);
+    // The background in the scheme's colour; the displays paint themselves.
+    void FormPaint(QPainter& canvas);
     void EmptyAreaClick();
     void sArrowClick();
     void iLabel2Click();

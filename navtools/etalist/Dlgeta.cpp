@@ -94,7 +94,7 @@ EtaListInput TEtaList::Input() const
     in.timeBase = EtaTimeBase;
     in.rowFilter = EtaRowFilter;
     in.valueKind = EtaValueKind;
-    in.zoneDescriptionHours = window_.ZoneDescriptionHours();
+    in.zoneDescriptionHours = window_.ZoneDescription();
     in.startTime = EtaStartTime(EtaTimeBase, window_.PcClockNow(), window_.ProgramUtcNow(), in.zoneDescriptionHours);
     return in;
 }

@@ -39,7 +39,7 @@ public:
     virtual double SpeedOverGroundKnots() const = 0;
     virtual double PcClockNow() const = 0;     // day number, the PC's local clock
     virtual double ProgramUtcNow() const = 0;  // day number, NowWithOffset
-    virtual int32_t ZoneDescriptionHours() const = 0;
+    virtual int32_t ZoneDescription() const = 0;  // hours; zone time = UTC - description
     // The speed basis button's texts, from the language file.
     virtual std::string SpeedBasisText(bool actualSpeed) const = 0;
 

@@ -22,8 +22,8 @@ public:
 
     // ---- Own ship ----
     virtual ce::GeoPoint OwnShipPosition() const = 0;  // the position in use (the DR position while DR runs)
-    virtual double OwnShipSogKnots() const = 0;
-    virtual double OwnShipCogDeg() const = 0;
+    virtual double OwnShipSog() const = 0;  // speed over ground, knots
+    virtual double OwnShipCog() const = 0;  // course over ground, degrees
 
     // ---- Main chart view ----
     virtual ce::GeoPoint ChartCenter() const = 0;
@@ -83,13 +83,13 @@ public:
     virtual QPoint OwnShipScreenPoint() const = 0;
     // The distance, NM, that half the screen height spans at the main chart's scale.
     virtual double HalfScreenHeightNm() const = 0;
-    // The course used for dead reckoning and vectors: the heading in use, else the COG.
-    virtual double OwnShipCourseDeg() const = 0;
+    // The course used for dead reckoning and vectors, degrees: the heading in use, else the COG.
+    virtual double OwnShipCourse() const = 0;
     // The selected radar's EBL/VRM point, laid off from its antenna, and the radar's name.
     struct RadarPoint {
-        ce::GeoPoint antenna{};
-        double eblDeg = 0;          // degrees true
-        int32_t vrmHundredths = 0;  // 1/100 NM; 0: none
+        ce::GeoPoint RadarAntennaPosition{};
+        double RadarEblBearing = 0;   // degrees true
+        int32_t RadarVrmRange = 0;    // 1/100 NM; 0: none
         std::string name;
     };
     virtual RadarPoint SelectedRadar() const = 0;

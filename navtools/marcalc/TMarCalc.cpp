@@ -1,6 +1,7 @@
 #include "navtools/marcalc/TMarCalc.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 
 #include "core/frame/FrameDecorator.h"
@@ -40,6 +42,19 @@ constexpr int kDatumRowsDropped = 15;
 constexpr int kDefaultDatumIndex = 1;  // WGS 84
 constexpr int kCourseFieldLength = 5;
 constexpr int kLopTextHeight = 25;
+
+// The controls of one line-of-position slot's row, by the names the window gives them.
+struct LopRowNames {
+    const char *btnLop, *ckLop, *pnVal, *edTime, *pnAge, *edText, *btnMove;
+};
+constexpr std::array<LopRowNames, kLopSlotCount> kLopRowNames{{
+    {"btnLop1", "ckLop1", "pnVal1", "edTime1", "pnAge1", "edText1", "btnMove1"},
+    {"btnLop2", "ckLop2", "pnVal2", "edTime2", "pnAge2", "edText2", "btnMove2"},
+    {"btnLop3", "ckLop3", "pnVal3", "edTime3", "pnAge3", "edText3", "btnMove3"},
+    {"btnLop4", "ckLop4", "pnVal4", "edTime4", "pnAge4", "edText4", "btnMove4"},
+    {"btnLop5", "ckLop5", "pnVal5", "edTime5", "pnAge5", "edText5", "btnMove5"},
+    {"btnLop6", "ckLop6", "pnVal6", "edTime6", "pnAge6", "edText6", "btnMove6"},
+}};
 
 const QDate kDayZero(1899, 12, 30);
 constexpr double kMsPerDay = 86400000.0;
@@ -260,25 +275,25 @@ QWidget* TMarCalc::CreateLopGroup(const char* caption, int firstSlot)
     grid->addWidget(NewLabel(group, "Set  Show  Value       Time       Age       Text"), 0, 0, 1, 7);
     for (int slot = firstSlot; slot < firstSlot + kLopBearingSlots; ++slot) {
         const size_t k = size_t(slot);
-        const QByteArray n = QByteArray::number(slot + 1);
-        btnLop[k] = NewToggle(group, "btnLop" + n, "*");
+        const LopRowNames& names = kLopRowNames[k];
+        btnLop[k] = NewToggle(group, names.btnLop, "*");
         btnLop[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         ckLop[k] = new QCheckBox(group);
-        ckLop[k]->setObjectName("ckLop" + n);
+        ckLop[k]->setObjectName(names.ckLop);
         pnVal[k] = new vcl::Panel(group);
-        pnVal[k]->setObjectName("pnVal" + n);
+        pnVal[k]->setObjectName(names.pnVal);
         pnVal[k]->SetBevelOuter(vcl::Bevel::Lowered);
         pnVal[k]->setMinimumWidth(80);
-        edTime[k] = NewEdit(group, "edTime" + n, " 00:00");
+        edTime[k] = NewEdit(group, names.edTime, " 00:00");
         edTime[k]->setMaximumWidth(60);
         pnAge[k] = new vcl::Panel(group);
-        pnAge[k]->setObjectName("pnAge" + n);
+        pnAge[k]->setObjectName(names.pnAge);
         pnAge[k]->SetBevelOuter(vcl::Bevel::Lowered);
         pnAge[k]->setMinimumWidth(50);
-        edText[k] = NewEdit(group, "edText" + n);
+        edText[k] = NewEdit(group, names.edText);
         edText[k]->setText(kLopDefaultTexts[k]);
         edText[k]->setFixedHeight(kLopTextHeight);
-        btnMove[k] = NewToggle(group, "btnMove" + n, "Move");
+        btnMove[k] = NewToggle(group, names.btnMove, "Move");
         btnMove[k]->setProperty("Tag", slot);
         btnMove[k]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         const int row = slot - firstSlot + 1;
@@ -343,6 +358,11 @@ void TMarCalc::BindEvents()
     connect(dtFromH, &QTimeEdit::timeChanged, this, [this] { dtFromDChange(true); });
     connect(dtToD, &QDateEdit::dateChanged, this, [this] { dtToDChange(true); });
     connect(dtToH, &QTimeEdit::timeChanged, this, [this] { dtToDChange(true); });
+    // Made after the pickers' own connections, so that the chosen day is in the picker.
+    connect(dtFromD->calendarWidget(), &QCalendarWidget::clicked, this, &TMarCalc::dtFromDCloseUp);
+    connect(dtFromD->calendarWidget(), &QCalendarWidget::activated, this, &TMarCalc::dtFromDCloseUp);
+    connect(dtToD->calendarWidget(), &QCalendarWidget::clicked, this, &TMarCalc::dtToDCloseUp);
+    connect(dtToD->calendarWidget(), &QCalendarWidget::activated, this, &TMarCalc::dtToDCloseUp);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(btnMini, &QPushButton::clicked, this, [this] { btnMiniClick(); });
     connect(btnMaxi, &QPushButton::clicked, this, [this] { btnMaxiClick(); });
@@ -480,6 +500,10 @@ void TMarCalc::dtFromDChange(bool fromPicker)
     SetDepartureOrArrival(dtToD, dtToH, DayNumber(dtFromD->date(), dtFromH->time()) + hoursInDays);
 }
 
+void TMarCalc::dtFromDCloseUp() { dtFromDChange(false); }
+
+void TMarCalc::dtToDCloseUp() { dtToDChange(false); }
+
 void TMarCalc::dtToDChange(bool fromPicker)
 {
     if (fromPicker && !dtToD->hasFocus() && !dtToH->hasFocus()) return;
@@ -525,7 +549,7 @@ void TMarCalc::FormShow()
     const ce::GeoPoint own = window_.OwnShipPosition();
     edFromLat->setText(marcalc::LatitudeFieldText(own));
     edFromLon->setText(marcalc::LongitudeFieldText(own));
-    edSpeed->setText(QString::fromStdString(core::FormatText("%.1f", window_.OwnShipSogKnots())));
+    edSpeed->setText(QString::fromStdString(core::FormatText("%.1f", window_.OwnShipSog())));
     btnCalcToClick();
     // The LOP page: the rows of empty slots reset, any placement ended; "Auto DR" waits for
     // "Auto 2xLOP"; no slot is picked for re-anchoring.

@@ -62,6 +62,10 @@ public:
     // two pickers has the focus (a value set by program code never starts the computation back).
     void dtFromDChange(bool fromPicker);
     void dtToDChange(bool fromPicker);
+    // A day chosen in the date's calendar: the computation runs as for a change the user made
+    // (the calendar, not the picker, holds the focus while it is open).
+    void dtFromDCloseUp();
+    void dtToDCloseUp();
 
     // ---- Window ----
     void FormShow();

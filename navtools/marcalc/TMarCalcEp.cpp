@@ -84,8 +84,8 @@ void TMarCalc::WriteDrLog(marcalc::DrEvent event, const ce::GeoPoint& at)
     marcalc::DrLogEntry entry{.event = event,
                               .position = at,
                               .clock = window_.ProgramClock(),
-                              .cogDeg = float(window_.OwnShipCogDeg()),
-                              .sogKnots = float(window_.OwnShipSogKnots()),
+                              .cogDeg = float(window_.OwnShipCog()),
+                              .sogKnots = float(window_.OwnShipSog()),
                               .lops = CheckedLops(),
                               .sensorPosition = event == marcalc::DrEvent::DrCancelled ? window_.LastSensorPosition()
                                                                                        : std::nullopt};

@@ -189,7 +189,7 @@ void TMarCalc::FinishLopPlacement(double ageDays)
     SetLopTime(slot, marcalc::LopTimeText(second / 3600, second / 60 % 60));
     // The age to the second (the time field holds whole minutes), and the copy drawn at once.
     LopTable.Age[s] = int32_t(std::floor(ageDays * kSecondsPerDay + kWholeSecondSlack));
-    marcalc::CarryLopForward(LopTable, slot, window_.OwnShipCogDeg(), window_.OwnShipSogKnots());
+    marcalc::CarryLopForward(LopTable, slot, window_.OwnShipCog(), window_.OwnShipSog());
 
     btnLop[s]->setChecked(false);
     pnAge[s]->SetCaption("0");
@@ -251,8 +251,8 @@ void TMarCalc::AddRadarLop(int number, const std::string&, double observedDay, f
 {
     EndPlacementForData();
     const double ageDays = std::max(0.0, SecondOfDay(window_.ProgramClock()) / kSecondsPerDay - observedDay);
-    const marcalc::LopEnds ends = marcalc::ObservedBearingLop(window_.OwnShipPosition(), window_.OwnShipCourseDeg(),
-                                                              window_.OwnShipSogKnots(), ageDays, bearingDeg,
+    const marcalc::LopEnds ends = marcalc::ObservedBearingLop(window_.OwnShipPosition(), window_.OwnShipCourse(),
+                                                              window_.OwnShipSog(), ageDays, bearingDeg,
                                                               window_.HalfScreenHeightNm());
     PutDataLop(0, QString::fromStdString(core::FormatText("OBD %02d", number)),
                core::FormatText(kDegreeValue, double(bearingDeg)), ends);
@@ -278,10 +278,10 @@ void TMarCalc::PutDataLop(int firstSlot, const QString& text, const std::string&
 void TMarCalc::AddLopFromEblVrm()
 {
     const MarCalcWindow::RadarPoint radar = window_.SelectedRadar();
-    if (radar.vrmHundredths <= 0) return;
+    if (radar.RadarVrmRange <= 0) return;
     EndPlacementForData();
-    const marcalc::EblVrmLops lops =
-        marcalc::LopsFromEblVrm(radar.antenna, radar.eblDeg, radar.vrmHundredths * 0.01, window_.OwnShipPosition());
+    const marcalc::EblVrmLops lops = marcalc::LopsFromEblVrm(radar.RadarAntennaPosition, radar.RadarEblBearing,
+                                                             radar.RadarVrmRange * 0.01, window_.OwnShipPosition());
     const QString name = QString::fromStdString(radar.name);
     PutDataLop(0, name, core::FormatText(kDegreeValue, lops.bearingDeg), lops.bearing);
     LopTable.Bearing[size_t(LopSlotOfMode(LopPickMode))] = float(ce::geo::deg2rad(lops.bearingDeg));
@@ -371,7 +371,7 @@ void TMarCalc::PickOrMoveLop(QPoint at, const ce::GeoPoint& atGeo)
     LopTable.Anchor[size_t(s)] = atGeo;
     LopTable.FarPoint[size_t(s)] = Shifted(pickedFarPoint_, pickedAnchor_, atGeo);
     LopTable.Manual[size_t(s)] = 1;
-    marcalc::CarryLopForward(LopTable, s, window_.OwnShipCogDeg(), window_.OwnShipSogKnots());
+    marcalc::CarryLopForward(LopTable, s, window_.OwnShipCog(), window_.OwnShipSog());
     int next = -1;
     if (btnMove[size_t(s)]->isChecked())
         for (int later = s + 1; later < kLopSlotCount && next < 0; ++later)
@@ -450,7 +450,7 @@ void TMarCalc::btnClearLopClick(QObject* sender)
 
 void TMarCalc::AgeLops()
 {
-    const double cog = window_.OwnShipCogDeg(), sog = window_.OwnShipSogKnots();
+    const double cog = window_.OwnShipCog(), sog = window_.OwnShipSog();
     bool emptied = false;
     for (int s = 0; s < kLopSlotCount; ++s) {
         if (LopAwaitsSecondClick(LopPickMode) && LopSlotOfMode(LopPickMode) == s) continue;

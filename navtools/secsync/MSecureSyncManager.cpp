@@ -56,7 +56,7 @@ void SetTheSecureSync(MSecureSyncManager* manager) { theManager = manager; }
 
 MSecureSyncManager::MSecureSyncManager(std::filesystem::path logFolder) : logFolder_(std::move(logFolder))
 {
-    events_ = LoadSecureSyncLog(logFolder_);
+    LoadLog();
 }
 
 std::string MSecureSyncManager::PositionStatusText() const { return PositionStatusTextOf(position_); }
@@ -206,7 +206,7 @@ void MSecureSyncManager::AddLogLine(const std::string& text)
     const double now = window_ != nullptr ? window_->ProgramUtcNow() : 0.0;
     events_.push_back(MSecureSyncLogLine{now, text});
     TrimSecureSyncEvents(events_);
-    SaveSecureSyncLog(logFolder_, events_);
+    SaveLog();
     if (window_ != nullptr) window_->EventsChanged();
 }
 

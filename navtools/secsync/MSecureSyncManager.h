@@ -74,6 +74,12 @@ public:
     std::string SpoofingKindText() const;
 
 private:
+    // The event log file in the log folder. Loading keeps the newest kSecureSyncLogMax events,
+    // lines that do not parse skipped, none when the folder or the file is missing. Saving
+    // trims the events first and replaces the file; nothing is written when the folder does not
+    // exist; false when the write failed.
+    void LoadLog();
+    bool SaveLog();
     std::string StatusEvent(char oldPosition, char oldInterference, char oldJamming, char oldSpoofing) const;
 
     std::filesystem::path logFolder_;

@@ -74,8 +74,8 @@ void SecSyncPanelControls::Fill(const SecSyncPanelView& view, const SecSyncPanel
     lblChkSyncUsePosLine2->setEnabled(view.usePositionEnabled);
     btnSecSyncLog->setEnabled(view.logEnabled);
 
-    const QColor text = view.interference ? colours.highlightText : colours.text;
-    SecSyncPanel.SetColor(view.interference ? colours.highlightFace : colours.face);
+    const QColor text = view.interference ? colours.HighlightPanelTextColour : colours.text;
+    SecSyncPanel.SetColor(view.interference ? colours.HighlightPanelColour : colours.face);
     SecSyncPanel.SetFontColor(text);
     SetTextColour(*lblSecSyncLine1, text);
     SetTextColour(*lblSecSyncLine2, text);

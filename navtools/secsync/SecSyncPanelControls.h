@@ -23,11 +23,11 @@ namespace korvan::navtools {
 
 // The colours of the scheme in use.
 struct SecSyncPanelColours {
-    QColor face;               // clBtnFace
-    QColor text;               // clWindowText
-    QColor highlightFace;      // the highlighted status panels'
-    QColor highlightText;
-    QColor grayText;           // clGrayText
+    QColor face;                      // clBtnFace
+    QColor text;                      // clWindowText
+    QColor HighlightPanelColour;      // the highlighted status panels'
+    QColor HighlightPanelTextColour;
+    QColor grayText;                  // clGrayText
 };
 
 class SecSyncPanelControls final : public QObject {

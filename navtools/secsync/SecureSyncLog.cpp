@@ -1,5 +1,7 @@
 #include "navtools/secsync/SecureSyncLog.h"
 
+#include "navtools/secsync/MSecureSyncManager.h"
+
 #include <charconv>
 #include <fstream>
 
@@ -46,30 +48,29 @@ void TrimSecureSyncEvents(SecureSyncEvents& events)
     while (events.size() > kSecureSyncLogMax) events.pop_front();
 }
 
-SecureSyncEvents LoadSecureSyncLog(const std::filesystem::path& logFolder)
+void MSecureSyncManager::LoadLog()
 {
-    SecureSyncEvents events;
+    events_.clear();
     std::error_code ec;
-    if (!std::filesystem::is_directory(logFolder, ec)) return events;
-    std::ifstream in(logFolder / kSecureSyncLogName, std::ios::binary);
+    if (!std::filesystem::is_directory(logFolder_, ec)) return;
+    std::ifstream in(logFolder_ / kSecureSyncLogName, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        if (std::optional<MSecureSyncLogLine> event = MSecureSyncLogLine::Parse(line)) events.push_back(*event);
+        if (std::optional<MSecureSyncLogLine> event = MSecureSyncLogLine::Parse(line)) events_.push_back(*event);
     }
-    TrimSecureSyncEvents(events);
-    return events;
+    TrimSecureSyncEvents(events_);
 }
 
-bool SaveSecureSyncLog(const std::filesystem::path& logFolder, SecureSyncEvents& events)
+bool MSecureSyncManager::SaveLog()
 {
     std::error_code ec;
-    if (!std::filesystem::is_directory(logFolder, ec)) return true;
-    TrimSecureSyncEvents(events);
+    if (!std::filesystem::is_directory(logFolder_, ec)) return true;
+    TrimSecureSyncEvents(events_);
     std::string bytes;
-    for (const MSecureSyncLogLine& event : events) bytes += event.ToText() + "\r\n";
-    return win::AtomicWriteFile(logFolder / kSecureSyncLogName, bytes).ok;
+    for (const MSecureSyncLogLine& event : events_) bytes += event.ToText() + "\r\n";
+    return win::AtomicWriteFile(logFolder_ / kSecureSyncLogName, bytes).ok;
 }
 
 }  // namespace korvan::navtools

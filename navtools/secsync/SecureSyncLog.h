@@ -1,6 +1,7 @@
 #pragma once
 // The GNSS interference monitor's event log: one event a line, "yyyy-mm-dd hh:nn:ss text",
-// oldest first, at most kSecureSyncLogMax events, in Log/MSecureSync.log of the program folder.
+// oldest first, at most kSecureSyncLogMax events, in Log/MSecureSync.log of the program folder
+// (read and written by MSecureSyncManager::LoadLog and MSecureSyncManager::SaveLog).
 
 #include <cstddef>
 #include <deque>
@@ -27,13 +28,5 @@ using SecureSyncEvents = std::deque<MSecureSyncLogLine>;
 
 // Drops the oldest events beyond the cap.
 void TrimSecureSyncEvents(SecureSyncEvents& events);
-
-// The events of the file in `logFolder`, newest kSecureSyncLogMax, lines that do not parse
-// skipped; empty when the folder or file is missing.
-SecureSyncEvents LoadSecureSyncLog(const std::filesystem::path& logFolder);
-
-// Replaces the file in `logFolder` by `events` (trimmed first); nothing is written when the
-// folder does not exist. False when the write failed.
-bool SaveSecureSyncLog(const std::filesystem::path& logFolder, SecureSyncEvents& events);
 
 }  // namespace korvan::navtools

@@ -21,7 +21,7 @@ void CurvedEblLayer::Paint(OverlayCanvas& on, bool tick)
     }
     if (tick) {
         const CurvedEblLeadInput lead = program_.LeadInput();
-        curve.Update(cebl, lead.own, program_.CourseOverGround(), program_.Heading(), CurvedEblLeadNm(lead));
+        curve.UpdateOwnShip(cebl, lead.own, program_.CourseOverGround(), program_.Heading(), CurvedEblLeadNm(lead));
     }
     curve.Follow(cebl);
     const CurvedEblLine::Line& line = curve.Geometry();

@@ -125,23 +125,23 @@ double CurvedEblLeadNm(const CurvedEblLeadInput& in)
     return along < 0 ? D : std::sqrt(along);
 }
 
-void CurvedEblLine::Update(const CEBLManager& settings, const ce::GeoPoint& own, double courseOverGroundDeg,
-                           double headingDeg, double leadNm)
+void CurvedEblLine::UpdateOwnShip(const CEBLManager& settings, const ce::GeoPoint& own, double courseOverGroundDeg,
+                                  double headingDeg, double leadNm)
 {
     Inputs in = WithSettings(inputs_, settings);
     in.own = own;
     in.ownCourseDeg = settings.useHeading ? headingDeg : courseOverGroundDeg;
     in.leadNm = std::max(0.0, leadNm);
-    if (!computed_ || !(in == inputs_)) Compute(in);
+    if (!computed_ || !(in == inputs_)) Recompute(in);
 }
 
 void CurvedEblLine::Follow(const CEBLManager& settings)
 {
     const Inputs in = WithSettings(inputs_, settings);
-    if (computed_ && !(in == inputs_)) Compute(in);
+    if (computed_ && !(in == inputs_)) Recompute(in);
 }
 
-void CurvedEblLine::Compute(const Inputs& in)
+void CurvedEblLine::Recompute(const Inputs& in)
 {
     inputs_ = in;
     const double C = in.ownCourseDeg, S = in.setCourseDeg, R = in.turnNm, L = in.leadNm, D = in.distanceNm;
@@ -239,19 +239,26 @@ double CurvedEblLine::LengthTo(const ce::GeoPoint& at) const
     return std::min(curve + leg, kMaxDragNm);
 }
 
+namespace {
+
+// The screen point of a position on the overlay, pan offset applied; false outside the projection.
+bool OverlayPoint(const OverlayCanvas& on, const ce::GeoPoint& p, QPoint& at)
+{
+    if (!on.view.GeoToScreen(p, at)) return false;
+    at = ApplyPanOffset(on.frame, at);
+    return true;
+}
+
+}  // namespace
+
 void CurvedEblLine::Paint(OverlayCanvas& on, Colour colour) const
 {
     if (!computed_) return;
     const QPen saved = on.canvas.pen();
     on.canvas.setPen(QPen(ToQColor(colour), kPenWidth, Qt::SolidLine));
-    auto screen = [&on](const ce::GeoPoint& p, QPoint& at) {
-        if (!on.view.GeoToScreen(p, at)) return false;
-        at = ApplyPanOffset(on.frame, at);
-        return true;
-    };
-    auto segment = [&](const ce::GeoPoint& from, const ce::GeoPoint& to) {
+    auto segment = [&on](const ce::GeoPoint& from, const ce::GeoPoint& to) {
         QPoint a, b;
-        if (screen(from, a) && screen(to, b)) on.canvas.drawLine(a, b);
+        if (OverlayPoint(on, from, a) && OverlayPoint(on, to, b)) on.canvas.drawLine(a, b);
     };
     if (line_.straight) {
         segment(line_.start, line_.endPoint);
@@ -261,36 +268,42 @@ void CurvedEblLine::Paint(OverlayCanvas& on, Colour colour) const
     segment(line_.start, line_.wheelOver);
     segment(line_.turnEnd, line_.endPoint);
     QPoint wheelOver, turnEnd;
-    if (inputs_.turnNm > 0 && screen(line_.wheelOver, wheelOver) && screen(line_.turnEnd, turnEnd) && wheelOver != turnEnd) {
-        // The arc round the centre from the wheel-over point to the turn end: bearings from the
-        // centre decrease on a turn to port and increase on a turn to starboard, one degree a step.
-        const bool port = core::AngleDifference(inputs_.ownCourseDeg, inputs_.setCourseDeg) >= 0;
-        const double from = Normalised(inputs_.ownCourseDeg + (port ? 90.0 : -90.0));
-        const double to = Normalised(inputs_.setCourseDeg + (port ? 90.0 : -90.0));
-        const double span = std::abs(core::AngleDifference(to, from));
-        QPolygon points;
-        points << wheelOver;
-        for (int k = 0; k + 1 < kArcPoints && k <= span; ++k) {
-            QPoint at;
-            if (const auto q = Along(line_.turnCentre, from + (port ? -k : k), inputs_.turnNm); q && screen(*q, at)) points << at;
-        }
-        if (points.size() < kArcPoints) points << turnEnd;
-        // Drawn in runs that touch the chart area; the run's points are marked dirty.
-        const QRect area = on.primitives.chartArea.translated(on.frame.OverlayPanOffset);
-        int runStart = -1;
-        for (int k = 1; k <= points.size(); ++k) {
-            const bool touches = k < points.size() && (area.contains(points[k]) || area.contains(points[k - 1]));
-            if (touches && runStart < 0) runStart = k - 1;
-            if (touches) {
-                for (const int i : {k - 1, k})
-                    AddOverlayDirtyRect(points[i].x() - 2, points[i].y() - 2, points[i].x() + 2, points[i].y() + 2);
-                continue;
-            }
-            if (runStart >= 0) on.canvas.drawPolyline(points.constData() + runStart, k - runStart);
-            runStart = -1;
-        }
-    }
+    if (inputs_.turnNm > 0 && OverlayPoint(on, line_.wheelOver, wheelOver) && OverlayPoint(on, line_.turnEnd, turnEnd) &&
+        wheelOver != turnEnd)
+        PaintTurnArc(on, wheelOver, turnEnd);
     on.canvas.setPen(saved);
+}
+
+void CurvedEblLine::PaintTurnArc(OverlayCanvas& on, QPoint wheelOver, QPoint turnEnd) const
+{
+    // The arc round the centre from the wheel-over point to the turn end: bearings from the
+    // centre decrease on a turn to port and increase on a turn to starboard, one degree a step.
+    const bool port = core::AngleDifference(inputs_.ownCourseDeg, inputs_.setCourseDeg) >= 0;
+    const double from = Normalised(inputs_.ownCourseDeg + (port ? 90.0 : -90.0));
+    const double to = Normalised(inputs_.setCourseDeg + (port ? 90.0 : -90.0));
+    const double span = std::abs(core::AngleDifference(to, from));
+    QPolygon points;
+    points << wheelOver;
+    for (int k = 0; k + 1 < kArcPoints && k <= span; ++k) {
+        QPoint at;
+        if (const auto q = Along(line_.turnCentre, from + (port ? -k : k), inputs_.turnNm); q && OverlayPoint(on, *q, at))
+            points << at;
+    }
+    if (points.size() < kArcPoints) points << turnEnd;
+    // Drawn in runs that touch the chart area; the run's points are marked dirty.
+    const QRect area = on.primitives.chartArea.translated(on.frame.OverlayPanOffset);
+    int runStart = -1;
+    for (int k = 1; k <= points.size(); ++k) {
+        const bool touches = k < points.size() && (area.contains(points[k]) || area.contains(points[k - 1]));
+        if (touches && runStart < 0) runStart = k - 1;
+        if (touches) {
+            for (const int i : {k - 1, k})
+                AddOverlayDirtyRect(points[i].x() - 2, points[i].y() - 2, points[i].x() + 2, points[i].y() + 2);
+            continue;
+        }
+        if (runStart >= 0) on.canvas.drawPolyline(points.constData() + runStart, k - runStart);
+        runStart = -1;
+    }
 }
 
 }  // namespace korvan::overlay

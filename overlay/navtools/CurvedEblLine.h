@@ -5,6 +5,8 @@
 // curved EBL's settings and own ship, drawn on the overlay. Distances in nautical miles,
 // bearings in degrees true. Main thread only.
 
+#include <QPoint>
+
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayCanvas.h"
 
@@ -53,12 +55,12 @@ public:
 
     // Own ship and the lead distance (negative counts as 0) with the present settings; the line
     // is recomputed when anything it depends on changed.
-    void Update(const CEBLManager& settings, const ce::GeoPoint& own, double courseOverGroundDeg, double headingDeg,
-                double leadNm);
+    void UpdateOwnShip(const CEBLManager& settings, const ce::GeoPoint& own, double courseOverGroundDeg,
+                       double headingDeg, double leadNm);
     // Recomputed for changed settings with the own ship last given.
     void Follow(const CEBLManager& settings);
     // Computes the points; a failed geodesy computation leaves the previous line.
-    void Compute(const Inputs& in);
+    void Recompute(const Inputs& in);
     // The line is not drawn (hidden, off or without own ship): it has no points until the next
     // computation, so that its handles cannot be taken where nothing is seen.
     void Forget() { computed_ = false; }
@@ -92,6 +94,9 @@ public:
     static constexpr int kArcPoints = 182;
 
 private:
+    // The arc from the wheel-over point to the turn end (screen points of the overlay).
+    void PaintTurnArc(OverlayCanvas& on, QPoint wheelOver, QPoint turnEnd) const;
+
     Inputs inputs_;
     bool computed_ = false;
     Line line_;

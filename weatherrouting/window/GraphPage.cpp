@@ -314,13 +314,12 @@ void TSWRoutingDlg::btnGraphSaveClick()
     const SWRoutingManager* manager = Manager();
     if (!isVisible() || !manager || !manager->HasRouteData(SelectedSlot) || PageControlMain->currentWidget() != TabSheetGraph)
         return;
-    vcl::FileDialogRequest request;
-    request.title = "Save weather graph image";
-    request.filter = "JPEG Image (*.jpg)|*.jpg";
-    request.initialDir = win::ProgramPath("Screens").string();
-    request.fileName = manager->GetRouteName() + " weather graph " +
-                       QLocale::c().toString(QDate::currentDate(), "d.MMM").toStdString() + ".jpg";
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    SaveDialog.title = "Save weather graph image";
+    SaveDialog.filter = "JPEG Image (*.jpg)|*.jpg";
+    SaveDialog.initialDir = win::ProgramPath("Screens").string();
+    SaveDialog.fileName = manager->GetRouteName() + " weather graph " +
+                          QLocale::c().toString(QDate::currentDate(), "d.MMM").toStdString() + ".jpg";
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog);
     if (!chosen) return;
     ShowNotice(SaveGraphImage(*chosen) ? "Weather graph image has been saved successfully." : "Failed to save weather graph image!",
                "", kNoticeSeconds);

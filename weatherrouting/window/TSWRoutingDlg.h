@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "platform/vcl/FileDialogs.h"
 #include "weather/TWGraphParam.h"
 #include "weatherrouting/RoutingRequestBuilder.h"
 
@@ -215,6 +216,7 @@ public:
     QSplitter* SplitterTable = nullptr;
     QWidget* PanelRouteSummary = nullptr;
     vcl::StringGrid* sgRouteSum = nullptr;
+    QWidget* PanelRouteTable = nullptr;
     vcl::StringGrid* sgRouteTab = nullptr;
     QPushButton* btnTabSave = nullptr;
     QWidget* PanelRtSumBottom = nullptr;
@@ -241,6 +243,8 @@ public:
     vcl::UpDown* udGWaveAlarm = nullptr;
     ce::weather::TCMapWeatherGraph* CMapWeatherGraph = nullptr;
     QPushButton* btnGraph = nullptr;  // table page
+    // The save dialog of both display pages, set up by the save button pressed.
+    vcl::FileDialogRequest SaveDialog;
 
     // ---- State ----
     bool GraphReady = false;

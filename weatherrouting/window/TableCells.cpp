@@ -104,13 +104,12 @@ void TSWRoutingDlg::btnTabSaveClick()
     const SWRoutingManager* manager = Manager();
     if (!isVisible() || !manager || !manager->HasRouteData(SelectedSlot) || PageControlMain->currentWidget() != TabSheetTable)
         return;
-    vcl::FileDialogRequest request;
-    request.title = "Save routing table data";
-    request.filter = "CSV File (*.csv)|*.csv";
-    request.initialDir = win::ProgramPath("Screens").string();
-    request.fileName = manager->GetRouteName() + " routing data " +
-                       QLocale::c().toString(QDate::currentDate(), "d.MMM").toStdString() + ".csv";
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    SaveDialog.title = "Save routing table data";
+    SaveDialog.filter = "CSV File (*.csv)|*.csv";
+    SaveDialog.initialDir = win::ProgramPath("Screens").string();
+    SaveDialog.fileName = manager->GetRouteName() + " routing data " +
+                          QLocale::c().toString(QDate::currentDate(), "d.MMM").toStdString() + ".csv";
+    const std::optional<std::string> chosen = vcl::FileDialogService().Save(SaveDialog);
     if (!chosen) return;
     ShowNotice(SaveRoutingData(*chosen) ? "Routing data has been saved successfully." : "Failed to save routing data!", "",
                kNoticeSeconds);

@@ -94,8 +94,13 @@ void TSWRoutingDlg::BuildTablePage()
     sgRouteSum->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState) {
         sgRouteSumDrawCell(canvas, col, row, rect);
     };
-    sgRouteTab = TableGrid(splitter, "sgRouteTab");
-    sgRouteTab->setMinimumWidth(90);
+    PanelRouteTable = new QWidget(splitter);
+    PanelRouteTable->setObjectName("PanelRouteTable");
+    PanelRouteTable->setMinimumWidth(90);
+    auto* routeTable = new QVBoxLayout(PanelRouteTable);
+    routeTable->setContentsMargins(0, 0, 0, 0);
+    sgRouteTab = TableGrid(PanelRouteTable, "sgRouteTab");
+    routeTable->addWidget(sgRouteTab);
     sgRouteTab->horizontalHeader()->setSectionsMovable(true);
     sgRouteTab->DefaultDrawing = false;
     sgRouteTab->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
@@ -103,7 +108,7 @@ void TSWRoutingDlg::BuildTablePage()
     };
     sgRouteTab->OnSelectCell = [this](int col, int row, bool&) { sgRouteTabSelectCell(col, row); };
     splitter->addWidget(PanelRouteSummary);
-    splitter->addWidget(sgRouteTab);
+    splitter->addWidget(PanelRouteTable);
     splitter->setStretchFactor(1, 1);
 }
 

@@ -105,7 +105,7 @@ double MainWindowForEtaListOfForm::PcClockNow() const { return core::PcClockNow(
 
 double MainWindowForEtaListOfForm::ProgramUtcNow() const { return core::NowWithOffset(); }
 
-int32_t MainWindowForEtaListOfForm::ZoneDescriptionHours() const { return core::SettingsBlock.wp_t_eta; }
+int32_t MainWindowForEtaListOfForm::ZoneDescription() const { return core::SettingsBlock.wp_t_eta; }
 
 std::string MainWindowForEtaListOfForm::SpeedBasisText(bool actualSpeed) const
 {

@@ -43,7 +43,7 @@ public:
     double SpeedOverGroundKnots() const override;
     double PcClockNow() const override;
     double ProgramUtcNow() const override;
-    int32_t ZoneDescriptionHours() const override;
+    int32_t ZoneDescription() const override;
     std::string SpeedBasisText(bool actualSpeed) const override;
     QRect MainWindowRect() const override;
     int TopToolBarHeight() const override;

@@ -127,9 +127,9 @@ ce::GeoPoint MarCalcOfWindow::OwnShipPosition() const
     return ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg);
 }
 
-double MarCalcOfWindow::OwnShipSogKnots() const { return form_.MainLoopWork().ownShip.State().speedKnots; }
+double MarCalcOfWindow::OwnShipSog() const { return form_.MainLoopWork().ownShip.State().speedKnots; }
 
-double MarCalcOfWindow::OwnShipCogDeg() const { return form_.MainLoopWork().ownShip.State().courseDeg; }
+double MarCalcOfWindow::OwnShipCog() const { return form_.MainLoopWork().ownShip.State().courseDeg; }
 
 ce::GeoPoint MarCalcOfWindow::ChartCenter() const
 {
@@ -293,16 +293,16 @@ double MarCalcOfWindow::HalfScreenHeightNm() const
     return pixelsPerNm > 0 ? form_.ScreenH() * 0.5 / pixelsPerNm : 0;
 }
 
-double MarCalcOfWindow::OwnShipCourseDeg() const { return form_.MainLoopWork().ownShip.State().displayCourseDeg; }
+double MarCalcOfWindow::OwnShipCourse() const { return form_.MainLoopWork().ownShip.State().displayCourseDeg; }
 
 navtools::MarCalcWindow::RadarPoint MarCalcOfWindow::SelectedRadar() const
 {
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
     // The program keeps no configured radar names: the radar that sends the cursor is named by its number.
     const bool radar2 = core::SettingsBlock.radar_cursor2 != 0;
-    return {.antenna = MainWindowForOverlay(form_).OwnShip().radarAntenna,
-            .eblDeg = sensors.cursorBearing,
-            .vrmHundredths = sensors.cursorAge > 0 ? sensors.cursorRange : 0,
+    return {.RadarAntennaPosition = MainWindowForOverlay(form_).OwnShip().radarAntenna,
+            .RadarEblBearing = sensors.cursorBearing,
+            .RadarVrmRange = sensors.cursorAge > 0 ? sensors.cursorRange : 0,
             .name = radar2 ? "Radar 2" : "Radar 1"};
 }
 

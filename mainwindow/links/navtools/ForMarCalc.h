@@ -50,8 +50,8 @@ public:
 
     // navtools::MarCalcWindow
     ce::GeoPoint OwnShipPosition() const override;
-    double OwnShipSogKnots() const override;
-    double OwnShipCogDeg() const override;
+    double OwnShipSog() const override;
+    double OwnShipCog() const override;
     ce::GeoPoint ChartCenter() const override;
     void PanChartTo(const ce::GeoPoint& at) override;
     QRect MainWindowRect() const override;
@@ -80,7 +80,7 @@ public:
     QSize ChartAreaSize() const override;
     QPoint OwnShipScreenPoint() const override;
     double HalfScreenHeightNm() const override;
-    double OwnShipCourseDeg() const override;
+    double OwnShipCourse() const override;
     RadarPoint SelectedRadar() const override;
     std::optional<ce::GeoPoint> StartDeadReckoningFromFix(const ce::GeoPoint& fix) override;
 

@@ -35,8 +35,8 @@ navtools::SecSyncPanelColours SchemeColours()
     const core::DerivedColours& c = core::CurrentColours();
     return {.face = core::ToQColor(c.Sys(core::COLOR_BTNFACE)),
             .text = core::ToQColor(c.Sys(core::COLOR_WINDOWTEXT)),
-            .highlightFace = core::ToQColor(c.StatusPanelFace),
-            .highlightText = core::ToQColor(c.StatusPanelText),
+            .HighlightPanelColour = core::ToQColor(c.StatusPanelFace),
+            .HighlightPanelTextColour = core::ToQColor(c.StatusPanelText),
             .grayText = core::ToQColor(c.Sys(core::COLOR_GRAYTEXT))};
 }
 

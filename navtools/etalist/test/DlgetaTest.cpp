@@ -38,7 +38,7 @@ struct MainWindow final : MainWindowForEtaList {
     double SpeedOverGroundKnots() const override { return 8.0; }
     double PcClockNow() const override { return now; }
     double ProgramUtcNow() const override { return now - 1.0 / 24; }
-    int32_t ZoneDescriptionHours() const override { return -1; }
+    int32_t ZoneDescription() const override { return -1; }
     std::string SpeedBasisText(bool actual) const override { return actual ? "current spd." : "planned spd."; }
     QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
     int TopToolBarHeight() const override { return 40; }

@@ -25,8 +25,8 @@ struct FakeMarCalcWindow final : MarCalcWindow {
     std::optional<ce::GeoPoint> sensor;
 
     ce::GeoPoint OwnShipPosition() const override { return own; }
-    double OwnShipSogKnots() const override { return sog; }
-    double OwnShipCogDeg() const override { return cog; }
+    double OwnShipSog() const override { return sog; }
+    double OwnShipCog() const override { return cog; }
     ce::GeoPoint ChartCenter() const override { return centre; }
     void PanChartTo(const ce::GeoPoint& at) override { pans.push_back(at); }
     QRect MainWindowRect() const override { return main; }
@@ -81,7 +81,7 @@ struct FakeMarCalcWindow final : MarCalcWindow {
     QSize ChartAreaSize() const override { return {1000, 1000}; }
     QPoint OwnShipScreenPoint() const override { return *GeoToScreen(own); }
     double HalfScreenHeightNm() const override { return halfScreenNm; }
-    double OwnShipCourseDeg() const override { return course; }
+    double OwnShipCourse() const override { return course; }
     RadarPoint SelectedRadar() const override { return radar; }
     std::optional<ce::GeoPoint> StartDeadReckoningFromFix(const ce::GeoPoint& fix) override
     {

@@ -218,7 +218,7 @@ TEST_F(MarCalcLopTest, EblVrmPointGivesABearingAndARange)
     dlg.AddLopFromEblVrm();
     EXPECT_FALSE(dlg.ckLop[0]->isChecked());
 
-    main.radar = {.antenna = main.own, .eblDeg = 90.0, .vrmHundredths = 300, .name = "X-band"};
+    main.radar = {.RadarAntennaPosition = main.own, .RadarEblBearing = 90.0, .RadarVrmRange = 300, .name = "X-band"};
     dlg.AddLopFromEblVrm();
     EXPECT_TRUE(dlg.ckLop[0]->isChecked());
     EXPECT_TRUE(dlg.ckLop[3]->isChecked());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -167,6 +168,15 @@ TEST_F(MarCalcTest, DepartureAndArrival)
     dlg.dtToH->setTime(QTime(12, 0, 0));
     dlg.dtToDChange(false);
     EXPECT_EQ(dlg.dtFromD->date(), QDate(2026, 3, 8));
+    EXPECT_EQ(dlg.dtFromH->time(), QTime(0, 0, 0));
+    // A day chosen in a calendar (which holds the focus while open) computes the other end.
+    emit dlg.dtFromD->calendarWidget()->clicked(QDate(2026, 3, 10));
+    EXPECT_EQ(dlg.dtFromD->date(), QDate(2026, 3, 10));
+    EXPECT_EQ(dlg.dtToD->date(), QDate(2026, 3, 10));
+    EXPECT_EQ(dlg.dtToH->time(), QTime(12, 0, 0));
+    emit dlg.dtToD->calendarWidget()->activated(QDate(2026, 3, 12));
+    EXPECT_EQ(dlg.dtToD->date(), QDate(2026, 3, 12));
+    EXPECT_EQ(dlg.dtFromD->date(), QDate(2026, 3, 12));
     EXPECT_EQ(dlg.dtFromH->time(), QTime(0, 0, 0));
 
     // Speed 0: the dotted time, and an arrival far ahead (10000 hours a mile).

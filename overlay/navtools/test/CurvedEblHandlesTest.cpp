@@ -30,7 +30,7 @@ CEBLManager Manual(double setCourse = 90.0, double radius = 1.0)
 {
     CEBLManager cebl;
     cebl.show = true;
-    cebl.line.Compute({kOwn, 0.0, 0.0, setCourse, radius, 5.0, 0.5});
+    cebl.line.Recompute({kOwn, 0.0, 0.0, setCourse, radius, 5.0, 0.5});
     EXPECT_TRUE(cebl.line.Computed());
     return cebl;
 }

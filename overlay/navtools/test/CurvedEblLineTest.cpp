@@ -25,7 +25,7 @@ std::pair<double, double> DistBrg(const ce::GeoPoint& from, const ce::GeoPoint& 
 CurvedEblLine::Line Computed(double ownCourse, double setCourse, double turn, double lead, double distance)
 {
     CurvedEblLine line;
-    line.Compute({kOwn, ownCourse, lead, setCourse, turn, distance, 0.5});
+    line.Recompute({kOwn, ownCourse, lead, setCourse, turn, distance, 0.5});
     EXPECT_TRUE(line.Computed());
     return line.Geometry();
 }

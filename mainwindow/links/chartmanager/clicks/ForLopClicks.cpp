@@ -89,9 +89,10 @@ bool WindowForChartClicks::LopFromRadarTakesClick(QPoint at)
     MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
     if (page == nullptr || calc == nullptr) return false;
     const navtools::MarCalcWindow::RadarPoint radar = calc->SelectedRadar();
-    if (radar.vrmHundredths <= 0) return false;
-    ce::GeoPoint point = radar.antenna;
-    ce::geo::DirPosComputation(radar.antenna, point, ce::geo::deg2rad(radar.eblDeg), radar.vrmHundredths * 0.01);
+    if (radar.RadarVrmRange <= 0) return false;
+    ce::GeoPoint point = radar.RadarAntennaPosition;
+    ce::geo::DirPosComputation(radar.RadarAntennaPosition, point, ce::geo::deg2rad(radar.RadarEblBearing),
+                               radar.RadarVrmRange * 0.01);
     const std::optional<QPoint> screen = calc->GeoToScreen(point);
     if (!screen || std::abs(at.x() - screen->x()) >= kRadarPointHitPx || std::abs(at.y() - screen->y()) >= kRadarPointHitPx)
         return false;
