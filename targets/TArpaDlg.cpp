@@ -227,8 +227,15 @@ void TArpaDlg::BindEvents() {
     connect(ckRDV, &QCheckBox::clicked, this, [this] { ckRDVClick(ckRDV); });
     connect(btnSave, &QPushButton::clicked, this, [this] { SaveClick(btnSave); });
     connect(btnClear, &QPushButton::clicked, this, [this] { DeleteClick(btnClear); });
-    for (size_t i = 0; i < colourPanels.size(); ++i)
-        connect(colourPanels[i], &vcl::Panel::Click, this, [this, i] { ColourClick(static_cast<int>(i) + 1); });
+    using PanelClick = void (TArpaDlg::*)(QObject*);
+    const std::array<PanelClick, 6> panelClicks{&TArpaDlg::pnRedClick,    &TArpaDlg::pnBlueClick,
+                                                &TArpaDlg::pnGreenClick,  &TArpaDlg::pnYellowClick,
+                                                &TArpaDlg::pnMagentaClick, &TArpaDlg::pnBlackClick};
+    for (size_t i = 0; i < colourPanels.size(); ++i) {
+        vcl::Panel* panel = colourPanels[i];
+        const PanelClick click = panelClicks[i];
+        connect(panel, &vcl::Panel::Click, this, [this, panel, click] { (this->*click)(panel); });
+    }
     connect(btnNextAssociated, &QPushButton::clicked, this, [this] { btnNextAssociatedClick(btnNextAssociated); });
     connect(btnNextPage, &QPushButton::clicked, this, [this] { btnNextPageClick(btnNextPage); });
     // "Message" and "I N F O": pressing one releases the other; both may be up.
@@ -619,11 +626,18 @@ void TArpaDlg::DeleteClick(QObject* /*Sender*/) {
     TargetWindowMain("TArpaDlg::DeleteClick").RequestOverlayRedraw();
 }
 
-void TArpaDlg::ColourClick(int colour) {
+void TArpaDlg::pnRedClick(QObject* /*Sender*/) { SetMarkingColour(1); }
+void TArpaDlg::pnBlueClick(QObject* /*Sender*/) { SetMarkingColour(2); }
+void TArpaDlg::pnGreenClick(QObject* /*Sender*/) { SetMarkingColour(3); }
+void TArpaDlg::pnYellowClick(QObject* /*Sender*/) { SetMarkingColour(4); }
+void TArpaDlg::pnMagentaClick(QObject* /*Sender*/) { SetMarkingColour(5); }
+void TArpaDlg::pnBlackClick(QObject* /*Sender*/) { SetMarkingColour(6); }
+
+void TArpaDlg::SetMarkingColour(uint8_t colour) {
     Arpa_typ* t = SelectedRecord();
     if (t == nullptr) return;
-    t->Colour = static_cast<uint8_t>(colour);
-    TargetWindowMain("TArpaDlg::ColourClick").RequestOverlayRedraw();
+    t->Colour = colour;
+    TargetWindowMain("TArpaDlg::SetMarkingColour").RequestOverlayRedraw();
 }
 
 void TArpaDlg::btnNextAssociatedClick(QObject* /*Sender*/) {
