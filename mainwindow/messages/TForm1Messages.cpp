@@ -49,7 +49,7 @@ win::LRESULT TForm1::Dispatch(const win::WindowMessage& message)
     case M::CopyData:
         // Every block goes to the route planning link, which takes only its own.
         if (routeexchange::KinderManager* link = routeexchange::TheKinderManager; link != nullptr && message.copyData)
-            link->ReceiveCopyData(*message.copyData);
+            link->ReceiveMessage(*message.copyData);
         else NoOwner(*entry, "route planning link");
         return 0;
     case M::DeviceChange:
