@@ -14,6 +14,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
@@ -73,13 +75,17 @@ constexpr std::array<int, 7> kLineTop = {2, 22, 42, 66, 88, 110, 130};
 constexpr std::array<int, 7> kLineTopX = {2, 20, 38, 58, 96, 134, 152};
 constexpr std::array<int, 7> kLineHeightX = {18, 18, 18, 36, 36, 18, 18};
 
+// The colour panels and the colour scheme's sample each shows (Colour 1 to 6).
 struct ColourSpec {
     const char* name;
-    QColor colour;
+    core::ColorRef core::SampleColours::*sample;
 };
-const std::array<ColourSpec, 6> kColourPanels = {{{"pnRed", Qt::red}, {"pnBlue", Qt::blue}, {"pnGreen", Qt::green},
-                                                  {"pnYellow", Qt::yellow}, {"pnMagenta", Qt::magenta},
-                                                  {"pnBlack", Qt::black}}};
+const std::array<ColourSpec, 6> kColourPanels = {{{"pnRed", &core::SampleColours::red},
+                                                  {"pnBlue", &core::SampleColours::blue},
+                                                  {"pnGreen", &core::SampleColours::green},
+                                                  {"pnYellow", &core::SampleColours::yellow},
+                                                  {"pnMagenta", &core::SampleColours::magenta},
+                                                  {"pnBlack", &core::SampleColours::black}}};
 
 void SetRowShown(const DataRow& row, bool shown) {
     SetShown(row.label, shown);
@@ -120,11 +126,19 @@ TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     SetClientHeight(FCollapsedHeight);
+    MarkingColours(core::CurrentColours());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { MarkingColours(c); });
     g_window = this;
 }
 
 TArpaDlg::~TArpaDlg() {
+    core::RemoveColourSchemeListener(colourListener_);
     if (g_window == this) g_window = nullptr;
+}
+
+void TArpaDlg::MarkingColours(const core::DerivedColours& colours) {
+    for (size_t i = 0; i < colourPanels.size(); ++i)
+        colourPanels[i]->SetColor(core::ToQColor(colours.samples.*kColourPanels[i].sample));
 }
 
 void TArpaDlg::SetClientHeight(int height) {
@@ -199,7 +213,6 @@ void TArpaDlg::BuildButtons() {
     ckRDV->setToolTip("Show Rendevous (RDV) along route for target in chart");
     for (size_t i = 0; i < kColourPanels.size(); ++i) {
         auto* panel = Place(new vcl::Panel(gbTrack), kColourPanels[i].name, 56 + static_cast<int>(i) * 18, 3, 16, 18);
-        panel->SetColor(kColourPanels[i].colour);
         panel->hide();
         colourPanels[i] = panel;
     }

@@ -38,6 +38,10 @@ namespace korvan::sentences {
 struct Arpa_typ;
 }
 
+namespace korvan::core {
+struct DerivedColours;
+}
+
 namespace korvan::targets {
 
 // One row of the data panel: caption label, value and unit.
@@ -214,6 +218,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The colour panels take the six sample colours of the colour scheme (also at each change).
+    void MarkingColours(const core::DerivedColours& colours);
+    int colourListener_ = -1;
     void BuildForm();
     void BuildDataPanel(vcl::Panel* panel, std::array<DataRow, kRowCount>& rowSet, bool enlarged);
     void BuildButtons();
