@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -258,7 +259,9 @@ TEST_F(TargetWindow, ColourMarkingModeOffersColoursInsteadOfRdvAndBcr) {
     EXPECT_NE(core::ToQColor(core::CurrentColours().samples.red), dayRed);
     EXPECT_EQ(w->colourPanels[0]->Color(), core::ToQColor(core::CurrentColours().samples.red));
     EXPECT_EQ(w->colourPanels[5]->Color(), core::ToQColor(core::CurrentColours().samples.black));
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/ColourPanels-night.png");
     core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/ColourPanels-day.png");
     EXPECT_EQ(w->colourPanels[0]->Color(), core::ToQColor(core::CurrentColours().samples.red));
 }
 
