@@ -120,11 +120,12 @@ bool TAlarm::FromAlfFields(const AlfFields& f, double now, int32_t nowMs) {
     if (first && text.size() > 16) return false;
 
     if (!first) {
-        TwoPartText = false;
+        // A second sentence of another alert is refused and leaves the waiting first one as it is.
         if (f.sequence != SequenceId || f.mnemonic != Mnemonic || f.identifier != Identifier ||
             f.instance != Instance || f.revision != ReceivedRevision ||
             f.escalation != ReceivedEscalation)
             return false;
+        TwoPartText = false;
         Description = win::Cp1252ToUtf8(text);
         SplitReceivedText();
         return true;

@@ -161,7 +161,7 @@ void FillDangerObject(TDangerObject& record, const ce::ChartObject& object, doub
 {
     record.objectId = object.id();
     record.classCode = object.classCode();
-    record.area = object.primitive() == kGeometryArea;
+    record.isArea = object.primitive() == kGeometryArea;
     record.pointDanger = ce::safety::isDangerClass(object.classCode());
     try {
         record.valueText = valueText(object);
@@ -196,14 +196,14 @@ void FillDangerObject(TDangerObject& record, const goGUID& reference, double now
     record.objectId = reference.id;
     record.databaseName = reference.database->name();
     const DangerDatabase db = DangerDatabase::Named(record.databaseName);
-    record.s63 = db.s63;
-    record.s57 = db.s57;
+    record.isS63 = db.s63;
+    record.isS57 = db.s57;
     std::shared_ptr<ce::ChartObject> object;
     if (const auto it = known.find({reference.database.get(), reference.id}); it != known.end()) object = it->second;
     else if (reference.database->findObject(reference.id, object) != S_OK) return;
     if (!object) return;
     // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
-    if (!db.s63) record.dataSetFlag = cells.flagged(*object);
+    if (!db.s63) record.dataSetFlagged = cells.flagged(*object);
     FillDangerObject(record, *object, now);
 }
 
@@ -222,8 +222,8 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
 {
     record = TDangerObject{};
     record.foundTime = now;
-    record.s63 = db.s63;
-    record.s57 = db.s57;
+    record.isS63 = db.s63;
+    record.isS57 = db.s57;
     const std::shared_ptr<ce::ChartObject> object = item.object();
     if (!object) return DangerListChoice::None;
     std::shared_ptr<ce::Database> database = object->database();
@@ -246,7 +246,7 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
     record.databaseName = db.name;
     FillDangerObject(record, *object, now);
     // A superseded or outdated cell marks its dangers; S-63 cells carry no such marks.
-    if (dataSet && !db.s63) record.dataSetFlag = viewinggroups::IsObjectFlagged(dataSet.get());
+    if (dataSet && !db.s63) record.dataSetFlagged = viewinggroups::IsObjectFlagged(dataSet.get());
     if (listed) return DangerListChoice::B;
     record.pointDanger = 0;
     record.safetyContourObject = 1;
@@ -315,20 +315,20 @@ bool RouteCheckIdentityOrder(const TDangerObject& a, const TDangerObject& b)
 {
     if (const int c = compareGuid(a.objectId, b.objectId); c != 0) return c < 0;
     if (a.legIndex != b.legIndex) return a.legIndex < b.legIndex;
-    return a.partNumber < b.partNumber;
+    return a.partIndex < b.partIndex;
 }
 
 bool SameRouteCheckFinding(const TDangerObject& a, const TDangerObject& b)
 {
-    return a.legIndex == b.legIndex && a.partNumber == b.partNumber && a.turnArea == b.turnArea && a.objectId == b.objectId;
+    return a.legIndex == b.legIndex && a.partIndex == b.partIndex && a.isTurn == b.isTurn && a.objectId == b.objectId;
 }
 
 bool RouteCheckDisplayOrder(const TDangerObject& a, const TDangerObject& b)
 {
     if (a.legIndex != b.legIndex) return a.legIndex < b.legIndex;
-    if (a.partNumber != b.partNumber) return a.partNumber < b.partNumber;
+    if (a.partIndex != b.partIndex) return a.partIndex < b.partIndex;
     if (a.safetyContourObject != b.safetyContourObject) return a.safetyContourObject > b.safetyContourObject;
-    if (a.area != b.area) return a.area > b.area;
+    if (a.isArea != b.isArea) return a.isArea > b.isArea;
     return compareGuid(a.objectId, b.objectId) < 0;
 }
 

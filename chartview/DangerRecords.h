@@ -32,19 +32,19 @@ struct TDangerObject {
     int32_t classCode = -1;
     uint8_t safetyContourObject = 0;  // class in neither class list: found by the contour test
     uint8_t pointDanger = 0;          // class in the danger class list
-    uint8_t area = 0;                 // geometry type 3
+    uint8_t isArea = 0;                 // geometry type 3
     uint8_t expired = 0;              // end date before now
     uint8_t notYetValid = 0;          // start date after now
-    uint8_t dataSetFlag = 0;
-    uint8_t s63 = 0, s57 = 0;
+    uint8_t dataSetFlagged = 0;
+    uint8_t isS63 = 0, isS57 = 0;
     std::string valueText;            // depth, depth range or clearance (clearances negative)
     int32_t value1 = 0, value2 = 0;
     double foundTime = 0;             // OLE date
     int32_t legIndex = -1;            // route check: leg of the finding
-    int32_t partNumber = -1;          // route check: part of the leg (0: turn area)
-    uint8_t turnArea = 0;
+    int32_t partIndex = -1;          // route check: part of the leg (0: turn area)
+    uint8_t isTurn = 0;
     int32_t spareIndex = -1;
-    std::vector<uint32_t> indexList;  // sounding point indexes
+    std::vector<uint32_t> highlightParts;  // sounding point indexes
 };
 using DangerList = std::vector<TDangerObject>;
 

@@ -487,7 +487,7 @@ public:
     // Centres the view where the checked geometry meets the danger object: route 0 the own-ship
     // zone, route 1 or 2 a route's piece (route key: leg index, leg key: part number); the first
     // list when `firstList`. True when the view is, or now was, centred there.
-    bool IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partNumber);
+    bool IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partIndex);
     // The object of that identifier in the first database of that name, as a reference.
     bool GetObjectSelection(const std::string& databaseName, const ce::GeoId& id, goGUID& out) const;
 

@@ -187,12 +187,12 @@ bool meetingPointOf(const ZoneDangerObjects& set, const ce::GeoId& id, bool firs
 
 }  // namespace
 
-bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partNumber)
+bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_t route, int32_t legIndex, int32_t partIndex)
 {
     if (!ready()) return false;
     GeoPoint at{};
     if (route == 1 || route == 2) {
-        const auto set = routeCheckWorker->FindingOf(route, legIndex, partNumber);
+        const auto set = routeCheckWorker->FindingOf(route, legIndex, partIndex);
         if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
     } else {
         MapAGNDData& c = zoneDangerObjects();

@@ -31,13 +31,13 @@ const Variant* property(const ce::PropertyTable& table, int32_t id)
     return it == table.end() ? nullptr : &it->second;
 }
 
-TDangerObject pieceRecord(int32_t legIndex, int32_t partNumber, double now)
+TDangerObject pieceRecord(int32_t legIndex, int32_t partIndex, double now)
 {
     TDangerObject r;
     r.foundTime = now;
     r.legIndex = legIndex;
-    r.partNumber = partNumber;
-    r.turnArea = partNumber == 0;
+    r.partIndex = partIndex;
+    r.isTurn = partIndex == 0;
     return r;
 }
 
@@ -140,13 +140,13 @@ std::array<std::shared_ptr<const RouteFindingMap>, 2> RouteCheck::ShownFindings(
     return {shownRoute_ == 2 ? route2_ : route1_, nullptr};
 }
 
-std::shared_ptr<const ZoneDangerObjects> RouteCheck::FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const
+std::shared_ptr<const ZoneDangerObjects> RouteCheck::FindingOf(int32_t route, int32_t legIndex, int32_t partIndex) const
 {
     std::lock_guard g(mapLock_);
     const RouteFindingMap& map = *(route == 2 ? route2_ : route1_);
     const auto leg = map.find(legIndex);
     if (leg == map.end()) return nullptr;
-    const auto part = leg->second.find(partNumber);
+    const auto part = leg->second.find(partIndex);
     return part == leg->second.end() ? nullptr : part->second;
 }
 
@@ -179,7 +179,7 @@ void RouteCheck::Run()
             }
             // A pass that fails is told as one: what it filed before, and a "Check failure" of the
             // piece it had come to. The next request checks again.
-            PieceAt at{legs.front().legIndex, legs.front().partNumber};
+            PieceAt at{legs.front().legIndex, legs.front().partIndex};
             RouteFindingMap findings;
             try {
                 const bool done = Pass(threads, navigations, contour, legs, at, findings);
@@ -216,7 +216,7 @@ bool RouteCheck::Pass(korvan::threads::PartPool& threads, Navigations& navigatio
         if (entry.database && !(excludeNonEnc_ && DangerDatabase::Named(entry.name).nonEnc)) searched.push_back(entry.database);
     larger_ = std::make_unique<LargerScaleCharts>(searched);
     for (const TRouteCheckLeg& leg : legs) {
-        at = {leg.legIndex, leg.partNumber};
+        at = {leg.legIndex, leg.partIndex};
         PieceSearch search;
         if (!SearchPiece(threads, navigations, leg, search) || !FilePiece(leg, search, safetyValue, findings)) return false;
     }
@@ -252,7 +252,7 @@ void RouteCheck::FailedPass(PieceAt at, RouteFindingMap findings)
 {
     {
         std::lock_guard g(resultLock_);
-        TDangerObject failure = pieceRecord(at.legIndex, at.partNumber, DangerNow());
+        TDangerObject failure = pieceRecord(at.legIndex, at.partIndex, DangerNow());
         failure.classCode = kClassCheckFailure;
         listB_.push_back(std::move(failure));
     }
@@ -413,20 +413,20 @@ bool RouteCheck::FilePiece(const TRouteCheckLeg& leg, const PieceSearch& search,
     }
     if (!thread_.running()) return false;
     if (search.area == S_OK && !others.empty())
-        RecordRouteCheckFindings(kContourFindings, leg.legIndex, leg.partNumber, others, set.get(), shipHeight_);
-    if (!listed.empty()) RecordRouteCheckFindings(kListedFindings, leg.legIndex, leg.partNumber, listed, set.get(), shipHeight_);
-    if (set->objectCount() != 0) findings[leg.legIndex].try_emplace(leg.partNumber, set);
+        RecordRouteCheckFindings(kContourFindings, leg.legIndex, leg.partIndex, others, set.get(), shipHeight_);
+    if (!listed.empty()) RecordRouteCheckFindings(kListedFindings, leg.legIndex, leg.partIndex, listed, set.get(), shipHeight_);
+    if (set->objectCount() != 0) findings[leg.legIndex].try_emplace(leg.partIndex, set);
     return true;
 }
 
-void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partNumber, std::vector<goGUID>& ids,
+void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partIndex, std::vector<goGUID>& ids,
                                           const ZoneDangerObjects* set, int32_t shipHeight)
 {
     if (kind != kContourFindings && kind != kListedFindings) return;
     const double now = DangerNow();
     std::lock_guard g(resultLock_);
     for (goGUID& id : ids) {
-        TDangerObject record = pieceRecord(legIndex, partNumber, now);
+        TDangerObject record = pieceRecord(legIndex, partIndex, now);
         if (kind == kListedFindings && !id.database && (id.id == FailureMarker().id || id.id == TooManyMarker().id)) {
             record.classCode = id.id == FailureMarker().id ? kClassCheckFailure : kClassTooManyObjects;
             listB_.push_back(std::move(record));
@@ -449,7 +449,7 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
         } else {
             if (record.classCode == kClassSounding && set)
                 if (auto it = set->pointIndexes.find(record.objectId); it != set->pointIndexes.end())
-                    record.indexList.assign(it->second.begin(), it->second.end());
+                    record.highlightParts.assign(it->second.begin(), it->second.end());
             listB_.push_back(std::move(record));
         }
         id.database.reset();

@@ -39,7 +39,7 @@ class MapView;
 // One check piece of a route.
 struct TRouteCheckLeg {
     int32_t legIndex = 0;        // waypoint at which the leg starts
-    int32_t partNumber = 0;      // 0: turn area at the leg's start; 1, 2, ...: corridor pieces
+    int32_t partIndex = 0;      // 0: turn area at the leg's start; 1, 2, ...: corridor pieces
     uint8_t turnFlag = 0;
     double crossTrackNm = 0;
     std::vector<GeoPoint> points;  // closed outline
@@ -86,12 +86,12 @@ public:
     std::array<std::shared_ptr<const RouteFindingMap>, 2> ShownFindings() const;
     // The danger set of one piece of route 1 or 2 (published sets are not changed again);
     // null when the route has no such piece.
-    std::shared_ptr<const ZoneDangerObjects> FindingOf(int32_t route, int32_t legIndex, int32_t partNumber) const;
+    std::shared_ptr<const ZoneDangerObjects> FindingOf(int32_t route, int32_t legIndex, int32_t partIndex) const;
     int32_t shownRoute() const { return shownRoute_; }
     bool running() const { return thread_.running(); }
 
     // Files a piece's identifiers as records (the worker's step, public for its tests).
-    void RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partNumber, std::vector<goGUID>& ids,
+    void RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32_t partIndex, std::vector<goGUID>& ids,
                                   const ZoneDangerObjects* set, int32_t shipHeightMetres);
 
     // Threads that search the pieces of a pass at once, the worker's included.
@@ -114,7 +114,7 @@ private:
     using Navigations = std::vector<std::unique_ptr<ce::safety::SafetyNavigation>>;
     // The piece a pass has come to.
     struct PieceAt {
-        int32_t legIndex = 0, partNumber = 0;
+        int32_t legIndex = 0, partIndex = 0;
     };
 
     void Run();

@@ -245,19 +245,23 @@ void TManage450Win::BindEvents() {
     connect(sgScan, &vcl::StringGrid::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { sgScanMouseDown(button, x, y); });
     sgScan->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
-        QColor back = DataClassColours[0];
-        if (state.fixed) {
-            back = sgScan->FixedCellColor();
-        } else if (state.selected) {
-            back = palette().color(QPalette::Highlight);
-        } else {
-            const int dataClass = sgScan->item(row, 0) ? sgScan->item(row, 0)->data(Qt::UserRole).toInt() : 0;
-            if (dataClass >= 0 && dataClass <= 9) back = DataClassColours[static_cast<size_t>(dataClass)];
-        }
-        canvas.fillRect(rect, back);
-        canvas.setPen(state.selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
-        canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, sgScan->Cells(col, row));
+        sgScanDrawCell(canvas, col, row, rect, state);
     };
+}
+
+void TManage450Win::sgScanDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state) {
+    QColor back = DataClassColours[0];
+    if (state.fixed) {
+        back = sgScan->FixedCellColor();
+    } else if (state.selected) {
+        back = palette().color(QPalette::Highlight);
+    } else {
+        const int dataClass = sgScan->item(row, 0) ? sgScan->item(row, 0)->data(Qt::UserRole).toInt() : 0;
+        if (dataClass >= 0 && dataClass <= 9) back = DataClassColours[static_cast<size_t>(dataClass)];
+    }
+    canvas.fillRect(rect, back);
+    canvas.setPen(state.selected ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+    canvas.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, sgScan->Cells(col, row));
 }
 
 // --- window messages and frames -----------------------------------------------------------
@@ -345,8 +349,8 @@ void TManage450Win::ProcessCapturedFrames() {
 }
 
 void TManage450Win::ReportError(const CaptureReport& report) {
-    if (!report.text.empty()) LogLine(report.text, report.toLog);
-    if (report.isFailure) {
+    if (!report.ErrorText.empty()) LogLine(report.ErrorText, report.ErrorToLog);
+    if (report.ErrorIsFailure) {
         ++InputFailures;
         LoggingSecondsLeft = -1;
         if (!BackupAddress().empty()) UseBackupInput = !UseBackupInput;

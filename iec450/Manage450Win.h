@@ -25,7 +25,9 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPainter;
 class QPushButton;
+class QRect;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -33,6 +35,7 @@ class QToolButton;
 namespace korvan::vcl {
 class Panel;
 class StringGrid;
+struct GridDrawState;
 }  // namespace korvan::vcl
 
 namespace korvan::win {
@@ -156,6 +159,8 @@ public:
     void RejectedPauseClick();
     void RejectedClearClick();
     void RejectedSaveClick();
+    // One cell of the scan grid: the row's background by the data class of its sentence.
+    void sgScanDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
     void TabSheetToolsShow();
     void TabSheetToolsHide();
     void ButtonConfigureNetClick();

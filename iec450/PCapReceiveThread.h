@@ -43,9 +43,9 @@ struct CapturedFrame {
 
 // An error of a capture run, handed to the owner on the main thread.
 struct CaptureReport {
-    std::string text;
-    bool toLog = false;      // also to the owner's log file
-    bool isFailure = false;  // counts as a failed input attempt
+    std::string ErrorText;
+    bool ErrorToLog = false;      // also to the owner's log file
+    bool ErrorIsFailure = false;  // counts as a failed input attempt
 };
 
 class TPCapReceiveThread {

@@ -800,7 +800,7 @@ public:
     // An upload ended; a whole transfer file is imported when its client goes.
     void FtpServerStoreClosed(const net::FtpSession& session, const std::filesystem::path& file, bool stored);
     // A client that uploaded the whole transfer file went: the file is imported.
-    void FtpServerClientDisconnect(const net::FtpSession& session);
+    void FtpServer1ClientDisconnect(const net::FtpSession& session);
     // The 16-byte address text of [NmeaPort] tcp_adr_<slot + 1>; the second station's is slot 5.
     static std::string StationAddress(int slot);
     static constexpr int kSecondStationSlot = 5;

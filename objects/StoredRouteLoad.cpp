@@ -140,9 +140,9 @@ void StoredRouteLoad::SplitGreatCircle(const WP_typ& to) {
 }
 
 void StoredRouteLoad::FirstWaypoint(WP_typ& wp, const PointRecord& point) {
-    route_.defaultRadius = int16_t(wp.turnRadius != 0 ? wp.turnRadius : options_.lastDefTurnRadius);
-    route_.defaultXtd = point.mark != 0 ? point.mark : options_.lastDefXtd;
-    route_.defaultSpeed = point.alarmValue != 0 ? point.alarmValue : options_.lastDefSpeed;
+    route_.defaultRadius = int16_t(wp.turnRadius != 0 ? wp.turnRadius : options_.LastDefTurnRadius);
+    route_.defaultXtd = point.mark != 0 ? point.mark : options_.LastDefXtd;
+    route_.defaultSpeed = point.alarmValue != 0 ? point.alarmValue : options_.LastDefSpeed;
     // The safety contour of the route's last check, plus 100 when the non-ENC test was off.
     const int stored = point.course;
     if (stored > 100 && options_.nonEncTestOn) out_.modified = true;

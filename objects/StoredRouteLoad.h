@@ -24,9 +24,9 @@ struct RouteLoadOptions {
     bool drawingOrEditing = false; // the route is being drawn or edited: great-circle legs are
                                    // measured along the great circle
     bool joinOnLoad = false;       // join the loaded route to the waypoints the record holds
-    int16_t lastDefSpeed = 0;      // the station's last-used defaults (0.1 kn, 0.01 NM, 0.01 NM)
-    int16_t lastDefXtd = 0;
-    int16_t lastDefTurnRadius = 0;
+    int16_t LastDefSpeed = 0;      // the station's last-used defaults (0.1 kn, 0.01 NM, 0.01 NM)
+    int16_t LastDefXtd = 0;
+    int16_t LastDefTurnRadius = 0;
     int safetyContourM = 0;        // current safety contour
     bool nonEncTestOn = false;     // "Check non-ENC bases" is on
     std::string retourCaption = "Retour";

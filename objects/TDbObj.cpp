@@ -353,8 +353,8 @@ void TDbObj::DeleteObject(int16_t kind, int32_t id) {
     if (LastStoreStatus == kNoError && found.kind == kind) {
         const int64_t age = int64_t(Now()) - int64_t(found.time);
         if (kind == kKindTrack && found.type != 3 && age < 8035200 && found.length > 1) {
-            if (links.trackDeleteNotice && found.count > 1) {
-                links.trackDeleteNotice = false;
+            if (links.TrackDeleteNotice && found.count > 1) {
+                links.TrackDeleteNotice = false;
                 const std::string text = links.languageText ? links.languageText("AuxText", "22") : std::string();
                 if (links.pointAtMessageAnchor) links.pointAtMessageAnchor();
                 if (links.messageBox) links.messageBox(text, "Info !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);

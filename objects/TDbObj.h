@@ -75,7 +75,7 @@ public:
         std::function<OwnShipSample()> ownShip;
         int32_t stationNumber = 0;
         bool perStationRouteIds = false;  // route replication active or option "unit_3"
-        bool trackDeleteNotice = false;   // armed by the past tracks window, shown once
+        bool TrackDeleteNotice = false;   // armed by the past tracks window, shown once
         int copyTrackCount = 0;           // the user-data copy's track count
         bool markRequest = false;         // operator's mark (F9), cleared by the overlay pass
         // Called after the track counters changed (the program keeps them in its settings block).

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <optional>
 
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
@@ -73,13 +75,17 @@ constexpr std::array<int, 7> kLineTop = {2, 22, 42, 66, 88, 110, 130};
 constexpr std::array<int, 7> kLineTopX = {2, 20, 38, 58, 96, 134, 152};
 constexpr std::array<int, 7> kLineHeightX = {18, 18, 18, 36, 36, 18, 18};
 
+// The colour panels and the colour scheme's sample each shows (Colour 1 to 6).
 struct ColourSpec {
     const char* name;
-    QColor colour;
+    core::ColorRef core::SampleColours::*sample;
 };
-const std::array<ColourSpec, 6> kColourPanels = {{{"pnRed", Qt::red}, {"pnBlue", Qt::blue}, {"pnGreen", Qt::green},
-                                                  {"pnYellow", Qt::yellow}, {"pnMagenta", Qt::magenta},
-                                                  {"pnBlack", Qt::black}}};
+const std::array<ColourSpec, 6> kColourPanels = {{{"pnRed", &core::SampleColours::red},
+                                                  {"pnBlue", &core::SampleColours::blue},
+                                                  {"pnGreen", &core::SampleColours::green},
+                                                  {"pnYellow", &core::SampleColours::yellow},
+                                                  {"pnMagenta", &core::SampleColours::magenta},
+                                                  {"pnBlack", &core::SampleColours::black}}};
 
 void SetRowShown(const DataRow& row, bool shown) {
     SetShown(row.label, shown);
@@ -120,11 +126,19 @@ TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     SetClientHeight(FCollapsedHeight);
+    MarkingColours(core::CurrentColours());
+    colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { MarkingColours(c); });
     g_window = this;
 }
 
 TArpaDlg::~TArpaDlg() {
+    core::RemoveColourSchemeListener(colourListener_);
     if (g_window == this) g_window = nullptr;
+}
+
+void TArpaDlg::MarkingColours(const core::DerivedColours& colours) {
+    for (size_t i = 0; i < colourPanels.size(); ++i)
+        colourPanels[i]->SetColor(core::ToQColor(colours.samples.*kColourPanels[i].sample));
 }
 
 void TArpaDlg::SetClientHeight(int height) {
@@ -199,7 +213,6 @@ void TArpaDlg::BuildButtons() {
     ckRDV->setToolTip("Show Rendevous (RDV) along route for target in chart");
     for (size_t i = 0; i < kColourPanels.size(); ++i) {
         auto* panel = Place(new vcl::Panel(gbTrack), kColourPanels[i].name, 56 + static_cast<int>(i) * 18, 3, 16, 18);
-        panel->SetColor(kColourPanels[i].colour);
         panel->hide();
         colourPanels[i] = panel;
     }
@@ -227,8 +240,15 @@ void TArpaDlg::BindEvents() {
     connect(ckRDV, &QCheckBox::clicked, this, [this] { ckRDVClick(ckRDV); });
     connect(btnSave, &QPushButton::clicked, this, [this] { SaveClick(btnSave); });
     connect(btnClear, &QPushButton::clicked, this, [this] { DeleteClick(btnClear); });
-    for (size_t i = 0; i < colourPanels.size(); ++i)
-        connect(colourPanels[i], &vcl::Panel::Click, this, [this, i] { ColourClick(static_cast<int>(i) + 1); });
+    using PanelClick = void (TArpaDlg::*)(QObject*);
+    const std::array<PanelClick, 6> panelClicks{&TArpaDlg::pnRedClick,    &TArpaDlg::pnBlueClick,
+                                                &TArpaDlg::pnGreenClick,  &TArpaDlg::pnYellowClick,
+                                                &TArpaDlg::pnMagentaClick, &TArpaDlg::pnBlackClick};
+    for (size_t i = 0; i < colourPanels.size(); ++i) {
+        vcl::Panel* panel = colourPanels[i];
+        const PanelClick click = panelClicks[i];
+        connect(panel, &vcl::Panel::Click, this, [this, panel, click] { (this->*click)(panel); });
+    }
     connect(btnNextAssociated, &QPushButton::clicked, this, [this] { btnNextAssociatedClick(btnNextAssociated); });
     connect(btnNextPage, &QPushButton::clicked, this, [this] { btnNextPageClick(btnNextPage); });
     // "Message" and "I N F O": pressing one releases the other; both may be up.
@@ -619,11 +639,18 @@ void TArpaDlg::DeleteClick(QObject* /*Sender*/) {
     TargetWindowMain("TArpaDlg::DeleteClick").RequestOverlayRedraw();
 }
 
-void TArpaDlg::ColourClick(int colour) {
+void TArpaDlg::pnRedClick(QObject* /*Sender*/) { SetMarkingColour(1); }
+void TArpaDlg::pnBlueClick(QObject* /*Sender*/) { SetMarkingColour(2); }
+void TArpaDlg::pnGreenClick(QObject* /*Sender*/) { SetMarkingColour(3); }
+void TArpaDlg::pnYellowClick(QObject* /*Sender*/) { SetMarkingColour(4); }
+void TArpaDlg::pnMagentaClick(QObject* /*Sender*/) { SetMarkingColour(5); }
+void TArpaDlg::pnBlackClick(QObject* /*Sender*/) { SetMarkingColour(6); }
+
+void TArpaDlg::SetMarkingColour(uint8_t colour) {
     Arpa_typ* t = SelectedRecord();
     if (t == nullptr) return;
-    t->Colour = static_cast<uint8_t>(colour);
-    TargetWindowMain("TArpaDlg::ColourClick").RequestOverlayRedraw();
+    t->Colour = colour;
+    TargetWindowMain("TArpaDlg::SetMarkingColour").RequestOverlayRedraw();
 }
 
 void TArpaDlg::btnNextAssociatedClick(QObject* /*Sender*/) {

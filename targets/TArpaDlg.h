@@ -38,6 +38,10 @@ namespace korvan::sentences {
 struct Arpa_typ;
 }
 
+namespace korvan::core {
+struct DerivedColours;
+}
+
 namespace korvan::targets {
 
 // One row of the data panel: caption label, value and unit.
@@ -158,8 +162,14 @@ public:
     void ckRDVClick(QObject* Sender);
     void SaveClick(QObject* Sender);
     void DeleteClick(QObject* Sender);
-    // Colour panels: 1 red, 2 blue, 3 green, 4 yellow, 5 magenta, 6 black.
-    void ColourClick(int colour);
+    // Colour panels: the selected target's marking colour, 1 red, 2 blue, 3 green, 4 yellow,
+    // 5 magenta, 6 black.
+    void pnRedClick(QObject* Sender);
+    void pnBlueClick(QObject* Sender);
+    void pnGreenClick(QObject* Sender);
+    void pnYellowClick(QObject* Sender);
+    void pnMagentaClick(QObject* Sender);
+    void pnBlackClick(QObject* Sender);
     void btnNextAssociatedClick(QObject* Sender);
     void btnNextPageClick(QObject* Sender);
     void btnAisClick(QObject* Sender);
@@ -181,6 +191,10 @@ public:
     void btnSetClick(QObject* Sender);
     void btnCancelClick(QObject* Sender);
     void cmbTypeChange(QObject* Sender);
+    void cmbStatusChange(QObject* Sender);
+    void cmbDestChange(QObject* Sender);
+    void edEtaChange(QObject* Sender);
+    void cmbCargoChange(QObject* Sender);
     // Draught above 25.5 m and persons above 8191 are corrected while typing.
     void edDraughtChange(QObject* Sender);
     void edPersonsChange(QObject* Sender);
@@ -204,6 +218,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The colour panels take the six sample colours of the colour scheme (also at each change).
+    void MarkingColours(const core::DerivedColours& colours);
+    int colourListener_ = -1;
     void BuildForm();
     void BuildDataPanel(vcl::Panel* panel, std::array<DataRow, kRowCount>& rowSet, bool enlarged);
     void BuildButtons();
@@ -222,6 +239,7 @@ private:
     int32_t SelectedMessageId() const;
     void BuildOwnDataPage();
     void OwnFieldChanged(QWidget* field);
+    void SetMarkingColour(uint8_t colour);
     void SetOwnFieldColour(QWidget* field, bool attention);
 
     bool FEditingOwnData = false;

@@ -95,10 +95,10 @@ void TArpaDlg::BuildOwnDataPage() {
     connect(btnSet, &QPushButton::clicked, this, [this] { btnSetClick(btnSet); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(btnCancel); });
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { cmbTypeChange(cmbType); });
-    connect(cmbStatus, &QComboBox::currentIndexChanged, this, [this] { OwnFieldChanged(cmbStatus); });
-    connect(cmbDest, &QComboBox::editTextChanged, this, [this] { OwnFieldChanged(cmbDest); });
-    connect(edEta, &QLineEdit::textEdited, this, [this] { OwnFieldChanged(edEta); });
-    connect(cmbCargo, &QComboBox::currentIndexChanged, this, [this] { OwnFieldChanged(cmbCargo); });
+    connect(cmbStatus, &QComboBox::currentIndexChanged, this, [this] { cmbStatusChange(cmbStatus); });
+    connect(cmbDest, &QComboBox::editTextChanged, this, [this] { cmbDestChange(cmbDest); });
+    connect(edEta, &QLineEdit::textEdited, this, [this] { edEtaChange(edEta); });
+    connect(cmbCargo, &QComboBox::currentIndexChanged, this, [this] { cmbCargoChange(cmbCargo); });
     connect(edDraught, &QLineEdit::textEdited, this, [this] { edDraughtChange(edDraught); });
     connect(edPersons, &QLineEdit::textEdited, this, [this] { edPersonsChange(edPersons); });
 
@@ -140,6 +140,11 @@ void TArpaDlg::cmbTypeChange(QObject* /*Sender*/) {
     cmbCargo->setEnabled(cargo);
     if (QLabel* label = pnOwn->findChild<QLabel*>("lbCargo")) label->setEnabled(cargo);
 }
+
+void TArpaDlg::cmbStatusChange(QObject* /*Sender*/) { OwnFieldChanged(cmbStatus); }
+void TArpaDlg::cmbDestChange(QObject* /*Sender*/) { OwnFieldChanged(cmbDest); }
+void TArpaDlg::edEtaChange(QObject* /*Sender*/) { OwnFieldChanged(edEta); }
+void TArpaDlg::cmbCargoChange(QObject* /*Sender*/) { OwnFieldChanged(cmbCargo); }
 
 void TArpaDlg::edDraughtChange(QObject* /*Sender*/) {
     if (LeadingNumber(edDraught->text()) > kDraughtLimitMetres) edDraught->setText("25.5");

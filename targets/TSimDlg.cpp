@@ -82,14 +82,17 @@ TSimDlg::TSimDlg(QWidget* parent) : QWidget(parent) {
         QLineEdit* edit;
         int max;
         bool wrap;
-    } tied[] = {{udCourse, edCourse, 359, true}, {udHour, edHour, kMaxHours, false}, {udMin, edMin, 59, true}};
+        void (TSimDlg::*keyUp)(QObject*);
+    } tied[] = {{udCourse, edCourse, 359, true, &TSimDlg::edCourseKeyUp},
+                {udHour, edHour, kMaxHours, false, &TSimDlg::edHourKeyUp},
+                {udMin, edMin, 59, true, &TSimDlg::edMinKeyUp}};
     for (const auto& t : tied) {
         t.upDown->SetMin(0);
         t.upDown->SetMax(t.max);
         t.upDown->SetWrap(t.wrap);
         t.upDown->SetAssociate(t.edit);
         t.edit->setValidator(new QIntValidator(0, 999, t.edit));
-        connect(t.edit, &QLineEdit::textEdited, this, [this, edit = t.edit] { FieldKeyUp(edit); });
+        connect(t.edit, &QLineEdit::textEdited, this, [this, edit = t.edit, keyUp = t.keyUp] { (this->*keyUp)(edit); });
     }
     // The speed's own position stays put: each arrow is one speed step.
     udSpeed->SetMin(-1);
@@ -161,7 +164,11 @@ vcl::UpDown* TSimDlg::UpDownOf(const QLineEdit* field) const {
     return field == edCourse ? udCourse : field == edHour ? udHour : field == edMin ? udMin : nullptr;
 }
 
-void TSimDlg::FieldKeyUp(QLineEdit* field) {
+void TSimDlg::edCourseKeyUp(QObject* /*Sender*/) { TakeFieldNumber(edCourse); }
+void TSimDlg::edHourKeyUp(QObject* /*Sender*/) { TakeFieldNumber(edHour); }
+void TSimDlg::edMinKeyUp(QObject* /*Sender*/) { TakeFieldNumber(edMin); }
+
+void TSimDlg::TakeFieldNumber(QLineEdit* field) {
     vcl::UpDown* upDown = UpDownOf(field);
     if (upDown == nullptr) return;
     upDown->SetPosition(LeadingInt(field->text()));

@@ -44,7 +44,9 @@ public:
     void CancelBtnClick(QObject* Sender);
     // A typed course, hour or minute: the field's up-down takes its number, which brings the
     // field into its range.
-    void FieldKeyUp(QLineEdit* field);
+    void edCourseKeyUp(QObject* Sender);
+    void edHourKeyUp(QObject* Sender);
+    void edMinKeyUp(QObject* Sender);
     // The wheel steps the up-down of the course, hour or minute field that has the focus by one.
     void FormMouseWheel(int delta);
 
@@ -57,6 +59,7 @@ protected:
 private:
     int shownSimulatedSlot() const;
     vcl::UpDown* UpDownOf(const QLineEdit* field) const;
+    void TakeFieldNumber(QLineEdit* field);
     double speed_ = 0.0;
 };
 

@@ -18,7 +18,7 @@ ShownResult MadeRow(int32_t cls, bool isDanger, double now)
     row.record.classCode = cls;
     row.record.foundTime = now;
     row.record.legIndex = 1;
-    row.record.partNumber = -1;
+    row.record.partIndex = -1;
     row.isDanger = isDanger;
     return row;
 }
@@ -37,9 +37,9 @@ auto GuidKey(const ce::GeoId& id)
 bool RouteResultPrecedes(const ShownResult& a, const ShownResult& b)
 {
     if (a.record.legIndex != b.record.legIndex) return a.record.legIndex < b.record.legIndex;
-    if (a.record.partNumber != b.record.partNumber) return a.record.partNumber < b.record.partNumber;
+    if (a.record.partIndex != b.record.partIndex) return a.record.partIndex < b.record.partIndex;
     if (a.isDanger != b.isDanger) return a.isDanger;
-    if (a.record.area != b.record.area) return a.record.area > b.record.area;
+    if (a.record.isArea != b.record.isArea) return a.record.isArea > b.record.isArea;
     return GuidKey(a.record.objectId) < GuidKey(b.record.objectId);
 }
 
@@ -55,7 +55,7 @@ RouteResultBuild BuildRouteResults(const chartview::DangerList& dangers, const c
             if (i > route.count - 2 || i < 0) continue;
             uint8_t mark = 0;
             const bool failure = IsCheckFailureClass(r.classCode);
-            if (r.turnArea) {
+            if (r.isTurn) {
                 if (!turnMarkAtLegIndex) --i;
                 mark = isDanger ? kMarkDangerTurn : failure ? kMarkFailureTurn : kMarkOtherTurn;
             } else {
@@ -86,7 +86,7 @@ std::string ResultRowText(const ShownResult& result, const std::string& classNam
     if (r.classCode == kClassRouteClear) return "Route clear, no results.";
     if (r.classCode == kClassTooManyResults) return "Too many results to list";
     std::string prefix;
-    if (r.legIndex >= 0) prefix = std::to_string(r.legIndex + 1) + (r.turnArea ? " +  " : " =  ");
+    if (r.legIndex >= 0) prefix = std::to_string(r.legIndex + 1) + (r.isTurn ? " +  " : " =  ");
     if (r.classCode == kClassCheckFailure) return prefix + "! Check failed ( try shorter leg ) !";
     if (r.classCode == kClassTooManyObjects) return prefix + "! Check failed ( too many results ) !";
     return prefix + className;

@@ -233,7 +233,7 @@ void TAlarmDlg::FillGrid(const ce::GeoId* selected, bool* found, std::optional<b
         Grid->SetCells(2, row, QString::fromStdString(s.record.databaseName));
         const bool same = selected && *selected == s.record.objectId &&
                           (!selectedLeg || !selectedTurn ||
-                           (s.record.legIndex == *selectedLeg && (s.record.turnArea != 0) == *selectedTurn));
+                           (s.record.legIndex == *selectedLeg && (s.record.isTurn != 0) == *selectedTurn));
         if (same) remembered = row;
     }
     if (remembered > 0) {
@@ -331,7 +331,7 @@ void TAlarmDlg::RefreshResults()
         const chartview::TDangerObject& r = shownResults[static_cast<size_t>(tag)].record;
         selected = r.objectId;
         leg = r.legIndex;
-        turn = r.turnArea != 0;
+        turn = r.isTurn != 0;
     }
     bool found = false;
     BuildResults(false, selected ? &*selected : nullptr, turn, leg, &found);
@@ -361,9 +361,9 @@ bool TAlarmDlg::HasOutdatedResultCharts() const
     std::set<std::pair<std::string, std::string>> pairs;
     for (const chartview::DangerList* list : visit) {
         for (const chartview::TDangerObject& r : *list) {
-            if (r.s63) continue;
-            if (r.dataSetFlag) return true;
-            if (!r.s57) continue;
+            if (r.isS63) continue;
+            if (r.dataSetFlagged) return true;
+            if (!r.isS57) continue;
             pairs.emplace(r.databaseName, ce::cellNameOf(r.objectId));
         }
     }
@@ -386,7 +386,7 @@ void TAlarmDlg::ShowResult(int row, bool centre)
     std::string caption;
     if (mode > 0) {
         caption = "Route " + std::to_string(mode) + ", WP " + std::to_string(result.record.legIndex + 1) +
-                  (result.record.turnArea ? " turn " : " leg ") + name;
+                  (result.record.isTurn ? " turn " : " leg ") + name;
     } else {
         caption = "Anti grounding check, " + name;
     }

@@ -163,7 +163,7 @@ TEST_F(DangerCheck, RecordsCarryTheValuesAndTheZoneIsPublished)
     ASSERT_NE(wreck, b.end());
     EXPECT_EQ(wreck->valueText, "3.5");
     EXPECT_EQ(wreck->pointDanger, 1);
-    EXPECT_EQ(wreck->s57, 1);
+    EXPECT_EQ(wreck->isS57, 1);
     EXPECT_EQ(wreck->safetyContourObject, 0);
     // The set is published after the owner is told.
     MapAGNDData& shared = zoneDangerObjects();
@@ -267,7 +267,7 @@ void PrintTo(const Finding& f, std::ostream* os) { *os << "{" << f.leg << "," <<
 std::vector<Finding> findings(const DangerList& list)
 {
     std::vector<Finding> out;
-    for (const TDangerObject& r : list) out.push_back({r.legIndex, r.partNumber, r.classCode});
+    for (const TDangerObject& r : list) out.push_back({r.legIndex, r.partIndex, r.classCode});
     return out;
 }
 
@@ -293,7 +293,7 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
     check(routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05), a, b);
     EXPECT_EQ(findings(a), (std::vector<Finding>{{0, 1, kDepthArea}, {0, 1, kDepthArea}}));
     EXPECT_EQ(findings(b), (std::vector<Finding>{{0, 1, kWreck}, {1, 0, kWreck}, {1, 1, kRestricted}, {1, 1, kWreck}}));
-    for (const TDangerObject& r : b) EXPECT_EQ(r.turnArea, r.partNumber == 0);
+    for (const TDangerObject& r : b) EXPECT_EQ(r.isTurn, r.partIndex == 0);
     // The finding map of route 1 holds the three pieces.
     const auto shown = h.view.routeCheck().ShownFindings();
     ASSERT_TRUE(shown[0] != nullptr);
@@ -306,7 +306,7 @@ TEST_F(RouteCheckTest, ListsTheFindingsOfARouteAcrossTheWreckInOrder)
 
     // An alert's "show" centres the view where the leg meets the wreck: the wreck's position.
     const auto wreck = std::find_if(b.begin(), b.end(), [](const TDangerObject& r) {
-        return r.classCode == kWreck && r.legIndex == 0 && r.partNumber == 1;
+        return r.classCode == kWreck && r.legIndex == 0 && r.partIndex == 1;
     });
     ASSERT_NE(wreck, b.end());
     const GeoPoint before = h.view.center();
@@ -471,10 +471,10 @@ TEST(DangerRules, OrderingRemovesRepeatedFindingsAndSortsForDisplay)
     auto rec = [](int32_t leg, int32_t part, uint8_t contour, uint8_t area, uint8_t idByte, int32_t cls = 1) {
         TDangerObject r;
         r.legIndex = leg;
-        r.partNumber = part;
-        r.turnArea = part == 0;
+        r.partIndex = part;
+        r.isTurn = part == 0;
         r.safetyContourObject = contour;
-        r.area = area;
+        r.isArea = area;
         r.objectId.bytes.fill(idByte);
         r.classCode = cls;
         return r;
@@ -483,7 +483,7 @@ TEST(DangerRules, OrderingRemovesRepeatedFindingsAndSortsForDisplay)
     DangerList b{rec(2, 1, 0, 0, 9, kClassCheckFailure), rec(2, 1, 0, 0, 9, kClassTooManyObjects)};
     OrderRouteCheckResults(a, b);
     ASSERT_EQ(a.size(), 3u);
-    EXPECT_EQ(a[0].area, 1);            // leg 1: the area first
+    EXPECT_EQ(a[0].isArea, 1);            // leg 1: the isArea first
     EXPECT_EQ(a[1].objectId.bytes[0], 7);
     EXPECT_EQ(a[2].legIndex, 3);
     EXPECT_EQ(b.size(), 1u);            // the two markers of one piece are one finding

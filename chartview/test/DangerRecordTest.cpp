@@ -47,9 +47,9 @@ TEST(DangerRecord, DatabaseFlagsAndTheCellFlagOfAReference)
         TDangerObject record;
         FillDangerObject(record, wreckIn(home, c.name), DangerNow());
         EXPECT_EQ(record.databaseName, c.name);
-        EXPECT_EQ(record.s57, c.s57) << c.name;
-        EXPECT_EQ(record.s63, c.s63) << c.name;
-        EXPECT_EQ(record.dataSetFlag, c.cellFlag) << c.name;
+        EXPECT_EQ(record.isS57, c.s57) << c.name;
+        EXPECT_EQ(record.isS63, c.s63) << c.name;
+        EXPECT_EQ(record.dataSetFlagged, c.cellFlag) << c.name;
         EXPECT_EQ(record.classCode, 159);
         // The danger check's own record of the same wreck carries the same cell flag.
         const goGUID wreck = wreckIn(home, std::string(c.name) + "2");
@@ -60,14 +60,14 @@ TEST(DangerRecord, DatabaseFlagsAndTheCellFlagOfAReference)
         EXPECT_EQ(ClassifyDangerItem(ce::safety::SafetyResultItem(object, {}), DangerDatabase::Named(c.name), set, 10, DangerNow(),
                                      checked),
                   DangerListChoice::B);
-        EXPECT_EQ(checked.dataSetFlag, c.cellFlag) << c.name;
+        EXPECT_EQ(checked.dataSetFlagged, c.cellFlag) << c.name;
     }
     // An object the database does not hold: the name and the database flags only.
     goGUID missing = wreckIn(home, "(S57-Other)");
     missing.id = ce::makeObjectId(550, 99, 1, "XX5FLAG1");
     TDangerObject record;
     FillDangerObject(record, missing, DangerNow());
-    EXPECT_TRUE(record.s57);
+    EXPECT_TRUE(record.isS57);
     EXPECT_EQ(record.classCode, -1);
-    EXPECT_EQ(record.dataSetFlag, 0);
+    EXPECT_EQ(record.dataSetFlagged, 0);
 }

@@ -89,9 +89,9 @@ TEST_F(CaptureFixture, RunErrorsAreReported) {
         reports.clear();
         thread->StartCapture(c.address, c.filter, c.mode, c.fileName);
         ASSERT_TRUE(WaitFor([&] { return !reports.empty(); })) << c.text;
-        EXPECT_EQ(reports[0].text.rfind(c.text, 0), 0u) << reports[0].text;
-        EXPECT_EQ(reports[0].toLog, c.toLog) << c.text;
-        EXPECT_TRUE(reports[0].isFailure);
+        EXPECT_EQ(reports[0].ErrorText.rfind(c.text, 0), 0u) << reports[0].ErrorText;
+        EXPECT_EQ(reports[0].ErrorToLog, c.toLog) << c.text;
+        EXPECT_TRUE(reports[0].ErrorIsFailure);
     }
     EXPECT_EQ(Count(win::WM_450_INPUT_CONNECTED), 0);
     // Without the binding.
@@ -102,7 +102,7 @@ TEST_F(CaptureFixture, RunErrorsAreReported) {
     const bool reported = WaitFor([&] { return !reports.empty(); });
     Pcap().pcap_next_ex = saved;
     ASSERT_TRUE(reported);
-    EXPECT_EQ(reports[0].text, "Error QVE-RECV-112: WinPCap is not installed");
+    EXPECT_EQ(reports[0].ErrorText, "Error QVE-RECV-112: WinPCap is not installed");
 }
 
 TEST_F(CaptureFixture, RingDropsWhenFullAndAnnouncesOncePerBatch) {

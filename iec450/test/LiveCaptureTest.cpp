@@ -54,7 +54,7 @@ TEST(LiveCapture, MulticastDatagramsReachTheQueueInANamespace) {
         if (m.msg == win::WM_450_INPUT_CONNECTED) connected = true;
         return 0;
     }, false);
-    TPCapReceiveThread thread(owner.Handle(), 0, [](const CaptureReport& r) { ADD_FAILURE() << r.text; });
+    TPCapReceiveThread thread(owner.Handle(), 0, [](const CaptureReport& r) { ADD_FAILURE() << r.ErrorText; });
     thread.StartCapture("127.0.0.1", receiver.BuildCaptureFilter(false), CaptureLive, "");
     QElapsedTimer clock;
     clock.start();

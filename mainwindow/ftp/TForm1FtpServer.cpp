@@ -71,7 +71,7 @@ void TForm1::CreateFtpServer()
     FtpServer1->OnStoreClosed = [this](const net::FtpSession& session, const std::filesystem::path& file, bool stored) {
         FtpServerStoreClosed(session, file, stored);
     };
-    FtpServer1->OnClientDisconnect = [this](const net::FtpSession& session) { FtpServerClientDisconnect(session); };
+    FtpServer1->OnClientDisconnect = [this](const net::FtpSession& session) { FtpServer1ClientDisconnect(session); };
     // Every change of the acknowledgement link starts its idle time afresh.
     const auto linkChanged = [this](net::WSocketTcp&, int) { WSocket6IdleCountdown = kAckLinkIdleSeconds; };
     WSocket6->OnSessionConnected = linkChanged;
@@ -129,7 +129,7 @@ void TForm1::FtpServerStoreClosed(const net::FtpSession& session, const std::fil
     UserDataFilePath = file;
 }
 
-void TForm1::FtpServerClientDisconnect(const net::FtpSession& session)
+void TForm1::FtpServer1ClientDisconnect(const net::FtpSession& session)
 {
     if (TransferFileSession == 0 || TransferFileSession != session.id) return;
     const std::string second = StationAddress(kSecondStationSlot);

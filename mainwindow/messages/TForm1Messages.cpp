@@ -85,7 +85,7 @@ void TForm1::OnCopyData(const win::WindowMessage& message)
 {
     // Every block goes to the route planning link, which takes only its own.
     if (routeexchange::KinderManager* link = routeexchange::TheKinderManager; link != nullptr && message.copyData)
-        link->ReceiveCopyData(*message.copyData);
+        link->ReceiveMessage(*message.copyData);
     else NoOwner(*FindMainWindowMessage(message.msg), "route planning link");
 }
 

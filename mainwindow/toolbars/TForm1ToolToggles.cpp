@@ -161,7 +161,7 @@ void TForm1::TrackExecute(QObject* sender)
         if (s.ObjectDeleteMode == chartmanager::clicks::kDeleteTracks) s.ObjectDeleteMode = chartmanager::clicks::kDeleteNone;
         s.TrackCutMode = false;
     }
-    if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.trackDeleteNotice = false;
+    if (MarinerObjects* mariners = MarinerObjectStore()) mariners->store.links.TrackDeleteNotice = false;
     core::SettingsBlock.track_btn_down = shown ? 1 : 0;
     ShowToolWindow(TrackDlg, *this, shown);
     loop::RequestFullRedraw();

@@ -21,12 +21,12 @@ uint32_t DayStart(double date)
 
 bool ColourShown(const ObjectFilter& f, int colour)
 {
-    return colour >= 1 && colour <= 6 && (f.colours & (1u << (colour - 1))) != 0;
+    return colour >= 1 && colour <= 6 && (f.ObjectFilterColours & (1u << (colour - 1))) != 0;
 }
 
 bool DateShown(const ObjectFilter& f, uint32_t time)
 {
-    return time >= f.afterTime || (time >= f.fromTime && time <= f.toTime);
+    return time >= f.ObjectFilterAfterTime || (time >= f.ObjectFilterFromTime && time <= f.ObjectFilterToTime);
 }
 
 }  // namespace
@@ -35,27 +35,27 @@ ObjectFilter CurrentObjectFilter()
 {
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     ObjectFilter f;
-    f.on = b.obj_sel_fixed != 0;
-    f.symbols = b.symb_show != 0;
-    f.lines = b.line_show != 0;
-    f.colours = uint32_t(b.obj_sel_color);
-    f.fromTime = DayStart(b.obj_sel_from);
-    f.toTime = DayStart(b.obj_sel_to);
-    f.afterTime = DayStart(b.obj_sel_after);
+    f.ObjectFilterOn = b.obj_sel_fixed != 0;
+    f.ObjectFilterSymbols = b.symb_show != 0;
+    f.ObjectFilterLines = b.line_show != 0;
+    f.ObjectFilterColours = uint32_t(b.obj_sel_color);
+    f.ObjectFilterFromTime = DayStart(b.obj_sel_from);
+    f.ObjectFilterToTime = DayStart(b.obj_sel_to);
+    f.ObjectFilterAfterTime = DayStart(b.obj_sel_after);
     return f;
 }
 
 bool ObjectFilterLets(const ObjectFilter& f, const IdRecord& h, int32_t selectedId)
 {
-    if (!f.on) return true;
+    if (!f.ObjectFilterOn) return true;
     if (h.kind == kKindLine) {
-        if (!f.lines) return false;
+        if (!f.ObjectFilterLines) return false;
         const int colour = h.type % 10;
         if (colour != 1 && !ColourShown(f, colour)) return false;
         return h.id == selectedId || h.type == 1 || h.type == 31 || DateShown(f, h.time);
     }
     if (h.kind < kKindSymbol || h.kind == kKindIndexLine) return true;
-    if (h.kind == kKindSymbol && !f.symbols) return false;
+    if (h.kind == kKindSymbol && !f.ObjectFilterSymbols) return false;
     const bool alwaysShown = ((h.kind == kKindCircle || h.kind == kKindRectangle) && (h.type == 1 || h.type == 31)) ||
                              (h.kind == kKindSymbol && h.type == 1 && h.count == kFirstFixedSymbolVariant);
     if (alwaysShown) return true;

@@ -11,12 +11,13 @@
 namespace korvan::objects {
 
 struct ObjectFilter {
-    bool on = false;          // "Selection"; off = "Show all"
-    bool symbols = true;      // symbols are shown
-    bool lines = true;        // lines and areas are shown
-    uint32_t colours = 0x3F;  // bit i: colour i + 1 (red .. black) is shown
-    // Seconds since 1970: an object is shown from `from` to `to`, or at or after `after`.
-    uint32_t fromTime = 0, toTime = 0, afterTime = 0;
+    bool ObjectFilterOn = false;          // "Selection"; off = "Show all"
+    bool ObjectFilterSymbols = true;      // symbols are shown
+    bool ObjectFilterLines = true;        // lines and areas are shown
+    uint32_t ObjectFilterColours = 0x3F;  // bit i: colour i + 1 (red .. black) is shown
+    // Seconds since 1970: an object is shown from the from time to the to time, or at or after
+    // the after time.
+    uint32_t ObjectFilterFromTime = 0, ObjectFilterToTime = 0, ObjectFilterAfterTime = 0;
 };
 
 // The selection the settings block holds now.

@@ -64,9 +64,9 @@ protected:
     std::unique_ptr<core::R_typ> route;
     RouteLoadOptions options = [] {
         RouteLoadOptions o;
-        o.lastDefSpeed = 120;
-        o.lastDefXtd = 15;
-        o.lastDefTurnRadius = 30;
+        o.LastDefSpeed = 120;
+        o.LastDefXtd = 15;
+        o.LastDefTurnRadius = 30;
         o.safetyContourM = 10;
         return o;
     }();

@@ -159,7 +159,7 @@ TEST_F(StoreTest, DeletionKeepsYoungTracksAndTheRecordedOne) {
         ASSERT_EQ(AddPoint(c.header.id, 1), 0);
         ASSERT_EQ(AddText(c.header.id, 0, "text"), 0);
     }
-    db->links.trackDeleteNotice = true;
+    db->links.TrackDeleteNotice = true;
     for (const Case& c : cases) {
         db->DeleteObject(kKindTrack, c.header.id);
         EXPECT_EQ(HasHeader(kKindTrack, c.header.id), c.stays) << c.what;

@@ -77,7 +77,7 @@ std::string UserDataCopy::Summary(const fs::path& archive, const CopySelection& 
         out += core::FormatLatLon(s.area->west, true) + " - " + core::FormatLatLon(s.area->east, true) + "\n";
     }
     if (!s.shownOnly) out += "\nAll after " + LongDate(s.fromTime) + "\n\n";
-    auto window = [&](const ShownTimeWindow& w, uint8_t bits) {
+    auto PrintTrackSelection = [&](const ShownTimeWindow& w, uint8_t bits) {
         std::string t;
         if (s.shownOnly) {
             auto day = [](uint32_t v, const char* format) {
@@ -96,9 +96,9 @@ std::string UserDataCopy::Summary(const fs::path& archive, const CopySelection& 
         return t + "\n";
     };
     if (s.kinds.routes) out += std::to_string(c.routes) + " routes\n";
-    if (s.kinds.tracks) out += std::to_string(c.tracks) + " tracks, " + window(s.tracksWindow, 0x3F);
-    if (s.kinds.symbols) out += std::to_string(c.symbols) + " symbols, " + window(s.objectsWindow, s.objectColourBits);
-    if (s.kinds.lines) out += std::to_string(c.lines) + " lines, " + window(s.objectsWindow, s.objectColourBits);
+    if (s.kinds.tracks) out += std::to_string(c.tracks) + " tracks, " + PrintTrackSelection(s.tracksWindow, 0x3F);
+    if (s.kinds.symbols) out += std::to_string(c.symbols) + " symbols, " + PrintTrackSelection(s.objectsWindow, s.objectColourBits);
+    if (s.kinds.lines) out += std::to_string(c.lines) + " lines, " + PrintTrackSelection(s.objectsWindow, s.objectColourBits);
     out += '\0';
     return out;
 }

@@ -82,7 +82,7 @@ private:
 TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, vcl::KeyboardLayoutSwitch& layouts,
                      QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), store_(store), main_(mainWindow), layouts_(layouts),
-      savedLayout_(layouts.ActiveLayoutName())
+      savedLayout(layouts.ActiveLayoutName())
 {
     setObjectName("QueryDlg");
     setWindowTitle("Object information");
@@ -227,7 +227,10 @@ void TQueryDlg::BindEvents()
     connect(seMinutes, &QSpinBox::valueChanged, this, [this] { seMinutesChange(); });
     connect(ckFill, &QCheckBox::clicked, this, [this] { ckFillClick(); });
     connect(dtTime, &QTimeEdit::timeChanged, this, [this] { dtTimeChange(); });
-    for (QLineEdit* e : {edFR, edTO, edOW, edTG}) connect(e, &QLineEdit::textChanged, this, [this] { edFRChange(); });
+    connect(edFR, &QLineEdit::textChanged, this, [this] { edFRChange(); });
+    connect(edTO, &QLineEdit::textChanged, this, [this] { edTOChange(); });
+    connect(edOW, &QLineEdit::textChanged, this, [this] { edOWChange(); });
+    connect(edTG, &QLineEdit::textChanged, this, [this] { edTGChange(); });
     connect(edPW, &QLineEdit::textChanged, this, [this] { edPWChange(); });
     connect(btnPWSet, &QPushButton::clicked, this, [this] { btnPWSetClick(); });
     connect(sbtRecentTags, &QToolButton::clicked, this, [this] { sbtRecentTagsClick(); });
@@ -239,25 +242,46 @@ void TQueryDlg::BindEvents()
 
 bool TQueryDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) TextEnter(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::FocusIn) {
+        const struct {
+            QObject* control;
+            void (TQueryDlg::*enter)();
+        } entered[] = {{Text, &TQueryDlg::TextEnter},           {ObjInfo, &TQueryDlg::ObjInfoEnter},
+                       {dtTime, &TQueryDlg::dtTimeEnter},       {seMinutes, &TQueryDlg::seMinutesEnter},
+                       {edFR, &TQueryDlg::edFREnter},           {edTO, &TQueryDlg::edTOEnter},
+                       {edOW, &TQueryDlg::edOWEnter},           {edTG, &TQueryDlg::edTGEnter},
+                       {edPW, &TQueryDlg::edPWEnter}};
+        for (const auto& e : entered)
+            if (watched == e.control) (this->*e.enter)();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-void TQueryDlg::TextEnter(QWidget* sender)
+void TQueryDlg::TextEnter() { SetTypingTarget(Text); }
+void TQueryDlg::ObjInfoEnter() { SetTypingTarget(ObjInfo); }
+void TQueryDlg::dtTimeEnter() { SetTypingTarget(dtTime); }
+void TQueryDlg::seMinutesEnter() { SetTypingTarget(seMinutes); }
+void TQueryDlg::edFREnter() { SetTypingTarget(edFR); }
+void TQueryDlg::edTOEnter() { SetTypingTarget(edTO); }
+void TQueryDlg::edOWEnter() { SetTypingTarget(edOW); }
+void TQueryDlg::edTGEnter() { SetTypingTarget(edTG); }
+void TQueryDlg::edPWEnter() { SetTypingTarget(edPW); }
+
+void TQueryDlg::SetTypingTarget(QWidget* control)
 {
-    iKeyBoard1->SetTypingTarget(sender);
-    iKeyBoard2->SetTypingTarget(sender);
+    iKeyBoard1->SetTypingTarget(control);
+    iKeyBoard2->SetTypingTarget(control);
 }
 
 void TQueryDlg::ShowObject(const ObjectPick& pick)
 {
     if (isVisible()) StoreObjectData();
     pick_ = pick;
-    ownTrackIndex_ = -1;
+    ownTrackIndex = -1;
     if (IsRoute()) pick_.waypoint = ShownRouteSlot(pick_, main_.RouteStoredForward());
     if (isVisible()) {
-        filledKey_ = -1;
-        showWpInfo_ = !(IsRoute() && pick_.infoNumber < 2);
+        filledKey = -1;
+        showWpInfo = !(IsRoute() && pick_.infoNumber < 2);
         FormActivate(false);
     } else {
         show();
@@ -269,7 +293,7 @@ void TQueryDlg::ShowOwnTrackPoint(int index)
 {
     if (isVisible()) StoreObjectData();
     pick_ = {};
-    ownTrackIndex_ = index;
+    ownTrackIndex = index;
     if (isVisible()) FormActivate(false);
     else show();
     raise();
@@ -311,18 +335,18 @@ core::WP_typ* TQueryDlg::Slot()
 
 void TQueryDlg::FormShow()
 {
-    filledKey_ = -1;
-    locked_ = PasswordRule();
-    showWpInfo_ = !(IsRoute() && pick_.infoNumber < 2);
+    filledKey = -1;
+    locked = PasswordRule();
+    showWpInfo = !(IsRoute() && pick_.infoNumber < 2);
     main_.HideChartInspectors();
     const QRect editor = main_.RouteEditorFrame();
     const QRect frame = main_.MainWindowFrame();
     if (!editor.isEmpty()) move(editor.left(), editor.top() - frameGeometry().height());
     else move(frame.left(), frame.top() + frame.height() - frameGeometry().height());
-    if (!locked_) (editor.isEmpty() ? static_cast<QWidget*>(Text) : ObjInfo)->setFocus();
+    if (!locked) (editor.isEmpty() ? static_cast<QWidget*>(Text) : ObjInfo)->setFocus();
     TakeOverDesktop();
     main_.LayoutPanels();
-    if (pick_.header.kind == kKindTrack || ownTrackIndex_ >= 0) main_.SetOverlayDirty();
+    if (pick_.header.kind == kKindTrack || ownTrackIndex >= 0) main_.SetOverlayDirty();
     ObjInfo->document()->setModified(false);
 }
 
@@ -332,8 +356,8 @@ void TQueryDlg::FormShow()
 void TQueryDlg::TakeOverDesktop()
 {
     if (!desktopTaken_) {
-        savedCursor_ = QCursor::pos();
-        savedKeypadMode_ = main_.KeypadEntryMode();
+        savedCursor = QCursor::pos();
+        savedKeypadMode = main_.KeypadEntryMode();
         desktopTaken_ = true;
     }
     const QRect frame = frameGeometry();
@@ -348,51 +372,51 @@ void TQueryDlg::TakeOverDesktop()
 void TQueryDlg::GiveBackDesktop()
 {
     if (!desktopTaken_) return;
-    QCursor::setPos(savedCursor_);
-    layouts_.ActivateLayout(savedLayout_);
-    main_.SetKeypadEntryMode(savedKeypadMode_);
+    QCursor::setPos(savedCursor);
+    layouts_.ActivateLayout(savedLayout);
+    main_.SetKeypadEntryMode(savedKeypadMode);
     desktopTaken_ = false;
 }
 
 void TQueryDlg::ShowRoutePanel(bool sender)
 {
-    const bool panel = IsRoute() && !showWpInfo_;
+    const bool panel = IsRoute() && !showWpInfo;
     pnRouteInfo->setVisible(panel);
-    ObjInfo->setReadOnly(locked_);
+    ObjInfo->setReadOnly(locked);
     if (panel) {
         WpBtn->setText("WP info");
         btnPWSet->setEnabled(false);
-        for (QLineEdit* e : {edFR, edTO, edOW, edTG}) e->setEnabled(!locked_);
+        for (QLineEdit* e : {edFR, edTO, edOW, edTG}) e->setEnabled(!locked);
         edPW->setEnabled(true);
-        if (sender && !locked_) edFR->setFocus();
-        sbtRecentTags->setEnabled(!routefiles::TheTextTagManager().RecentTags.empty() && !locked_);
+        if (sender && !locked) edFR->setFocus();
+        sbtRecentTags->setEnabled(!routefiles::TheTextTagManager().RecentTags.empty() && !locked);
         sbtRecentTags->setChecked(recentTags_ && recentTags_->isVisible());
     } else {
-        if (sender && !locked_) ObjInfo->setFocus();
+        if (sender && !locked) ObjInfo->setFocus();
         WpBtn->setText("Route info");
     }
 }
 
 void TQueryDlg::FormActivate(bool sender)
 {
-    const int64_t key = int64_t(pick_.header.id) + pick_.waypoint + ownTrackIndex_;
-    locked_ = PasswordRule();
+    const int64_t key = int64_t(pick_.header.id) + pick_.waypoint + ownTrackIndex;
+    locked = PasswordRule();
     ShowRoutePanel(sender);
     FormResize();
-    pickPosition_ = main_.LastPickPosition();
-    if (ownTrackIndex_ >= 0) {
+    pickPosition = main_.LastPickPosition();
+    if (ownTrackIndex >= 0) {
         FillOwnTrackPoint();
-        filledKey_ = key;
+        filledKey = key;
         return;
     }
-    const bool keepText = key == filledKey_ && ObjInfo->document()->isModified();
-    filling_ = true;
+    const bool keepText = key == filledKey && ObjInfo->document()->isModified();
+    filling = true;
     FillStoredObject(sender);
     if (!keepText) FillTexts();
-    FileBtn->setText(QString::fromStdString(pictureFile_.empty() ? addPictureCaption : showPictureCaption));
-    changed_ = false;
-    filling_ = false;
-    filledKey_ = key;
+    FileBtn->setText(QString::fromStdString(pictureFile.empty() ? addPictureCaption : showPictureCaption));
+    changed = false;
+    filling = false;
+    filledKey = key;
 }
 
 void TQueryDlg::SetTextsEnabled(bool enabled)
@@ -413,7 +437,7 @@ void TQueryDlg::FillOwnTrackPoint()
                        static_cast<QWidget*>(dtTime), static_cast<QWidget*>(ckFill)})
         w->hide();
     setWindowTitle(main_.SecondPastTrackShown() ? "Secondary Past Track" : "Past Track");
-    const std::optional<OwnTrackPointInfo> point = main_.OwnTrackPoint(ownTrackIndex_);
+    const std::optional<OwnTrackPointInfo> point = main_.OwnTrackPoint(ownTrackIndex);
     ObjData->setPlainText(point ? QString::fromStdString(OwnTrackPointDescription(*point)) : QString());
 }
 
@@ -423,7 +447,7 @@ ObjectDescriptionInput TQueryDlg::DescriptionInput()
     in.pick = pick_;
     in.route = main_.PickedRoute(pick_.header.id);
     in.storedForward = main_.RouteStoredForward();
-    in.locked = locked_;
+    in.locked = locked;
     const IdRecord& h = pick_.header;
     if (h.kind == kKindTrack) {
         in.currentTrack = main_.CurrentTrack(h.id, in.currentTrackNm, in.currentTrackPoints);
@@ -445,7 +469,7 @@ void TQueryDlg::FillStoredObject(bool)
     dtTime->setVisible(h.kind == kKindReceived8);
     LocalStamp t;
     const bool local = LocalStampOf(h.time, t);
-    dayStart_ = local ? h.time - uint32_t(t.hour * 3600 + t.minute * 60) : h.time;
+    dayStart = local ? h.time - uint32_t(t.hour * 3600 + t.minute * 60) : h.time;
     if (local && (h.kind == kKindReceived8 || (h.kind == kKindSymbol && h.count == kSymbolTimeOfDay)))
         dtTime->setTime(QTime(t.hour, t.minute));
 
@@ -464,7 +488,7 @@ void TQueryDlg::FillStoredObject(bool)
             w->setVisible(details);
         for (QWidget* w : {static_cast<QWidget*>(ckWarning), static_cast<QWidget*>(seMinutes),
                            static_cast<QWidget*>(rbMinutes), static_cast<QWidget*>(rbNm)})
-            w->setEnabled(!locked_);
+            w->setEnabled(!locked);
     } else {
         for (QWidget* w : {static_cast<QWidget*>(ckWarning), static_cast<QWidget*>(seMinutes),
                            static_cast<QWidget*>(rbMinutes), static_cast<QWidget*>(rbNm)})
@@ -473,7 +497,7 @@ void TQueryDlg::FillStoredObject(bool)
     ckFill->setVisible((h.kind == kKindLine && h.type > kDangerArea) || h.kind == kKindCircle ||
                        h.kind == kKindRectangle);
     ckFill->setChecked(h.type < 20);
-    if (IsRoute()) Text->setEnabled(!locked_);
+    if (IsRoute()) Text->setEnabled(!locked);
     ObjData->setPlainText(QString::fromStdString(ObjectInfoDescription(DescriptionInput())));
 }
 
@@ -487,25 +511,25 @@ void TQueryDlg::FillTexts()
     std::string stored;
     store_.ReadText(h.id, number, stored);
     const ObjectInfoText text = SplitObjectInfoText(stored, routeText);
-    pictureFile_ = text.tags.image;
+    pictureFile = text.tags.image;
     if (routeText) {
         edFR->setText(Shown(text.tags.from));
         edTO->setText(Shown(text.tags.to));
         edOW->setText(Shown(text.tags.owner));
         edTG->setText(Shown(text.tags.tags));
-        routingName_ = text.tags.routingName;
-        routePassword_ = text.tags.password;
-        edPW->setText(locked_ || routePassword_.empty() ? QString() : QString(kMaskedPassword));
+        routingName = text.tags.routingName;
+        routePassword = text.tags.password;
+        edPW->setText(locked || routePassword.empty() ? QString() : QString(kMaskedPassword));
         btnPWSet->setEnabled(false);
-        btnPWSet->setText(locked_ ? "Unlock" : "Set");
-        btnPWSet->setToolTip(locked_ ? "Enter password and press 'Unlock' to edit the route"
+        btnPWSet->setText(locked ? "Unlock" : "Set");
+        btnPWSet->setToolTip(locked ? "Enter password and press 'Unlock' to edit the route"
                                      : "Enter password and press 'Set' to change the route password");
     }
     std::string freeText = text.freeText;
     bool storeNow = false;
     std::string oldLink;
-    if (pictureFile_.empty() && TakeOldPictureLink(freeText, oldLink)) {
-        pictureFile_ = oldLink;
+    if (pictureFile.empty() && TakeOldPictureLink(freeText, oldLink)) {
+        pictureFile = oldLink;
         storeNow = true;
     }
     ObjInfo->setPlainText(Shown(freeText));
@@ -517,9 +541,9 @@ void TQueryDlg::FillTexts()
 void TQueryDlg::UnlinkMissingPicture()
 {
     std::error_code ec;
-    if (pictureFile_.empty() || std::filesystem::exists(win::Cp1252ToUtf8(pictureFile_), ec)) return;
+    if (pictureFile.empty() || std::filesystem::exists(win::Cp1252ToUtf8(pictureFile), ec)) return;
     vcl::ShowMessageBox("Link to missing picture file removed.", kPictureCaption, vcl::MB_OK);
-    pictureFile_.clear();
+    pictureFile.clear();
     ObjInfo->document()->setModified(true);
     StoreObjectData();
 }
@@ -545,7 +569,7 @@ void TQueryDlg::OKBtnClick() { hide(); }
 void TQueryDlg::QueryBtnClick()
 {
     hide();
-    ce::GeoPoint at = pickPosition_;
+    ce::GeoPoint at = pickPosition;
     const core::R_typ* route = main_.PickedRoute(pick_.header.id);
     if (!main_.RouteEditorFrame().isEmpty() && route && pick_.infoNumber >= 1 && pick_.infoNumber <= core::kRouteSlots) {
         const core::WP_typ& wp = route->waypoints[size_t(pick_.infoNumber - 1)];
@@ -557,10 +581,10 @@ void TQueryDlg::QueryBtnClick()
 
 void TQueryDlg::FileBtnClick()
 {
-    if (!pictureFile_.empty()) {
-        if (main_.ShowPicture(win::Cp1252ToUtf8(pictureFile_))) return;
+    if (!pictureFile.empty()) {
+        if (main_.ShowPicture(win::Cp1252ToUtf8(pictureFile))) return;
         vcl::ShowMessageBox("Missing or invalid picture file!", kPictureCaption, vcl::MB_OK);
-        pictureFile_.clear();
+        pictureFile.clear();
     } else {
         vcl::FileDialogRequest request;
         request.filter = kPictureFilter;
@@ -568,7 +592,7 @@ void TQueryDlg::FileBtnClick()
         request.fileMustExist = true;
         const std::optional<std::string> chosen = vcl::FileDialogService().Open(request);
         if (!chosen) return;
-        pictureFile_ = win::Utf8ToCp1252(*chosen);
+        pictureFile = win::Utf8ToCp1252(*chosen);
     }
     ObjInfo->document()->setModified(true);
     StoreObjectData();
@@ -577,7 +601,7 @@ void TQueryDlg::FileBtnClick()
 
 void TQueryDlg::RemovePictureLink()
 {
-    pictureFile_.clear();
+    pictureFile.clear();
     ObjInfo->document()->setModified(true);
     StoreObjectData();
     FormActivate(false);
@@ -585,15 +609,15 @@ void TQueryDlg::RemovePictureLink()
 
 void TQueryDlg::WpBtnClick(bool sender)
 {
-    if (sender) showWpInfo_ = !showWpInfo_;
-    if (IsRoute() && !showWpInfo_ && pick_.infoNumber >= 2) {
+    if (sender) showWpInfo = !showWpInfo;
+    if (IsRoute() && !showWpInfo && pick_.infoNumber >= 2) {
         StoreObjectData();
         pick_.waypoint = 0;
         pick_.infoNumber = kRouteTextNumber;
         FormActivate(false);
         return;
     }
-    if (showWpInfo_ && pnRouteInfo->isVisible()) RememberTags();
+    if (showWpInfo && pnRouteInfo->isVisible()) RememberTags();
     ShowRoutePanel(sender);
 }
 
@@ -606,8 +630,8 @@ void TQueryDlg::FormResize()
 
 void TQueryDlg::ckWarningClick()
 {
-    if (filling_) return;
-    changed_ = true;
+    if (filling) return;
+    changed = true;
     const bool on = ckWarning->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(seMinutes), static_cast<QWidget*>(rbMinutes), static_cast<QWidget*>(rbNm)})
         w->setVisible(on);
@@ -617,22 +641,22 @@ void TQueryDlg::ckWarningClick()
 
 void TQueryDlg::rbMinutesClick()
 {
-    if (filling_) return;
-    changed_ = true;
+    if (filling) return;
+    changed = true;
     if (core::WP_typ* slot = Slot()) slot->alarmType = kCriticalTime;
 }
 
 void TQueryDlg::rbNmClick()
 {
-    if (filling_) return;
-    changed_ = true;
+    if (filling) return;
+    changed = true;
     if (core::WP_typ* slot = Slot()) slot->alarmType = kCriticalDistance;
 }
 
 void TQueryDlg::seMinutesChange()
 {
-    if (filling_) return;
-    changed_ = true;
+    if (filling) return;
+    changed = true;
     if (core::WP_typ* slot = Slot()) {
         slot->alarmValue = uint16_t(seMinutes->value());
         slot->approachAck = 0;
@@ -641,31 +665,36 @@ void TQueryDlg::seMinutesChange()
 
 void TQueryDlg::ckFillClick()
 {
-    if (!filling_) changed_ = true;
+    if (!filling) changed = true;
 }
 
 void TQueryDlg::dtTimeChange()
 {
-    if (!filling_) changed_ = true;
+    if (!filling) changed = true;
 }
 
-void TQueryDlg::edFRChange()
+void TQueryDlg::edFRChange() { MarkRouteTextsModified(); }
+void TQueryDlg::edTOChange() { MarkRouteTextsModified(); }
+void TQueryDlg::edOWChange() { MarkRouteTextsModified(); }
+void TQueryDlg::edTGChange() { MarkRouteTextsModified(); }
+
+void TQueryDlg::MarkRouteTextsModified()
 {
-    if (!filling_) ObjInfo->document()->setModified(true);
+    if (!filling) ObjInfo->document()->setModified(true);
 }
 
 void TQueryDlg::edPWChange()
 {
     const QString typed = edPW->text();
-    btnPWSet->setEnabled(locked_ ? !typed.isEmpty() : !HasBrace(typed));
+    btnPWSet->setEnabled(locked ? !typed.isEmpty() : !HasBrace(typed));
 }
 
 void TQueryDlg::btnPWSetClick()
 {
     const std::string typed = Stored(edPW->text());
-    if (locked_) {
+    if (locked) {
         main_.SetEnteredRoutePassword(typed);
-        if (typed == routePassword_) {
+        if (typed == routePassword) {
             hide();
             main_.ShowRouteEditorAgain();
         } else {
@@ -673,12 +702,12 @@ void TQueryDlg::btnPWSetClick()
         }
         return;
     }
-    routePassword_.clear();
+    routePassword.clear();
     for (char c : typed)
-        if (c != '{' && c != '}') routePassword_ += c;
-    filling_ = true;
-    edPW->setText(routePassword_.empty() ? QString() : QString(kMaskedPassword));
-    filling_ = false;
+        if (c != '{' && c != '}') routePassword += c;
+    filling = true;
+    edPW->setText(routePassword.empty() ? QString() : QString(kMaskedPassword));
+    filling = false;
     ObjInfo->document()->setModified(true);
     btnPWSet->setEnabled(false);
     hide();
@@ -727,14 +756,14 @@ void TQueryDlg::RememberTags()
 
 void TQueryDlg::StoreObjectData()
 {
-    filledKey_ = -1;
-    if (ownTrackIndex_ >= 0) {
-        ownTrackIndex_ = -1;
+    filledKey = -1;
+    if (ownTrackIndex >= 0) {
+        ownTrackIndex = -1;
         SetTextsEnabled(true);
         hide();
         return;
     }
-    if (locked_ || pick_.header.id == 0) return;
+    if (locked || pick_.header.id == 0) return;
 
     ObjectInfoEdits edits;
     edits.name = Text->text().toStdString();
@@ -745,19 +774,19 @@ void TQueryDlg::StoreObjectData()
     tags.to = Stored(edTO->text());
     tags.owner = Stored(edOW->text());
     tags.tags = Stored(edTG->text());
-    tags.routingName = routingName_;
-    tags.image = pictureFile_;
-    tags.password = routePassword_;
+    tags.routingName = routingName;
+    tags.image = pictureFile;
+    tags.password = routePassword;
     edits.text.freeText = Stored(ObjInfo->toPlainText());
     edits.fill = ckFill->isChecked();
     edits.fillShown = !ckFill->isHidden();
     edits.hour = dtTime->time().hour();
     edits.minute = dtTime->time().minute();
-    edits.changed = changed_;
+    edits.changed = changed;
 
     ObjectInfoStoreContext context;
     context.now = main_.StationTimeUtc();
-    context.dayStart = dayStart_;
+    context.dayStart = dayStart;
     context.replicationActive = main_.RouteReplicationActive();
     context.replicationCountdown = main_.ReplicationCountdown();
     context.route = IsRoute() ? main_.PickedRoute(pick_.header.id) : nullptr;
@@ -766,7 +795,7 @@ void TQueryDlg::StoreObjectData()
 
     const int32_t id = pick_.header.id;
     const ObjectInfoStoreResult result = StoreObjectInfo(store_, pick_, edits, context);
-    changed_ = false;
+    changed = false;
     Text->setModified(false);
     ObjInfo->document()->setModified(false);
     main_.SetReplicationCountdown(context.replicationCountdown);

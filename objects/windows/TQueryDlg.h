@@ -56,9 +56,9 @@ public:
     // Shows point `index` of the own ship's recent track.
     void ShowOwnTrackPoint(int index);
     // The window is open on a point of the own ship's recent track.
-    bool ShowsOwnTrackPoint() const { return isVisible() && ownTrackIndex_ >= 0; }
+    bool ShowsOwnTrackPoint() const { return isVisible() && ownTrackIndex >= 0; }
     const ObjectPick& Pick() const { return pick_; }
-    bool Locked() const { return locked_; }
+    bool Locked() const { return locked; }
     bool RoutePanelShown() const { return pnRouteInfo->isVisible(); }
 
     // ---- published handlers
@@ -70,16 +70,27 @@ public:
     void FileBtnClick();
     void WpBtnClick(bool sender);
     void FormResize();
-    // A text control got the focus: both on-screen keyboards type into it. Shared by Text,
-    // ObjInfo, dtTime, seMinutes, edFR, edTO, edOW, edTG and edPW.
-    void TextEnter(QWidget* sender);
+    // A text control got the focus: both on-screen keyboards type into it.
+    void TextEnter();
+    void ObjInfoEnter();
+    void dtTimeEnter();
+    void seMinutesEnter();
+    void edFREnter();
+    void edTOEnter();
+    void edOWEnter();
+    void edTGEnter();
+    void edPWEnter();
     void ckWarningClick();
     void rbMinutesClick();
     void rbNmClick();
     void seMinutesChange();
     void ckFillClick();
     void dtTimeChange();
+    // A route text typed: the free text counts as modified.
     void edFRChange();
+    void edTOChange();
+    void edOWChange();
+    void edTGChange();
     void edPWChange();
     void btnPWSetClick();
     void sbtRecentTagsClick();
@@ -127,10 +138,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetTypingTarget(QWidget* control);
+    void MarkRouteTextsModified();
     class RecentTagTargets;
     void BindEvents();
     bool PasswordRule() const;
-    bool IsRoute() const { return pick_.header.kind == kKindRoute && ownTrackIndex_ < 0; }
+    bool IsRoute() const { return pick_.header.kind == kKindRoute && ownTrackIndex < 0; }
     core::WP_typ* Slot();
     ObjectDescriptionInput DescriptionInput();
     void FillOwnTrackPoint();
@@ -146,23 +159,23 @@ private:
     MainWindowForQueryWindow& main_;
     vcl::KeyboardLayoutSwitch& layouts_;
     ObjectPick pick_;
-    bool filling_ = false;
-    bool changed_ = false;
-    bool showWpInfo_ = false;
+    bool filling = false;
+    bool changed = false;
+    bool showWpInfo = false;
     // What the shown window took over: the pointer's place, the keypad's entry mode; held from
     // the first FormShow of a showing until FormHide gives them back.
     bool desktopTaken_ = false;
-    QPoint savedCursor_;
-    int savedKeypadMode_ = 0;
-    ce::GeoPoint pickPosition_{};
-    uint32_t dayStart_ = 0;
-    int64_t filledKey_ = -1;
-    int ownTrackIndex_ = -1;
-    std::string savedLayout_;  // the layout active when the window was made
-    std::string routingName_;
-    std::string pictureFile_;
-    std::string routePassword_;
-    bool locked_ = false;
+    QPoint savedCursor;
+    int savedKeypadMode = 0;
+    ce::GeoPoint pickPosition{};
+    uint32_t dayStart = 0;
+    int64_t filledKey = -1;
+    int ownTrackIndex = -1;
+    std::string savedLayout;  // the layout active when the window was made
+    std::string routingName;
+    std::string pictureFile;
+    std::string routePassword;
+    bool locked = false;
     std::unique_ptr<RecentTagTargets> recentTargets_;
     std::unique_ptr<routefiles::TRecentTagDlg> recentTags_;
 };

@@ -123,7 +123,10 @@ void TSarDlg::BindEvents()
 {
     for (QRadioButton* b : rgTypeItems) connect(b, &QRadioButton::clicked, this, [this] { rgTypeClick(); });
     for (QRadioButton* b : rgStartItems) connect(b, &QRadioButton::clicked, this, [this] { rgStartClick(); });
-    for (int i = 0; i < 4; ++i) connect(ckQrs[size_t(i)], &QCheckBox::clicked, this, [this, i] { ckQrsClick(i + 1); });
+    connect(ckQrs[0], &QCheckBox::clicked, this, [this] { ckQrs1Click(); });
+    connect(ckQrs[1], &QCheckBox::clicked, this, [this] { ckQrs2Click(); });
+    connect(ckQrs[2], &QCheckBox::clicked, this, [this] { ckQrs3Click(); });
+    connect(ckQrs[3], &QCheckBox::clicked, this, [this] { ckQrs4Click(); });
     const struct {
         vcl::UpDown* TSarDlg::*upDown;
         void (TSarDlg::*changing)(bool&, int, vcl::UpDownDirection);
@@ -297,6 +300,11 @@ void TSarDlg::rgStartClick()
     QrsGrids[size_t(QrsSelected)].start = StartPoint(rgStartItems[1]->isChecked());
     main_.SetChartRedrawCountdown(2);
 }
+
+void TSarDlg::ckQrs1Click() { ckQrsClick(1); }
+void TSarDlg::ckQrs2Click() { ckQrsClick(2); }
+void TSarDlg::ckQrs3Click() { ckQrsClick(3); }
+void TSarDlg::ckQrs4Click() { ckQrsClick(4); }
 
 void TSarDlg::ckQrsClick(int number)
 {

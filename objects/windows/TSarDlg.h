@@ -56,7 +56,10 @@ public:
     void ColourPanelClick(int colour);  // pRedClick .. pBlackClick
     void rgTypeClick();
     void rgStartClick();
-    void ckQrsClick(int number);  // ckQrs1Click .. ckQrs4Click
+    void ckQrs1Click();
+    void ckQrs2Click();
+    void ckQrs3Click();
+    void ckQrs4Click();
     void udCourseChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udDistanseChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
     void udIterationsChangingEx(bool& allowChange, int newValue, vcl::UpDownDirection direction);
@@ -105,6 +108,8 @@ private:
     // Reads a typed number ("." and "," both decimal marks); false when it is no number.
     bool TypedNumber(QLineEdit* edit, const char* unit, double& number) const;
     void QrsDistance();
+    // QRS box `number` (1..4) clicked.
+    void ckQrsClick(int number);
 
     MainWindowForSarWindow& main_;
 };

@@ -30,11 +30,15 @@ struct ColourPanel {
     const char* name;
     QColor colour;
     uint8_t code;
+    void (TTrackDlg::*click)();
 };
 const ColourPanel kColourPanels[] = {
-    {&TTrackDlg::pnRed, "pnRed", Qt::red, kTrackRed},          {&TTrackDlg::pnBlue, "pnBlue", Qt::blue, kTrackBlue},
-    {&TTrackDlg::pnGreen, "pnGreen", Qt::green, kTrackGreen},  {&TTrackDlg::pnYellow, "pnYellow", Qt::yellow, kTrackYellow},
-    {&TTrackDlg::pnMagenta, "pnMagenta", Qt::magenta, kTrackMagenta}, {&TTrackDlg::pnBlack, "pnBlack", Qt::black, kTrackBlack},
+    {&TTrackDlg::pnRed, "pnRed", Qt::red, kTrackRed, &TTrackDlg::pnRedClick},
+    {&TTrackDlg::pnBlue, "pnBlue", Qt::blue, kTrackBlue, &TTrackDlg::pnBlueClick},
+    {&TTrackDlg::pnGreen, "pnGreen", Qt::green, kTrackGreen, &TTrackDlg::pnGreenClick},
+    {&TTrackDlg::pnYellow, "pnYellow", Qt::yellow, kTrackYellow, &TTrackDlg::pnYellowClick},
+    {&TTrackDlg::pnMagenta, "pnMagenta", Qt::magenta, kTrackMagenta, &TTrackDlg::pnMagentaClick},
+    {&TTrackDlg::pnBlack, "pnBlack", Qt::black, kTrackBlack, &TTrackDlg::pnBlackClick},
 };
 
 QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) { return NewToolButton(parent, text, hint); }
@@ -150,7 +154,7 @@ void TTrackDlg::BindEvents() {
     connect(btnColor, &QToolButton::clicked, this, [this] { btnColorClick(); });
     connect(pnColor, &vcl::Panel::Click, this, [this] { btnColorClick(); });
     for (const ColourPanel& c : kColourPanels)
-        connect(this->*c.panel, &vcl::Panel::Click, this, [this, code = c.code] { ColourPanelClick(code); });
+        connect(this->*c.panel, &vcl::Panel::Click, this, [this, click = c.click] { (this->*click)(); });
     connect(btnCut, &QToolButton::clicked, this, [this] { btnCutClick(); });
     connect(btnDel, &QToolButton::clicked, this, [this] { btnDelClick(); });
     connect(btnTrkClear, &QToolButton::clicked, this, [this] { btnTrkClearClick(); });
@@ -331,6 +335,13 @@ void TTrackDlg::btnColorClick() {
     main_.SetTrackButtons(true);
     hide();
 }
+
+void TTrackDlg::pnRedClick() { ColourPanelClick(kTrackRed); }
+void TTrackDlg::pnBlueClick() { ColourPanelClick(kTrackBlue); }
+void TTrackDlg::pnGreenClick() { ColourPanelClick(kTrackGreen); }
+void TTrackDlg::pnYellowClick() { ColourPanelClick(kTrackYellow); }
+void TTrackDlg::pnMagentaClick() { ColourPanelClick(kTrackMagenta); }
+void TTrackDlg::pnBlackClick() { ColourPanelClick(kTrackBlack); }
 
 void TTrackDlg::ColourPanelClick(uint8_t code) {
     trackColourCode_ = code;

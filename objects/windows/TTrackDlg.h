@@ -62,6 +62,13 @@ public:
     void btnHideClick();
     void btnSelectClick();
     void btnColorClick();
+    // The colour panels: TrackColourCode takes the panel's code, pnColor its colour.
+    void pnRedClick();
+    void pnBlueClick();
+    void pnGreenClick();
+    void pnYellowClick();
+    void pnMagentaClick();
+    void pnBlackClick();
     void ColourPanelClick(uint8_t code);
     void btnCutClick();
     void btnDelClick();

@@ -346,26 +346,26 @@ std::optional<double> TWpDlg::BoxNumber(const QLineEdit* box, bool zone) {
 }
 
 void TWpDlg::edSpdKeyUp(QObject*) {
-    lastKeyTimeMs_ = QDateTime::currentMSecsSinceEpoch();
+    lastKeyTime = QDateTime::currentMSecsSinceEpoch();
     if (const auto x = BoxNumber(edSpd, false)) udSpd->SetPosition(int(std::floor(*x * 10 + 1e-9)));
 }
 void TWpDlg::edIdxKeyUp(QObject*) {
-    lastKeyTimeMs_ = QDateTime::currentMSecsSinceEpoch();
+    lastKeyTime = QDateTime::currentMSecsSinceEpoch();
     if (const auto x = BoxNumber(edIdx, false)) udIdx->SetPosition(int(std::floor(*x * 100 + 1e-9)));
 }
 void TWpDlg::edTurnKeyUp(QObject*) {
-    lastKeyTimeMs_ = QDateTime::currentMSecsSinceEpoch();
+    lastKeyTime = QDateTime::currentMSecsSinceEpoch();
     if (const auto x = BoxNumber(edTurn, false)) udTurn->SetPosition(int(std::floor(*x * 100 + 1e-9)));
 }
 void TWpDlg::edEtaKeyUp(QObject*) {
-    lastKeyTimeMs_ = QDateTime::currentMSecsSinceEpoch();
+    lastKeyTime = QDateTime::currentMSecsSinceEpoch();
     if (const auto x = BoxNumber(edEta, true)) udEta->SetPosition(int(std::floor(*x + 0.5)));
 }
 
 void TWpDlg::DefaultChanged(int16_t& routeValue, int16_t& lastDefault, int newValue, QLineEdit* box, double unit,
                             const char* format) {
     routeValue = int16_t(newValue);
-    if (QDateTime::currentMSecsSinceEpoch() - lastKeyTimeMs_ > kTypingHoldMs)
+    if (QDateTime::currentMSecsSinceEpoch() - lastKeyTime > kTypingHoldMs)
         box->setText(QString::asprintf(format, newValue * unit));
     table_.boxSpeed = int16_t(udSpd->Position());
     table_.boxLane = int16_t(udIdx->Position());
@@ -401,7 +401,7 @@ void TWpDlg::udEtaChangingEx(bool& allowChange, int newValue) {
     if (!allowChange) return;
     table_.EtaZone = newValue;
     core::SettingsBlock.wp_t_eta = int8_t(newValue);  // the zone is kept with the settings
-    if (QDateTime::currentMSecsSinceEpoch() - lastKeyTimeMs_ > kTypingHoldMs)
+    if (QDateTime::currentMSecsSinceEpoch() - lastKeyTime > kTypingHoldMs)
         edEta->setText(newValue < 0 ? QString::asprintf(" %d", newValue) : QString::asprintf(" +%d", newValue));
     main_.SetRouteRefreshRequest(2);
 }

@@ -154,9 +154,9 @@ private:
     ProgramForRouteEditor& program_;
     MainWindowForRouteEditor& main_;
     TDbObj* store_ = nullptr;
-    int mouseCol_ = -1, mouseRow_ = -1;
-    bool shiftDown_ = false;
-    qint64 lastKeyTimeMs_ = 0;
+    int mouseCol = -1, mouseRow = -1;
+    bool shiftDown = false;
+    qint64 lastKeyTime = 0;  // of the last key-up in a default box, ms since 1970
     int colourListener_ = -1;
 };
 

@@ -112,7 +112,7 @@ bool TWpDlg::GridEvent(QObject* watched, QEvent* event) {
             // are the grid's.
             const QString text = key->text();
             const bool programmable =
-                shiftDown_ && text.size() == 1 && (text[0].toLower() == 'p' || text[0].toLower() == 'q');
+                shiftDown && text.size() == 1 && (text[0].toLower() == 'p' || text[0].toLower() == 'q');
             return programmable && GridKeyPress(text[0]);
         }
         case QEvent::KeyRelease:
@@ -182,7 +182,7 @@ bool TWpDlg::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 
 bool TWpDlg::GridKeyDown(int key, Qt::KeyboardModifiers shift) {
     main_.RegisterOperatorActivity();
-    shiftDown_ = key == Qt::Key_Shift || (shift & Qt::ShiftModifier);
+    shiftDown = key == Qt::Key_Shift || (shift & Qt::ShiftModifier);
     if (key != Qt::Key_ScrollLock && main_.RestoreMonitorInput()) return true;
     if (table_.editCol < kColLat || table_.locked) return false;
     const int row = table_.editRow;
@@ -205,7 +205,7 @@ bool TWpDlg::GridKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TWpDlg::GridKeyUp(int key) {
-    if (key == Qt::Key_Shift) shiftDown_ = false;
+    if (key == Qt::Key_Shift) shiftDown = false;
 }
 
 // ---- cell editing
@@ -219,7 +219,7 @@ void TWpDlg::GridSetEditText(int col, int row, const QString& text) {
 bool TWpDlg::GridKeyPress(QChar key) {
     if (main_.RestoreMonitorInput()) return true;
     const QChar lower = key.toLower();
-    if ((lower == 'p' || lower == 'q') && shiftDown_ && KeypadEnabled()) {
+    if ((lower == 'p' || lower == 'q') && shiftDown && KeypadEnabled()) {
         main_.ExecuteFunctionKeyCommand(lower == 'p' ? kFunctionKey1 : kFunctionKey2);
         return true;
     }
@@ -330,8 +330,8 @@ void TWpDlg::BringRowIntoView(int row, bool movePointer) {
 
 void TWpDlg::GridMouseDown(Qt::MouseButton button, int col, int row) {
     main_.RegisterOperatorActivity();
-    mouseCol_ = col;
-    mouseRow_ = row;
+    mouseCol = col;
+    mouseRow = row;
     core::R_typ* route = core::ActiveRoute;
     if (!route) return;
     if (row == route->count + 1 && !table_.locked && route->count < core::kRouteSlots) {
@@ -377,7 +377,7 @@ void TWpDlg::GridMouseDown(Qt::MouseButton button, int col, int row) {
 
 void TWpDlg::GridMouseUp(Qt::MouseButton button, int col, int row) {
     core::R_typ* route = core::ActiveRoute;
-    if (button != Qt::LeftButton || col != kColSymbol || col != mouseCol_ || row != mouseRow_ || !route ||
+    if (button != Qt::LeftButton || col != kColSymbol || col != mouseCol || row != mouseRow || !route ||
         row < 1 || row > route->count || route->state == kStateSelected || table_.locked)
         return;
     core::WP_typ& wp = route->waypoints[row - 1];

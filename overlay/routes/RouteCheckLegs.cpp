@@ -67,7 +67,7 @@ chartview::TRouteCheckLeg Piece(int a, int number, bool turn, double halfWidthNm
 {
     chartview::TRouteCheckLeg piece;
     piece.legIndex = a;
-    piece.partNumber = number;
+    piece.partIndex = number;
     piece.turnFlag = turn ? 1 : 0;
     piece.crossTrackNm = halfWidthNm;
     piece.pointCount = int32_t(points.size());

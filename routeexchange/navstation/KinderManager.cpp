@@ -96,22 +96,22 @@ KinderManager::KinderManager(MainWindowForKinderManager& mainWindow, NavStationD
 
 void KinderManager::Locate(const NavStationFolders& folders)
 {
-    navStationPresent_ = false;
-    exePath_.clear();
-    libraryFolder_.clear();
+    navStationPresent = false;
+    exePath.clear();
+    libraryFolder.clear();
     if (folders.programFiles.empty()) return;
     std::error_code ec;
-    exePath_ = folders.programFiles / "NAVTOR" / "NAVSTATION" / "bin" / "navstation.exe";
-    navStationPresent_ = std::filesystem::is_regular_file(exePath_, ec);
-    if (!navStationPresent_ || folders.commonAppData.empty()) return;
+    exePath = folders.programFiles / "NAVTOR" / "NAVSTATION" / "bin" / "navstation.exe";
+    navStationPresent = std::filesystem::is_regular_file(exePath, ec);
+    if (!navStationPresent || folders.commonAppData.empty()) return;
     const std::filesystem::path library = folders.commonAppData / "NAVTOR" / "NAVSTATION" / "routes_database";
-    if (std::filesystem::is_directory(library, ec)) libraryFolder_ = library;
+    if (std::filesystem::is_directory(library, ec)) libraryFolder = library;
 }
 
 void KinderManager::SetLibraryFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    libraryFolder_ = !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
+    libraryFolder = !folder.empty() && std::filesystem::is_directory(folder, ec) ? folder : std::filesystem::path();
 }
 
 std::string KinderManager::TakeLastError()
@@ -129,9 +129,9 @@ bool KinderManager::Fail(const std::string& text)
 
 bool KinderManager::RequireLibrary()
 {
-    if (!navStationPresent_) return Fail(kNotPresent);
+    if (!navStationPresent) return Fail(kNotPresent);
     std::error_code ec;
-    if (libraryFolder_.empty() || !std::filesystem::is_directory(libraryFolder_, ec)) return Fail(kNoLibrary);
+    if (libraryFolder.empty() || !std::filesystem::is_directory(libraryFolder, ec)) return Fail(kNoLibrary);
     return true;
 }
 
@@ -146,31 +146,31 @@ RouteDefaultSettings KinderManager::Defaults() const
 
 bool KinderManager::FindNavStationWindow()
 {
-    windowFound_ = false;
-    navStationWindow_ = 0;
+    windowFound = false;
+    navStationWindow = 0;
     for (const win::WindowInfo& w : desktop_.TopLevelWindows()) {
         if (!w.visible || w.title.find("NavStation") == std::string::npos ||
             w.className.find("navstation.exe") == std::string::npos)
             continue;
-        windowFound_ = true;
-        navStationWindow_ = w.hwnd;
+        windowFound = true;
+        navStationWindow = w.hwnd;
     }
-    return windowFound_;
+    return windowFound;
 }
 
 bool KinderManager::SwitchToNavStation()
 {
     try {
-        if (!navStationPresent_) return Fail(kNotPresent);
+        if (!navStationPresent) return Fail(kNotPresent);
         if (FindNavStationWindow()) {
-            SendActiveRoutes();
-            if (!desktop_.ShowMaximized(navStationWindow_)) return Fail("Failed to show running NavStation instance");
-            if (!desktop_.BringToForeground(navStationWindow_))
+            SendStatus();
+            if (!desktop_.ShowMaximized(navStationWindow)) return Fail("Failed to show running NavStation instance");
+            if (!desktop_.BringToForeground(navStationWindow))
                 return Fail("Failed to bring running NavStation instance to foreground");
             return true;
         }
-        if (!desktop_.StartProgram(exePath_)) return Fail("Failed to start NavStation");
-        statusCountdown_ = 1;
+        if (!desktop_.StartProgram(exePath)) return Fail("Failed to start NavStation");
+        statusCountdown = 1;
         return true;
     } catch (const std::exception& e) {
         win::LogError("KinderManager::SwitchToNavStation", e.what());
@@ -180,11 +180,11 @@ bool KinderManager::SwitchToNavStation()
 
 // ---- Messages ----
 
-void KinderManager::SendActiveRoutes()
+void KinderManager::SendStatus()
 {
     try {
         const win::HWND mainWindow = mainWindow_.MainWindowHandle();
-        if (!windowFound_ || navStationWindow_ == 0 || mainWindow == 0) return;
+        if (!windowFound || navStationWindow == 0 || mainWindow == 0) return;
         std::vector<std::string> names;
         for (const core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
             std::string name;
@@ -192,22 +192,22 @@ void KinderManager::SendActiveRoutes()
                 GetRouteDisplayName(route->routeId, name))
                 names.push_back(name);
         }
-        messageBuffer_ = ActiveRoutesMessage(names);
-        if (messageBuffer_.empty()) return;
-        if (!desktop_.SendCopyData(navStationWindow_, mainWindow, kNavStationCopyDataId, messageBuffer_))
-            win::Trace("KinderManager::SendActiveRoutes", "the route planning program did not take the active routes");
+        messageBuffer = ActiveRoutesMessage(names);
+        if (messageBuffer.empty()) return;
+        if (!desktop_.SendCopyData(navStationWindow, mainWindow, kNavStationCopyDataId, messageBuffer))
+            win::Trace("KinderManager::SendStatus", "the route planning program did not take the active routes");
     } catch (const std::exception& e) {
-        win::LogError("KinderManager::SendActiveRoutes", e.what());
+        win::LogError("KinderManager::SendStatus", e.what());
     }
 }
 
 void KinderManager::CountDownStatus()
 {
-    if (statusCountdown_ <= 0 || !FindNavStationWindow()) return;
-    if (--statusCountdown_ == 0) SendActiveRoutes();
+    if (statusCountdown <= 0 || !FindNavStationWindow()) return;
+    if (--statusCountdown == 0) SendStatus();
 }
 
-void KinderManager::ReceiveCopyData(const win::CopyData& data)
+void KinderManager::ReceiveMessage(const win::CopyData& data)
 {
     try {
         ReceivedActiveRoutes received = ReadActiveRoutesMessage(data.dwData, data.bytes);
@@ -219,7 +219,7 @@ void KinderManager::ReceiveCopyData(const win::CopyData& data)
             mainWindow_.ShowNavStationDataError(error);
         }
     } catch (const std::exception& e) {
-        win::LogError("KinderManager::ReceiveCopyData", e.what());
+        win::LogError("KinderManager::ReceiveMessage", e.what());
     }
 }
 
@@ -252,7 +252,8 @@ std::vector<StoredRouteName> KinderManager::StoredRoutes()
                                             rec::Bytes(header));
          s == rec::kNoError && header.kind == objects::kKindRoute;
          s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(header)))
-        routes.push_back({header.id, GetStoredRouteName(header), std::time_t(header.time)});
+        routes.push_back({header.id, win::LoadFixedText(header.text, sizeof header.text), GetStoredRouteName(header),
+                          std::time_t(header.time)});
     return routes;
 }
 
@@ -399,7 +400,8 @@ bool KinderManager::ExportRoute(int32_t id, std::time_t modified)
         if (!RouteToJson(id, document, false)) return false;
         std::string error;
         if (!ValidateRouteDocument(document, error)) return Fail(error);
-        const std::filesystem::path file = libraryFolder_ / MakeRouteFileName(document["routes"][0]["route_name"].asString());
+        std::filesystem::path file;
+        if (!GetDocumentFilePath(document, true, file)) return false;
         if (!WriteRouteFile(document, file, modified > 0 ? modified : std::time(nullptr), error)) return Fail(error);
         return true;
     } catch (const std::exception& e) {
@@ -408,18 +410,34 @@ bool KinderManager::ExportRoute(int32_t id, std::time_t modified)
     }
 }
 
+bool KinderManager::GetRouteFilePath(int32_t id, std::string_view name, bool withFolder, std::filesystem::path& path)
+{
+    if (withFolder && !RequireLibrary()) return false;
+    const std::filesystem::path file = MakeRouteFileName(FormatRouteDisplayName(id, name));
+    path = withFolder ? libraryFolder / file : file;
+    return true;
+}
+
+bool KinderManager::GetDocumentFilePath(const Json::Value& document, bool withFolder, std::filesystem::path& path)
+{
+    if (withFolder && !RequireLibrary()) return false;
+    const std::filesystem::path file = MakeRouteFileName(document["routes"][0]["route_name"].asString());
+    path = withFolder ? libraryFolder / file : file;
+    return true;
+}
+
 bool KinderManager::ListLibrary(std::map<std::string, std::time_t>& files)
 {
     // A library that cannot be listed is not an empty one: nothing is done on a partial view.
     files.clear();
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(libraryFolder_, ec), end; !ec && it != end; it.increment(ec))
+    for (std::filesystem::directory_iterator it(libraryFolder, ec), end; !ec && it != end; it.increment(ec))
         if (IsRouteFile(it->path())) files[it->path().filename().string()] = RouteFileTime(it->path());
     if (ec) return Fail(std::string(kNoLibrary) + ": " + ec.message());
     return true;
 }
 
-bool KinderManager::ExportRoutes()
+bool KinderManager::ExportAllRoutes()
 {
     try {
         if (!RequireLibrary()) return false;
@@ -427,7 +445,9 @@ bool KinderManager::ExportRoutes()
         if (!ListLibrary(files)) return false;
         std::vector<StoredRouteName> toWrite;
         for (const StoredRouteName& route : StoredRoutes()) {
-            const auto file = files.find(MakeRouteFileName(route.displayName));
+            std::filesystem::path fileName;
+            GetRouteFilePath(route.id, route.name, false, fileName);
+            const auto file = files.find(fileName.string());
             if (file == files.end()) {
                 toWrite.push_back(route);
                 continue;
@@ -448,8 +468,8 @@ bool KinderManager::ExportRoutes()
         for (const auto& [name, time] : files) {
             if (syncedFiles_.count(name) == 0) continue;
             std::error_code ec;
-            if (!std::filesystem::remove(libraryFolder_ / name, ec) || ec) {
-                win::LogError("KinderManager::ExportRoutes", "cannot delete " + name + ": " + ec.message());
+            if (!std::filesystem::remove(libraryFolder / name, ec) || ec) {
+                win::LogError("KinderManager::ExportAllRoutes", "cannot delete " + name + ": " + ec.message());
                 lastError_ = "Failed to delete one or more routes from NavStation";
                 ok = false;
             }
@@ -457,7 +477,7 @@ bool KinderManager::ExportRoutes()
         NoteSyncedFiles();
         return ok;
     } catch (const std::exception& e) {
-        win::LogError("KinderManager::ExportRoutes", e.what());
+        win::LogError("KinderManager::ExportAllRoutes", e.what());
         return Fail(kWriteException);
     }
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -38,6 +39,7 @@ struct NavStationFolders {
 // A stored route as the link names it.
 struct StoredRouteName {
     int32_t id = 0;
+    std::string name;         // as stored
     std::string displayName;  // "Name (id)"
     std::time_t modified = 0; // the route's time, seconds since 1970
 };
@@ -57,9 +59,9 @@ public:
     KinderManager(const KinderManager&) = delete;
     KinderManager& operator=(const KinderManager&) = delete;
 
-    bool NavStationPresent() const { return navStationPresent_; }
-    const std::filesystem::path& ExePath() const { return exePath_; }
-    const std::filesystem::path& LibraryFolder() const { return libraryFolder_; }
+    bool NavStationPresent() const { return navStationPresent; }
+    const std::filesystem::path& ExePath() const { return exePath; }
+    const std::filesystem::path& LibraryFolder() const { return libraryFolder; }
     // The library in another folder (the setting navstation_route_folder); like the one found
     // at construction it stays unknown (empty) when the folder does not exist.
     void SetLibraryFolder(const std::filesystem::path& folder);
@@ -77,19 +79,26 @@ public:
     // older than the route by 5 seconds or more, is written (in ascending id); once every write
     // succeeded, files of routes that were in step at the last synchronisation and are no longer
     // stored are deleted (a file never in step with a stored route is left alone).
-    bool ExportRoutes();
+    bool ExportAllRoutes();
+    // The library file of a stored route: the file name of the display name made from `name`
+    // and `id`, with the library folder in front when `withFolder` (then false with "Cannot find
+    // the NavStation route library" while the library is unknown or missing).
+    bool GetRouteFilePath(int32_t id, std::string_view name, bool withFolder, std::filesystem::path& path);
+    // The library file of a checked document (ValidateRouteDocument): the file name made from
+    // its route_name, with the library folder in front when `withFolder` (as GetRouteFilePath).
+    bool GetDocumentFilePath(const Json::Value& document, bool withFolder, std::filesystem::path& path);
     // Writes one stored route into the library; with `modified` > 0 the file gets that time.
     bool ExportRoute(int32_t id, std::time_t modified);
 
     // Sends route 1 and route 2 (their display names) to the program's known window.
-    void SendActiveRoutes();
+    void SendStatus();
     // A WM_COPYDATA that arrived at the main window: the program's active routes are selected.
     // A wrong message leaves its text in the box captioned "NavStation data error".
-    void ReceiveCopyData(const win::CopyData& data);
+    void ReceiveMessage(const win::CopyData& data);
 
     // Set to 1 when the link started the program; the main window's once-a-second tick calls
     // CountDownStatus, which sends the active routes on the first tick the window exists.
-    int32_t StatusCountdown() const { return statusCountdown_; }
+    int32_t StatusCountdown() const { return statusCountdown; }
     void CountDownStatus();
 
     // The display name of the stored route `id`; false with "Could not find the specified route".
@@ -143,19 +152,19 @@ private:
 
     MainWindowForKinderManager& mainWindow_;
     NavStationDesktop& desktop_;
-    bool navStationPresent_ = false;
-    bool windowFound_ = false;
-    std::filesystem::path exePath_;
-    std::filesystem::path libraryFolder_;
-    win::HWND navStationWindow_ = 0;
+    bool navStationPresent = false;
+    bool windowFound = false;
+    std::filesystem::path exePath;
+    std::filesystem::path libraryFolder;
+    win::HWND navStationWindow = 0;
     std::string lastError_;
-    std::string messageBuffer_;  // the last message sent
+    std::string messageBuffer;  // the last message sent
     // The file names of the stored routes that were in the library at the last successful
     // export or update: only a route whose file was among them counts as deleted in the library
     // when its file is gone, and only such a file counts as deleted here when its route is gone.
     std::set<std::string> syncedFiles_;
     void NoteSyncedFiles();
-    int32_t statusCountdown_ = 0;
+    int32_t statusCountdown = 0;
 };
 
 // The program's one link; null before the main window made it and after it was deleted.

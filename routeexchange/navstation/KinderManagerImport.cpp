@@ -23,7 +23,7 @@ namespace korvan::routeexchange {
 namespace {
 
 // A route of the library or the store in one update.
-struct LibraryRoute {
+struct Kinder_RouteInfo {
     std::time_t modified = 0;
     int32_t id = 0;               // 0: a file of no stored route
     std::string fileName;
@@ -99,7 +99,7 @@ bool KinderManager::RenameNewRouteFile(const std::filesystem::path& file, int32_
     if (newName.empty()) return true;
     if (!RequireLibrary()) return false;
     const std::string display = FormatRouteDisplayName(newId, StripRouteId(newName));
-    const std::filesystem::path renamed = libraryFolder_ / MakeRouteFileName(display);
+    const std::filesystem::path renamed = libraryFolder / MakeRouteFileName(display);
     document["routes"][0]["route_name"] = display;
     // The copy is written before the planning program's file goes, so a failure at either step
     // leaves the file as it was (and the route unstored: the caller does not commit).
@@ -124,8 +124,8 @@ void KinderManager::NoteSyncedFiles()
     const std::string error = lastError_;  // the operation's own result stands
     if (ListLibrary(files))
         for (const StoredRouteName& route : StoredRoutes())
-            if (const std::string name = MakeRouteFileName(route.displayName); files.count(name) != 0)
-                syncedFiles_.insert(name);
+            if (std::filesystem::path name; GetRouteFilePath(route.id, route.name, false, name) && files.count(name.string()) != 0)
+                syncedFiles_.insert(name.string());
     lastError_ = error;
 }
 
@@ -133,10 +133,12 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
 {
     try {
         if (!RequireLibrary()) return false;
-        std::map<std::string, LibraryRoute> routes;
+        std::map<std::string, Kinder_RouteInfo> routes;
         int32_t route1Id = 0;
         for (const StoredRouteName& route : StoredRoutes()) {
-            const std::string fileName = MakeRouteFileName(route.displayName);
+            std::filesystem::path file;
+            GetRouteFilePath(route.id, route.name, false, file);
+            const std::string fileName = file.string();
             routes[fileName] = {route.modified, route.id, fileName, route.displayName};
             if (route1Id == 0 && !route1.empty() && route.displayName == route1) route1Id = route.id;
         }
@@ -145,7 +147,7 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
 
         std::map<std::string, std::time_t> files;
         if (!ListLibrary(files)) return false;
-        std::vector<LibraryRoute> toImport;
+        std::vector<Kinder_RouteInfo> toImport;
         for (const auto& [name, time] : files) {
             const auto route = routes.find(name);
             if (route == routes.end()) {
@@ -159,11 +161,11 @@ bool KinderManager::UpdateRoutesFromLibrary(std::string route1, std::string rout
         objects::TDbObj* store = Store();
         if (store == nullptr) return Fail(kNoStore);
         bool ok = true;
-        for (LibraryRoute& entry : toImport) {
+        for (Kinder_RouteInfo& entry : toImport) {
             std::string newName, displayName;
             ce::GeoPoint sw{}, ne{};
             const bool replaced = entry.id != 0;
-            if (!ImportRouteFile(libraryFolder_ / entry.fileName, entry.id, entry.modified, newName, displayName, sw, ne)) {
+            if (!ImportRouteFile(libraryFolder / entry.fileName, entry.id, entry.modified, newName, displayName, sw, ne)) {
                 win::LogError("KinderManager::UpdateRoutesFromLibrary", entry.fileName + ": " + lastError_);
                 lastError_ = SaveFailedText(lastError_);
                 ok = false;

@@ -134,7 +134,7 @@ TEST_F(KinderManagerTest, NotInstalledOrWithoutLibraryEveryOperationSaysSo)
     folders.programFiles = home / "Elsewhere";
     auto absent = Make();
     EXPECT_FALSE(absent->NavStationPresent());
-    EXPECT_FALSE(absent->ExportRoutes());
+    EXPECT_FALSE(absent->ExportAllRoutes());
     EXPECT_EQ(absent->TakeLastError(), "NavStation is not present on the system");
     EXPECT_EQ(absent->GetLastError(), "");
     EXPECT_FALSE(absent->SwitchToNavStation());
@@ -144,7 +144,7 @@ TEST_F(KinderManagerTest, NotInstalledOrWithoutLibraryEveryOperationSaysSo)
     folders = {home / "ProgramFiles", home / "NoAppData"};
     auto noLibrary = Make();
     EXPECT_TRUE(noLibrary->NavStationPresent());
-    EXPECT_FALSE(noLibrary->ExportRoutes());
+    EXPECT_FALSE(noLibrary->ExportAllRoutes());
     EXPECT_EQ(noLibrary->TakeLastError(), "Cannot find the NavStation route library");
 }
 
@@ -153,7 +153,7 @@ TEST_F(KinderManagerTest, StoredRoutesBecomeLibraryFilesInTheBasicForm)
     StoreRoute(12, "Harbour approach", now, 59.0, "Scale 1:25000 Pilot boards\r\nCall VTS");
     StoreRoute(13, "", now, 60.0);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
 
     const Json::Value doc = ReadBack("Harbour_approach__12_.route");
     EXPECT_EQ(RouteFileTime(library / "Harbour_approach__12_.route"), std::time_t(now));
@@ -190,19 +190,19 @@ TEST_F(KinderManagerTest, OnlyRoutesNewerThanTheirFilesByFiveSecondsAreWrittenAg
     ASSERT_TRUE(WriteRouteFile(stale, fileB, now + 100 - 5, error));
     // A file the program never saw in step with a stored route is not its to delete.
     ASSERT_TRUE(WriteRouteFile(stale, library / "Passage.route", now, error));
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     Json::Value doc;
     ASSERT_TRUE(ReadRouteFile(fileA, doc, error));
     EXPECT_EQ(doc, stale);
     ASSERT_TRUE(ReadRouteFile(fileB, doc, error));
     EXPECT_EQ(doc["routes"][0]["route_name"].asString(), "B (6)");
     EXPECT_TRUE(std::filesystem::exists(library / "Passage.route"));
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     EXPECT_TRUE(std::filesystem::exists(library / "Passage.route")) << "still no stored route of it";
 
     // A route deleted here after its file was in step: the store wins at the next export.
     db->DeleteObject(objects::kKindRoute, 6);
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     EXPECT_FALSE(std::filesystem::exists(fileB));
 }
 
@@ -211,16 +211,16 @@ TEST_F(KinderManagerTest, AnExportWithAFailedWriteDeletesNoFile)
     StoreRoute(5, "A", now);
     StoreRoute(6, "B", now, 61.0);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     // B deleted here, and a new route whose file cannot be written.
     db->DeleteObject(objects::kKindRoute, 6);
     StoreRoute(7, "C", now, 62.0);
     std::filesystem::create_directories(library / "C__7_.route" / "x");
-    EXPECT_FALSE(link->ExportRoutes());
+    EXPECT_FALSE(link->ExportAllRoutes());
     EXPECT_TRUE(std::filesystem::exists(library / "B__6_.route")) << "nothing deleted in a failed pass";
 
     std::filesystem::remove_all(library / "C__7_.route");
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     EXPECT_FALSE(std::filesystem::exists(library / "B__6_.route"));
     EXPECT_TRUE(std::filesystem::is_regular_file(library / "C__7_.route"));
 }
@@ -232,7 +232,7 @@ TEST_F(KinderManagerTest, AFailedWriteIsReportedAndTheOthersStillGo)
     // A folder in the way of the first route's file.
     std::filesystem::create_directories(library / "A__5_.route" / "x");
     auto link = Make();
-    EXPECT_FALSE(link->ExportRoutes());
+    EXPECT_FALSE(link->ExportAllRoutes());
     EXPECT_EQ(link->GetLastError().rfind("Failed to save one or more routes from NavStation.\nReason: ", 0), 0u)
         << link->GetLastError();
     EXPECT_TRUE(std::filesystem::is_regular_file(library / "B__6_.route"));
@@ -288,7 +288,7 @@ TEST_F(KinderManagerTest, ReceivedActiveRoutesAreSelectedAndWrongMessagesShowThe
     StoreRoute(5, "A", now, 59.0);
     auto link = Make();
     const std::string head = R"j({"format_name":"External app communication","format_version":1,)j";
-    link->ReceiveCopyData({100, head + R"j("route_planning":{"active_routes":["A (5)","B (6)"]}})j"});
+    link->ReceiveMessage({100, head + R"j("route_planning":{"active_routes":["A (5)","B (6)"]}})j"});
     ASSERT_EQ(window.selections.size(), 1u);
     EXPECT_EQ(window.selections[0].route1, "A (5)");
     EXPECT_EQ(window.selections[0].route2, "B (6)");
@@ -297,18 +297,18 @@ TEST_F(KinderManagerTest, ReceivedActiveRoutesAreSelectedAndWrongMessagesShowThe
     EXPECT_NEAR(ce::geo::nrm2deg(window.selections[0].northEast.lon), 10.5, 1e-6);
     EXPECT_TRUE(window.errorBoxes.empty());
 
-    link->ReceiveCopyData({377, "{}"});
-    link->ReceiveCopyData({100, ""});
+    link->ReceiveMessage({377, "{}"});
+    link->ReceiveMessage({100, ""});
     EXPECT_EQ(window.selections.size(), 1u);
     EXPECT_TRUE(window.errorBoxes.empty());
 
-    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":2})j"});
+    link->ReceiveMessage({100, R"j({"format_name":"External app communication","format_version":2})j"});
     EXPECT_EQ(window.selections.size(), 1u);
     ASSERT_EQ(window.errorBoxes.size(), 1u);
     EXPECT_EQ(window.errorBoxes[0], "Unknown or missing com format version");
 
     // A missing section still selects (nothing), then shows the later check's text.
-    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":1})j"});
+    link->ReceiveMessage({100, R"j({"format_name":"External app communication","format_version":1})j"});
     ASSERT_EQ(window.selections.size(), 2u);
     EXPECT_EQ(window.selections[1].route1, "");
     ASSERT_EQ(window.errorBoxes.size(), 2u);
@@ -343,13 +343,13 @@ TEST_F(KinderManagerTest, ARouteNewInTheLibraryIsStoredAndRenamedAfterItsId)
 {
     StoreRoute(5, "A", now);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     std::string error;
     const Json::Value passage = RouteDocument("Passage", {Waypoint(58, 11, 12), Waypoint(58.5, 11.5, 12), Waypoint(59, 11, 8)});
     ASSERT_TRUE(WriteRouteFile(passage, library / "Passage.route", now + 60, error));
 
     // The planning program reports the new route as route 1 and route A as route 2.
-    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":1,)j"
+    link->ReceiveMessage({100, R"j({"format_name":"External app communication","format_version":1,)j"
                                 R"j("route_planning":{"active_routes":["Passage","A (5)"]}})j"});
     EXPECT_TRUE(window.errorBoxes.empty()) << window.errorBoxes.front();
     std::vector<StoredRouteName> stored = link->StoredRoutes();
@@ -378,7 +378,7 @@ TEST_F(KinderManagerTest, ARouteNewInTheLibraryIsStoredAndRenamedAfterItsId)
     EXPECT_EQ(full["routes"][0]["safety_depth"].asInt(), 110) << "the program's safety depth";
 
     // Nothing changed since: a second message takes nothing in and deletes nothing.
-    link->ReceiveCopyData({100, R"j({"format_name":"External app communication","format_version":1,"route_planning":{"active_routes":[]}})j"});
+    link->ReceiveMessage({100, R"j({"format_name":"External app communication","format_version":1,"route_planning":{"active_routes":[]}})j"});
     EXPECT_EQ(link->StoredRoutes().size(), 2u);
 }
 
@@ -394,7 +394,7 @@ TEST_F(KinderManagerTest, AnEditedRouteKeepsTheProgramsAttributesWhereItWasNotMo
     p.temperature = 30;
     ASSERT_EQ(e.UpdateRecord(objects::kPointFile, rec::Bytes(p)), 0);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     const std::string file = "Fjord__12_.route";
     Json::Value doc = ReadBack(file);
     EXPECT_FALSE(doc["routes"][0]["waypoints"][1].isMember("image")) << "the basic form goes to the file";
@@ -447,7 +447,7 @@ TEST_F(KinderManagerTest, AnUpdateWithAFailedImportDeletesNoStoredRoute)
     StoreRoute(5, "A", now);
     StoreRoute(6, "B", now, 61.0);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     // B's file deleted in the planning program, and a file that cannot be taken in.
     std::filesystem::remove(library / "B__6_.route");
     home.write("CommonAppData/NAVTOR/NAVSTATION/routes_database/Broken.route", "{");
@@ -495,7 +495,7 @@ TEST_F(KinderManagerTest, ADocumentOfMoreThan500WaypointsIsRefusedAndChangesNoth
 {
     StoreRoute(12, "Fjord", now);
     auto link = Make();
-    ASSERT_TRUE(link->ExportRoutes()) << link->GetLastError();
+    ASSERT_TRUE(link->ExportAllRoutes()) << link->GetLastError();
     std::vector<Json::Value> waypoints;
     for (int i = 0; i < 501; ++i) waypoints.push_back(Waypoint(50 + i * 0.01, 10, 10));
     std::string error;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -251,6 +252,17 @@ TEST_F(TargetWindow, ColourMarkingModeOffersColoursInsteadOfRdvAndBcr) {
     EXPECT_FALSE(w->ckCPA->isHidden());
     w->colourPanels[4]->Click();
     EXPECT_EQ(sentences::TargetTable[1].Colour, 5);
+    // The panels show the colour scheme's six samples, and follow the scheme when it changes.
+    const QColor dayRed = core::ToQColor(core::CurrentColours().samples.red);
+    EXPECT_EQ(w->colourPanels[0]->Color(), dayRed);
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    EXPECT_NE(core::ToQColor(core::CurrentColours().samples.red), dayRed);
+    EXPECT_EQ(w->colourPanels[0]->Color(), core::ToQColor(core::CurrentColours().samples.red));
+    EXPECT_EQ(w->colourPanels[5]->Color(), core::ToQColor(core::CurrentColours().samples.black));
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/ColourPanels-night.png");
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) w->grab().save(QString(keep) + "/ColourPanels-day.png");
+    EXPECT_EQ(w->colourPanels[0]->Color(), core::ToQColor(core::CurrentColours().samples.red));
 }
 
 TEST_F(TargetWindow, LocatingDeviceShowsAgeInsteadOfCpa) {

@@ -69,9 +69,9 @@ TEST_F(RouteResults, SortedByLegPartDangerAreaAndIdentifier)
                                      {Result(2, 1, 42, 3, true), Result(2, 0, 42, 4), Result(1, 2, 42, 7), Result(2, 1, 42, 2)});
     ASSERT_EQ(b.shown.size(), 5u);
     EXPECT_EQ(b.shown[0].record.legIndex, 1);
-    EXPECT_EQ(b.shown[1].record.partNumber, 0);
+    EXPECT_EQ(b.shown[1].record.partIndex, 0);
     EXPECT_TRUE(b.shown[2].isDanger);
-    EXPECT_TRUE(b.shown[3].record.area);
+    EXPECT_TRUE(b.shown[3].record.isArea);
     EXPECT_EQ(b.shown[4].record.objectId.bytes[0], 2);
     for (size_t i = 0; i < b.shown.size(); ++i) EXPECT_EQ(b.shown[i].listPosition, static_cast<int32_t>(i));
 }

@@ -10,11 +10,11 @@ inline chartview::TDangerObject Result(int32_t leg, int32_t part, int32_t cls = 
 {
     chartview::TDangerObject r;
     r.legIndex = leg;
-    r.partNumber = part;
-    r.turnArea = part == 0;
+    r.partIndex = part;
+    r.isTurn = part == 0;
     r.classCode = cls;
     r.objectId.bytes[0] = id;
-    r.area = area;
+    r.isArea = area;
     r.databaseName = "(S57-gen)";
     r.valueText = "3.5";
     return r;

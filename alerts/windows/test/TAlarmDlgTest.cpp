@@ -252,14 +252,14 @@ TEST_F(AntiGroundingWindow, WheelKeysAndDoubleClicksPickResultsAndTheRouteLegFol
 TEST_F(AntiGroundingWindow, OutdatedChartsAreAskedOncePerCellAndFlaggedSetsDecide)
 {
     chartview::TDangerObject flaggedS63 = Result(-1, -1, 159, 1);
-    flaggedS63.s63 = 1;
-    flaggedS63.dataSetFlag = 1;
+    flaggedS63.isS63 = 1;
+    flaggedS63.dataSetFlagged = 1;
     chartview::DangerList a{flaggedS63}, b;
     dlg->SetDangerObjects(a, b);
     EXPECT_FALSE(dlg->HasOutdatedResultCharts());
 
     chartview::TDangerObject s57 = Result(-1, -1, 159, 2);
-    s57.s57 = 1;
+    s57.isS57 = 1;
     chartview::DangerList c{s57, s57}, d;
     dlg->SetDangerObjects(c, d);
     main.outdatedCell = "GB000001";
@@ -272,7 +272,7 @@ TEST_F(AntiGroundingWindow, OutdatedChartsAreAskedOncePerCellAndFlaggedSetsDecid
     main.outdatedCell.clear();  // the cell of the records now counts as outdated
     EXPECT_TRUE(dlg->HasOutdatedResultCharts());
     main.outdatedCell = "GB000001";
-    dlg->ownShipList1[0].dataSetFlag = 1;
+    dlg->ownShipList1[0].dataSetFlagged = 1;
     main.outdatedQuestions = 0;
     EXPECT_TRUE(dlg->HasOutdatedResultCharts());
     EXPECT_EQ(main.outdatedQuestions, 0);

@@ -338,8 +338,8 @@ void TMainWin::ProcessCapturedFrames() {
 }
 
 void TMainWin::OnCaptureReport(const iec450::CaptureReport& report) {
-    if (!report.text.empty()) SetStatus(report.text, report.toLog);
-    if (report.isFailure) {
+    if (!report.ErrorText.empty()) SetStatus(report.ErrorText, report.ErrorToLog);
+    if (report.ErrorIsFailure) {
         ++inputAttempts;
         loggingCountdown = -1;
         if (!Config.backup_input_ip.empty()) usingBackup = !usingBackup;

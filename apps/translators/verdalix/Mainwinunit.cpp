@@ -313,8 +313,8 @@ void TMainWin::ProcessCapturedFrames() {
 }
 
 void TMainWin::OnCaptureReport(const iec450::CaptureReport& report) {
-    if (!report.text.empty()) SetStatus(report.text, report.toLog);
-    if (report.isFailure) ++inputAttempts;
+    if (!report.ErrorText.empty()) SetStatus(report.ErrorText, report.ErrorToLog);
+    if (report.ErrorIsFailure) ++inputAttempts;
 }
 
 }  // namespace korvan::verdalix

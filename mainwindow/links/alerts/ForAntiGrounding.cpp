@@ -170,7 +170,7 @@ void AntiGroundingForMainWindow::ShowResultObject(const alerts::ShownResult& res
     if (centre) {
         const int32_t route = dlg_->mode;
         centred = view->IntersectLegWithDanger(record.objectId, result.isDanger, route, route > 0 ? record.legIndex : 0,
-                                               route > 0 ? record.partNumber : 0);
+                                               route > 0 ? record.partIndex : 0);
         std::shared_ptr<ce::ChartObject> object;
         if (!centred && view->FindObjectByGuid(record.objectId, &object) == win::S_OK && object) view->ShowObject(*object, true);
     }

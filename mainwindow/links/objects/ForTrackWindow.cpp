@@ -62,7 +62,7 @@ void MainWindowForTrackWindowOfForm::SetTrackCutMode()
 
 void MainWindowForTrackWindowOfForm::SetTrackDeleteMode()
 {
-    objects_.store.links.trackDeleteNotice = true;
+    objects_.store.links.TrackDeleteNotice = true;
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.ObjectDeleteMode = chartmanager::clicks::kDeleteTracks;
 }
 

@@ -105,7 +105,7 @@ void NavStationOfWindow::sbNavStationClick()
     routeexchange::KinderManager* link = routeexchange::TheKinderManager;
     if (link == nullptr || !link->NavStationPresent()) return;
     EndEditingForSwitch(true);
-    if (!link->ExportRoutes()) ErrorBox(link->TakeLastError());
+    if (!link->ExportAllRoutes()) ErrorBox(link->TakeLastError());
     if (!link->SwitchToNavStation()) ErrorBox(link->TakeLastError());
 }
 

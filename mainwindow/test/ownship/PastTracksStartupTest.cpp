@@ -267,7 +267,7 @@ TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartCli
     EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteTracks);
     form->TrackBtn->click();
     EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteNone);
-    EXPECT_FALSE(objects->store.links.trackDeleteNotice);
+    EXPECT_FALSE(objects->store.links.TrackDeleteNotice);
     dlg.btnDel->click();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
     EXPECT_FALSE(header()) << "the clicked track is deleted";

@@ -68,7 +68,7 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, ValueDescriptionsShowTheAntiGroundi
     caution.objectId.bytes[0] = 0x11;
     caution.databaseName = "Default";
     caution.classCode = kDepthArea;
-    caution.area = 1;
+    caution.isArea = 1;
     form.AlarmDlg->ownShipList2 = {caution};  // the own-ship check's caution objects
 
     form.AlarmDlg->mode = 0;
@@ -103,8 +103,8 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, ARouteTurnFindingMarksTheWaypointOf
     turn.databaseName = "Default";
     turn.classCode = kDepthArea;
     turn.legIndex = 2;
-    turn.partNumber = 0;
-    turn.turnArea = 1;
+    turn.partIndex = 0;
+    turn.isTurn = 1;
     form.AlarmDlg->route1Dangers = {turn};
     form.AlarmDlg->mode = 1;
     form.AlarmDlg->BuildResults(false);
@@ -135,7 +135,7 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheRouteWalkMovesTheRouteEditorToTh
     danger.databaseName = "Default";
     danger.classCode = kDepthArea;
     danger.legIndex = 3;
-    danger.partNumber = 1;
+    danger.partIndex = 1;
     form.AlarmDlg->route1Dangers = {danger};
     form.AlarmDlg->mode = 1;
     form.AlarmDlg->BuildResults(false);

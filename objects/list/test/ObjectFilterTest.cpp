@@ -21,11 +21,11 @@ IdRecord Object(int16_t kind, int16_t type, uint32_t time, int16_t count = 0, in
 TEST(ObjectFilterTest, KindsColoursAndDates)
 {
     ObjectFilter f;
-    f.on = true;
-    f.lines = true;
-    f.symbols = false;
-    f.colours = 0b000100;  // green
-    f.fromTime = 1000, f.toTime = 2000, f.afterTime = 5000;
+    f.ObjectFilterOn = true;
+    f.ObjectFilterLines = true;
+    f.ObjectFilterSymbols = false;
+    f.ObjectFilterColours = 0b000100;  // green
+    f.ObjectFilterFromTime = 1000, f.ObjectFilterToTime = 2000, f.ObjectFilterAfterTime = 5000;
     const struct {
         const char* legend;
         IdRecord header;
@@ -52,12 +52,12 @@ TEST(ObjectFilterTest, KindsColoursAndDates)
         SCOPED_TRACE(r.legend);
         EXPECT_EQ(ObjectFilterLets(f, r.header, 99), r.passes);
     }
-    f.symbols = true;
+    f.ObjectFilterSymbols = true;
     EXPECT_TRUE(ObjectFilterLets(f, Object(kKindSymbol, 1, 3000, 50), 99)) << "the man overboard mark always shows";
     EXPECT_TRUE(ObjectFilterLets(f, Object(kKindSymbol, 3, 1500), 99));
-    f.lines = false;
+    f.ObjectFilterLines = false;
     EXPECT_FALSE(ObjectFilterLets(f, Object(kKindLine, 3, 1500), 99));
-    f.on = false;
+    f.ObjectFilterOn = false;
     EXPECT_TRUE(ObjectFilterLets(f, Object(kKindLine, 2, 3000), 99)) << "Show all";
 }
 

@@ -68,7 +68,7 @@ TEST(RouteCheckLegs, LongLegIsCutIntoNumberedCorridorPiecesOfTwentyMiles)
     const double lengths[] = {20, 20, route.waypoints[0].legDistance - 40};  // about 10 NM
     for (size_t i = 0; i < pieces.size(); ++i) {
         const chartview::TRouteCheckLeg& p = pieces[i];
-        EXPECT_EQ(p.partNumber, int(i) + 1);
+        EXPECT_EQ(p.partIndex, int(i) + 1);
         EXPECT_EQ(p.turnFlag, 0);
         EXPECT_DOUBLE_EQ(p.crossTrackNm, 0.10);
         ASSERT_EQ(p.pointCount, 5);
@@ -99,7 +99,7 @@ TEST(RouteCheckLegs, RightAngleStarboardTurnIsAnArcBandAroundTheTurnCentre)
     const std::vector<chartview::TRouteCheckLeg> pieces = BuildRouteCheckLegs(route, 1);
     ASSERT_GE(pieces.size(), 2u);
     const chartview::TRouteCheckLeg& turn = pieces[0];
-    EXPECT_EQ(turn.partNumber, 0);
+    EXPECT_EQ(turn.partIndex, 0);
     EXPECT_EQ(turn.turnFlag, 1);
     EXPECT_DOUBLE_EQ(turn.crossTrackNm, 0.10);
     ASSERT_EQ(turn.points.size(), 12u);
@@ -115,7 +115,7 @@ TEST(RouteCheckLegs, RightAngleStarboardTurnIsAnArcBandAroundTheTurnCentre)
         const double deg = std::fmod(ce::geo::rad2deg(bearing) + 360.0, 360.0);
         EXPECT_NEAR(std::fmod(deg - expectedBearing + 540.0, 360.0) - 180.0, 0.0, 0.05) << i;
     }
-    EXPECT_EQ(pieces[1].partNumber, 1);
+    EXPECT_EQ(pieces[1].partIndex, 1);
 }
 
 TEST(RouteCheckLegs, SmallTurnGetsAQuadrilateralAndWideLimitAJoinedInnerSide)

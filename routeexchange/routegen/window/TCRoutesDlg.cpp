@@ -194,19 +194,18 @@ void TCRoutesDlg::BuildControls()
 
 void TCRoutesDlg::Connect()
 {
-    for (QRadioButton* r : {RadioButtonToCurrent, RadioButtonToSpecified, RadioButtonToPort})
-        connect(r, &QRadioButton::clicked, this, [this] { UpdateControls(); });
-    connect(EditRouteName, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
-    connect(StringGridStops, &QTableWidget::itemSelectionChanged, this, [this] {
-        UpdateControls();
-        PaintRows();
-    });
+    connect(RadioButtonToCurrent, &QRadioButton::clicked, this, [this] { RadioButtonToCurrentClick(); });
+    connect(RadioButtonToSpecified, &QRadioButton::clicked, this, [this] { RadioButtonToSpecifiedClick(); });
+    connect(RadioButtonToPort, &QRadioButton::clicked, this, [this] { RadioButtonToPortClick(); });
+    connect(EditRouteName, &QLineEdit::textChanged, this, [this] { EditRouteNameChange(); });
+    connect(StringGridStops, &QTableWidget::itemSelectionChanged, this, [this] { StringGridStopsClick(); });
     connect(ButtonAddWP, &QPushButton::clicked, this, [this] { ButtonAddWPClick(); });
     connect(ButtonSelDel, &QPushButton::clicked, this, [this] { ButtonSelDelClick(); });
     connect(ButtonSelUp, &QPushButton::clicked, this, [this] { ButtonSelUpClick(); });
     connect(ButtonSelDown, &QPushButton::clicked, this, [this] { ButtonSelDownClick(); });
-    for (QCheckBox* box : {CheckBoxInshore, CheckBoxRivers, CheckBoxDeepwater})
-        connect(box, &QCheckBox::clicked, this, [this, box] { OptionClicked(box); });
+    connect(CheckBoxInshore, &QCheckBox::clicked, this, [this] { CheckBoxInshoreClick(); });
+    connect(CheckBoxRivers, &QCheckBox::clicked, this, [this] { CheckBoxRiversClick(); });
+    connect(CheckBoxDeepwater, &QCheckBox::clicked, this, [this] { CheckBoxDeepwaterClick(); });
     connect(CheckBoxDefaultDev, &QCheckBox::clicked, this, [this] { CheckBoxDefaultDevClick(); });
     connect(CheckBoxIgnoreDraft, &QCheckBox::clicked, this, [this] { CheckBoxIgnoreDraftClick(); });
     connect(CheckListBoxPassages, &QListWidget::itemClicked, this, [this] { CheckListBoxPassagesClick(); });
@@ -243,14 +242,19 @@ void TCRoutesDlg::Connect()
     }
     // The options page hidden because another page shows: the passage outline goes with it.
     connect(PageControlBottom, &QStackedWidget::currentChanged, this, [this](int page) {
-        if (PageControlBottom->widget(page) != TabSheetMore) ClearOutline();
+        if (PageControlBottom->widget(page) != TabSheetMore) TabSheetMoreHide();
     });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        for (QWidget* field : std::initializer_list<QWidget*>{ComboBoxToCountry, ComboBoxToPort, EditRouteName, edLat, edLon})
-            if (now != nullptr && (now == field || field->isAncestorOf(now))) {
-                iKeyBoard1->SetTypingTarget(field);
-                iKeyBoard2->SetTypingTarget(field);
-            }
+        const struct {
+            QWidget* field;
+            void (TCRoutesDlg::*enter)();
+        } entered[] = {{ComboBoxToCountry, &TCRoutesDlg::ComboBoxToCountryEnter},
+                       {ComboBoxToPort, &TCRoutesDlg::ComboBoxToPortEnter},
+                       {EditRouteName, &TCRoutesDlg::EditRouteNameEnter},
+                       {edLat, &TCRoutesDlg::edLatEnter},
+                       {edLon, &TCRoutesDlg::edLonEnter}};
+        for (const auto& e : entered)
+            if (now != nullptr && (now == e.field || e.field->isAncestorOf(now))) (this->*e.enter)();
     });
 }
 
@@ -379,6 +383,35 @@ void TCRoutesDlg::FormHide()
     RestrictionModesOff();
     main_.RequestOverlayRedraw();
 }
+
+void TCRoutesDlg::RadioButtonToCurrentClick() { UpdateControls(); }
+void TCRoutesDlg::RadioButtonToSpecifiedClick() { UpdateControls(); }
+void TCRoutesDlg::RadioButtonToPortClick() { UpdateControls(); }
+void TCRoutesDlg::EditRouteNameChange() { UpdateControls(); }
+
+void TCRoutesDlg::StringGridStopsClick()
+{
+    UpdateControls();
+    PaintRows();
+}
+
+void TCRoutesDlg::CheckBoxInshoreClick() { OptionClicked(CheckBoxInshore); }
+void TCRoutesDlg::CheckBoxRiversClick() { OptionClicked(CheckBoxRivers); }
+void TCRoutesDlg::CheckBoxDeepwaterClick() { OptionClicked(CheckBoxDeepwater); }
+
+void TCRoutesDlg::TabSheetMoreHide() { ClearOutline(); }
+
+void TCRoutesDlg::SetKeyboardTarget(QWidget* field)
+{
+    iKeyBoard1->SetTypingTarget(field);
+    iKeyBoard2->SetTypingTarget(field);
+}
+
+void TCRoutesDlg::ComboBoxToCountryEnter() { SetKeyboardTarget(ComboBoxToCountry); }
+void TCRoutesDlg::ComboBoxToPortEnter() { SetKeyboardTarget(ComboBoxToPort); }
+void TCRoutesDlg::EditRouteNameEnter() { SetKeyboardTarget(EditRouteName); }
+void TCRoutesDlg::edLatEnter() { SetKeyboardTarget(edLat); }
+void TCRoutesDlg::edLonEnter() { SetKeyboardTarget(edLon); }
 
 void TCRoutesDlg::OptionClicked(QCheckBox* box)
 {

@@ -68,7 +68,24 @@ public:
     void ButtonSelDelClick();
     void ButtonSelUpClick();
     void ButtonSelDownClick();
-    void OptionClicked(QCheckBox* box);
+    // Each only brings the buttons in line with the stops and the typed name.
+    void RadioButtonToCurrentClick();
+    void RadioButtonToSpecifiedClick();
+    void RadioButtonToPortClick();
+    void EditRouteNameChange();
+    void StringGridStopsClick();
+    // The routing options: the engine takes the box's new state, or the box goes back.
+    void CheckBoxInshoreClick();
+    void CheckBoxRiversClick();
+    void CheckBoxDeepwaterClick();
+    // The options page hidden: the passage outline goes with it.
+    void TabSheetMoreHide();
+    // A field that receives the focus is where the on-screen keyboards type.
+    void ComboBoxToCountryEnter();
+    void ComboBoxToPortEnter();
+    void EditRouteNameEnter();
+    void edLatEnter();
+    void edLonEnter();
     void CheckBoxDefaultDevClick();
     void CheckBoxIgnoreDraftClick();
     void CheckListBoxPassagesClick();
@@ -163,6 +180,8 @@ private:
     void PaintRows();
     void SetHeightFor(bool page);
     void ClearOutline();
+    void OptionClicked(QCheckBox* box);
+    void SetKeyboardTarget(QWidget* field);
     void RestrictionModesOff();
     void RefillPortBox();
     // Empties the port box's lines; the text typed stays.

@@ -373,8 +373,8 @@ std::string TRTZTransferDlg::InterfaceAddress(const std::string& primary, const 
 }
 
 void TRTZTransferDlg::CaptureReport(const iec450::CaptureReport& report) {
-    SetRecvStatus(report.text, report.toLog);
-    if (report.isFailure) ++InputOpenAttempts;
+    SetRecvStatus(report.ErrorText, report.ErrorToLog);
+    if (report.ErrorIsFailure) ++InputOpenAttempts;
 }
 
 }  // namespace korvan::routeexchange
