@@ -93,44 +93,13 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
             d.databaseName = db->name();
             d.atPosition = here;
             d.displayedScale = init_.scale;
-            d.dataType = r.info.agency;
-            d.band = r.info.level;
-            d.infoValue572 = r.info.word572;
-            d.cellName = r.cellName;
-            d.edition = r.info.edition;
-            d.updateNumber = r.info.updateNumber;
-            d.issueDate = r.info.issueDate ? ce::oleDateFromFileTime(r.info.issueDate) : 0;
-            d.updateDate = r.info.updateDate ? ce::oleDateFromFileTime(r.info.updateDate) : 0;
-            d.attribute261Set = r.outdated != -1 && r.outdated != 0;
-            d.attribute257Bit1 = (r.flags & 0x2) != 0;
-            if (!ready()) continue;
             if (full) {
-                ce::ChartLegendEntry e;
-                if (ce::computeLegend(*set, at, e) != 0) continue;
                 d.safetyDepth = safetyDepth;
                 d.safetyContour = safetyContour;
-                d.cellName = e.cellName;
-                d.legendText24 = e.sourceText;
-                d.compilationScale = e.compilationScale;
-                d.depthUnits = metresInsteadOfMeters(e.depthUnits);
-                d.heightUnits = metresInsteadOfMeters(e.heightUnits);
-                d.soundingDatum = e.soundingDatum;
-                d.verticalDatum = e.verticalDatum;
-                d.horizontalDatum = e.horizontalDatum;
-                if (here) {
-                    // The compilation-scale meta object under the position tells the scale there.
-                    if (const uint32_t read = ReadCompilationScaleAt(&at); read != 0 && int64_t(read) != d.compilationScale)
-                        d.compilationScale = int32_t(read);
-                    d.quality = e.quality;
-                    d.positionAccuracy = PositionAccuracyText(e.positionAccuracy);
-                    d.magneticVariation = MagneticVariationText(e.variation, e.referenceYear, e.annualChange);
-                    if (!onlyAtPosition) d.positionText = p && !(at == init_.center) ? "at own ship" : "at centre";
-                }
-                Variant contour;
-                double c = -1.0;
-                if (info->dataSetValue(*db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
                 const bool skipCoverage = drawn.size() == 1 || onlyAtPosition;
-                if (!skipCoverage) d.coverageGuid = coverageObjectOf(*set);
+                if (!GetLegendInfo(d, *set, *info, *db, id, p, onlyAtPosition, skipCoverage)) continue;
+            } else if (!FillLegendFromDataset(d, *set, &at)) {
+                continue;
             }
             if (here)
                 list->insert(list->begin(), std::move(d));
@@ -139,6 +108,54 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
         }
     }
     return !list->empty();
+}
+
+bool MapView::GetLegendInfo(TMapLegendData& d, const ce::DataSet& set, const ce::DisplayList& shown, const ce::Database& db,
+                            const ce::GeoId& id, const GeoPoint* p, bool onlyAtPosition, bool skipCoverage)
+{
+    const GeoPoint at = positionOr(p);
+    if (!FillLegendFromDataset(d, set, &at)) return false;
+    ce::ChartLegendEntry e;
+    if (ce::computeLegend(set, at, e) != 0) return false;
+    d.cellName = e.cellName;
+    d.legendText24 = e.sourceText;
+    d.compilationScale = e.compilationScale;
+    d.depthUnits = metresInsteadOfMeters(e.depthUnits);
+    d.heightUnits = metresInsteadOfMeters(e.heightUnits);
+    d.soundingDatum = e.soundingDatum;
+    d.verticalDatum = e.verticalDatum;
+    d.horizontalDatum = e.horizontalDatum;
+    if (d.atPosition) {
+        // The compilation-scale meta object under the position tells the scale there.
+        if (const uint32_t read = ReadCompilationScaleAt(&at); read != 0 && int64_t(read) != d.compilationScale)
+            d.compilationScale = int32_t(read);
+        d.quality = e.quality;
+        d.positionAccuracy = PositionAccuracyText(e.positionAccuracy);
+        d.magneticVariation = MagneticVariationText(e.variation, e.referenceYear, e.annualChange);
+        if (!onlyAtPosition) d.positionText = p && !(at == init_.center) ? "at own ship" : "at centre";
+    }
+    Variant contour;
+    double c = -1.0;
+    if (shown.dataSetValue(db, id, 1, contour) == 0 && contour.ToDouble(c) == 0) d.displayedSafetyContour = c;
+    if (!skipCoverage) d.coverageGuid = coverageObjectOf(set);
+    return true;
+}
+
+bool MapView::FillLegendFromDataset(TMapLegendData& d, const ce::DataSet& set, const GeoPoint* p) const
+{
+    if (!ready() || !p) return false;
+    const ce::DataSetRecord& r = set.record();
+    d.dataType = r.info.agency;
+    d.band = r.info.level;
+    d.infoValue572 = r.info.word572;
+    d.cellName = r.cellName;
+    d.edition = r.info.edition;
+    d.updateNumber = r.info.updateNumber;
+    d.issueDate = r.info.issueDate ? ce::oleDateFromFileTime(r.info.issueDate) : 0;
+    d.updateDate = r.info.updateDate ? ce::oleDateFromFileTime(r.info.updateDate) : 0;
+    d.attribute261Set = r.outdated != -1 && r.outdated != 0;
+    d.attribute257Bit1 = (r.flags & 0x2) != 0;
+    return true;
 }
 
 }  // namespace korvan::chartview

@@ -62,6 +62,7 @@ class RouteCheck;
 struct DangerCheckInputs;
 struct TDangerObject;
 struct TRouteCheckLeg;
+struct TMapLegendData;
 
 // Query kinds of createQueries.
 enum QueryKind : int32_t { kQueryDrawing = 0, kQuerySearch = 1, kQueryDanger = 2, kQueryLights = 3 };
@@ -303,6 +304,13 @@ public:
     bool backgroundDrawing() const { return drawThread.joinable(); }
     // Paints the shown scene with the view's overlays; 1 without a painter or window.
     HRESULT Paint(QPainter* dc);
+    // Copies `scene` (the shown scene, of the client's size) into `dc` with the view's overlays
+    // over it: the route findings, own ship's dangers, the engine highlights and the highlighted
+    // object. Window thread.
+    void PaintScene(QPainter& dc, const QImage& scene) const;
+    // Fills `rect` of `dc` (null: the whole of its device) with the background colour of the
+    // view's colour scheme, or that of scheme 0 while the view has no database.
+    void FillBackground(QPainter& dc, const QRect* rect) const;
     // The shown picture (a copy); null before the first scene.
     QImage ShownImage() const;
     // The number of scenes committed so far, and of those drawn as a pan: the last scene
@@ -386,7 +394,16 @@ public:
     int32_t ZoomToLargestScaleAt(bool skipWorldAndProfessional, const GeoPoint* p);
     // One record per chart cell of the shown scene, the one under the position (null: the
     // centre) first; full: with the legend's texts, datums and safety values.
-    bool GetLegendData(std::vector<struct TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
+    bool GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p, bool full, bool onlyAtPosition);
+    // The full fill of one record of the shown cell `id` of `db` (its data set `set`): the
+    // legend's texts, datums and scales, at the position (null: the centre) also its quality,
+    // accuracy and variation, and the coverage object unless `skipCoverage`. False when the view
+    // is not ready or the legend cannot be computed at the position.
+    bool GetLegendInfo(TMapLegendData& record, const ce::DataSet& set, const ce::DisplayList& shown, const ce::Database& db,
+                       const ce::GeoId& id, const GeoPoint* p, bool onlyAtPosition, bool skipCoverage);
+    // The light fill of one record from its data set's info record; false when the view is not
+    // ready or no position is given.
+    bool FillLegendFromDataset(TMapLegendData& record, const ce::DataSet& set, const GeoPoint* p) const;
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
 
     // ---- Update review ----
@@ -576,6 +593,15 @@ private:
                           NoDataBackground& noData, ce::DisplayList& info, QPoint anchor);
     QImage drawShiftedChart(const DrawnChart& last, QPoint shift, const DrawRequest& r, const ce::Projection& projection,
                             const ce::Viewport& viewport, NoDataBackground& noData, ce::DisplayList& info);
+    // Sets every pixel of `dc` (a picture of `screen`, the drawing's screen rectangle in centred
+    // coordinates) to the no-data background: the presentation's no-data fill and pattern
+    // anchored at `anchor` (cached in `scene3`) when the request asks for it and shows databases,
+    // else the request's background colour.
+    void DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
+                              QPoint anchor) const;
+    // The background colour of colour scheme `scheme` (0..4, clamped), or of scheme 0 without
+    // databases.
+    static QColor BackgroundColour(bool hasDatabases, int32_t scheme);
     // The shift (device pixels) that carries the last chart onto the request's view, when only
     // the centre moved and the shifted chart stays within half a pixel of its true place.
     static std::optional<QPoint> panShift(const DrawnChart& last, const DrawRequest& r,

@@ -347,16 +347,35 @@ QImage MapView::drawWholeChart(const DrawRequest& r, const ce::Projection& proje
                                NoDataBackground& noData, ce::DisplayList& info, QPoint anchor)
 {
     QImage image(r.frame.client, QImage::Format_RGB32);
-    // No-data background: the presentation's no-data fill and its pattern, laid over every pixel
-    // where it can be, else painted over the view's background colour.
-    const bool pattern = r.noDataPattern && !r.databases.empty();
-    const bool laid = pattern && noData.fill(image, projection.screenRect(), r.library, r.scheme, anchor);
-    if (!laid) ce::fillFrame(image, r.databases.empty() ? backgroundColours[0] : backgroundColours[std::clamp(r.scheme, 0, 4)]);
+    DrawNoDataBackground(image, projection.screenRect(), r, noData, anchor);
     QPainter painter(&image);
-    if (pattern && !laid) noData.paint(painter, projection.screenRect(), r.library, r.scheme, anchor);
     ce::DrawContext drawContext{&painter, projection.screenRect(), r.draw.get(), &projection, &viewport, &info};
     BackgroundDraw(painter, drawContext.rect, drawContext, r);
     return image;
+}
+
+void MapView::DrawNoDataBackground(QImage& dc, const QRect& screen, const DrawRequest& r, NoDataBackground& scene3,
+                                   QPoint anchor) const
+{
+    // The presentation's no-data fill and its pattern, laid over every pixel where it can be,
+    // else painted over the background colour.
+    const bool pattern = r.noDataPattern && !r.databases.empty();
+    if (pattern && scene3.fill(dc, screen, r.library, r.scheme, anchor)) return;
+    ce::fillFrame(dc, BackgroundColour(!r.databases.empty(), r.scheme));
+    if (!pattern) return;
+    QPainter painter(&dc);
+    scene3.paint(painter, screen, r.library, r.scheme, anchor);
+}
+
+QColor MapView::BackgroundColour(bool hasDatabases, int32_t scheme)
+{
+    return hasDatabases ? backgroundColours[std::clamp(scheme, 0, 4)] : backgroundColours[0];
+}
+
+void MapView::FillBackground(QPainter& dc, const QRect* rect) const
+{
+    const QRect area = rect ? *rect : QRect(QPoint(0, 0), QSize(dc.device()->width(), dc.device()->height()));
+    dc.fillRect(area, BackgroundColour(!databases_.empty(), colourScheme_));
 }
 
 void MapView::SetRadarOverlay(RadarOverlayForView* radar, bool on)
@@ -599,17 +618,26 @@ HRESULT MapView::Paint(QPainter* dc)
         if (!shown.isNull() && shown.size() == size) {
             std::unique_lock<std::mutex> radarLock;
             if (radarOverlayOn_ && radarOverlay_) radarLock = std::unique_lock(radarOverlay_->DrawingLock());
-            if (fillBeforePaint_) dc->fillRect(QRect(QPoint(0, 0), size), backgroundColours[std::clamp(colourScheme_, 0, 4)]);
-            dc->drawImage(0, 0, shown);
-            paintRouteFindings(*dc);
-            paintOwnShipDangers(*dc);
-            paintEngineHighlights(*dc);
-            DrawObjectHighlight(*dc);
+            PaintScene(*dc, shown);
         }
         return S_OK;
     }
-    dc->fillRect(QRect(QPoint(0, 0), size), databases_.empty() ? backgroundColours[0] : backgroundColours[std::clamp(colourScheme_, 0, 4)]);
+    const QRect clientRect(QPoint(0, 0), size);
+    FillBackground(*dc, &clientRect);
     return S_OK;
+}
+
+void MapView::PaintScene(QPainter& dc, const QImage& scene) const
+{
+    if (fillBeforePaint_) {
+        const QRect sceneRect(QPoint(0, 0), scene.size());
+        FillBackground(dc, &sceneRect);
+    }
+    dc.drawImage(0, 0, scene);
+    paintRouteFindings(dc);
+    paintOwnShipDangers(dc);
+    paintEngineHighlights(dc);
+    DrawObjectHighlight(dc);
 }
 
 // ---- North arrow and highlight -----------------------------------------------------------------

@@ -16,9 +16,6 @@ namespace {
 // the centre changes with the latitude of a vertical pan), pixels.
 constexpr double kMostPanDrift = 0.5;
 
-const QColor backgroundColours[] = {QColor(171, 192, 177), QColor(136, 152, 139), QColor(149, 166, 153),
-                                     QColor(56, 61, 55), QColor(0, 0, 0)};
-
 // Device pixels (origin top left, y downwards) to centred coordinates (y upwards) and back.
 QPointF centred(const QRect& screen, QPointF device) { return {device.x() + screen.left(), screen.bottom() - device.y()}; }
 QRect centred(const QRect& screen, const QRect& device)
@@ -120,7 +117,7 @@ QImage MapView::drawShiftedChart(const DrawnChart& last, QPoint shift, const Dra
     }
     int32_t state = last.info->lastDrawState();
     const QPoint anchor = last.patternAnchor + shift;
-    const QColor background = r.databases.empty() ? backgroundColours[0] : backgroundColours[std::clamp(r.scheme, 0, 4)];
+    const QColor background = BackgroundColour(!r.databases.empty(), r.scheme);
     const QRegion uncovered = shown - QRegion(last.chart.rect().translated(shift));
     for (const QRect& strip : uncovered) {
         // Drawn on a picture of its own, moved so that the whole screen's device pixels fall on

@@ -140,7 +140,7 @@ void FillSecondEtaLayout(const core::R_typ& route, const RouteMonitorState& stat
     }
     z.eta2Remark = WaypointInformation(route.waypoints[second]);
     z.eta2Caption = second == route.count - 1 ? std::string(" WP end ") : core::FormatText(" wp %d ", second + 1);
-    z.eta2 = timesShown ? EtaText(choices.now, out.SecondEtaHours, true) : std::string(kNoTimeText);
+    z.eta2 = timesShown ? EtaText(choices.now + choices.etaTimeBaseShiftSeconds, out.SecondEtaHours, true) : std::string(kNoTimeText);
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     t.etaIsStg = timesShown && out.PlannedArrival > 0;
     t.eta = !timesShown  ? std::string(kNoTimeText)
             : t.etaIsStg ? StgText(out.PlannedArrival, out.StgKnots)
-                         : EtaText(choices.now, out.EtaHours, secondEtaLayout);
+                         : EtaText(choices.now + choices.etaTimeBaseShiftSeconds, out.EtaHours, secondEtaLayout);
     t.dtgEnd = PanelDistanceText(out.DtgToEtaWaypointNm);
     t.etaButton = state.EtaWaypoint == route.count - 1 ? choices.finalWaypointText
                                                         : core::FormatText("wp %d", state.EtaWaypoint + 1);

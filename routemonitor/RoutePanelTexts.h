@@ -3,6 +3,7 @@
 // to steer with its caption, next-leg course, distance and time to go, cross-track error with
 // its unit and side, course deviation, and the waypoint information line. UTF-8.
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -86,6 +87,9 @@ struct RoutePanelChoices {
     bool xteAlwaysNm = false;          // [Options] xte_always_nm
     bool etaAtCurrentSpeed = true;     // [Dialogs] wp_eta_curr: no times at a standstill
     std::time_t now = 0;               // the arrival time is now + the monitor's ETA hours, local
+    // Added to the arrival instants of the ETA fields (not to a planned arrival), seconds: the
+    // waypoint ETA list's time base (UTC or zone time) in place of the PC clock's.
+    int64_t etaTimeBaseShiftSeconds = 0;
     std::string finalWaypointText;     // the ETA button's text at the final waypoint
     RoutePanelLayout layout = RoutePanelLayout::Standard;  // the layout shown
 };

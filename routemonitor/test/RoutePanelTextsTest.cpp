@@ -198,6 +198,12 @@ TEST(RoutePanelTexts, TheTurnLargeAndSecondEtaLayoutsHaveTheirOwnForms)
     EXPECT_EQ(t.second.eta2Caption, " WP end ");
     EXPECT_EQ(t.second.eta2, "19.  03:10");
     EXPECT_EQ(t.second.eta2Remark, "Berth");
+    // The ETA list's time base moves both arrival times (two hours, as UTC ahead of the PC clock).
+    choices.etaTimeBaseShiftSeconds = 2 * 3600;
+    t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_EQ(t.eta, "01:40:00");
+    EXPECT_EQ(t.second.eta2, "19.  05:10");
+    choices.etaTimeBaseShiftSeconds = 0;
     state.SecondEtaWaypoint = 2;
     out.SecondEtaHours = 1.25;
     EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).second.eta2, "22:25:00");

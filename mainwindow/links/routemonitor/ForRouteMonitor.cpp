@@ -22,6 +22,8 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "navtools/docking/TDockingForm.h"
+#include "navtools/etalist/Dlgeta.h"
+#include "navtools/etalist/EtaListRows.h"
 #include "sentences/autopilot/AutopilotSteering.h"
 #include "core/helpers/Formatting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
@@ -73,6 +75,24 @@ constexpr AlertType kTrackAlertsAtRouteEnd[] = {
     AlertType::AT_ALL_POSITIONS_LOST,    AlertType::AT_ALL_HEADINGS_LOST,      AlertType::AT_SWITCH_TO_HEADING_CONTROL,
     AlertType::AT_SWITCH_TO_MANUAL,      AlertType::AT_COURSE_DIFFERENCE,      AlertType::AT_LOW_SPEED_WARNING,
     AlertType::AT_VALID_POSITION_AVAILABLE, AlertType::AT_VALID_SPEED_AVAILABLE};
+
+constexpr int64_t kSecondsPerTimeZoneStep = 600;  // [MenuSetup] time_zone counts 10 minutes
+constexpr int64_t kSecondsPerHour = 3600;
+
+// What the waypoint ETA list's time base adds to an arrival instant of the PC clock, seconds:
+// for UTC the time_zone setting, for zone time also less the zone description ([Dialogs]
+// wp_t_eta, hours); nothing without the list or for the PC clock.
+int64_t EtaTimeBaseShiftSeconds(const navtools::TEtaList* list)
+{
+    if (list == nullptr) return 0;
+    const int64_t toUtc = int64_t(core::SettingsBlock.time_zone) * kSecondsPerTimeZoneStep;
+    switch (list->EtaTimeBase) {
+    case navtools::EtaClock::Utc: return toUtc;
+    case navtools::EtaClock::ZoneTime: return toUtc - int64_t(core::SettingsBlock.wp_t_eta) * kSecondsPerHour;
+    case navtools::EtaClock::PcClock: break;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -311,6 +331,7 @@ void RouteMonitoring::UpdateRouteMonitor()
     choices.xteAlwaysNm = core::IniGlobals.xte_always_nm;
     choices.etaAtCurrentSpeed = core::SettingsBlock.wp_eta_curr != 0;
     choices.now = own.now;
+    choices.etaTimeBaseShiftSeconds = EtaTimeBaseShiftSeconds(EtaListOf(form_));
     choices.layout = routemonitor::RoutePanelLayoutOf(core::IniGlobals.cur_route_mon_type);
     FollowEtaList(choices.layout == routemonitor::RoutePanelLayout::SecondEta);
     if (monitor_.State().EtaWaypoint == core::PrimaryRoute.count - 1) {
