@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
