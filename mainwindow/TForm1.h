@@ -1279,6 +1279,16 @@ public:
     // TimeZero program is found.
     void btnTzClick(QObject* sender);
     void ToggleTzView();
+    // The publication programs' panel AdpPanel, shown through "ADP" (ckAdp) while a program
+    // can be driven: each button brings its program to the front; the once-a-second pass
+    // enables a button while its program may be shown.
+    void ckAdpClick(QObject* sender);
+    void btnADPShowTTClick(QObject* sender);
+    void btnADPShowLLClick(QObject* sender);
+    void btnADPShowRS2Click(QObject* sender);
+    void btnADPShowRS6Click(QObject* sender);
+    void btnADPShowRS1345Click(QObject* sender);
+    void RefreshPublicationButtons();
     // Alert class switches on the safety page: special-condition areas and navigational hazards
     // as warnings (else cautions), and the warning sound repeated every 60 s (else 288 s).
     void ckSpesAreWarnClick(QObject* sender);

@@ -50,6 +50,10 @@ struct ChartAreaControls {
     vcl::Panel *pnTTWin = nullptr, *CEBLPanel = nullptr, *BVPanel = nullptr, *F1Panel = nullptr;
     vcl::Panel *pnBrgHint = nullptr, *pnEBL1 = nullptr, *pnEBL2 = nullptr, *pnVRM1 = nullptr, *pnVRM2 = nullptr;
     vcl::Panel *AlarmOffPanel = nullptr, *WpErrPanel = nullptr;
+    // The publication programs' buttons on AdpPanel: the tide tables, the list of lights and the
+    // radio signal volumes 2, 6 and 1, 3, 4, 5.
+    QToolButton *btnADPShowTT = nullptr, *btnADPShowLL = nullptr, *btnADPShowRS2 = nullptr;
+    QToolButton *btnADPShowRS6 = nullptr, *btnADPShowRS1345 = nullptr;
     // The alert counters: alarms, warnings and cautions in decimal. The layout gives them no
     // place, so they stay hidden; a new alarm is told by the alarm count they show.
     vcl::Panel *txAlarms = nullptr, *txCautions = nullptr, *txMessages = nullptr;

@@ -4,6 +4,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/sidepanel/ClockLabels.h"
 #include "mainwindow/frame/FloatingWindowLayout.h"
+#include "mainwindow/chartarea/PublicationPanel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -94,6 +95,7 @@ void TForm1::CreatePanelShells()
         s.panel->hide();
     }
     ShowAlertCounterColours();
+    CreatePublicationButtons(*this);
     connect(ClockPanel, &vcl::Panel::Click, this, [this] { ClockClick(ClockPanel); });
     CreateClockLabels(*GpsPanel, *ClockPanel, [this] { ClockClick(ClockPanel); });
     // The seconds the chart engine has not answered a chart move.

@@ -74,6 +74,7 @@ void TForm1::ShowSettingsInSidePages()
     ckCurvedVector->setChecked(b.curved_vector != 0);
     ckLongHeadLine->setChecked(g.long_heading_line);
     ckAdp->hide();
+    AdpPanel->setVisible(g.adp_panel);
 
     // Time zone, alarm volume, hints.
     udTimeZone->SetPosition(b.time_zone);

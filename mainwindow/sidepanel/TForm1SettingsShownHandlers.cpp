@@ -137,6 +137,7 @@ void TForm1::CreateSidePages()
         });
     connect(ckWorldCheck, &QCheckBox::clicked, this, [this] { ckWorldCheckClick(ckWorldCheck); });
     connect(ckCamera, &QCheckBox::clicked, this, [this] { ckCameraClick(ckCamera); });
+    connect(ckAdp, &QCheckBox::clicked, this, [this] { ckAdpClick(ckAdp); });
     connect(tbBoatOff, &QSlider::valueChanged, this, [this] { tbBoatOffChange(tbBoatOff); });
     connect(tbBoatSens, &QSlider::valueChanged, this, [this] { tbBoatSensChange(tbBoatSens); });
     connect(tbAlarmVolume, &QSlider::valueChanged, this, [this] { tbAlarmVolumeChange(tbAlarmVolume); });

@@ -188,6 +188,7 @@ void TForm1::OnceASecond()
     TheADPManager.SetShowAllowed(PublicationProgramsAllowed(core::TopAlertIsAlarm && core::AlarmSoundActive,
                                                             Daylight != nullptr ? Daylight->currentIndex() : 0));
     TheADPManager.KeepInsideArea();
+    RefreshPublicationButtons();
     // 5. The check panel follows the ship and the clock.
     RouteCheckPanelTick(now.tm_min);
     // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
