@@ -89,12 +89,6 @@ private:
     QLabel* label(chartmanager::PanelLabel which) const;
     void addLabel(chartmanager::PanelLabel which, QWidget* parent, const char* caption, const char* name, QRect at);
     void report(int32_t key);  // an operator change of the control of `key`
-    // The operator's handlers: a page radio, a check box, a combo box and a date picker of
-    // the control of `key`.
-    void rbCSPageClick();
-    void ckCSClick(int32_t key, bool checked);
-    void cbCSChange(int32_t key, int index);
-    void dtpCSChange(int32_t key, QDate date);
 
     QRadioButton *rbCSPage1 = nullptr, *rbCSPage2 = nullptr, *rbCSPage3 = nullptr, *rbCSPage4 = nullptr;
     QWidget *pnCSPage1 = nullptr, *pnCSPage2 = nullptr, *pnCSPage3 = nullptr, *pnCSPage4 = nullptr;
