@@ -232,19 +232,7 @@ TEST_F(LanguageSwitchStartupTest, TheWindowsArePicturedInBothLanguages)
         for (const char* name : {"TrackDlg", "SymbDlg", "MarCalc", "BrgList", "ArpaDlg", "AlarmDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;
-            // The piracy window is opened as its layer opens it: filled from the view's filter,
-            // so that its three period choices carry their captions and one is chosen.
-            if (std::string(name) == "PiracyInfo") {
-                PiracyWindow* piracy = PiracyWindowOf(*form);
-                ASSERT_NE(piracy, nullptr);
-                piracy->LayerSwitched(true);
-                const navtools::TPiracyInfo& info = *piracy->Dialog();
-                for (const QRadioButton* period : {info.RadioButtonAll, info.RadioButtonLastWeeks, info.RadioButtonMonth})
-                    EXPECT_FALSE(period->text().isEmpty()) << period->objectName().toStdString();
-                EXPECT_TRUE(info.RadioButtonLastWeeks->isChecked());
-            } else {
-                window->show();
-            }
+            window->show();
             QApplication::processEvents();
             KeepDayAndNight(*window, std::string("language-") + language + "-" + name);
             window->hide();
@@ -369,7 +357,19 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
                                  "DockingForm", "BrgList", "MarCalc", "NavtexDlg", "EtaList", "AisListDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;
-            window->show();
+            // The piracy window is opened as its layer opens it: filled from the view's filter,
+            // so that its three period choices carry their captions and one is chosen.
+            if (std::string(name) == "PiracyInfo") {
+                PiracyWindow* piracy = PiracyWindowOf(*form);
+                ASSERT_NE(piracy, nullptr);
+                piracy->LayerSwitched(true);
+                const navtools::TPiracyInfo& info = *piracy->Dialog();
+                for (const QRadioButton* period : {info.RadioButtonAll, info.RadioButtonLastWeeks, info.RadioButtonMonth})
+                    EXPECT_FALSE(period->text().isEmpty()) << period->objectName().toStdString();
+                EXPECT_TRUE(info.RadioButtonLastWeeks->isChecked());
+            } else {
+                window->show();
+            }
             QApplication::processEvents();
             if (window->isWindow()) {
                 const QRect frame = window->frameGeometry();
