@@ -1,9 +1,11 @@
 #include "weather/AlarmUnits.h"
 
 #include <cmath>
+#include <exception>
 
 #include "weather/AlarmRecords.h"
 #include "weather/WeatherVocabulary.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::weather {
 
@@ -96,9 +98,14 @@ win::HRESULT GetAttributeUnits(const TWAttribute* a, std::vector<std::string>* n
     case kWaterLevel: units = {kUnitMetres, kUnitFeet}; break;
     default: break;
     }
-    for (int32_t u : units) {
-        names->push_back(UnitName(u, false));
-        codes->push_back(u);
+    try {
+        for (int32_t u : units) {
+            names->push_back(UnitName(u, false));
+            codes->push_back(u);
+        }
+    } catch (const std::exception& e) {
+        win::LogError("TWAlarmCondition::GetAttributeUnits", e.what());
+        return win::E_UNEXPECTED;
     }
     return win::S_OK;
 }

@@ -20,6 +20,7 @@
 
 #include "core/frame/FrameDecorator.h"
 #include "platform/win/Com.h"
+#include "platform/win/Trace.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTGraphAxis.h"
 #include "tides/windows/TTGraphPlot.h"
@@ -437,9 +438,14 @@ void TTotalTideWin::HourlyRefresh()
 
 void TTotalTideWin::SetColors(const core::TTWinColors& colours)
 {
+    // The colours are kept in any case; a failed redraw leaves them for the next one.
     Colors = colours;
-    UpdateDisplay();
-    if (isVisible()) update();
+    try {
+        UpdateDisplay();
+        if (isVisible()) update();
+    } catch (const std::exception& e) {
+        win::LogError("TTotalTideWin::SetColors", e.what());
+    }
 }
 
 }  // namespace korvan::tides::windows

@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "platform/win/Trace.h"
 #include "weather/window/DownloadArea.h"
 #include "weather/window/TWeatherDlg2.h"
 #include "weather/window/WeatherWindowNeeds.h"
@@ -32,8 +33,9 @@ void TWeatherDlg2::WDSbtnMapCoverageClick()
         main->HideWeatherRequestArea();
         main->RequestChartRepaint();
         main->BeginChartAreaSelection();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDSbtnMapCoverageClick", e.what());
     }
 }
 

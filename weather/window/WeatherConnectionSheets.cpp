@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/win/Trace.h"
 #include "outside/chartengine/geo/CoordText.h"
 #include "outside/chartengine/geo/Units.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -224,8 +225,9 @@ void TWeatherDlg2::WDCbtnSaveClick()
             return;
         }
         BackToRequestSetup();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDCbtnSaveClick", e.what());
     }
 }
 

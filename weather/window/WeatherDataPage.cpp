@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/win/Trace.h"
 #include "core/helpers/ShipTime.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/FileDialogs.h"
@@ -160,8 +161,9 @@ void TWeatherDlg2::WDLbtnLoadClick()
         // One load at a time: a load still running finishes before another begins.
         if (WeatherManagerInstance->IsLoading()) return;
         LoadOnThread(file);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The window stays as it was.
+        win::LogError("TWeatherDlg2::WDLbtnLoadClick", e.what());
     }
 }
 

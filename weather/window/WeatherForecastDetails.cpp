@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/win/Trace.h"
 #include "outside/chartengine/geo/CoordText.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/StringGrid.h"
@@ -98,8 +99,9 @@ void TWeatherDlg2::ShowForecastDetails(const bool& current)
         main.ShowWeatherRequestArea(ce::GeoRect{ce::geo::deg2nrm(info.West), ce::geo::deg2nrm(info.South),
                                                 ce::geo::deg2nrm(info.East), ce::geo::deg2nrm(info.North)});
         main.RequestChartRepaint();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as far as it was filled.
+        win::LogError("TWeatherDlg2::ShowForecastDetails", e.what());
     }
 }
 

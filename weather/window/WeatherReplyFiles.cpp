@@ -13,6 +13,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/win/Trace.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/win/Paths.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -65,8 +66,9 @@ void TWeatherDlg2::WDSVbtnSelectClick()
         }
         PageControlData->setCurrentWidget(TabDataReqActive);
         ShowRequestActive(true);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDSVbtnSelectClick", e.what());
     }
 }
 
@@ -123,8 +125,9 @@ void TWeatherDlg2::WDLRbtnSelectClick()
             ShowDownloadComplete();
             return;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDLRbtnSelectClick", e.what());
     }
 }
 

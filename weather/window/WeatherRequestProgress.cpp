@@ -14,6 +14,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "platform/win/Trace.h"
 #include "outside/dcam/DataCentre.h"
 #include "platform/iocomp/LedSpiral.h"
 #include "platform/vcl/SpeedButtonGroup.h"
@@ -91,8 +92,9 @@ void TWeatherDlg2::WDAbtnLoadContinueClick()
             return;
         }
         DLTimer->start();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDAbtnLoadContinueClick", e.what());
     }
 }
 
@@ -106,8 +108,9 @@ void TWeatherDlg2::WDAbtnCancelClick()
         if (download->CancelRequest() < 0) ShowDownloadError();
         PageControlData->setCurrentWidget(TabDataLoad);
         FillFileList();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDAbtnCancelClick", e.what());
     }
 }
 
@@ -172,8 +175,9 @@ void TWeatherDlg2::DLTimerTimer()
             if (PageControlData->currentWidget() == TabDataReqActive && !WDAldsTimerActive->isHidden()) WDAldsTimerActive->hide();
             download->SubRequestPending = download->RequestPending = false;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::DLTimerTimer", e.what());
     }
 }
 
@@ -243,8 +247,9 @@ void TWeatherDlg2::WDRCbtnLoadReturnClick()
                 forecast(files[0].FileName);
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDRCbtnLoadReturnClick", e.what());
     }
 }
 

@@ -211,8 +211,9 @@ void TWeatherDlg2::ShowRequestSetup()
             WDSchbCyclones->setChecked(true);
             UpdateSizeEstimate();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::ShowRequestSetup", e.what());
     }
 }
 
@@ -341,8 +342,9 @@ void TWeatherDlg2::UpdateDownloadArea(const ce::GeoRect& screenRect)
                 main->RequestChartRepaint();
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::UpdateDownloadArea", e.what());
     }
     UpdateStartButton();
 }
@@ -483,8 +485,9 @@ void TWeatherDlg2::WDSbtnStartClick()
             return;
         }
         started(download->RequestData(request));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The sheet stays as it was.
+        win::LogError("TWeatherDlg2::WDSbtnStartClick", e.what());
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <exception>
 
+#include "platform/win/Trace.h"
 #include "weather/WeatherManager2.h"
 #include "weather/WeatherVocabulary.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -84,8 +85,9 @@ void TWeatherDlg2::FillViewControls(bool easy, bool custom)
                 }
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The controls stay as far as they were filled.
+        win::LogError("TWeatherDlg2::FillViewControls", e.what());
     }
     FillingViews = false;
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QStackedWidget>
 #include <QStringList>
@@ -25,12 +26,14 @@
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/frame/LanguageReaders.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/language/LanguageWindowsFixture.h"
 #include "navtools/brglist/TBrgList.h"
+#include "navtools/layers/TPiracyInfo.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -354,7 +357,19 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
                                  "DockingForm", "BrgList", "MarCalc", "NavtexDlg", "EtaList", "AisListDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;
-            window->show();
+            // The piracy window is opened as its layer opens it: filled from the view's filter,
+            // so that its three period choices carry their captions and one is chosen.
+            if (std::string(name) == "PiracyInfo") {
+                PiracyWindow* piracy = PiracyWindowOf(*form);
+                ASSERT_NE(piracy, nullptr);
+                piracy->LayerSwitched(true);
+                const navtools::TPiracyInfo& info = *piracy->Dialog();
+                for (const QRadioButton* period : {info.RadioButtonAll, info.RadioButtonLastWeeks, info.RadioButtonMonth})
+                    EXPECT_FALSE(period->text().isEmpty()) << period->objectName().toStdString();
+                EXPECT_TRUE(info.RadioButtonLastWeeks->isChecked());
+            } else {
+                window->show();
+            }
             QApplication::processEvents();
             if (window->isWindow()) {
                 const QRect frame = window->frameGeometry();

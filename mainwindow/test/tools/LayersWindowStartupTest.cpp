@@ -211,6 +211,18 @@ TEST_F(LayersWindowStartup, ThePiracyLayerOpensThePiracyWindowAndAClickListsTheI
     test::KeepDayAndNight(*info, "PiracyInfo");
     layers->btnSupData->click();
 
+    // The S-52 symbols and back to the paper-chart symbols: the piracy window stands shown
+    // with its filters as they were, the layer shown.
+    form->btnS52->click();
+    EXPECT_TRUE(info->isVisible()) << "shown after the S-52 switch";
+    form->btnInt1->click();
+    EXPECT_TRUE(form->MainView->piracyLayerShown());
+    ASSERT_TRUE(info->isVisible()) << "shown after the S-52 / paper-chart switch";
+    EXPECT_TRUE(info->RadioButtonLastWeeks->isChecked());
+    EXPECT_FALSE(info->RadioButtonMonth->text().isEmpty());
+    EXPECT_EQ(info->size(), QSize(navtools::TPiracyInfo::kCompactWidth, navtools::TPiracyInfo::kCompactHeight));
+    test::KeepDayAndNight(*info, "PiracyInfo-after-s52-int1");
+
     // The main view on the incident draws it.
     chartview::MapView& view = *form->MainView;
     const ce::GeoPoint incident{ce::geo::deg2nrm(kIncidentLon), ce::geo::latDeg2nrm(kIncidentLat)};
