@@ -428,6 +428,7 @@ void TBrgList::hideEvent(QHideEvent* event)
 void TBrgList::FormShow()
 {
     for (int col = 0; col < kBrgListColumns; ++col) Grid->SetColWidths(col, kColumnWidths[col]);
+    FitColumnTitles();
     btnReAnchor->setChecked(false);
     ReanchorPick_ = -1;
     RefreshGrid();
@@ -435,6 +436,23 @@ void TBrgList::FormShow()
     if (window_ == nullptr) return;
     window_->OpenBearingEntry();
     window_->HideLinesOfPositionPage();
+}
+
+// A column title longer than its column (a language's) widens the column; the note column
+// gives the room, so the grid keeps its width.
+void TBrgList::FitColumnTitles()
+{
+    const QFontMetrics metrics(Grid->font());
+    constexpr int kTitlePadding = 8;
+    int taken = 0;
+    for (int col = 2; col < kBrgListColumns; ++col) {
+        const int needed = metrics.horizontalAdvance(Grid->Cells(col, 0)) + kTitlePadding;
+        if (needed <= Grid->ColWidths(col)) continue;
+        taken += needed - Grid->ColWidths(col);
+        Grid->SetColWidths(col, needed);
+    }
+    constexpr int kNoteColumn = 1, kNarrowestNote = 60;
+    Grid->SetColWidths(kNoteColumn, std::max(kNarrowestNote, kColumnWidths[kNoteColumn] - taken));
 }
 
 void TBrgList::FormHide()

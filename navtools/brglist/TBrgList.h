@@ -69,6 +69,7 @@ public:
     // day of the observation (a fraction of a day) counts for kind 3 only.
     void AddBearing(int kind, double observationDayFraction);
     void RefreshGrid();
+    void FitColumnTitles();
     void UpdateButtons();
     bool CanComputeEp() const;
     std::optional<EstimatedPosition> ComputeEp() const;

@@ -2,6 +2,7 @@
 // its buttons, the check boxes, range, re-anchoring, saving and sending the estimated position,
 // and the bearing file kept in the Log folder.
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,26 @@ TEST_F(TBrgListTest, TheWindowGrowsToTenRowsAndACheckBoxInAScrolledRowStillToggl
     EXPECT_EQ(std::count_if(BearingEntries.begin(), BearingEntries.end(), [](const TBearings& e) { return e.selected; }), 1);
     PressCheckBox(11);
     EXPECT_FALSE(BearingEntries[0].selected);
+}
+
+TEST_F(TBrgListTest, ALongerColumnTitleWidensItsColumnAndTheNoteColumnGivesTheRoom)
+{
+    int total = 0;
+    list->show();
+    for (int col = 0; col < kBrgListColumns; ++col) total += list->Grid->ColWidths(col);
+    list->hide();
+    // A language's titles, longer than the columns were made for.
+    list->Grid->SetCells(kColLop, 0, "Line of position");
+    list->Grid->SetCells(kColTime, 0, "Time of the observation");
+    list->show();
+    const QFontMetrics metrics(list->Grid->font());
+    for (int col : {kColLop, kColTime}) {
+        EXPECT_GE(list->Grid->ColWidths(col), metrics.horizontalAdvance(list->Grid->Cells(col, 0))) << col;
+    }
+    int after = 0;
+    for (int col = 0; col < kBrgListColumns; ++col) after += list->Grid->ColWidths(col);
+    EXPECT_EQ(after, total) << "the grid keeps its width";
+    list->hide();
 }
 
 TEST_F(TBrgListTest, RangeSkipsObservedBearingsAndChartLinesOfPosition)
