@@ -63,7 +63,7 @@ protected:
     static core::navtexmsgtyp& Put(int index, bool kept)
     {
         core::navtexmsgtyp& m = core::NavtexRing[size_t(index)];
-        std::snprintf(m.code, sizeof m.code, "LA%02d", index);
+        std::snprintf(m.code, sizeof m.code, "LA%02u", unsigned(index) % 100u);  // a two-digit serial
         m.received = core::NowWithOffset() - 0.01;
         m.kept = kept;
         m.aged = 0;

@@ -27,7 +27,7 @@ std::string UtcText(int64_t seconds, bool withTime)
     const std::time_t t = std::time_t(seconds);
     std::tm utc{};
     if (gmtime_r(&t, &utc) == nullptr) return {};
-    char text[32];
+    char text[64];  // room for any year the int can hold
     if (withTime)
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                       utc.tm_hour, utc.tm_min, utc.tm_sec);
