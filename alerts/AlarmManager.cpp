@@ -112,7 +112,7 @@ void AlarmManager::BuildAlertTable(bool legacyMode, bool legacyMode2) {
     DefinitionRows = BuildDefinitionRows(settings_.TrackControlWithAutopilot(3), settings_.tc_warning + 3);
 }
 
-const TAlarmBoxMsg* AlarmManager::FindDefinition(AlertType type) const {
+const TAlarmBoxMsg* AlarmManager::FindDefinition(tagALARM_TYPES type) const {
     for (const TAlarmBoxMsg& row : DefinitionRows)
         if (row.Type == CodeOf(type)) return &row;
     return nullptr;
@@ -125,7 +125,7 @@ int32_t AlarmManager::NextAlarmNumber() {
 }
 
 namespace {
-int32_t LegacyNumberOfType(AlertType alertType) {
+int32_t LegacyNumberOfType(tagALARM_TYPES alertType) {
     const int32_t type = CodeOf(alertType);
     if (type <= 999) return type;
     if (type <= 1024) return 999;
@@ -133,7 +133,7 @@ int32_t LegacyNumberOfType(AlertType alertType) {
 }
 }  // namespace
 
-bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, AlertType type, std::string_view description,
+bool AlarmManager::FillAlertRecord(TAlarm& r, int32_t key, tagALARM_TYPES type, std::string_view description,
                                    const AlertObjectKey* objectKey, std::string_view extraText) {
     const bool tc = settings_.TrackControlInstalled;
     const bool tc2Track = settings_.TrackControlWithAutopilot(2) && needs_.sentences->AutopilotMode() == 'T';
@@ -224,7 +224,7 @@ void AlarmManager::StampAndRevise(TAlarm& a) const {
     a.StepRevision();
 }
 
-TAlarm* AlarmManager::Find(int32_t key, AlertType type, const AlertObjectKey* objectKey) {
+TAlarm* AlarmManager::Find(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey) {
     for (TAlarm& a : AlertList)
         if (a.Key == key && a.Type == type && (!objectKey || a.ObjectKey == *objectKey)) return &a;
     return nullptr;
@@ -273,7 +273,7 @@ void AlarmManager::MakeRoomForOneMore() {
                       std::to_string(kAlertListLimit));
 }
 
-void AlarmManager::RaiseAlert(int32_t key, AlertType type, std::string_view description,
+void AlarmManager::RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view description,
                               const AlertObjectKey* objectKey, std::string_view extraText) {
     if (SuspendedValue) return;
     if (!LegacyMode && type == AT_LOST_BAM_CONNECTION && !LegacyMode2) return;
@@ -299,7 +299,7 @@ void AlarmManager::RaiseAlert(int32_t key, AlertType type, std::string_view desc
     NotifyChanged();
 }
 
-bool AlarmManager::RectifyAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey, bool quiet) {
+bool AlarmManager::RectifyAlert(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey, bool quiet) {
     if (SuspendedValue) return false;
     if (type == AT_SAFETY_CONTOUR && needs_.window->StandbyMode() && Now() - LastContourAlarm < ContourHold) return false;
     TAlarm* a = Find(key, type, objectKey);
@@ -318,7 +318,7 @@ bool AlarmManager::RectifyAlert(int32_t key, AlertType type, const AlertObjectKe
     return true;
 }
 
-bool AlarmManager::RemoveAlertsOfType(AlertType type) {
+bool AlarmManager::RemoveAlertsOfType(tagALARM_TYPES type) {
     if (SuspendedValue) return false;
     bool removed = false;
     for (std::size_t i = 0; i < AlertList.size();) {
@@ -333,7 +333,7 @@ bool AlarmManager::RemoveAlertsOfType(AlertType type) {
     return removed;
 }
 
-void AlarmManager::ConvertAlert(int32_t key, AlertType type, int32_t minimumPriority, AlertType newType,
+void AlarmManager::ConvertAlert(int32_t key, tagALARM_TYPES type, int32_t minimumPriority, tagALARM_TYPES newType,
                                 int32_t newKey, std::string_view description) {
     const bool typeChange = newType != AT_NONE && newType != type;
     bool treated = false;

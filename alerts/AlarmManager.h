@@ -86,20 +86,20 @@ public:
     const AlertSettings& Settings() const { return settings_; }
 
     // ---- raise, rectify, convert, remove ---------------------------------------------------
-    void RaiseAlert(int32_t key, AlertType type, std::string_view description,
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view description,
                     const AlertObjectKey* objectKey = nullptr, std::string_view extraText = {});
-    bool RectifyAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey = nullptr,
+    bool RectifyAlert(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey = nullptr,
                       bool quiet = false);
-    bool RemoveAlertsOfType(AlertType type);
+    bool RemoveAlertsOfType(tagALARM_TYPES type);
     // newType AT_NONE keeps the type; newKey 0 means newType + 1000.
-    void ConvertAlert(int32_t key, AlertType type, int32_t minimumPriority, AlertType newType,
+    void ConvertAlert(int32_t key, tagALARM_TYPES type, int32_t minimumPriority, tagALARM_TYPES newType,
                       int32_t newKey, std::string_view description);
     void SetSuspended(bool on);
     int32_t SetOutputMode(int32_t mode);
     int32_t NextAlarmNumber();
     void RestampContourHold();
     void BuildAlertTable(bool legacyMode, bool legacyMode2);
-    bool FillAlertRecord(TAlarm& record, int32_t key, AlertType type, std::string_view description,
+    bool FillAlertRecord(TAlarm& record, int32_t key, tagALARM_TYPES type, std::string_view description,
                          const AlertObjectKey* objectKey = nullptr, std::string_view extraText = {});
     // The record's first ALF sentence and, when it has one, its second, appended to `queue`.
     void AppendAlfSentences(TAlarm& record, std::vector<std::string>& queue, int32_t sequence) const;
@@ -113,20 +113,20 @@ public:
     int32_t DangerClearPasses() const { return DangerClearCount; }
 
     // ---- acknowledge and silence -----------------------------------------------------------
-    void AcknowledgeAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey = nullptr);
+    void AcknowledgeAlert(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey = nullptr);
     void AcknowledgeFirstAlert();
     // Without a limit: alerts raised up to the last copy for display (ListStamp).
     void AcknowledgeAllShown(std::optional<double> limit = std::nullopt);
     int32_t AcknowledgeByNumber(int32_t number);
     int32_t SilenceAlarm(int32_t number);
     void SilenceAllAlarms();
-    bool ApplyAcknowledgeSideEffects(int32_t key, AlertType type, bool quiet);
+    bool ApplyAcknowledgeSideEffects(int32_t key, tagALARM_TYPES type, bool quiet);
 
     // ---- queries ---------------------------------------------------------------------------
-    bool GetFirstUnacknowledged(int32_t& key, AlertType& type) const;
+    bool GetFirstUnacknowledged(int32_t& key, tagALARM_TYPES& type) const;
     void CountActiveAlerts(int32_t& alarms, int32_t& warnings, int32_t& cautions,
                            int32_t* unacknowledged = nullptr) const;
-    bool IsAlertActive(AlertType type) const;
+    bool IsAlertActive(tagALARM_TYPES type) const;
     void CopyAnnouncedAlerts(std::vector<TAlarm>& out, double* time = nullptr);
     bool GetIndicatorState(IndicatorState& state) const;
 
@@ -191,7 +191,7 @@ public:
     // ---- read access -----------------------------------------------------------------------
     const std::vector<TAlarm>& Alerts() const { return AlertList; }
     const std::vector<TAlarmBoxMsg>& Definitions() const { return DefinitionRows; }
-    const TAlarmBoxMsg* FindDefinition(AlertType type) const;
+    const TAlarmBoxMsg* FindDefinition(tagALARM_TYPES type) const;
     int32_t OutputMode() const { return OutputModeValue; }
     bool Suspended() const { return SuspendedValue; }
     bool IsBamLinkAlive() const { return BamLinkAlive; }
@@ -213,7 +213,7 @@ private:
     int32_t NowMs() const { return clock_->SystemTimeMilliseconds(); }
     void Stamp(TAlarm& a) const;                 // Changed/ChangedMs = now
     void StampAndRevise(TAlarm& a) const;        // ... and Revision + 1
-    TAlarm* Find(int32_t key, AlertType type, const AlertObjectKey* objectKey);
+    TAlarm* Find(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey);
     void QueueClosingReport(TAlarm& a);          // ALR (mode 1, when set up) or ALF (mode 2)
     // Ends the record at `index` (state N), reports it once more and takes it out of the list.
     void CloseAndRemove(std::size_t index);
@@ -248,7 +248,7 @@ private:
     bool RepeatWarning(TAlarm& a, TickPass& pass);
     bool NoteRecentAcknowledge(TAlarm& a, TickPass& pass);
     void ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded);
-    bool ReplaceEndedAlerts(const std::vector<AlertType>& replaced);
+    bool ReplaceEndedAlerts(const std::vector<tagALARM_TYPES>& replaced);
     void TickTrackControlStop(bool tc4);
     void SignalPort(AlertPort port);
     bool IsWithTime() const;
@@ -288,9 +288,9 @@ private:
     DangerPass BeginDangerPass(const DangerAlertList* dangers) const;
     void UpdateContourAlarm(const DangerAlertList& contour, const DangerPass& pass);
     bool UpdateAreaAndHazardAlerts(const DangerAlertList& dangers, const DangerPass& pass);
-    void SwitchChartAreaKind(bool asWarning, bool& flag, AlertType warningType, AlertType cautionType);
-    bool Rectify(AlertType type) { return RectifyAlert(SingleKey(type), type); }
-    void Raise(AlertType type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
+    void SwitchChartAreaKind(bool asWarning, bool& flag, tagALARM_TYPES warningType, tagALARM_TYPES cautionType);
+    bool Rectify(tagALARM_TYPES type) { return RectifyAlert(SingleKey(type), type); }
+    void Raise(tagALARM_TYPES type, std::string_view description = {}) { RaiseAlert(SingleKey(type), type, description); }
 
     AlertSettings settings_;
     const AlertClock* clock_;

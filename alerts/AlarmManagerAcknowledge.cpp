@@ -21,7 +21,7 @@ bool AlarmManager::AcknowledgeStep(std::size_t index, bool& acknowledgedNow, boo
     return true;
 }
 
-void AlarmManager::AcknowledgeAlert(int32_t key, AlertType type, const AlertObjectKey* objectKey) {
+void AlarmManager::AcknowledgeAlert(int32_t key, tagALARM_TYPES type, const AlertObjectKey* objectKey) {
     if (SuspendedValue) return;
     TAlarm* a = Find(key, type, objectKey);
     if (!a) return;
@@ -30,7 +30,7 @@ void AlarmManager::AcknowledgeAlert(int32_t key, AlertType type, const AlertObje
         return;
     }
     const int32_t foundKey = a->Key;
-    const AlertType foundType = a->Type;
+    const tagALARM_TYPES foundType = a->Type;
     bool now = false, removed = false;
     AcknowledgeStep(static_cast<std::size_t>(a - AlertList.data()), now, removed);
     if (now) ApplyAcknowledgeSideEffects(foundKey, foundType, true);
@@ -47,7 +47,7 @@ void AlarmManager::AcknowledgeFirstAlert() {
             return;
         }
         const int32_t key = a.Key;
-        const AlertType type = a.Type;
+        const tagALARM_TYPES type = a.Type;
         bool now = false, removed = false;
         AcknowledgeStep(i, now, removed);
         if (now) ApplyAcknowledgeSideEffects(key, type, true);
@@ -59,7 +59,7 @@ void AlarmManager::AcknowledgeFirstAlert() {
 int32_t AlarmManager::AcknowledgeMatching(const std::function<bool(const TAlarm&)>& picks) {
     struct Noted {
         int32_t key;
-        AlertType type;
+        tagALARM_TYPES type;
     };
     std::vector<Noted> noted;
     int32_t lastKey = -1;
@@ -132,7 +132,7 @@ void AlarmManager::SilenceAllAlarms() {
     if (silenced) NotifyChanged();
 }
 
-bool AlarmManager::ApplyAcknowledgeSideEffects(int32_t key, AlertType type, bool quiet) {
+bool AlarmManager::ApplyAcknowledgeSideEffects(int32_t key, tagALARM_TYPES type, bool quiet) {
     if (type == AT_LOST_AIS_SENSOR) {
         needs_.sentences->RemoveLostAisTargets();
         return false;

@@ -42,7 +42,7 @@ bool ValidMnemonic(std::string_view m) {
 
 struct Remembered {
     int32_t key;
-    AlertType type;
+    tagALARM_TYPES type;
 };
 
 }  // namespace
@@ -242,7 +242,7 @@ void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_
 
 void AlarmManager::QueueNormalAlertList() {
     if (OutputModeValue != 2 || !needs_.window->TestingMode()) return;
-    std::set<AlertType> types = {AT_SAFETY_CONTOUR, AT_CRITICAL_ROUTE_POINT, AT_OFF_TRACK, AT_NEW_WP_CHANGE_COURSE, AT_INVALID_DATUM_1, AT_INVALID_DATUM_2, AT_MARINERS_DANGER, AT_HEADING_DIFFERENCE, AT_FINAL_WP_PASSED, AT_LOST_MONITOR, AT_ANCHOR_WATCH_ALARM, AT_SPECIAL_AREA_WARNING, AT_LOST_HEADING_1_WARNING,
+    std::set<tagALARM_TYPES> types = {AT_SAFETY_CONTOUR, AT_CRITICAL_ROUTE_POINT, AT_OFF_TRACK, AT_NEW_WP_CHANGE_COURSE, AT_INVALID_DATUM_1, AT_INVALID_DATUM_2, AT_MARINERS_DANGER, AT_HEADING_DIFFERENCE, AT_FINAL_WP_PASSED, AT_LOST_MONITOR, AT_ANCHOR_WATCH_ALARM, AT_SPECIAL_AREA_WARNING, AT_LOST_HEADING_1_WARNING,
                                AT_LOST_HEADING_2_WARNING, AT_LOST_WATER_SPEED_WARNING, AT_LOST_AIS_SENSOR, AT_LOST_WIND, AT_NAV_HAZARD_WARNING, AT_LOST_ECDIS_NETWORK_LINK, AT_TARGET_BUFFER_NEAR_FULL, AT_TARGET_BUFFER_FULL, AT_ANCHOR_WATCH_WARNING, AT_SOUNDER_POSITION_MISMATCH, AT_LOST_CHART_SYNC_LINK, AT_WATCHDOG_OFFLINE, AT_LOST_POSITION_1_WARNING,
                                AT_LOST_POSITION_2_WARNING, AT_REFER_TO_PAPER_CHARTS, AT_REFER_TO_PAPER_CHARTS_OR_S52, AT_SLEEPING_AIS_FILTER, AT_SLEEPING_CLASS_B_FILTER, AT_REFER_TO_NAVTEX, AT_SPECIAL_AREA_CAUTION, AT_NAV_HAZARD_CAUTION, AT_LOST_HEADING_1_CAUTION, AT_LOST_HEADING_2_CAUTION, AT_LOST_VDR_SCREENSHOT_LINK, AT_LOST_INS_INTEGRITY};
     if (settings_.TrackControlInstalled)
@@ -251,7 +251,7 @@ void AlarmManager::QueueNormalAlertList() {
     for (const TAlarm& a : AlertList) types.erase(a.Type);
 
     struct Normal {
-        AlertType type;
+        tagALARM_TYPES type;
         int32_t key;
         const char* description;
     };
@@ -279,7 +279,7 @@ void AlarmManager::QueueNormalAlertList() {
         {AT_SLEEPING_CLASS_B_FILTER, 2029, "Sleeping AIS class B hidden (DIST above x NM)"},
         {AT_REFER_TO_NAVTEX, 2032, "Refer to Navtex window for full message list"},
     };
-    for (AlertType type : types) {
+    for (tagALARM_TYPES type : types) {
         int32_t key = SingleKey(type);
         const char* description = "";
         for (const Normal& n : kNormals)

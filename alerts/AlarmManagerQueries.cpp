@@ -5,7 +5,7 @@
 
 namespace korvan::alerts {
 
-bool AlarmManager::GetFirstUnacknowledged(int32_t& key, AlertType& type) const {
+bool AlarmManager::GetFirstUnacknowledged(int32_t& key, tagALARM_TYPES& type) const {
     if (AlertList.empty() || AlertList.front().Acknowledged) return false;
     key = AlertList.front().Key;
     type = AlertList.front().Type;
@@ -25,7 +25,7 @@ void AlarmManager::CountActiveAlerts(int32_t& alarms, int32_t& warnings, int32_t
     }
 }
 
-bool AlarmManager::IsAlertActive(AlertType type) const {
+bool AlarmManager::IsAlertActive(tagALARM_TYPES type) const {
     for (const TAlarm& a : AlertList)
         if (a.Type == type && !a.Acknowledged) return true;
     return false;

@@ -77,7 +77,7 @@ void AlarmManager::LostHeadingSensor(int32_t slot, const SensorContext& c) {
         if (LegacyMode || SensorTimedOut(other)) {
             Raise(first ? AT_LOST_HEADING_1_WARNING : AT_LOST_HEADING_2_WARNING);
         } else {
-            const AlertType caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
+            const tagALARM_TYPES caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
             RaiseAlert(SingleKey(caution), caution, "");
         }
     }
@@ -159,7 +159,7 @@ void AlarmManager::ReturnedHeadingSensor(int32_t slot, const SensorContext& c) {
         Rectify(first ? AT_LOST_HEADING_1 : AT_LOST_HEADING_2);
     } else {
         Rectify(first ? AT_LOST_HEADING_1_WARNING : AT_LOST_HEADING_2_WARNING);
-        const AlertType caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
+        const tagALARM_TYPES caution = first ? AT_LOST_HEADING_1_CAUTION : AT_LOST_HEADING_2_CAUTION;
         RectifyAlert(SingleKey(caution), caution);
     }
     if (c.tc2) {
@@ -236,10 +236,10 @@ void AlarmManager::ApplySensorRule(int32_t slot, bool lost) {
 }
 
 
-void AlarmManager::SwitchChartAreaKind(bool asWarning, bool& flag, AlertType warningType, AlertType cautionType) {
+void AlarmManager::SwitchChartAreaKind(bool asWarning, bool& flag, tagALARM_TYPES warningType, tagALARM_TYPES cautionType) {
     if (asWarning == flag) return;
     flag = asWarning;
-    const AlertType otherType = asWarning ? cautionType : warningType;
+    const tagALARM_TYPES otherType = asWarning ? cautionType : warningType;
     bool removed = false;
     for (std::size_t i = 0; i < AlertList.size();) {
         if (AlertList[i].Type != otherType) {
@@ -262,13 +262,13 @@ void AlarmManager::SetNavHazardWarning(bool asWarning) {
 
 void AlarmManager::ClearTrackControlAlerts() {
     if (!settings_.TrackControlWithAutopilot(4)) return;
-    for (AlertType type : {AT_CHANGE_COURSE_EARLY, AT_CHANGE_COURSE_LAST, AT_TRACK_CONTROL_STOPPED, AT_APPROACHING_FINAL_WP, AT_WOP_MINUTES_ALARM, AT_WOP_SECONDS_ALARM, AT_TRACK_CONTROL_STOPPED_ALARM, AT_TRACK_END_ALARM, AT_ALL_POSITIONS_LOST, AT_ALL_HEADINGS_LOST, AT_SWITCH_TO_HEADING_CONTROL, AT_SWITCH_TO_MANUAL, AT_BACKUP_NAVIGATOR, AT_COURSE_DIFFERENCE, AT_LOW_SPEED_WARNING, AT_VALID_POSITION_AVAILABLE, AT_VALID_SPEED_AVAILABLE})
+    for (tagALARM_TYPES type : {AT_CHANGE_COURSE_EARLY, AT_CHANGE_COURSE_LAST, AT_TRACK_CONTROL_STOPPED, AT_APPROACHING_FINAL_WP, AT_WOP_MINUTES_ALARM, AT_WOP_SECONDS_ALARM, AT_TRACK_CONTROL_STOPPED_ALARM, AT_TRACK_END_ALARM, AT_ALL_POSITIONS_LOST, AT_ALL_HEADINGS_LOST, AT_SWITCH_TO_HEADING_CONTROL, AT_SWITCH_TO_MANUAL, AT_BACKUP_NAVIGATOR, AT_COURSE_DIFFERENCE, AT_LOW_SPEED_WARNING, AT_VALID_POSITION_AVAILABLE, AT_VALID_SPEED_AVAILABLE})
         RemoveAlertsOfType(type);
 }
 
 void AlarmManager::ClearRouteTrackControlAlerts() {
     if (!settings_.TrackControlWithAutopilot(4)) return;
-    for (AlertType type : {AT_CHANGE_COURSE_EARLY, AT_CHANGE_COURSE_LAST, AT_TRACK_CONTROL_STOPPED, AT_WOP_MINUTES_ALARM, AT_WOP_SECONDS_ALARM, AT_TRACK_CONTROL_STOPPED_ALARM, AT_ALL_POSITIONS_LOST, AT_ALL_HEADINGS_LOST, AT_SWITCH_TO_HEADING_CONTROL, AT_SWITCH_TO_MANUAL, AT_COURSE_DIFFERENCE, AT_LOW_SPEED_WARNING, AT_VALID_POSITION_AVAILABLE, AT_VALID_SPEED_AVAILABLE})
+    for (tagALARM_TYPES type : {AT_CHANGE_COURSE_EARLY, AT_CHANGE_COURSE_LAST, AT_TRACK_CONTROL_STOPPED, AT_WOP_MINUTES_ALARM, AT_WOP_SECONDS_ALARM, AT_TRACK_CONTROL_STOPPED_ALARM, AT_ALL_POSITIONS_LOST, AT_ALL_HEADINGS_LOST, AT_SWITCH_TO_HEADING_CONTROL, AT_SWITCH_TO_MANUAL, AT_COURSE_DIFFERENCE, AT_LOW_SPEED_WARNING, AT_VALID_POSITION_AVAILABLE, AT_VALID_SPEED_AVAILABLE})
         RemoveAlertsOfType(type);
 }
 

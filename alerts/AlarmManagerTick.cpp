@@ -61,7 +61,7 @@ void AlarmManager::AlertTick() {
 }
 
 namespace {
-bool IsTrackControlWarning(AlertType type) {
+bool IsTrackControlWarning(tagALARM_TYPES type) {
     return type == AT_CHANGE_COURSE_EARLY || type == AT_CHANGE_COURSE_LAST || type == AT_TRACK_CONTROL_STOPPED || type == AT_APPROACHING_FINAL_WP;
 }
 void EndAlert(TAlarm& a) {
@@ -77,13 +77,13 @@ struct AlarmManager::TickPass {
     bool tc4 = false;           // track control with an autopilot of type 4
     double repeatPeriod = 0;
     bool notify = false, sound = false, backup = false, recentAck = false;
-    std::vector<AlertType> replaced;  // types marked for replacement
+    std::vector<tagALARM_TYPES> replaced;  // types marked for replacement
     // The current alert:
     double now = 0;
     bool ended = false;         // ended as a track-control warning in this tick
     bool silenceEnded = false;
 
-    void Mark(AlertType type) {
+    void Mark(tagALARM_TYPES type) {
         if (std::find(replaced.begin(), replaced.end(), type) == replaced.end()) replaced.push_back(type);
     }
 };
@@ -291,9 +291,9 @@ void AlarmManager::ReviseAfterTick(TAlarm& a, bool changed, bool silenceEnded) {
 }
 
 // Alerts ended in this tick are replaced by their successors.
-bool AlarmManager::ReplaceEndedAlerts(const std::vector<AlertType>& replaced) {
+bool AlarmManager::ReplaceEndedAlerts(const std::vector<tagALARM_TYPES>& replaced) {
     struct Replacement {
-        AlertType from, to;
+        tagALARM_TYPES from, to;
         const char* description;
     };
     static constexpr Replacement kReplacements[] = {

@@ -9,11 +9,11 @@
 namespace korvan::alerts {
 
 // The alert type codes by name, unqualified within the alert manager.
-using korvan::AlertType;
+using korvan::tagALARM_TYPES;
 using korvan::CodeOf;
 using korvan::AlertTypeOfCode;
 using korvan::SingleKey;
-using enum AlertType;
+using enum tagALARM_TYPES;
 
 // Priorities of TAlarm::Priority.
 constexpr int32_t kPriorityNone = 0;
@@ -23,7 +23,7 @@ constexpr int32_t kPriorityAlarm = 3;
 constexpr int32_t kPriorityEmergency = 4;  // only alerts of other equipment
 
 // Base priority of an own type code from its bit pattern.
-constexpr int32_t BasePriorityOfType(AlertType alertType) {
+constexpr int32_t BasePriorityOfType(tagALARM_TYPES alertType) {
     const int32_t type = CodeOf(alertType);
     if (type & 0x100) return kPriorityAlarm;
     if (type & 0x200) return kPriorityWarning;

@@ -7,20 +7,20 @@
 
 namespace korvan::alerts {
 
-void AlertManagerForCore::RaiseAlert(int32_t key, AlertType type, const std::string& text)
+void AlertManagerForCore::RaiseAlert(int32_t key, tagALARM_TYPES type, const std::string& text)
 {
     manager_.RaiseAlert(key, type, text);
 }
 
-void AlertManagerForCore::RectifyAlert(int32_t key, AlertType type) { manager_.RectifyAlert(key, type); }
+void AlertManagerForCore::RectifyAlert(int32_t key, tagALARM_TYPES type) { manager_.RectifyAlert(key, type); }
 
 void AlertManagerForCore::AcknowledgeFirstAlert() { manager_.AcknowledgeFirstAlert(); }
 
 void AlertManagerForCore::AcknowledgeAllAnnounced() { manager_.AcknowledgeAllShown(); }
 
-int32_t AlertManagerForCore::AcknowledgeAlertsOfType(AlertType type)
+int32_t AlertManagerForCore::AcknowledgeAlertsOfType(tagALARM_TYPES type)
 {
-    std::vector<std::pair<int32_t, AlertType>> picked;
+    std::vector<std::pair<int32_t, tagALARM_TYPES>> picked;
     for (const TAlarm& alert : manager_.Alerts())
         if (alert.Type == type && alert.Active && !alert.Acknowledged) picked.emplace_back(alert.Key, alert.Type);
     for (const auto& [key, alertType] : picked) manager_.AcknowledgeAlert(key, alertType);

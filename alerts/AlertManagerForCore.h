@@ -16,11 +16,11 @@ class AlertManagerForCore final : public core::AlertManagerLink {
 public:
     explicit AlertManagerForCore(AlarmManager& manager) : manager_(manager) {}
 
-    void RaiseAlert(int32_t instanceKey, AlertType alertType, const std::string& text) override;
-    void RectifyAlert(int32_t instanceKey, AlertType alertType) override;
+    void RaiseAlert(int32_t instanceKey, tagALARM_TYPES alertType, const std::string& text) override;
+    void RectifyAlert(int32_t instanceKey, tagALARM_TYPES alertType) override;
     void AcknowledgeFirstAlert() override;
     void AcknowledgeAllAnnounced() override;
-    int32_t AcknowledgeAlertsOfType(AlertType alertType) override;
+    int32_t AcknowledgeAlertsOfType(tagALARM_TYPES alertType) override;
     int32_t SilenceAlarm(int32_t alertType) override;
     core::AlertCounts CountActiveAlerts() override;
     void CopyAnnouncedAlertsToList() override;

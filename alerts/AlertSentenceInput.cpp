@@ -120,11 +120,11 @@ void AlertManagerForSentences::SetSensorState(int slot, bool available) {
     if (TheAlarmManager) TheAlarmManager->SetSensorState(slot, available ? 1 : 0);
 }
 
-void AlertManagerForSentences::RaiseAlert(int key, AlertType type, const std::string& text) {
+void AlertManagerForSentences::RaiseAlert(int key, tagALARM_TYPES type, const std::string& text) {
     if (TheAlarmManager) TheAlarmManager->RaiseAlert(key, type, text);
 }
 
-void AlertManagerForSentences::RectifyAlert(int key, AlertType type) {
+void AlertManagerForSentences::RectifyAlert(int key, tagALARM_TYPES type) {
     if (TheAlarmManager) TheAlarmManager->RectifyAlert(key, type);
 }
 

@@ -30,8 +30,8 @@ class AlertManagerForSentences final : public sentences::AlertsForSentences {
 public:
     bool AlarmManagerExists() const override;
     void SetSensorState(int slot, bool available) override;
-    void RaiseAlert(int instanceKey, AlertType alertType, const std::string& text) override;
-    void RectifyAlert(int instanceKey, AlertType alertType) override;
+    void RaiseAlert(int instanceKey, tagALARM_TYPES alertType, const std::string& text) override;
+    void RectifyAlert(int instanceKey, tagALARM_TYPES alertType) override;
     void ClockWasSet() override;
     void SilenceAllAlarms() override;
     void RemoteAcknowledge() override;

@@ -10,7 +10,7 @@ namespace korvan::alerts {
 namespace {
 
 // Description of a type in the legacy ALR with fixed texts.
-const char* FixedAlrText(AlertType type) {
+const char* FixedAlrText(tagALARM_TYPES type) {
     switch (type) {
         case AT_LOST_CPA: return "Lost danger Ais";
         case AT_SHIP_CPA: return "Danger CPA";

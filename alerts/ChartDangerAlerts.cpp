@@ -113,8 +113,8 @@ void AlarmManager::UpdateContourAlarm(const DangerAlertList& contour, const Dang
 
 bool AlarmManager::UpdateAreaAndHazardAlerts(const DangerAlertList& dangers, const DangerPass& pass)
 {
-    const AlertType areaType = SpecialAreaAsWarning ? AT_SPECIAL_AREA_WARNING : AT_SPECIAL_AREA_CAUTION;
-    const AlertType hazardType = NavHazardAsWarning ? AT_NAV_HAZARD_WARNING : AT_NAV_HAZARD_CAUTION;
+    const tagALARM_TYPES areaType = SpecialAreaAsWarning ? AT_SPECIAL_AREA_WARNING : AT_SPECIAL_AREA_CAUTION;
+    const tagALARM_TYPES hazardType = NavHazardAsWarning ? AT_NAV_HAZARD_WARNING : AT_NAV_HAZARD_CAUTION;
     bool changed = false;
     const auto reviseActive = [&](TAlarm& a, bool active) {
         StampAndRevise(a);

@@ -36,7 +36,7 @@ struct AlfFields {
 struct TAlarm {
     int32_t Key = 0;
     int32_t Number = 0;   // legacy alarm number of ALR and ACK
-    AlertType Type = AT_NONE;
+    tagALARM_TYPES Type = AT_NONE;
     double Raised = 0.0;  // local date-time, days
     std::string Text;     // display text, one or two lines split by "\n"
     int32_t FontSize = 28;

@@ -120,7 +120,7 @@ void FillAlertList(alerts::AlarmManager& manager)
 {
     for (int instance = 0; instance < 2; ++instance)
         for (int code = 257; code < 1280; ++code)
-            manager.RaiseAlert(code + 1000 + instance * 5000, static_cast<AlertType>(code), "bench alert");
+            manager.RaiseAlert(code + 1000 + instance * 5000, static_cast<tagALARM_TYPES>(code), "bench alert");
     // Past the announce delay the manager's tick announces the alarms and warnings too.
     std::this_thread::sleep_for(std::chrono::milliseconds(3600));
     manager.AlertTick();

@@ -60,8 +60,8 @@ public:
     std::string RadarDescription(int) const override { return "RADAR"; }
     int32_t CameraTargetSlot() const override { return -1; }
     void StoreCameraTarget(const CameraTargetData&) override {}
-    void RaiseAlert(int32_t, korvan::AlertType, const std::string&) override {}
-    void RectifyAlert(int32_t, korvan::AlertType) override {}
+    void RaiseAlert(int32_t, korvan::tagALARM_TYPES, const std::string&) override {}
+    void RectifyAlert(int32_t, korvan::tagALARM_TYPES) override {}
     void RequestChartRepaint() override {}
     OwnShipForTargets own;
 };

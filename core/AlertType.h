@@ -11,7 +11,7 @@
 
 namespace korvan {
 
-enum class AlertType : int32_t {
+enum class tagALARM_TYPES : int32_t {
     AT_NONE = 0,
     AT_EXTERNAL = 1,
     AT_EXTERNAL_AUTOPILOT = 2,
@@ -108,12 +108,12 @@ enum class AlertType : int32_t {
 };
 
 // The code of a type as it travels in sentences and stands in the definition table.
-constexpr int32_t CodeOf(AlertType type) { return static_cast<int32_t>(type); }
+constexpr int32_t CodeOf(tagALARM_TYPES type) { return static_cast<int32_t>(type); }
 // A code read from a sentence, a stored file or the definition table.
-constexpr AlertType AlertTypeOfCode(int32_t code) { return static_cast<AlertType>(code); }
+constexpr tagALARM_TYPES AlertTypeOfCode(int32_t code) { return static_cast<tagALARM_TYPES>(code); }
 
 // Instance key of an alert that exists at most once (and of every per-object chart danger
 // alert): its code + 1000.
-constexpr int32_t SingleKey(AlertType type) { return CodeOf(type) + 1000; }
+constexpr int32_t SingleKey(tagALARM_TYPES type) { return CodeOf(type) + 1000; }
 
 }  // namespace korvan

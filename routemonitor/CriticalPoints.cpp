@@ -38,7 +38,7 @@ bool CheckCriticalPoint(core::R_typ& route, int index, bool routeWaypoint, int32
     if (d > limit) return false;
     const std::string text = routeWaypoint ? "Critical point at WP " + std::to_string(a + 1)
                                            : "Critical point CP " + std::to_string(a - 500);
-    alerts.RaiseAlert(a + 1, AlertType::AT_CRITICAL_ROUTE_POINT, text);
+    alerts.RaiseAlert(a + 1, tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT, text);
     criticalIndex = a;
     route.waypoints[a].approachAck = 1;
     return true;

@@ -12,13 +12,13 @@ namespace korvan::routemonitor {
 class AlertsForRouteMonitor {
 public:
     virtual ~AlertsForRouteMonitor() = default;
-    virtual void RaiseAlert(int32_t key, AlertType type, std::string_view text) = 0;
-    virtual void RectifyAlert(int32_t key, AlertType type) = 0;
-    virtual void RemoveAlertsOfType(AlertType type) = 0;
+    virtual void RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view text) = 0;
+    virtual void RectifyAlert(int32_t key, tagALARM_TYPES type) = 0;
+    virtual void RemoveAlertsOfType(tagALARM_TYPES type) = 0;
     // An alert of that type is listed and not acknowledged.
-    virtual bool IsAlertActive(AlertType type) const = 0;
+    virtual bool IsAlertActive(tagALARM_TYPES type) const = 0;
     // The listed alert (key, type) gets at least `level` and becomes `newType` with `newKey`.
-    virtual void ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType, int32_t newKey,
+    virtual void ChangeAlertType(int32_t key, tagALARM_TYPES type, int32_t level, tagALARM_TYPES newType, int32_t newKey,
                                  std::string_view text) = 0;
     // Removes the track-control alerts at the route's end (tc_ap_type 4).
     virtual void ClearTrackAlertsAtRouteEnd() = 0;

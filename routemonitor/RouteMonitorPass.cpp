@@ -117,10 +117,10 @@ bool RouteMonitor::Advance(PassContext& c)
             if (waypointAlarm && !(s.trackControl && s.autopilotType == 2)) {
                 const int32_t key = state_.ToWaypoint + 1;
                 if (!s.trackControl) {
-                    alerts_.RaiseAlert(key, AlertType::AT_NEW_WP_CHANGE_COURSE, "New WP Change course");
-                } else if (s.autopilotType < 3 && alerts_.IsAlertActive(AlertType::AT_CHANGE_COURSE_LAST)) {
-                    alerts_.ChangeAlertType(state_.ToWaypoint - 1, AlertType::AT_CHANGE_COURSE_EARLY, 3,
-                                            AlertType::AT_NEW_WP_CHANGE_COURSE, state_.ToWaypoint - 1, "Waypoint alarm");
+                    alerts_.RaiseAlert(key, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE, "New WP Change course");
+                } else if (s.autopilotType < 3 && alerts_.IsAlertActive(tagALARM_TYPES::AT_CHANGE_COURSE_LAST)) {
+                    alerts_.ChangeAlertType(state_.ToWaypoint - 1, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, 3,
+                                            tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE, state_.ToWaypoint - 1, "Waypoint alarm");
                 }
             }
             state_.EarlyWarningGiven = state_.LastWarningGiven = state_.TrackEndWarningGiven = false;
@@ -144,15 +144,15 @@ bool RouteMonitor::Advance(PassContext& c)
         program_.SetAutopilotRouteChangeCounter(3);
         if (!waypointAlarm) return false;
         if (s.autopilotType >= 2 && c.own.autopilotMode == 'T') {
-            alerts_.RectifyAlert(1000 + int32_t(AlertType::AT_SWITCH_TO_HEADING_CONTROL),
-                                 AlertType::AT_SWITCH_TO_HEADING_CONTROL);
+            alerts_.RectifyAlert(1000 + int32_t(tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL),
+                                 tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL);
             if (s.autopilotType == 4)
                 alerts_.ClearTrackAlertsAtRouteEnd();
             else
-                alerts_.RaiseAlert(1000 + int32_t(AlertType::AT_TRACK_CONTROL_STOPPED),
-                                   AlertType::AT_TRACK_CONTROL_STOPPED, "");
+                alerts_.RaiseAlert(1000 + int32_t(tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED),
+                                   tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED, "");
         } else {
-            alerts_.RaiseAlert(state_.ToWaypoint + 1, AlertType::AT_FINAL_WP_PASSED, "Final WP passed");
+            alerts_.RaiseAlert(state_.ToWaypoint + 1, tagALARM_TYPES::AT_FINAL_WP_PASSED, "Final WP passed");
         }
         return false;
     }

@@ -123,13 +123,13 @@ void RouteMonitor::StopRouteMonitoring(core::R_typ& route, const RouteMonitorSet
     state_.JoinSelectionRequest = false;
     state_.EtaWaypoint = -1;
     program_.SetAutopilotRouteChangeCounter(3);
-    for (const AlertType type : {AlertType::AT_COURSE_DIFFERENCE, AlertType::AT_NEW_WP_CHANGE_COURSE,
-                                 AlertType::AT_CRITICAL_ROUTE_POINT, AlertType::AT_FINAL_WP_PASSED,
-                                 AlertType::AT_OFF_TRACK})
+    for (const tagALARM_TYPES type : {tagALARM_TYPES::AT_COURSE_DIFFERENCE, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE,
+                                 tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT, tagALARM_TYPES::AT_FINAL_WP_PASSED,
+                                 tagALARM_TYPES::AT_OFF_TRACK})
         alerts_.RemoveAlertsOfType(type);
-    alerts_.RectifyAlert(1000 + int32_t(AlertType::AT_OFF_TRACK), AlertType::AT_OFF_TRACK);
+    alerts_.RectifyAlert(1000 + int32_t(tagALARM_TYPES::AT_OFF_TRACK), tagALARM_TYPES::AT_OFF_TRACK);
     if (settings.OffCourseAlarm())
-        alerts_.RectifyAlert(1000 + int32_t(AlertType::AT_COURSE_DIFFERENCE), AlertType::AT_COURSE_DIFFERENCE);
+        alerts_.RectifyAlert(1000 + int32_t(tagALARM_TYPES::AT_COURSE_DIFFERENCE), tagALARM_TYPES::AT_COURSE_DIFFERENCE);
     state_.RouteMonitoringOn = false;
     state_.OffTrackAlarmRaised = false;
     state_.CourseDifferenceAlarmRaised = false;

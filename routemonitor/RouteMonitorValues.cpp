@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 
-int32_t RouteKey(AlertType type) { return 1000 + int32_t(type); }
+int32_t RouteKey(tagALARM_TYPES type) { return 1000 + int32_t(type); }
 
 // Speed of leg k for the times: its planned speed, else SOG; 0 when neither.
 // The speed that makes the planned arrival at waypoint `eta`, `distNm` ahead: the legs from
@@ -273,38 +273,38 @@ void RouteMonitor::WheelOverWarnings(PassContext& c)
     if (p == c.route.count - 1 && s.autopilotType >= 3) {
         if (!state_.TrackEndWarningGiven && seconds <= s.EarlyWarningSeconds) {
             state_.TrackEndWarningGiven = true;
-            alerts_.RaiseAlert(RouteKey(AlertType::AT_APPROACHING_FINAL_WP), AlertType::AT_APPROACHING_FINAL_WP, "");
+            alerts_.RaiseAlert(RouteKey(tagALARM_TYPES::AT_APPROACHING_FINAL_WP), tagALARM_TYPES::AT_APPROACHING_FINAL_WP, "");
         }
         return;
     }
     if (!state_.EarlyWarningGiven && seconds <= s.EarlyWarningSeconds) {
         state_.EarlyWarningGiven = true;
-        const int32_t key = s.autopilotType >= 2 ? RouteKey(AlertType::AT_CHANGE_COURSE_EARLY) : p;
-        alerts_.RaiseAlert(key, AlertType::AT_CHANGE_COURSE_EARLY, "");
+        const int32_t key = s.autopilotType >= 2 ? RouteKey(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY) : p;
+        alerts_.RaiseAlert(key, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, "");
     } else if (!state_.LastWarningGiven && seconds <= s.LastWarningSeconds) {
         state_.LastWarningGiven = true;
-        if (s.autopilotType < 3 && alerts_.IsAlertActive(AlertType::AT_CHANGE_COURSE_EARLY))
-            alerts_.ChangeAlertType(p, AlertType::AT_CHANGE_COURSE_EARLY, 3, AlertType::AT_NEW_WP_CHANGE_COURSE, p, "");
+        if (s.autopilotType < 3 && alerts_.IsAlertActive(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY))
+            alerts_.ChangeAlertType(p, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, 3, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE, p, "");
         else if (s.autopilotType < 2)
-            alerts_.RaiseAlert(p, AlertType::AT_CHANGE_COURSE_LAST, "");
-        else if (s.autopilotType < 4 || !(alerts_.IsAlertActive(AlertType::AT_CHANGE_COURSE_EARLY) ||
-                                          alerts_.IsAlertActive(AlertType::AT_WOP_MINUTES_ALARM)))
-            alerts_.RaiseAlert(RouteKey(AlertType::AT_CHANGE_COURSE_LAST), AlertType::AT_CHANGE_COURSE_LAST, "");
+            alerts_.RaiseAlert(p, tagALARM_TYPES::AT_CHANGE_COURSE_LAST, "");
+        else if (s.autopilotType < 4 || !(alerts_.IsAlertActive(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY) ||
+                                          alerts_.IsAlertActive(tagALARM_TYPES::AT_WOP_MINUTES_ALARM)))
+            alerts_.RaiseAlert(RouteKey(tagALARM_TYPES::AT_CHANGE_COURSE_LAST), tagALARM_TYPES::AT_CHANGE_COURSE_LAST, "");
     }
 }
 
 void RouteMonitor::OffTrackAlert(PassContext& c)
 {
-    const int32_t key = RouteKey(AlertType::AT_OFF_TRACK);
+    const int32_t key = RouteKey(tagALARM_TYPES::AT_OFF_TRACK);
     const bool evaluated = xteLimitHundredths_ > 0 && state_.AlarmHoldOff == 0 && c.own.positionAvailable &&
                            c.route.state == 1 && !c.own.standby;
     const double xte = std::fabs(out_.XteNm);
     if (evaluated && !state_.OffTrackAlarmRaised && 98.0 * xte > xteLimitHundredths_) {
         state_.OffTrackAlarmRaised = true;
-        alerts_.RaiseAlert(key, AlertType::AT_OFF_TRACK, "Vessel OFF TRACK");
+        alerts_.RaiseAlert(key, tagALARM_TYPES::AT_OFF_TRACK, "Vessel OFF TRACK");
     } else if (state_.OffTrackAlarmRaised && (!evaluated || 102.0 * xte < xteLimitHundredths_)) {
         state_.OffTrackAlarmRaised = false;
-        alerts_.RectifyAlert(key, AlertType::AT_OFF_TRACK);
+        alerts_.RectifyAlert(key, tagALARM_TYPES::AT_OFF_TRACK);
     }
 }
 
@@ -317,13 +317,13 @@ void RouteMonitor::CourseDifferenceAlert(PassContext& c)
     const double limit = s.offCourseLimitTenthsDeg * 0.1;
     const bool suspended = state_.WheelOverPassed || !c.own.positionAvailable || c.route.state != 1 || p < 1 ||
                            c.own.autopilotMode != 'T';
-    const int32_t key = RouteKey(AlertType::AT_COURSE_DIFFERENCE);
+    const int32_t key = RouteKey(tagALARM_TYPES::AT_COURSE_DIFFERENCE);
     if (state_.CourseDifferenceAlarmRaised && (suspended || d * 1.02 < limit)) {
         state_.CourseDifferenceAlarmRaised = false;
-        alerts_.RectifyAlert(key, AlertType::AT_COURSE_DIFFERENCE);
+        alerts_.RectifyAlert(key, tagALARM_TYPES::AT_COURSE_DIFFERENCE);
     } else if (!state_.CourseDifferenceAlarmRaised && !suspended && d * 0.98 > limit) {
         state_.CourseDifferenceAlarmRaised = true;
-        alerts_.RaiseAlert(key, AlertType::AT_COURSE_DIFFERENCE, "");
+        alerts_.RaiseAlert(key, tagALARM_TYPES::AT_COURSE_DIFFERENCE, "");
     }
 }
 

@@ -37,8 +37,8 @@ public:
     virtual ~AlertsForSentences() = default;
     virtual bool AlarmManagerExists() const = 0;
     virtual void SetSensorState(int slot /* 0..23 */, bool available) = 0;
-    virtual void RaiseAlert(int instanceKey, AlertType alertType, const std::string& text) = 0;
-    virtual void RectifyAlert(int instanceKey, AlertType alertType) = 0;
+    virtual void RaiseAlert(int instanceKey, tagALARM_TYPES alertType, const std::string& text) = 0;
+    virtual void RectifyAlert(int instanceKey, tagALARM_TYPES alertType) = 0;
     // The PC clock was set from the positioning system.
     virtual void ClockWasSet() = 0;
     // Input on the contact-mode alarm port: with remote_silence all alarms are silenced, else

@@ -13,7 +13,7 @@ enum class Op { Raise, Rectify, Acknowledge, Silence, Remove };
 
 struct Transition {
     const char* legend;
-    AlertType type;
+    tagALARM_TYPES type;
     std::vector<Op> ops;
     char state;  // '-' when the record is gone
     int32_t revision;
@@ -66,17 +66,17 @@ TEST_F(AlarmManagerTest, TransitionsOfOneAlertFollowTheLifeCycle) {
 
 TEST_F(AlarmManagerTest, EveryTransitionSendsItsAlfOnTheAlarmVdrAndInsPortsInOrder) {
     Make(2);
-    manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     const std::vector<std::string> raised = {
         Sentence("$EIALF,2,1,0,120000.000,B,W,V,SRN,10558,,1,0,Lost Sensor Posi"),
         Sentence("$EIALF,2,2,0,,,,,SRN,10558,,1,0,Lost Sensor Position 1"),
     };
     clock.Advance(1);
     clock.ms = 250;
-    manager->AcknowledgeAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING);
+    manager->AcknowledgeAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING);
     clock.Advance(1);
     clock.ms = 500;
-    manager->RectifyAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING);
+    manager->RectifyAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING);
     const std::vector<std::string> expected = {
         raised[0], raised[1],
         Sentence("$EIALF,2,1,1,120001.250,B,W,A,SRN,10558,,2,0,Lost Sensor Posi"),
@@ -105,42 +105,42 @@ TEST_F(AlarmManagerTest, ObjectKeysTellPerObjectAlertsApart) {
     AlertObjectKey k1{}, k2{};
     k1[0] = 1;
     k2[0] = 2;
-    manager->RaiseAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, "wreck", &k1, "World");
-    manager->RaiseAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, "again");             // no key: finds the first record
+    manager->RaiseAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, "wreck", &k1, "World");
+    manager->RaiseAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, "again");             // no key: finds the first record
     EXPECT_EQ(manager->Alerts().size(), 1u);
-    manager->RaiseAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, "rock", &k2);
+    manager->RaiseAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, "rock", &k2);
     EXPECT_EQ(manager->Alerts().size(), 2u);
-    EXPECT_EQ(FindType(AlertType::AT_NAV_HAZARD_WARNING)->ExtraText, "World");
-    EXPECT_TRUE(manager->RectifyAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, &k2));
-    EXPECT_FALSE(manager->RectifyAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, &k2));  // already rectified
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_NAV_HAZARD_WARNING)->ExtraText, "World");
+    EXPECT_TRUE(manager->RectifyAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, &k2));
+    EXPECT_FALSE(manager->RectifyAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, &k2));  // already rectified
 }
 
 TEST_F(AlarmManagerTest, ASecondRectifyOfAnAcknowledgedAlertFindsNothing) {
     Make(0);
-    manager->RaiseAlert(2030, AlertType::AT_LOST_TARGET_ALERT_DISABLED, "");
-    EXPECT_TRUE(manager->RectifyAlert(2030, AlertType::AT_LOST_TARGET_ALERT_DISABLED));
-    EXPECT_FALSE(manager->RectifyAlert(2030, AlertType::AT_LOST_TARGET_ALERT_DISABLED));
+    manager->RaiseAlert(2030, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED, "");
+    EXPECT_TRUE(manager->RectifyAlert(2030, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED));
+    EXPECT_FALSE(manager->RectifyAlert(2030, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED));
 }
 
 TEST_F(AlarmManagerTest, StandbyHoldsTheSafetyContourForTwoSeconds) {
     links.standby = true;
     Make(0);
-    manager->RaiseAlert(1257, AlertType::AT_SAFETY_CONTOUR, "");
+    manager->RaiseAlert(1257, tagALARM_TYPES::AT_SAFETY_CONTOUR, "");
     clock.Advance(1);
-    EXPECT_FALSE(manager->RectifyAlert(1257, AlertType::AT_SAFETY_CONTOUR));
+    EXPECT_FALSE(manager->RectifyAlert(1257, tagALARM_TYPES::AT_SAFETY_CONTOUR));
     clock.Advance(1.5);
-    EXPECT_TRUE(manager->RectifyAlert(1257, AlertType::AT_SAFETY_CONTOUR));
+    EXPECT_TRUE(manager->RectifyAlert(1257, tagALARM_TYPES::AT_SAFETY_CONTOUR));
 }
 
 TEST_F(AlarmManagerTest, ModeSettingsFilterTypesAndModeChangesEmptyTheList) {
     Make(0, true, true);
-    manager->RaiseAlert(2037, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
-    manager->RaiseAlert(2038, AlertType::AT_LOST_INS_INTEGRITY, "");
+    manager->RaiseAlert(2037, tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK, "");
+    manager->RaiseAlert(2038, tagALARM_TYPES::AT_LOST_INS_INTEGRITY, "");
     EXPECT_TRUE(manager->Alerts().empty());
     Make(0, false, false);
-    manager->RaiseAlert(1557, AlertType::AT_LOST_BAM_CONNECTION, "");
+    manager->RaiseAlert(1557, tagALARM_TYPES::AT_LOST_BAM_CONNECTION, "");
     EXPECT_TRUE(manager->Alerts().empty());
-    manager->RaiseAlert(2037, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
+    manager->RaiseAlert(2037, tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK, "");
     EXPECT_EQ(manager->Alerts().size(), 1u);
 
     EXPECT_EQ(manager->SetOutputMode(3), 3);
@@ -152,22 +152,22 @@ TEST_F(AlarmManagerTest, ModeSettingsFilterTypesAndModeChangesEmptyTheList) {
 
 TEST_F(AlarmManagerTest, SuspensionIgnoresRaiseAndRectify) {
     Make(0);
-    manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     manager->SetSuspended(true);
-    manager->RaiseAlert(1559, AlertType::AT_LOST_POSITION_2_WARNING, "");
+    manager->RaiseAlert(1559, tagALARM_TYPES::AT_LOST_POSITION_2_WARNING, "");
     EXPECT_EQ(manager->Alerts().size(), 1u);
-    EXPECT_FALSE(manager->RectifyAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING));
-    EXPECT_FALSE(manager->RemoveAlertsOfType(AlertType::AT_LOST_POSITION_1_WARNING));
+    EXPECT_FALSE(manager->RectifyAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING));
+    EXPECT_FALSE(manager->RemoveAlertsOfType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING));
 }
 
 TEST_F(AlarmManagerTest, ConvertTurnsAnEarlyWarningIntoTheChangeCourseAlarm) {
     settings.alarm_send_remove_alr = true;
     Make(1);
-    manager->RaiseAlert(5, AlertType::AT_CHANGE_COURSE_EARLY, "");
+    manager->RaiseAlert(5, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, "");
     DrainAll();
     clock.Advance(1);
-    manager->ConvertAlert(5, AlertType::AT_CHANGE_COURSE_EARLY, 3, AlertType::AT_NEW_WP_CHANGE_COURSE, 0, "");
-    const TAlarm* a = Find(1262, AlertType::AT_NEW_WP_CHANGE_COURSE);
+    manager->ConvertAlert(5, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, 3, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE, 0, "");
+    const TAlarm* a = Find(1262, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Priority, 3);
     EXPECT_EQ(a->Revision, 2);
@@ -180,8 +180,8 @@ TEST_F(AlarmManagerTest, ConvertTurnsAnEarlyWarningIntoTheChangeCourseAlarm) {
               std::vector<std::string>{Sentence("$EIALR,120000,540,V,A,Change Course early warning")});
 
     // a kept type with the priority already reached is left alone
-    manager->ConvertAlert(1262, AlertType::AT_NEW_WP_CHANGE_COURSE, 3, AlertType::AT_NONE, 0, "");
-    EXPECT_EQ(Find(1262, AlertType::AT_NEW_WP_CHANGE_COURSE)->Revision, 2);
+    manager->ConvertAlert(1262, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE, 3, tagALARM_TYPES::AT_NONE, 0, "");
+    EXPECT_EQ(Find(1262, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE)->Revision, 2);
 }
 
 // A full list gives way with its least urgent record that is not an active unacknowledged
@@ -190,50 +190,50 @@ TEST_F(AlarmManagerTest, AFullListDropsTheOldestAcknowledgedCautionFirst) {
     Make(2);
     for (int i = 0; i < 60; ++i) {
         clock.Advance(1);
-        manager->RaiseAlert(10 + i, AlertType::AT_LOST_POSITION_1_WARNING, "");
+        manager->RaiseAlert(10 + i, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     }
     for (int i = 0; i < 40; ++i) {
         clock.Advance(1);
-        manager->RaiseAlert(200 + i, AlertType::AT_LOST_TARGET_ALERT_DISABLED, "");
+        manager->RaiseAlert(200 + i, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED, "");
     }
     ASSERT_EQ(manager->Alerts().size(), 100u);
     DrainAll();
     clock.Advance(1);
-    manager->RaiseAlert(999, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    manager->RaiseAlert(999, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     EXPECT_EQ(manager->Alerts().size(), 100u);
-    EXPECT_NE(Find(999, AlertType::AT_LOST_POSITION_1_WARNING), nullptr);
-    EXPECT_EQ(Find(200, AlertType::AT_LOST_TARGET_ALERT_DISABLED), nullptr);  // the oldest caution
-    EXPECT_NE(Find(201, AlertType::AT_LOST_TARGET_ALERT_DISABLED), nullptr);
-    for (int i = 0; i < 60; ++i) EXPECT_NE(Find(10 + i, AlertType::AT_LOST_POSITION_1_WARNING), nullptr);
+    EXPECT_NE(Find(999, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING), nullptr);
+    EXPECT_EQ(Find(200, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED), nullptr);  // the oldest caution
+    EXPECT_NE(Find(201, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED), nullptr);
+    for (int i = 0; i < 60; ++i) EXPECT_NE(Find(10 + i, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING), nullptr);
     // the records that stay are still reported
     EXPECT_EQ(Take(AlertPort::Alarm).size(), 2u);
 }
 
 TEST_F(AlarmManagerTest, AListOfActiveAlarmsGrowsRatherThanLoseOne) {
     Make(0);
-    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, AlertType::AT_LOST_POSITION_1, "");
-    manager->RaiseAlert(500, AlertType::AT_LOST_POSITION_1, "");
+    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, tagALARM_TYPES::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(500, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     EXPECT_EQ(manager->Alerts().size(), 101u);
 }
 
 TEST_F(AlarmManagerTest, ARectifiedWarningGivesWayBeforeAnActiveOne) {
     Make(0);
-    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, AlertType::AT_LOST_POSITION_1_WARNING, "");
-    manager->RectifyAlert(50, AlertType::AT_LOST_POSITION_1_WARNING);
-    manager->RaiseAlert(500, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
+    manager->RectifyAlert(50, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING);
+    manager->RaiseAlert(500, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     EXPECT_EQ(manager->Alerts().size(), 100u);
-    EXPECT_EQ(Find(50, AlertType::AT_LOST_POSITION_1_WARNING), nullptr);
+    EXPECT_EQ(Find(50, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING), nullptr);
 }
 
 TEST_F(AlarmManagerTest, CautionsAreAnnouncedAtOnceAlarmsAfterTheDelay) {
     settings.vidorra_enabled = true;
     Make(0);
-    manager->RaiseAlert(2030, AlertType::AT_LOST_TARGET_ALERT_DISABLED, "");
-    EXPECT_TRUE(FindType(AlertType::AT_LOST_TARGET_ALERT_DISABLED)->Announced);
+    manager->RaiseAlert(2030, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED, "");
+    EXPECT_TRUE(FindType(tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED)->Announced);
     EXPECT_EQ(links.alertOccurred, 1);
     EXPECT_EQ(links.monitorRestores, 1);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
-    EXPECT_FALSE(FindType(AlertType::AT_LOST_POSITION_1)->Announced);
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
+    EXPECT_FALSE(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->Announced);
 }
 
 }  // namespace

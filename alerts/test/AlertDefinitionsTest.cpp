@@ -75,7 +75,7 @@ struct FillRow {
     const char* legend;
     bool legacy, legacy2, stdIds;
     int32_t key;
-    AlertType type;
+    tagALARM_TYPES type;
     const char* description;
     int32_t priority;
     bool acknowledged;
@@ -122,11 +122,11 @@ TEST_F(FillAlertRecord, RecordsTakeTheirRowAndTheRulesOfTheirType) {
 TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAutopilot) {
     Make(2, false, false);
     TAlarm a = TAlarm::Fresh(kNoon, 0), b = a, c = a;
-    manager->FillAlertRecord(a, 2033, AlertType::AT_SPECIAL_AREA_CAUTION, "");
-    manager->FillAlertRecord(b, 1524, AlertType::AT_SPECIAL_AREA_WARNING, "");
+    manager->FillAlertRecord(a, 2033, tagALARM_TYPES::AT_SPECIAL_AREA_CAUTION, "");
+    manager->FillAlertRecord(b, 1524, tagALARM_TYPES::AT_SPECIAL_AREA_WARNING, "");
     EXPECT_EQ(a.Instance, 2);  // second mode setting off: starts at 2
     EXPECT_EQ(b.Instance, 3);
-    manager->FillAlertRecord(c, 1551, AlertType::AT_ANCHOR_WATCH_WARNING, "");
+    manager->FillAlertRecord(c, 1551, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "");
     EXPECT_TRUE(c.EscalatesToAlarm);
     EXPECT_TRUE(c.EscalateOnlyWhileActive);
     EXPECT_EQ(c.EscalationDelay, 4);
@@ -134,7 +134,7 @@ TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAut
     settings.tc_ap_type = 3;
     Make(2);
     TAlarm w = TAlarm::Fresh(kNoon, 0);
-    manager->FillAlertRecord(w, 540, AlertType::AT_CHANGE_COURSE_EARLY, "");
+    manager->FillAlertRecord(w, 540, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, "");
     EXPECT_TRUE(w.EscalatesToAlarm);
     EXPECT_TRUE(w.BackupEscalation);
     EXPECT_TRUE(w.EndsOnAck);
@@ -142,8 +142,8 @@ TEST_F(FillAlertRecord, SpecialAreasCountTheirInstanceAndEscalationFollowsTheAut
     settings.alarm_set_number_to_type = false;
     Make(2);
     TAlarm n1 = TAlarm::Fresh(kNoon, 0), n2 = n1;
-    manager->FillAlertRecord(n1, 1263, AlertType::AT_LOST_POSITION_1, "");
-    manager->FillAlertRecord(n2, 1264, AlertType::AT_LOST_POSITION_2, "");
+    manager->FillAlertRecord(n1, 1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
+    manager->FillAlertRecord(n2, 1264, tagALARM_TYPES::AT_LOST_POSITION_2, "");
     EXPECT_EQ(n1.Number, 1);
     EXPECT_EQ(n2.Number, 2);
     EXPECT_FALSE(manager->FillAlertRecord(n2, 1031, AlertTypeOfCode(1031), ""));
@@ -169,8 +169,8 @@ TEST_F(FillAlertRecord, TrackControlAutopilotFourBuildsTheWopTexts) {
     settings.tc_ap_type = 4;
     settings.tc_warning = 2;
     Make(2, false, false);
-    ASSERT_NE(manager->FindDefinition(AlertType::AT_CHANGE_COURSE_EARLY), nullptr);
-    EXPECT_EQ(manager->FindDefinition(AlertType::AT_CHANGE_COURSE_EARLY)->Text, "WOP IN 5\nMINUTES OR LESS");
+    ASSERT_NE(manager->FindDefinition(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY), nullptr);
+    EXPECT_EQ(manager->FindDefinition(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY)->Text, "WOP IN 5\nMINUTES OR LESS");
     for (const TAlarmBoxMsg& r : manager->Definitions())
         EXPECT_EQ(r.Text.find("Change Course\n"), std::string::npos);
 }

@@ -46,21 +46,21 @@ protected:
 
 TEST_F(AlertSentenceInputTest, AnAcnOnTheAlarmPortAcknowledgesAnOwnAlert) {
     MakeGlobal(2, false);
-    manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     Feed(sentences::kACN, kAutopilotChannel, "$CAACN,,SRN,10558,,A,C");  // wrong port
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'V');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'V');
     Feed(sentences::kACN, kAlarmChannel, "$CAACN,,SRN,10558,,A,C");
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'A');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'A');
 }
 
 TEST_F(AlertSentenceInputTest, AckWithoutNumberIsTheAlarmSystemsHeartbeat) {
     MakeGlobal(1);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     core::SensorTimeouts[21] = -1;
     Feed(sentences::kACK, kAlarmChannel, "$AKACK,");
     EXPECT_EQ(core::SensorTimeouts[21], 59);
     Feed(sentences::kACK, kAlarmChannel, "$AKACK,263");
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1)->StateLetter(), 'A');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->StateLetter(), 'A');
 }
 
 TEST_F(AlertSentenceInputTest, AutopilotSentencesAreTakenOnlyFromItsPort) {

@@ -9,7 +9,7 @@ namespace {
 
 TAlarm OwnAlert(std::string description) {
     TAlarm a = TAlarm::Fresh(kNoon, 0);
-    a.Type = AlertType::AT_LOST_POSITION_1_WARNING;
+    a.Type = tagALARM_TYPES::AT_LOST_POSITION_1_WARNING;
     a.Number = 558;
     a.Category = 'B';
     a.Priority = 2;
@@ -121,10 +121,10 @@ TEST(AlertSentences, CharactersThatBreakTheFrameBecomeBlanks) {
 
 TEST(AlertSentences, AlrCarriesNumberStatesAndFixedTexts) {
     TAlarm a = OwnAlert("Lost Sensor Position 1");
-    a.Type = AlertType::AT_LOST_POSITION_1;
+    a.Type = tagALARM_TYPES::AT_LOST_POSITION_1;
     a.Number = 7;
     EXPECT_EQ(FormatAlr(a, true), Sentence("$EIALR,120000,007,A,V,Lost Sensor Position 1"));
-    a.Type = AlertType::AT_CRITICAL_ROUTE_POINT;
+    a.Type = tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT;
     a.Active = false;
     a.Acknowledged = true;
     EXPECT_EQ(FormatAlr(a, true), Sentence("$EIALR,120000,007,V,A,Critical Point"));

@@ -119,12 +119,12 @@ struct AlertFixture : ::testing::Test {
         manager->SetOutputMode(mode);
     }
 
-    const TAlarm* Find(int32_t key, AlertType type) const {
+    const TAlarm* Find(int32_t key, tagALARM_TYPES type) const {
         for (const TAlarm& a : manager->Alerts())
             if (a.Key == key && a.Type == type) return &a;
         return nullptr;
     }
-    const TAlarm* FindType(AlertType type) const {
+    const TAlarm* FindType(tagALARM_TYPES type) const {
         for (const TAlarm& a : manager->Alerts())
             if (a.Type == type) return &a;
         return nullptr;

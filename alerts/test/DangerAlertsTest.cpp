@@ -37,7 +37,7 @@ struct DangerAlerts : AlertFixture {
         const TAlarm* a = Find(1257, AT_SAFETY_CONTOUR);
         return a && a->Active;
     }
-    std::vector<const TAlarm*> OfType(AlertType type) const {
+    std::vector<const TAlarm*> OfType(tagALARM_TYPES type) const {
         std::vector<const TAlarm*> out;
         for (const TAlarm& a : manager->Alerts())
             if (a.Type == type) out.push_back(&a);

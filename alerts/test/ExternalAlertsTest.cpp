@@ -112,7 +112,7 @@ TEST_F(ExternalAlertsTest, BackupRequestOfTheAutopilotIsNotListed) {
     Make(0);
     manager->HandleAlfSentence(Alf(20084, 'V', 1, "BNWAS", 'A'));
     EXPECT_TRUE(manager->IsAutopilotBackupRequested());
-    EXPECT_TRUE(manager->Alerts().size() == 1u && manager->Alerts()[0].Type == AlertType::AT_BACKUP_NAVIGATOR);
+    EXPECT_TRUE(manager->Alerts().size() == 1u && manager->Alerts()[0].Type == tagALARM_TYPES::AT_BACKUP_NAVIGATOR);
     manager->HandleAlfSentence(Alf(20084, 'N', 2, "BNWAS", 'A'));
     EXPECT_FALSE(manager->IsAutopilotBackupRequested());
 }
@@ -182,7 +182,7 @@ TEST_F(ExternalAlertsTest, ArcIsRelayedOnlyForTheLastForwardedCommand) {
 
 TEST_F(ExternalAlertsTest, AFullListStillTakesAutopilotAlerts) {
     Make(0);
-    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, AlertType::AT_LOST_POSITION_1, "");
+    for (int i = 0; i < 100; ++i) manager->RaiseAlert(10 + i, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     manager->HandleAlfSentence(Alf(18063, 'V', 1));
     EXPECT_EQ(manager->Alerts().size(), 101u);
     EXPECT_NE(Listed(18063), nullptr);

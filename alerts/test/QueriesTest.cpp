@@ -9,7 +9,7 @@ class QueriesTest : public AlertFixture {};
 
 TEST_F(QueriesTest, AlarmsAreCountedAndShownOnlyOnceAnnounced) {
     Make(0);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     TickFor(1);
     int32_t alarms = -1, warnings = -1, cautions = -1, unacknowledged = -1;
     manager->CountActiveAlerts(alarms, warnings, cautions, &unacknowledged);
@@ -29,19 +29,19 @@ TEST_F(QueriesTest, AlarmsAreCountedAndShownOnlyOnceAnnounced) {
     EXPECT_EQ(s.StateNumber, 5);
 
     // rectified and unacknowledged still counts, as an alarm and as unacknowledged
-    manager->RectifyAlert(1263, AlertType::AT_LOST_POSITION_1);
+    manager->RectifyAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1);
     manager->CountActiveAlerts(alarms, warnings, cautions, &unacknowledged);
     EXPECT_EQ(alarms, 1);
     EXPECT_EQ(unacknowledged, 1);
     int32_t key = 0;
-    AlertType type = AT_NONE;
+    tagALARM_TYPES type = AT_NONE;
     EXPECT_TRUE(manager->GetFirstUnacknowledged(key, type));
     EXPECT_EQ(key, 1263);
 }
 
 TEST_F(QueriesTest, ACautionIsShownForThirtySecondsAfterItsLastChange) {
     Make(0);
-    manager->RaiseAlert(2030, AlertType::AT_LOST_TARGET_ALERT_DISABLED, "");
+    manager->RaiseAlert(2030, tagALARM_TYPES::AT_LOST_TARGET_ALERT_DISABLED, "");
     IndicatorState s;
     ASSERT_TRUE(manager->GetIndicatorState(s));
     EXPECT_TRUE(s.IsCaution);
@@ -65,16 +65,16 @@ TEST_F(QueriesTest, ReplayIsShownOnAnEmptyListOnlyWhileSuspended) {
 
 TEST_F(QueriesTest, AlertIsActiveUntilAcknowledged) {
     Make(0);
-    manager->RaiseAlert(3, AlertType::AT_CHANGE_COURSE_EARLY, "");
-    manager->RectifyAlert(3, AlertType::AT_CHANGE_COURSE_EARLY);
-    EXPECT_TRUE(manager->IsAlertActive(AlertType::AT_CHANGE_COURSE_EARLY));
-    manager->AcknowledgeAlert(3, AlertType::AT_CHANGE_COURSE_EARLY);
-    EXPECT_FALSE(manager->IsAlertActive(AlertType::AT_CHANGE_COURSE_EARLY));
+    manager->RaiseAlert(3, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, "");
+    manager->RectifyAlert(3, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY);
+    EXPECT_TRUE(manager->IsAlertActive(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY));
+    manager->AcknowledgeAlert(3, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY);
+    EXPECT_FALSE(manager->IsAlertActive(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY));
 }
 
 TEST_F(QueriesTest, DangerAndWarningSoundFlags) {
     Make(0);
-    manager->RaiseAlert(1538, AlertType::AT_NAV_HAZARD_WARNING, "");
+    manager->RaiseAlert(1538, tagALARM_TYPES::AT_NAV_HAZARD_WARNING, "");
     TickFor(4);
     IndicatorState s;
     ASSERT_TRUE(manager->GetIndicatorState(s));
@@ -82,7 +82,7 @@ TEST_F(QueriesTest, DangerAndWarningSoundFlags) {
     EXPECT_TRUE(s.WarningSounding);
     EXPECT_FALSE(s.AlarmSounding);
     ASSERT_TRUE(s.Shown.has_value());
-    EXPECT_EQ(s.Shown->Type, AlertType::AT_NAV_HAZARD_WARNING);
+    EXPECT_EQ(s.Shown->Type, tagALARM_TYPES::AT_NAV_HAZARD_WARNING);
 }
 
 }  // namespace

@@ -40,13 +40,13 @@ TEST_F(SensorsTest, ASlotRaisesItsLostAlertOnlyAfterItHasDeliveredData) {
 
 TEST_F(SensorsTest, LegacyPositionLossIsAnAlarmAndItsReturnRectifiesIt) {
     Make(0, true, true);
-    manager->RaiseAlert(1272, AlertType::AT_POSITION_DIFFERENCE, "");
+    manager->RaiseAlert(1272, tagALARM_TYPES::AT_POSITION_DIFFERENCE, "");
     Return(0);
     Lose(0);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1)->Priority, 3);
-    EXPECT_EQ(FindType(AlertType::AT_POSITION_DIFFERENCE)->StateLetter(), 'U');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->Priority, 3);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_POSITION_DIFFERENCE)->StateLetter(), 'U');
     Return(0);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1)->StateLetter(), 'U');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->StateLetter(), 'U');
 }
 
 TEST_F(SensorsTest, BothPositionsLostInTrackModeStopTrackControl) {
@@ -67,14 +67,14 @@ TEST_F(SensorsTest, BothPositionsLostInTrackModeStopTrackControl) {
     EXPECT_FALSE(links.trackPositionLost);
     TickFor(1);
     EXPECT_TRUE(links.trackPositionLost);
-    EXPECT_NE(Find(1560, AlertType::AT_TRACK_CONTROL_STOPPED), nullptr);
+    EXPECT_NE(Find(1560, tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED), nullptr);
 
     Return(0);
     EXPECT_EQ(manager->TrackControlCountdown(), -1);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'U');
-    EXPECT_EQ(FindType(AlertType::AT_ALL_POSITIONS_LOST)->StateLetter(), 'U');
-    EXPECT_EQ(FindType(AlertType::AT_SWITCH_TO_HEADING_CONTROL)->StateLetter(), 'U');
-    EXPECT_NE(FindType(AlertType::AT_VALID_POSITION_AVAILABLE), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->StateLetter(), 'U');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_ALL_POSITIONS_LOST)->StateLetter(), 'U');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL)->StateLetter(), 'U');
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_VALID_POSITION_AVAILABLE), nullptr);
     EXPECT_FALSE(links.trackPositionLost);
 }
 
@@ -84,12 +84,12 @@ TEST_F(SensorsTest, OneHeadingLostWhileTheOtherLivesIsACaution) {
     Return(4);
     Return(5);
     Lose(4);
-    ASSERT_NE(Find(2035, AlertType::AT_LOST_HEADING_1_CAUTION), nullptr);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_HEADING_1_WARNING), nullptr);
+    ASSERT_NE(Find(2035, tagALARM_TYPES::AT_LOST_HEADING_1_CAUTION), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_HEADING_1_WARNING), nullptr);
     Lose(5);
-    EXPECT_NE(FindType(AlertType::AT_LOST_HEADING_2_WARNING), nullptr);
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_LOST_HEADING_2_WARNING), nullptr);
     Return(4);
-    EXPECT_EQ(Find(2035, AlertType::AT_LOST_HEADING_1_CAUTION), nullptr);  // an acknowledged caution goes on its rectify
+    EXPECT_EQ(Find(2035, tagALARM_TYPES::AT_LOST_HEADING_1_CAUTION), nullptr);  // an acknowledged caution goes on its rectify
 
     settings.TrackControlInstalled = true;  // autopilot type 0: the heading alarm
     Make(0, false, false);
@@ -123,7 +123,7 @@ TEST_F(SensorsTest, LostInputsExpireTheirTargets) {
     links.aisSeen = true;
     Return(11);
     Lose(11);
-    EXPECT_NE(Find(3534, AlertType::AT_LOST_AIS_SENSOR), nullptr);
+    EXPECT_NE(Find(3534, tagALARM_TYPES::AT_LOST_AIS_SENSOR), nullptr);
 }
 
 TEST_F(SensorsTest, AutopilotDataLossDependsOnTheSteeringMode) {
@@ -132,13 +132,13 @@ TEST_F(SensorsTest, AutopilotDataLossDependsOnTheSteeringMode) {
     Lose(16);
     EXPECT_TRUE(manager->Alerts().empty());
     links.autopilotMode = 'T';
-    manager->RaiseAlert(1562, AlertType::AT_SWITCH_TO_HEADING_CONTROL, "");
+    manager->RaiseAlert(1562, tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL, "");
     manager->SetBamLinkAlive(true);
     Return(16);
     Lose(16);
-    EXPECT_NE(FindType(AlertType::AT_LOST_AUTOPILOT), nullptr);
-    EXPECT_NE(FindType(AlertType::AT_TRACK_CONTROL_STOPPED), nullptr);
-    EXPECT_EQ(FindType(AlertType::AT_SWITCH_TO_HEADING_CONTROL)->StateLetter(), 'U');
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_LOST_AUTOPILOT), nullptr);
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL)->StateLetter(), 'U');
     EXPECT_FALSE(manager->IsBamLinkAlive());
 }
 
@@ -146,8 +146,8 @@ TEST_F(SensorsTest, ChartAreaSwitchRemovesTheOtherKindWithAClosingReport) {
     Make(2);
     manager->SetSpecialAreaWarning(true);
     EXPECT_TRUE(manager->IsSpecialAreaAsWarning());
-    manager->RaiseAlert(1524, AlertType::AT_SPECIAL_AREA_WARNING, "Chart area: Restricted area");
-    manager->RaiseAlert(1525, AlertType::AT_SPECIAL_AREA_WARNING, "Chart area: Sea area");
+    manager->RaiseAlert(1524, tagALARM_TYPES::AT_SPECIAL_AREA_WARNING, "Chart area: Restricted area");
+    manager->RaiseAlert(1525, tagALARM_TYPES::AT_SPECIAL_AREA_WARNING, "Chart area: Sea area");
     DrainAll();
     manager->SetSpecialAreaWarning(true);
     EXPECT_EQ(manager->Alerts().size(), 2u);
@@ -161,13 +161,13 @@ TEST_F(SensorsTest, ChartAreaSwitchRemovesTheOtherKindWithAClosingReport) {
 TEST_F(SensorsTest, TrackControlAlertsAreClearedOnlyWithAnAutopilotOfTypeFour) {
     settings.tc_ap_type = 3;
     Make(0, false, false);
-    manager->RaiseAlert(1562, AlertType::AT_SWITCH_TO_HEADING_CONTROL, "");
+    manager->RaiseAlert(1562, tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL, "");
     manager->ClearTrackControlAlerts();
     EXPECT_EQ(manager->Alerts().size(), 1u);
     settings.tc_ap_type = 4;
     Make(0, false, false);
-    manager->RaiseAlert(1562, AlertType::AT_SWITCH_TO_HEADING_CONTROL, "");
-    manager->RaiseAlert(1567, AlertType::AT_APPROACHING_FINAL_WP, "");
+    manager->RaiseAlert(1562, tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL, "");
+    manager->RaiseAlert(1567, tagALARM_TYPES::AT_APPROACHING_FINAL_WP, "");
     manager->ClearRouteTrackControlAlerts();
     EXPECT_EQ(Types(), std::vector<int32_t>{567});
     manager->ClearTrackControlAlerts();
@@ -180,8 +180,8 @@ TEST_F(SensorsTest, MonitorLinkAndHeartbeatLoss) {
     Return(20);
     Lose(18);
     Lose(20);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_MONITOR)->Description, "Lost monitor control and alert buzzer");
-    EXPECT_NE(FindType(AlertType::AT_LOST_BAM_CONNECTION), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_MONITOR)->Description, "Lost monitor control and alert buzzer");
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_LOST_BAM_CONNECTION), nullptr);
     EXPECT_FALSE(manager->IsHeartbeatAlive());
     manager->RequestWarningRepeat();
     TickFor(1);

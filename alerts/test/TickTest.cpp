@@ -9,20 +9,20 @@ class TickTest : public AlertFixture {};
 
 TEST_F(TickTest, WarningsAreAnnouncedAfterTheDelayWithSoundUnlessAnAlarmIsPending) {
     Make(0);
-    manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
     TickFor(3);
-    EXPECT_FALSE(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Announced);
+    EXPECT_FALSE(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Announced);
     TickFor(1);
-    EXPECT_TRUE(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Announced);
+    EXPECT_TRUE(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Announced);
     EXPECT_EQ(links.warningSounds, 1);
 
     Make(0);
     links.warningSounds = 0;
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
-    manager->RaiseAlert(1559, AlertType::AT_LOST_POSITION_2_WARNING, "");
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1559, tagALARM_TYPES::AT_LOST_POSITION_2_WARNING, "");
     TickFor(4);
-    EXPECT_TRUE(FindType(AlertType::AT_LOST_POSITION_2_WARNING)->Announced);
-    EXPECT_TRUE(FindType(AlertType::AT_LOST_POSITION_2_WARNING)->WarningSounded);
+    EXPECT_TRUE(FindType(tagALARM_TYPES::AT_LOST_POSITION_2_WARNING)->Announced);
+    EXPECT_TRUE(FindType(tagALARM_TYPES::AT_LOST_POSITION_2_WARNING)->WarningSounded);
     EXPECT_EQ(links.warningSounds, 0);
 }
 
@@ -31,35 +31,35 @@ TEST_F(TickTest, UnacknowledgedWarningsRepeatAtTheConfiguredPeriod) {
         SCOPED_TRACE(shortPeriod);
         settings.warning_repeat_60s = shortPeriod;
         Make(2);
-        manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");
+        manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");
         clock.Advance(0.5);  // keeps the ticks half a second off the exact period
         const int period = shortPeriod ? 60 : 288;
         TickFor(period - 1);
-        EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Escalation, 0);
+        EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Escalation, 0);
         DrainAll();
         TickFor(1);
-        EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Escalation, 1);
-        EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Revision, 2);
+        EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Escalation, 1);
+        EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Revision, 2);
         const auto alarmPort = Take(AlertPort::Alarm);
         ASSERT_FALSE(alarmPort.empty());
         EXPECT_NE(alarmPort[0].find(",B,W,V,SRN,10558,,2,1,"), std::string::npos);
         TickFor(period);
-        EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1_WARNING)->Escalation, 2);
+        EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1_WARNING)->Escalation, 2);
     }
 }
 
 TEST_F(TickTest, ASilenceEndsAfterThirtySecondsWithANewRevision) {
     Make(2);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     TickFor(5);
     manager->SilenceAlarm(263);
     clock.Advance(0.5);
-    const TAlarm silenced = *FindType(AlertType::AT_LOST_POSITION_1);
+    const TAlarm silenced = *FindType(tagALARM_TYPES::AT_LOST_POSITION_1);
     TickFor(29);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_POSITION_1)->StateLetter(), 'S');
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->StateLetter(), 'S');
     DrainAll();
     TickFor(1);
-    const TAlarm* a = FindType(AlertType::AT_LOST_POSITION_1);
+    const TAlarm* a = FindType(tagALARM_TYPES::AT_LOST_POSITION_1);
     EXPECT_EQ(a->StateLetter(), 'V');
     EXPECT_EQ(a->Revision, silenced.Revision + 1);
     EXPECT_EQ(a->Changed, silenced.Changed);
@@ -68,64 +68,64 @@ TEST_F(TickTest, ASilenceEndsAfterThirtySecondsWithANewRevision) {
 
 TEST_F(TickTest, EscalatingWarningsBecomeAlarms) {
     Make(0);
-    manager->RaiseAlert(1560, AlertType::AT_TRACK_CONTROL_STOPPED, "");  // autopilot type 0: escalates in place
+    manager->RaiseAlert(1560, tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED, "");  // autopilot type 0: escalates in place
     clock.Advance(0.5);
     TickFor(29);
-    EXPECT_EQ(FindType(AlertType::AT_TRACK_CONTROL_STOPPED)->Priority, 2);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED)->Priority, 2);
     TickFor(1);
-    EXPECT_EQ(FindType(AlertType::AT_TRACK_CONTROL_STOPPED)->Priority, 3);
-    EXPECT_EQ(FindType(AlertType::AT_TRACK_CONTROL_STOPPED)->Escalation, 1);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED)->Priority, 3);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED)->Escalation, 1);
 }
 
 TEST_F(TickTest, AnchorWatchWarningIsReplacedOrEscalatedByTheModeSetting) {
     Make(0, false, false);
-    manager->RaiseAlert(1551, AlertType::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
+    manager->RaiseAlert(1551, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
     clock.Advance(0.5);
     TickFor(119);
-    EXPECT_NE(FindType(AlertType::AT_ANCHOR_WATCH_WARNING), nullptr);
+    EXPECT_NE(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING), nullptr);
     TickFor(1);
-    EXPECT_EQ(FindType(AlertType::AT_ANCHOR_WATCH_WARNING), nullptr);
-    ASSERT_NE(Find(1283, AlertType::AT_ANCHOR_WATCH_ALARM), nullptr);
-    EXPECT_EQ(Find(1283, AlertType::AT_ANCHOR_WATCH_ALARM)->Description, "Anchor watch");
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING), nullptr);
+    ASSERT_NE(Find(1283, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM), nullptr);
+    EXPECT_EQ(Find(1283, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM)->Description, "Anchor watch");
 
     Make(0, true, true);
-    manager->RaiseAlert(1551, AlertType::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
+    manager->RaiseAlert(1551, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
     TickFor(121);
-    ASSERT_NE(FindType(AlertType::AT_ANCHOR_WATCH_WARNING), nullptr);
-    EXPECT_EQ(FindType(AlertType::AT_ANCHOR_WATCH_WARNING)->Priority, 3);
+    ASSERT_NE(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING)->Priority, 3);
 }
 
 TEST_F(TickTest, TrackControlWarningsAreReplacedByTheirAlarms) {
     settings.tc_ap_type = 4;
     Make(2, false, false);
-    manager->RaiseAlert(1540, AlertType::AT_CHANGE_COURSE_EARLY, "");
-    manager->RaiseAlert(1567, AlertType::AT_APPROACHING_FINAL_WP, "");
+    manager->RaiseAlert(1540, tagALARM_TYPES::AT_CHANGE_COURSE_EARLY, "");
+    manager->RaiseAlert(1567, tagALARM_TYPES::AT_APPROACHING_FINAL_WP, "");
     TickFor(31);
-    EXPECT_EQ(FindType(AlertType::AT_CHANGE_COURSE_EARLY), nullptr);
-    EXPECT_EQ(FindType(AlertType::AT_APPROACHING_FINAL_WP), nullptr);
-    ASSERT_NE(Find(1286, AlertType::AT_WOP_MINUTES_ALARM), nullptr);
-    ASSERT_NE(Find(1289, AlertType::AT_TRACK_END_ALARM), nullptr);
-    EXPECT_EQ(Find(1286, AlertType::AT_WOP_MINUTES_ALARM)->Text, "WOP IN 3\nMINUTES OR LESS");
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_CHANGE_COURSE_EARLY), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_APPROACHING_FINAL_WP), nullptr);
+    ASSERT_NE(Find(1286, tagALARM_TYPES::AT_WOP_MINUTES_ALARM), nullptr);
+    ASSERT_NE(Find(1289, tagALARM_TYPES::AT_TRACK_END_ALARM), nullptr);
+    EXPECT_EQ(Find(1286, tagALARM_TYPES::AT_WOP_MINUTES_ALARM)->Text, "WOP IN 3\nMINUTES OR LESS");
 }
 
 TEST_F(TickTest, AnUnansweredAlarmCallsTheBackupNavigatorUntilAcknowledged) {
     Make(0);
-    manager->RaiseAlert(1276, AlertType::AT_LOST_WATER_SPEED, "");
+    manager->RaiseAlert(1276, tagALARM_TYPES::AT_LOST_WATER_SPEED, "");
     clock.Advance(0.5);
     TickFor(29);
-    EXPECT_EQ(FindType(AlertType::AT_BACKUP_NAVIGATOR), nullptr);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_BACKUP_NAVIGATOR), nullptr);
     TickFor(1);
-    ASSERT_NE(Find(1561, AlertType::AT_BACKUP_NAVIGATOR), nullptr);
+    ASSERT_NE(Find(1561, tagALARM_TYPES::AT_BACKUP_NAVIGATOR), nullptr);
     EXPECT_TRUE(manager->IsBackupAlarmRaised());
-    EXPECT_TRUE(FindType(AlertType::AT_LOST_WATER_SPEED)->BackupRaised);
-    EXPECT_EQ(FindType(AlertType::AT_LOST_WATER_SPEED)->Escalation, 1);
+    EXPECT_TRUE(FindType(tagALARM_TYPES::AT_LOST_WATER_SPEED)->BackupRaised);
+    EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_WATER_SPEED)->Escalation, 1);
     EXPECT_GE(links.bnwasDue, 1);
     EXPECT_TRUE(manager->TakeBackupAlarmState());
     EXPECT_TRUE(manager->GetReportedBackupAlarmState());
 
-    manager->AcknowledgeAlert(1276, AlertType::AT_LOST_WATER_SPEED);
+    manager->AcknowledgeAlert(1276, tagALARM_TYPES::AT_LOST_WATER_SPEED);
     EXPECT_FALSE(manager->IsBackupAlarmRaised());
-    EXPECT_EQ(Find(1561, AlertType::AT_BACKUP_NAVIGATOR)->StateLetter(), 'U');
+    EXPECT_EQ(Find(1561, tagALARM_TYPES::AT_BACKUP_NAVIGATOR)->StateLetter(), 'U');
 }
 
 TEST_F(TickTest, LegacyModeSendsTheAlrListAfterEveryChange) {
@@ -133,8 +133,8 @@ TEST_F(TickTest, LegacyModeSendsTheAlrListAfterEveryChange) {
     manager->AlertTick();
     EXPECT_EQ(Take(AlertPort::Alarm), std::vector<std::string>{Sentence("$EIALR,,,V,V,")});
     EXPECT_EQ(manager->TickCountdown(), 55);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
-    manager->RaiseAlert(1558, AlertType::AT_LOST_POSITION_1_WARNING, "");  // warnings are not listed by default
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1558, tagALARM_TYPES::AT_LOST_POSITION_1_WARNING, "");  // warnings are not listed by default
     manager->AlertTick();
     EXPECT_EQ(Take(AlertPort::Alarm),
               std::vector<std::string>{Sentence("$EIALR,120000,263,A,V,Lost Sensor Position 1")});
@@ -173,9 +173,9 @@ TEST_F(TickTest, ForwardedCommandsAreDroppedWhileTheAutopilotLinkIsDown) {
 
 TEST_F(TickTest, TheMonitorIndicationFollowsUnacknowledgedAlarms) {
     Make(0);
-    manager->RaiseAlert(1263, AlertType::AT_LOST_POSITION_1, "");
+    manager->RaiseAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1, "");
     EXPECT_EQ(links.monitorCommands, std::vector<int32_t>{37});
-    manager->AcknowledgeAlert(1263, AlertType::AT_LOST_POSITION_1);
+    manager->AcknowledgeAlert(1263, tagALARM_TYPES::AT_LOST_POSITION_1);
     EXPECT_EQ(links.monitorCommands, (std::vector<int32_t>{37, 38}));
 }
 

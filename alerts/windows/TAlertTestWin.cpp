@@ -14,7 +14,7 @@ namespace korvan::alerts {
 
 namespace {
 // "Updating charts, antigrounding off": a type without a row in the definition table.
-constexpr AlertType kChartsUpdatingType = AlertTypeOfCode(554);
+constexpr tagALARM_TYPES kChartsUpdatingType = AlertTypeOfCode(554);
 }  // namespace
 
 const std::vector<TAlertTestItem>& AlertTestItems()

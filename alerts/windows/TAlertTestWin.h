@@ -24,7 +24,7 @@ namespace korvan::alerts {
 class AlarmManager;
 
 struct TAlertTestItem {
-    AlertType Type = AT_NONE;
+    tagALARM_TYPES Type = AT_NONE;
     int32_t Key = 0;
     std::string Text;        // every "#" becomes the instance key; empty: the table text
     bool NeedsInstance = false;

@@ -40,11 +40,11 @@ struct AlertCounts {
 class AlertManagerLink {
 public:
     virtual ~AlertManagerLink() = default;
-    virtual void RaiseAlert(int32_t instanceKey, AlertType alertType, const std::string& text) = 0;
-    virtual void RectifyAlert(int32_t instanceKey, AlertType alertType) = 0;
+    virtual void RaiseAlert(int32_t instanceKey, tagALARM_TYPES alertType, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, tagALARM_TYPES alertType) = 0;
     virtual void AcknowledgeFirstAlert() = 0;
     virtual void AcknowledgeAllAnnounced() = 0;  // no time limit given
-    virtual int32_t AcknowledgeAlertsOfType(AlertType alertType) = 0;
+    virtual int32_t AcknowledgeAlertsOfType(tagALARM_TYPES alertType) = 0;
     virtual int32_t SilenceAlarm(int32_t alertType) = 0;
     virtual AlertCounts CountActiveAlerts() = 0;
     // Empties the alert list window's copy of the alerts and refills it with the announced ones.

@@ -103,8 +103,8 @@ void RemoveLostTarget(int32_t slot) {
     }
     if (!Lost(t.alertState)) return;
     if (AlertManagerLink* alerts = AlertManagerFor(__func__)) {
-        alerts->RectifyAlert(kTargetAlertKeyBase + slot, AlertType::AT_LOST_AIS_ATON);
-        alerts->RectifyAlert(kTargetAlertKeyBase + slot, AlertType::AT_LOST_AIS_LOCATING_DEVICE);
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, tagALARM_TYPES::AT_LOST_AIS_ATON);
+        alerts->RectifyAlert(kTargetAlertKeyBase + slot, tagALARM_TYPES::AT_LOST_AIS_LOCATING_DEVICE);
     }
     targets->FreeLostSlot(slot);
     if ((t.kind == kKindAisVessel || t.kind == kKindAisStation) && t.messageState != 0 && t.targetClass >= 30)
@@ -115,7 +115,7 @@ void RemoveLostTarget(int32_t slot) {
 
 namespace {
 
-void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, AlertType type, const char* format) {
+void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, tagALARM_TYPES type, const char* format) {
     AlertManagerLink* alerts = AlertManagerFor("UpdateNotice");
     if (!alerts) return;
     alerts->RectifyAlert(key, type);
@@ -125,12 +125,12 @@ void UpdateNotice(bool filterOn, int32_t rangeNm, int32_t key, AlertType type, c
 }  // namespace
 
 void UpdateSleepingAisNotice() {
-    UpdateNotice(IniGlobals.ais_sleep_filter, AisDisplayRangeNm(), 2028, AlertType::AT_SLEEPING_AIS_FILTER,
+    UpdateNotice(IniGlobals.ais_sleep_filter, AisDisplayRangeNm(), 2028, tagALARM_TYPES::AT_SLEEPING_AIS_FILTER,
                  "Sleeping AIS targets hidden (DIST above %d NM)");
 }
 
 void UpdateSleepingClassBNotice() {
-    UpdateNotice(SettingsBlock.ais_hideB != 0, IniGlobals.targets_sleep_classb_range, 2029, AlertType::AT_SLEEPING_CLASS_B_FILTER,
+    UpdateNotice(SettingsBlock.ais_hideB != 0, IniGlobals.targets_sleep_classb_range, 2029, tagALARM_TYPES::AT_SLEEPING_CLASS_B_FILTER,
                  "Sleeping AIS class B hidden (DIST above %d NM)");
 }
 

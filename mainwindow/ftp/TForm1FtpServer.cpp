@@ -116,7 +116,7 @@ std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const net::FtpSe
 void TForm1::FtpServerStoreClosed(const net::FtpSession& session, const std::filesystem::path& file, bool stored)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-        manager->RectifyAlert(kBackupLinkKey, AlertType::AT_LOST_BACKUP_LINK);
+        manager->RectifyAlert(kBackupLinkKey, tagALARM_TYPES::AT_LOST_BACKUP_LINK);
     if (file.filename() != kTransferFileName) return;
     // Only a whole file is imported; an upload cut off, aborted or refused leaves what the
     // Data folder held before it unread.

@@ -51,14 +51,14 @@ void ApplyChartCautions(ChartStatusCode code)
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
     if (manager == nullptr) return;
     if (code == ChartStatusCode::NonEncShown)
-        manager->RaiseAlert(kNonEncCautionKey, AlertType::AT_REFER_TO_PAPER_CHARTS, "");
+        manager->RaiseAlert(kNonEncCautionKey, tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS, "");
     else
-        manager->RectifyAlert(kNonEncCautionKey, AlertType::AT_REFER_TO_PAPER_CHARTS);
+        manager->RectifyAlert(kNonEncCautionKey, tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS);
     if (code == ChartStatusCode::Int1Presentation)
-        manager->RaiseAlert(kInt1CautionKey, AlertType::AT_REFER_TO_PAPER_CHARTS_OR_S52,
+        manager->RaiseAlert(kInt1CautionKey, tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS_OR_S52,
                             "Refer to paper charts or S52 presentation");
     else
-        manager->RectifyAlert(kInt1CautionKey, AlertType::AT_REFER_TO_PAPER_CHARTS_OR_S52);
+        manager->RectifyAlert(kInt1CautionKey, tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS_OR_S52);
 }
 
 }  // namespace korvan::mainwindow::loop

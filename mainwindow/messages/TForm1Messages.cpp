@@ -108,13 +108,13 @@ void TForm1::OnKeypadCommand(const win::WindowMessage& message)
 void TForm1::OnVdrScreenshotLinkOk(const win::WindowMessage&)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-        manager->RectifyAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, nullptr, false);
+        manager->RectifyAlert(kVdrScreenshotLinkKey, tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK, nullptr, false);
 }
 
 void TForm1::OnVdrScreenshotLinkLost(const win::WindowMessage&)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-        manager->RaiseAlert(kVdrScreenshotLinkKey, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
+        manager->RaiseAlert(kVdrScreenshotLinkKey, tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK, "");
 }
 
 bool TForm1::WndProc(QEvent* event)

@@ -128,8 +128,8 @@ void OwnShipUpdate::MarinerDangerLookAhead()
     const bool crossing = danger_.CrossesMarinerDanger(lat, lon);
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
     if (manager == nullptr) return;
-    if (crossing) manager->RaiseAlert(kMarinerDangerKey, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
-    else manager->RectifyAlert(kMarinerDangerKey, AlertType::AT_MARINERS_DANGER);
+    if (crossing) manager->RaiseAlert(kMarinerDangerKey, tagALARM_TYPES::AT_MARINERS_DANGER, "Mariners danger object");
+    else manager->RectifyAlert(kMarinerDangerKey, tagALARM_TYPES::AT_MARINERS_DANGER);
 }
 
 void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots)

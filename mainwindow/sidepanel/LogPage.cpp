@@ -162,8 +162,8 @@ void LogPage::ClearTargetsForReplay()
     for (int s = 0; s < sentences::kTargetSlots; ++s) {
         const sentences::Arpa_typ& slot = sentences::TargetTable[size_t(s)];
         if (slot.LostState > 0 && alarms != nullptr) {
-            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, AlertType::AT_LOST_AIS_ATON);
-            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, AlertType::AT_LOST_AIS_LOCATING_DEVICE);
+            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, tagALARM_TYPES::AT_LOST_AIS_ATON);
+            alarms->RectifyAlert(kLostTargetAlertKeyBase + s, tagALARM_TYPES::AT_LOST_AIS_LOCATING_DEVICE);
         }
         const bool ais = slot.Kind == sentences::kKindAisVessel || slot.Kind == sentences::kKindAisStation;
         if (ais && slot.Dynamic.StationType >= kFirstDeviceStationType && slot.Dynamic.MessageState != 0 && messages)

@@ -28,7 +28,7 @@ constexpr int32_t kWatchdogKey = 1556;
 void RectifyWatchdogAlert()
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager)
-        manager->RectifyAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE);
+        manager->RectifyAlert(kWatchdogKey, tagALARM_TYPES::AT_WATCHDOG_OFFLINE);
 }
 
 bool WatchdogWindowExists()

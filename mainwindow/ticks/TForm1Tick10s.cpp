@@ -115,9 +115,9 @@ void TForm1::iTimers1Timer4(QObject*)
     const routeexchange::TRTZTransferDlg* transfer = core::RtzTransferEnabled ? routeexchange::RTZTransferDlg() : nullptr;
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager; manager != nullptr && (linkChecked || transfer)) {
         if ((linkChecked && state.networkLinkLost) || (transfer != nullptr && transfer->RemoteUnitLost))
-            manager->RaiseAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK, "");
+            manager->RaiseAlert(kNetworkLinkKey, tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK, "");
         else
-            manager->RectifyAlert(kNetworkLinkKey, AlertType::AT_LOST_ECDIS_NETWORK_LINK);
+            manager->RectifyAlert(kNetworkLinkKey, tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK);
     }
 
     ShowChartUpdateNotice();

@@ -93,7 +93,7 @@ constexpr double kPositionDiffUnitNm = 0.01;
 
 int Timeout(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)]; }
 
-void ApplyAlertStep(loop::AlertStep step, int32_t key, AlertType type)
+void ApplyAlertStep(loop::AlertStep step, int32_t key, tagALARM_TYPES type)
 {
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
     if (manager == nullptr || step == loop::AlertStep::None) return;
@@ -302,8 +302,8 @@ void TForm1::OnceASecond()
         if (!loop::MainLoop.shared.ServiceMode && core::IniGlobals.monitor_alarm && parts.watchdogExpected) {
             const bool running = win::FindWindow(std::nullopt, "Vimostart") != 0 || win::FindWindow(std::nullopt, "Vimostart7") != 0;
             if (alerts::AlarmManager* manager = alerts::TheAlarmManager) {
-                if (running) manager->RectifyAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE);
-                else manager->RaiseAlert(kWatchdogKey, AlertType::AT_WATCHDOG_OFFLINE, "System watchdog is offline");
+                if (running) manager->RectifyAlert(kWatchdogKey, tagALARM_TYPES::AT_WATCHDOG_OFFLINE);
+                else manager->RaiseAlert(kWatchdogKey, tagALARM_TYPES::AT_WATCHDOG_OFFLINE, "System watchdog is offline");
             }
         }
     }
@@ -347,13 +347,13 @@ void TForm1::OnceASecond()
     const int h2 = Timeout(sentences::kTimeoutHeading2);
     const double headingDiff = loop::BearingDifference(sentences::OwnShipSensors.heading, sentences::OwnShipSensors.heading2);
     ApplyAlertStep(loop::StepDifferenceAlarm(parts.headingDifference, h1, h2, headingDiff, core::SettingsBlock.tc_heading_diff),
-                   kHeadingDifferenceKey, AlertType::AT_HEADING_DIFFERENCE);
+                   kHeadingDifferenceKey, tagALARM_TYPES::AT_HEADING_DIFFERENCE);
     const int p1 = Timeout(sentences::kTimeoutPosition1);
     const int p2 = Timeout(sentences::kTimeoutPosition2);
     const double positionDiff = p1 > 6 && p2 > 6 ? PositionSensorDistanceNm() : 0.0;
     ApplyAlertStep(loop::StepDifferenceAlarm(parts.positionDifference, p1, p2, positionDiff,
                                              core::SettingsBlock.tc_position_diff * kPositionDiffUnitNm),
-                   kPositionDifferenceKey, AlertType::AT_POSITION_DIFFERENCE);
+                   kPositionDifferenceKey, tagALARM_TYPES::AT_POSITION_DIFFERENCE);
 
     // Low speed in track mode.
     if (alerts::TheAlarmManager != nullptr) {
@@ -367,8 +367,8 @@ void TForm1::OnceASecond()
         lowSpeed.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
         lowSpeed.minimumKnots = core::SettingsBlock.tc_speed_min;
         const loop::LowSpeedStep step = loop::StepLowSpeed(lowSpeed);
-        if (step.warningKind) ApplyAlertStep(step.step, kLowSpeedWarningKey, AlertType::AT_LOW_SPEED_WARNING);
-        else ApplyAlertStep(step.step, kLowSpeedKey, AlertType::AT_LOW_SPEED);
+        if (step.warningKind) ApplyAlertStep(step.step, kLowSpeedWarningKey, tagALARM_TYPES::AT_LOW_SPEED_WARNING);
+        else ApplyAlertStep(step.step, kLowSpeedKey, tagALARM_TYPES::AT_LOW_SPEED);
     }
 
     // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun

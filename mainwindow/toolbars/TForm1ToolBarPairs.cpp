@@ -28,8 +28,8 @@ void RectifyVesselWatchAlerts()
 {
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
     if (manager == nullptr || core::IniGlobals.ais_vessel_watch < 1) return;
-    const AlertType type =
-        core::IniGlobals.ais_vessel_watch == 1 ? AlertType::AT_AIS_WATCH_WARNING : AlertType::AT_AIS_WATCH_ALARM;
+    const tagALARM_TYPES type =
+        core::IniGlobals.ais_vessel_watch == 1 ? tagALARM_TYPES::AT_AIS_WATCH_WARNING : tagALARM_TYPES::AT_AIS_WATCH_ALARM;
     std::vector<int32_t> keys;
     for (const alerts::TAlarm& alert : manager->Alerts())
         if (alert.Type == type && alert.Active) keys.push_back(alert.Key);

@@ -49,9 +49,9 @@ public:
     virtual void MainWindowKeyDown(QKeyEvent* event) = 0;
     // The alert manager; raising and rectifying do nothing without one.
     virtual bool AlertManagerExists() const = 0;
-    virtual void RaiseAlert(int32_t key, AlertType type, const char* description) = 0;
-    virtual void RectifyAlert(int32_t key, AlertType type) = 0;
-    virtual void RemoveAlertsOfType(AlertType type) = 0;
+    virtual void RaiseAlert(int32_t key, tagALARM_TYPES type, const char* description) = 0;
+    virtual void RectifyAlert(int32_t key, tagALARM_TYPES type) = 0;
+    virtual void RemoveAlertsOfType(tagALARM_TYPES type) = 0;
 };
 
 }  // namespace korvan::navtools

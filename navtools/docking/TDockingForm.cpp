@@ -641,13 +641,13 @@ void TDockingForm::CheckAnchorWatch()
     const double swing = SwingDistanceNm(ship.ownPosition, s.heading, ship.hull, anchor);
     if (swing > CircleRadiusNm && !AnchorAlarm) {
         if (program_.AlertManagerExists() && core::SettingsBlock.anchor_mode == kAnchorWatchOn)
-            program_.RaiseAlert(kAnchorWatchWarningKey, AlertType::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
+            program_.RaiseAlert(kAnchorWatchWarningKey, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, "Anchor watch");
         AnchorAlarm = true;
         program_.RequestOverlayRedraw();
     } else if (swing <= CircleRadiusNm && AnchorAlarm) {
         if (program_.AlertManagerExists()) {
-            program_.RectifyAlert(kAnchorWatchWarningKey, AlertType::AT_ANCHOR_WATCH_WARNING);
-            program_.RectifyAlert(kAnchorWatchAlarmKey, AlertType::AT_ANCHOR_WATCH_ALARM);
+            program_.RectifyAlert(kAnchorWatchWarningKey, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING);
+            program_.RectifyAlert(kAnchorWatchAlarmKey, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM);
         }
         AnchorAlarm = false;
         program_.RequestOverlayRedraw();
@@ -667,9 +667,9 @@ void TDockingForm::slModeChangeUser()
     b.anchor_up = b.anchor_mode == 0 ? 1 : 0;
     if (b.anchor_mode == 0) {
         if (program_.AlertManagerExists()) {
-            program_.RemoveAlertsOfType(AlertType::AT_ANCHOR_WATCH_WARNING);
-            program_.RemoveAlertsOfType(AlertType::AT_ANCHOR_WATCH_ALARM);
-            program_.RectifyAlert(kAnchorWatchWarningKey, AlertType::AT_ANCHOR_WATCH_WARNING);
+            program_.RemoveAlertsOfType(tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING);
+            program_.RemoveAlertsOfType(tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM);
+            program_.RectifyAlert(kAnchorWatchWarningKey, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING);
         }
         AnchorAlarm = false;
         iDrift->SetValue(0);

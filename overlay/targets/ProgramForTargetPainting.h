@@ -62,8 +62,8 @@ public:
     virtual int32_t CameraTargetSlot() const = 0;
     virtual void StoreCameraTarget(const CameraTargetData& data) = 0;
     // The alert manager; ignored while there is none.
-    virtual void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) = 0;
-    virtual void RectifyAlert(int32_t instanceKey, AlertType type) = 0;
+    virtual void RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, tagALARM_TYPES type) = 0;
     // The chart image must be redrawn (a filtered target came into or left the view).
     virtual void RequestChartRepaint() = 0;
 };

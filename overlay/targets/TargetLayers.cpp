@@ -116,14 +116,14 @@ void TargetsLayer::UpdateBufferAlerts(int count)
 {
     const int previous = previousCount_;
     if (previous < kBufferFull && count >= kBufferFull)
-        program_.RaiseAlert(kBufferFullKey, AlertType::AT_TARGET_BUFFER_FULL, "Target buffer full Reduce Ais range");
+        program_.RaiseAlert(kBufferFullKey, tagALARM_TYPES::AT_TARGET_BUFFER_FULL, "Target buffer full Reduce Ais range");
     else if (previous >= kBufferFull && count < kBufferFull)
-        program_.RectifyAlert(kBufferFullKey, AlertType::AT_TARGET_BUFFER_FULL);
+        program_.RectifyAlert(kBufferFullKey, tagALARM_TYPES::AT_TARGET_BUFFER_FULL);
     if (previous <= kBufferNearFullAbove && count > kBufferNearFullAbove)
-        program_.RaiseAlert(kBufferNearFullKey, AlertType::AT_TARGET_BUFFER_NEAR_FULL,
+        program_.RaiseAlert(kBufferNearFullKey, tagALARM_TYPES::AT_TARGET_BUFFER_NEAR_FULL,
                             "Target buffer use > 95% Reduce Ais range");
     else if (previous > kBufferNearFullAbove && count <= kBufferNearFullAbove)
-        program_.RectifyAlert(kBufferNearFullKey, AlertType::AT_TARGET_BUFFER_NEAR_FULL);
+        program_.RectifyAlert(kBufferNearFullKey, tagALARM_TYPES::AT_TARGET_BUFFER_NEAR_FULL);
     previousCount_ = count;
 }
 

@@ -14,14 +14,14 @@ using test::Move;
 
 class Raised final : public AlertsForRouteMonitor {
 public:
-    void RaiseAlert(int32_t key, AlertType type, std::string_view text) override
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view text) override
     {
-        if (type == AlertType::AT_CRITICAL_ROUTE_POINT) alerts.push_back({key, std::string(text)});
+        if (type == tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT) alerts.push_back({key, std::string(text)});
     }
-    void RectifyAlert(int32_t, AlertType) override {}
-    void RemoveAlertsOfType(AlertType) override {}
-    bool IsAlertActive(AlertType) const override { return false; }
-    void ChangeAlertType(int32_t, AlertType, int32_t, AlertType, int32_t, std::string_view) override {}
+    void RectifyAlert(int32_t, tagALARM_TYPES) override {}
+    void RemoveAlertsOfType(tagALARM_TYPES) override {}
+    bool IsAlertActive(tagALARM_TYPES) const override { return false; }
+    void ChangeAlertType(int32_t, tagALARM_TYPES, int32_t, tagALARM_TYPES, int32_t, std::string_view) override {}
     void ClearTrackAlertsAtRouteEnd() override {}
     std::vector<std::pair<int32_t, std::string>> alerts;
 };

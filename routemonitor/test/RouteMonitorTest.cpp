@@ -21,22 +21,22 @@ using test::Move;
 struct Alert {
     std::string what;  // "raise", "rectify", "remove", "change"
     int32_t key;
-    AlertType type;
+    tagALARM_TYPES type;
     friend bool operator==(const Alert&, const Alert&) = default;
 };
 
 class RecordingAlerts final : public AlertsForRouteMonitor {
 public:
-    void RaiseAlert(int32_t key, AlertType type, std::string_view) override { log.push_back({"raise", key, type}); }
-    void RectifyAlert(int32_t key, AlertType type) override { log.push_back({"rectify", key, type}); }
-    void RemoveAlertsOfType(AlertType type) override { log.push_back({"remove", 0, type}); }
-    bool IsAlertActive(AlertType) const override { return false; }
-    void ChangeAlertType(int32_t key, AlertType type, int32_t, AlertType, int32_t, std::string_view) override
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view) override { log.push_back({"raise", key, type}); }
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override { log.push_back({"rectify", key, type}); }
+    void RemoveAlertsOfType(tagALARM_TYPES type) override { log.push_back({"remove", 0, type}); }
+    bool IsAlertActive(tagALARM_TYPES) const override { return false; }
+    void ChangeAlertType(int32_t key, tagALARM_TYPES type, int32_t, tagALARM_TYPES, int32_t, std::string_view) override
     {
         log.push_back({"change", key, type});
     }
-    void ClearTrackAlertsAtRouteEnd() override { log.push_back({"clear", 0, AlertType::AT_NONE}); }
-    bool Raised(AlertType type) const
+    void ClearTrackAlertsAtRouteEnd() override { log.push_back({"clear", 0, tagALARM_TYPES::AT_NONE}); }
+    bool Raised(tagALARM_TYPES type) const
     {
         for (const Alert& a : log)
             if (a.what == "raise" && a.type == type) return true;
@@ -224,14 +224,14 @@ TEST_F(RouteMonitorTest, CrossTrackErrorIsPositiveToPortAndDrivesTheOffTrackAler
     Start();
     Settle();
     EXPECT_NEAR(monitor_.Outputs().XteNm, 0.0, 1e-3);
-    EXPECT_FALSE(alerts_.Raised(AlertType::AT_OFF_TRACK));
+    EXPECT_FALSE(alerts_.Raised(tagALARM_TYPES::AT_OFF_TRACK));
 
     // Limit 0.1 NM. 0.101 NM to port (west of a northbound leg) is above 100/98 of it.
     At(Move(onTrack, 270, 0.104));
     Pass();
     EXPECT_NEAR(monitor_.Outputs().XteNm, 0.104, 2e-3);
     EXPECT_TRUE(monitor_.State().OffTrackAlarmRaised);
-    EXPECT_TRUE(alerts_.Raised(AlertType::AT_OFF_TRACK));
+    EXPECT_TRUE(alerts_.Raised(tagALARM_TYPES::AT_OFF_TRACK));
     EXPECT_EQ(alerts_.log.back().key, 1261);
 
     // Back to 0.099 NM: above 100/102 of the limit, still raised.
@@ -243,7 +243,7 @@ TEST_F(RouteMonitorTest, CrossTrackErrorIsPositiveToPortAndDrivesTheOffTrackAler
     Pass();
     EXPECT_LT(monitor_.Outputs().XteNm, -0.04);
     EXPECT_FALSE(monitor_.State().OffTrackAlarmRaised);
-    EXPECT_EQ(alerts_.log.back(), (Alert{"rectify", 1261, AlertType::AT_OFF_TRACK}));
+    EXPECT_EQ(alerts_.log.back(), (Alert{"rectify", 1261, tagALARM_TYPES::AT_OFF_TRACK}));
 }
 
 TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
@@ -267,7 +267,7 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_EQ(monitor_.State().ToWaypoint, 2);
     EXPECT_TRUE(monitor_.State().WheelOverPassed);
     EXPECT_GT(program_.sentenceRequests, before);
-    EXPECT_EQ(alerts_.log.back(), (Alert{"raise", 3, AlertType::AT_NEW_WP_CHANGE_COURSE}));
+    EXPECT_EQ(alerts_.log.back(), (Alert{"raise", 3, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE}));
     EXPECT_EQ(program_.scales, std::vector<uint32_t>{25000}) << "the chart scale of the waypoint passed";
     EXPECT_EQ(program_.xteLimitsSent, 0) << "no track control";
 
@@ -408,7 +408,7 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     At(Move(last, 90, 0.05), 90.0);
     Pass();
     EXPECT_TRUE(monitor_.State().FinalWaypointPassed);
-    EXPECT_TRUE(alerts_.Raised(AlertType::AT_FINAL_WP_PASSED));
+    EXPECT_TRUE(alerts_.Raised(tagALARM_TYPES::AT_FINAL_WP_PASSED));
 
     // A square whose end meets its start: no "Final WP passed", back to waypoint 1.
     RecordingAlerts closedAlerts;
@@ -428,7 +428,7 @@ TEST_F(RouteMonitorTest, FinalWaypointCountsOnlyWithinATenthOfAMileAndAClosedRou
     closed.UpdateRouteMonitor(*route_, own_, settings_);
     EXPECT_EQ(closed.State().ToWaypoint, 1);
     EXPECT_FALSE(closed.State().FinalWaypointPassed);
-    EXPECT_FALSE(closedAlerts.Raised(AlertType::AT_FINAL_WP_PASSED));
+    EXPECT_FALSE(closedAlerts.Raised(tagALARM_TYPES::AT_FINAL_WP_PASSED));
 }
 
 TEST_F(RouteMonitorTest, StopClearsTheRouteAlertsAndTheRoute)
@@ -440,12 +440,12 @@ TEST_F(RouteMonitorTest, StopClearsTheRouteAlertsAndTheRoute)
     monitor_.StopRouteMonitoring(*route_, settings_);
     EXPECT_FALSE(monitor_.State().RouteMonitoringOn);
     EXPECT_EQ(route_->routeId, 0);
-    const std::vector<Alert> expected{{"remove", 0, AlertType::AT_COURSE_DIFFERENCE},
-                                      {"remove", 0, AlertType::AT_NEW_WP_CHANGE_COURSE},
-                                      {"remove", 0, AlertType::AT_CRITICAL_ROUTE_POINT},
-                                      {"remove", 0, AlertType::AT_FINAL_WP_PASSED},
-                                      {"remove", 0, AlertType::AT_OFF_TRACK},
-                                      {"rectify", 1261, AlertType::AT_OFF_TRACK}};
+    const std::vector<Alert> expected{{"remove", 0, tagALARM_TYPES::AT_COURSE_DIFFERENCE},
+                                      {"remove", 0, tagALARM_TYPES::AT_NEW_WP_CHANGE_COURSE},
+                                      {"remove", 0, tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT},
+                                      {"remove", 0, tagALARM_TYPES::AT_FINAL_WP_PASSED},
+                                      {"remove", 0, tagALARM_TYPES::AT_OFF_TRACK},
+                                      {"rectify", 1261, tagALARM_TYPES::AT_OFF_TRACK}};
     EXPECT_EQ(alerts_.log, expected);
 }
 

@@ -44,9 +44,9 @@ extern int32_t trackWarningPending;     // 3: a type-2 autopilot left track mode
 extern int32_t AutopilotPanelState;     // the ApPanelColours the 100 ms timer re-applies
 
 // Alert types and instance keys of track control.
-constexpr AlertType kAlertTrackControlStopped = AlertType::AT_TRACK_CONTROL_STOPPED;
+constexpr tagALARM_TYPES kAlertTrackControlStopped = tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED;
 constexpr int kAlertTrackControlStoppedKey = 1560;
-constexpr AlertType kAlertSwitchToHeading = AlertType::AT_SWITCH_TO_HEADING_CONTROL;
+constexpr tagALARM_TYPES kAlertSwitchToHeading = tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL;
 constexpr int kAlertSwitchToHeadingKey = 1562;
 
 // What the autopilot input needs of the program above it: the main window's autopilot panel

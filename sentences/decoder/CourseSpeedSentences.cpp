@@ -105,8 +105,8 @@ void StoreCourseAndSpeed(DecodeContext& ctx, const bool forSlot[2], const float*
 void StoreSpeedThroughWater(float knots, bool logWasLost) {
     if (logWasLost) {
         if (AlertsForSentences* alerts = AlertsFor("StoreSpeedThroughWater")) {
-            alerts->RectifyAlert(SingleKey(AlertType::AT_LOST_WATER_SPEED), AlertType::AT_LOST_WATER_SPEED);
-            alerts->RectifyAlert(SingleKey(AlertType::AT_LOST_WATER_SPEED_WARNING), AlertType::AT_LOST_WATER_SPEED_WARNING);
+            alerts->RectifyAlert(SingleKey(tagALARM_TYPES::AT_LOST_WATER_SPEED), tagALARM_TYPES::AT_LOST_WATER_SPEED);
+            alerts->RectifyAlert(SingleKey(tagALARM_TYPES::AT_LOST_WATER_SPEED_WARNING), tagALARM_TYPES::AT_LOST_WATER_SPEED_WARNING);
         }
     }
     OwnShipSensors.speedThroughWater = knots;

@@ -92,7 +92,7 @@ void HandleDPT(DecodeContext& ctx, const SentenceFields& f) {
         AlertsForSentences* alerts = AlertsFor("HandleDPT");
         if (alerts && alerts->AlarmManagerExists() && core::SettingsBlock.boat_transducer > 0 &&
             std::abs(TransducerMetres() - t) > 0.1)
-            alerts->RaiseAlert(SingleKey(AlertType::AT_SOUNDER_POSITION_MISMATCH), AlertType::AT_SOUNDER_POSITION_MISMATCH, "Sounder position mismatch in Setup/Sounder");
+            alerts->RaiseAlert(SingleKey(tagALARM_TYPES::AT_SOUNDER_POSITION_MISMATCH), tagALARM_TYPES::AT_SOUNDER_POSITION_MISMATCH, "Sounder position mismatch in Setup/Sounder");
     }
     StoreDepth(below - t + DraughtMetres());
 }

@@ -34,7 +34,7 @@ void ResetPositionSentenceState() {
 
 namespace {
 
-constexpr AlertType kAlertInvalidDatum[2] = {AlertType::AT_INVALID_DATUM_1, AlertType::AT_INVALID_DATUM_2};
+constexpr tagALARM_TYPES kAlertInvalidDatum[2] = {tagALARM_TYPES::AT_INVALID_DATUM_1, tagALARM_TYPES::AT_INVALID_DATUM_2};
 
 // Keeps the PC clock in step with the positioning system (steps after a taken fix).
 void KeepClockInStep() {
@@ -330,7 +330,7 @@ void HandleDTM(DecodeContext& ctx, const SentenceFields& f) {
     const bool wgs84 = f.Text(1).substr(0, 3) == "W84";
     for (int n = 0; n < 2; ++n) {
         if (!forSensor[n]) continue;
-        const AlertType type = kAlertInvalidDatum[n];
+        const tagALARM_TYPES type = kAlertInvalidDatum[n];
         if (wgs84 && !datumIsWgs84[n]) {
             datumIsWgs84[n] = true;
             if (AlertsForSentences* alerts = AlertsFor("HandleDTM")) alerts->RectifyAlert(SingleKey(type), type);

@@ -42,7 +42,7 @@ enum InsLetter : int {
 };
 
 // The caution that the INS integrity information was lost.
-constexpr AlertType kInsIntegrityLostAlert = AlertType::AT_LOST_INS_INTEGRITY;
+constexpr tagALARM_TYPES kInsIntegrityLostAlert = tagALARM_TYPES::AT_LOST_INS_INTEGRITY;
 constexpr int kInsIntegrityLostKey = 2038;
 
 // NSR: fills the letters and sets integrityCountdown to 70; `status` is unchanged on failure.

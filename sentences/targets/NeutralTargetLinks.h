@@ -19,8 +19,8 @@ public:
     TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const override { return {0, 0}; }
 
     // Alert manager.
-    void RaiseAlert(int32_t /*instanceKey*/, AlertType /*type*/, const std::string& /*text*/) override {}
-    void RectifyAlert(int32_t /*instanceKey*/, AlertType /*type*/) override {}
+    void RaiseAlert(int32_t /*instanceKey*/, tagALARM_TYPES /*type*/, const std::string& /*text*/) override {}
+    void RectifyAlert(int32_t /*instanceKey*/, tagALARM_TYPES /*type*/) override {}
 
     // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
     std::optional<StoredAisStatic> ReadAisStatic(uint32_t /*mmsi*/) override { return std::nullopt; }

@@ -55,8 +55,8 @@ public:
     virtual TargetScreenPoint GeoToScreen(const ce::GeoPoint&) const = 0;
 
     // Alert manager.
-    virtual void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) = 0;
-    virtual void RectifyAlert(int32_t instanceKey, AlertType type) = 0;
+    virtual void RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text) = 0;
+    virtual void RectifyAlert(int32_t instanceKey, tagALARM_TYPES type) = 0;
 
     // Object store: the AIS file (one record per MMSI) and the Info file (met/hydro blocks).
     virtual std::optional<StoredAisStatic> ReadAisStatic(uint32_t mmsi) = 0;

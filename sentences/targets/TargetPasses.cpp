@@ -16,8 +16,8 @@ namespace korvan::sentences {
 namespace {
 
 constexpr int32_t kSimulatedLifetimeSeconds = 172800;
-constexpr AlertType kLostAton = AlertType::AT_LOST_AIS_ATON;
-constexpr AlertType kLostLocatingDevice = AlertType::AT_LOST_AIS_LOCATING_DEVICE;
+constexpr tagALARM_TYPES kLostAton = tagALARM_TYPES::AT_LOST_AIS_ATON;
+constexpr tagALARM_TYPES kLostLocatingDevice = tagALARM_TYPES::AT_LOST_AIS_LOCATING_DEVICE;
 
 bool IsLocatingDevice(const Arpa_typ& t) {
     return t.Kind == kKindAisVessel && t.Dynamic.StationType >= 30 && t.Dynamic.StationType <= 39;

@@ -176,7 +176,7 @@ const char* EmergencyName(uint32_t mmsi, uint8_t navStatus) {
 
 void VesselWatch(int s) {
     Arpa_typ& slot = TargetTable[static_cast<size_t>(s)];
-    const AlertType type = IniGlobals.ais_vessel_watch == 1 ? AlertType::AT_AIS_WATCH_WARNING : AlertType::AT_AIS_WATCH_ALARM;
+    const tagALARM_TYPES type = IniGlobals.ais_vessel_watch == 1 ? tagALARM_TYPES::AT_AIS_WATCH_WARNING : tagALARM_TYPES::AT_AIS_WATCH_ALARM;
     const double lookAheadNm = slot.Sog * TargetInputs.courseVectorMinutes / 60.0;
     const ce::GeoPoint start = slot.Pos;
     ce::GeoPoint end = start;
@@ -250,8 +250,8 @@ int32_t StoreAisReport(int s, StoreCall& call, bool isNew) {
     const bool watched = (kind == kStoreAisStation && cls >= 40 && cls <= 50) ||
                          (kind == kStoreAisReport && cls >= 30 && cls <= 39);
     if (!isNew && (oldStatus == 'L' || oldStatus == 'X') && watched) {
-        links.RectifyAlert(3000 + s, AlertType::AT_LOST_AIS_ATON);
-        links.RectifyAlert(3000 + s, AlertType::AT_LOST_AIS_LOCATING_DEVICE);
+        links.RectifyAlert(3000 + s, tagALARM_TYPES::AT_LOST_AIS_ATON);
+        links.RectifyAlert(3000 + s, tagALARM_TYPES::AT_LOST_AIS_LOCATING_DEVICE);
     }
     return kTargetStored;
 }

@@ -33,8 +33,8 @@ TestProgram& TestHooks()
 
 bool TestProgram::AlarmManagerExists() const { return alarmManagerExists ? alarmManagerExists() : bool(raiseAlert); }
 void TestProgram::SetSensorState(int slot, bool available) { Tell(setSensorState, slot, available); }
-void TestProgram::RaiseAlert(int key, AlertType type, const std::string& text) { Tell(raiseAlert, key, CodeOf(type), text); }
-void TestProgram::RectifyAlert(int key, AlertType type) { Tell(rectifyAlert, key, CodeOf(type)); }
+void TestProgram::RaiseAlert(int key, tagALARM_TYPES type, const std::string& text) { Tell(raiseAlert, key, CodeOf(type), text); }
+void TestProgram::RectifyAlert(int key, tagALARM_TYPES type) { Tell(rectifyAlert, key, CodeOf(type)); }
 void TestProgram::ClockWasSet() { Tell(clockWasSet); }
 void TestProgram::SilenceAllAlarms() { Tell(silenceAllAlarms); }
 void TestProgram::RemoteAcknowledge() { Tell(remoteAcknowledge); }

@@ -29,8 +29,8 @@ class InputOnlyProgram final : public AlertsForSentences, public MainWindowForSe
 public:
     bool AlarmManagerExists() const override { return false; }
     void SetSensorState(int, bool) override {}
-    void RaiseAlert(int, AlertType, const std::string&) override {}
-    void RectifyAlert(int, AlertType) override {}
+    void RaiseAlert(int, tagALARM_TYPES, const std::string&) override {}
+    void RectifyAlert(int, tagALARM_TYPES) override {}
     void ClockWasSet() override {}
     void SilenceAllAlarms() override {}
     void RemoteAcknowledge() override {}

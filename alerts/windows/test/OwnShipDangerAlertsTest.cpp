@@ -60,7 +60,7 @@ struct OwnShipDangerAlerts : AlertFixture {
         OwnShipDangerCheckHandler(h.view, *manager, false, contour, dangers);
         return true;
     }
-    bool Active(AlertType type) const
+    bool Active(tagALARM_TYPES type) const
     {
         const TAlarm* a = FindType(type);
         return a && a->Active;

@@ -144,7 +144,7 @@ TEST_F(AlertListWindow, APressOpensTheCauseOfTheAlertOnItsPage)
     list->UpdateList();
     ASSERT_EQ(list->Alerts.size(), 23u);
     // Presses the row of the first alert of that type on the page that shows it.
-    const auto press = [&](AlertType type) {
+    const auto press = [&](tagALARM_TYPES type) {
         const std::vector<TAlarm> all = list->Alerts;
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i].Type != type) continue;

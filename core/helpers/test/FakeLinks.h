@@ -56,10 +56,10 @@ struct FakeAlertManager : AlertManagerLink {
     AlertCounts counts;
     bool panelShown = false;
     AlertPanelState panel;
-    void RaiseAlert(int32_t key, AlertType type, const std::string& text) override {
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, const std::string& text) override {
         calls.push_back("raise " + std::to_string(key) + " " + std::to_string(CodeOf(type)) + " " + text);
     }
-    void RectifyAlert(int32_t key, AlertType type) override {
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override {
         calls.push_back("rectify " + std::to_string(key) + " " + std::to_string(CodeOf(type)));
     }
     void AcknowledgeFirstAlert() override {
@@ -67,7 +67,7 @@ struct FakeAlertManager : AlertManagerLink {
         if (counts.unacknowledged > 0) --counts.unacknowledged;
     }
     void AcknowledgeAllAnnounced() override { calls.push_back("ackall"); }
-    int32_t AcknowledgeAlertsOfType(AlertType type) override {
+    int32_t AcknowledgeAlertsOfType(tagALARM_TYPES type) override {
         calls.push_back("acktype " + std::to_string(CodeOf(type)));
         return -1;
     }

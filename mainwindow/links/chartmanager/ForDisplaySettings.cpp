@@ -80,7 +80,7 @@ void WindowForDisplaySettings::SetPaperChartAlert(bool raised)
 {
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
     if (manager == nullptr) return;
-    constexpr AlertType kType = AlertType::AT_REFER_TO_PAPER_CHARTS;
+    constexpr tagALARM_TYPES kType = tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS;
     if (raised) manager->RaiseAlert(SingleKey(kType), kType, {});
     else manager->RectifyAlert(SingleKey(kType), kType);
 }

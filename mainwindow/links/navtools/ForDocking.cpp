@@ -97,17 +97,17 @@ void WindowForDocking::MainWindowKeyDown(QKeyEvent* event)
 
 bool WindowForDocking::AlertManagerExists() const { return alerts::TheAlarmManager != nullptr; }
 
-void WindowForDocking::RaiseAlert(int32_t key, AlertType type, const char* description)
+void WindowForDocking::RaiseAlert(int32_t key, tagALARM_TYPES type, const char* description)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RaiseAlert(key, type, description);
 }
 
-void WindowForDocking::RectifyAlert(int32_t key, AlertType type)
+void WindowForDocking::RectifyAlert(int32_t key, tagALARM_TYPES type)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RectifyAlert(key, type);
 }
 
-void WindowForDocking::RemoveAlertsOfType(AlertType type)
+void WindowForDocking::RemoveAlertsOfType(tagALARM_TYPES type)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RemoveAlertsOfType(type);
 }

@@ -42,9 +42,9 @@ public:
     void RestoreMonitorInput(int key) override;
     void MainWindowKeyDown(QKeyEvent* event) override;
     bool AlertManagerExists() const override;
-    void RaiseAlert(int32_t key, AlertType type, const char* description) override;
-    void RectifyAlert(int32_t key, AlertType type) override;
-    void RemoveAlertsOfType(AlertType type) override;
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, const char* description) override;
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override;
+    void RemoveAlertsOfType(tagALARM_TYPES type) override;
 
 private:
     TForm1& form_;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kObjectName = "NavtexWindow";
 constexpr const char* kCautionText = "Refer to Navtex window for full message list";
-constexpr int32_t kCautionKey = SingleKey(AlertType::AT_REFER_TO_NAVTEX);
+constexpr int32_t kCautionKey = SingleKey(tagALARM_TYPES::AT_REFER_TO_NAVTEX);
 
 }  // namespace
 
@@ -52,12 +52,12 @@ void WindowForNavtex::RequestChartRepaint() { loop::RequestFullRedraw(); }
 void WindowForNavtex::RaiseNavtexCaution()
 {
     if (alerts::TheAlarmManager != nullptr)
-        alerts::TheAlarmManager->RaiseAlert(kCautionKey, AlertType::AT_REFER_TO_NAVTEX, kCautionText);
+        alerts::TheAlarmManager->RaiseAlert(kCautionKey, tagALARM_TYPES::AT_REFER_TO_NAVTEX, kCautionText);
 }
 
 void WindowForNavtex::RectifyNavtexCaution()
 {
-    if (alerts::TheAlarmManager != nullptr) alerts::TheAlarmManager->RectifyAlert(kCautionKey, AlertType::AT_REFER_TO_NAVTEX);
+    if (alerts::TheAlarmManager != nullptr) alerts::TheAlarmManager->RectifyAlert(kCautionKey, tagALARM_TYPES::AT_REFER_TO_NAVTEX);
 }
 
 bool WindowForNavtex::NavtexButtonDown() const { return form_.NavtexBtn != nullptr && form_.NavtexBtn->isChecked(); }

@@ -95,12 +95,12 @@ int32_t MainWindowForTargetPainting::CameraTargetSlot() const
 
 void MainWindowForTargetPainting::StoreCameraTarget(const overlay::CameraTargetData& data) { form_.CameraTarget = data; }
 
-void MainWindowForTargetPainting::RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text)
+void MainWindowForTargetPainting::RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RaiseAlert(instanceKey, type, text);
 }
 
-void MainWindowForTargetPainting::RectifyAlert(int32_t instanceKey, AlertType type)
+void MainWindowForTargetPainting::RectifyAlert(int32_t instanceKey, tagALARM_TYPES type)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(instanceKey, type);
 }

@@ -24,8 +24,8 @@ public:
     std::string RadarDescription(int radar) const override;
     int32_t CameraTargetSlot() const override;
     void StoreCameraTarget(const overlay::CameraTargetData& data) override;
-    void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) override;
-    void RectifyAlert(int32_t instanceKey, AlertType type) override;
+    void RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text) override;
+    void RectifyAlert(int32_t instanceKey, tagALARM_TYPES type) override;
     void RequestChartRepaint() override;
 
 private:

@@ -69,12 +69,12 @@ constexpr const char* kJoinQuestionFallback =
     "Own ship is far off the route.\nClick the waypoint or leg of the route where it should be joined.";
 
 // The track-control alerts that end with the route (tc_ap_type 4).
-constexpr AlertType kTrackAlertsAtRouteEnd[] = {
-    AlertType::AT_CHANGE_COURSE_EARLY,   AlertType::AT_CHANGE_COURSE_LAST,     AlertType::AT_TRACK_CONTROL_STOPPED,
-    AlertType::AT_WOP_MINUTES_ALARM,     AlertType::AT_WOP_SECONDS_ALARM,      AlertType::AT_TRACK_CONTROL_STOPPED_ALARM,
-    AlertType::AT_ALL_POSITIONS_LOST,    AlertType::AT_ALL_HEADINGS_LOST,      AlertType::AT_SWITCH_TO_HEADING_CONTROL,
-    AlertType::AT_SWITCH_TO_MANUAL,      AlertType::AT_COURSE_DIFFERENCE,      AlertType::AT_LOW_SPEED_WARNING,
-    AlertType::AT_VALID_POSITION_AVAILABLE, AlertType::AT_VALID_SPEED_AVAILABLE};
+constexpr tagALARM_TYPES kTrackAlertsAtRouteEnd[] = {
+    tagALARM_TYPES::AT_CHANGE_COURSE_EARLY,   tagALARM_TYPES::AT_CHANGE_COURSE_LAST,     tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED,
+    tagALARM_TYPES::AT_WOP_MINUTES_ALARM,     tagALARM_TYPES::AT_WOP_SECONDS_ALARM,      tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED_ALARM,
+    tagALARM_TYPES::AT_ALL_POSITIONS_LOST,    tagALARM_TYPES::AT_ALL_HEADINGS_LOST,      tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL,
+    tagALARM_TYPES::AT_SWITCH_TO_MANUAL,      tagALARM_TYPES::AT_COURSE_DIFFERENCE,      tagALARM_TYPES::AT_LOW_SPEED_WARNING,
+    tagALARM_TYPES::AT_VALID_POSITION_AVAILABLE, tagALARM_TYPES::AT_VALID_SPEED_AVAILABLE};
 
 constexpr int64_t kSecondsPerTimeZoneStep = 600;  // [MenuSetup] time_zone counts 10 minutes
 constexpr int64_t kSecondsPerHour = 3600;
@@ -98,28 +98,28 @@ int64_t EtaTimeBaseShiftSeconds(const navtools::TEtaList* list)
 
 // ---- alert manager ------------------------------------------------------------------------
 
-void AlertManagerForRouteMonitor::RaiseAlert(int32_t key, AlertType type, std::string_view text)
+void AlertManagerForRouteMonitor::RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view text)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RaiseAlert(key, type, text);
 }
 
-void AlertManagerForRouteMonitor::RectifyAlert(int32_t key, AlertType type)
+void AlertManagerForRouteMonitor::RectifyAlert(int32_t key, tagALARM_TYPES type)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RectifyAlert(key, type);
 }
 
-void AlertManagerForRouteMonitor::RemoveAlertsOfType(AlertType type)
+void AlertManagerForRouteMonitor::RemoveAlertsOfType(tagALARM_TYPES type)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->RemoveAlertsOfType(type);
 }
 
-bool AlertManagerForRouteMonitor::IsAlertActive(AlertType type) const
+bool AlertManagerForRouteMonitor::IsAlertActive(tagALARM_TYPES type) const
 {
     const alerts::AlarmManager* manager = alerts::TheAlarmManager;
     return manager != nullptr && manager->IsAlertActive(type);
 }
 
-void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType,
+void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, tagALARM_TYPES type, int32_t level, tagALARM_TYPES newType,
                                                   int32_t newKey, std::string_view text)
 {
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ConvertAlert(key, type, level, newType, newKey, text);
@@ -128,7 +128,7 @@ void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, AlertType type, i
 void AlertManagerForRouteMonitor::ClearTrackAlertsAtRouteEnd()
 {
     if (!core::IniGlobals.TrackControlEnabled || core::SettingsBlock.tc_ap_type != 4) return;
-    for (const AlertType type : kTrackAlertsAtRouteEnd) RemoveAlertsOfType(type);
+    for (const tagALARM_TYPES type : kTrackAlertsAtRouteEnd) RemoveAlertsOfType(type);
 }
 
 // ---- main window ----------------------------------------------------------------------------

@@ -33,11 +33,11 @@ class TForm1;
 // The alert manager of the program; without one nothing is raised or rectified.
 class AlertManagerForRouteMonitor final : public routemonitor::AlertsForRouteMonitor {
 public:
-    void RaiseAlert(int32_t key, AlertType type, std::string_view text) override;
-    void RectifyAlert(int32_t key, AlertType type) override;
-    void RemoveAlertsOfType(AlertType type) override;
-    bool IsAlertActive(AlertType type) const override;
-    void ChangeAlertType(int32_t key, AlertType type, int32_t level, AlertType newType, int32_t newKey,
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, std::string_view text) override;
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override;
+    void RemoveAlertsOfType(tagALARM_TYPES type) override;
+    bool IsAlertActive(tagALARM_TYPES type) const override;
+    void ChangeAlertType(int32_t key, tagALARM_TYPES type, int32_t level, tagALARM_TYPES newType, int32_t newKey,
                          std::string_view text) override;
     void ClearTrackAlertsAtRouteEnd() override;
 };

@@ -21,12 +21,12 @@ sentences::TargetScreenPoint ProgramForTargets::GeoToScreen(const ce::GeoPoint& 
     return {at.x(), at.y()};
 }
 
-void ProgramForTargets::RaiseAlert(int32_t key, AlertType type, const std::string& text)
+void ProgramForTargets::RaiseAlert(int32_t key, tagALARM_TYPES type, const std::string& text)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RaiseAlert(key, type, text);
 }
 
-void ProgramForTargets::RectifyAlert(int32_t key, AlertType type)
+void ProgramForTargets::RectifyAlert(int32_t key, tagALARM_TYPES type)
 {
     if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(key, type);
 }

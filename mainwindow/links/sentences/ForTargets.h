@@ -17,8 +17,8 @@ public:
     explicit ProgramForTargets(const TForm1& form) : form_(form) {}
     // The point on the main window's chart view; 0, 0 before the view is made.
     sentences::TargetScreenPoint GeoToScreen(const ce::GeoPoint& position) const override;
-    void RaiseAlert(int32_t instanceKey, AlertType type, const std::string& text) override;
-    void RectifyAlert(int32_t instanceKey, AlertType type) override;
+    void RaiseAlert(int32_t instanceKey, tagALARM_TYPES type, const std::string& text) override;
+    void RectifyAlert(int32_t instanceKey, tagALARM_TYPES type) override;
 
     // The object store's AIS information file (none before the store is open: nothing found,
     // nothing written).

@@ -497,7 +497,7 @@ TEST_F(ToolTogglesStartupTest, QueryNavtexAndTrackButtons)
     // on the pressed button) it raises it again; releasing the button with the window hidden
     // ends it.
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
-    constexpr AlertType kNavtex = AlertType::AT_REFER_TO_NAVTEX;
+    constexpr tagALARM_TYPES kNavtex = tagALARM_TYPES::AT_REFER_TO_NAVTEX;
     const auto navtexRaised = [] {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
             if (a.Type == kNavtex && a.Active) return true;

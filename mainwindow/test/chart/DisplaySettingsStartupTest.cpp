@@ -31,7 +31,7 @@ using chartmanager::kKeyDangersAll;
 
 constexpr int32_t kGroupAllDangers = 13;
 constexpr int32_t kGroupSoundings = 33010;
-constexpr AlertType kHazard = AlertType::AT_NAV_HAZARD_WARNING;
+constexpr tagALARM_TYPES kHazard = tagALARM_TYPES::AT_NAV_HAZARD_WARNING;
 
 class DisplaySettingsStartupTest : public test::StartedWindowTest {
 protected:

@@ -105,7 +105,7 @@ protected:
     static bool HazardAlert()
     {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
-            if ((a.Type == AlertType::AT_NAV_HAZARD_WARNING || a.Type == AlertType::AT_NAV_HAZARD_CAUTION) && a.Active) return true;
+            if ((a.Type == tagALARM_TYPES::AT_NAV_HAZARD_WARNING || a.Type == tagALARM_TYPES::AT_NAV_HAZARD_CAUTION) && a.Active) return true;
         return false;
     }
 
@@ -113,7 +113,7 @@ protected:
     static bool ContourAlarm(bool announced = false)
     {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
-            if (a.Type == AlertType::AT_SAFETY_CONTOUR && a.Active && (a.Announced || !announced)) return true;
+            if (a.Type == tagALARM_TYPES::AT_SAFETY_CONTOUR && a.Active && (a.Announced || !announced)) return true;
         return false;
     }
 
@@ -248,7 +248,7 @@ TEST_F(DangerAlertsStartupTest, TheAlertListOpensFromShowAndItsContourAlertOpens
     const auto contourRowOnThePage = [&] {
         int row = -1;
         for (size_t i = 0; i < list.Alerts.size() && i < size_t(alerts::TAlarmList::kRowsPerPage); ++i)
-            if (list.Alerts[i].Type == AlertType::AT_SAFETY_CONTOUR) row = int(i) + 1;
+            if (list.Alerts[i].Type == tagALARM_TYPES::AT_SAFETY_CONTOUR) row = int(i) + 1;
         return row;
     };
     ASSERT_GT(contourRowOnThePage(), 0);

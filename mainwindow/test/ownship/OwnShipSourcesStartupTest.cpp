@@ -161,7 +161,7 @@ TEST_F(OwnShipSourcesTest, CourseAndSpeedFromVtgKeepTheirSensorAlive)
     EXPECT_GT(core::SensorTimeouts[size_t(sentences::kTimeoutCogSog1)], 0);
     EXPECT_NEAR(sentences::PositionSensors[0].courseOverGround, 123.4, 0.01);
     EXPECT_NEAR(sentences::PositionSensors[0].speedOverGround, 12.5, 0.01);
-    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_LOST_COGSOG_1));
+    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_LOST_COGSOG_1));
 }
 
 TEST_F(OwnShipSourcesTest, InAReplayTheReplayedPositionIsTheOnlySource)

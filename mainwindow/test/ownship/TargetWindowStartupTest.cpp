@@ -197,7 +197,7 @@ TEST_F(TargetWindowStartup, TheAlertListsLostAidToNavigationRowOpensTheTargetWin
     ASSERT_NE(form.AlarmList, nullptr);
     alerts::TAlarmList& list = *form.AlarmList;
     alerts::TAlarm lost;
-    lost.Type = AlertType::AT_LOST_AIS_ATON;
+    lost.Type = tagALARM_TYPES::AT_LOST_AIS_ATON;
     lost.Key = 3000 + kSlot;
     list.Alerts = {lost};
     list.PageStart = 0;

@@ -37,7 +37,7 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAlertListFitsAboveTheShownRouteE
     StartShown(form, true);
     ASSERT_NE(form.AlarmList, nullptr);
     ASSERT_NE(form.WpDlg, nullptr);
-    alerts::TheAlarmManager->RaiseAlert(1267, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    alerts::TheAlarmManager->RaiseAlert(1267, tagALARM_TYPES::AT_MARINERS_DANGER, "Mariners danger object");
     form.AlarmList->show();
     form.AlarmList->UpdateList();
     ASSERT_EQ(form.AlarmList->height(), kOneRowListHeight);

@@ -233,8 +233,8 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     aton.Dynamic.Mmsi = kMmsi;
     aton.Dynamic.StationType = 41;
     aton.Dynamic.MessageState = 2;
-    alarms->RaiseAlert(3000 + kSlot, AlertType::AT_LOST_AIS_ATON, "Lost AIS\nAtoN");
-    ASSERT_TRUE(alarms->IsAlertActive(AlertType::AT_LOST_AIS_ATON));
+    alarms->RaiseAlert(3000 + kSlot, tagALARM_TYPES::AT_LOST_AIS_ATON, "Lost AIS\nAtoN");
+    ASSERT_TRUE(alarms->IsAlertActive(tagALARM_TYPES::AT_LOST_AIS_ATON));
     messages->AddMessage(kMmsi, 41, false, "LIGHT UNLIT");
     const size_t before = messages->Count();
     ASSERT_GT(before, 0u);
@@ -245,7 +245,7 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     ASSERT_NE(sentences::ConnectedSentenceNeeds().window, nullptr);
     EXPECT_TRUE(sentences::ConnectedSentenceNeeds().window->ReplayActive()) << "live sentences wait";
     for (const alerts::TAlarm& a : alarms->Alerts())
-        if (a.Type == AlertType::AT_LOST_AIS_ATON) {
+        if (a.Type == tagALARM_TYPES::AT_LOST_AIS_ATON) {
             EXPECT_FALSE(a.Active) << "rectified";
         }
     EXPECT_EQ(messages->Count(), before - 1);

@@ -129,7 +129,7 @@ TEST_F(WindowOpenersStartupTest, TheAisObjectTypesStandOnTheAlertWindowsAtTheCha
     EXPECT_EQ(aisTypes.frameGeometry().bottom(), chart.bottom()) << "no alert window: on the chart's bottom";
     Button("btnAisObjectSel")->click();
 
-    alerts::TheAlarmManager->RaiseAlert(1267, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    alerts::TheAlarmManager->RaiseAlert(1267, tagALARM_TYPES::AT_MARINERS_DANGER, "Mariners danger object");
     form->AlarmList->show();
     form->AlarmList->UpdateList();
     Button("btnAisObjectSel")->click();
@@ -177,7 +177,7 @@ TEST_F(WindowOpenersStartupTest, InTestingModeTheIndicationOpensTheAlertTestWind
     ASSERT_NE(manager, nullptr);
     const auto critical = [&]() -> const alerts::TAlarm* {
         for (const alerts::TAlarm& a : manager->Alerts())
-            if (a.Key == 7 && a.Type == AlertType::AT_CRITICAL_ROUTE_POINT) return &a;
+            if (a.Key == 7 && a.Type == tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT) return &a;
         return nullptr;
     };
     window->cmbAlerts->setCurrentIndex(window->cmbAlerts->findText("Route critical point"));

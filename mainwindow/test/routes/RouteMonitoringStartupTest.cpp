@@ -294,7 +294,7 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     core::PrimaryRoute.waypoints[1].alarmValue = 10;
     form->iTimers1Timer4(nullptr);
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
-    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_CRITICAL_ROUTE_POINT));
+    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT));
 }
 
 TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArrivalsSpeedToGo)
@@ -618,7 +618,7 @@ TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaCha
     Sail(lat, lon, 0.0);
     ASSERT_FALSE(Monitor().State().RouteMonitoringOn) << "loaded, not monitored";
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
-    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_OFF_TRACK));
+    EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_OFF_TRACK));
 
     if (GetParam() == ActivationPath::RouteBarButton) {
         form->RouteBtn->click();
@@ -640,7 +640,7 @@ TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaCha
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     EXPECT_TRUE(form->WpPanel->isVisibleTo(form.get()));
     EXPECT_EQ(Monitor().State().ToWaypoint, 1);
-    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(AlertType::AT_OFF_TRACK)) << "0.2 NM off a 0.05 NM corridor";
+    EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_OFF_TRACK)) << "0.2 NM off a 0.05 NM corridor";
 
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};

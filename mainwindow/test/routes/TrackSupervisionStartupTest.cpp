@@ -132,7 +132,7 @@ protected:
     }
     void Drain() { ports->Read(kAutopilotPort, std::chrono::milliseconds(50)); }
     void Second() { form->iTimers1Timer3(nullptr); }
-    static bool Active(int32_t key, AlertType type)
+    static bool Active(int32_t key, tagALARM_TYPES type)
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Key == key && alert.Type == type && alert.Active) return true;

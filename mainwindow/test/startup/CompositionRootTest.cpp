@@ -40,9 +40,9 @@
 namespace korvan::mainwindow {
 namespace {
 
-constexpr AlertType kLostAisSensor = AlertType::AT_LOST_AIS_SENSOR;
+constexpr tagALARM_TYPES kLostAisSensor = tagALARM_TYPES::AT_LOST_AIS_SENSOR;
 constexpr int32_t kLostAisSensorKey = 3534;
-constexpr AlertType kLostMonitor = AlertType::AT_LOST_MONITOR;
+constexpr tagALARM_TYPES kLostMonitor = tagALARM_TYPES::AT_LOST_MONITOR;
 
 class CompositionRootTest : public core::test::StartupTest {
 protected:
@@ -77,13 +77,13 @@ protected:
         for (int i = 0; i < count; ++i) form->iTimers1Timer3(nullptr);
     }
 
-    bool AlertActive(int32_t key, AlertType type) const
+    bool AlertActive(int32_t key, tagALARM_TYPES type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Key == key && alert.Type == type) return true;
         return false;
     }
-    bool AlertOfTypeActive(AlertType type) const
+    bool AlertOfTypeActive(tagALARM_TYPES type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Type == type) return true;
@@ -262,7 +262,7 @@ TEST_F(CompositionRootTest, AlarmTonesGoToTheKeypad)
 TEST_F(CompositionRootTest, TargetAlertsReachTheAlertManager)
 {
     StartUp();
-    constexpr AlertType kLostAton = AlertType::AT_LOST_AIS_ATON;
+    constexpr tagALARM_TYPES kLostAton = tagALARM_TYPES::AT_LOST_AIS_ATON;
     sentences::ConnectedTargetLinks().RaiseAlert(3005, kLostAton, "Lost AIS AtoN: BUOY");
     EXPECT_TRUE(AlertActive(3005, kLostAton));
     sentences::ConnectedTargetLinks().RectifyAlert(3005, kLostAton);

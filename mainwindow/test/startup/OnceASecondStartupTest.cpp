@@ -56,7 +56,7 @@ namespace {
 class OnceASecondTest : public test::StartedWindowTest {
 protected:
     QString Text(const char* name) const { return form.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    bool AlertActive(int32_t key, AlertType type) const
+    bool AlertActive(int32_t key, tagALARM_TYPES type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
             if (alert.Key == key && alert.Type == type && alert.Active) return true;
@@ -243,7 +243,7 @@ TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTr
         core::SensorTimeouts[sentences::kTimeoutSpeedLog] = 30;
         sentences::OwnShipSensors.speedThroughWater = 2.0f;
         form.iTimers1Timer3(nullptr);
-        return AlertActive(kLowSpeedKey, AlertType::AT_LOW_SPEED_WARNING);
+        return AlertActive(kLowSpeedKey, tagALARM_TYPES::AT_LOW_SPEED_WARNING);
     };
     form.TrackRequests.confirmationStep = 1;  // the operator asked for track control
     sentences::AutopilotModeLetter = 'T';
@@ -267,7 +267,7 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     StartShown(form, true);
     alerts::AlarmManager& manager = *alerts::TheAlarmManager;
     constexpr int32_t kOffTrackKey = 1261;
-    manager.RaiseAlert(kOffTrackKey, AlertType::AT_OFF_TRACK, "");
+    manager.RaiseAlert(kOffTrackKey, tagALARM_TYPES::AT_OFF_TRACK, "");
     std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
     form.iTimers1Timer3(nullptr);
     ASSERT_EQ(core::AlarmCount, 1);
@@ -288,8 +288,8 @@ TEST_F(OnceASecondTest, AnAnnouncedAlarmShowsInTheIndicatorAtTheSidePanelsFoot)
     EXPECT_EQ(shownAt(clearOfIconAndText), QColor(0xFF, 0, 0)) << "an active unacknowledged alarm";
     test::KeepDayAndNight(form, "alarm-on-the-main-window");
 
-    manager.RectifyAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
-    manager.AcknowledgeAlert(kOffTrackKey, AlertType::AT_OFF_TRACK);
+    manager.RectifyAlert(kOffTrackKey, tagALARM_TYPES::AT_OFF_TRACK);
+    manager.AcknowledgeAlert(kOffTrackKey, tagALARM_TYPES::AT_OFF_TRACK);
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(core::AlarmCount, 0);
     EXPECT_EQ(form.txAlarms->Caption(), "0");
@@ -343,10 +343,10 @@ TEST_F(OnceASecondTest, AisDisplayOffRectifiesEveryVesselWatchAlert)
     StartShown(form, true);
     core::IniGlobals.ais_vessel_watch = 2;  // as alarms
     alerts::AlarmManager& manager = *alerts::TheAlarmManager;
-    for (const int slot : {3, 40}) manager.RaiseAlert(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    for (const int slot : {3, 40}) manager.RaiseAlert(alerts::VesselWatchKey(slot), tagALARM_TYPES::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
     form.AisBtn->setChecked(false);
     form.AisExecute(form.AisBtn);
-    for (const int slot : {3, 40}) EXPECT_FALSE(AlertActive(alerts::VesselWatchKey(slot), AlertType::AT_AIS_WATCH_ALARM)) << slot;
+    for (const int slot : {3, 40}) EXPECT_FALSE(AlertActive(alerts::VesselWatchKey(slot), tagALARM_TYPES::AT_AIS_WATCH_ALARM)) << slot;
     core::IniGlobals.ais_vessel_watch = 0;
 }
 
@@ -437,13 +437,13 @@ TEST_F(OnceASecondTest, AnAlarmBringsBackTheHiddenSidePanel)
     EXPECT_TRUE(side.AlertListButtonPressed());
     form.btnAlert->setChecked(false);
 
-    alerts::TheAlarmManager->RaiseAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
+    alerts::TheAlarmManager->RaiseAlert(alerts::VesselWatchKey(7), tagALARM_TYPES::AT_AIS_WATCH_ALARM, "Ais vessel watch\n X");
     std::this_thread::sleep_for(std::chrono::milliseconds(3600));  // the manager's announce delay, on its clock
     form.iTimers1Timer3(nullptr);  // announced, and shown by the second's alert display
     ASSERT_TRUE(core::TopAlertIsAlarm);
     EXPECT_FALSE(form.MainPanel->isHidden());
     EXPECT_TRUE(form.ckHideX->isVisible());
-    alerts::TheAlarmManager->RectifyAlert(alerts::VesselWatchKey(7), AlertType::AT_AIS_WATCH_ALARM);
+    alerts::TheAlarmManager->RectifyAlert(alerts::VesselWatchKey(7), tagALARM_TYPES::AT_AIS_WATCH_ALARM);
 }
 
 }  // namespace

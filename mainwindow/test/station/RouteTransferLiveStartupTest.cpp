@@ -46,7 +46,7 @@ protected:
     }
     static bool LinkWarningActive() {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
-            if (a.Type == AlertType::AT_LOST_ECDIS_NETWORK_LINK && a.Active) return true;
+            if (a.Type == tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK && a.Active) return true;
         return false;
     }
 };

@@ -48,7 +48,7 @@ protected:
     }
     bool LinkWarningActive() const {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
-            if (a.Type == AlertType::AT_LOST_ECDIS_NETWORK_LINK && a.Active) return true;
+            if (a.Type == tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK && a.Active) return true;
         return false;
     }
 };

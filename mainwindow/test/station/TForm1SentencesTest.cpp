@@ -215,7 +215,7 @@ TEST_F(TForm1Sentences, AnAlertRaisedInTheManagerLeavesOnTheAlarmPortThread)
 
     // Raised before the main loop's first 100 ms pass: the alarm port thread already knows the
     // open port.
-    alerts::TheAlarmManager->RaiseAlert(1267, AlertType::AT_MARINERS_DANGER, "Mariners danger object");
+    alerts::TheAlarmManager->RaiseAlert(1267, tagALARM_TYPES::AT_MARINERS_DANGER, "Mariners danger object");
     std::string received;
     for (int n = 0; n < 100 && received.find("Mariners danger object") == std::string::npos; ++n) {
         QTest::qWait(20);

@@ -128,7 +128,7 @@ TEST_F(VideoWindowLinkTest, TheOverlayButtonsShowAndHideTheVideoWindowAndFollowI
 
     // An alert, and the night palette at the set brightness.
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
-    alerts::TheAlarmManager->RaiseAlert(2037, AlertType::AT_LOST_VDR_SCREENSHOT_LINK, "");
+    alerts::TheAlarmManager->RaiseAlert(2037, tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK, "");
     EXPECT_FALSE(video->Take(win::WM_PIP_ALERT_OCCURRED).empty());
     form.Daylight->setCurrentIndex(2);
     emit form.Daylight->activated(2);

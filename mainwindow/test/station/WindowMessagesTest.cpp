@@ -31,7 +31,7 @@ protected:
     {
         if (alerts::TheAlarmManager == nullptr) return false;
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
-            if (alert.Type == AlertType::AT_LOST_VDR_SCREENSHOT_LINK && alert.Key == 2037) return alert.Active;
+            if (alert.Type == tagALARM_TYPES::AT_LOST_VDR_SCREENSHOT_LINK && alert.Key == 2037) return alert.Active;
         return false;
     }
 };

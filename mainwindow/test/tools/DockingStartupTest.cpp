@@ -193,7 +193,7 @@ protected:
     static bool AnchorWarningActive()
     {
         for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
-            if (a.Type == AlertType::AT_ANCHOR_WATCH_WARNING && a.Active) return true;
+            if (a.Type == tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING && a.Active) return true;
         return false;
     }
 

@@ -58,7 +58,7 @@ protected:
         loop::RequestMarinerDangerLookAhead();
         core::NetworkChannelTexts[0].text = test::Rmc(kOwnLat, kOwnLon, 0.0);
         form->iTimers1Timer1(nullptr);
-        return alerts::TheAlarmManager->IsAlertActive(AlertType::AT_MARINERS_DANGER);
+        return alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_MARINERS_DANGER);
     }
     std::unique_ptr<TForm1> form;
 };

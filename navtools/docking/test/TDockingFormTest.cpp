@@ -36,8 +36,8 @@ struct MainWindow final : MainWindowForDocking {
     std::optional<QRect> outline;
     int redraws = 0, layouts = 0, buttonReleases = 0, activity = 0;
     std::vector<int> restoredKeys, forwardedKeys;
-    std::vector<std::pair<int32_t, AlertType>> raised, rectified;
-    std::vector<AlertType> removed;
+    std::vector<std::pair<int32_t, tagALARM_TYPES>> raised, rectified;
+    std::vector<tagALARM_TYPES> removed;
 
     DockingShipState Ship() const override { return ship; }
     int ColourScheme() const override { return scheme; }
@@ -54,13 +54,13 @@ struct MainWindow final : MainWindowForDocking {
     void RestoreMonitorInput(int key) override { restoredKeys.push_back(key); }
     void MainWindowKeyDown(QKeyEvent* event) override { forwardedKeys.push_back(event->key()); }
     bool AlertManagerExists() const override { return alertManager; }
-    void RaiseAlert(int32_t key, AlertType type, const char* description) override
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, const char* description) override
     {
         EXPECT_STREQ(description, "Anchor watch");
         raised.emplace_back(key, type);
     }
-    void RectifyAlert(int32_t key, AlertType type) override { rectified.emplace_back(key, type); }
-    void RemoveAlertsOfType(AlertType type) override { removed.push_back(type); }
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override { rectified.emplace_back(key, type); }
+    void RemoveAlertsOfType(tagALARM_TYPES type) override { removed.push_back(type); }
 };
 
 const ce::GeoPoint kAnchor = ce::geo::toGeoPoint(10.0, 54.0);
@@ -118,14 +118,14 @@ TEST_F(DockingForm, AnchorWatchRaisesOnceAndRectifiesBothAlerts)
     form.CheckAnchorWatch();
     EXPECT_TRUE(form.AnchorAlarm);
     ASSERT_EQ(main.raised.size(), 1u);
-    EXPECT_EQ(main.raised[0], std::make_pair(kAnchorWatchWarningKey, AlertType::AT_ANCHOR_WATCH_WARNING));
+    EXPECT_EQ(main.raised[0], std::make_pair(kAnchorWatchWarningKey, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING));
 
     ShipAt(150);
     form.CheckAnchorWatch();
     EXPECT_FALSE(form.AnchorAlarm);
-    const std::vector<std::pair<int32_t, AlertType>> both = {
-        {kAnchorWatchWarningKey, AlertType::AT_ANCHOR_WATCH_WARNING},
-        {kAnchorWatchAlarmKey, AlertType::AT_ANCHOR_WATCH_ALARM}};
+    const std::vector<std::pair<int32_t, tagALARM_TYPES>> both = {
+        {kAnchorWatchWarningKey, tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING},
+        {kAnchorWatchAlarmKey, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM}};
     EXPECT_EQ(main.rectified, both);
     EXPECT_GE(main.redraws, 2);
 }
@@ -174,7 +174,7 @@ TEST_F(DockingForm, SwitchingTheWatchOnTakesTheAnchorPointOnlyFromOff)
     EXPECT_EQ(core::SettingsBlock.anchor_mode, 0);
     EXPECT_EQ(core::SettingsBlock.anchor_up, 1);
     EXPECT_FALSE(form.AnchorAlarm);
-    EXPECT_EQ(main.removed, (std::vector<AlertType>{AlertType::AT_ANCHOR_WATCH_WARNING, AlertType::AT_ANCHOR_WATCH_ALARM}));
+    EXPECT_EQ(main.removed, (std::vector<tagALARM_TYPES>{tagALARM_TYPES::AT_ANCHOR_WATCH_WARNING, tagALARM_TYPES::AT_ANCHOR_WATCH_ALARM}));
     EXPECT_EQ(form.iDrift->Value(), 0.0);
     EXPECT_FALSE(form.btnMove->isEnabled());
     EXPECT_EQ(form.Plot().Marker().x(), AnchorPlot::kClearedMarkerX);

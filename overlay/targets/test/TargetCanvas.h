@@ -33,8 +33,8 @@ public:
     std::string RadarDescription(int radar) const override { return radar == 0 ? "RADAR ONE X" : "RADAR TWO X"; }
     int32_t CameraTargetSlot() const override { return cameraSlot; }
     void StoreCameraTarget(const CameraTargetData& data) override { camera = data; }
-    void RaiseAlert(int32_t key, AlertType, const std::string&) override { alerts.emplace_back(key, true); }
-    void RectifyAlert(int32_t key, AlertType) override { alerts.emplace_back(key, false); }
+    void RaiseAlert(int32_t key, tagALARM_TYPES, const std::string&) override { alerts.emplace_back(key, true); }
+    void RectifyAlert(int32_t key, tagALARM_TYPES) override { alerts.emplace_back(key, false); }
     void RequestChartRepaint() override { ++repaints; }
 
     TargetWindowForPainting window;

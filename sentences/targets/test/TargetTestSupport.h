@@ -54,10 +54,10 @@ public:
         infoFile[key].assign(block, block + 50);
     }
     bool CrossesMarinerDanger(const ce::GeoPoint&, const ce::GeoPoint&) override { return crossesDanger; }
-    void RaiseAlert(int32_t key, AlertType type, const std::string& text) override {
+    void RaiseAlert(int32_t key, tagALARM_TYPES type, const std::string& text) override {
         raised.push_back(std::to_string(key) + "/" + std::to_string(CodeOf(type)) + " " + text);
     }
-    void RectifyAlert(int32_t key, AlertType type) override {
+    void RectifyAlert(int32_t key, tagALARM_TYPES type) override {
         rectified.push_back(std::to_string(key) + "/" + std::to_string(CodeOf(type)));
     }
     void AddAisMessage(uint32_t mmsi, uint8_t cls, bool addressed, const std::string& text) override {
