@@ -98,6 +98,7 @@ double OwnShipUpdate::OwnLatitudeDeg() const
     for (int sensor = 0; sensor < 2; ++sensor)
         if (Valid(sentences::kTimeoutPosition1 + sensor))
             return UnitsToDegrees(sentences::PositionSensors[static_cast<size_t>(sensor)].position.lat);
+    if (state_.startPositionHeld) return state_.startPosition.latitudeDeg;
     return 90.0;
 }
 
@@ -132,6 +133,14 @@ void OwnShipUpdate::MarinerDangerLookAhead()
     else manager->RectifyAlert(kMarinerDangerKey, tagALARM_TYPES::AT_MARINERS_DANGER);
 }
 
+void OwnShipUpdate::TakeStartPosition(double latitudeDeg, double longitudeDeg)
+{
+    state_.startPosition = {latitudeDeg, longitudeDeg};
+    state_.startPositionHeld = true;
+    state_.latitudeDeg = latitudeDeg;
+    state_.longitudeDeg = longitudeDeg;
+}
+
 void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots)
 {
     state_.known = true;
@@ -139,6 +148,7 @@ void OwnShipUpdate::StartDeadReckoningAt(double latitudeDeg, double longitudeDeg
     state_.longitudeDeg = longitudeDeg;
     state_.deadReckoning = {latitudeDeg, longitudeDeg};
     state_.deadReckoningSet = true;
+    state_.startPositionHeld = false;
     state_.courseDeg = courseDeg;
     state_.speedKnots = speedKnots;
     state_.fixingSystem = kFixDeadReckoning;
@@ -273,9 +283,16 @@ void OwnShipUpdate::TakePositionAndCourse(bool replay)
         state_.latitudeDeg = state_.deadReckoning.latitudeDeg;
         state_.longitudeDeg = state_.deadReckoning.longitudeDeg;
         state_.fixingSystem = kFixDeadReckoning;
+    } else if (state_.startPositionHeld) {
+        state_.latitudeDeg = state_.startPosition.latitudeDeg;
+        state_.longitudeDeg = state_.startPosition.longitudeDeg;
+        state_.fixingSystem = kFixNone;
     } else {
         state_.fixingSystem = kFixNone;
     }
+    // The first position of a sensor replaces the start position for good.
+    if (position == kSourceSensor1 || position == kSourceSensor2 || position == kSourceEmergency)
+        state_.startPositionHeld = false;
     state_.headingDeg = sentences::OwnShipSensors.heading;
     state_.waterSpeedKnots = sentences::OwnShipSensors.speedThroughWater;
 }

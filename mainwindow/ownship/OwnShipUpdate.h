@@ -125,6 +125,11 @@ struct OwnShipState {
     // along COG by SOG while it is the source.
     bool deadReckoningSet = false;
     ChartPosition deadReckoning;
+    // Where the last run's track ended, held from the start until the first position of a
+    // sensor (or dead reckoning) replaces it: own ship stands there, but not as a fix (not
+    // known, fixing system none), so it is neither drawn nor shown nor sent as own position.
+    bool startPositionHeld = false;
+    ChartPosition startPosition;
     double displayCourseDeg = 0.0;  // heading while one is valid, else COG
     ChartPosition sensorPoint;      // the fix in use as shown (advanced for the display's latency)
     ChartPosition referencePoint;   // the ship's reference point: the sensor point less its antenna offset
@@ -160,6 +165,8 @@ public:
 
     const OwnShipState& State() const { return state_; }
     void Reset() { state_ = OwnShipState{}; }
+    // Own ship's start position (degrees), not a fix: see OwnShipState::startPositionHeld.
+    void TakeStartPosition(double latitudeDeg, double longitudeDeg);
     // Dead reckoning from the origin (degrees) along the course and speed given: own ship is
     // known from there and moves on along them while no position sensor delivers.
     void StartDeadReckoningAt(double latitudeDeg, double longitudeDeg, float courseDeg, float speedKnots);

@@ -30,6 +30,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/startup/StartPosition.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -60,16 +61,6 @@ std::vector<std::string> LanguageNames()
         names.push_back(name.left(name.size() - 4).toStdString());
     }
     return names;
-}
-
-// The last fixed own-ship position of the track ring, or nothing when it holds none.
-std::optional<ce::GeoPoint> OwnShipStartPosition()
-{
-    const core::SettingsBlock_typ& b = core::SettingsBlock;
-    const int index = b.track_ring_index;
-    const core::TrackPoint& p = b.OwnTrackRing[index > 0 && index <= core::kTrackRingSize ? index - 1 : 0];
-    if (p.lon == 0 && p.lat == 0) return std::nullopt;
-    return ce::GeoPoint{p.lon, p.lat};
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <QToolButton>
 
 #include <filesystem>
+#include <optional>
 
 #include "chartmanager/ScaleSteps.h"
 #include "chartview/MapView.h"
+#include "core/helpers/ShipOffsets.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -20,11 +22,15 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/startup/RestoredOrientation.h"
+#include "mainwindow/startup/StartPosition.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "navtools/marcalc/LopTable.h"
+#include "outside/chartengine/geo/Units.h"
+#include "overlay/movement/PositionSources.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Paths.h"
@@ -46,6 +52,7 @@ constexpr int32_t kDangerCheckPeriodMs = 2000;  // the overview view's own-ship 
 constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 = 10, kSlotRadarCursor2 = 11;
 constexpr int kRadarImage = 19, kSelectedRadarImage = 36;  // pictures of the radar target buttons
 constexpr char kImageIndex[] = "imageIndex";
+constexpr int kOriginFromTrack = -1;  // a dead-reckoning origin of no sensor: no antenna offset applies
 }  // namespace
 
 void TForm1::LoadInitialSettings()
@@ -63,7 +70,16 @@ void TForm1::LoadInitialSettings()
         core::Keyboard2Present = (status() & 0xFF) == 4;
     core::SettingsStatus = -1;
     if (core::StartupAborted) return;
+    // Positions: the source records start empty; own ship stands where the last run's track
+    // ended (not a fix: nothing is drawn, shown or sent as its position until a sensor gives
+    // one) and dead reckoning would start from there.
+    overlay::ClearPositionSources(PositionSources);
     core::PrimaryPositionSource = core::SettingsBlock.ship_pos_swap ? 1 : 0;
+    if (const std::optional<ce::GeoPoint> start = OwnShipStartPosition()) {
+        overlay::SetDeadReckoningOrigin(PositionSources, OwnShipSources, *start, kOriginFromTrack);
+        mainLoop_->ownShip.TakeStartPosition(ce::geo::nrm2deg(start->lat), ce::geo::nrm2deg(start->lon));
+    }
+    core::ComputeShipOffsets();
     ConningStatusWord = core::SettingsBlock.conning & 0x3;
     sentences::TargetConnector().LoadSettings();  // the radar target label mode (TTD and TLB)
     // The own-ship danger check: the overview view's worker, then both views' parameters.

@@ -1,6 +1,6 @@
 // Dead reckoning on the started window: the S key without sensor input starts it at the chart
 // centre, shows the dead-reckoning panel and the large "S" on the chart image, day and night; the
-// S key again ends it.
+// S key again ends it. Own ship starts, unfixed, where the last run's track ended.
 
 #include "mainwindow/TForm1.h"
 
@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -31,6 +33,7 @@
 #include "platform/vcl/UpDown.h"
 #include "core/helpers/ShipOffsets.h"
 #include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 
 namespace korvan::mainwindow {
@@ -238,4 +241,66 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
 }
 
 }  // namespace
+// The last run's track ended at a point: the program starts with own ship there, not fixed: the
+// chart is centred on it, nothing is drawn or shown as own position, the S key reckons from it,
+// and the first fix of the position sensor takes its place.
+TEST_F(DeadReckoningModeStartupTest, OwnShipStartsWhereTheStoredTrackEndedUntilTheFirstFix)
+{
+    constexpr double kTrackLat = 54.2, kTrackLon = 10.6, kFixLat = 54.3, kFixLon = 10.4;
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    const ce::GeoPoint older = ce::geo::toGeoPoint(10.5, 54.1), last = ce::geo::toGeoPoint(kTrackLon, kTrackLat);
+    block.OwnTrackRing[0] = {older.lon, older.lat, 900, 100, 0};
+    block.OwnTrackRing[1] = {last.lon, last.lat, 900, 100, 60};
+    block.track_ring_index = 2;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    ASSERT_NE(form->MapBoxView, nullptr);
+
+    const loop::OwnShipState& own = form->MainLoopWork().ownShip.State();
+    EXPECT_TRUE(own.startPositionHeld);
+    EXPECT_NEAR(own.latitudeDeg, kTrackLat, 1e-6);
+    EXPECT_NEAR(own.longitudeDeg, kTrackLon, 1e-6);
+    EXPECT_NEAR(ce::geo::nrm2deg(form->MapBoxView->center().lat), kTrackLat, 1e-4) << "the chart starts there";
+    const overlay::PositionSourceRecord& dr = form->PositionSources[overlay::kDeadReckoningRecord];
+    EXPECT_EQ(dr.lastReceived, last) << "the dead-reckoning origin";
+    EXPECT_EQ(dr.current, last);
+    EXPECT_EQ(dr.originSource, -1);
+    EXPECT_EQ(dr.systemType, overlay::kSystemNone) << "dead reckoning does not run";
+
+    // No sensor yet: the own-ship updates run, but own ship is no fix.
+    for (int pass = 0; pass < 25; ++pass) form->iTimers1Timer1(nullptr);
+    EXPECT_FALSE(own.known);
+    EXPECT_EQ(own.fixingSystem, loop::kFixNone);
+    EXPECT_EQ(form->findChild<QLabel*>("txGPS")->text(), "none");
+    EXPECT_EQ(form->findChild<QLabel*>("txLat")->text(), "---    ");
+    EXPECT_EQ(own.ownPositionFields, ",,,") << "no own position is sent";
+    form->PaintOverlay(true);
+    EXPECT_EQ(OwnShipPixels(*form, last), 0) << "own ship is not drawn";
+
+    // The S key reckons from where the chart stands: the start position.
+    QTest::keyClick(form.get(), Qt::Key_S);
+    ASSERT_TRUE(form->SimulatorActive);
+    EXPECT_TRUE(own.known);
+    EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+    EXPECT_NEAR(own.latitudeDeg, kTrackLat, 1e-4);
+    EXPECT_FALSE(own.startPositionHeld);
+    QTest::keyClick(form.get(), Qt::Key_S);
+    EXPECT_FALSE(own.known);
+
+    // The first fix: own ship is where the sensor says.
+    const std::string rmc = test::Rmc(kFixLat, kFixLon, 45.0);
+    for (int pass = 0; pass < 25 && !own.known; ++pass) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
+    ASSERT_TRUE(own.known);
+    EXPECT_NEAR(own.latitudeDeg, kFixLat, 1e-3);
+    EXPECT_NEAR(own.longitudeDeg, kFixLon, 1e-3);
+    EXPECT_FALSE(own.startPositionHeld);
+    EXPECT_EQ(form->findChild<QLabel*>("txGPS")->text(), "GPS");
+}
+
 }  // namespace korvan::mainwindow
