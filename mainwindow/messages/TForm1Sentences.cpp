@@ -29,6 +29,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/startup/StartupBoxes.h"
 #include "mainwindow/loop/AutopilotPause.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "navtools/emri/EmriManager.h"
 #include "platform/net/WSocketServer.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -41,6 +42,7 @@
 #include "sentences/autopilot/AutopilotCycleSteps.h"
 #include "sentences/autopilot/AutopilotState.h"
 #include "sentences/autopilot/TrackControlDelivery.h"
+#include "sentences/autopilot/TrackLossFlags.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/conning/ConningValues.h"
 #include "sentences/conning/StationClients.h"
@@ -180,6 +182,9 @@ void TForm1::PublishOutputTick()
     autopilot.trackModeCountdown = sentences::TrackModeCountdown;
     autopilot.wolDist = core::SettingsBlock.wol_dist;
     autopilot.headingRequestCountdown = TrackRequests.headingCountdown;
+    autopilot.TrackSensorLossSeconds = mainLoop_->trackModeCheck.lossCount;
+    // The alert manager's verdicts: track steering stops without a position or both headings.
+    autopilot.TrackControlStop = {sentences::TrackPositionLost.load(), sentences::TrackHeadingLost.load()};
     root_->RouteMonitoringWork().CaptureOutput(autopilot);  // course to steer, distance to the turn
     if (const navtools::EmriManager* emri = navtools::TheEmriManager()) {
         autopilot.emri.headingFreshness = emri->pessaFreshness;

@@ -39,11 +39,13 @@ struct EmriSteeringMemory {
 struct AutopilotTickValues {
     bool emriSendPessdSog = false;     // [Setup] emri_send_pessd_sog
     int wolDist = 0;                   // [MenuSetup] wol_dist, 0.01 NM
-    bool TurnLegReached = false;
+    bool TurnLegReached = false;       // in the turn, abeam of its start point: on the new leg's side
     double courseToSteerDeg = 0.0;
     double distanceToTurnNm = 0.0;
     int trackModeCountdown = 0;
     int headingRequestCountdown = 0;
+    // Minutes counted by the once-a-minute track-mode sensor check: in track mode with a
+    // position, heading, log or monitor sensor lost (0 otherwise).
     int TrackSensorLossSeconds = 0;
     std::array<bool, 2> TrackControlStop{};  // position lost, both headings lost
     int utcHour = 0, utcMinute = 0, utcSecond = 0;

@@ -260,6 +260,9 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
     core::R_typ& route = core::PrimaryRoute;
     monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
     routemonitor::RouteMonitorState& state = monitor_.MutableState();
+    // The route sentences wait for the first passes of a monitored route. A route loaded but
+    // not monitored has no passes to wait for (an AP80's track request sends it at once).
+    routeStartCountdown_ = state.RouteMonitoringOn ? kRouteStartPasses : 0;
     if (state.RouteMonitoringOn && lowestWaypointIndex > state.ToWaypoint && lowestWaypointIndex < route.count)
         state.ToWaypoint = lowestWaypointIndex;
     core::CurrentWaypointIndex = state.ToWaypoint;
@@ -325,6 +328,7 @@ void RouteMonitoring::UpdateRouteMonitor()
         settings.plannedArrivalUtc = form_.WpDlg->Table().EtaAnchorTime;
     }
     monitor_.UpdateRouteMonitor(core::PrimaryRoute, own, settings);
+    if (routeStartCountdown_ > 0) --routeStartCountdown_;
     core::CurrentWaypointIndex = monitor_.State().ToWaypoint;
     routemonitor::RoutePanelChoices choices;
     choices.sogKnots = own.sogKnots;
@@ -398,6 +402,7 @@ void RouteMonitoring::CaptureOutput(sentences::OutputRoute& route) const
     route.arrivalCircleEntered = s.NearWheelOverLine;
     route.perpendicularPassed = s.PassedAbeam;
     route.turnInProgress = s.WheelOverPassed;
+    route.RouteStartCountdown = routeStartCountdown_;
 }
 
 void RouteMonitoring::CaptureOutput(sentences::ConningRouteValues& values) const
@@ -418,6 +423,8 @@ void RouteMonitoring::CaptureOutput(sentences::AutopilotTickValues& steering) co
     const routemonitor::RouteMonitorOutputs& o = monitor_.Outputs();
     steering.courseToSteerDeg = o.CourseToSteerDeg;
     steering.distanceToTurnNm = o.DtgNm;  // to the wheel-over line of the to-waypoint
+    // Abeam of the turn start point: own ship is on the new leg's side of the turn.
+    steering.TurnLegReached = monitor_.State().InTurnArc;
 }
 
 void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)

@@ -140,6 +140,9 @@ private:
     std::string activeLibraryRoute_;  // route_lib_active_route
     int32_t criticalIndex_ = -1;      // the critical point last reported, -1 none
     int32_t receivedRouteFrom_ = -1;  // the lowest waypoint of a received route to activate, -1 none
+    // Monitoring passes left before the route sentences may start after an activation.
+    static constexpr int32_t kRouteStartPasses = 3;
+    int32_t routeStartCountdown_ = 0;
     // The waypoint ETA list is rebuilt when the to-waypoint, the ETA waypoint or the route change.
     struct EtaListBasis {
         int32_t toWaypoint, etaWaypoint, routeId, count;

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
@@ -206,7 +207,7 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
 
     // Four miles up the first leg, 0.05 NM west of it (to port), heading north.
     const double west = 10.0 - 0.05 / (60.0 * 0.7071);
-    Sail(45.0666667, west, 0.0);
+    Sail(45.0666667, west, 0.0, 40);  // the route sentences start after three monitoring passes
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     EXPECT_TRUE(core::RouteMonitoringActive);
     EXPECT_TRUE(form->WpPanel->isVisibleTo(form.get()));
@@ -295,6 +296,43 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     form->iTimers1Timer4(nullptr);
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT));
+}
+
+// After the activation the route sentences wait for three monitoring passes, so that the first
+// ones carry the to-waypoint and the distances of whole passes.
+TEST_F(RouteMonitoringStartupTest, TheRouteSentencesWaitForThreeMonitoringPassesAfterTheActivation)
+{
+    StartUp(true);
+    const std::string rmc = Rmc(45.0666667, 10.0 - 0.05 / (60.0 * 0.7071), 0.0);
+    std::vector<int32_t> countdowns;  // as published, from the first monitored pass on
+    for (int pass = 0; pass < 80; ++pass) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+        const std::shared_ptr<const sentences::OutputState> published = sentences::CurrentOutputState();
+        if (!published->route.monitoringActive) continue;
+        const int32_t countdown = published->route.RouteStartCountdown;
+        if (countdowns.empty() || countdowns.back() != countdown) countdowns.push_back(countdown);
+        EXPECT_EQ(sentences::RouteOutputDue(*published), countdown == 0) << "pass " << pass;
+    }
+    EXPECT_EQ(countdowns, (std::vector<int32_t>{3, 2, 1, 0}));
+}
+
+// Through the wheel-over line into the turn at waypoint 2: the autopilot steering learns when own
+// ship is abeam of the turn's start point, on the new leg's side.
+TEST_F(RouteMonitoringStartupTest, TheSteeringLearnsWhenOwnShipReachesTheNewLegsSideOfTheTurn)
+{
+    StartUp(true);
+    Sail(45.150, 10.0, 0.0);
+    bool turnBeforeTheArc = false, inTheArc = false;
+    for (double lat = 45.150; lat < 45.1610 && !inTheArc; lat += 0.0005) {
+        Sail(lat, 10.0, 0.0, 12);
+        const routemonitor::RouteMonitorState& state = Monitor().State();
+        EXPECT_EQ(sentences::CurrentAutopilotState()->TurnLegReached, state.InTurnArc) << lat;
+        turnBeforeTheArc = turnBeforeTheArc || (state.WheelOverPassed && !state.InTurnArc);
+        inTheArc = state.InTurnArc;
+    }
+    EXPECT_TRUE(turnBeforeTheArc) << "past the wheel-over line, not yet abeam of the turn's start";
+    EXPECT_TRUE(inTheArc);
 }
 
 TEST_F(RouteMonitoringStartupTest, ThePanelShowsTheChosenLayoutAndAPlannedArrivalsSpeedToGo)

@@ -304,6 +304,46 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     EXPECT_EQ(Received("$PANZCRQ", 1).size(), 1u);
 }
 
+// The NP2025 steered along the route gets the position as GGA until a sensor it needs has been
+// lost for two minutes in track mode.
+TEST_F(TrackSupervisionStartupTest, TheNp2025GetsNoGgaOnceASensorIsLostForTwoMinutesInTrackMode)
+{
+    Start(sentences::kAutopilotNP2025, true);
+    Sail(40);
+    ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
+    ASSERT_TRUE(Status('C'));
+    ASSERT_TRUE(Status('T'));
+    // The GGA of a whole output cycle that began after the passes published the count: the one
+    // from the second APB to the third (a cycle under way may still carry the count before).
+    const auto ggaOfACycle = [&] {
+        Drain();
+        std::vector<std::string> gga;
+        int apb = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (apb < 3 && std::chrono::steady_clock::now() < giveUp) {
+            Sail(1);
+            for (const std::string& s : sentences::test::SplitSentences(ports->Read(kAutopilotPort, std::chrono::milliseconds(150)))) {
+                if (s.rfind("$EIAPB", 0) == 0) ++apb;
+                if (s.rfind("$EIGGA", 0) == 0 && apb == 2) gga.push_back(s);
+            }
+        }
+        EXPECT_EQ(apb, 3) << "the route is steered";
+        return gga;
+    };
+    EXPECT_FALSE(ggaOfACycle().empty()) << "no loss counted yet";
+    core::SensorTimeouts[sentences::kTimeoutHeading1] = -1;
+    core::SensorTimeouts[sentences::kTimeoutHeading2] = -1;
+    for (int minute = 1; minute <= 2; ++minute) {
+        core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
+        form->MainLoopWork().lastMinute = -1;
+        Second();
+        if (minute == 1) {
+            EXPECT_FALSE(ggaOfACycle().empty()) << "one minute";
+        }
+    }
+    EXPECT_TRUE(ggaOfACycle().empty()) << "two minutes";
+}
+
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
 // autopilot's station forgets the GNSS date without either position; the radar cursor of the
 // radar that fell silent is no longer valid.

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
+#include "alerts/AlarmManager.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
@@ -16,6 +18,8 @@
 #include "navtools/emri/EmriManager.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/autopilot/AutopilotState.h"
+#include "sentences/autopilot/TrackLossFlags.h"
+#include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/decoder/DecodeSentences.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -51,6 +55,8 @@ protected:
     {
         form.reset();
         core::IniGlobals.EmriInterfaceActive = false;
+        sentences::AutopilotModeLetter = '-';
+        sentences::TrackHeadingLost = false;
     }
 
     std::unique_ptr<TForm1> form;
@@ -83,6 +89,26 @@ TEST_F(EmriStartup, AutopilotReportsReachTheTrackControlOutputWhileFresh)
     form->iTimers1Timer3(nullptr);
     EXPECT_EQ(emri->pessaFreshness, navtools::kEmriFreshSeconds - 1);
     EXPECT_EQ(emri->pessdFreshness, navtools::kEmriFreshSeconds - 1);
+}
+
+// Both headings lost while the autopilot steers the track: the alert manager stops the track
+// steering, and the steering values the output cycle takes say so until a heading returns.
+TEST_F(EmriStartup, BothHeadingsLostInTrackModeStopTheTrackSteering)
+{
+    Start(4);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    sentences::AutopilotModeLetter = 'T';
+    for (int slot : {sentences::kTimeoutHeading1, sentences::kTimeoutHeading2}) sentences::SetSensorTimeout(slot, 1);
+    form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::CurrentAutopilotState()->TrackControlStop, (std::array<bool, 2>{false, false}));
+
+    form->iTimers1Timer3(nullptr);  // both run out
+    form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::CurrentAutopilotState()->TrackControlStop, (std::array<bool, 2>{false, true}));
+
+    sentences::SetSensorTimeout(sentences::kTimeoutHeading2, 5);
+    form->iTimers1Timer1(nullptr);
+    EXPECT_EQ(sentences::CurrentAutopilotState()->TrackControlStop, (std::array<bool, 2>{false, false}));
 }
 
 TEST_F(EmriStartup, OtherAutopilotTypesLeaveTheLinkDisabled)
