@@ -33,11 +33,8 @@ HeadingRoute RouteHeading(bool forSlot5, bool forSlot6, bool heading2OnlyWhileAl
     const int32_t heading1 = core::SensorTimeouts[kTimeoutHeading1];
     if (forSlot5) r.mainSlot = kSlotHeading1;
     if (forSlot6) {
-        if (heading1 < 0) {
-            if (!r.mainSlot) r.mainSlot = kSlotHeading2;
-        } else if (!heading2OnlyWhileAlive || heading1 > 0) {
-            r.toHeading2 = true;
-        }
+        if (heading1 < 0 && !r.mainSlot) r.mainSlot = kSlotHeading2;
+        if (!heading2OnlyWhileAlive || heading1 > 0) r.toHeading2 = true;
     }
     return r;
 }
