@@ -140,6 +140,8 @@ void WaypointTideWindow::Update(tides::windows::TTotalTideWin* window)
         }
         return;
     }
+    // The tides window's Safe page shows the route's ETAs too.
+    window->RefreshSafePage();
     tides::TTSafeInterval& selected = window->StationData.SelectedInterval;
     const core::R_typ& route = core::PrimaryRoute;
     const bool fits = selected.Selected && selected.WaypointIndex >= 0 && route.count > 0 && route.state < 2 &&

@@ -304,6 +304,11 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     caption->setText("stale");
     form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // The panel's refresh fills the shown Safe page again first.
+    ASSERT_TRUE(window->isVisible());
+    window->PanelSelTideWP->setText("stale");
+    form->iTimers1Timer4(nullptr);
+    EXPECT_EQ(window->PanelSelTideWP->text(), "2");
     // The selected window's panels and the button below them stand whole on the page.
     window->RefreshSafePage();
     QApplication::processEvents();
