@@ -21,6 +21,7 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/frame/LanguageLists.h"
 #include "mainwindow/frame/LanguageReaders.h"
+#include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
@@ -82,6 +83,9 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     }
     if (auto* information = findChild<objects::TQueryDlg*>("QueryDlg"); information && information->isVisible())
         information->FormShow();
+    // The side pages keep their rows: a caption of the new language too wide for its button is
+    // written smaller.
+    if (ToolDlg != nullptr) form::FitCaptions(*ToolDlg);
 }
 
 void TForm1::cmbLanguageChange(QObject*)

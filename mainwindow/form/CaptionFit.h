@@ -1,0 +1,18 @@
+#pragma once
+// Captions in any language on pages of a fixed layout: a caption wider than the room its button
+// or label gives it is written in a smaller font, down to seven tenths of the control's own font, so
+// that the page keeps its rows; the control's own font comes back when its caption fits again.
+
+class QAbstractButton;
+class QWidget;
+
+namespace korvan::mainwindow::form {
+
+// The pixels a button gives its caption: its width less the check mark or the frame margins.
+int CaptionRoomPx(const QAbstractButton& button);
+
+// Fits the caption of every button under `page` that shows one, and the text of every
+// one-line label.
+void FitCaptions(QWidget& page);
+
+}  // namespace korvan::mainwindow::form
