@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -71,6 +73,27 @@ int CaptionRoomPx(const QAbstractButton& button)
     if (qobject_cast<const QPushButton*>(&button) != nullptr)
         return button.width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
     return button.width() - kToolButtonMarginPx;
+}
+
+int ChoiceRoomPx(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+}
+
+void FitChoices(QComboBox& list)
+{
+    QString widest;
+    int widestPx = -1;
+    const QFontMetrics own(list.property(kOwnFont).isValid() ? list.property(kOwnFont).value<QFont>() : list.font());
+    for (int i = 0; i < list.count(); ++i)
+        if (const int px = own.horizontalAdvance(list.itemText(i)); px > widestPx) {
+            widestPx = px;
+            widest = list.itemText(i);
+        }
+    FitText(list, widest, ChoiceRoomPx(list));
 }
 
 void FitCaptions(QWidget& page)

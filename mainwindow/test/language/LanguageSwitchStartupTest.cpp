@@ -23,9 +23,11 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/ControlTexts.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
@@ -430,6 +432,18 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         form->ToolDlg->setCurrentIndex(shown);
         QApplication::processEvents();
         CheckCaptions(*form, "TForm1");
+        // The colour scheme and orientation choices of the horizontal tool bar in use.
+        for (const QComboBox* list : {form->Daylight, form->DispMode})
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_GE(form::ChoiceRoomPx(*list), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                    << list->objectName().toStdString() << " \"" << list->itemText(i).toStdString() << "\"";
+        // The route, symbol and line bars as their buttons open them.
+        for (form::ToolBarStrip* bar : {form->RouteBar, form->SymbBar, form->LineBar}) {
+            bar->show();
+            QApplication::processEvents();
+            CheckCaptions(*bar, bar->objectName().toStdString());
+            bar->hide();
+        }
     }
     Pick("English");
 }
