@@ -15,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/colours/SchemeCursors.h"
 #include "core/CoreNeeds.h"
 #include "chartmanager/ScaleSteps.h"
 // Chart manager links
@@ -1210,6 +1211,10 @@ public:
     void ApplyStartupDisplayChoice();
     // The Chart tab shown: page 1 of the chart settings.
     void TabChartShow(QObject* sender);
+    // The Ship and Setup tabs shown: their first shown track bar takes the focus and is
+    // repainted, then the page control takes the focus.
+    void TabBoatShow(QObject* sender);
+    void TabSetupShow(QObject* sender);
     // The chart database list on the setup page (cklDataSet), the program's ChartSetList shown:
     // a check opens the database, an uncheck closes it; after a choice the list waits, disabled,
     // until the main view has drawn the change.
@@ -1389,6 +1394,7 @@ private:
     void HideQueryWindows();
     vcl::ImageList ImageList1x;              // the tool-bar pictures before recolouring
     vcl::ImageList ImageList2x;            // the symbol pictures before recolouring
+    core::SchemeCursors SchemeCursorPictures;  // screen cursors 11 to 16, made once per scheme
     int colourListener_ = -1;
     int dataPanelColourListener_ = -1;  // the drift compass and the depth trend follow the scheme
     // Network sockets

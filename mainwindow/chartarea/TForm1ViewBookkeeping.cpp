@@ -5,6 +5,7 @@
 // indications.
 
 #include "chartmanager/Chartlegend.h"
+#include "mainwindow/chartarea/ProgramCursors.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
 
@@ -168,8 +169,12 @@ void TForm1::ApplyColourTable(int32_t mode)
     // The overlay painter takes its colours from the scheme itself: no palette bitmap here.
     std::vector<chartmanager::PaletteEntry> paletteEntries;
     if (!chartmanager::ApplyColourTable(table, mode, core::SettingsBlock.pres_mode == kPresInt1, chartmanager::CoreColours{},
-                                        chartmanager::WindowColourSettings, paletteEntries))
+                                        chartmanager::WindowColourSettings, paletteEntries)) {
         win::Trace("TForm1::ApplyColourTable", "the chart colour table lacks tokens: the window colours stay");
+        return;
+    }
+    // The chart's cross-hair cursors of the scheme, once, in the cursor colour of its table.
+    SchemeCursorPictures.Build(CursorPicture1(), CursorPicture2(), chartmanager::WindowColourSettings.ColourCURSR, mode);
 }
 
 void TForm1::ShowChartStatus()

@@ -21,7 +21,9 @@
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/frame/LanguageLists.h"
 #include "mainwindow/frame/LanguageReaders.h"
+#include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/LanguageKeys.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "objects/windows/TQueryDlg.h"
@@ -82,6 +84,14 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     }
     if (auto* information = findChild<objects::TQueryDlg*>("QueryDlg"); information && information->isVisible())
         information->FormShow();
+    // The side pages keep their rows: a caption of the new language too wide for its button is
+    // written smaller.
+    if (ToolDlg != nullptr) form::FitCaptions(*ToolDlg);
+    // The colour scheme and orientation choices of both tool bars, and the edit bars.
+    for (QComboBox* list : {Daylight, DispMode, Daylight2, DispMode2})
+        if (list != nullptr) form::FitChoices(*list);
+    for (form::ToolBarStrip* bar : {RouteBar, LineBar, SymbBar})
+        if (bar != nullptr) form::FitCaptions(*bar);
 }
 
 void TForm1::cmbLanguageChange(QObject*)

@@ -384,6 +384,7 @@ void OwnShipUpdate::EnableControls()
     enabled.position = reports(sentences::kTimeoutPosition1) || reports(sentences::kTimeoutPosition2);
     enabled.course = Valid(sentences::kTimeoutCogSog1) || Valid(sentences::kTimeoutCogSog2);
     enabled.heading = Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2);
+    enabled.secondHeading = core::SensorTimeouts[sentences::kTimeoutHeading1] == -1 && Valid(sentences::kTimeoutHeading2);
     enabled.eventMark = state_.speedKnots >= kEventMarkMinimumKnots;
     enabled.westLongitude = state_.fixingSystem != kFixNone && state_.longitudeDeg < 0.0;
     display_.EnableOwnShipControls(enabled);

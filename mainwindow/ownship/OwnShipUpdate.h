@@ -68,6 +68,7 @@ struct OwnShipControls {
     bool position = false;  // txLat, txLon: position 1 or 2 reports (time-out 0 or more)
     bool course = false;    // txCOG, txCOGX, txSOG, txSOGX: COG/SOG 1 or 2 valid
     bool heading = false;   // txHDT, txHDTX: a heading is valid
+    bool secondHeading = false;  // txHDG2, txHDG2X shown: heading 1 lost (-1), heading 2 valid
     bool eventMark = false; // EventMarkBtn, EventMarkBtn2: SOG at least 0.2 kn
     bool westLongitude = false;  // txLon stands 7 pixels further right while it shows a west longitude
 };

@@ -46,6 +46,7 @@ struct SidePanelControls {
     QLabel *txCOGlbl = nullptr, *txCOG = nullptr, *txCOGref = nullptr;
     QLabel *txSOGlbl = nullptr, *txSOG = nullptr, *txSOGref = nullptr;
     QLabel *txHDG = nullptr, *txHDT = nullptr, *txSTWlbl = nullptr, *txSTW = nullptr;
+    QLabel *txHDG2 = nullptr, *txHDG2X = nullptr;  // "2" beside HDG: the heading is heading 2's
     QLabel *txCOGlblX = nullptr, *txCOGX = nullptr, *txCOGrefX = nullptr;
     QLabel *txSOGlblX = nullptr, *txSOGX = nullptr, *txSOGrefX = nullptr;
     QLabel *txHDGX = nullptr, *txHDTX = nullptr, *txSTWlblX = nullptr, *txSTWX = nullptr;

@@ -161,7 +161,7 @@ void TForm1::PlaceGpsValueLines(bool low)
     const GpsLines& g = low ? kGpsLinesLow : kGpsLinesHigh;
     const struct {
         QLabel *caption, *value, *reference;
-    } lines[] = {{txCOGlbl, txCOG, txCOGref}, {txSOGlbl, txSOG, txSOGref}, {txHDG, txHDT, nullptr}, {txSTWlbl, txSTW, nullptr}};
+    } lines[] = {{txCOGlbl, txCOG, txCOGref}, {txSOGlbl, txSOG, txSOGref}, {txHDG, txHDT, txHDG2}, {txSTWlbl, txSTW, nullptr}};
     int y = g.top;
     for (const auto& line : lines) {
         line.caption->move(line.caption->x(), y + g.captionDrop);
@@ -190,13 +190,18 @@ void TForm1::CreateDataPanels()
     }
     ValueLine(GpsPanel, 72, txCOGlbl, "txCOGlbl", "COG", txCOG, "txCOG", &txCOGref, "txCOGref");
     ValueLine(GpsPanel, 98, txSOGlbl, "txSOGlbl", "SOG", txSOG, "txSOG", &txSOGref, "txSOGref");
-    ValueLine(GpsPanel, 124, txHDG, "txHDG", "HDG", txHDT, "txHDT");
+    ValueLine(GpsPanel, 124, txHDG, "txHDG", "HDG", txHDT, "txHDT", &txHDG2, "txHDG2");
     ValueLine(GpsPanel, 150, txSTWlbl, "txSTWlbl", "STW", txSTW, "txSTW");
 
     GpsPanelX = Block(side, "GpsPanelX", kGpsPanelHigh);
     ValueLine(GpsPanelX, 4, txCOGlblX, "txCOGlblX", "COG", txCOGX, "txCOGX", &txCOGrefX, "txCOGrefX");
     ValueLine(GpsPanelX, 44, txSOGlblX, "txSOGlblX", "SOG", txSOGX, "txSOGX", &txSOGrefX, "txSOGrefX");
-    ValueLine(GpsPanelX, 84, txHDGX, "txHDGX", "HDG", txHDTX, "txHDTX");
+    ValueLine(GpsPanelX, 84, txHDGX, "txHDGX", "HDG", txHDTX, "txHDTX", &txHDG2X, "txHDG2X");
+    // Shown while heading 1 is lost and heading 2 gives the heading.
+    for (QLabel* mark : {txHDG2, txHDG2X}) {
+        mark->setText(QStringLiteral("2"));
+        mark->hide();
+    }
     ValueLine(GpsPanelX, 124, txSTWlblX, "txSTWlblX", "STW", txSTWX, "txSTWX");
     GpsPanelX->hide();
 

@@ -13,6 +13,8 @@ namespace korvan::mainwindow {
 
 namespace {
 constexpr int kOffsetEditHeight = 25;
+// As wide as the page's check boxes, so that a longer language's caption has their room.
+constexpr int kButtonLeft = 8, kButtonWidth = 234, kButtonHeight = 26;
 }
 
 void TForm1::CreateSetupPageButtons()
@@ -31,7 +33,7 @@ void TForm1::CreateSetupPageButtons()
         button->setText(QString::fromLatin1(b.caption));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(8, b.y, 190, 26);
+        button->setGeometry(kButtonLeft, b.y, kButtonWidth, kButtonHeight);
         connect(button, &QToolButton::clicked, this, [this, button, handler = b.handler] { (this->*handler)(button); });
         this->*b.button = button;
     }

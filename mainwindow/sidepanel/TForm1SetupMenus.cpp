@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -114,6 +115,8 @@ void CreateSetupMenus(TForm1& form)
     new form::EventHook(form.edWheelover, QEvent::KeyRelease,
                         [&form](QEvent*) { form.NumericEditKeyUp(form.edWheelover, form.udWheelover, form::kWheeloverUnit); });
     QObject::connect(form.ToolDlg, &QTabWidget::currentChanged, &form, [&form] { form.ToolDlgChange(form.ToolDlg); });
+    new form::EventHook(form.TabBoat, QEvent::Show, [&form](QEvent*) { form.TabBoatShow(form.TabBoat); });
+    new form::EventHook(form.TabSetup, QEvent::Show, [&form](QEvent*) { form.TabSetupShow(form.TabSetup); });
     new form::EventHook(form.Notice, QEvent::MouseButtonRelease, [&form](QEvent*) { form.NoticeClick(form.Notice); });
 }
 
@@ -226,6 +229,23 @@ void TForm1::ToolDlgChange(QObject*)
     if (ToolDlg->tabText(ToolDlg->currentIndex()) == kSkippedPageCaption) ToolDlg->setCurrentIndex(1);
     KeepNumericEditsHigh();
 }
+
+namespace {
+void FocusFirstTrackBar(QWidget& page, QTabWidget& pages)
+{
+    for (QSlider* bar : page.findChildren<QSlider*>()) {
+        if (!bar->isVisibleTo(&page)) continue;
+        bar->setFocus();
+        bar->update();
+        break;
+    }
+    pages.setFocus();
+}
+}  // namespace
+
+void TForm1::TabBoatShow(QObject*) { FocusFirstTrackBar(*TabBoat, *ToolDlg); }
+
+void TForm1::TabSetupShow(QObject*) { FocusFirstTrackBar(*TabSetup, *ToolDlg); }
 
 void TForm1::KeepNumericEditsHigh()
 {

@@ -24,6 +24,7 @@
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/navtex/NavtexStore.h"
+#include "mainwindow/chartarea/ProgramCursors.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "tides/TTManager.h"
@@ -104,6 +105,7 @@ bool TForm1::SettingsStage()
     LoadInitialSettings();
     if (core::StartupAborted || ExitInProgress) return false;
     core::StartupComplete = true;
+    LoadProgramCursors();
 
     // Languages: the list of the program folder; a setting outside it selects the first.
     // The block is packed: its field is read and written by value.

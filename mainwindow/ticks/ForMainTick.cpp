@@ -43,7 +43,7 @@ namespace {
 constexpr const char* kControlNames[] = {
     "txDpt", "ckNoAlarm", "txCOG", "txCOGX", "txSOG", "txSOGX", "txCOGref", "txCOGrefX", "txSOGref",
     "txHDT", "txHDTX", "txSTW", "txSTWX", "txLat", "txLon", "txGPS", "txDriftSpd", "txDriftDir",
-    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2", "EventMarkBtn", "EventMarkBtn2", "txSats", "txDptX",
+    "RadarBtn", "RadarBtn2", "AutoBtn", "AutoBtn2", "EventMarkBtn", "EventMarkBtn2", "txSats", "txDptX", "txHDG2", "txHDG2X",
 };
 static_assert(std::size(kControlNames) == WindowControlsForTick::ControlCount);
 
@@ -298,6 +298,9 @@ void WindowControlsForTick::EnableOwnShipControls(const loop::OwnShipControls& e
         longitudeShifted_ = enabled.westLongitude;
         longitude->move(longitude->x() + (longitudeShifted_ ? kWestLongitudeShift : -kWestLongitudeShift), longitude->y());
     }
+    for (Control c : {txHDG2, txHDG2X})
+        if (QWidget* mark = Find(c); mark != nullptr && mark->isHidden() == enabled.secondHeading)
+            mark->setVisible(enabled.secondHeading);
 }
 
 void WindowControlsForTick::PlaceOwnShip(bool known, loop::ChartPosition reference, const loop::TurnVector& turn,

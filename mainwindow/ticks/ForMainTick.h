@@ -58,7 +58,7 @@ public:
     enum Control : int {
         txDpt, ckNoAlarm, txCOG, txCOGX, txSOG, txSOGX, txCOGref, txCOGrefX, txSOGref,
         txHDT, txHDTX, txSTW, txSTWX, txLat, txLon, txGPS, txDriftSpd, txDriftDir,
-        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, txSats, txDptX, ControlCount,
+        RadarBtn, RadarBtn2, AutoBtn, AutoBtn2, EventMarkBtn, EventMarkBtn2, txSats, txDptX, txHDG2, txHDG2X, ControlCount,
     };
 
 private:

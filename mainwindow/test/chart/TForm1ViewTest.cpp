@@ -6,17 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
 
 #include <QMouseEvent>
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
+#include <set>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/WindowColours.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/colours/ColourScheme.h"
+#include "core/colours/SchemeCursors.h"
 #include "core/helpers/ManagerCallbacks.h"
+#include "mainwindow/chartarea/ProgramCursors.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/frame/ProgramWindow.h"
@@ -29,6 +37,27 @@
 
 namespace korvan::mainwindow {
 namespace {
+
+QImage Argb(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// The picture of one of the program's own cursors, by its number.
+QImage ProgramPicture(int number)
+{
+    for (const ProgramCursor& cursor : ProgramCursorTable())
+        if (cursor.number == number) return Argb(ProgramCursorPicture(cursor.name));
+    return {};
+}
+
+// The colours of a cursor picture's opaque pixels.
+std::set<QRgb> OpaqueColours(const QImage& picture)
+{
+    std::set<QRgb> colours;
+    const QImage argb = Argb(picture);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(argb.pixel(x, y)) == 255) colours.insert(argb.pixel(x, y) & 0x00FFFFFFu);
+    return colours;
+}
 
 class ChartViewTick : public test::StartedWindowTest {
 protected:
@@ -113,6 +142,15 @@ TEST_F(ChartViewTick, APendingColourSchemeChangeRecoloursTheWindowFromTheViewsPa
     for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get(), form.ThirdView.get()})
         EXPECT_EQ(view->colourScheme(), ce::kNight);
     EXPECT_EQ(core::CurrentColours().scheme, core::kSchemeNight);
+    // The night's cross-hair cursors, drawn in the night's cursor colour.
+    const core::ColorRef c = core::SchemeCursorColour(chartmanager::WindowColourSettings.ColourCURSR, core::kSchemeNight);
+    const QRgb night = qRgb(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)) & 0x00FFFFFFu;
+    for (int number : {13, 16}) {
+        const std::optional<QCursor> cursor = core::ScreenCursors().Get(number);
+        ASSERT_TRUE(cursor.has_value()) << number;
+        EXPECT_EQ(OpaqueColours(cursor->pixmap().toImage()), std::set<QRgb>{night}) << number;
+        EXPECT_EQ(cursor->hotSpot(), QPoint(16, 16));
+    }
 }
 
 TEST_F(ChartViewTick, TheChartCursorFollowsTheMouseOverMapBox)
@@ -133,9 +171,12 @@ TEST_F(ChartViewTick, TheChartCursorFollowsTheMouseOverMapBox)
         MoveMouse(c.at);
         form.iTimers1Timer1(nullptr);
         EXPECT_EQ(form.ChartCursorShown, c.cursor) << c.at.x() << "," << c.at.y();
+        // The chart shows the program's own cursor of that number.
+        EXPECT_EQ(Argb(form.MapBox->cursor().pixmap().toImage()), ProgramPicture(c.cursor)) << c.cursor;
     }
     form.iTimers1Timer1(nullptr);  // at rest
     EXPECT_EQ(form.ChartCursorShown, loop::kCursorEcdis);
+    EXPECT_EQ(Argb(form.MapBox->cursor().pixmap().toImage()), ProgramPicture(loop::kCursorEcdis));
     form.QueryBtn->setChecked(true);
     form.iTimers1Timer1(nullptr);
     EXPECT_EQ(form.ChartCursorShown, loop::kCursorHelp);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <filesystem>
 #include <map>
@@ -22,9 +23,11 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/ControlTexts.h"
 #include "mainwindow/form/LanguageKeys.h"
 #include "mainwindow/form/LanguageTexts.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
@@ -335,6 +338,8 @@ void CheckCaptions(QWidget& window, const std::string& name)
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         // Shown, and not on a page the window gives no room at its size.
         if (!button->isVisibleTo(&window) || button->visibleRegion().isEmpty() || button->text().isEmpty()) continue;
+        // A tool button that shows only its picture shows no caption to cut.
+        if (const auto* tool = qobject_cast<const QToolButton*>(button); tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) continue;
         const std::string control = name + ":" + button->objectName().toStdString();
         if (stillCut.count(control) == 0) {
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
@@ -392,6 +397,52 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
             }
             window->hide();
             QApplication::processEvents();
+        }
+    }
+    Pick("English");
+}
+
+// The main window's tool bars and every page of its side panel in English and in a longer
+// language, by day and by night (KORVAN_KEEP_PNG): each shown button holds its caption whole.
+TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    for (const char* language : {"English", "Longer"}) {
+        SCOPED_TRACE(language);
+        Pick(language);
+        if (!form->ToolDlg->isVisible()) form->ToolBtn->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(form->ToolDlg->isVisible());
+        const int shown = form->ToolDlg->currentIndex();
+        for (int page = 0; page < form->ToolDlg->count(); ++page) {
+            if (!form->ToolDlg->isTabVisible(page)) continue;
+            form->ToolDlg->setCurrentIndex(page);
+            QApplication::processEvents();
+            QWidget& tab = *form->ToolDlg->widget(page);
+            CheckCaptions(tab, tab.objectName().toStdString());
+            for (const QLabel* label : tab.findChildren<QLabel*>()) {
+                if (label->isVisibleTo(&tab) && !label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                        << tab.objectName().toStdString() << ":" << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+                }
+            }
+            KeepDayAndNight(*form, std::string("language-") + language + "-side-" + tab.objectName().toStdString());
+        }
+        form->ToolDlg->setCurrentIndex(shown);
+        QApplication::processEvents();
+        CheckCaptions(*form, "TForm1");
+        // The colour scheme and orientation choices of the horizontal tool bar in use.
+        for (const QComboBox* list : {form->Daylight, form->DispMode})
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_GE(form::ChoiceRoomPx(*list), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                    << list->objectName().toStdString() << " \"" << list->itemText(i).toStdString() << "\"";
+        // The route, symbol and line bars as their buttons open them.
+        for (form::ToolBarStrip* bar : {form->RouteBar, form->SymbBar, form->LineBar}) {
+            bar->show();
+            QApplication::processEvents();
+            CheckCaptions(*bar, bar->objectName().toStdString());
+            bar->hide();
         }
     }
     Pick("English");

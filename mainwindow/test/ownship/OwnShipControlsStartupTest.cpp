@@ -62,5 +62,31 @@ TEST_F(OwnShipControlsTest, ControlsFollowTheSensorsOfOwnShip)
     EXPECT_FALSE(form->txCOGX->isEnabled());
 }
 
+// The "2" beside HDG on both position panels tells that heading 2 gives the heading: shown
+// exactly while heading 1 is lost and heading 2 reports.
+TEST_F(OwnShipControlsTest, TheSecondHeadingMarkShowsWhileHeadingOneIsLostAndHeadingTwoReports)
+{
+    std::unique_ptr<TForm1> form;
+    StartWithRmcPosition(form);
+    ASSERT_NE(form->txHDG2, nullptr);
+    ASSERT_NE(form->txHDG2X, nullptr);
+    EXPECT_EQ(form->txHDG2->text(), "2");
+    const struct {
+        int heading1, heading2;
+        bool marked;
+    } cases[] = {{-1, 5, true}, {5, 5, false}, {5, -1, false}, {-1, -1, false}, {-1, 5, true}, {3, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "heading 1 " << c.heading1 << ", heading 2 " << c.heading2);
+        for (int pass = 0; pass < 25; ++pass) {
+            core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0);
+            core::SensorTimeouts[size_t(sentences::kTimeoutHeading1)] = c.heading1;
+            core::SensorTimeouts[size_t(sentences::kTimeoutHeading2)] = c.heading2;
+            form->iTimers1Timer1(nullptr);
+        }
+        EXPECT_EQ(!form->txHDG2->isHidden(), c.marked);
+        EXPECT_EQ(!form->txHDG2X->isHidden(), c.marked);
+    }
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

@@ -1,0 +1,108 @@
+#include "mainwindow/form/CaptionFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QToolButton>
+#include <QVariant>
+#include <QWidget>
+
+namespace korvan::mainwindow::form {
+
+namespace {
+constexpr char kOwnFont[] = "korvanCaptionOwnFont";
+constexpr double kSmallestShare = 0.7;  // of the control's own font
+constexpr double kStepPt = 0.5;
+constexpr int kToolButtonMarginPx = 6;
+
+bool ShowsCaption(const QAbstractButton& button)
+{
+    if (button.text().isEmpty()) return false;
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    return tool == nullptr || tool->toolButtonStyle() != Qt::ToolButtonIconOnly || tool->icon().isNull();
+}
+
+// One step smaller; false when the font would go below the smallest share of `own`.
+bool Smaller(QFont& font, const QFont& own)
+{
+    if (own.pointSizeF() > 0) {
+        const double next = font.pointSizeF() - kStepPt;
+        if (next < own.pointSizeF() * kSmallestShare) return false;
+        font.setPointSizeF(next);
+        return true;
+    }
+    const int next = font.pixelSize() - 1;
+    if (next < own.pixelSize() * kSmallestShare) return false;
+    font.setPixelSize(next);
+    return true;
+}
+
+// `control` in the largest font, from its own down to the smallest share, that holds `text` in
+// `roomPx`.
+void FitText(QWidget& control, const QString& text, int roomPx)
+{
+    QVariant kept = control.property(kOwnFont);
+    if (!kept.isValid()) {
+        kept = control.font();
+        control.setProperty(kOwnFont, kept);
+    }
+    const QFont own = kept.value<QFont>();
+    QFont font = own;
+    while (QFontMetrics(font).horizontalAdvance(text) > roomPx && Smaller(font, own)) {
+    }
+    if (font != control.font()) control.setFont(font);
+}
+}  // namespace
+
+int CaptionRoomPx(const QAbstractButton& button)
+{
+    const QStyle* style = button.style();
+    if (qobject_cast<const QCheckBox*>(&button) != nullptr)
+        return button.width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr)
+        return button.width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) -
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button);
+    if (qobject_cast<const QPushButton*>(&button) != nullptr)
+        return button.width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+    return button.width() - kToolButtonMarginPx;
+}
+
+int ChoiceRoomPx(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+}
+
+void FitChoices(QComboBox& list)
+{
+    QString widest;
+    int widestPx = -1;
+    const QFontMetrics own(list.property(kOwnFont).isValid() ? list.property(kOwnFont).value<QFont>() : list.font());
+    for (int i = 0; i < list.count(); ++i)
+        if (const int px = own.horizontalAdvance(list.itemText(i)); px > widestPx) {
+            widestPx = px;
+            widest = list.itemText(i);
+        }
+    FitText(list, widest, ChoiceRoomPx(list));
+}
+
+void FitCaptions(QWidget& page)
+{
+    for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
+        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
+            FitText(*label, label->text(), label->contentsRect().width() - 2 * label->margin());
+}
+
+}  // namespace korvan::mainwindow::form

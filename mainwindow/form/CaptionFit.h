@@ -1,0 +1,25 @@
+#pragma once
+// Captions in any language on pages of a fixed layout: a caption wider than the room its button
+// or label gives it is written in a smaller font, down to seven tenths of the control's own font, so
+// that the page keeps its rows; the control's own font comes back when its caption fits again.
+
+class QAbstractButton;
+class QComboBox;
+class QWidget;
+
+namespace korvan::mainwindow::form {
+
+// The pixels a button gives its caption: its width less the check mark or the frame margins.
+int CaptionRoomPx(const QAbstractButton& button);
+
+// The pixels a drop-down list gives the choice it shows: its edit field.
+int ChoiceRoomPx(const QComboBox& list);
+
+// Fits the choices of a drop-down list: the font in which its widest choice fits its room.
+void FitChoices(QComboBox& list);
+
+// Fits the caption of every button under `page` that shows one, and the text of every
+// one-line label.
+void FitCaptions(QWidget& page);
+
+}  // namespace korvan::mainwindow::form
