@@ -99,7 +99,7 @@ struct MarinerObjectChoices {
     int etaWaypoint = -1;
     int monitoredWaypoint = -1;
     // The primary route's critical point (waypoint slot, or 501 on) warned about and not yet
-    // acknowledged, -1 none: its corner marks are left out while its warned flag is clear, so
+    // acknowledged, -1 none: its corner marks are left out while its warned flag is set, so
     // that they blink as the flag turns over each second.
     int criticalPoint = -1;
     // The waypoint the operator holds while the route in hand is changed (its slot; -1 none):
