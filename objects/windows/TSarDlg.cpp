@@ -22,6 +22,12 @@ constexpr int kQrsCell = 10, kQrsLargeCell = 20;  // tenths of a mile: 1.0 or 2.
 constexpr int kQrsIterations = 16;
 constexpr int kQrsWidthFactor = 11;
 
+// The built layout; captions longer than it was made for widen it (FitCaptions).
+constexpr int kWindowWidth = 293;
+constexpr int kChoiceLeft = 8, kChoiceRight = 6;  // a choice's margins inside its group
+constexpr int kTypeChoiceWidth = 136, kStartChoiceWidth = 112, kStartGroupWidth = 125, kGroupGap = 6;
+constexpr int kLabelLeft = 8, kLabelWidth = 120, kLabelGap = 4;
+
 const char* const kTypes[] = {"Sector", "Extended square", "Parallell", "QRS"};
 const char* const kStarts[] = {"Own position", "Chart centre"};
 
@@ -55,18 +61,18 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
 {
     setObjectName("SarDlg");
     setWindowTitle("S. A. R.");
-    setFixedSize(293, 313);
+    setFixedSize(kWindowWidth, 313);
 
-    rgType = Place(new QGroupBox(" Type ", this), "rgType", 6, 4, 150, 124);
+    rgType = Place(new QGroupBox(" Type ", this), "rgType", 6, 4, kChoiceLeft + kTypeChoiceWidth + kChoiceRight, 124);
     auto* types = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        rgTypeItems[size_t(i)] = Place(new QRadioButton(kTypes[i], rgType), kTypes[i], 8, 20 + i * 25, 136, 22);
+        rgTypeItems[size_t(i)] = Place(new QRadioButton(kTypes[i], rgType), kTypes[i], kChoiceLeft, 20 + i * 25, kTypeChoiceWidth, 22);
         types->addButton(rgTypeItems[size_t(i)], i);
     }
-    rgStart = Place(new QGroupBox(" Start from ", this), "rgStart", 162, 4, 125, 74);
+    rgStart = Place(new QGroupBox(" Start from ", this), "rgStart", 162, 4, kStartGroupWidth, 74);
     auto* starts = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
-        rgStartItems[size_t(i)] = Place(new QRadioButton(kStarts[i], rgStart), kStarts[i], 8, 20 + i * 25, 112, 22);
+        rgStartItems[size_t(i)] = Place(new QRadioButton(kStarts[i], rgStart), kStarts[i], kChoiceLeft, 20 + i * 25, kStartChoiceWidth, 22);
         starts->addButton(rgStartItems[size_t(i)], i);
     }
     gbQrs = Place(new QGroupBox(" QRS ", this), "gbQrs", 162, 80, 125, 48);
@@ -87,7 +93,7 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 136 + i * 30;
-        this->*rows[i].label = Place(new QLabel(rows[i].caption, this), rows[i].labelName, 8, y + 3, 120, 22);
+        this->*rows[i].label = Place(new QLabel(rows[i].caption, this), rows[i].labelName, kLabelLeft, y + 3, kLabelWidth, 22);
         this->*rows[i].edit = Place(new QLineEdit(this), rows[i].editName, 132, y, 96, 24);
     }
     udCourse = NewUpDown(this, "udCourse", 228, 136, 0, 350, 10, true);
@@ -117,6 +123,8 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
     LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
     BindEvents();
     rgTypeClick();
+    for (QGroupBox* group : {rgType, rgStart}) group->installEventFilter(this);
+    installEventFilter(this);
 }
 
 void TSarDlg::BindEvents()
@@ -154,7 +162,37 @@ void TSarDlg::BindEvents()
 void TSarDlg::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    FitCaptions();
     FormShow();
+}
+
+bool TSarDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && (watched == rgType || watched == rgStart || watched == this))
+        FitCaptions();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TSarDlg::FitCaptions()
+{
+    const auto fitted = [](const QWidget* w, int built) { return std::max(built, w->sizeHint().width()); };
+    int typeWidth = kTypeChoiceWidth, startWidth = kStartChoiceWidth, labelWidth = kLabelWidth;
+    for (const QRadioButton* b : rgTypeItems) typeWidth = fitted(b, typeWidth);
+    for (const QRadioButton* b : rgStartItems) startWidth = fitted(b, startWidth);
+    for (const QLabel* l : {txCourse, txDistance, txIterations, txWidth}) labelWidth = fitted(l, labelWidth);
+    for (QRadioButton* b : rgTypeItems) b->resize(typeWidth, b->height());
+    for (QRadioButton* b : rgStartItems) b->resize(startWidth, b->height());
+    rgType->resize(kChoiceLeft + typeWidth + kChoiceRight, rgType->height());
+    const int right = rgType->x() + rgType->width() + kGroupGap;
+    rgStart->setGeometry(right, rgStart->y(), std::max(kStartGroupWidth, kChoiceLeft + startWidth + kChoiceRight),
+                         rgStart->height());
+    gbQrs->setGeometry(right, gbQrs->y(), rgStart->width(), gbQrs->height());
+    const int editLeft = kLabelLeft + labelWidth + kLabelGap;
+    for (QLabel* l : {txCourse, txDistance, txIterations, txWidth}) l->resize(labelWidth, l->height());
+    for (QLineEdit* e : {edCourse, edDistance, edIterations, edWidth}) e->move(editLeft, e->y());
+    for (vcl::UpDown* u : {udCourse, udDistanse, udIterations, udWidth}) u->move(editLeft + edCourse->width(), u->y());
+    setFixedWidth(std::max({kWindowWidth, rgStart->x() + rgStart->width() + kGroupGap,
+                            udCourse->x() + udCourse->width() + kGroupGap}));
 }
 
 void TSarDlg::hideEvent(QHideEvent* event)

@@ -97,9 +97,14 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // A caption changed in a group while the window is shown (a language's): fitted again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindEvents();
+    // The choices and labels as wide as their captions need in their font (at least as built),
+    // the groups, fields and the window widened to hold them.
+    void FitCaptions();
     int TypeIndex() const;
     ce::GeoPoint StartPoint(bool chartCentre) const;
     // The pattern of the controls from the chosen start, remembered as the last build.

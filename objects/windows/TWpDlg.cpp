@@ -247,9 +247,14 @@ void TWpDlg::FormShow(QObject*) {
     table_.storeRouteOnHide = false;
     shown = false;
     table_.editPending = false;
-    const QRect panel = main_.ChartPanelRect();
+    // Along the chart panel's bottom, its frame inside the screen: the panel's hidden border may
+    // reach past the screen's edge, and the window manager's frame lies round the window.
+    QRect panel = main_.ChartPanelRect();
+    if (const QScreen* display = screen(); display != nullptr && panel.isValid()) panel &= display->geometry();
     if (panel.isValid()) {
-        setGeometry(panel.left(), panel.bottom() - height() + 1, panel.width(), height());
+        const QSize frame = frameGeometry().size() - size();
+        resize(std::max(panel.width() - frame.width(), 0), height());
+        move(panel.left(), panel.bottom() + 1 - height() - frame.height());
         int fixed = 0;
         for (int c = 0; c < kColRemarks; ++c) fixed += Grid->ColWidths(c);
         Grid->SetColWidths(kColRemarks, std::max(panel.width() - fixed - 46, 62));

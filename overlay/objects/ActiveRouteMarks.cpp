@@ -80,8 +80,10 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
     const int held = &route == core::ActiveRoute && route.state == kEditedState ? choices.heldWaypoint : -1;
     for (int i = 0; i < count; ++i) {
         core::WP_typ& wp = route.waypoints[i];
-        const bool passed = i < currentWaypoint - 1;
-        if (wp.alarmType != 0 && passed) wp.approachAck = 1;
+        if (wp.alarmType != 0 && i < currentWaypoint - 1) wp.approachAck = 1;
+        // Passed, warned about or acknowledged: the flag that route monitoring turns over each
+        // second while it warns of the point, so that its corners blink.
+        const bool passed = wp.approachAck != 0;
         QPoint at;
         if (!view->GeoToScreen({wp.lon, wp.lat}, at) || !area.contains(at)) continue;
         const bool eta = primary && i == choices.etaWaypoint;
@@ -89,7 +91,7 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
         if (i != held)
             DrawWaypointLabel(canvas, at + kLabelOffset, i + 1 + (eta ? kEtaLabel : 0) + (marked ? kMarkedLabel : 0), wp,
                               primary, primary && i == choices.monitoredWaypoint);
-        const bool blinkedOff = primary && i == choices.criticalPoint && wp.approachAck == 0;
+        const bool blinkedOff = passed && primary && i == choices.criticalPoint;
         if (wp.alarmType != 0 && !blinkedOff) DrawCorners(canvas, at, passed);
     }
     if (route.state != kShownState) return;
@@ -99,7 +101,7 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
         QPoint at;
         if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at) || !area.contains(at)) continue;
         painter_.DrawObjectSymbol(canvas, kCriticalPointSymbol, at, kCornerColour);
-        const bool blinkedOff = primary && core::kRouteExtraFirstSlot + e == choices.criticalPoint && cp.approachAck == 0;
+        const bool blinkedOff = primary && core::kRouteExtraFirstSlot + e == choices.criticalPoint && cp.approachAck != 0;
         // Passed once own ship is past the leg the point lies on.
         const int legPassed = currentWaypoint - 1;
         const bool passed = choices.routeLoadedForward ? int(cp.number) <= legPassed : int(cp.number) < legPassed;

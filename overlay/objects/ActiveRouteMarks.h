@@ -4,9 +4,11 @@
 // on the primary route an "ETA" box at route monitoring's ETA waypoint in place of its label and
 // a wider ring round the waypoint monitoring steers to, the rings of the two marked waypoints
 // (core/state/WaypointMarkers.h) in the marked colour,
-// the four corner marks of a waypoint's critical point (in the passed style once the monitored
-// waypoint is two or more beyond it), and, while a route is only shown, its critical points
-// off the waypoints with their symbol and corner marks. The waypoint the operator holds while
+// the four corner marks of a waypoint's critical point (in the passed style once its flag is set:
+// the monitored waypoint two or more beyond it, or its warning given or acknowledged), and,
+// while a route is only shown, its critical points off the waypoints with their symbol and
+// corner marks. The corners of the point route monitoring warns about are left out while its
+// flag is set, so that they blink as the once-a-second tick turns the flag over. The waypoint the operator holds while
 // the route in hand is changed has no label. Main thread only.
 
 #include <QPainter>

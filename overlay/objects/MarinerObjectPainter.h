@@ -15,6 +15,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <optional>
 
 #include "objects/tracks/TrackSelection.h"
 #include "outside/chartengine/geo/GeoTypes.h"
@@ -77,6 +78,10 @@ struct MarinerObjectChoices {
     // for their count and length): the route display settings "show_all_routes_select" and
     // "show_all_routes_edit" with the route in hand and the object list's tab decide.
     bool storedRoutesShown = false;
+    // While the route in hand is drawn or changed the other stored routes step back into this
+    // colour (the system grey text colour; the button face in the other presentation or a
+    // scheme other than day); none: in the route colour.
+    std::optional<Colour> storedRoutesStepBack;
     bool queryButtonDown = false;      // QueryBtn: every track point gets a square
     // Routes go to the partner station: a stored route whose count and length are written here
     // is marked for it (type 27).
@@ -99,7 +104,7 @@ struct MarinerObjectChoices {
     int etaWaypoint = -1;
     int monitoredWaypoint = -1;
     // The primary route's critical point (waypoint slot, or 501 on) warned about and not yet
-    // acknowledged, -1 none: its corner marks are left out while its warned flag is clear, so
+    // acknowledged, -1 none: its corner marks are left out while its warned flag is set, so
     // that they blink as the flag turns over each second.
     int criticalPoint = -1;
     // The waypoint the operator holds while the route in hand is changed (its slot; -1 none):

@@ -75,6 +75,13 @@ double LongLegNm(int zoomStep) { return zoomStep == kDetailedZoomStep ? 400 : zo
 
 bool Empty(int32_t lat, int32_t lon) { return lat == 0 && lon == 0; }
 
+// While the query tool is down every drawn point of an object shows as a small square.
+void DrawQuerySquares(QPainter& canvas, const QPolygon& points)
+{
+    for (const QPoint& at : points)
+        canvas.drawRect(at.x() - kQuerySquare / 2, at.y() - kQuerySquare / 2, kQuerySquare, kQuerySquare);
+}
+
 }  // namespace
 
 template <class Draw>
@@ -114,12 +121,13 @@ void StoredObjectsPainter::DrawStoredRoutes(QPainter& canvas, const MarinerObjec
     for (const IdRecord& route : routes) {
         // The routes in the two route records are the route painter's.
         if (route.id == core::PrimaryRoute.routeId || route.id == core::SecondaryRoute.routeId) continue;
-        DrawStoredRoute(canvas, route, choices.storedRoutesShown, choices.routeReplicationActive);
+        DrawStoredRoute(canvas, route, choices);
     }
 }
 
-void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& header, bool draw, bool replicate)
+void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& header, const MarinerObjectChoices& choices)
 {
+    const bool draw = choices.storedRoutesShown, replicate = choices.routeReplicationActive;
     rec::RecordEngine& engine = store_.Engine();
     std::vector<PointRecord> points;
     double lengthNm = 0;
@@ -134,13 +142,13 @@ void StoredObjectsPainter::DrawStoredRoute(QPainter& canvas, const IdRecord& hea
 
     const chartview::MapView* view = program_.MainView();
     const OverlayFrame& frame = program_.Frame();
-    const QRect area = program_.ObjectChoices().chartArea;
+    const QRect area = choices.chartArea;
     const double longLeg = LongLegNm(frame.zoomStep);
     const int firstStepPixels = frame.zoomStep == kDetailedZoomStep ? area.width() / 3
                               : int((frame.zoomStep < kWideZoomStep ? 30 : 300) * frame.displaySizeFactor);
     const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation,
                                    .chartArea = area};
-    SetPen(canvas, frame.palette.APLRT, 2);
+    SetPen(canvas, choices.storedRoutesStepBack.value_or(frame.palette.APLRT), 2);
     canvas.setBrush(Qt::NoBrush);
     QPoint previousAt;
     bool previousShown = false;
@@ -249,8 +257,8 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
 
 void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& header, QPoint at)
 {
-    // Object labels are left out from 1:500 000 on, and beyond the chart area.
-    if (program_.Frame().zoomStep >= kLastLabelledZoomStep) return;
+    // Object labels are left out beyond 1:500 000, and beyond the chart area.
+    if (program_.Frame().zoomStep > kLastLabelledZoomStep) return;
     const QRect area = program_.ObjectChoices().chartArea;
     if (at.x() < -50 || at.x() > area.width() || at.y() < 0 || at.y() > area.height()) return;
     rec::RecordEngine& engine = store_.Engine();
@@ -370,9 +378,7 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
         canvas.drawEllipse(points.front(), kTrackFirstPointRadius, kTrackFirstPointRadius);
         DrawObjectLabel(canvas, header, points.front() + QPoint(5, -7));
     }
-    if (choices.queryButtonDown)
-        for (const QPoint& at : points)
-            canvas.drawRect(at.x() - kQuerySquare / 2, at.y() - kQuerySquare / 2, kQuerySquare, kQuerySquare);
+    if (choices.queryButtonDown) DrawQuerySquares(canvas, points);
     for (const PointRecord& point : labelled) {
         QPoint at;
         if (view->GeoToScreen(ChartPositionOf(point.lat, point.lon), at))
@@ -406,19 +412,26 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     IdRecord kept = header;
     if (!choices.lineBeingDrawn && !KeepHeader(kept, counted, lengthNm, kLeastLineNm, false)) return;
     if (points.size() < 2) return;
-    // Types 10..19 are hatched areas, 20 and above outlines; the colour is the type without its tens.
+    // Types 10..19 are hatched areas (outlined with a thin pen), 20 and above outlines; the
+    // colour is the type without its tens.
     const int type = header.type > 99 ? header.type - 100 : header.type;
     const Colour colour = ObjectColour(program_.Frame(), type % 10);
-    SetPen(canvas, colour, 2);
+    const bool hatched = area && type >= 10 && type < 20;
+    SetPen(canvas, colour, hatched ? 1 : 2);
     if (area) {
-        canvas.setBrush(type >= 10 && type < 20 ? QBrush(ToQColor(colour), Qt::BDiagPattern) : QBrush(Qt::NoBrush));
+        canvas.setBrush(hatched ? QBrush(ToQColor(colour), Qt::BDiagPattern) : QBrush(Qt::NoBrush));
         canvas.drawPolygon(points);
         canvas.setBrush(Qt::NoBrush);
     } else {
         canvas.drawPolyline(points);
     }
-    if (type % 10 == 1)
+    // Lines of types 1, 11 and 21 show their points as handles.
+    if (type == 1 || type == 11 || type == 21)
         for (const QPoint& at : points) painter_.DrawObjectSymbol(canvas, kSymbolHandle, at, 1);
+    if (choices.queryButtonDown) {
+        SetPen(canvas, colour, 2);
+        DrawQuerySquares(canvas, points);
+    }
     DrawObjectLabel(canvas, header, points.front() + QPoint(10, -7));
     ++drawn_;
 }

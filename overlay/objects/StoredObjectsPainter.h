@@ -54,7 +54,9 @@ private:
     // The stored routes not in a route record, in the secondary route colour with a square at
     // each waypoint and a chevron at each leg's middle; long legs as rhumb-line steps.
     void DrawStoredRoutes(QPainter& canvas, const MarinerObjectChoices& choices);
-    void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, bool draw, bool replicate);
+    // One stored route: measured (its count and length kept), drawn while the choices show the
+    // stored routes.
+    void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, const MarinerObjectChoices& choices);
     // A route's count and length written once measured: whole NM with type 30 above 6500 NM,
     // else tenths; with `replicate` a route in tenths is marked for the partner station (type
     // 27) and the replication countdown starts.

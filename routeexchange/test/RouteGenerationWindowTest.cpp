@@ -1,9 +1,14 @@
 // The route generation window over a scripted engine and a recorded main window: when "CREATE
 // ROUTE" may be pressed, what the created route is called and holds, the option boxes when the
 // engine refuses, the port details, the position fields and the keyboards.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/Database.h"
@@ -405,6 +410,67 @@ TEST_F(RouteGenerationWindow, TheStopListShowsAPositionWhole)
         const int right = dialog->StringGridStops->columnViewportPosition(1) + dialog->StringGridStops->columnWidth(1);
         EXPECT_LE(right, dialog->StringGridStops->viewport()->width()) << stops << " stops";
     }
+}
+
+// Captions a third longer than the English ones (a language's), set while the window is shown
+// and before it is shown: every caption fits its control in the control's own font, the
+// controls of a row do not overlap and all stay inside the window, on both bottom pages.
+TEST_F(RouteGenerationWindow, LongerCaptionsWidenTheirControlsAndTheWindow)
+{
+    const int englishWidth = dialog->width();
+    auto lengthen = [this] {
+        for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+            if (b->text().size() > 1) b->setText(b->text() + QString((b->text().size() + 2) / 3, 'w'));
+        for (QLabel* l : {dialog->LabelRouteName, dialog->LabelToPort, dialog->LabelRestrictions, dialog->LabelPassages})
+            l->setText(l->text() + QString((l->text().size() + 2) / 3, 'w'));
+    };
+    auto check = [this](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        for (QWidget* parent : std::initializer_list<QWidget*>{dialog.get(), dialog->GroupBoxAddStop, dialog->TabSheetMore}) {
+            if (!parent->isVisible()) continue;
+            std::vector<QWidget*> shown;
+            for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible()) shown.push_back(c);
+            for (QWidget* c : shown) {
+                const std::string name = c->objectName().toStdString();
+                EXPECT_TRUE(parent->rect().contains(c->geometry())) << name;
+                QString text;
+                if (auto* b = qobject_cast<QAbstractButton*>(c)) text = b->text();
+                if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+                if (!text.isEmpty()) {
+                    EXPECT_GE(c->width(), c->fontMetrics().horizontalAdvance(text)) << name << " \"" << text.toStdString() << "\"";
+                }
+                for (QWidget* o : shown) {
+                    if (o == c || o == dialog->StringGridStops || c == dialog->StringGridStops) continue;
+                    EXPECT_FALSE(c->geometry().intersects(o->geometry())) << name << " / " << o->objectName().toStdString();
+                }
+            }
+        }
+    };
+    check("English");
+    EXPECT_EQ(dialog->width(), englishWidth) << "the English captions fit the window as built";
+    lengthen();
+    check("longer, shown");
+    EXPECT_GT(dialog->width(), englishWidth);
+    EXPECT_LE(dialog->width(), 1280);
+    EXPECT_EQ(dialog->SpdBtnSelInfo->x() + dialog->SpdBtnSelInfo->width() + 4, dialog->width())
+        << "the stop buttons stay at the right edge, the stop list takes the room gained";
+    dialog->SpeedButtonMore->setChecked(true);
+    check("longer, options page");
+    dialog->hide();
+    dialog.reset();
+    TCRoutesDlg fresh(main);
+    for (QAbstractButton* b : fresh.findChildren<QAbstractButton*>())
+        if (b->text().size() > 1) b->setText(b->text() + QString((b->text().size() + 2) / 3, 'w'));
+    fresh.show();
+    QApplication::processEvents();
+    for (QAbstractButton* b : fresh.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()))
+            << "set before the window is shown: " << b->objectName().toStdString();
+    }
+    fresh.hide();
 }
 
 TEST(RouteGenerationTexts, PositionFieldsAndShortNames)

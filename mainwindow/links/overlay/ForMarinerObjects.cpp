@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/MainIni.h"
 #include "core/settings/SettingsRegistry.h"
@@ -42,7 +44,7 @@ namespace {
 
 constexpr double kLabelledPeriodDays = 90;  // longer recent periods show no track time labels
 constexpr int kTrackTools = 1;              // the object tool bar of the past tracks
-constexpr int kRouteBeingDrawn = 2, kRouteBeingEdited = 3;  // route record states
+constexpr int kRouteShown = 1, kRouteBeingDrawn = 2, kRouteBeingEdited = 3;  // route record states
 constexpr const char* kShowAllRoutesSelect = "show_all_routes_select";
 constexpr const char* kShowAllRoutesEdit = "show_all_routes_edit";
 
@@ -88,6 +90,11 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     const int inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     const bool drawnOrChanged = inHand == kRouteBeingDrawn || inHand == kRouteBeingEdited;
     c.storedRoutesShown = ((showAllRoutesSelect && !libraryTab) || inHand != 0) && (showAllRoutesEdit || !drawnOrChanged);
+    if (inHand > kRouteShown) {
+        const core::DerivedColours& colours = core::CurrentColours();
+        const bool face = colours.presMode != core::kPresS52 || colours.scheme != core::kSchemeDay;
+        c.storedRoutesStepBack = colours.Sys(face ? core::COLOR_BTNFACE : core::COLOR_GRAYTEXT);
+    }
     const double periodDays = core::IniGlobals.track_select_last_num_days;
     c.recentPeriodLabels = pastTracks != nullptr && pastTracks->isVisible() && core::SettingsBlock.trk_sel_fixed == 0 &&
                            periodDays >= 0 && periodDays <= kLabelledPeriodDays;

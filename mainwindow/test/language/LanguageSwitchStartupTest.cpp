@@ -277,31 +277,6 @@ std::string LongerLanguageFile()
     return text;
 }
 
-// The windows of the alerts, targets, mariner objects, route library, network input and route
-// exchange in English and in a longer language, by day and by night, for looking at
-// (KORVAN_KEEP_PNG).
-TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLanguage)
-{
-    home().write("Longer.lng", LongerLanguageFile());
-    StartProgramWindows();
-    form::LanguageWindows windows(*form);
-    for (const char* language : {"English", "Longer"}) {
-        Pick(language);
-        for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
-                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "ReplayDlg",
-                                 "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
-            QWidget* window = windows.Window(name);
-            ASSERT_NE(window, nullptr) << name;
-            window->show();
-            QApplication::processEvents();
-            KeepDayAndNight(*window, std::string("language-") + language + "-" + name);
-            window->hide();
-            QApplication::processEvents();
-        }
-    }
-    Pick("English");
-}
-
 // Each page of the window's page controls (tab pages and the named page stacks), the page
 // shown first put back afterwards, pictured by day and by night.
 void KeepEveryPage(QWidget& window, const std::string& name)
@@ -348,6 +323,45 @@ void CheckCaptions(QWidget& window, const std::string& name)
     }
 }
 
+// A shown window: it stands whole on the 1280 x 1024 screen, its captions fit, and every page
+// of it is pictured (KORVAN_KEEP_PNG).
+void CheckShownWhole(QWidget& window, const std::string& name, const std::string& language)
+{
+    if (window.isWindow()) {
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(frame))
+            << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+    CheckCaptions(window, name);
+    KeepEveryPage(window, "language-" + language + "-" + name);
+}
+
+// The windows of the alerts, targets, mariner objects, route library, network input and route
+// exchange in English and in a longer language, by day and by night, every page of them, for
+// looking at (KORVAN_KEEP_PNG); each stands whole on the 1280 x 1024 screen with its captions
+// whole.
+TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    for (const char* language : {"English", "Longer"}) {
+        Pick(language);
+        for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
+                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "ReplayDlg",
+                                 "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
+            QWidget* window = windows.Window(name);
+            ASSERT_NE(window, nullptr) << name;
+            window->show();
+            QApplication::processEvents();
+            CheckShownWhole(*window, name, language);
+            window->hide();
+            QApplication::processEvents();
+        }
+    }
+    Pick("English");
+}
+
 // The windows of the tides, the weather and its download, the weather routing and the
 // navigation tools in English and in a longer language, by day and by night, every page of
 // them (KORVAN_KEEP_PNG); each stands whole on the 1280 x 1024 screen.
@@ -376,13 +390,7 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
                 window->show();
             }
             QApplication::processEvents();
-            if (window->isWindow()) {
-                const QRect frame = window->frameGeometry();
-                EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(frame))
-                    << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-            }
-            CheckCaptions(*window, name);
-            KeepEveryPage(*window, std::string("language-") + language + "-" + name);
+            CheckShownWhole(*window, name, language);
             // The weather window's sheets open beside it from its option buttons.
             for (const char* option : {"sbtLegend", "sbtData", "sbtUnits", "sbtTimeline", "sbtAlarms"}) {
                 auto* button = window->findChild<QAbstractButton*>(option);

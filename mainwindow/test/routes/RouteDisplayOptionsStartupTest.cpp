@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/colours/ColourScheme.h"
+#include "core/colours/SysColours.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForEditingLayers.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -126,10 +128,12 @@ TEST_F(RouteDisplayOptionsStartupTest, TheOtherStoredRouteLeavesTheChartWhileANe
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, QPoint(300, 700));
     form->RepaintChart();
     const QImage withOther = form->OverlayPainter_->ChartImage().copy();
-    // The stored route's first leg, in the other route's colour. (The view may add the stored
-    // route's check findings to its scene at any time, so the pictures are probed, not compared.)
+    // The stored route's first leg, stepped back into the system grey text colour while the new
+    // route is drawn (by day). (The view may add the stored route's check findings to its scene
+    // at any time, so the pictures are probed, not compared.)
     const QPoint storedLeg(500, 360);
-    const overlay::Colour storedColour = form->OverlayPainter_->Frame().palette.APLRT;
+    const overlay::Colour storedColour = core::CurrentColours().Sys(core::COLOR_GRAYTEXT);
+    ASSERT_NE(storedColour, form->OverlayPainter_->Frame().palette.APLRT);
     EXPECT_TRUE(ProbeNear(withOther, storedLeg, 2, storedColour)) << "the stored route is drawn";
 
     ASSERT_TRUE(RightClickRedraws(form->btnDrawRt));

@@ -610,6 +610,9 @@ TEST_F(RouteMonitoringStartupTest, ACriticalPointWarnedAboutBlinksUntilItIsAckno
     ASSERT_EQ(second.approachAck, 1);
     EXPECT_TRUE(objects->window.queryWindow->dialog->isVisible()) << "the information window opens on the point";
     EXPECT_EQ(objects->store.PickedHeader.id, core::PrimaryRoute.routeId);
+    // The chart's route marks are told which point blinks.
+    const MainWindowForMarinerObjects marks(*form);
+    EXPECT_EQ(marks.ObjectChoices().criticalPoint, 1);
     loop::MainLoop.shared.OverlayRepaintWanted = false;
     form->OnceASecond();
     EXPECT_EQ(second.approachAck, 0);
@@ -622,6 +625,7 @@ TEST_F(RouteMonitoringStartupTest, ACriticalPointWarnedAboutBlinksUntilItIsAckno
     form->OnceASecond();
     EXPECT_EQ(second.approachAck, 1) << "acknowledged: it stays warned and stops blinking";
     EXPECT_EQ(form->RouteMonitoringWork().CriticalPoint(), -1);
+    EXPECT_EQ(marks.ObjectChoices().criticalPoint, -1);
 }
 
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)

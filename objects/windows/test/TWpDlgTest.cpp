@@ -101,7 +101,8 @@ TEST_F(TWpDlgTest, ShowsTheActiveRouteAndItsSummary) {
     const QString file = QString::fromStdString((home / "WpDlg.png").string());
     ASSERT_TRUE(dlg->grab().save(file));
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/WpDlg.png");
-    EXPECT_EQ(QImage(file).width(), 1200);
+    EXPECT_EQ(dlg->frameGeometry().width(), 1200) << "the window with its frame as wide as the chart panel";
+    EXPECT_EQ(QImage(file).width(), dlg->width());
 }
 
 TEST_F(TWpDlgTest, TheRemarksColumnOpensTheObjectInformationWindow) {

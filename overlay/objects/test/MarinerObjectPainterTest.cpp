@@ -399,13 +399,29 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     EXPECT_FALSE(Near(second + QPoint(0, 8), frame.palette.UINFM));
     core::ClearWaypointMarkers();
 
-    // A critical point warned about blinks: its corners go while its warned flag is clear.
-    program.choices.criticalPoint = 1;
-    for (const uint8_t warned : {0, 1}) {
-        route.waypoints[1].approachAck = warned;
+    // A critical point warned about blinks: its corners go while its warned flag is set and come
+    // back, not passed, while it is clear; once acknowledged (no longer warned about) the set
+    // flag draws them in the passed style. The same for a critical point off the legs.
+    const QPoint secondCorner = second + QPoint(10, -10);
+    const QPoint offLegCorner = Screen(cp) + QPoint(10, -10);
+    for (const auto& [point, warned, drawn, passedStyle] :
+         {std::tuple{1, uint8_t(1), 1, false}, {1, uint8_t(0), 2, false}, {-1, uint8_t(1), 2, true},
+          {core::kRouteExtraFirstSlot, uint8_t(1), 1, false}, {core::kRouteExtraFirstSlot, uint8_t(0), 2, false}}) {
+        program.choices.criticalPoint = point;
+        core::WP_typ& warnedPoint = route.waypoints[point == -1 ? 1 : point];
+        warnedPoint.approachAck = warned;
+        Clear();
         QPainter canvas(&bitmap);
         marks.DrawActiveRouteMarks(canvas, route, true, 0);
-        EXPECT_EQ(marks.CriticalMarksDrawn(), warned == 0 ? 1 : 2);
+        canvas.end();
+        EXPECT_EQ(marks.CriticalMarksDrawn(), drawn) << "warned about: " << point << ", flag " << int(warned);
+        const QPoint corner = point == core::kRouteExtraFirstSlot ? offLegCorner : secondCorner;
+        if (drawn == 2) {
+            EXPECT_TRUE(Near(corner, Mariner(passedStyle ? 3 : 1), 3)) << point;
+        } else {
+            EXPECT_FALSE(Near(corner, Mariner(1), 1) || Near(corner, Mariner(3), 1)) << point;
+        }
+        warnedPoint.approachAck = 0;
     }
     program.choices.criticalPoint = -1;
 
@@ -413,7 +429,6 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
     // the leg into that waypoint, so it is passed once own ship steers to the second; loaded
     // reversed it lies on the leg out of it, passed only a leg later.
     ASSERT_NE(Mariner(1), Mariner(3));
-    const QPoint offLegCorner = Screen(cp) + QPoint(10, -10);
     for (const auto& [forward, currentWaypoint, passed] :
          {std::tuple{true, 1, true}, {true, 0, false}, {false, 1, false}, {false, 2, true}}) {
         program.choices.routeLoadedForward = forward;

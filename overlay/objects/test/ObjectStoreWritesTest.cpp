@@ -535,6 +535,14 @@ TEST_F(StoredObjectsAfterRestart, OtherStoredRoutesAreDrawnWhenShownAndAlwaysMea
     QPoint at;
     ASSERT_TRUE(harness.view.GeoToScreen(first, at));
     EXPECT_EQ(image.pixelColor(at + QPoint(3, 0)), ToQColor(frame.palette.APLRT)) << "the waypoint's square";
+    // While the route in hand is drawn or changed, the others step back into the colour given.
+    choices.storedRoutesStepBack = 0x00808080;
+    {
+        QPainter canvas(&image);
+        stored.PaintStoredObjects(canvas);
+    }
+    EXPECT_EQ(image.pixelColor(at + QPoint(3, 0)), ToQColor(0x00808080)) << "the waypoint's square, stepped back";
+    choices.storedRoutesStepBack.reset();
     core::PrimaryRoute = {};
 }
 
@@ -593,6 +601,72 @@ TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhen
     ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2002, h), 0);
     EXPECT_EQ(h.count, 2);
     EXPECT_EQ(h.length, 0) << "0.012 NM is 0 tenths";
+}
+
+// How a stored line looks by its type: types 1, 11 and 21 show their points as handles (not
+// 31, of the same colour), a hatched area is outlined with a thin pen, and while the query tool
+// is down every point shows as a small square.
+TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquaresByTheirType)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    auto draw = [&](int16_t type, bool area) {
+        auto& e = db->Engine();
+        IdRecord old;
+        if (db->ReadHeader(objects::kKindLine, 2101, old) == 0) db->DeleteObject(objects::kKindLine, 2101);
+        StoreAlong(objects::kKindLine, 2101, 3, 0.3);
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2101, h), 0);
+        h.type = type;
+        ASSERT_EQ(e.UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+        PointRecord first;
+        ASSERT_EQ(e.ReadEqual(objects::PointIndex, StoreKey::Point(e, 2101, 1), rec::Bytes(first)), 0);
+        first.alarmValue = area ? 9999 : 0;
+        ASSERT_EQ(e.UpdateRecord(objects::kPointFile, rec::Bytes(first)), 0);
+    };
+    auto image = [&] {
+        MarinerObjectPainter painter(*this);
+        StoredObjectsPainter stored(*db, painter, *this, *this);
+        QImage picture(400, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter canvas(&picture);
+        stored.PaintStoredObjects(canvas);
+        return picture;
+    };
+    QPoint first, second;
+    ce::GeoPoint p1{}, p2{};
+    ce::geo::DirPosComputation(kCentre, p1, 0.0, 0.05);
+    ce::geo::DirPosComputation(p1, p2, M_PI / 2, 0.3);
+    ASSERT_TRUE(harness.view.GeoToScreen(p1, first));
+    ASSERT_TRUE(harness.view.GeoToScreen(p2, second));
+    auto count = [](const QImage& picture, QRect box, Colour c) {
+        int n = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) n += picture.pixelColor(x, y) == ToQColor(c);
+        return n;
+    };
+    const QRect aroundPoint(second - QPoint(8, 8), QSize(17, 17));
+    const Colour one = ObjectColour(frame, 1), three = ObjectColour(frame, 3);
+    draw(21, false);
+    const int withHandles = count(image(), aroundPoint, one);
+    draw(31, false);
+    const int withoutHandles = count(image(), aroundPoint, one);
+    EXPECT_GT(withHandles, withoutHandles + 4) << "type 21 shows handles, type 31 none";
+    EXPECT_GT(withoutHandles, 0) << "the line of type 31 is drawn in colour 1";
+
+    // Across the middle of the first leg: the outline's thickness.
+    const QRect across(QPoint((first.x() + second.x()) / 2, first.y() - 6), QSize(1, 13));
+    draw(23, true);
+    EXPECT_EQ(count(image(), across, three), 2) << "an outlined area";
+    draw(13, true);
+    EXPECT_EQ(count(image(), across, three), 1) << "a hatched area's thin outline";
+
+    draw(23, false);
+    const QRect aboveLine(second + QPoint(-1, -3), QSize(3, 2));
+    EXPECT_EQ(count(image(), aboveLine, three), 0);
+    choices.queryButtonDown = true;
+    EXPECT_GT(count(image(), aboveLine, three), 0) << "the point's query square";
+    choices.queryButtonDown = false;
 }
 
 TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)

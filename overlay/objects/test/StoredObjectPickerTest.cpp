@@ -182,7 +182,9 @@ TEST_F(StoredObjectPicks, NamedObjectsCarryTheirLabelsUpToTheSmallScales)
     ASSERT_EQ(AddText(20002, 0, "remark"), 0);
     EXPECT_GT(labelPixels(plain), 3) << "a mark with a text of its own shows (!)";
     frame.zoomStep = 14;
-    EXPECT_EQ(labelPixels(mark), 0) << "no object labels from 1:500 000 on";
+    EXPECT_GT(labelPixels(mark), 10) << "labelled at 1:500 000";
+    frame.zoomStep = 15;
+    EXPECT_EQ(labelPixels(mark), 0) << "no object labels beyond 1:500 000";
 }
 
 }  // namespace

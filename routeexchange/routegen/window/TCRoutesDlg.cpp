@@ -74,6 +74,8 @@ TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* pare
     BuildControls();
     Connect();
     setFixedSize(kWindowWidth, kCollapsedHeight);
+    for (QWidget* group : {static_cast<QWidget*>(GroupBoxAddStop), TabSheetMore}) group->installEventFilter(this);
+    FitCaptions();
 }
 
 TCRoutesDlg::~TCRoutesDlg()
@@ -294,6 +296,12 @@ void TCRoutesDlg::hideEvent(QHideEvent* event)
     if (!event->spontaneous()) FormHide();
 }
 
+bool TCRoutesDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) FitCaptions();
+    return QWidget::event(event);
+}
+
 void TCRoutesDlg::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -311,6 +319,7 @@ void TCRoutesDlg::RestrictionModesOff()
 void TCRoutesDlg::FormShow()
 {
     showing_ = true;
+    FitCaptions();
     main_.WindowShown(true);
     if (!LinkReady()) return;
     CRoutesManager& link = *Link();

@@ -165,6 +165,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // The colour scheme changed the palette: the stop rows take the scheme's colours.
     void changeEvent(QEvent* event) override;
+    // A caption changed while the window is shown (a language's): the controls are fitted again.
+    bool event(QEvent* event) override;
 
 private:
     QMetaObject::Connection focusWatch_;  // the application's focus changes, for the keyboards' target
@@ -179,6 +181,9 @@ private:
     void SetCurrentRow(int row);
     void PaintRows();
     void SetHeightFor(bool page);
+    // Each control as wide as its caption needs in its font (at least as built), its neighbours
+    // moved aside and the window widened where a row needs it.
+    void FitCaptions();
     void ClearOutline();
     void OptionClicked(QCheckBox* box);
     void SetKeyboardTarget(QWidget* field);

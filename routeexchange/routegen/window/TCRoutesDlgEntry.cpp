@@ -143,6 +143,7 @@ void TCRoutesDlg::ComboBoxToPortKeyDown(int key)
 
 bool TCRoutesDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::LayoutRequest && (watched == GroupBoxAddStop || watched == TabSheetMore)) FitCaptions();
     if (event->type() == QEvent::KeyPress && (watched == ComboBoxToPort || watched == ComboBoxToPort->lineEdit())) {
         // The key as its virtual key code: letters, digits and the space bar share Qt's codes.
         const int key = static_cast<QKeyEvent*>(event)->key();
