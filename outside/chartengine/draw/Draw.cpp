@@ -323,7 +323,8 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     QImage* frame = dc.device() && dc.device()->devType() == QInternal::Image ? static_cast<QImage*>(dc.device()) : nullptr;
     // Bands need much to paint, and a frame of 32-bit pixels painted as it is: no clip, transform
     // or antialiasing.
-    const bool banded = pool.threads() > 1 && painting.worthBands() && frame &&
+    const size_t painters = painting.paintersWorth(std::min(pool.threads(), kMostItemPainters));
+    const bool banded = painters > 1 && frame &&
                         (frame->format() == QImage::Format_RGB32 || frame->format() == QImage::Format_ARGB32_Premultiplied) &&
                         !dc.hasClipping() && ObjectPainter::paintsPlain(dc);
     // About a band for each painter, eight at most, the bands cut to their shares of the work:
@@ -331,7 +332,7 @@ void Draw::paintItems(const DrawContext& ctx, ScenePainting& painting, const std
     // edge up to its rows), so more and lower bands cost more than they even out.
     std::vector<int> edges;
     if (banded && painting.prepareBands(frame->rect()))
-        edges = bandEdges(painting.rowWork(), bandShares(std::min(pool.threads(), kMostItemPainters)), kLeastBandRows);
+        edges = bandEdges(painting.rowWork(), bandShares(painters), kLeastBandRows);
     // The sinks paint between priorities through the context's painter: the bands join only after
     // the priorities whose phases the sinks paint at, and once at the end.
     const std::array<bool, ScenePainting::kPriorities> joins = joinsAfter(sinks);

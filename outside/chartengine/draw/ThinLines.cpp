@@ -92,7 +92,7 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
     for (size_t i = 1; i < count; ++i) {
         const QPointF p = at(i - 1), q = at(i);
         const double dx = q.x() - p.x(), dy = q.y() - p.y();
-        if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) + std::fabs(dy) < 1.0) return false;
+        if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
         const double y1 = p.y(), y2 = q.y();
         if (!((y1 < above && y2 < above) || (y1 > below && y2 > below))) stop = i;
     }
@@ -117,7 +117,9 @@ bool ThinLines::polylineOf(std::span<const Point> points, uint32_t argb, bool sq
     for (size_t i = 1; i <= stop; ++i) {
         const QPointF to = at(i);
         if (ends0 && i == count - 1) ends |= kEnd;
-        if (segment(from.x(), from.y(), to.x(), to.y(), ends) || lastPixel_.x == INT_MIN) from = to;
+        // A segment that draws nothing (shorter than a pixel) leaves the next one starting where it
+        // started, as the painter's aliased thin pen does, but for the first and the last segment.
+        if (segment(from.x(), from.y(), to.x(), to.y(), ends) || i == 1 || i == count - 1) from = to;
         ends = 0;
     }
     return true;

@@ -2,10 +2,10 @@
 // One-pixel solid lines written straight into a frame's pixels, with the very pixels QPainter's
 // thin-line path gives for the same polyline on an untransformed, aliased painter: the lines
 // run in 26.6 fixed point along their major axis, a pixel a step, with the painter's rules for
-// square or flat ends, for the pixel where two segments meet (never twice, never missing), and
-// for segments shorter than a pixel, and for a closed polyline (no ends; its first segment joins
-// its last). What the painter does for a segment of less than a pixel is not copied here: such a
-// polyline is refused, and the caller draws it with the painter. Painting a polyline point by point costs a small part of what the painter's
+// square or flat ends, for the pixel where two segments meet (never twice, never missing), for
+// segments shorter than a pixel (which draw nothing, the next one starting where they started,
+// but for the first and the last), and for a closed polyline (no ends; its first segment joins
+// its last). Painting a polyline point by point costs a small part of what the painter's
 // general path costs per segment.
 //
 // The lines are clipped to the frame and, when given, to a region of whole pixels.
@@ -38,8 +38,8 @@ public:
     // (the pen's square or round cap), else they are flat. `dashes`: the pen's dash pattern in
     // pixels, dash and gap in turn, laid along the major axis pixel by pixel from `dashOffset`
     // (pixels) at the polyline's start and carried over its segments; empty for a solid line.
-    // False, drawing nothing, for a polyline this does not draw exactly as the painter does (see
-    // above).
+    // False, drawing nothing, for fewer than two points, a point that is not finite, or dashes or
+    // gaps longer than 1024 pixels.
     bool polyline(const QPolygonF& points, uint32_t argb, bool squareEnds, std::span<const double> dashes = {},
                   double dashOffset = 0);
     // The same for device points, taken as they are (a float's value is a double's), each moved

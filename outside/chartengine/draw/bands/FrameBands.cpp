@@ -16,8 +16,11 @@
 namespace ce {
 
 namespace {
-// The fewest rows worth a painter's filling them: 64 rows of a 1280-pixel frame are 320 KB.
-constexpr int kLeastFillRows = 64;
+// The least memory worth a painter's setting it: setting pixels is bound by the memory's speed,
+// which more threads share, and waking a thread costs more than it gains below this. Measured on
+// a 1280 x 1024 frame (5 MB): cleared on the caller alone in 0.7 ms of wall and CPU time, cut
+// among ten painters in 1.1 ms of wall and 1.4 ms of CPU time, on a busy machine as on a calm one.
+constexpr size_t kLeastFillBytes = size_t(8) << 20;
 }  // namespace
 
 std::vector<double> bandShares(size_t painters)
@@ -41,10 +44,11 @@ bool is32Bit(QImage::Format format)
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-// The number of bands of a frame's rows for its painters; below 2 the frame is too low for them.
+// The number of bands of a frame's rows for its painters; below 2 the frame is too small for them.
 size_t paintersBands(const QImage& frame)
 {
-    return std::min(store::frameThreads().threads(), size_t(std::max(frame.height(), 0) / kLeastFillRows));
+    const size_t bytes = size_t(std::max(frame.height(), 0)) * size_t(std::max<qsizetype>(frame.bytesPerLine(), 0));
+    return std::min({store::frameThreads().threads(), size_t(std::max(frame.height(), 0)), bytes / kLeastFillBytes});
 }
 
 // The rows of band `part` of `parts` of a frame `height` rows high: [top, bottom).

@@ -25,9 +25,10 @@ std::vector<double> bandShares(size_t painters);
 // `leastRows`.
 std::vector<int> bandEdges(std::span<const float> rowWork, std::span<const double> shares, int leastRows);
 
-// Sets every pixel of `frame` to `colour` as QImage::fill does, the rows of a 32-bit frame cut
-// among the frame's painters: a frame of several megabytes is cleared in a fraction of the time
-// one thread takes. Frames of other formats, and low ones, are filled on the calling thread.
+// Sets every pixel of `frame` to `colour` as QImage::fill does, the rows of a 32-bit frame of
+// many megabytes (8 or more for each painter) cut among the frame's painters. Smaller frames (a
+// 1280 x 1024 one is 5 MB) and frames of other formats are filled on the calling thread, which
+// sets them sooner than painters woken for them.
 void fillFrame(QImage& frame, const QColor& colour);
 
 // Sets every pixel (x, y) of `frame` to the pixel (x - at.x, y - at.y) of `source`, as a painter

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -30,10 +31,12 @@ public:
                   const std::vector<bool>& cut, const std::vector<bool>& contours, const std::vector<QColor>& colours,
                   const DepthSettings& depths);
 
-    // Whether the scene has enough to paint for bands to pay for their painters: a scene of fewer
-    // device points is painted in one piece sooner.
-    bool worthBands() const { return scene_.points.size() >= kLeastPointsForBands; }
-    static constexpr size_t kLeastPointsForBands = 5000;
+    // How many painters, at most `most`, the scene has enough to paint for: one more for each
+    // kPointsPerPainter device points. Each band a painter takes repeats some of the work of the
+    // items it meets (the walk of a line or an area's edge up to its rows) and costs its painter's
+    // waking: a further painter pays only where its share of the points outweighs that.
+    size_t paintersWorth(size_t most) const { return std::clamp<size_t>(1 + scene_.points.size() / kPointsPerPainter, 1, std::max<size_t>(most, 1)); }
+    static constexpr size_t kPointsPerPainter = 16000;
 
     // Works out what painting in bands of the frame needs: the rows each item may paint on, and
     // for the symbols a cut changes (ObjectPainter::paintsAlikeInBands), two pixels far from each

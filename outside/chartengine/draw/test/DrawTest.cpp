@@ -1189,7 +1189,8 @@ QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotReques
 
 // Painted in bands of rows on the paint threads, the NOAA chart gives the pixels of one painter,
 // with the isolated dangers' symbols, lines, areas and soundings that straddle the band edges,
-// the whole screen covered (1:30 000, 1:60 000) or the cell's coverage cut out (1:200 000).
+// the whole screen covered (1:60 000) or the cell's coverage cut out (1:200 000); a frame of
+// fewer points (1:30 000) is painted in one piece either way.
 TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
 {
     for (int32_t scale : {30000, 60000, 200000})

@@ -89,6 +89,7 @@ TEST(FrameBands, AFrameFilledInRowsHasThePixelsOfOneFill)
         QColor colour;
     } rows[] = {
         {"a whole frame", QImage::Format_RGB32, QSize(1280, 1024), QColor(163, 180, 183)},
+        {"several painters' pixels in rows that do not share out evenly", QImage::Format_RGB32, QSize(3001, 3003), QColor(1, 2, 3)},
         {"rows that do not share out evenly", QImage::Format_RGB32, QSize(333, 517), QColor(1, 2, 3)},
         {"a translucent colour, premultiplied", QImage::Format_ARGB32_Premultiplied, QSize(300, 700), QColor(200, 100, 50, 90)},
         {"a translucent colour, not premultiplied", QImage::Format_ARGB32, QSize(300, 700), QColor(200, 100, 50, 90)},
@@ -137,6 +138,7 @@ TEST(FrameBands, AFrameCopiedInRowsHasThePixelsOfOneDrawing)
         bool copied;
     } rows[] = {
         {"a whole frame, the source's corner before it", QImage::Format_RGB32, QSize(1280, 1024), QSize(1288, 1032), QPoint(-5, -8), true},
+        {"several painters' pixels in rows that do not share out evenly", QImage::Format_RGB32, QSize(3001, 3003), QSize(3009, 3011), QPoint(-4, -6), true},
         {"rows that do not share out evenly", QImage::Format_RGB32, QSize(333, 517), QSize(341, 525), QPoint(-8, -1), true},
         {"at the origin", QImage::Format_RGB32, QSize(300, 300), QSize(300, 300), QPoint(0, 0), true},
         {"translucent pixels, premultiplied", QImage::Format_ARGB32_Premultiplied, QSize(300, 700), QSize(308, 708), QPoint(-3, -3), true},

@@ -34,9 +34,9 @@ std::vector<QPolygonF> polylines(unsigned seed, int count, double step, bool clo
     return out;
 }
 
-// Each polyline the thin lines take, open or closed, solid or dashed, is drawn with the very pixels
-// of the painter's thin pen, with square and with flat ends, over the whole frame and clipped to a region of odd
-// shape; what they refuse (a segment shorter than a pixel) they leave untouched.
+// Each polyline, open or closed, solid or dashed, of long segments or of segments shorter than a
+// pixel, is drawn with the very pixels of the painter's thin pen, with square and with flat ends,
+// over the whole frame and clipped to a region of odd shape.
 TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
 {
     QPolygon triangle;
@@ -55,7 +55,14 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
         Qt::PenStyle style = Qt::SolidLine;
         bool devicePoints = false;  // the points as a scene keeps them, single precision
     };
-    const Case cases[] = {{3, Qt::SquareCap, nullptr, false},
+    // Steps below a pixel give segments shorter than one, whose points the painter passes over
+    // (the next segment starts from the last point it drew from), but for the first and last.
+    const Case cases[] = {{0.3, Qt::SquareCap, nullptr, false},
+                          {0.8, Qt::FlatCap, &odd, true},
+                          {0.5, Qt::SquareCap, &band, true, Qt::DotLine},
+                          {0.5, Qt::FlatCap, &box, false, Qt::DashLine, true},
+                          {0.7, Qt::SquareCap, &band, false, Qt::SolidLine, true},
+                          {3, Qt::SquareCap, nullptr, false},
                           {30, Qt::SquareCap, nullptr, false},
                           {80, Qt::FlatCap, nullptr, false},
                           {3, Qt::FlatCap, &odd, false},
@@ -85,7 +92,6 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
                           {80, Qt::SquareCap, nullptr, false, Qt::SolidLine, true}};
     unsigned seed = 1;
     for (const Case& c : cases) {
-        int taken = 0;
         QPen pen{QColor::fromRgb(kLine), 1, c.style, c.cap};
         const QList<qreal> dashes = c.style == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
         for (QPolygonF line : polylines(seed++, 400, c.step, c.closed)) {
@@ -107,23 +113,19 @@ TEST(ThinLines, ThePaintersPixelsForEveryPolylineTaken)
             thin.clipTo(c.clip);
             const bool drawn = c.devicePoints ? thin.polyline(device, kLine, c.cap != Qt::FlatCap, dashes)
                                               : thin.polyline(line, kLine, c.cap != Qt::FlatCap, dashes);
-            if (!drawn) {
-                EXPECT_EQ(ours, frame());
-                continue;
-            }
-            ++taken;
+            ASSERT_TRUE(drawn);
             EXPECT_EQ(test::pixelDifferences(painted, ours), "") << "step " << c.step << " clipped " << (c.clip != nullptr) << " closed " << c.closed << " style " << int(c.style) << " device " << c.devicePoints;
         }
-        EXPECT_GT(taken, 100) << c.step;
     }
 }
 
-TEST(ThinLines, RefusesSubPixelPolylinesAndOtherPixelFormats)
+TEST(ThinLines, RefusesPolylinesWithoutSegmentsOrFinitePointsAndOtherPixelFormats)
 {
     QImage image = frame();
     ThinLines thin(image);
-    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(10.4, 10.3), QPointF(30, 40)}), kLine, true));
     EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10)}), kLine, true));
+    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(qInf(), 10.3), QPointF(30, 40)}), kLine, true));
+    EXPECT_FALSE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(qQNaN(), 10.3), QPointF(30, 40)}), kLine, true));
     EXPECT_EQ(image, frame());
     EXPECT_TRUE(thin.polyline(QPolygonF({QPointF(10, 10), QPointF(50, 10)}), kLine, true));
     EXPECT_EQ(image.pixel(30, 10), kLine);
