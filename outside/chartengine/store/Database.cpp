@@ -484,8 +484,6 @@ struct Database::ObjectWriter {
 
 namespace {
 
-// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
-// level, row, metrics).
 // Whether a row's packed attributes hold a name; attributes that cannot be read count as one, so
 // that the object is kept at every level.
 bool namedRow(std::span<const uint8_t> attributes)
@@ -497,7 +495,8 @@ bool namedRow(std::span<const uint8_t> attributes)
     }
 }
 
-// An object's levels: those it is thinned for, up to the first that leaves it out, which holds
+// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
+// level, row, metrics): those it is thinned for, up to the first that leaves it out, which holds
 // no geometry (an empty blob: the level and all coarser ones draw nothing of it); then the mark.
 void writeDetailLevels(Statement& put, int64_t row, const store::LevelledObject& object, std::span<const uint8_t> metrics)
 {
