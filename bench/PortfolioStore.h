@@ -12,29 +12,19 @@
 // cell, bands 5 and 6 an eighth). Band 1 covers a frame of 1:1 500 000 on the centre, band 2 one
 // of 1:200 000, band 6 one of 1:12 000.
 //
-// The cells (`cells`) and their chart database "(S57-portfolio)" in a program folder (`home`)
-// are made on first use under the build folder (KORVAN_PORTFOLIO_DIR) and kept there; later runs
-// and other benchmarks open them. A lock keeps two benchmark processes from making them at once;
-// a marker written last says they are complete (a run cut short makes them again).
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+// The cells and their chart database "(S57-portfolio)" are made on first use under the build
+// folder (KORVAN_PORTFOLIO_DIR) and kept there (bench/KeptChartStore.h); later runs and other
+// benchmarks open them.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
+#include "bench/KeptChartStore.h"
 #include "outside/chartengine/geo/Units.h"
-#include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/Database.h"
 #include "tools/s57gen/MovedCells.h"
 
@@ -57,14 +47,9 @@ inline constexpr std::array<PortfolioBand, 6> kPortfolioBands{{
 }};
 inline constexpr s57gen::Position kPortfolioCentre{4.0, 54.0};
 inline constexpr const char* kPortfolioStore = "(S57-portfolio)";
-// Raised whenever the layout or the moving changes: a kept portfolio of another version is made again.
-inline constexpr const char* kPortfolioVersion = "portfolio 3";
-
-inline std::filesystem::path NoaaCellFile()
-{
-    const char* data = std::getenv("KORVAN_SHARED_DATA");
-    return std::filesystem::path(data ? data : "../shared/data") / "enc-noaa" / "US4MD81M" / "US4MD81M.000";
-}
+// Raised whenever the layout, the moving or what the store keeps of the cells changes: a kept
+// portfolio of another version is made again (4: the levels leave out what their pixels cannot show).
+inline constexpr const char* kPortfolioVersion = "portfolio 4";
 
 // The cells of the portfolio, band by band, as CellMover writes them from a source of `bounds`
 // compiled for 1:`sourceScale`.
@@ -93,88 +78,26 @@ inline std::vector<s57gen::MovedCell> PortfolioLayout(const s57gen::Tile& bounds
     return cells;
 }
 
-struct Portfolio {
-    std::filesystem::path root, cells, home;
-    std::shared_ptr<ce::Database> db;  // open while the process runs
-    size_t cellCount = 0;
-    int64_t storeBytes = 0;
-    double madeSeconds = 0;  // what making it took in this process; 0 when it was kept
-    std::string why;         // why it is not there, when db is null
-
+struct Portfolio : KeptChartStore {
     ce::GeoPoint centre() const
     {
         return {ce::geo::deg2nrm(kPortfolioCentre.lonDeg), ce::geo::deg2nrm(kPortfolioCentre.latDeg)};
     }
 };
 
-namespace detail {
-
-inline void MakePortfolio(Portfolio& p)
+// The portfolio's cells, written into `cells`.
+inline void WritePortfolioCells(const s57gen::CellMover& mover, const std::filesystem::path& cells)
 {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    fs::remove(p.root / "complete", ignored);
-    fs::remove_all(p.cells, ignored);
-    fs::remove_all(p.home, ignored);
-    fs::create_directories(p.cells);
-    fs::create_directories(p.home);
-    const s57gen::CellMover mover(NoaaCellFile());
     if (mover.compilationScale() <= 0) throw std::runtime_error("the NOAA cell has no compilation scale");
-    for (const s57gen::MovedCell& cell : PortfolioLayout(mover.bounds(), mover.compilationScale())) mover.write(cell, p.cells);
-    ::setenv("KORVAN_HOME", p.home.c_str(), 1);
-    ce::import::CatalogueManager manager;
-    if (manager.selectDatabase(kPortfolioStore) != win::S_OK || manager.importFolder(p.cells.string()) < 0 ||
-        manager.finalize({}) != win::S_OK) {
-        p.why = "the portfolio's cells did not import";
-        return;
-    }
-    std::ofstream(p.root / "complete") << kPortfolioVersion << "\n";
+    for (const s57gen::MovedCell& cell : PortfolioLayout(mover.bounds(), mover.compilationScale())) mover.write(cell, cells);
 }
-
-}  // namespace detail
 
 // The portfolio, made when it is not yet complete; its db is null (with the reason) when the
 // NOAA cell is missing or the portfolio cannot be made. KORVAN_HOME is left at its program folder.
 inline Portfolio& OpenPortfolio()
 {
-    namespace fs = std::filesystem;
-    static Portfolio p = [] {
-        Portfolio out;
-        out.root = KORVAN_PORTFOLIO_DIR;
-        out.cells = out.root / "cells";
-        out.home = out.root / "home";
-        if (!fs::exists(NoaaCellFile())) {
-            out.why = "the NOAA cell is not in the shared data (set KORVAN_SHARED_DATA)";
-            return out;
-        }
-        fs::create_directories(out.root);
-        const int lock = ::open((out.root / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (lock >= 0) ::flock(lock, LOCK_EX);
-        std::string version;
-        std::getline(std::ifstream(out.root / "complete"), version);
-        if (version != kPortfolioVersion) {
-            std::fprintf(stderr, "making the chart portfolio under %s (once)\n", out.root.c_str());
-            const auto start = std::chrono::steady_clock::now();
-            try {
-                detail::MakePortfolio(out);
-            } catch (const std::exception& e) {
-                out.why = std::string("the portfolio could not be made: ") + e.what();
-            }
-            out.madeSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-        if (out.why.empty()) {
-            ::setenv("KORVAN_HOME", out.home.c_str(), 1);
-            ce::import::CatalogueManager manager;
-            if (manager.selectDatabase(kPortfolioStore) == win::S_OK) out.db = manager.database();
-            if (!out.db) out.why = "the portfolio's store did not open";
-        }
-        if (lock >= 0) ::close(lock);
-        if (out.db) {
-            out.storeBytes = int64_t(fs::file_size(out.db->folder() / ce::Database::kFileName));
-            for (const auto& e : fs::directory_iterator(out.cells)) out.cellCount += e.path().extension() == ".000";
-        }
-        return out;
-    }();
+    static Portfolio p{
+        OpenKeptChartStore(KORVAN_PORTFOLIO_DIR, {kPortfolioStore, kPortfolioVersion, "the chart portfolio", WritePortfolioCells})};
     return p;
 }
 

@@ -120,8 +120,8 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // intended usage. The first failure of a query is returned; the other queries are still read;
 // S_FALSE when a filter callback ended a query. With `passOver`, the data sets of a query it
 // answers true for are not read. With `drawnAtScale` (not 0) the lines and areas are read at the
-// detail a frame at that display scale draws from: such a scene is for painting only (its objects
-// do not carry their full geometry).
+// detail a frame at that display scale draws from, without what that level leaves out: such a
+// scene is for painting only (its objects do not carry their full geometry).
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
                      const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0);

@@ -184,6 +184,9 @@ const std::string kLevelledObjectColumns =
     "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
     "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
     "later FROM object o";
+// Whether a row read with kLevelledObjectColumns is one its level leaves out: its geometry an
+// empty blob (not NULL, which an object without geometry has).
+bool leftOutAtLevel(const Statement& get) { return !get.IsNull(9) && get.BlobView(9).empty(); }
 constexpr int kHistoryChange = 1;
 constexpr int kHistoryReplaced = 2;
 
@@ -481,12 +484,26 @@ struct Database::ObjectWriter {
 
 namespace {
 
-// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
-// level, row, metrics).
-void writeDetailLevels(Statement& put, int64_t row, int32_t primitive, std::span<const uint8_t> metrics)
+// Whether a row's packed attributes hold a name; attributes that cannot be read count as one, so
+// that the object is kept at every level.
+bool namedRow(std::span<const uint8_t> attributes)
 {
-    for (const store::ThinnedLevel& level : store::thinnedLevels(primitive, metrics))
-        put.BindAll(int64_t(level.level), row, std::span<const uint8_t>(level.metrics)).Run();
+    try {
+        return store::carriesName(unpackAttributes(attributes));
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// Writes the detail levels of the object at `row` with its mark, through `put` (an insert of
+// level, row, metrics): those it is thinned for, up to the first that leaves it out, which holds
+// no geometry (an empty blob: the level and all coarser ones draw nothing of it); then the mark.
+void writeDetailLevels(Statement& put, int64_t row, const store::LevelledObject& object, std::span<const uint8_t> metrics)
+{
+    const uint32_t leftOut = store::firstLevelLeavingOut(object);
+    for (const store::ThinnedLevel& level : store::thinnedLevels(object.primitive, metrics))
+        if (leftOut == 0 || level.level < leftOut) put.BindAll(int64_t(level.level), row, std::span<const uint8_t>(level.metrics)).Run();
+    if (leftOut != 0) put.Bind(1, int64_t(leftOut)).Bind(2, row).BindStaticBlob(3, std::string_view("", 0)).Run();
     put.Bind(1, int64_t(store::kLevelsMadeMark)).Bind(2, row).BindNull(3).Run();
 }
 
@@ -616,7 +633,7 @@ void Database::writeObject(ObjectWriter& w, const ObjectRecord& r)
     if (r.primitive == 0) return;  // no geometry: nothing to find by place
     if (detailLevels_ && (r.primitive == kGeomLine || r.primitive == kGeomArea)) {
         if (!w.level) w.level = std::make_unique<Statement>(*db_, kPutLevel, korvan::sql::Reuse::Many);
-        writeDetailLevels(*w.level, row, r.primitive, r.metrics);
+        writeDetailLevels(*w.level, row, {r.classCode, r.primitive, r.bounds, store::carriesName(r.attributes)}, r.metrics);
     }
     const auto place = [&](int64_t id, const GeoRect& p) {
         if (places_ == Places::Kept) keptPlaces_.push_back({id, p});
@@ -1201,7 +1218,7 @@ HRESULT Database::makeDetailLevels(size_t mostObjects)
                                                          .extendedCodes = true});
         const bool table = holdsTable(db, "object_level");
         const std::string left =
-            std::string("SELECT row, prim, metrics FROM object WHERE row > ?1 AND prim IN (2, 3)") +
+            std::string("SELECT row, prim, metrics, class, west, south, east, north, attrs FROM object WHERE row > ?1 AND prim IN (2, 3)") +
             (table ? " AND NOT EXISTS (SELECT 1 FROM object_level l WHERE l.level = 0 AND l.row = object.row)" : "") +
             " ORDER BY row LIMIT ?2";
         const auto markComplete = [&] {
@@ -1230,7 +1247,10 @@ HRESULT Database::makeDetailLevels(size_t mostObjects)
         int64_t last = levelsMadeAfter_;
         while (get.Step()) {
             last = get.Int(0);
-            writeDetailLevels(put, last, int32_t(get.Int(1)), get.BlobView(2));
+            const store::LevelledObject object{int32_t(get.Int(3)), int32_t(get.Int(1)),
+                                               {int32_t(get.Int(4)), int32_t(get.Int(5)), int32_t(get.Int(6)), int32_t(get.Int(7))},
+                                               namedRow(get.BlobView(8))};
+            writeDetailLevels(put, last, object, get.BlobView(2));
         }
         get.Reset();
         t.Commit();
@@ -1344,6 +1364,7 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     const auto take = [&](const Statement& get, size_t at) {
         if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
+        if (level && leftOutAtLevel(get)) return true;  // nothing of it is drawn at the level
         std::shared_ptr<ChartObject> object = objectFromRow(get, hold);
         geometryBytes[at] = uint32_t(std::min<size_t>(object->record().metrics.size(), store::RowWork::kNotRead - 1));
         return visit(std::move(object));

@@ -262,7 +262,9 @@ public:
     using RunFinished = std::function<void(size_t run)>;
     // With `drawnAtScale` (a frame's display scale denominator; 0 for none) the lines and areas
     // come at the detail level that scale draws from (store/DetailLevels.h) where the store keeps
-    // one: their geometry is for drawing only. Without it, every object has its full geometry.
+    // one: their geometry is for drawing only, and the objects the level leaves out (too small
+    // for a pixel to show, store/DetailLevels.h) do not come. Without it, every object has its
+    // full geometry.
     HRESULT forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displayScale, const GeoId& dataSet,
                                 const RunVisitor& visit, const RunFinished& finished, uint32_t drawnAtScale = 0);
 

@@ -9,6 +9,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/chartengine/store/ObjectNumbers.h"
 
 namespace ce::store {
 
@@ -115,7 +116,48 @@ GeoChain keptAt(const RankedChain& chain, uint32_t level)
     return out;
 }
 
+// The classes the chart draws as nothing but a plain fill or a plain line (no symbol, pattern,
+// text or depth of their own), whose lines and areas a level may leave out.
+bool drawnPlain(int32_t classCode)
+{
+    static const std::array<int32_t, 11> plain = [] {
+        std::array<int32_t, 11> codes{};
+        size_t i = 0;
+        for (const char* acronym :
+             {"LNDARE", "COALNE", "SLCONS", "PONTON", "HULKES", "BUAARE", "DOCARE", "LOKBSN", "CANALS", "RIVERS", "LAKARE"})
+            codes[i++] = classCodeOf(acronym);
+        return codes;
+    }();
+    return classCode >= 0 && std::find(plain.begin(), plain.end(), classCode) != plain.end();
+}
+
 }  // namespace
+
+uint32_t firstLevelLeavingOut(const LevelledObject& object)
+{
+    if (object.primitive != kGeomLine && object.primitive != kGeomArea) return 0;
+    if (object.named || !drawnPlain(object.classCode)) return 0;
+    const GeoRect& b = object.bounds;
+    if (b.north < b.south) return 0;
+    // The rectangle on the thinning plane: its width in longitude units (eastwards from its west
+    // side, over 180 degrees too), its height as a northing at the plane's scale of its latitude
+    // farthest from the equator, which makes no height smaller than it is.
+    const double width = double(uint32_t(b.east) - uint32_t(b.west));
+    const int64_t farthest = std::max(std::abs(int64_t(b.south)), std::abs(int64_t(b.north)));
+    const double phi = std::min(double(farthest) / kUnitsPerRadian, kMostLatitudeRadians);
+    const double height = double(int64_t(b.north) - b.south) / std::cos(phi);
+    for (const DetailLevel& l : kDetailLevels) {
+        const double pixel = 2 * levelToleranceUnits(l.fromScale);
+        if (width < pixel && height < pixel) return l.level;
+    }
+    return 0;
+}
+
+bool carriesName(std::span<const AttributeValue> attributes)
+{
+    constexpr int32_t kObjectName = 116;  // OBJNAM
+    return std::any_of(attributes.begin(), attributes.end(), [](const AttributeValue& a) { return a.code == kObjectName; });
+}
 
 uint32_t detailLevelFor(uint32_t displayScale)
 {

@@ -15,6 +15,9 @@
 #include <span>
 #include <vector>
 
+#include "outside/chartengine/geo/GeoTypes.h"
+#include "outside/chartengine/store/Attributes.h"
+
 namespace ce::store {
 
 struct DetailLevel {
@@ -57,5 +60,25 @@ struct ThinnedLevel {
 // points are some of the points of each finer level, so a level left out is served by the
 // coarsest finer one given, or by the full geometry.
 std::vector<ThinnedLevel> thinnedLevels(int32_t primitive, std::span<const uint8_t> metrics);
+
+// What decides whether a level leaves an object out.
+struct LevelledObject {
+    int32_t classCode = 0;
+    int32_t primitive = 0;  // 2 line, 3 area; the levels leave out no other
+    GeoRect bounds{};       // the object's rectangle
+    bool named = false;     // it carries a name (OBJNAM), which the chart writes beside it
+};
+// The first level that leaves the object out, 0 when none does. A level leaves out what none of
+// the pixels of its scale can show: a line or an area whose rectangle is narrower and lower than
+// one pixel at the level's `fromScale` (at the equator, so at every latitude), of a class the
+// chart draws as a plain fill or a plain line (land, coastline, shoreline constructions, inland
+// waters, built-up areas). Such an object colours at most the pixels its rectangle touches, and
+// those its neighbours' lines and fills colour as well. Kept at every level are the objects with
+// a name (their text stands beside them), the dangers and the areas with a symbol or a pattern
+// of their own (an obstruction, a wreck or a rock, however small, keeps its symbol), and the
+// depth areas and contours, whose depths choose the safety contour a cell shows.
+uint32_t firstLevelLeavingOut(const LevelledObject& object);
+// Whether the attributes hold a name (OBJNAM).
+bool carriesName(std::span<const AttributeValue> attributes);
 
 }  // namespace ce::store

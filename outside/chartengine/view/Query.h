@@ -130,7 +130,8 @@ public:
     // done comes for the data set it ended in. With another filter callback the walk is
     // forEachObject's, on the calling thread, every object in run 0 (finished is not called), and
     // the callback may end it in the same way. With `drawnAtScale` (not 0) the lines and areas
-    // come at the detail that display scale draws from, for drawing only (Database::forEachObjectInRuns).
+    // come at the detail that display scale draws from, for drawing only, without the objects
+    // its level leaves out (Database::forEachObjectInRuns).
     using RunVisitor = std::function<void(size_t run, const std::shared_ptr<ChartObject>& object, const DataSetRecord& set)>;
     HRESULT forEachObjectInRuns(const RunVisitor& visit, const std::function<void(size_t run)>& finished,
                                 const std::function<void(const DataSetRecord& set)>& done, const DataSetTest& passOver = {},

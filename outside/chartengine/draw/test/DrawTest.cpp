@@ -1047,11 +1047,12 @@ TEST_F(NoaaFrame, NothingIsDrawnOutsideTheCoverage)
 
 
 // Drawn from the detail levels, the NOAA chart differs from its full-detail picture only where a
-// thinned line falls within half a pixel of the full one: at every benchmarked scale, by day and
-// at night, no more than 0.5 % of the pixels differ by more than 40 levels in any channel.
+// thinned line falls within half a pixel of the full one or a level left out a line or an area
+// smaller than its pixel: at every benchmarked scale and at one the coarsest level serves, by day
+// and at night, no more than 0.5 % of the pixels differ by more than 40 levels in any channel.
 TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
 {
-    const int32_t scales[] = {12000, 30000, 60000, 200000, 1500000};
+    const int32_t scales[] = {12000, 30000, 60000, 200000, 1500000, 3000000};
     const int32_t schemes[] = {kDayBright, kNight};
     std::vector<QImage> levelled;
     for (int32_t scale : scales)

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <set>
 
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/DetailLevels.h"
+#include "outside/chartengine/store/ObjectNumbers.h"
 #include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "outside/sqlite/Connection.h"
@@ -137,6 +140,51 @@ TEST(DetailLevels, OnlyLinesAndAreasThatLosePointsGetLevels)
     const std::vector<GeoPoint3D> soundings(500, GeoPoint3D{pt(0, 50).lon, pt(0, 50).lat, 5.0});
     EXPECT_TRUE(thinnedLevels(kGeomPoints3D, packPoints3DMetrics(soundings)).empty());
     EXPECT_TRUE(thinnedLevels(kGeomLine, std::vector<uint8_t>{1, 2, 3}).empty()) << "damaged metrics";
+}
+
+// An object of `acronym` whose rectangle is `widthMetres` east-west and `heightMetres`
+// north-south on the ground, its south-west corner at lon, lat.
+LevelledObject sized(const char* acronym, int32_t primitive, double lon, double lat, double widthMetres, double heightMetres,
+                     bool named = false)
+{
+    constexpr double kMetresPerDegree = 6378137.0 * std::numbers::pi / 180;
+    const double dLat = heightMetres / kMetresPerDegree, dLon = widthMetres / (kMetresPerDegree * std::cos(lat * std::numbers::pi / 180));
+    const GeoPoint sw = pt(lon, lat), ne = pt(lon + dLon, lat + dLat);
+    return {classCodeOf(acronym), primitive, {sw.lon, sw.lat, ne.lon, ne.lat}, named};
+}
+
+// A level leaves out a plain line or area narrower and lower than one of its pixels (at
+// 1:640 000 some 162 m at the equator, at 1:2 560 000 648 m), measured so that it is smaller
+// than a pixel at every latitude; never a named object, a danger or a depth area.
+TEST(DetailLevels, ALevelLeavesOutPlainObjectsSmallerThanItsPixel)
+{
+    ASSERT_GT(classCodeOf("COALNE"), 0) << "the S-57 dictionary is installed";
+    const struct {
+        const char* what;
+        LevelledObject object;
+        uint32_t firstLevel;
+    } cases[] = {
+        {"a coastline piece of 30 m", sized("COALNE", kGeomLine, 0, 0, 30, 30), 1},
+        {"a coastline piece of 100 m", sized("COALNE", kGeomLine, 0, 0, 100, 100), 2},
+        {"a pier of 500 m", sized("SLCONS", kGeomLine, 0, 0, 500, 10), 3},
+        {"a coastline of 1 km", sized("COALNE", kGeomLine, 0, 0, 1000, 10), 0},
+        {"a long thin islet", sized("LNDARE", kGeomArea, 0, 0, 10, 1000), 0},
+        {"100 m at 50 N (155 m on the plane)", sized("LNDARE", kGeomArea, 0, 50, 100, 100), 2},
+        {"120 m at 60 N (240 m on the plane)", sized("LNDARE", kGeomArea, 0, 60, 120, 120), 3},
+        {"an islet of 30 m by 30 m south of the equator", sized("LNDARE", kGeomArea, 10, -40, 30, 30), 1},
+        {"a piece over the 180th meridian", sized("COALNE", kGeomLine, 179.9995, 10, 100, 100), 2},
+        {"a named islet", sized("LNDARE", kGeomArea, 0, 0, 30, 30, true), 0},
+        {"an islet as a point", sized("LNDARE", kGeomPoint, 0, 0, 0, 0), 0},
+        {"an obstruction area", sized("OBSTRN", kGeomArea, 0, 0, 30, 30), 0},
+        {"a wreck area", sized("WRECKS", kGeomArea, 0, 0, 30, 30), 0},
+        {"a depth area", sized("DEPARE", kGeomArea, 0, 0, 30, 30), 0},
+        {"a depth contour", sized("DEPCNT", kGeomLine, 0, 0, 30, 30), 0},
+        {"a restricted area (its symbol)", sized("RESARE", kGeomArea, 0, 0, 30, 30), 0},
+        {"an unknown class", {99999, kGeomLine, {0, 0, 10, 10}, false}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstLevelLeavingOut(c.object), c.firstLevel) << c.what;
+    EXPECT_TRUE(carriesName(std::vector<AttributeValue>{{133, Variant(int32_t(50000))}, {116, Variant(std::string("Kent Island"))}}));
+    EXPECT_FALSE(carriesName(std::vector<AttributeValue>{{133, Variant(int32_t(50000))}}));
 }
 
 // A store of one cell with many wiggly lines (enough for a read in runs) and a wreck.
@@ -289,6 +337,87 @@ TEST_F(DetailLevelsStore, AStoreMadeBeforeLevelsDrawsInFullUntilItsLevelsAreMade
     auto again = Database::open(folder, false);
     EXPECT_EQ(again->makeDetailLevels(100), S_FALSE);
     EXPECT_EQ(drawnPoints(*again, here, set.id, 200000), levelled);
+}
+
+// Small objects beside the lines: a coastline piece of about 100 m (left out from 1:640 000), an
+// obstruction area and a named islet as small, which every level keeps.
+struct SmallObjects {
+    ObjectRecord piece, obstruction, islet;
+};
+SmallObjects smallObjects(const DataSetRecord& set)
+{
+    const auto square = [&](uint32_t fidn, const char* acronym, int32_t primitive, double lon) {
+        ObjectRecord o;
+        o.id = makeObjectId(550, fidn, 1, set.cellName);
+        o.dataSet = set.id;
+        o.classCode = classCodeOf(acronym);
+        o.primitive = primitive;
+        const GeoChain ring{pt(lon, 50.2), pt(lon + 0.001, 50.2), pt(lon + 0.001, 50.2006), pt(lon, 50.2)};
+        if (primitive == kGeomLine) {
+            const std::vector<GeoChain> edges{ring};
+            o.metrics = packLineMetrics(edges);
+            boundsOfChains(edges, o.bounds);
+        } else {
+            const std::vector<GeoFace> faces{{ring}};
+            o.metrics = packAreaMetrics(faces);
+            boundsOfChains(std::vector<GeoChain>{ring}, o.bounds);
+        }
+        return o;
+    };
+    SmallObjects s{square(9001, "COALNE", kGeomLine, 0.1), square(9002, "OBSTRN", kGeomArea, 0.2), square(9003, "LNDARE", kGeomArea, 0.3)};
+    s.islet.attributes = {{116, Variant(std::string("Little Island"))}};
+    return s;
+}
+
+// The ids of the objects a walk in runs hands, drawn at `scale`.
+std::set<GeoId> drawnIds(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t scale)
+{
+    std::mutex lock;
+    std::set<GeoId> ids;
+    EXPECT_GE(db.forEachObjectInRuns(
+                  cover, 0, dataSet,
+                  [&](size_t, std::shared_ptr<ChartObject> o) {
+                      std::lock_guard g(lock);
+                      ids.insert(o->record().id);
+                      return true;
+                  },
+                  [](size_t) {}, scale),
+              0);
+    return ids;
+}
+
+// What a level leaves out is not drawn from it, in a store that had its levels from the import
+// and in one that got them at its opening; picking still finds it, and frames closer than the
+// level's scale draw it.
+TEST_F(DetailLevelsStore, WhatALevelLeavesOutIsNotDrawnFromItButStillFound)
+{
+    const SmallObjects small = smallObjects(set);
+    for (const bool madeAtOpening : {false, true}) {
+        SCOPED_TRACE(madeAtOpening ? "levels made at the opening" : "levels written with the objects");
+        auto db = Database::open(folder, false);
+        ASSERT_EQ(db->addObjects(std::vector<ObjectRecord>{small.piece, small.obstruction, small.islet}), S_OK);
+        if (madeAtOpening) {
+            db.reset();
+            korvan::sql::Connection old(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+            old.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+                     "DELETE FROM meta WHERE key = 'levels'");
+            db = Database::open(folder, false);
+            while (db->makeDetailLevels(1000) == S_OK) {
+            }
+        }
+        for (const uint32_t scale : {0u, 60000u, 200000u, 1500000u, 3000000u}) {
+            SCOPED_TRACE(scale);
+            const std::set<GeoId> ids = drawnIds(*db, here, set.id, scale);
+            EXPECT_EQ(ids.size(), kLines + (scale >= 640000 ? 2 : 3));
+            EXPECT_EQ(ids.count(small.piece.id), scale < 640000 ? 1u : 0u);
+            EXPECT_EQ(ids.count(small.obstruction.id), 1u);
+            EXPECT_EQ(ids.count(small.islet.id), 1u);
+        }
+        std::vector<std::shared_ptr<ChartObject>> found;
+        ASSERT_EQ(db->objectsIn(here, found, 1500000), S_OK);
+        EXPECT_EQ(std::count_if(found.begin(), found.end(), [&](const auto& o) { return o->record().id == small.piece.id; }), 1);
+        EXPECT_EQ(found.size(), kLines + 3);
+    }
 }
 
 TEST_F(DetailLevelsStore, AStoreWithItsLevelsIsNotWrittenAtItsOpening)
