@@ -91,6 +91,9 @@ struct ClipRect {
 // only.
 sdk::SDKResult GetCatalogEntryText(const sdk::gdb::ICatalogEntrySP& entry, int32_t property, std::string& out);
 sdk::SDKResult GetCatalogEntryInt32(const sdk::gdb::ICatalogEntrySP& entry, int32_t property, int32_t& out);
+// The wide text of a feature's attribute of type 14 (empty for one without text); none for any
+// other type or a failed read.
+std::optional<std::u16string> TextAttribute(const sdk::gdb::IFeatureSP& feature, int32_t code);
 
 class NavtorAIOLayerRenderer;
 using NavtorAIOLayerRendererSP = sdk::SDKRefPtr<NavtorAIOLayerRenderer>;

@@ -22,7 +22,8 @@ int32_t ToolkitUnits(int32_t engineUnits)
     return int32_t(int64_t(scaled + (scaled >= 0 ? 0.5 : -0.5)));
 }
 
-// The wide text of an attribute of type 14; none for any other or a failed read.
+}  // namespace
+
 std::optional<std::u16string> TextAttribute(const gdb::IFeatureSP& feature, int32_t code)
 {
     gdb::IAttributeCollectionSP attributes;
@@ -33,8 +34,6 @@ std::optional<std::u16string> TextAttribute(const gdb::IFeatureSP& feature, int3
     if (SDKFailed(attribute->GetValue(&value)) || value.type != SDKAny::kString) return std::nullopt;
     return value.text.value_or(std::u16string());
 }
-
-}  // namespace
 
 SDKResult NavtorAIOLayerRenderer::QueryViewFeatures(const SDKRefPtr<gdb::IWorkspace>& workspace, const ce::Projection* projection,
                                                     const ce::Viewport* viewport, const QRect* sceneRect,

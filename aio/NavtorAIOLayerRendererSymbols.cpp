@@ -23,16 +23,7 @@ bool SameColour(const ColorF& a, const ColorF& b)
 }
 
 // The object name (attribute 116) as text; empty when it cannot be read or is not text.
-std::u16string ObjectName(const gdb::IFeatureSP& feature)
-{
-    gdb::IAttributeCollectionSP attributes;
-    if (SDKFailed(feature->GetAttributes(attributes.put())) || !attributes) return {};
-    gdb::IAttributeSP attribute;
-    if (SDKFailed(attributes->GetAttribute(kAttributeObjectName, attribute.put())) || !attribute) return {};
-    SDKAny value;
-    if (SDKFailed(attribute->GetValue(&value)) || value.type != SDKAny::kString || !value.text) return {};
-    return *value.text;
-}
+std::u16string ObjectName(const gdb::IFeatureSP& feature) { return TextAttribute(feature, kAttributeObjectName).value_or(std::u16string()); }
 
 }  // namespace
 

@@ -13,6 +13,24 @@ namespace navtor {
 
 using namespace sdk;
 
+namespace {
+
+// The labels a pass made ahead, forgotten when it ends however it ends: they are found by the
+// feature's address, which a later pass's feature may have.
+template <class Prepared>
+class PreparedForThePass {
+public:
+    explicit PreparedForThePass(Prepared& prepared) : prepared_(prepared) {}
+    ~PreparedForThePass() { prepared_.clear(); }
+    PreparedForThePass(const PreparedForThePass&) = delete;
+    PreparedForThePass& operator=(const PreparedForThePass&) = delete;
+
+private:
+    Prepared& prepared_;
+};
+
+}  // namespace
+
 NavtorAIOTextLayerRenderer::NavtorAIOTextLayerRenderer(NavtorAIOManagerSP manager, NavtorAIOLayerRendererSP areaRenderer)
     : mManager(std::move(manager)), mAreaRenderer(std::move(areaRenderer))
 {
@@ -109,6 +127,8 @@ SDKResult NavtorAIOTextLayerRenderer::RenderTextLayer(const RenderedFeatures& dr
         StartFinishDraw drawing(target);
         if (SDKFailed(target->SetTransform(Matrix2DF{1, 0, 0, 1, float(origin.x()), float(origin.y())})))
             return result;  // "Failed to apply transformation matrix to render target"
+        const PreparedForThePass prepared(mPreparedLabels);
+        prepareLabels(drawn, target, texts, highlighted);
         for (const auto& [id, feature] : drawn) {
             const bool isHighlighted = id == highlighted;
             if (!texts && !isHighlighted) continue;
@@ -131,13 +151,8 @@ SDKResult NavtorAIOTextLayerRenderer::RenderFeatureText(const RenderedFeature& f
         if (!mManager) return result;  // "Instance of AIO manager is NULL"
         result = SDK_E_INTERNAL;
         // The label: the object name; a notice without one has none.
-        gdb::IAttributeCollectionSP attributes;
-        gdb::IAttributeSP attribute;
-        SDKAny name;
-        if (SDKFailed(feature.feature->GetAttributes(attributes.put())) || !attributes ||
-            SDKFailed(attributes->GetAttribute(kAttributeObjectName, attribute.put())) || !attribute || SDKFailed(attribute->GetValue(&name)) ||
-            name.type != SDKAny::kString || !name.text || name.text->empty())
-            return SDK_OK;
+        const std::optional<std::u16string> name = TextAttribute(feature.feature, kAttributeObjectName);
+        if (!name || name->empty()) return SDK_OK;
         geometry::GeometryPathUtilsSP utils;
         if (SDKFailed(QueryAs(feature.path.get(), utils)) || !utils) return result;  // "Failed to obtain utils interface from geometry path"
         bool empty = false;
@@ -150,23 +165,16 @@ SDKResult NavtorAIOTextLayerRenderer::RenderFeatureText(const RenderedFeature& f
         RectF bounds;
         if (SDKFailed(utils->GetBounds(kIdentityMatrix, &bounds))) return result;  // "Failed to calculate path bounds for geometry path"
         const Matrix2DF at{1, 0, 0, 1, bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f};
-        std::u16string setName;
-        if (SDKFailed(mManager->GetSymbolSetName(mSymbolization, setName)) || setName.empty()) return result;
-        uint16_t setId = 0, symbolId = 0, parameterId = 0;
-        if (SDKFailed(catalog->GetSymbolSetID(setName, &setId)) || setId == 0) return result;  // "Failed to obtain symbol set ID by name"
-        if (SDKFailed(catalog->GetSymbolID(setId, mSymbolName, &symbolId)) || symbolId == 0) return result;  // "... symbol ID by name"
-        if (SDKFailed(catalog->GetParameterID(symbolId, mTextParameterName, &parameterId)) || parameterId == 0)
-            return result;  // "Failed to obtain SDL symbol parameter ID by name"
-        SDKRefPtr<vis::sdl::ISDLScript> script;
-        if (SDKFailed(catalog->CreateScript(script.put())) || !script) return result;  // "Failed to create new SDL script"
-        SDKRefPtr<vis::sdl::ISDLParametersCollection> parameters;
-        if (SDKFailed(script->CreateParameters(parameters.put())) || !parameters) return result;
-        if (SDKFailed(parameters->AddParameter(parameterId, SDKAnyInitString(*name.text)))) return result;
-        SDKRefPtr<base::ISDKStream> stream;
-        if (SDKFailed(parameters->Serialize(stream.put())) || !stream) return result;  // "Failed to serialize SDL script parameters"
+        // The label the pass made ahead, or made here.
         vis::sdl::IVisualObjectSP visual;
-        if (SDKFailed(symbolizer->CreateVisualObject(symbolId, target.get(), scale, stream.get(), visual.put())) || !visual)
-            return result;  // "Failed to create visual object for AIO feature text"
+        if (const auto ahead = mPreparedLabels.find(feature.feature.get()); ahead != mPreparedLabels.end() && ahead->second.scale == scale) {
+            visual = ahead->second.visual;
+        } else {
+            LabelSymbol symbol;
+            if (SDKFailed(labelSymbolOf(catalog, symbol))) return result;
+            if (SDKFailed(labelOf(catalog, symbolizer, symbol, *name, scale, target, visual)))
+                return result;  // "Failed to create visual object for AIO feature text"
+        }
         const PushPopTransformationMatrix placed(target, at);
         if (SDKFailed(symbolizer->Symbolize(visual.get(), target.get(), nullptr, kIdentityMatrix, nullptr)))
             return result;  // "Failed to symbolize AIO feature text"

@@ -3,11 +3,14 @@
 // renderer's last completed pass drew with their object names (the AIO symbol set's "AOI_NAME"
 // with its "STRING" parameter) at the centre of each outline, at scale 0.75 and 1.0 for the
 // highlighted notice; with "Texts" off only the highlighted notice. The picture changes only
-// when every label was drawn. Render runs on the chart view's drawing thread.
+// when every label was drawn. Render runs on the chart view's drawing thread; a pass's labels are
+// laid out at once on the chart engine's frame threads (and kept by the toolkit by text, size
+// and resolution for the passes after it).
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "aio/AioPassKey.h"
 #include "aio/AioPicture.h"
@@ -39,6 +42,29 @@ public:
     virtual sdk::SDKResult RenderFeatureText(const RenderedFeature& feature, const sdk::gfx::RenderTargetSP& target, bool highlighted);
 
 private:
+    // The label symbol's ids in the catalogue (0: none); the code of the step that failed.
+    struct LabelSymbol {
+        uint16_t symbol = 0;
+        uint16_t text = 0;  // its text parameter
+    };
+    sdk::SDKResult labelSymbolOf(const sdk::vis::sdl::ISymbolSetCatalogSP& catalog, LabelSymbol& out);
+    // A label's visual object for `name` at `scale` on `target`, which lays the label out.
+    static sdk::SDKResult labelOf(const sdk::vis::sdl::ISymbolSetCatalogSP& catalog, const sdk::vis::sdl::ISymbolizerSP& symbolizer,
+                                  const LabelSymbol& symbol, const std::u16string& name, float scale,
+                                  const sdk::gfx::RenderTargetSP& target, sdk::vis::sdl::IVisualObjectSP& out);
+    // The visual objects of a pass's labels made at once on the chart engine's frame threads, each
+    // laying its label out, into mPreparedLabels, before the labels are drawn in map order; none
+    // with few labels or when the label symbol cannot be found (each label's drawing then makes
+    // its own, and meets the failure where it belongs).
+    void prepareLabels(const RenderedFeatures& drawn, const sdk::gfx::RenderTargetSP& target, bool texts,
+                       const sdk::gdb::ObjectID& highlighted);
+    struct PreparedLabel {
+        float scale = 0;
+        sdk::vis::sdl::IVisualObjectSP visual;
+    };
+    // By the feature it labels; for the pass that made them only.
+    std::unordered_map<const sdk::gdb::IFeature*, PreparedLabel> mPreparedLabels;
+
     const NavtorAIOManager::SDLSymbolizations mSymbolization = NavtorAIOManager::SDL_AIO;
     const std::u16string mSymbolName = u"AOI_NAME";
     const std::u16string mTextParameterName = u"STRING";

@@ -5,23 +5,32 @@
 //    notice in view, the two frames taking turns in going first; extra_ms is what layer 80 adds to
 //    a frame (goal: at most 1 ms);
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
-//    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both); of it
-//    median_areas_ms the areas, and first_pass_ms the first pass, which lays the labels out; each
-//    pass draws afresh (the layer groups are set again before it, as the inspector sets them);
+//    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both, and at
+//    most 16 ms with the machine busy twice over); of it median_areas_ms the areas, and
+//    first_pass_ms the first pass, which lays the labels out; each pass draws afresh (the layer
+//    groups are set again before it, as the inspector sets them). The argument is the machine:
+//    -1 as it is; else twice as many spinning processes as processors beside the benchmark
+//    (korvan::bench::BusySessions: 0 in the benchmark's own session, the goal's case, 2 each in
+//    a session of its own);
 //  - BM_NoaaFrameWithNotices: whole frames of the main view over the NOAA cell, also shown as the
-//    AVCS database "CAES", at 1280x1024 and 1:120000 round 500 notices over it (the AIO database
+//    AVCS database "CAES", at 1280x1024 and about 1:120000 (each fresh frame at a scale of its
+//    own, 1:120001, 1:120002, ...) round 500 notices over it (the AIO database
 //    swapped for one of those for the row): a fresh frame with layer 80 off (off_ms) and on
 //    (notices_ms), and an unchanged view redrawn with it on (redraw_notices_ms, the notice pass
-//    handing back its last texture) and off (redraw_off_ms); wall and process CPU of each
+//    handing back its last texture) and off (redraw_off_ms), and the view with them on dragged by
+//    whole pixels (panned_notices_ms, 7 px right and 3 down, then back); wall and process CPU of each
 //    (cpu_*), means over the iterations, against the frame goal of 16 ms; median_notices_ms and
-//    median_off_ms the fresh frames' medians (the first frame with the notices also lays out
-//    their labels).
+//    median_off_ms the fresh frames' medians, and first_notices_ms the first frame with the
+//    notices, which also lays out their labels (the first of the process only where this row runs
+//    alone); median_ratio and cpu_ratio the notices' frame against the frame without them. The
+//    argument is the machine, as for BM_AioDrawPass500.
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -30,12 +39,15 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 #include <vector>
 
 #include "aio/AioNeeds.h"
 #include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOLayerManager.h"
 #include "bench/BenchmarkMain.h"
+#include "bench/BusyMachine.h"
 #include "bench/LoadAverage.h"
 #include "bench/NoaaChartView.h"
 #include "chartview/MapView.h"
@@ -114,6 +126,27 @@ Installed* Setup()
     if (!korvan::bench::ShowNoaaCell(i.window, i.view, i.manager, *i.noaa) || !i.view.aioAttached()) return nullptr;
     return &i;
 }
+
+// The machine of a row's argument: -1 as it is, else twice as many spinners as processors in the
+// sessions the argument names (korvan::bench::BusySessions).
+class MachineOfRow {
+public:
+    explicit MachineOfRow(int64_t busy)
+    {
+        if (busy < 0) return;
+        processes_ = 2 * std::max(1L, sysconf(_SC_NPROCESSORS_ONLN));
+        busy_.emplace(processes_, static_cast<korvan::bench::BusySessions>(busy));
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["busy_processes"] = double(processes_);
+        state.counters["load_avg"] = korvan::bench::LoadAverage();
+    }
+
+private:
+    long processes_ = 0;
+    std::optional<korvan::bench::BusyMachine> busy_;
+};
 
 double FreshFrameMs(MapView& view, bool layer80, double scale)
 {
@@ -203,6 +236,7 @@ void BM_AioDrawPass500(benchmark::State& state)
     request.size = QSize(1280, 1024);
     std::vector<double> passes, areaParts;
     const uint8_t on = 1;
+    const MachineOfRow machine(state.range(0));
     for (auto _ : state) {
         areas->SetLayerGroupVisibility(&on, &on, &on, &on, &on, &on, &on);
         ce::DisplayList shown;
@@ -225,10 +259,10 @@ void BM_AioDrawPass500(benchmark::State& state)
     std::sort(areaParts.begin(), areaParts.end());
     state.counters["median_pass_ms"] = passes.empty() ? 0 : passes[passes.size() / 2];
     state.counters["median_areas_ms"] = areaParts.empty() ? 0 : areaParts[areaParts.size() / 2];
-    state.counters["goal_ms"] = 15;
-    state.counters["load_avg"] = korvan::bench::LoadAverage();
+    state.counters["goal_ms"] = state.range(0) < 0 ? 15 : 16;
+    machine.report(state);
 }
-BENCHMARK(BM_AioDrawPass500)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AioDrawPass500)->Arg(-1)->Arg(0)->Arg(2)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 // The process's CPU time, milliseconds.
 double ProcessCpuMs()
@@ -294,13 +328,25 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     view.AddDatabase(korvan::chartview::TMapViewDatabase{"CAES", {}, i->cells, true, false, {}});
     view.SetCenter(ce::geo::toGeoPoint(-76.40, 38.50));
     constexpr double kScale = 120000;
-    FrameCost off, notices, redrawNotices, redrawOff;
+    FrameCost off, notices, redrawNotices, redrawOff, pannedNotices;
     bool offFirst = true;
+    const MachineOfRow machine(state.range(0));
     const navtor::AioPassCounts counted = navtor::AioPassCountsNow();
-    const auto fresh = [&view](bool layer80) {
-        return Frame(view, [&view, layer80] {
+    // Each fresh frame at a scale of its own: nothing of a frame before it lies where it lay,
+    // not within a pixel either.
+    double scaleStep = 0;
+    const auto fresh = [&view, &scaleStep](bool layer80) {
+        return Frame(view, [&view, layer80, &scaleStep] {
             view.SetAioShown(layer80);
-            view.SetScale(view.GetScale() == kScale ? kScale + 1 : kScale, 0);
+            view.SetScale(kScale + ++scaleStep, 0);
+        });
+    };
+    // The view dragged by whole pixels with the notices on, as a hand on the chart drags it.
+    bool panRight = true;
+    const auto panned = [&view, &panRight] {
+        return Frame(view, [&view, &panRight] {
+            view.SetCenterAtScreenPoint(QPoint(640 + (panRight ? 7 : -7), 512 + (panRight ? 3 : -3)));
+            panRight = !panRight;
         });
     };
     const auto redraw = [&view](bool layer80) {
@@ -321,6 +367,7 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
         if (offFirst) freshInto(false, off, offFrames);
         freshInto(true, notices, noticeFrames);
         redrawNotices += redraw(true);
+        pannedNotices += panned();
         if (!offFirst) freshInto(false, off, offFrames);
         redrawOff += redraw(false);
         offFirst = !offFirst;
@@ -336,12 +383,17 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     state.counters["notices_ms"] = notices.wall / n;
     state.counters["redraw_notices_ms"] = redrawNotices.wall / n;
     state.counters["redraw_off_ms"] = redrawOff.wall / n;
+    state.counters["panned_notices_ms"] = pannedNotices.wall / n;
+    state.counters["cpu_panned_notices_ms"] = pannedNotices.cpu / n;
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
     state.counters["median_off_ms"] = median(offFrames);
     state.counters["median_notices_ms"] = median(noticeFrames);
+    state.counters["first_notices_ms"] = noticeFrames.empty() ? 0 : noticeFrames.front();
+    state.counters["median_ratio"] = median(offFrames) > 0 ? median(noticeFrames) / median(offFrames) : 0;
+    state.counters["cpu_ratio"] = off.cpu > 0 ? notices.cpu / off.cpu : 0;
     state.counters["cpu_off_ms"] = off.cpu / n;
     state.counters["cpu_notices_ms"] = notices.cpu / n;
     state.counters["cpu_redraw_notices_ms"] = redrawNotices.cpu / n;
@@ -350,9 +402,9 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
     state.counters["areas_reused"] = double(now.areasReused - counted.areasReused);
     state.counters["notices_drawn"] = double(drawn.size());
     state.counters["goal_ms"] = 16;
-    state.counters["load_avg"] = korvan::bench::LoadAverage();
+    machine.report(state);
 }
-BENCHMARK(BM_NoaaFrameWithNotices)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NoaaFrameWithNotices)->Arg(-1)->Arg(0)->Arg(2)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // How the renderers' passes end: over an unchanged view they hand back their last pass, and the
 // ENC cells the picture shows are part of what a pass draws from even where the chart's pixels
-// stay the same; a pass whose painting fails when its drawing ends, in the area and in the text
-// renderer, leaves the chart picture as it found it, answers the failure, leaves nothing of it
-// to be picked, and the next pass over the same view draws afresh.
+// stay the same; labels laid out once and kept draw the picture their first laying out drew; a
+// pass whose painting fails when its drawing ends, in the area and in the text renderer, leaves
+// the chart picture as it found it, answers the failure, leaves nothing of it to be picked, and
+// the next pass over the same view draws afresh.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,12 @@ protected:
         areasEnd = after.areasDrawn > before.areasDrawn ? AioPassEnd::AreasDrawn : AioPassEnd::AreasReused;
         return drawn;
     }
+    sdk::gdb::ObjectID firstRendered()
+    {
+        RenderedFeatures drawn;
+        areas->GetRenderedFeatures(drawn);
+        return drawn.empty() ? sdk::gdb::kNullObjectID : drawn.begin()->first;
+    }
     size_t rendered()
     {
         RenderedFeatures drawn;
@@ -98,6 +105,40 @@ TEST_F(AioPassEnds, AnUnchangedViewIsHandedBackAndAnotherCellRegionDrawsAfresh)
     EXPECT_EQ(end, AioPassEnd::AreasDrawn);
     EXPECT_EQ(picture(end), first);
     EXPECT_EQ(end, AioPassEnd::AreasDrawn);
+}
+
+TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDrew)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    // A resolution no other drawing of this program uses: the first pass lays its labels out
+    // and paints them afresh (the highlighted notice's label larger than the others).
+    chart.presentation = 5813;
+    groups({1, 1, 1, 1, 1, 1, 0});
+    const QImage unlabelled = Draw(10.19, 54.05, 160000);
+    groups({1, 1, 1, 1, 1, 1, 1});
+    const QImage first = Draw(10.19, 54.05, 160000);
+    ASSERT_EQ(lastTexts, sdk::SDK_OK);
+    EXPECT_NE(first, unlabelled);
+    // Renderers of their own, which keep nothing of the first pass: the labels come from what
+    // the toolkit kept of them, as in every later pass over other views.
+    NavtorAIOManagerSP manager;
+    NavtorAIOManager::GetInstance(manager);
+    areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+    texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+    const AioPassCounts before = AioPassCountsNow();
+    EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 1) << "drawn, not handed back";
+
+    // A highlighted notice's label is laid out at its own size, first and again.
+    const sdk::gdb::ObjectID highlighted = firstRendered();
+    ASSERT_NE(highlighted, sdk::gdb::kNullObjectID);
+    ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
+    const QImage marked = Draw(10.19, 54.05, 160000);
+    EXPECT_NE(marked, first);
+    areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+    texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+    ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
+    EXPECT_EQ(Draw(10.19, 54.05, 160000), marked);
 }
 
 TEST_F(AioPassEnds, AnAreaPassThatCannotBePaintedLeavesThePictureAndIsAnswered)

@@ -95,6 +95,7 @@ void AioRendering::SetUp()
     savedVersion_ = korvan::viewinggroups::AioSdkVersion;
     korvan::viewinggroups::AioSdkVersion = 154;
     chart.scheme = 0;
+    chart.presentation = 4900;
     Connect(AioNeeds{&chart});
     const NavtorAIOLayerManagerSP manager(new NavtorAIOLayerManager);
     sdk::SDKRefPtr<korvan::chartview::AioAreaRenderer> made;

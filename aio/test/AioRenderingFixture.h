@@ -27,8 +27,9 @@ public:
     std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
     std::optional<uint32_t> MainViewColor(int32_t index, int32_t scheme) const override;
     std::optional<int32_t> ColourScheme() const override { return scheme; }
-    std::optional<int32_t> PresentationValue() const override { return 4900; }
+    std::optional<int32_t> PresentationValue() const override { return presentation; }
     int32_t scheme = 0;
+    int32_t presentation = 4900;  // dots per metre
 };
 
 class AioRendering : public ::testing::Test {

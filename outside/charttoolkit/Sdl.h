@@ -44,7 +44,9 @@ public:
     virtual SDKResult SetCurrentPalette(std::u16string_view palette) = 0;
     virtual SDKResult GetCurrentPalette(SDKString* out) = 0;
     // A symbol ready to draw on `target` at `scale` (0.01..100) with the parameters serialised
-    // in `parameters` (may be null: the symbol's defaults).
+    // in `parameters` (may be null: the symbol's defaults): a text's or a mark's label is laid
+    // out here, at the target's resolution, so that visual objects made at once on several
+    // threads lay their labels out at once (the target is only read). Thread-safe.
     virtual SDKResult CreateVisualObject(uint16_t symbolId, gfx::I2DRenderTarget* target, float scale,
                                          base::ISDKStream* parameters, IVisualObject** out) = 0;
     // Draws the visual object on the target (between its BeginDraw and EndDraw): a line style

@@ -3,6 +3,9 @@
 #include <QPainter>
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "outside/charttoolkit/Sdl.h"
 #include "outside/charttoolkit/portrayal/GeometryPaths.h"
@@ -35,12 +38,56 @@ std::optional<QColor> ColourOf(const Catalogue& catalogue, const SymbolSet& own,
     return QColor::fromRgba(colour->second);
 }
 
+// A symbol's style with the parameters given (the symbol's defaults for the others) in a
+// palette; SDK_E_ARGUMENT for a WIDTH that is no number, SDK_E_NOT_FOUND for a colour the
+// palette lacks. Called under the catalogue's lock.
+SDKResult StyleOf(const Catalogue& catalogue, const SymbolSet& set, const Symbol& symbol, const ParameterValues& values,
+                  const std::u16string& palette, SymbolStyle& style)
+{
+    std::u16string colour = symbol.colour;
+    for (std::size_t i = 0; i < symbol.parameters.size(); ++i) {
+        const auto given = values.find(uint16_t(i + 1));
+        const std::u16string& value = given != values.end() ? given->second : symbol.parameters[i].defaultValue;
+        const std::u16string& name = symbol.parameters[i].name;
+        if (name == u"WIDTH") {
+            try {
+                style.width = std::stod(SDKStringToNarrow(value));
+            } catch (...) {
+                return SDK_E_ARGUMENT;
+            }
+        } else if (name == u"COLOR" && !value.empty()) {
+            colour = value;
+        } else if (name == u"STRING") {
+            style.text = value;
+        }
+    }
+    const auto resolved = ColourOf(catalogue, set, palette, colour);
+    if (!resolved) return SDK_E_NOT_FOUND;
+    style.colour = *resolved;
+    if (!symbol.halo.empty()) style.halo = ColourOf(catalogue, set, palette, symbol.halo);
+    return SDK_OK;
+}
+
+// A label laid out for one resolution and with or without a halo; 0 dots per inch: not laid out.
+struct LaidOutLabel {
+    float dotsPerInch = 0;
+    bool halo = false;
+    std::optional<LabelOutline> outline;
+};
+
+// Its label (a text's, a point symbol's or a complex line's mark) is laid out as it is made, on
+// the thread that makes it, for the target's resolution and the palette as they stand then; a
+// drawing at another resolution, or in a palette that gives the halo otherwise, lays it out anew.
 class VisualObject final : public ComponentImpl<IVisualObject> {
 public:
-    VisualObject(uint16_t id, float scale, ParameterValues values) : id_(id), scale_(scale), values_(std::move(values)) {}
+    VisualObject(uint16_t id, float scale, ParameterValues values, LaidOutLabel label)
+        : id_(id), scale_(scale), values_(std::move(values)), label_(std::move(label))
+    {
+    }
     uint16_t id() const { return id_; }
     float scale() const { return scale_; }
     const ParameterValues& values() const { return values_; }
+    const LaidOutLabel& label() const { return label_; }
     SDKResult GetSymbolID(uint16_t* out) override
     {
         if (!out) return SDK_E_POINTER;
@@ -52,6 +99,7 @@ private:
     uint16_t id_;
     float scale_;
     ParameterValues values_;
+    LaidOutLabel label_;
 };
 
 class Drawn final : public ComponentImpl<IDrawingContext> {
@@ -94,10 +142,6 @@ public:
         if (!out || !target) return SDK_E_POINTER;
         *out = nullptr;
         if (!(scale >= 0.01f && scale <= 100.0f)) return SDK_E_ARGUMENT;
-        {
-            const std::lock_guard hold(catalogue_->lock);
-            if (!catalogue_->SymbolOf(symbolId).symbol) return SDK_E_NOT_FOUND;
-        }
         ParameterValues values;
         if (parameters) {
             parameters->Seek(0, base::kSeekSet, nullptr);
@@ -105,7 +149,28 @@ public:
             if (!read) return SDK_E_ARGUMENT;
             values = std::move(*read);
         }
-        return HandOut<IVisualObject>(new VisualObject(symbolId, scale, std::move(values)), out);
+        float dotsPerInch = 0;
+        if (SDKFailed(target->GetResolution(&dotsPerInch))) dotsPerInch = 0;
+        Symbol symbol;
+        SymbolStyle style;
+        bool styled = false;
+        {
+            const std::lock_guard hold(catalogue_->lock);
+            const auto [set, found] = catalogue_->SymbolOf(symbolId);
+            if (!found) return SDK_E_NOT_FOUND;
+            symbol = *found;
+            styled = !SDKFailed(StyleOf(*catalogue_, *set, symbol, values, palette_, style));
+        }
+        // A style that cannot be drawn is answered by the drawing.
+        LaidOutLabel label;
+        if (styled && dotsPerInch > 0) {
+            style.scale = scale;
+            style.dotsPerInch = dotsPerInch;
+            label.dotsPerInch = dotsPerInch;
+            label.halo = bool(style.halo);
+            label.outline = LabelOutlineFor(symbol, style);
+        }
+        return HandOut<IVisualObject>(new VisualObject(symbolId, scale, std::move(values), std::move(label)), out);
     }
     SDKResult Symbolize(IVisualObject* object, gfx::I2DRenderTarget* target, ISDKComponent* geometry, const Matrix2DF& matrix,
                         IDrawingContext** out) override
@@ -131,39 +196,28 @@ public:
             symbol = *found;
             style.scale = visual->scale();
             style.dotsPerInch = drawing.dotsPerInch;
-            std::u16string colour = symbol.colour;
-            for (std::size_t i = 0; i < symbol.parameters.size(); ++i) {
-                const auto given = visual->values().find(uint16_t(i + 1));
-                const std::u16string& value = given != visual->values().end() ? given->second : symbol.parameters[i].defaultValue;
-                const std::u16string& name = symbol.parameters[i].name;
-                if (name == u"WIDTH") {
-                    try {
-                        style.width = std::stod(SDKStringToNarrow(value));
-                    } catch (...) {
-                        return SDK_E_ARGUMENT;
-                    }
-                } else if (name == u"COLOR" && !value.empty()) {
-                    colour = value;
-                } else if (name == u"STRING") {
-                    style.text = value;
-                }
-            }
-            const auto resolved = ColourOf(*catalogue_, *set, palette_, colour);
-            if (!resolved) return SDK_E_NOT_FOUND;
-            style.colour = *resolved;
-            if (!symbol.halo.empty()) style.halo = ColourOf(*catalogue_, *set, palette_, symbol.halo);
+            if (const SDKResult styled = StyleOf(*catalogue_, *set, symbol, visual->values(), palette_, style); SDKFailed(styled))
+                return styled;
         }
-        style.laidOut = LabelOutlineFor(symbol, style);
+        const LaidOutLabel& label = visual->label();
+        style.laidOut = label.dotsPerInch == style.dotsPerInch && label.halo == bool(style.halo) ? label.outline : LabelOutlineFor(symbol, style);
         const QTransform placed = TransformOf(matrix);
         const SymbolExtent extent = SymbolExtentOf(placed * drawing.transform, symbol, style, path);
         const QRectF drawn = extent.drawn;
-        const SDKResult added = AddPainting(target, extent.reach,
-                                            [symbol = std::move(symbol), style, path = std::move(path), placed](QPainter& painter, const QRect* rows) {
-                                                painter.save();
-                                                painter.setTransform(placed, true);
-                                                DrawSymbol(painter, symbol, style, path ? std::optional(Detached(*path)) : std::nullopt, rows);
-                                                painter.restore();
-                                            });
+        MadeAhead ahead;
+        if (style.laidOut)
+            ahead = [symbol, style, placed, centre = path ? path->boundingRect().center() : QPointF(0, 0)](const QTransform& transform, bool antialias) {
+                MakeSymbolAhead(placed * transform, antialias, symbol, style, centre);
+            };
+        const SDKResult added = AddPainting(
+            target, extent.reach,
+            [symbol = std::move(symbol), style, path = std::move(path), placed](QPainter& painter, const QRect* rows) {
+                painter.save();
+                painter.setTransform(placed, true);
+                DrawSymbol(painter, symbol, style, path ? std::optional(Detached(*path)) : std::nullopt, rows);
+                painter.restore();
+            },
+            std::move(ahead));
         if (SDKFailed(added)) return added;
         return out ? HandOut<IDrawingContext>(new Drawn(drawn), out) : SDK_OK;
     }

@@ -21,19 +21,29 @@ double Pixels(double mm, double dotsPerInch) { return mm * dotsPerInch / 25.4; }
 
 QString Text(const std::u16string& text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
+// Opaque colours filled without anti-aliasing on a shifted painter: the label's picture, which
+// holds the same pixels, is copied whole pixels away.
+bool CopiedLabel(const QTransform& transform, bool antialias, bool plainPainter, const QColor& colour, const std::optional<QColor>& halo)
+{
+    return transform.type() <= QTransform::TxTranslate && !antialias && plainPainter && colour.alpha() == 255 && (!halo || halo->alpha() == 255);
+}
+
+// A label's pixel height and halo width.
+struct LabelSize {
+    int pixels = 0;
+    double haloWidth = 0;
+};
+LabelSize LabelSizeOf(double heightPx, bool halo) { return {std::max(1, int(heightPx + 0.5)), halo ? std::max(1.0, heightPx / 6) : 0.0}; }
+
 // A text or mark centred on `at`, with a halo when given.
 QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const QPointF& at, const QColor& colour,
                  const std::optional<QColor>& halo, const std::optional<LabelOutline>& laidOut)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
-    const int pixels = std::max(1, int(heightPx + 0.5));
-    const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
+    const auto [pixels, haloWidth] = LabelSizeOf(heightPx, bool(halo));
     const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
-    // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
-    // which holds the same pixels, is copied whole pixels away.
-    const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
-                        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
-                        colour.alpha() == 255 && (!halo || halo->alpha() == 255);
+    const bool copied = CopiedLabel(painter.transform(), painter.testRenderHint(QPainter::Antialiasing),
+                                    painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0, colour, halo);
     if (!copied) {
         const QPainterPath label = outline.text.translated(at);
         if (halo) painter.fillPath(outline.halo.translated(at), *halo);
@@ -189,13 +199,25 @@ void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& b
     }
 }
 
+// The picture DrawLabel copies on a painter in `transform` (a plain one), made ahead.
+void MakeLabelAhead(const QTransform& transform, bool antialias, const QString& text, double heightPx, const QPointF& at,
+                    const QColor& colour, const std::optional<QColor>& halo, const std::optional<LabelOutline>& laidOut)
+{
+    if (text.isEmpty() || heightPx <= 0 || !CopiedLabel(transform, antialias, true, colour, halo)) return;
+    const auto [pixels, haloWidth] = LabelSizeOf(heightPx, bool(halo));
+    const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
+    const QPointF device = transform.map(at);
+    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+    LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole, &outline);
+}
+
 // The device rectangle of a label DrawLabel draws, and the one it may paint in with its halo.
-SymbolExtent LabelExtent(const QTransform& transform, const QString& text, double heightPx, const QPointF& at, bool halo)
+SymbolExtent LabelExtent(const QTransform& transform, const QString& text, double heightPx, const QPointF& at, bool halo,
+                         const std::optional<LabelOutline>& laidOut)
 {
     if (text.isEmpty() || heightPx <= 0) return {};
-    const int pixels = std::max(1, int(heightPx + 0.5));
-    const double haloWidth = halo ? std::max(1.0, heightPx / 6) : 0.0;
-    const LabelOutline outline = LabelOutlineOf(text, pixels, haloWidth);
+    const auto [pixels, haloWidth] = LabelSizeOf(heightPx, halo);
+    const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
     const QRectF glyphs = outline.text.boundingRect().translated(at);
     const QRectF around = halo ? outline.halo.boundingRect().translated(at) | glyphs : glyphs;
     return {transform.mapRect(glyphs), transform.mapRect(around).adjusted(-2, -2, 2, 2)};
@@ -274,25 +296,42 @@ SymbolExtent SymbolExtentOf(const QTransform& transform, const Symbol& symbol, c
         SymbolExtent extent{transform.mapRect(path->boundingRect()),
                             transform.mapRect(path->controlPointRect().adjusted(-width, -width, width, width)).adjusted(-2, -2, 2, 2)};
         if (symbol.kind == SymbolKind::ComplexLine)
-            extent.reach |= LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, false).reach;
+            extent.reach |=
+                LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, false, style.laidOut).reach;
         return extent;
     }
     case SymbolKind::AreaPattern:
         if (!path || style.width <= 0) return {};
         return {transform.mapRect(path->boundingRect()), transform.mapRect(path->controlPointRect()).adjusted(-2, -2, 2, 2)};
     case SymbolKind::Point:
-        return LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo));
+        return LabelExtent(transform, Text(symbol.glyph), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo), style.laidOut);
     case SymbolKind::Text:
-        return LabelExtent(transform, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo));
+        return LabelExtent(transform, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo), style.laidOut);
     }
     return {};
+}
+
+void MakeSymbolAhead(const QTransform& transform, bool antialias, const Symbol& symbol, const SymbolStyle& style, const QPointF& centre)
+{
+    const double heightPx = Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale;
+    switch (symbol.kind) {
+    case SymbolKind::ComplexLine:
+        return MakeLabelAhead(transform, antialias, Text(symbol.glyph), heightPx, centre, style.colour, std::nullopt, style.laidOut);
+    case SymbolKind::Point:
+        return MakeLabelAhead(transform, antialias, Text(symbol.glyph), heightPx, centre, style.colour, style.halo, style.laidOut);
+    case SymbolKind::Text:
+        return MakeLabelAhead(transform, antialias, Text(style.text), heightPx, centre, style.colour, style.halo, style.laidOut);
+    default:
+        return;
+    }
 }
 
 std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style)
 {
     const auto outline = [](const QString& text, double heightPx, bool halo) -> std::optional<LabelOutline> {
         if (text.isEmpty() || heightPx <= 0) return std::nullopt;
-        return LabelOutlineOf(text, std::max(1, int(heightPx + 0.5)), halo ? std::max(1.0, heightPx / 6) : 0.0);
+        const auto [pixels, haloWidth] = LabelSizeOf(heightPx, halo);
+        return LabelOutlineOf(text, pixels, haloWidth);
     };
     const double heightPx = Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale;
     switch (symbol.kind) {

@@ -152,6 +152,38 @@ TEST_F(PortrayalTest, NameLabelsTakeTheirTextAsAParameter)
     EXPECT_EQ(symbolizer_->CreateVisualObject(symbol, target_.get(), 1.0f, bad.get(), visual.put()), SDK_E_ARGUMENT);
 }
 
+TEST_F(PortrayalTest, ALabelMadeAtOneResolutionAndDrawnAtAnotherIsLaidOutForTheOther)
+{
+    // A visual object lays its label out as it is made: drawn on a target of another resolution
+    // it is laid out anew. (Anti-aliased, each label is filled from its outline, none copied
+    // from a kept picture.)
+    RegisterInstalledSets();
+    ASSERT_EQ(target_->SetAntialiasMode(gfx::kAntialiasOn), SDK_OK);
+    uint16_t symbol = 0;
+    SDKRefPtr<base::ISDKStream> parameters;
+    ASSERT_EQ(catalog_->ParseCommand(0, u"SDL(aio.AOI_NAME;STRING:string=\"P 7 Cable laying\")", &symbol, parameters.put()), SDK_OK);
+    const auto madeAt = [&](float dotsPerInch) {
+        EXPECT_EQ(target_->SetResolution(dotsPerInch), SDK_OK);
+        SDKRefPtr<vis::sdl::IVisualObject> visual;
+        EXPECT_EQ(symbolizer_->CreateVisualObject(symbol, target_.get(), 0.75f, parameters.get(), visual.put()), SDK_OK);
+        return visual;
+    };
+    const auto drawnAt = [&](const SDKRefPtr<vis::sdl::IVisualObject>& visual, float dotsPerInch) {
+        EXPECT_EQ(target_->SetResolution(dotsPerInch), SDK_OK);
+        EXPECT_EQ(target_->BeginDraw(), SDK_OK);
+        EXPECT_EQ(target_->Clear({0.5f, 0.5f, 0.5f, 1}), SDK_OK);
+        EXPECT_EQ(target_->PushTransform({1, 0, 0, 1, 60.3f, 40.6f}), SDK_OK);
+        EXPECT_EQ(symbolizer_->Symbolize(visual.get(), target_.get(), nullptr, kIdentityMatrix, nullptr), SDK_OK);
+        target_->PopTransform();
+        EXPECT_EQ(target_->EndDraw(), SDK_OK);
+        return Picture();
+    };
+    const QImage small = drawnAt(madeAt(96), 96), large = drawnAt(madeAt(200), 200);
+    EXPECT_NE(small, large);
+    EXPECT_EQ(drawnAt(madeAt(200), 96), small);
+    EXPECT_EQ(drawnAt(madeAt(96), 200), large);
+}
+
 TEST_F(PortrayalTest, SymbolSetFilesThatAreNotOursAreRefused)
 {
     RegisterInstalledSets();
