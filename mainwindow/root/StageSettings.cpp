@@ -158,9 +158,9 @@ void ProgramLinks::ConnectForSettings()
     // The value entry that opens next to a click (position lines, the bearing tool's cross
     // bearing), floating over the chart.
     crossPanel_ = std::make_unique<CrossBearingPanel>(*form_.MapPanel);
-    windowForBearingTool_.Attach(*crossPanel_);
     // Cursor panels: the cursor read-outs, filled on every overlay pass and mouse move.
     windowForCursorPanels_ = std::make_unique<MainWindowForCursorPanels>(form_, windowForOverlay_, *crossPanel_);
+    windowForBearingTool_.Attach(*crossPanel_, *windowForCursorPanels_);
     cursorPanels_ = std::make_unique<overlay::CursorPanels>(*windowForCursorPanels_);
     windowForCursorPanels_->Attach(*cursorPanels_);
     overlayLayers_.Set(overlay::OverlayLayer::CursorBearingDistance, *cursorPanels_);
@@ -256,7 +256,7 @@ void ProgramLinks::ConnectForSettings()
     if (!form_.MainLoopWork().chartViews.LightsConnected()) missing.push_back("main loop: chart lights");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (!chartLayer_->MarksStepSet()) missing.push_back("overlay: chart marks of the chart-image layer");
-    if (!windowForBearingTool_.Attached()) missing.push_back("overlay: bearing tool's cross-bearing panel");
+    if (!windowForBearingTool_.Attached()) missing.push_back("overlay: bearing tool's cross-bearing panel and read-outs");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!etaList_ || !etaList_->window.Attached()) missing.push_back("waypoint ETA list: check waypoint picks");
     if (!marinerObjects_->objectList) missing.push_back("mariner objects: object list");

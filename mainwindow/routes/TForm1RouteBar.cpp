@@ -213,7 +213,12 @@ bool StopMonitoringAgreed(TForm1& form)
     std::string text = form::LanguageText(form::kTextStopMonitoring, kStopMonitoringQuestion);
     if (trackControl) text += kTrackControlStops;
     const core::R_typ* route = core::ActiveRoute != nullptr ? core::ActiveRoute : &core::PrimaryRoute;
-    if (!Yes(text, route->name)) return false;
+    if (!Yes(text, route->name)) {
+        // The route tool that asked lets go: the monitored route stays.
+        for (const char* name : {"btnDrawRt", "btnPickRt", "btnAddRt"})
+            if (auto* button = form.findChild<QToolButton*>(name)) button->setChecked(false);
+        return false;
+    }
     if (alerts::AlarmManager* manager = alerts::TheAlarmManager; trackControl && manager != nullptr)
         manager->ClearTrackControlAlerts();
     monitoring.StopRouteMonitoring();

@@ -15,7 +15,6 @@ namespace {
 constexpr double kUnitsPerTenThousandthMinute = 600000.0;  // per degree
 constexpr int kLongitudeLabelShift = 7;                     // pixels
 constexpr float kLeastSpeedKnots = 1.0f;
-constexpr int kFirstCalcSlot = 7, kFirstRangeSlot = 10;
 
 QString bearingText(double deg) { return QString::asprintf("%05.1f\u00B0", core::ShownBearingDeg(deg)); }
 

@@ -13,6 +13,10 @@
 
 namespace korvan::overlay {
 
+// The maritime calculations window's value slots: from the first a number typed into the
+// cross-bearing panel is the awaited value, from the first range slot a range in nautical miles.
+constexpr int kFirstCalcSlot = 7, kFirstRangeSlot = 10;
+
 // Which pair of read-outs ShowBearingDistance fills.
 enum class BearingDistanceKind { Cursor = 1, BearingTool = 2, RouteLeg = 3 };
 

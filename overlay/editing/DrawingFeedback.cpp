@@ -92,6 +92,13 @@ void WaypointNumber(OverlayCanvas& on, QPoint at, int number)
               false);
 }
 
+// Leg i of the route in hand as a great-circle leg when it is one and its track can be drawn so.
+bool DrawnAsGreatCircle(OverlayCanvas& on, RouteLegPainter& painter, const core::R_typ& route, bool primary, int i)
+{
+    return route.waypoints[i].legGeometry == 1 &&
+           painter.DrawGreatCircleLeg(on.canvas, route, primary, i, 2, on.frame.OverlayPanOffset);
+}
+
 // Legs `first`..`last` (those that exist) of the route in hand, with the turns at their ends
 // computed afresh.
 void DrawLegs(OverlayCanvas& on, RouteLegPainter& painter, const core::R_typ& route, bool primary, int first, int last)
@@ -99,11 +106,16 @@ void DrawLegs(OverlayCanvas& on, RouteLegPainter& painter, const core::R_typ& ro
     first = std::max(first, 0);
     last = std::min(last, route.count - 2);
     for (int i = first; i <= last + 1 && i <= route.count; ++i) core::ComputeWaypointTurn(i);
-    const QPoint pan = on.frame.OverlayPanOffset;
-    for (int i = first; i <= last; ++i) {
-        if (route.waypoints[i].legGeometry == 1 && painter.DrawGreatCircleLeg(on.canvas, route, primary, i, 2, pan)) continue;
-        painter.DrawRouteLeg(on.canvas, route, primary, i, true, pan);
-    }
+    for (int i = first; i <= last; ++i)
+        if (!DrawnAsGreatCircle(on, painter, route, primary, i))
+            painter.DrawRouteLeg(on.canvas, route, primary, i, true, on.frame.OverlayPanOffset);
+}
+
+// The box beside a waypoint that its number label and a leg's texts reach.
+void MarkBesideWaypoint(const OverlayFrame& frame, const core::WP_typ& wp)
+{
+    const QPoint at = ApplyPanOffset(frame, wp.screenX, wp.screenY);
+    AddOverlayDirtyRect(at.x() - 8, at.y() - 8, at.x() + 60, at.y() + 8);
 }
 
 }  // namespace
@@ -121,13 +133,18 @@ void RubberBandLayer::Paint(OverlayCanvas& on, bool)
         DrawLine(on.canvas, ObjectColour(on.frame, d.colour), kLineRubberBandWidth, cursor, last, kDash);
         return;
     }
-    // The route's last leg and the leg to the cursor (the point being placed follows the pointer).
+    // The route's last leg and the leg to the cursor (the point being placed follows the pointer),
+    // with the wheel-over mark of the leg to the cursor.
     core::R_typ& drawn = program_.RouteInHand();
     const int toCursor = d.pointsPlaced - 1;
     if (toCursor + 1 >= core::kRouteMaxWaypoints) return;
     const int32_t count = drawn.count;
     drawn.count = toCursor + 2;  // the legs up to the point at the cursor
-    DrawLegs(on, program_.RoutePainter(), drawn, d.primaryRoute, toCursor - 1, toCursor);
+    RouteLegPainter& painter = program_.RoutePainter();
+    const bool intoLastPlacedIsGreatCircle = toCursor >= 1 && DrawnAsGreatCircle(on, painter, drawn, d.primaryRoute, toCursor - 1);
+    DrawLegs(on, painter, drawn, d.primaryRoute, intoLastPlacedIsGreatCircle ? toCursor : toCursor - 1, toCursor);
+    if (!intoLastPlacedIsGreatCircle)
+        painter.DrawWheelOverMark(on.canvas, drawn, toCursor + 1, on.frame.OverlayPanOffset, &on.frame.cursorGeo);
     drawn.count = count;
     core::UpdateRouteFlag(&drawn);
     WaypointNumber(on, cursor, d.pointsPlaced + 1);
@@ -137,15 +154,30 @@ void MovedWaypointLayer::Paint(OverlayCanvas& on, bool)
 {
     const DrawingForOverlay d = program_.Drawing();
     const core::R_typ& route = program_.RouteInHand();
-    const int n = d.movedWaypoint;
+    const int n = d.movedWaypoint;  // counted from 1; the waypoint is route.waypoints[n - 1]
     if (!d.routeEditing || n < 1 || n > route.count) return;
-    // The legs into the waypoint before it, into it, out of it and out of the next one.
-    DrawLegs(on, program_.RoutePainter(), route, d.primaryRoute, n - 3, n);
+    RouteLegPainter& painter = program_.RoutePainter();
+    // The leg into the waypoint before it and the leg into it, with that leg's wheel-over mark.
+    if (n > 1) {
+        MarkBesideWaypoint(on.frame, route.waypoints[n - 2]);
+        if (!DrawnAsGreatCircle(on, painter, route, d.primaryRoute, n - 2)) {
+            for (const int i : {n - 2, n - 1}) core::ComputeWaypointTurn(i);
+            if (n > 2) DrawLegs(on, painter, route, d.primaryRoute, n - 3, n - 3);
+            painter.DrawRouteLeg(on.canvas, route, d.primaryRoute, n - 2, true, on.frame.OverlayPanOffset);
+            painter.DrawWheelOverMark(on.canvas, route, n - 1, on.frame.OverlayPanOffset);
+        }
+    }
+    // The leg out of it and the leg after the next waypoint; the number only beside a waypoint
+    // that has a next one.
+    if (n < route.count) {
+        MarkBesideWaypoint(on.frame, route.waypoints[n]);
+        DrawLegs(on, painter, route, d.primaryRoute, n - 1, n);
+        const core::WP_typ& moved = route.waypoints[n - 1];
+        const QPoint at = ApplyPanOffset(on.frame, moved.screenX, moved.screenY);
+        AddOverlayDirtyRect(at.x() - 10, at.y() - 10, at.x() + 12, at.y() + 10);
+        WaypointNumber(on, at, n);
+    }
     core::UpdateRouteFlag(&program_.RouteInHand());
-    const core::WP_typ& moved = route.waypoints[n - 1];
-    const QPoint at = ApplyPanOffset(on.frame, moved.screenX, moved.screenY);
-    AddOverlayDirtyRect(at.x() - 10, at.y() - 10, at.x() + 12, at.y() + 10);
-    WaypointNumber(on, at, n);
 }
 
 void ObjectShapeLayer::Paint(OverlayCanvas& on, bool)

@@ -48,8 +48,15 @@ bool ToolEndsOf(const BearingToolForOverlay& tool, const ce::GeoPoint& cursor, T
     double distanceNm = 0.0;
     if (ce::geo::InvPosComputation(ends.start, ends.end, &distanceNm, nullptr) != 0) return false;
     ends.rangeNm = distanceNm;
-    if (!tool.fixedEnd && tool.crossBearingDeg > 0.0 && tool.crossBearingDeg <= 360.0) {
-        double reciprocal = tool.crossBearingDeg + 180.0;
+    if (tool.fixedEnd) return true;
+    if (tool.crossValueIsRange && tool.crossValue > 0.0) {
+        double towardsCursor = 0.0;
+        if (ce::geo::InvPosComputation(ends.start, cursor, nullptr, &towardsCursor) != 0 ||
+            ce::geo::DirPosComputation(ends.start, ends.end, towardsCursor, tool.crossValue) != 0)
+            return false;
+        ends.rangeNm = tool.crossValue;
+    } else if (!tool.crossValueIsRange && tool.crossValue > 0.0 && tool.crossValue <= 360.0) {
+        double reciprocal = tool.crossValue + 180.0;
         if (reciprocal > 360.0) reciprocal -= 360.0;
         if (ce::geo::DirPosComputation(ends.start, ends.end, ce::geo::deg2rad(reciprocal), distanceNm) != 0) return false;
     }

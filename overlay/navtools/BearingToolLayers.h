@@ -6,9 +6,12 @@
 // and a geodesic range circle (3 pixels, dash-dot) of the measured distance around the origin.
 // The end follows the cursor; a fixed end is the point picked for it (own ship when the origin is
 // a picked point); while the compact bearing panel is shown, the end lies at the panel's bearing
-// and range from the origin. While the cross-bearing panel holds a bearing above 0 (up to 360),
-// the end lies on its reciprocal from the origin, at the origin's distance from the end it
-// would otherwise have. Colour NINFO.
+// and range from the origin (the panel's bearing counted from the heading while the tool's
+// bearings are relative). While the cross-bearing panel holds a bearing above 0 (up to 360), the
+// end lies on its reciprocal from the origin, at the origin's distance from the end it would
+// otherwise have; while the calculations window takes a range, the panel's number is that range
+// and the end lies at it from the origin towards the cursor, as the tool's read-outs have it.
+// Colour NINFO.
 //
 // The link mark is a diagonal cross of +-10 pixels, 4 pixels wide, in DNGHL, while the main loop
 // has the mark's blink phase on. Main thread only, inside the overlay pass.
@@ -28,7 +31,8 @@ struct BearingToolForOverlay {
     double panelBearingDeg = 0.0;     // degrees true (or from the heading with `panelRelative`)
     double panelRangeNm = 0.0;
     bool panelRelative = false;
-    double crossBearingDeg = 0.0;     // typed into the shown cross-bearing panel; 0 none
+    double crossValue = 0.0;          // typed into the shown cross-bearing panel; 0 none
+    bool crossValueIsRange = false;   // the calculations window is on a range slot: NM, else degrees
     double headingDeg = 0.0;          // own heading, degrees true
     ce::GeoPoint ownPosition{};
     bool ownPositionValid = false;

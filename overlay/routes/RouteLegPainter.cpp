@@ -536,7 +536,8 @@ constexpr int kNoWheelOverMarkFromZoomStep = 17;
 constexpr double kMarkArmNm = 1.0;
 }  // namespace
 
-bool RouteLegPainter::DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset)
+bool RouteLegPainter::DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset,
+                                        const ce::GeoPoint* turnAt)
 {
     if (w < 1 || w >= route.count) return false;
     const OverlayFrame& frame = program_.Frame();
@@ -546,7 +547,8 @@ bool RouteLegPainter::DrawWheelOverMark(QPainter& canvas, const core::R_typ& rou
     const core::WP_typ& start = route.waypoints[w - 1];
     if (start.legDistance < distanceNm || frame.zoomStep >= kNoWheelOverMarkFromZoomStep) return false;
     const double legCourse = start.legCourse;
-    const ce::GeoPoint turnStart = route.waypoints[w].turnStart.lon != 0 || route.waypoints[w].turnStart.lat != 0
+    const ce::GeoPoint turnStart = turnAt != nullptr ? *turnAt
+                                   : route.waypoints[w].turnStart.lon != 0 || route.waypoints[w].turnStart.lat != 0
                                        ? route.waypoints[w].turnStart
                                        : ce::GeoPoint{route.waypoints[w].lon, route.waypoints[w].lat};
     ce::GeoPoint mark{};

@@ -66,7 +66,10 @@ public:
     // start of w along the leg, and an arrow mark there (two 1 NM arms back at +-135 degrees and a
     // 1 NM line to starboard), each clipped to the chart area. False (nothing drawn) below the
     // wheel-over distance, at zoom step 17 or more, or when the mark leaves the chart area.
-    bool DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset);
+    // `turnAt`, when given, is the point the mark lies before in place of w's turn start (the
+    // rubber band's end while a route is drawn).
+    bool DrawWheelOverMark(QPainter& canvas, const core::R_typ& route, int w, QPoint offset,
+                           const ce::GeoPoint* turnAt = nullptr);
 
 private:
     struct Leg;

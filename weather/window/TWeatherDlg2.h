@@ -476,10 +476,12 @@ public:
     bool GraphPageActive = false;
     std::string RequestFileName, RequestFolder;
     // The request set-up sheet's state: the parameters checked last (kept over a model change),
-    // the chosen model's coverage, the download area (all edges 0: none) and its size, the
-    // chart window's area it follows, and the kind of the request being started.
+    // the chosen model's coverage and the largest area a request of it may cover, the download
+    // area (all edges 0: none) and its size, the chart window's area it follows, and the kind of
+    // the request being started.
     std::vector<int32_t> SelectedParamIds;
     ce::GeoRect ModelCoverage{}, AreaRect{}, ScreenRect{};
+    double ModelLargestArea = 0;  // square degrees; 0 no limit
     double RequestArea = 0;  // square degrees
     bool AreaFromMap = false;
     bool SubscriptionRequest = false;

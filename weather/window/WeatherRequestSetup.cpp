@@ -268,6 +268,7 @@ void TWeatherDlg2::WDScmbModelClick()
     const weatherdownload::WeatherSub_Product& product = found->second;
     WDSlblModelDesc->setText(QString::fromStdString(product.Description));
     ModelCoverage = CoverageRect(product.North, product.South, product.West, product.East);
+    ModelLargestArea = product.Area;
     main->ShowWeatherModelCoverage(ModelCoverage);
     {
         FillingRequest = true;

@@ -274,9 +274,14 @@ overlay::CursorPanelInputs MainWindowForCursorPanels::CursorInputs() const
     in.now = int64_t(std::time(nullptr));
     // The calculations window's placing state: while a LOP awaits its second click, the tool's
     // read-out is the LOP's value and a number typed in the cross panel a bearing or a range.
-    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_); calc != nullptr && calc->Window().isVisible())
-        in.calcValueSlot = navtools::LopPickMode;
+    in.calcValueSlot = CalcValueSlot();
     return in;
+}
+
+int MainWindowForCursorPanels::CalcValueSlot() const
+{
+    const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_);
+    return calc != nullptr && calc->Window().isVisible() ? navtools::LopPickMode : -1;
 }
 
 void MainWindowForCursorPanels::SetReadout(CursorReadout readout, const QString& text, bool highlighted)

@@ -56,6 +56,10 @@ public:
     bool Metres(overlay::BearingDistanceKind kind) const;
     bool Relative(overlay::BearingDistanceKind kind) const;
     void SetRelative(overlay::BearingDistanceKind kind, bool relative);
+    // The maritime calculations window's slot awaiting a value (LopPickMode) while the window is
+    // shown, else -1: from slot 7 a number typed into the cross-bearing panel is that value, from
+    // slot 10 a range.
+    int CalcValueSlot() const;
     // The read-outs of a kind show "---" until the next pass fills them.
     void ClearReadouts(overlay::BearingDistanceKind kind);
     // The hints of the cursor and bearing tool unit buttons by their unit: the language's text

@@ -10,6 +10,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/navtools/CrossBearingPanel.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
+#include "mainwindow/links/overlay/ForCursorPanels.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/TForm1.h"
 #include "overlay/OverlayPainter.h"
@@ -40,7 +41,11 @@ overlay::BearingToolForOverlay MainWindowForBearingTool::BearingTool() const
         tool.panelBearingDeg = s.EblBearing;
         tool.panelRangeNm = s.VrmDistance;
     }
-    if (crossPanel_ != nullptr && crossPanel_->Visible()) tool.crossBearingDeg = crossPanel_->Text().toDouble();
+    if (readouts_ != nullptr) {
+        tool.panelRelative = readouts_->Relative(overlay::BearingDistanceKind::BearingTool);
+        tool.crossValueIsRange = readouts_->CalcValueSlot() >= overlay::kFirstRangeSlot;
+    }
+    if (crossPanel_ != nullptr && crossPanel_->Visible()) tool.crossValue = crossPanel_->Text().toDouble();
     return tool;
 }
 

@@ -14,21 +14,29 @@ namespace korvan::mainwindow {
 
 class TForm1;
 class CrossBearingPanel;
+class MainWindowForCursorPanels;
 class MainWindowForOverlay;
 struct PositionWindow;
 
 class MainWindowForBearingTool final : public overlay::ProgramForBearingTool {
 public:
     MainWindowForBearingTool(const TForm1& form, const MainWindowForOverlay& overlay) : form_(form), overlay_(overlay) {}
-    // The cross-bearing panel whose typed bearing turns the tool's end; made after this.
-    void Attach(const CrossBearingPanel& crossPanel) { crossPanel_ = &crossPanel; }
-    bool Attached() const { return crossPanel_ != nullptr; }
+    // The cross-bearing panel whose typed bearing turns the tool's end, and the read-outs that
+    // keep the tool's true/relative choice and the calculations window's awaited value; made
+    // after this.
+    void Attach(const CrossBearingPanel& crossPanel, const MainWindowForCursorPanels& readouts)
+    {
+        crossPanel_ = &crossPanel;
+        readouts_ = &readouts;
+    }
+    bool Attached() const { return crossPanel_ != nullptr && readouts_ != nullptr; }
     overlay::BearingToolForOverlay BearingTool() const override;
 
 private:
     const TForm1& form_;
     const MainWindowForOverlay& overlay_;
     const CrossBearingPanel* crossPanel_ = nullptr;
+    const MainWindowForCursorPanels* readouts_ = nullptr;
 };
 
 class MainWindowForInspectedObject final : public overlay::ProgramForInspectedObject {

@@ -27,6 +27,7 @@
 #include "sentences/autopilot/AutopilotSteering.h"
 #include "core/helpers/Formatting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/links/chartmanager/ForDangerHighlight.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
@@ -258,7 +259,9 @@ void RouteMonitoring::StartRouteMonitoring()
 void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
 {
     core::R_typ& route = core::PrimaryRoute;
-    monitor_.StartRouteMonitoring(route, OwnShip(), RouteMonitorSettingsFromProgram());
+    const routemonitor::OwnShipForRoute own = OwnShip();
+    const routemonitor::RouteMonitorSettings settings = RouteMonitorSettingsFromProgram();
+    monitor_.StartRouteMonitoring(route, own, settings);
     routemonitor::RouteMonitorState& state = monitor_.MutableState();
     // The route sentences wait for the first passes of a monitored route. A route loaded but
     // not monitored has no passes to wait for (an AP80's track request sends it at once).
@@ -267,7 +270,19 @@ void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
         state.ToWaypoint = lowestWaypointIndex;
     core::CurrentWaypointIndex = state.ToWaypoint;
     RefreshEtaListWhenShown(form_);
-    if (state.RouteMonitoringOn) SendMonitoredRoute();  // to the other chart station
+    if (!state.RouteMonitoringOn) {
+        UpdateHighlightStatus(form_);  // the route loaded, not monitored
+        return;
+    }
+    // The side panel stays while a route is monitored under track control, and without an own
+    // position the officer gets it back with the values that wait for one.
+    if (settings.trackControl) form_.ckHideXClick(nullptr);
+    if (!own.positionAvailable && form_.ckHideX != nullptr && form_.ckHideX->isChecked())
+        form_.ckHideX->setChecked(false);  // its handler shows the side panel
+    // The route's dangers stay highlighted on the chart only while the alerts window lists them,
+    // now that the course deviation panel shows.
+    RefreshRouteDangerHighlight(form_);
+    SendMonitoredRoute();  // to the other chart station
 }
 
 void RouteMonitoring::AwaitReceivedRouteActivation(int32_t lowestWaypointIndex)
@@ -298,7 +313,8 @@ void RouteMonitoring::StopRouteMonitoring()
     // The route's tide window goes with its monitoring.
     if (tides::windows::TTotalTideWin* tides = tides::windows::TotalTideWin()) tides->ClearSelectedSafeWindow();
     form_.RouteMonitoringEndPending = true;  // the once-a-second tick withdraws track control
-    RefreshEtaListWhenShown(form_);
+    // The ETA list of the route goes with its monitoring.
+    if (navtools::TEtaList* list = EtaListOf(form_); list != nullptr && !list->isHidden()) list->hide();
 }
 
 // A shown list follows the route; the second ETA layout shows the first waypoint the list shows

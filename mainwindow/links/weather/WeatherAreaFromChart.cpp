@@ -1,6 +1,7 @@
 #include "mainwindow/links/weather/WeatherAreaFromChart.h"
 
 #include "mainwindow/TForm1.h"
+#include "overlay/objects/LimitAreaCorner.h"
 #include "weather/window/DownloadArea.h"
 #include "weather/window/TWeatherDlg2.h"
 
@@ -8,10 +9,13 @@ namespace korvan::mainwindow {
 
 namespace {
 
+// The corners within the model's coverage, the dragged one pulled in so that the area stays
+// within the largest one a request of the model may cover.
 ce::GeoRect AreaWithinModel(const weather::TWeatherDlg2& window, const ce::GeoPoint& a, const ce::GeoPoint& b)
 {
-    return weather::AreaOfCorners(weather::PointWithinCoverage(a, window.ModelCoverage),
-                                  weather::PointWithinCoverage(b, window.ModelCoverage));
+    const ce::GeoPoint first = weather::PointWithinCoverage(a, window.ModelCoverage);
+    const ce::GeoPoint second = weather::PointWithinCoverage(b, window.ModelCoverage);
+    return weather::AreaOfCorners(first, overlay::LimitAreaCorner(first, second, window.ModelLargestArea));
 }
 
 }  // namespace

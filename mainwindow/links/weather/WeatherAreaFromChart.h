@@ -1,7 +1,8 @@
 #pragma once
 // The weather window's download area drawn on the chart with the chart's two-corner area
 // selection: the rectangle follows the pointer after the first corner and the second corner
-// ends the selection. Both corners stay inside the chosen model's coverage.
+// ends the selection. Both corners stay inside the chosen model's coverage, and the area within
+// the largest one a request of the model may cover.
 
 #include "outside/chartengine/geo/GeoTypes.h"
 

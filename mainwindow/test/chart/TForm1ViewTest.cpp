@@ -18,7 +18,9 @@
 #include <set>
 
 #include "chartmanager/MapManager.h"
+#include "chartmanager/ScaleSteps.h"
 #include "chartmanager/WindowColours.h"
+#include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/colours/ColourScheme.h"
@@ -28,6 +30,8 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/frame/ProgramWindow.h"
+#include "mainwindow/keys/KeyCommands.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "objects/windows/TQueryDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -254,6 +258,30 @@ TEST_F(ChartViewTick, ASecondScaleStepBeforeTheRepaintShowsTheZoomPreviewUntilTh
     form.iTimers1Timer1(nullptr);
     EXPECT_FALSE(preview()->isVisible());
     EXPECT_FALSE(form.Scales.ZoomPreviewPending);
+}
+
+TEST_F(ChartViewTick, TheKeypadZoomKeysStepFromAFreeZoomAndBringThePointerBackToTheChart)
+{
+    ASSERT_NE(form.MainView, nullptr);
+    ASSERT_NE(form.ChartClicks, nullptr);
+    keys::KeyCommands& keys = form.MainLoopWork().keyCommands;
+    // A free zoom between the table scales of steps 8 and 9.
+    form.Scales.ScaleStep = 8;
+    form.MainView->SetScale(double(chartmanager::FixedScales[8]) * 1.3, 0);
+    keys.HandleKeypadKey(35, 0);
+    EXPECT_EQ(form.Scales.ScaleStep, 9) << "one step to the smaller scale, not back to step 8's";
+    EXPECT_NEAR(form.MainView->GetScale(), double(chartmanager::FixedScales[9]), 1.0);
+    EXPECT_TRUE(form.ChartClicks->State.CentreCursorPending);
+    form.ChartClicks->State.CentreCursorPending = false;
+    keys.HandleKeypadKey(36, 0);
+    EXPECT_EQ(form.Scales.ScaleStep, 8);
+    EXPECT_TRUE(form.ChartClicks->State.CentreCursorPending);
+    // Nothing beyond the last step.
+    form.Scales.ScaleStep = chartmanager::kLastScaleStep;
+    form.ChartClicks->State.CentreCursorPending = false;
+    keys.HandleKeypadKey(35, 0);
+    EXPECT_EQ(form.Scales.ScaleStep, chartmanager::kLastScaleStep);
+    EXPECT_FALSE(form.ChartClicks->State.CentreCursorPending);
 }
 
 TEST_F(ChartViewTick, AZoomIsServedAsSoonAsTheMainViewHasDrawnIt)

@@ -37,6 +37,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/chartmanager/ForDangerHighlight.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
@@ -628,6 +629,19 @@ TEST_F(RouteMonitoringStartupTest, ACriticalPointWarnedAboutBlinksUntilItIsAckno
     EXPECT_EQ(marks.ObjectChoices().criticalPoint, -1);
 }
 
+TEST_F(RouteMonitoringStartupTest, MonitoringThatStartsWithoutAnOwnPositionBringsTheSidePanelBack)
+{
+    StartUp(true);
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    ASSERT_FALSE(Monitor().State().RouteMonitoringOn) << "monitoring starts on the first pass";
+    form->ckHideX->setChecked(true);
+    ASSERT_TRUE(form->MainPanel->isHidden());
+    form->iTimers1Timer1(nullptr);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_FALSE(form->ckHideX->isChecked());
+    EXPECT_FALSE(form->MainPanel->isHidden());
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);
@@ -659,6 +673,10 @@ TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaCha
     const double lat = ce::geo::nrm2deg(own.lat), lon = ce::geo::nrm2deg(own.lon);
     Sail(lat, lon, 0.0);
     ASSERT_FALSE(Monitor().State().RouteMonitoringOn) << "loaded, not monitored";
+    ASSERT_NE(form->MainView, nullptr);
+    ASSERT_TRUE(core::IniGlobals.route_highlight_always);
+    RefreshRouteDangerHighlight(*form);
+    ASSERT_NE(form->MainView->routeHighlightFlags(), 0) << "the loaded route's dangers highlighted";
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     EXPECT_FALSE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_OFF_TRACK));
 
@@ -681,19 +699,35 @@ TEST_P(RouteActivationStartupTest, TheOfficerActivatesTheLoadedRouteOnTheNoaaCha
     Sail(lat, lon, 0.0, 60);
     ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
     EXPECT_TRUE(form->WpPanel->isVisibleTo(form.get()));
+    EXPECT_EQ(form->MainView->routeHighlightFlags(), 0) << "the monitored route's dangers are not highlighted";
     EXPECT_EQ(Monitor().State().ToWaypoint, 1);
     EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_OFF_TRACK)) << "0.2 NM off a 0.05 NM corridor";
 
+    navtools::TEtaList* etaList = EtaListOf(*form);
+    ASSERT_NE(etaList, nullptr);
+    btnWpEtaClick(*form);
+    ASSERT_FALSE(etaList->isHidden());
+
+    // Declined, the route tool that asked lets go and the route stays monitored.
     vcl::RecordingMessageBoxes boxes;
     vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    auto* pick = form->findChild<QToolButton*>("btnPickRt");
+    ASSERT_NE(pick, nullptr);
+    pick->setChecked(true);
+    boxes.Answer(vcl::IDNO);
+    EXPECT_FALSE(StopRouteMonitoringAsked(*form));
+    EXPECT_FALSE(pick->isChecked());
+    EXPECT_TRUE(Monitor().State().RouteMonitoringOn);
+
     boxes.Answer(vcl::IDYES);
     form->pnChkWp->show();
     ASSERT_TRUE(StopRouteMonitoringAsked(*form));
-    ASSERT_EQ(boxes.Calls().size(), 1u);
-    EXPECT_EQ(boxes.Calls()[0].caption, "Chart route");
-    EXPECT_EQ(boxes.Calls()[0].text, "Stop route monitoring?") << "no track control to stop";
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[1].caption, "Chart route");
+    EXPECT_EQ(boxes.Calls()[1].text, "Stop route monitoring?") << "no track control to stop";
     EXPECT_FALSE(Monitor().State().RouteMonitoringOn);
     EXPECT_TRUE(form->pnChkWp->isHidden());
+    EXPECT_TRUE(etaList->isHidden()) << "the ETA list goes with the monitoring";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RouteActivationStartupTest,

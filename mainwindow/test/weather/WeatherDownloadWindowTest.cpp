@@ -495,6 +495,14 @@ TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorn
     EXPECT_TRUE(form->WeatherAreaSelecting);
     PointerTo(pointer);
     EXPECT_EQ(window.AreaRect, weather::AreaOfCorners(GeoAt(first), GeoAt(pointer))) << "the area while it is drawn";
+    // A model whose requests may cover half that area pulls the dragged corner in.
+    const double whole = weather::GeoRectAreaSqDeg(window.AreaRect);
+    const double productLimit = window.ModelLargestArea;
+    window.ModelLargestArea = whole / 2;
+    PointerTo(pointer + QPoint(1, 0));
+    EXPECT_NEAR(weather::GeoRectAreaSqDeg(window.AreaRect), whole / 2, whole * 0.02) << "the model's largest area";
+    window.ModelLargestArea = productLimit;
+    PointerTo(pointer);
     EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
     test::ReviewDayAndNight(window, "weather-download-area-selecting");
     PointerTo(second);

@@ -43,21 +43,6 @@ protected:
         InfoLabelList = {{"045T", 300, 80}};
     }
     ~HoverLabelsTest() override { InfoLabelList.clear(); }
-    void Paint(LayerPainter& layer)
-    {
-        bitmap.fill(Qt::white);
-        QPainter canvas(&bitmap);
-        OverlayCanvas on = On(canvas);
-        layer.Paint(on, false);
-    }
-    int Inked(Colour colour, QRect area) const
-    {
-        int n = 0;
-        area = area.intersected(bitmap.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) n += bitmap.pixelColor(x, y) == ToQColor(colour);
-        return n;
-    }
     FakeHover program;
 };
 

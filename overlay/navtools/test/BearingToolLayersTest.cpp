@@ -124,6 +124,35 @@ TEST_F(BearingToolTest, TheLineAndRangeCircleReachTheEndOfEachMode)
     }
 }
 
+TEST_F(BearingToolTest, TheCrossBearingPanelTurnsTheFreeEndOnly)
+{
+    // A measurement from a picked point, the cursor 0.6 NM to its north-east.
+    ce::GeoPoint origin{}, cursorGeo{};
+    ce::geo::DirPosComputation(kCentre, origin, 270 * M_PI / 180.0, 0.3);
+    ce::geo::DirPosComputation(origin, cursorGeo, 45 * M_PI / 180.0, 0.6);
+    frame.cursorGeo = cursorGeo;
+    program.tool.pickedOrigin = true;
+    program.tool.origin = origin;
+    const QPoint start = ScreenAt(origin, 0, 0);
+    struct Case {
+        const char* what;
+        double value;
+        bool isRange, fixed;
+        QPoint end;
+    };
+    for (const Case c : {Case{"a bearing: its reciprocal at the cursor's distance", 90, false, false, ScreenAt(origin, 270, 0.6)},
+                         Case{"above 360: no cross bearing", 400, false, false, ScreenAt(origin, 45, 0.6)},
+                         Case{"a range for the calculations window: towards the cursor", 0.3, true, false,
+                              ScreenAt(origin, 45, 0.3)},
+                         Case{"a fixed end keeps its place", 90, false, true, frame.ownShip}}) {
+        program.tool.crossValue = c.value;
+        program.tool.crossValueIsRange = c.isRange;
+        program.tool.fixedEnd = c.fixed;
+        PaintPass();
+        EXPECT_GT(InkedBetween(start, c.end), 20) << c.what;
+    }
+}
+
 TEST_F(BearingToolTest, NothingWithTheButtonUpOrWithoutAnOrigin)
 {
     frame.cursorGeo = kCentre;

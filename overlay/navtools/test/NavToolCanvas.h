@@ -10,6 +10,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/OverlayCanvas.h"
+#include "overlay/OverlayLayerTable.h"
 
 namespace korvan::overlay::test {
 
@@ -46,6 +47,23 @@ protected:
             for (int dx = -r; dx <= r; ++dx)
                 if (IsTool(p + QPoint(dx, dy))) return true;
         return false;
+    }
+    // One pass of `layer` over a white bitmap.
+    void Paint(LayerPainter& layer, bool tick = false)
+    {
+        bitmap.fill(Qt::white);
+        QPainter canvas(&bitmap);
+        OverlayCanvas on = On(canvas);
+        layer.Paint(on, tick);
+    }
+    // Pixels of `colour` in `area`.
+    int Inked(Colour colour, QRect area) const
+    {
+        int n = 0;
+        area = area.intersected(bitmap.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) n += bitmap.pixelColor(x, y) == ToQColor(colour);
+        return n;
     }
     int ToolPixels() const
     {

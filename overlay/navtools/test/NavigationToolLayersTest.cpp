@@ -24,13 +24,6 @@ protected:
         program.tools.ownPositionValid = true;
         EXPECT_TRUE(harness.view.GeoToScreen(kCentre, frame.ownShip));
     }
-    void Paint(LayerPainter& layer)
-    {
-        bitmap.fill(Qt::white);
-        QPainter canvas(&bitmap);
-        OverlayCanvas on = On(canvas);
-        layer.Paint(on, false);
-    }
     // Tool pixels among the 60 points 40..160 pixels from `from` towards `screenDeg`.
     int InkedAlong(QPoint from, double screenDeg) const
     {

@@ -26,13 +26,7 @@ protected:
         EXPECT_TRUE(harness.view.GeoToScreen(kCentre, frame.ownShip));
         radar.marks.antenna = kCentre;
     }
-    void Paint(LayerPainter& layer)
-    {
-        bitmap.fill(Qt::white);
-        QPainter canvas(&bitmap);
-        OverlayCanvas on = On(canvas);
-        layer.Paint(on, true);
-    }
+    void Paint(LayerPainter& layer) { NavToolCanvasTest::Paint(layer, true); }
     int InkedAlong(QPoint from, double screenDeg) const
     {
         int n = 0;

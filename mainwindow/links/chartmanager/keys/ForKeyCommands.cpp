@@ -53,6 +53,30 @@
 
 namespace korvan::mainwindow {
 
+namespace {
+
+// One zoom step of the keypad (+1 to the smaller scale, -1 to the larger) about the chart box's
+// centre, whatever scale a free zoom left; the pointer goes to the chart's centre after the
+// repaint. Nothing beyond the first and last steps.
+void ZoomStepAboutTheCentre(TForm1& form, int delta)
+{
+    chartview::MapView* view = form.MainView.get();
+    int32_t& step = form.Scales.ScaleStep;
+    const int32_t next = step + delta;
+    if (view == nullptr || form.MapBox == nullptr || next < 0 || next > chartmanager::kLastScaleStep) return;
+    const QPoint centre = form.MapBox->rect().center();
+    view->BeginUpdate();
+    if (delta > 0) view->SetCenterAtScreenPoint(centre);
+    step = next;
+    form.SetScaleStep(false);
+    if (delta < 0) view->SetCenterAtScreenPoint(centre);
+    view->EndUpdate();
+    form.ShowDisplayedScale();
+    if (form.ChartClicks != nullptr) form.ChartClicks->State.CentreCursorPending = true;
+}
+
+}  // namespace
+
 using keys::KeyCommand;
 
 namespace {
@@ -183,8 +207,8 @@ MainWindowForKeyCommands::MainWindowForKeyCommands(TForm1& form) : form_(form)
     actions_[KeyCommand::ToggleTargetList] = [] {
         if (auto* list = ProgramWindow<navtools::TAisListDlg>()) list->setVisible(list->isHidden());
     };
-    actions_[KeyCommand::ZoomIn] = [this] { form_.ZoomInBtnClick(nullptr); };
-    actions_[KeyCommand::ZoomOut] = [this] { form_.ZoomOutBtnClick(nullptr); };
+    actions_[KeyCommand::ZoomIn] = [this] { ZoomStepAboutTheCentre(form_, -1); };
+    actions_[KeyCommand::ZoomOut] = [this] { ZoomStepAboutTheCentre(form_, 1); };
     actions_[KeyCommand::Escape] = [this] { SendKey(keys::kVkEscape, false); };
     AddChartActions();
     AddToolActions();
