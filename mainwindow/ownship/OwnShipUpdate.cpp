@@ -337,10 +337,12 @@ void OwnShipUpdate::ShowPanel()
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(state_.speedKnots));
     display_.ShowOwnShipText(OwnShipText::Speed, text);
 
+    // Without a sensor's course the course is the reckoned one, unless own ship has no position
+    // at all (the start position is no fix): then nothing names its reference.
     const int course = state_.course.source;
     const char letter = course == kSourceSensor1 || course == kSourceSensor2
                             ? sentences::PositionSensors[static_cast<size_t>(course)].courseReference
-                            : 'X';
+                            : state_.fixingSystem != kFixNone ? 'X' : ' ';
     const bool secondInUse = core::SensorTimeouts[sentences::kTimeoutCogSog1] == -1 && Valid(sentences::kTimeoutCogSog2);
     const ReferenceText* reference = FindReference(letter);
     display_.ShowOwnShipText(OwnShipText::CourseReference, secondInUse ? "2" : reference ? reference->course : "---");

@@ -15,7 +15,9 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
+#include "mainwindow/links/tides/ForTideWindow.h"
 #include "mainwindow/managers/ChartDatabaseList.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
 
@@ -141,6 +143,7 @@ void TForm1::cklDataSetClickCheck(QObject*, int row)
         }
         if (MainView) MainView->Refresh();
         if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) layers->ChartSetsChanged();
+        if (TideWindowOfWindow* tides = CompositionRoot::TideWindowOf(*this)) tides->EnableTideButton();
     } catch (const std::exception& e) {
         win::LogError("TForm1::cklDataSetClickCheck", e.what());
         EnableChartSetList(true);

@@ -69,11 +69,16 @@ void TideWindowOfWindow::SetEngineWindowColours(const core::DerivedColours& colo
                       c.SelectedColor);
 }
 
-void TideWindowOfWindow::Start()
+void TideWindowOfWindow::EnableTideButton()
 {
     // The button also serves the charts' own tide data when the prediction server is absent.
     const bool chartTideData = form_.ChartManager && !form_.ChartManager->tidePorts().empty();
     btnTide->setEnabled(form_.TideButtonEnabled || chartTideData);
+}
+
+void TideWindowOfWindow::Start()
+{
+    EnableTideButton();
     if (window_ || !form_.TideManager) return;
     window_ = std::make_unique<tides::windows::TTotalTideWin>(*form_.TideManager, *this);
     window_->Init();

@@ -39,6 +39,9 @@ public:
 
     // Makes the window on the form's tide manager, once; the button follows the manager.
     void Start();
+    // "Tide" is enabled while the prediction server serves tides or an open chart database
+    // has tide ports: at the start and whenever the chart databases in use change.
+    void EnableTideButton();
     // "Tide": hides the shown window; else selects the tide station nearest the main view's
     // centre and shows the window ("TotalTide error" when the selection fails). Without the
     // prediction server it toggles the chart engine's tide window instead (EngineTideClick).

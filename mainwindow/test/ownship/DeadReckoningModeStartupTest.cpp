@@ -25,6 +25,7 @@
 #include "mainwindow/links/overlay/ForTargetPainting.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/test/OwnShipFeed.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
@@ -276,9 +277,11 @@ TEST_F(DeadReckoningModeStartupTest, OwnShipStartsWhereTheStoredTrackEndedUntilT
     EXPECT_EQ(own.fixingSystem, loop::kFixNone);
     EXPECT_EQ(form->findChild<QLabel*>("txGPS")->text(), "none");
     EXPECT_EQ(form->findChild<QLabel*>("txLat")->text(), "---    ");
+    EXPECT_EQ(form->findChild<QLabel*>("txCOGref")->text(), "---") << "no reckoned course either";
     EXPECT_EQ(own.ownPositionFields, ",,,") << "no own position is sent";
     form->PaintOverlay(true);
     EXPECT_EQ(OwnShipPixels(*form, last), 0) << "own ship is not drawn";
+    test::ReviewDayAndNight(*form, "start-position");
 
     // The S key reckons from where the chart stands: the start position.
     QTest::keyClick(form.get(), Qt::Key_S);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -132,6 +133,29 @@ TEST_F(EngineTideWindowStartupTest, TheTideButtonOpensTheNearestTidePortOfTheCha
     btnTide->click();
     EXPECT_FALSE(tideWindow.isVisible());
     EXPECT_FALSE(btnTide->isChecked());
+}
+
+// The Tide button follows the chart databases in use: closing the one with the tide ports
+// disables it, opening it again enables it; the layers window closes with its button.
+TEST_F(EngineTideWindowStartupTest, TheTideButtonFollowsTheChartDatabaseWithTidePorts)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    QToolButton* btnTide = TideButton();
+    ASSERT_NE(btnTide, nullptr);
+    ASSERT_TRUE(btnTide->isEnabled());
+    QListWidgetItem* caes = nullptr;
+    for (int row = 0; row < form->cklDataSet->count(); ++row)
+        if (form->cklDataSet->item(row)->text().startsWith("CAES")) caes = form->cklDataSet->item(row);
+    ASSERT_NE(caes, nullptr);
+    auto* layers = form->findChild<QToolButton*>("btnSupData");
+    ASSERT_NE(layers, nullptr);
+    layers->click();  // the layers window goes with a change of the databases
+    ASSERT_TRUE(layers->isChecked());
+    caes->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(btnTide->isEnabled()) << "no tide data open";
+    EXPECT_FALSE(layers->isChecked());
+    caes->setCheckState(Qt::Checked);
+    EXPECT_TRUE(btnTide->isEnabled());
 }
 
 TEST_F(EngineTideWindowStartupTest, AChartClickOnTheStreamShowsItsPage)
