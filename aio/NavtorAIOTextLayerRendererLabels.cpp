@@ -5,6 +5,8 @@
 #include <atomic>
 #include <exception>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "aio/NavtorAIOTextLayerRenderer.h"
