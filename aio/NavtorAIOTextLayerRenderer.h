@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "aio/AioPassKey.h"
 #include "aio/AioPicture.h"
@@ -54,10 +55,23 @@ private:
                                   const sdk::gfx::RenderTargetSP& target, sdk::vis::sdl::IVisualObjectSP& out);
     // The visual objects of a pass's labels made at once on the chart engine's frame threads, each
     // laying its label out, into mPreparedLabels, before the labels are drawn in map order; none
-    // with few labels or when the label symbol cannot be found (each label's drawing then makes
-    // its own, and meets the failure where it belongs).
+    // when few of them were never laid out before (the toolkit keeps what was: handing the rest
+    // to the threads would only cost their waking, which on a busy machine is the most of it), or
+    // when the label symbol cannot be found (each label's drawing then makes its own, and meets
+    // the failure where it belongs).
     void prepareLabels(const RenderedFeatures& drawn, const sdk::gfx::RenderTargetSP& target, bool texts,
                        const sdk::gdb::ObjectID& highlighted);
+    // The labels this renderer had laid out: text, scale and resolution. Bounded: emptied when full.
+    struct LabelKey {
+        std::u16string text;
+        float scale = 0;
+        float dotsPerInch = 0;
+        friend bool operator==(const LabelKey&, const LabelKey&) = default;
+    };
+    struct LabelKeyHash {
+        size_t operator()(const LabelKey& key) const;
+    };
+    std::unordered_set<LabelKey, LabelKeyHash> mLaidOutBefore;
     struct PreparedLabel {
         float scale = 0;
         sdk::vis::sdl::IVisualObjectSP visual;

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "aio/NavtorAIOTextLayerRenderer.h"
@@ -17,10 +20,17 @@ using namespace sdk;
 
 namespace {
 
-// The fewest labels worth the frame threads.
+// The fewest labels to lay out worth the frame threads.
 constexpr size_t kLeastSharedLabels = 4;
+// The most labels remembered as laid out: more than the toolkit keeps.
+constexpr size_t kMostRememberedLabels = 16384;
 
 }  // namespace
+
+size_t NavtorAIOTextLayerRenderer::LabelKeyHash::operator()(const LabelKey& key) const
+{
+    return std::hash<std::u16string>{}(key.text) ^ (std::hash<float>{}(key.scale) * 31u) ^ (std::hash<float>{}(key.dotsPerInch) * 1009u);
+}
 
 SDKResult NavtorAIOTextLayerRenderer::labelSymbolOf(const vis::sdl::ISymbolSetCatalogSP& catalog, LabelSymbol& out)
 {
@@ -62,9 +72,22 @@ void NavtorAIOTextLayerRenderer::prepareLabels(const RenderedFeatures& drawn, co
     mPreparedLabels.clear();
     korvan::threads::PartPool& pool = ce::store::frameThreads();
     if (pool.threads() < 2 || !target || !mManager) return;
-    std::vector<std::pair<const RenderedFeature*, float>> labelled;  // the feature and its label's scale
-    for (const auto& [id, feature] : drawn)
-        if ((texts || id == highlighted) && feature.feature) labelled.emplace_back(&feature, id == highlighted ? 1.0f : 0.75f);
+    float dotsPerInch = 0;
+    if (SDKFailed(target->GetResolution(&dotsPerInch))) return;
+    // The labels never laid out before, with their names.
+    struct Label {
+        const RenderedFeature* feature;
+        float scale;
+        std::u16string name;
+    };
+    std::vector<Label> labelled;
+    for (const auto& [id, feature] : drawn) {
+        if ((!texts && id != highlighted) || !feature.feature) continue;
+        std::optional<std::u16string> name = TextAttribute(feature.feature, kAttributeObjectName);
+        if (!name || name->empty()) continue;
+        const float scale = id == highlighted ? 1.0f : 0.75f;
+        if (mLaidOutBefore.count(LabelKey{*name, scale, dotsPerInch}) == 0) labelled.push_back({&feature, scale, std::move(*name)});
+    }
     if (labelled.size() < kLeastSharedLabels) return;
     vis::sdl::ISymbolSetCatalogSP catalog;
     vis::sdl::ISymbolizerSP symbolizer;
@@ -78,16 +101,18 @@ void NavtorAIOTextLayerRenderer::prepareLabels(const RenderedFeatures& drawn, co
         for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < labelled.size(); i = next.fetch_add(1, std::memory_order_relaxed)) {
             // A label that cannot be made here is made, and fails, where it is drawn.
             try {
-                const std::optional<std::u16string> name = TextAttribute(labelled[i].first->feature, kAttributeObjectName);
-                if (name && !name->empty() && SDKFailed(labelOf(catalog, symbolizer, symbol, *name, labelled[i].second, target, made[i])))
-                    made[i].reset();
+                if (SDKFailed(labelOf(catalog, symbolizer, symbol, labelled[i].name, labelled[i].scale, target, made[i]))) made[i].reset();
             } catch (const std::exception&) {
                 made[i].reset();
             }
         }
     });
-    for (size_t i = 0; i < labelled.size(); ++i)
-        if (made[i]) mPreparedLabels.emplace(labelled[i].first->feature.get(), PreparedLabel{labelled[i].second, std::move(made[i])});
+    if (mLaidOutBefore.size() + labelled.size() > kMostRememberedLabels) mLaidOutBefore.clear();
+    for (size_t i = 0; i < labelled.size(); ++i) {
+        if (!made[i]) continue;
+        mLaidOutBefore.insert(LabelKey{labelled[i].name, labelled[i].scale, dotsPerInch});
+        mPreparedLabels.emplace(labelled[i].feature->feature.get(), PreparedLabel{labelled[i].scale, std::move(made[i])});
+    }
 }
 
 }  // namespace navtor

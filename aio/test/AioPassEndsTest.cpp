@@ -128,6 +128,11 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     const AioPassCounts before = AioPassCountsNow();
     EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
     EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 1) << "drawn, not handed back";
+    // The same renderers again, the layer groups set anew: the labels they laid out before are
+    // made one by one as they are drawn.
+    groups({1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 2);
 
     // A highlighted notice's label is laid out at its own size, first and again.
     const sdk::gdb::ObjectID highlighted = firstRendered();

@@ -3,7 +3,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -51,22 +50,7 @@ struct Pending {
     bool antialias = false;
     std::optional<QRectF> reach;
     Painting painting;
-    MadeAhead ahead;
 };
-
-// What the drawings make ahead, made at once on the frame threads, one drawing at a time each.
-void MakeAhead(korvan::threads::PartPool& pool, const std::vector<Pending>& pending)
-{
-    std::vector<const Pending*> making;
-    for (const Pending& p : pending)
-        if (p.ahead) making.push_back(&p);
-    if (making.empty()) return;
-    std::atomic<size_t> next{0};
-    pool.run(std::min(pool.threads(), making.size()), [&](size_t) {
-        for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < making.size(); i = next.fetch_add(1, std::memory_order_relaxed))
-            making[i]->ahead(making[i]->transform, making[i]->antialias);
-    });
-}
 
 // Paints the drawings on `image` in order: on the caller with one painter, or in bands of rows
 // on the frame threads when the picture is tall enough and they are many.
@@ -88,9 +72,6 @@ void PaintAll(QImage& image, const std::vector<Pending>& pending)
         paint(painter, nullptr);
         return;
     }
-    // A band paints the drawings that reach into it: made ahead, what one drawing makes is
-    // made once, and the drawings that crowd into a few bands make theirs on every thread.
-    MakeAhead(pool, pending);
     uchar* const bits = image.bits();  // detached here on the caller
     const int width = image.width(), height = image.height();
     const qsizetype bytesPerLine = image.bytesPerLine();
@@ -344,10 +325,10 @@ public:
     }
     DrawingTarget drawing() const { return {drawing_, current(), dotsPerInch_}; }
     // Keeps a drawing for the end of the drawing, in the state as it stands.
-    SDKResult add(const std::optional<QRectF>& reach, Painting painting, MadeAhead ahead = {})
+    SDKResult add(const std::optional<QRectF>& reach, Painting painting)
     {
         if (!drawing_) return SDK_E_CANNOT_PERFORM;
-        texture_->add(Pending{current(), antialias_, reach, std::move(painting), std::move(ahead)});
+        texture_->add(Pending{current(), antialias_, reach, std::move(painting)});
         return SDK_OK;
     }
 
@@ -520,11 +501,11 @@ DrawingTarget DrawingTargetOf(I2DRenderTarget* target)
     return ours ? ours->drawing() : DrawingTarget{};
 }
 
-SDKResult AddPainting(I2DRenderTarget* target, const std::optional<QRectF>& reach, Painting painting, MadeAhead ahead)
+SDKResult AddPainting(I2DRenderTarget* target, const std::optional<QRectF>& reach, Painting painting)
 {
     auto* ours = dynamic_cast<RenderTarget*>(target);
     if (!ours) return SDK_E_ARGUMENT;
-    return ours->add(reach, std::move(painting), std::move(ahead));
+    return ours->add(reach, std::move(painting));
 }
 
 QPainterPath Detached(const QPainterPath& path)

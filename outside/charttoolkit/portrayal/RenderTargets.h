@@ -44,17 +44,10 @@ DrawingTarget DrawingTargetOf(gfx::I2DRenderTarget* target);
 // copies first, see Detached).
 using Painting = std::function<void(QPainter& painter, const QRect* rows)>;
 
-// What a drawing makes ahead of its painting (a label's kept picture), given the target's
-// transform and anti-aliasing as they stood when it was added: the drawings of a pass make theirs
-// at once on the frame threads, each drawing's whole, before any band paints; the painting then
-// finds it made. It may run on any thread, at once with the others' (it changes nothing shared
-// but what is kept for all threads).
-using MadeAhead = std::function<void(const QTransform& transform, bool antialias)>;
-
 // Adds a drawing to a target that is drawing: `reach`, the device rectangle it may paint in
-// (none: anywhere); `ahead` (may be empty) what it makes ahead. SDK_E_CANNOT_PERFORM for a
-// target that is not drawing, SDK_E_ARGUMENT for another target.
-SDKResult AddPainting(gfx::I2DRenderTarget* target, const std::optional<QRectF>& reach, Painting painting, MadeAhead ahead = {});
+// (none: anywhere). SDK_E_CANNOT_PERFORM for a target that is not drawing, SDK_E_ARGUMENT for
+// another target.
+SDKResult AddPainting(gfx::I2DRenderTarget* target, const std::optional<QRectF>& reach, Painting painting);
 
 // A path's own copy of its figures, sharing no caches with `path` (which painting fills in).
 QPainterPath Detached(const QPainterPath& path);

@@ -204,20 +204,13 @@ public:
         const QTransform placed = TransformOf(matrix);
         const SymbolExtent extent = SymbolExtentOf(placed * drawing.transform, symbol, style, path);
         const QRectF drawn = extent.drawn;
-        MadeAhead ahead;
-        if (style.laidOut)
-            ahead = [symbol, style, placed, centre = path ? path->boundingRect().center() : QPointF(0, 0)](const QTransform& transform, bool antialias) {
-                MakeSymbolAhead(placed * transform, antialias, symbol, style, centre);
-            };
-        const SDKResult added = AddPainting(
-            target, extent.reach,
-            [symbol = std::move(symbol), style, path = std::move(path), placed](QPainter& painter, const QRect* rows) {
-                painter.save();
-                painter.setTransform(placed, true);
-                DrawSymbol(painter, symbol, style, path ? std::optional(Detached(*path)) : std::nullopt, rows);
-                painter.restore();
-            },
-            std::move(ahead));
+        const SDKResult added = AddPainting(target, extent.reach,
+                                            [symbol = std::move(symbol), style, path = std::move(path), placed](QPainter& painter, const QRect* rows) {
+                                                painter.save();
+                                                painter.setTransform(placed, true);
+                                                DrawSymbol(painter, symbol, style, path ? std::optional(Detached(*path)) : std::nullopt, rows);
+                                                painter.restore();
+                                            });
         if (SDKFailed(added)) return added;
         return out ? HandOut<IDrawingContext>(new Drawn(drawn), out) : SDK_OK;
     }

@@ -21,13 +21,6 @@ double Pixels(double mm, double dotsPerInch) { return mm * dotsPerInch / 25.4; }
 
 QString Text(const std::u16string& text) { return QString::fromUtf16(text.data(), qsizetype(text.size())); }
 
-// Opaque colours filled without anti-aliasing on a shifted painter: the label's picture, which
-// holds the same pixels, is copied whole pixels away.
-bool CopiedLabel(const QTransform& transform, bool antialias, bool plainPainter, const QColor& colour, const std::optional<QColor>& halo)
-{
-    return transform.type() <= QTransform::TxTranslate && !antialias && plainPainter && colour.alpha() == 255 && (!halo || halo->alpha() == 255);
-}
-
 // A label's pixel height and halo width.
 struct LabelSize {
     int pixels = 0;
@@ -42,8 +35,11 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     if (text.isEmpty() || heightPx <= 0) return {};
     const auto [pixels, haloWidth] = LabelSizeOf(heightPx, bool(halo));
     const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
-    const bool copied = CopiedLabel(painter.transform(), painter.testRenderHint(QPainter::Antialiasing),
-                                    painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0, colour, halo);
+    // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
+    // which holds the same pixels, is copied whole pixels away.
+    const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
+                        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
+                        colour.alpha() == 255 && (!halo || halo->alpha() == 255);
     if (!copied) {
         const QPainterPath label = outline.text.translated(at);
         if (halo) painter.fillPath(outline.halo.translated(at), *halo);
@@ -199,18 +195,6 @@ void FillInStrips(QPainter& painter, const QPainterPath& figure, const QBrush& b
     }
 }
 
-// The picture DrawLabel copies on a painter in `transform` (a plain one), made ahead.
-void MakeLabelAhead(const QTransform& transform, bool antialias, const QString& text, double heightPx, const QPointF& at,
-                    const QColor& colour, const std::optional<QColor>& halo, const std::optional<LabelOutline>& laidOut)
-{
-    if (text.isEmpty() || heightPx <= 0 || !CopiedLabel(transform, antialias, true, colour, halo)) return;
-    const auto [pixels, haloWidth] = LabelSizeOf(heightPx, bool(halo));
-    const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
-    const QPointF device = transform.map(at);
-    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
-    LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole, &outline);
-}
-
 // The device rectangle of a label DrawLabel draws, and the one it may paint in with its halo.
 SymbolExtent LabelExtent(const QTransform& transform, const QString& text, double heightPx, const QPointF& at, bool halo,
                          const std::optional<LabelOutline>& laidOut)
@@ -309,21 +293,6 @@ SymbolExtent SymbolExtentOf(const QTransform& transform, const Symbol& symbol, c
         return LabelExtent(transform, Text(style.text), Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale, centre, bool(style.halo), style.laidOut);
     }
     return {};
-}
-
-void MakeSymbolAhead(const QTransform& transform, bool antialias, const Symbol& symbol, const SymbolStyle& style, const QPointF& centre)
-{
-    const double heightPx = Pixels(symbol.sizeMm, style.dotsPerInch) * style.scale;
-    switch (symbol.kind) {
-    case SymbolKind::ComplexLine:
-        return MakeLabelAhead(transform, antialias, Text(symbol.glyph), heightPx, centre, style.colour, std::nullopt, style.laidOut);
-    case SymbolKind::Point:
-        return MakeLabelAhead(transform, antialias, Text(symbol.glyph), heightPx, centre, style.colour, style.halo, style.laidOut);
-    case SymbolKind::Text:
-        return MakeLabelAhead(transform, antialias, Text(style.text), heightPx, centre, style.colour, style.halo, style.laidOut);
-    default:
-        return;
-    }
 }
 
 std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style)

@@ -34,11 +34,6 @@ struct SymbolStyle {
 // along, so that no font is asked for there.
 std::optional<LabelOutline> LabelOutlineFor(const Symbol& symbol, const SymbolStyle& style);
 
-// Makes ahead what DrawSymbol copies on a plain painter (source-over, opaque) in `transform`
-// with `antialias` (a label's kept picture); `centre`, the centre of the path's bounds, (0, 0)
-// without a path. Nothing for a symbol without a label or a label filled in place.
-void MakeSymbolAhead(const QTransform& transform, bool antialias, const Symbol& symbol, const SymbolStyle& style, const QPointF& centre);
-
 // Draws on the painter as it stands (its transform set); `path` none: at (0, 0). `rows`: the
 // device rows the painter paints, its clip exactly those (null: no clip). Returns the device
 // rectangle drawn over (empty for nothing).
