@@ -96,10 +96,15 @@ void FitChoices(QComboBox& list)
     FitText(list, widest, ChoiceRoomPx(list));
 }
 
+void FitButtonCaptions(QWidget& panel)
+{
+    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+}
+
 void FitCaptions(QWidget& page)
 {
-    for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
-        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+    FitButtonCaptions(page);
     for (QLabel* label : page.findChildren<QLabel*>())
         if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
             FitText(*label, label->text(), label->contentsRect().width() - 2 * label->margin());

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -432,6 +433,13 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         form->ToolDlg->setCurrentIndex(shown);
         QApplication::processEvents();
         CheckCaptions(*form, "TForm1");
+        // The side panel's check boxes hold their captions beside their check marks.
+        for (const QCheckBox* box : form->MainPanel->findChildren<QCheckBox*>()) {
+            if (box->isVisibleTo(form->MainPanel) && !box->visibleRegion().isEmpty() && !box->text().isEmpty()) {
+                EXPECT_GE(form::CaptionRoomPx(*box), box->fontMetrics().horizontalAdvance(box->text()))
+                    << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\"";
+            }
+        }
         // The colour scheme and orientation choices of the horizontal tool bar in use.
         for (const QComboBox* list : {form->Daylight, form->DispMode})
             for (int i = 0; i < list->count(); ++i)
