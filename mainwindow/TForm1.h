@@ -612,6 +612,7 @@ public:
     // the main tool bars), from the cache when the scheme was built before.
     void RecolorImageLists(int kind);
     static constexpr int kToolBarImageKind = 1;
+    static constexpr int kLogoImageKind = 7;
     vcl::ImageList ImageList1;  // the tool-bar pictures as shown, in the current scheme
     core::ImageListRecolourer RecolouredImageLists;  // per presentation, kind and scheme
 
@@ -1394,6 +1395,7 @@ private:
     void HideQueryWindows();
     vcl::ImageList ImageList1x;              // the tool-bar pictures before recolouring
     vcl::ImageList ImageList2x;            // the symbol pictures before recolouring
+    vcl::ImageList ImageListLogo, ImageListLogoX;  // the logo of pnLogo, shown and before recolouring
     core::SchemeCursors SchemeCursorPictures;  // screen cursors 11 to 16, made once per scheme
     int colourListener_ = -1;
     int dataPanelColourListener_ = -1;  // the drift compass and the depth trend follow the scheme

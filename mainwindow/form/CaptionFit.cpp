@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/vcl/Panel.h"
+
 namespace korvan::mainwindow::form {
 
 namespace {
@@ -96,10 +98,20 @@ void FitChoices(QComboBox& list)
     FitText(list, widest, ChoiceRoomPx(list));
 }
 
+void FitButtonCaptions(QWidget& panel)
+{
+    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>())
+        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+    // Panels that serve as buttons: a caption and no controls of their own (whose fonts would
+    // follow theirs).
+    for (vcl::Panel* button : panel.findChildren<vcl::Panel*>())
+        if (!button->Caption().isEmpty() && !button->Caption().contains(u'\n') && button->findChildren<QWidget*>().isEmpty())
+            FitText(*button, button->Caption(), button->contentsRect().width() - kToolButtonMarginPx);
+}
+
 void FitCaptions(QWidget& page)
 {
-    for (QAbstractButton* button : page.findChildren<QAbstractButton*>())
-        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+    FitButtonCaptions(page);
     for (QLabel* label : page.findChildren<QLabel*>())
         if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
             FitText(*label, label->text(), label->contentsRect().width() - 2 * label->margin());

@@ -22,4 +22,8 @@ void FitChoices(QComboBox& list);
 // one-line label.
 void FitCaptions(QWidget& page);
 
+// Fits the caption of every button under `panel` that shows one, panels captioned as buttons
+// among them; its labels, which show changing values, keep their fonts.
+void FitButtonCaptions(QWidget& panel);
+
 }  // namespace korvan::mainwindow::form

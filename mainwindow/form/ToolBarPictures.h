@@ -16,4 +16,9 @@ inline constexpr int kToolPictureSize = 32;  // pixels, square
 // empty (all transparent) picture.
 vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items);
 
+inline constexpr int kLogoPictureSize = 56;  // pixels, square
+
+// The logo of the vertical tool bar's foot, ":/toolbar/Logo.svg", as the one picture of a list.
+vcl::ImageList LoadLogoPicture();
+
 }  // namespace korvan::mainwindow::form

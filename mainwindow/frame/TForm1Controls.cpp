@@ -141,9 +141,12 @@ void TForm1::CreateToolBars()
     tbSeparator = Named(new QWidget(ToolBar1), "tbSeparator");
     tbSeparator->resize(1, kToolBar1Height);
 
-    pnLogo = NewPanel(this, "pnLogo", "KORVAN");
+    pnLogo = NewPanel(this, "pnLogo");
     pnLogo->SetBevelOuter(vcl::Bevel::None);
     pnLogo->resize(kToolBar2Width - 4, 60);
+    imgLogo = Named(new QLabel(pnLogo), "imgLogo");
+    imgLogo->setGeometry(pnLogo->rect());
+    imgLogo->setAlignment(Qt::AlignCenter);
     pnLogo->hide();
 }
 

@@ -87,6 +87,7 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
     // The side pages keep their rows: a caption of the new language too wide for its button is
     // written smaller.
     if (ToolDlg != nullptr) form::FitCaptions(*ToolDlg);
+    if (MainPanel != nullptr) form::FitButtonCaptions(*MainPanel);  // the data and route panels
     // The colour scheme and orientation choices of both tool bars, and the edit bars.
     for (QComboBox* list : {Daylight, DispMode, Daylight2, DispMode2})
         if (list != nullptr) form::FitChoices(*list);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/TForm1.h"
 
+#include <QLabel>
 #include <QToolButton>
 
 #include "core/colours/ColourScheme.h"
@@ -28,11 +29,16 @@ void TForm1::LoadToolBarPictures()
     ImageList1x = form::LoadToolBarPictures(form::MainToolItems());
     RecolourWithEveryScheme(kToolBarImageKind, ImageList1x, ImageList1, form::kToolPictureSize,
                             [this] { ShowToolBarPictures(); });
+    ImageListLogoX = form::LoadLogoPicture();
+    RecolourWithEveryScheme(kLogoImageKind, ImageListLogoX, ImageListLogo, form::kLogoPictureSize, [this] {
+        if (imgLogo != nullptr) imgLogo->setPixmap(ImageListLogo.Icon(0).pixmap(form::kLogoPictureSize));
+    });
     // A scheme change recolours the bars and the symbol pictures at once; the main tick's own
     // request then finds them done.
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
         RecolorImageLists(kToolBarImageKind);
         RecolorImageLists(kSymbolImageKind);
+        RecolorImageLists(kLogoImageKind);
     });
 }
 

@@ -6,6 +6,7 @@
 // Qt's parent chain; the handlers of their buttons are the window's (toolbars/).
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QToolButton;
 class QWidget;
@@ -61,6 +62,7 @@ struct ToolBarControls {
     QCheckBox *ckHide = nullptr, *ckHide2 = nullptr;  // "Hide": the tool bar
     QWidget* tbSeparator = nullptr;                    // filler of ToolBar1
     vcl::Panel* pnLogo = nullptr;
+    QLabel* imgLogo = nullptr;  // the logo in pnLogo, in the scheme's colours (ImageListLogo)
 };
 
 }  // namespace korvan::mainwindow

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QToolButton>
@@ -79,6 +81,23 @@ TEST_F(TForm1LookTest, PicturesAreRecolouredPerSchemeAndCached)
     core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightChart());
     EXPECT_EQ(form.RecolouredImageLists.Rebuilds(), afterDay);  // from the cache
     EXPECT_EQ(form.ImageList1.Image(kStdPicture), night);
+}
+
+// The logo at the vertical tool bar's foot is a picture in the scheme's colours.
+TEST_F(TForm1LookTest, TheLogoIsAPictureInTheSchemesColours)
+{
+    TForm1 form;
+    ASSERT_NE(form.imgLogo, nullptr);
+    ASSERT_EQ(form.imgLogo->parentWidget(), form.pnLogo);
+    EXPECT_EQ(form.pnLogo->Caption(), QString());
+    const QImage day = form.imgLogo->pixmap().toImage();
+    ASSERT_FALSE(day.isNull());
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, NightChart());
+    EXPECT_EQ(form.RecolouredImageLists.LastScheme(TForm1::kLogoImageKind), core::kSchemeNight);
+    const QImage night = form.imgLogo->pixmap().toImage();
+    EXPECT_NE(day, night);
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    EXPECT_EQ(form.imgLogo->pixmap().toImage(), day);
 }
 
 TEST_F(TForm1LookTest, WholeWindowAtDayAndNight)

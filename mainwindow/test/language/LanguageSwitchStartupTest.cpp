@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +41,7 @@
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TTrackDlg.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
@@ -440,6 +442,18 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         form->ToolDlg->setCurrentIndex(shown);
         QApplication::processEvents();
         CheckCaptions(*form, "TForm1");
+        // The route monitor panel's speed basis button holds its caption.
+        const auto* speedBasis = form->findChild<vcl::Panel*>("btnWpSpd");
+        ASSERT_NE(speedBasis, nullptr);
+        EXPECT_GE(speedBasis->width(), speedBasis->fontMetrics().horizontalAdvance(speedBasis->Caption()))
+            << speedBasis->Caption().toStdString();
+        // The side panel's check boxes hold their captions beside their check marks.
+        for (const QCheckBox* box : form->MainPanel->findChildren<QCheckBox*>()) {
+            if (box->isVisibleTo(form->MainPanel) && !box->visibleRegion().isEmpty() && !box->text().isEmpty()) {
+                EXPECT_GE(form::CaptionRoomPx(*box), box->fontMetrics().horizontalAdvance(box->text()))
+                    << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\"";
+            }
+        }
         // The colour scheme and orientation choices of the horizontal tool bar in use.
         for (const QComboBox* list : {form->Daylight, form->DispMode})
             for (int i = 0; i < list->count(); ++i)
