@@ -193,10 +193,17 @@ void AreaFill::scan()
             winding += e.winding;
             if (e.bottom == y) continue;
             // Kept in order for the next row: its column moved there, in its place among those kept.
+            // Written field by field: a copy of the whole edge, its column just changed, would
+            // wait for that change to reach memory before it could be read back as one.
             e.x += e.step;
             size_t j = kept++;
             for (; j > 0 && active_[j - 1].x > e.x; --j) active_[j] = active_[j - 1];
-            active_[j] = e;
+            Edge& to = active_[j];
+            to.x = e.x;
+            to.step = e.step;
+            to.top = e.top;
+            to.bottom = e.bottom;
+            to.winding = e.winding;
         }
         active_.resize(kept);
     }
