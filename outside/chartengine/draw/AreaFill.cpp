@@ -146,12 +146,18 @@ bool AreaFill::cutAt(int64_t& x, int& top, int& bottom, int64_t step, int64_t ed
 
 void AreaFill::scan()
 {
-    // The edges by their first rows (all inside the clip's), counted into place.
-    firstOfRow_.assign(size_t(bottom_ - top_ + 2), 0);
-    for (const Edge& e : edges_) ++firstOfRow_[size_t(e.top - top_) + 1];
+    // The edges by their first rows (all inside the clip's), counted into place over the rows
+    // from the first edge's to the last one's: a small area costs no work over the clip's rows.
+    int firstTop = edges_.front().top, lastTop = firstTop;
+    for (const Edge& e : edges_) {
+        firstTop = std::min(firstTop, e.top);
+        lastTop = std::max(lastTop, e.top);
+    }
+    firstOfRow_.assign(size_t(lastTop - firstTop + 2), 0);
+    for (const Edge& e : edges_) ++firstOfRow_[size_t(e.top - firstTop) + 1];
     for (size_t i = 1; i < firstOfRow_.size(); ++i) firstOfRow_[i] += firstOfRow_[i - 1];
     byTop_.resize(edges_.size());
-    for (const Edge& e : edges_) byTop_[firstOfRow_[size_t(e.top - top_)]++] = e;
+    for (const Edge& e : edges_) byTop_[firstOfRow_[size_t(e.top - firstTop)]++] = e;
     active_.clear();
     size_t next = 0;
     int last = byTop_.front().bottom;
@@ -187,10 +193,17 @@ void AreaFill::scan()
             winding += e.winding;
             if (e.bottom == y) continue;
             // Kept in order for the next row: its column moved there, in its place among those kept.
+            // Written field by field: a copy of the whole edge, its column just changed, would
+            // wait for that change to reach memory before it could be read back as one.
             e.x += e.step;
             size_t j = kept++;
             for (; j > 0 && active_[j - 1].x > e.x; --j) active_[j] = active_[j - 1];
-            active_[j] = e;
+            Edge& to = active_[j];
+            to.x = e.x;
+            to.step = e.step;
+            to.top = e.top;
+            to.bottom = e.bottom;
+            to.winding = e.winding;
         }
         active_.resize(kept);
     }

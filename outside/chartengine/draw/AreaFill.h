@@ -49,6 +49,8 @@ private:
     // An edge as the painter keeps it: its column at its first row `x` and the change a row
     // `step` (16.16), the rows [top, bottom] it fills and its winding (1 down, -1 up).
     struct Edge {
+        Edge() {}  // left unset: the room for edges is sized before it is written
+        Edge(int64_t x, int64_t step, int top, int bottom, int winding) : x(x), step(step), top(top), bottom(bottom), winding(winding) {}
         int64_t x, step;
         int top, bottom;
         int winding;
