@@ -170,6 +170,7 @@ void MapView::UnInit()
         std::lock_guard g(sceneLock);
         scene1 = Scene{};
         scene2 = Scene{};
+        committedScene = Scene{};
     }
     initialized_ = false;
     trace("UnInit", "Completed");

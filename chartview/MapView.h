@@ -239,6 +239,10 @@ public:
     // scale change lies, so that patterns stay put while the chart is panned; moved to the
     // view's centre once it lies more than 10000 pixels away. 1 without a window.
     HRESULT GetPatternOrigin(QPoint& point);
+    // Scene 1 (the one the window shows and its conversions go by) or 2 (the one drawn last) was
+    // drawn for the view as it is now. A committed scene is the shown one once the window thread
+    // has taken it (the commit's notice): until then the window shows, finds and converts by
+    // the previous one.
     bool IsSceneCurrent(int which) const;
     // The scene shown was drawn for the view's present geometry (window size, centre, scale,
     // rotation, scheme), even if later content updates are still waiting for their drawing.
@@ -311,7 +315,8 @@ public:
     // Fills `rect` of `dc` (null: the whole of its device) with the background colour of the
     // view's colour scheme, or that of scheme 0 while the view has no database.
     void FillBackground(QPainter& dc, const QRect* rect) const;
-    // The shown picture (a copy); null before the first scene.
+    // The shown picture (a copy): that of the scene the conversions go by; null before the
+    // window has taken the first scene.
     QImage ShownImage() const;
     // The number of scenes committed so far, and of those drawn as a pan: the last scene
     // shifted, with only the strips the pan uncovered drawn.
@@ -379,12 +384,17 @@ public:
     // True when the largest-scale cell of some database at the position is superseded or
     // outdated.
     bool IsBestCellFlaggedAt(const GeoPoint* p) const;
+    // The data set drawn at the position in the shown drawing: S_OK with it; S_FALSE when the
+    // position lies outside that drawing's picture (the view has moved on since it was drawn);
+    // E_NOINTERFACE when none is drawn there or there is no drawing.
     HRESULT FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const;
     uint32_t GetCompilationScaleAt(const GeoPoint* p);
     int32_t GetDrawnCompilationScale() const;
     int32_t CompareWithCompilationScale(const GeoPoint* p, const int32_t* fallback);
     int32_t GetLastDrawState() const;
     bool IsOfficialChartAt(const GeoPoint* p) const;
+    // Official data covers the position: inside the view by the shown drawing's cells where that
+    // drawing holds the position, elsewhere by the databases' coverage.
     bool HasOfficialCoverageAt(const GeoPoint* p) const;
     uint32_t GetLargestScaleAt(const GeoPoint* p, bool skipWorldAndProfessional) const;
     int32_t ZoomToCompilationScale(const GeoPoint* p);
@@ -552,7 +562,9 @@ private:
     // The area renderer, copied under aioRenderersLock_ (window thread).
     sdk::SDKRefPtr<AioAreaRenderer> AioAreaRendererCopy();
     SceneFrame currentFrame() const;
-    void syncCanvas();   // window thread, after a commit
+    // Window thread, after a commit: the committed scene becomes the shown one, and the canvas
+    // (the conversions between the window and the chart) takes its geometry in the same step.
+    void syncCanvas();
     // Puts `projection` on the frame: its centre, scale, resolution and screen size.
     static void PlaceInFrame(ce::Projection& projection, const SceneFrame& frame);
     void putCanvas();    // the canvas projection takes the view's geometry
@@ -801,7 +813,10 @@ private:
     DrawRequest published_;
     mutable std::mutex queryLock;
     mutable std::mutex sceneLock;
-    Scene scene1, scene2;
+    // scene1: the scene the window shows and its conversions go by (the window thread takes it);
+    // scene2: the one the draw thread drew last; committedScene: drawn for the view as it was
+    // and committed, until the window thread takes it as scene1 (all under sceneLock).
+    Scene scene1, scene2, committedScene;
     std::unique_ptr<korvan::win::Event> redrawEvent, readyEvent;
     std::jthread drawThread;
     std::atomic<bool> drawInProgress{false};

@@ -146,6 +146,7 @@ HRESULT MapView::EndUpdate(bool noRedraw)
     {
         std::lock_guard g(sceneLock);
         scene1.dirty = true;
+        committedScene.dirty = true;
     }
     if (updateLockCount == 0) {
         filteredCount_ = 0;
@@ -551,10 +552,12 @@ void MapView::putDrawProperties(ce::Draw& draw, const ce::DrawContext& ctx, cons
 void MapView::CommitScene(RadarOverlayForView* radar)
 {
     {
+        // The window thread shows it once it takes it (syncCanvas); a later commit before that
+        // replaces it.
         std::lock_guard g(sceneLock);
-        std::swap(scene1, scene2);
-        scene2.valid = false;
-        if (radar) radar->SceneCommitted(scene1.image);
+        committedScene = std::move(scene2);
+        scene2 = Scene{};
+        if (radar) radar->SceneCommitted(committedScene.image);
     }
     ++committed_;
     if (hook_) hook_->postSceneCommitted();
@@ -575,8 +578,14 @@ void MapView::syncCanvas()
     SceneFrame frame;
     uint64_t generation = 0;
     {
+        // The picture, its display list and its geometry reach the window together.
         std::lock_guard g(sceneLock);
-        if (!scene1.valid) return;
+        if (committedScene.valid) {
+            scene1 = std::move(committedScene);
+            committedScene = Scene{};
+        } else if (!scene1.valid) {
+            return;
+        }
         frame = scene1.frame;
         generation = scene1.generation;
     }
@@ -608,7 +617,10 @@ HRESULT MapView::Paint(QPainter* dc)
         bool stale = false;
         {
             std::lock_guard g(sceneLock);
-            stale = !scene1.matches(currentFrame()) || scene1.generation != generation_;
+            const SceneFrame now = currentFrame();
+            const auto current = [&](const Scene& scene) { return scene.matches(now) && scene.generation == generation_; };
+            // A committed scene not yet taken is on its way: no drawing for it.
+            stale = !current(scene1) && !current(committedScene);
             if (scene1.valid) shown = scene1.image;
         }
         if (stale && !drawInProgress && redrawEvent && updateLockCount == 0) {
@@ -619,6 +631,10 @@ HRESULT MapView::Paint(QPainter* dc)
             std::unique_lock<std::mutex> radarLock;
             if (radarOverlayOn_ && radarOverlay_) radarLock = std::unique_lock(radarOverlay_->DrawingLock());
             PaintScene(*dc, shown);
+        } else if (shown.isNull()) {
+            // Until the window has taken its first drawing it shows the background colour.
+            const QRect clientRect(QPoint(0, 0), size);
+            FillBackground(*dc, &clientRect);
         }
         return S_OK;
     }

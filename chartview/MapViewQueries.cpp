@@ -1,5 +1,6 @@
 // Chart queries of a view: objects around a position and the highlight, the cells and
 // compilation scales under a position, scale levels and the chart colours.
+#include <QRect>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,6 +36,9 @@ constexpr uint32_t kCellScaleRange = 100000000;
 constexpr int32_t kPropForcedRedraw = 49;
 constexpr int32_t kKindChart = 0, kKindChartOther = 189;
 constexpr int32_t kClassSpecialFirst = 53360, kClassSpecialLast = 53363, kClassSpecialNoFlag = 53362;
+// FindDataSetAt: the shown drawing ends short of the position (the view has moved on since it
+// was drawn), so its cells cannot tell what is drawn there.
+constexpr korvan::win::HRESULT kOutsideShownDrawing = korvan::win::S_FALSE;
 
 bool isWorldOrProfessional(const std::string& name) { return name == "World" || name == "Professional+"; }
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
@@ -55,6 +59,13 @@ std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::D
 }
 
 namespace {
+
+// The data set is official chart data.
+bool isOfficialDataSet(const std::shared_ptr<ce::Database>& db, const ce::GeoId& id)
+{
+    std::shared_ptr<ce::DataSet> set;
+    return db && !id.isZero() && db->dataSet(id, set) == S_OK && set && ce::isOfficialData(set->record().info);
+}
 
 // The largest-scale cell of a database at the position (on equal scales the later one), or null.
 std::shared_ptr<ce::DataSet> bestCellAt(const std::shared_ptr<ce::Database>& db, const GeoPoint& p)
@@ -370,6 +381,7 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
         conversion.put(projection, canvasViewport ? &viewport : nullptr);
         pixel = conversion.toScreen(p, frame.client);
     }
+    if (!QRect(QPoint(0, 0), frame.client).contains(pixel)) return kOutsideShownDrawing;
     for (const TMapViewDatabase& d : databases_)
         if (d.database && info->dataSetAt(*d.database, pixel, id) == S_OK) {
             db = d.database;
@@ -440,15 +452,20 @@ bool MapView::IsOfficialChartAt(const GeoPoint* p) const
 {
     std::shared_ptr<ce::Database> db;
     ce::GeoId id;
-    std::shared_ptr<ce::DataSet> set;
-    if (FindDataSetAt(positionOr(p), db, id) != S_OK || id.isZero() || db->dataSet(id, set) != S_OK || !set) return false;
-    return ce::isOfficialData(set->record().info);
+    return FindDataSetAt(positionOr(p), db, id) == S_OK && isOfficialDataSet(db, id);
 }
 
 bool MapView::HasOfficialCoverageAt(const GeoPoint* p) const
 {
     const GeoPoint at = positionOr(p);
-    if (IsPointVisible(at)) return IsOfficialChartAt(&at);
+    if (IsPointVisible(at)) {
+        std::shared_ptr<ce::Database> db;
+        ce::GeoId id;
+        // The shown drawing decides where it holds the position; where the view has moved on
+        // beyond it, the databases' coverage does, as off the view.
+        if (const HRESULT found = FindDataSetAt(at, db, id); found != kOutsideShownDrawing)
+            return found == S_OK && isOfficialDataSet(db, id);
+    }
     for (const TMapViewDatabase& d : databases_) {
         if (isWorldOrProfessional(d.name)) continue;
         for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {

@@ -431,7 +431,7 @@ TEST_F(NoaaScenes, APanShiftsTheLastSceneAndDrawsOnlyTheUncoveredStrips)
             SCOPED_TRACE(testing::Message() << "texts " << texts << ", pan " << pan.x() << "," << pan.y());
             const uint64_t shifted = h.view.shiftedScenes();
             h.view.SetCenterAtScreenPoint(QPoint(640, 512) + pan);
-            ASSERT_TRUE(serveUntil([&] { return h.view.shiftedScenes() > shifted; }));
+            ASSERT_TRUE(serveUntil([&] { return h.view.shiftedScenes() > shifted && h.view.CanvasShowsCurrentScene(); }));
             const QImage panned = h.shown();
 
             whole.view.SetPalette(ce::kDusk);
@@ -621,6 +621,87 @@ TEST(CoverageClip, ACellAndItsHighlightShowOnlyInsideItsCoverage)
         h.view.SetCenter(pt(10.1, 59.05));
         h.view.SetScale(50000, 0);
     }
+}
+
+// A view started on one area cell (west 10.0, south 59.0, north 59.1 degrees) in a program folder
+// of its own, its first drawing shown.
+class OneCellView : public ::testing::Test {
+protected:
+    static GeoPoint pt(double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); }
+    void start(const char* name, double east, double coverageEast, GeoPoint centre, double scale)
+    {
+        cell = oneAreaCell(home.path() / "charts" / name, "TE300012", 10.0, 59.0, east, 59.1, coverageEast);
+        h.start(cell.db, centre, scale);
+        ASSERT_TRUE(h.waitForScene());
+    }
+    korvan::test::TempProgramFolder home;
+    OneAreaCell cell;
+    ViewHarness h;
+};
+
+// The window's picture, the answer to "is the shown scene current" and the conversions go by one
+// drawing: right after a redraw at another centre or scale has been committed, and before the
+// window thread has taken it, all three are still the previous drawing's; once it has taken it,
+// all three are the new one's. A position just inside the area's east edge lies on the area's
+// colour in the picture at the pixel the conversion gives, one just outside does not.
+TEST_F(OneCellView, TheShownPictureAndTheConversionsAlwaysGoByOneDrawing)
+{
+    start("OneDrawing", 10.2, 10.1, pt(10.1, 59.05), 50000);
+    const GeoPoint inside = pt(10.098, 59.05), outside = pt(10.102, 59.05);
+    const auto agree = [&](const char* when, bool current) {
+        EXPECT_EQ(h.view.IsSceneCurrent(1), current) << when;
+        const QImage shown = h.view.ShownImage().convertToFormat(QImage::Format_RGB32);
+        QPoint in, out;
+        ASSERT_TRUE(h.view.GeoToScreen(inside, in));
+        ASSERT_TRUE(h.view.GeoToScreen(outside, out));
+        EXPECT_EQ(countColour(shown, ce::DEPVS, ce::kDayBright, QRect(in - QPoint(1, 1), QSize(3, 3))), 9) << when;
+        EXPECT_EQ(countColour(shown, ce::DEPVS, ce::kDayBright, QRect(out - QPoint(1, 1), QSize(3, 3))), 0) << when;
+    };
+    agree("at the start", true);
+    struct Redraw {
+        const char* what;
+        GeoPoint centre;
+        double scale;
+    };
+    for (const Redraw& redraw : {Redraw{"another centre", pt(10.13, 59.05), 50000}, Redraw{"another scale", pt(10.13, 59.05), 20000}}) {
+        SCOPED_TRACE(redraw.what);
+        QPoint before, after;
+        h.view.GeoToScreen(inside, before);
+        const uint64_t committed = h.view.committedScenes();
+        h.view.BeginUpdate();
+        h.view.SetCenter(redraw.centre);
+        h.view.SetScale(redraw.scale, 0);
+        h.view.EndUpdate();
+        // The drawing thread commits; no event of the window thread is handled meanwhile.
+        QElapsedTimer t;
+        t.start();
+        while (h.view.committedScenes() == committed && t.elapsed() < 20000) QThread::msleep(2);
+        ASSERT_GT(h.view.committedScenes(), committed);
+        agree("committed, not yet taken", false);
+        ASSERT_TRUE(h.waitForScene());
+        agree("taken", true);
+        ASSERT_TRUE(h.view.GeoToScreen(inside, after));
+        EXPECT_NE(after, before) << "the new drawing's point";
+    }
+}
+
+// A position the view shows now but that the shown drawing ends short of (the view has moved on
+// and the window has not taken the new drawing yet) is judged by the databases' coverage, as one
+// off the view: official data covers it, so "No ENC available" is not raised for it.
+TEST_F(OneCellView, APositionBeyondTheShownDrawingIsJudgedByTheCoverage)
+{
+    start("Beyond", 10.4, 10.4, pt(10.3, 59.05), 20000);
+    const GeoPoint west = pt(10.05, 59.05);
+    ASSERT_FALSE(h.view.IsPointVisible(west));
+    EXPECT_TRUE(h.view.HasOfficialCoverageAt(&west)) << "off the view: the coverage";
+    // No event of the window thread is handled from here: the shown drawing stays the old one.
+    h.view.SetCenter(west);
+    ASSERT_TRUE(h.view.IsPointVisible(west));
+    ASSERT_FALSE(h.view.ShowsGeometry(1));
+    EXPECT_TRUE(h.view.HasOfficialCoverageAt(&west));
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_TRUE(h.view.HasOfficialCoverageAt(&west)) << "in the drawing that shows it";
+    EXPECT_TRUE(h.view.IsOfficialChartAt(&west));
 }
 
 // A highlighted sounding set marks only its soundings inside the latest object search: a click

@@ -122,8 +122,8 @@ bool ViewHarness::waitForScene(int timeoutMs)
     t.start();
     while (t.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // The drawing thread commits the scene, then hands it to the canvas by a posted event:
-        // until the canvas has taken it, the screen's conversions are still the old scene's.
+        // The drawing thread commits the scene; the window thread takes it, picture and
+        // conversions together, when it handles the commit's posted event.
         if (view.IsSceneCurrent(1) && !view.ShownImage().isNull() && view.CanvasShowsCurrentScene()) {
             QCoreApplication::processEvents();  // the window's repaint the canvas asked for
             return true;

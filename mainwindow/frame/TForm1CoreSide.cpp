@@ -15,6 +15,7 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -75,7 +76,13 @@ bool TForm1::StandbyBoxChecked() const { return ckNoAlarm != nullptr && ckNoAlar
 void TForm1::SetChartChanged() { RouteChecks().MarkFinished(); }
 // The main view shows a new drawing: served on the event loop's next turn rather than at the next
 // 100 ms pass, so that a zoom or a band jump is on the screen as soon as it is drawn.
-void TForm1::MainViewDrawn() { mainViewDrawnServe_.Request(); }
+void TForm1::MainViewDrawn()
+{
+    // The overlay's chart picture takes the drawing the view has just taken, in the same step:
+    // no overlay pass composes the new drawing's positions over the previous picture.
+    if (core::StartupComplete && !ExitInProgress) RepaintChart();
+    mainViewDrawnServe_.Request();
+}
 // The danger results were handed on: the 100 ms pass runs the mariner danger look-ahead.
 void TForm1::RequestDangerListRefresh() { loop::RequestMarinerDangerLookAhead(); }
 // The one-second tick draws the main view again when this runs out.

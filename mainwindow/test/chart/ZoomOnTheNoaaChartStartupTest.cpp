@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -24,9 +25,11 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
@@ -258,6 +261,33 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheOverviewDrawsOwnShip)
     ASSERT_TRUE(form->MiniBoxView->GeoToScreen(sentences::PositionSensors[0].position, own));
     ASSERT_FALSE(own.isNull());
     EXPECT_EQ(form->OverviewOwnShipPoint, own);
+}
+
+// A new drawing reaches the chart picture under the overlay in the step in which the view takes
+// it (the window's handling of the drawing's notice), not at a later pass of the main loop: no
+// overlay pass in between composes the new drawing's positions over the previous picture.
+TEST_F(ZoomOnTheNoaaChartStartupTest, TheChartPictureUnderTheOverlayTakesANewDrawingWithTheView)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    chartview::MapView& view = *form->MainView;
+    form->Scales.ScaleStep = 6;
+    form->SetScaleStep(false);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return view.ShowsGeometry(1); }, kStepDrawnWithinMs));
+    form->Scales.ScaleStep = 4;
+    form->SetScaleStep(false);
+    ASSERT_FALSE(view.ShowsGeometry(1));
+    // No timer of the window runs from here: only the drawings' notices are handled.
+    QElapsedTimer waited;
+    waited.start();
+    while (!view.ShowsGeometry(1) && waited.elapsed() < kStepDrawnWithinMs) {
+        QThread::msleep(2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    ASSERT_TRUE(view.ShowsGeometry(1)) << "the view took the drawing of its new scale";
+    const QImage shown = view.ShownImage();
+    const QImage chart = form->OverlayPainter_->ChartImage();
+    ASSERT_EQ(chart.size(), shown.size());
+    EXPECT_LT(test::DifferingPixels(shown, chart), shown.width() * shown.height() / 4 / 50);
 }
 
 }  // namespace
