@@ -417,6 +417,8 @@ void MainWindowForKeyCommands::Confirm()
         Press(form_.QueryBtn, form_.QueryBtn2, false);
         return form_.QueryExecute(form_.QueryBtn);
     }
+    if (const auto* routes = ProgramWindow<routeexchange::TCRoutesDlg>(); Shown(routes) && Focused(routes->EditRouteName))
+        return capsLock();
     if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid && form_.WpDlg->Grid->Col() == kWaypointTextColumn)
         return capsLock();
     if (form_.MainLoopWork().keypadPress.focusWindow == keys::kEntryCommands && CrossHairShown(form_))
