@@ -53,30 +53,6 @@
 
 namespace korvan::mainwindow {
 
-namespace {
-
-// One zoom step of the keypad (+1 to the smaller scale, -1 to the larger) about the chart box's
-// centre, whatever scale a free zoom left; the pointer goes to the chart's centre after the
-// repaint. Nothing beyond the first and last steps.
-void ZoomStepAboutTheCentre(TForm1& form, int delta)
-{
-    chartview::MapView* view = form.MainView.get();
-    int32_t& step = form.Scales.ScaleStep;
-    const int32_t next = step + delta;
-    if (view == nullptr || form.MapBox == nullptr || next < 0 || next > chartmanager::kLastScaleStep) return;
-    const QPoint centre = form.MapBox->rect().center();
-    view->BeginUpdate();
-    if (delta > 0) view->SetCenterAtScreenPoint(centre);
-    step = next;
-    form.SetScaleStep(false);
-    if (delta < 0) view->SetCenterAtScreenPoint(centre);
-    view->EndUpdate();
-    form.ShowDisplayedScale();
-    if (form.ChartClicks != nullptr) form.ChartClicks->State.CentreCursorPending = true;
-}
-
-}  // namespace
-
 using keys::KeyCommand;
 
 namespace {
@@ -142,6 +118,26 @@ constexpr int kScrollPanelPointerOffsetPx = 20;
 constexpr int kDaylightItems = 3;
 constexpr int kOrientationsByKey = 3;
 constexpr int kLastToolPage = 5;
+
+// One zoom step of the keypad (+1 to the smaller scale, -1 to the larger) about the chart box's
+// centre, whatever scale a free zoom left; the pointer goes to the chart's centre after the
+// repaint. Nothing beyond the first and last steps.
+void ZoomStepAboutTheCentre(TForm1& form, int delta)
+{
+    chartview::MapView* view = form.MainView.get();
+    int32_t& step = form.Scales.ScaleStep;
+    const int32_t next = step + delta;
+    if (view == nullptr || form.MapBox == nullptr || next < 0 || next > chartmanager::kLastScaleStep) return;
+    const QPoint centre = form.MapBox->rect().center();
+    view->BeginUpdate();
+    if (delta > 0) view->SetCenterAtScreenPoint(centre);
+    step = next;
+    form.SetScaleStep(false);
+    if (delta < 0) view->SetCenterAtScreenPoint(centre);
+    view->EndUpdate();
+    form.ShowDisplayedScale();
+    if (form.ChartClicks != nullptr) form.ChartClicks->State.CentreCursorPending = true;
+}
 
 }  // namespace
 
@@ -417,6 +413,8 @@ void MainWindowForKeyCommands::Confirm()
         Press(form_.QueryBtn, form_.QueryBtn2, false);
         return form_.QueryExecute(form_.QueryBtn);
     }
+    if (const auto* routes = ProgramWindow<routeexchange::TCRoutesDlg>(); Shown(routes) && Focused(routes->EditRouteName))
+        return capsLock();
     if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid && form_.WpDlg->Grid->Col() == kWaypointTextColumn)
         return capsLock();
     if (form_.MainLoopWork().keypadPress.focusWindow == keys::kEntryCommands && CrossHairShown(form_))
