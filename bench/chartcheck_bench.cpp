@@ -12,7 +12,10 @@
 //    when the check finds nothing;
 //  - BM_RouteCheckPortfolio/50: the route of 50 legs over ten cells of the chart portfolio of
 //    bench/PortfolioStore.h (2,002 cells in the store), beside the same check over the NOAA cell
-//    alone in turn with it (target: at most 250 ms).
+//    alone in turn with it (target: at most 250 ms). Its findings are told apart: those of cells
+//    of a band other than the berthing band, which covers the whole checked area (one hazard
+//    charted in several bands counted again: 0 when none is), and an object found twice for one
+//    piece of the route.
 // No other anti-grounding checker is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -30,6 +33,9 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <set>
+#include <string>
+#include <tuple>
 
 #include "bench/BenchmarkMain.h"
 #include "bench/NoaaChartView.h"
@@ -40,6 +46,7 @@
 #include "chartview/RouteCheck.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/GeoId.h"
 
 namespace {
 
@@ -275,6 +282,7 @@ void BM_RouteCheckPortfolio(benchmark::State& state)
         std::vector<double> ms;
         double cpuMs = 0;
         size_t findings = 0;
+        size_t smallerBands = 0, repeated = 0;
     };
     Side sides[] = {{many, zigzag(many->bounds, 0.1, legs), {}, 0, 0}, {one, zigzag(one->bounds, 0.1, legs), {}, 0, 0}};
     for (Side& side : sides) {
@@ -290,6 +298,14 @@ void BM_RouteCheckPortfolio(benchmark::State& state)
             side.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             side.cpuMs += processCpuMs() - cpuBefore;
             side.findings = a.size() + b.size();
+            side.smallerBands = side.repeated = 0;
+            std::set<std::tuple<int32_t, int32_t, ce::GeoId>> pieces;
+            for (const DangerList* list : {&a, &b})
+                for (const TDangerObject& r : *list) {
+                    const std::string cell = ce::cellNameOf(r.objectId);
+                    if (cell.size() > 2 && cell[2] != char('0' + korvan::bench::kPortfolioBands.back().usage)) ++side.smallerBands;
+                    if (!pieces.emplace(r.legIndex, r.partIndex, r.objectId).second) ++side.repeated;
+                }
         }
         state.SetIterationTime(sides[0].ms.back() / 1e3);
     }
@@ -301,6 +317,8 @@ void BM_RouteCheckPortfolio(benchmark::State& state)
     state.counters["median_ms"] = median(sides[0].ms);
     state.counters["process_cpu_ms"] = sides[0].cpuMs / n;
     state.counters["findings"] = double(sides[0].findings);
+    state.counters["findings_smaller_bands"] = double(sides[0].smallerBands);
+    state.counters["findings_repeated_in_piece"] = double(sides[0].repeated);
     state.counters["one_cell_median_ms"] = median(sides[1].ms);
     state.counters["one_cell_cpu_ms"] = sides[1].cpuMs / n;
     state.counters["one_cell_findings"] = double(sides[1].findings);

@@ -399,10 +399,10 @@ bool RouteCheck::FilePiece(const TRouteCheckLeg& leg, const PieceSearch& search,
         // One hazard is one finding: where data sets of several scales chart the piece, an
         // object counts only from the largest-scale one that covers the place the piece meets it.
         if (larger_) {
+            const LargerScaleCharts::Outline piece = larger_->Around(set->checkGeometry);
             const auto chartedLarger = [&](const goGUID& id) {
                 const auto known = found_.find({id.database.get(), id.id});
-                return known != found_.end() && known->second &&
-                       larger_->ChartedLarger(*known->second, set->checkGeometry, set->safetyDepth);
+                return known != found_.end() && known->second && piece.ChartedLarger(*known->second, set->safetyDepth);
             };
             std::erase_if(set->first, chartedLarger);
             std::erase_if(set->second, chartedLarger);

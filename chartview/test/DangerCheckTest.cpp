@@ -516,9 +516,14 @@ TEST(DangerRules, KeepTimeRefreshesListAAndKeepsListB)
 namespace korvan::chartview::test {
 namespace {
 
-// Two bands over the same water: a coastal cell (1:90 000) with two wrecks, and a harbour cell
-// (1:12 000) over the eastern half that charts one of them again. A route over both wrecks finds
-// each wreck once: the one both charts from the harbour cell, the other from the coastal cell.
+// Two bands over the same water. A coastal cell (1:90 000) charts a wreck in the west, one in the
+// east, one as an area across the line where two harbour cells (1:12 000) meet, and one as an area
+// in the gap between the eastern harbour cells, and one as an area in a hole of the easternmost
+// harbour cell's coverage; the harbour cells cover 11.05-11.07, 11.07-11.09 and 11.092-11.1, and
+// the middle one charts the eastern wreck again. Each hazard is one
+// finding: from the harbour cell where one covers the place the route meets it, else from the
+// coastal cell, whether a piece lies in one harbour cell, across two side by side, or across the
+// gap between them.
 TEST(RouteCheckBands, AHazardChartedInTwoBandsIsOneFindingFromTheLargerScale)
 {
     using namespace korvan::s57gen;
@@ -527,18 +532,26 @@ TEST(RouteCheckBands, AHazardChartedInTwoBandsIsOneFindingFromTheLargerScale)
         return std::vector<Position>{{w, s}, {w, n}, {e, n}, {e, s}, {w, s}};
     };
     korvan::test::TempProgramFolder home;
-    const Position west{11.03, 55.05}, east{11.07, 55.05};
     S57Cell coastal({"KV311001", 3, 1, 550, 90000, "20260101", "coastal band"});
     coastal.addArea(kCoverage, {{kCatcov, "1"}}, {box(11.0, 55.0, 11.1, 55.1)});
     coastal.addArea(kDepthAreaClass, {{kDrval1, "20"}, {kDrval2, "50"}}, {box(11.0, 55.0, 11.1, 55.1)});
-    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, west);
-    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, east);
+    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, {11.03, 55.05});
+    coastal.addPoint(kWreck, {{kValsou, "3.5"}}, {11.08, 55.05});
+    coastal.addArea(kWreck, {{kValsou, "3.7"}}, {box(11.0695, 55.0497, 11.0705, 55.0503)});
+    coastal.addArea(kWreck, {{kValsou, "3.6"}}, {box(11.0905, 55.0497, 11.0915, 55.0503)});
+    coastal.addArea(kWreck, {{kValsou, "3.8"}}, {box(11.0948, 55.0499, 11.0952, 55.0501)});
     coastal.write(home / "cells");
-    S57Cell harbour({"KV511001", 5, 1, 550, 12000, "20260101", "harbour band"});
-    harbour.addArea(kCoverage, {{kCatcov, "1"}}, {box(11.05, 55.0, 11.1, 55.1)});
-    harbour.addArea(kDepthAreaClass, {{kDrval1, "20"}, {kDrval2, "50"}}, {box(11.05, 55.0, 11.1, 55.1)});
-    harbour.addPoint(kWreck, {{kValsou, "3.4"}}, east);
-    harbour.write(home / "cells");
+    const auto harbour = [&](const char* name, double west, double east, std::vector<std::vector<Position>> holes) {
+        S57Cell cell({name, 5, 1, 550, 12000, "20260101", "harbour band"});
+        holes.insert(holes.begin(), box(west, 55.0, east, 55.1));
+        cell.addArea(kCoverage, {{kCatcov, "1"}}, holes);
+        cell.addArea(kDepthAreaClass, {{kDrval1, "20"}, {kDrval2, "50"}}, {box(west, 55.0, east, 55.1)});
+        if (west < 11.08 && 11.08 < east) cell.addPoint(kWreck, {{kValsou, "3.4"}}, {11.08, 55.05});
+        cell.write(home / "cells");
+    };
+    harbour("KV511001", 11.05, 11.07, {});
+    harbour("KV511002", 11.07, 11.09, {});
+    harbour("KV511003", 11.092, 11.1, {box(11.094, 55.0498, 11.096, 55.0502)});
     const auto db = importedDatabase(home / "cells", "(S57-bands)");
     ASSERT_TRUE(db);
 
@@ -548,17 +561,33 @@ TEST(RouteCheckBands, AHazardChartedInTwoBandsIsOneFindingFromTheLargerScale)
     notes.attach(h.view);
     MapView& v = h.view;
     ASSERT_EQ(v.SetDangerCheckParameters(20, 360, 0.1, 0, 0.2, false), 0);
-    v.ClearRouteCheckLegs();
-    for (const TRouteCheckLeg& p : routePieces({{11.01, 55.05}, {11.09, 55.05}}, 0.05)) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
-    v.StartRouteCheck(true);
-    ASSERT_TRUE(notes.wait(kNotifyRouteCheckResults, 0));
-    DangerList a, b;
-    ASSERT_EQ(v.TakeRouteCheckResults(&a, &b), 0);
-    std::vector<std::string> wrecks;
-    for (const TDangerObject& r : b)
-        if (r.classCode == kWreck) wrecks.push_back(r.valueText);
-    std::sort(wrecks.begin(), wrecks.end());
-    EXPECT_EQ(wrecks, (std::vector<std::string>{"3.4", "3.5"})) << "the eastern wreck from the harbour cell alone";
+    struct Case {
+        const char* what;
+        double fromLon, toLon;
+        std::vector<std::string> wrecks;  // their depths, sorted
+    };
+    const Case cases[] = {
+        {"across both bands", 11.01, 11.085, {"3.4", "3.5"}},
+        {"within one harbour cell", 11.074, 11.086, {"3.4"}},
+        {"across two harbour cells side by side", 11.06, 11.085, {"3.4"}},
+        {"across the gap between harbour cells", 11.086, 11.0935, {"3.6"}},
+        {"over a hole in a harbour cell's coverage", 11.093, 11.099, {"3.8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        v.ClearRouteCheckLegs();
+        for (const TRouteCheckLeg& p : routePieces({{c.fromLon, 55.05}, {c.toLon, 55.05}}, 0.05)) ASSERT_EQ(v.AddRouteCheckLeg(&p), 0);
+        const size_t before = notes.count(kNotifyRouteCheckResults);
+        v.StartRouteCheck(true);
+        ASSERT_TRUE(notes.wait(kNotifyRouteCheckResults, before));
+        DangerList a, b;
+        ASSERT_EQ(v.TakeRouteCheckResults(&a, &b), 0);
+        std::vector<std::string> wrecks;
+        for (const TDangerObject& r : b)
+            if (r.classCode == kWreck) wrecks.push_back(r.valueText);
+        std::sort(wrecks.begin(), wrecks.end());
+        EXPECT_EQ(wrecks, c.wrecks);
+    }
     v.UnInit();
 }
 
