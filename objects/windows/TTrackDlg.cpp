@@ -1,15 +1,18 @@
 #include "objects/windows/TTrackDlg.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
+#include "objects/windows/CaptionStretch.h"
 #include "objects/windows/DatePickerDays.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/AtomicWrite.h"
@@ -131,6 +134,8 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
     btnHide = Place(new QPushButton("Hide", this), "btnHide", 120, 464, 85, 27);
     LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
     BindEvents();
+    for (QWidget* holder : std::initializer_list<QWidget*>{this, gbPrimary, Panel1, gbSecondary, gbTrackConv})
+        holder->installEventFilter(this);
 }
 
 void TTrackDlg::BindEvents() {
@@ -166,9 +171,30 @@ void TTrackDlg::BindEvents() {
     connect(btnExecute, &QPushButton::clicked, this, [this] { btnExecuteClick(); });
 }
 
+void TTrackDlg::setVisible(bool visible) {
+    // Stretched before it is shown, about the centre it was placed at and inside the screen.
+    if (visible && !isVisible()) {
+        const int before = width();
+        StretchForCaptions(*this);
+        if (width() != before) {
+            int left = x() - (width() - before) / 2;
+            if (const QScreen* display = screen())
+                left = std::clamp(left, display->geometry().left(),
+                                  std::max(display->geometry().left(), display->geometry().right() + 1 - frameGeometry().width()));
+            move(left, y());
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
 void TTrackDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FormShow();
+}
+
+bool TTrackDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && isVisible()) StretchForCaptions(*this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TTrackDlg::hideEvent(QHideEvent* event) {

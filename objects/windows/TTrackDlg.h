@@ -114,8 +114,13 @@ public:
     // in hours ("%.1g" and HourWord, or HoursWord above one hour), then `later` in order.
     void SetPeriodTexts(const QString& hour, const QString& hours, const QStringList& later);
 
+    // Stretched for its captions (objects/windows/CaptionStretch.h) before it is shown.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // A caption changed while the window is shown (a language's): the window is stretched again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

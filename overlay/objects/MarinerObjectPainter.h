@@ -82,7 +82,11 @@ struct MarinerObjectChoices {
     // colour (the system grey text colour; the button face in the other presentation or a
     // scheme other than day); none: in the route colour.
     std::optional<Colour> storedRoutesStepBack;
-    bool queryButtonDown = false;      // QueryBtn: every track point gets a square
+    bool queryButtonDown = false;      // QueryBtn: every point of a track or line gets a square
+    // SymbolBtn ("Mariner objects"): the marks, shapes and lines of every type are drawn; while
+    // it is up only the danger shapes and lines (types 1 and 31), the man-overboard mark, the
+    // index lines and the selected line.
+    bool symbolButtonDown = false;
     // Routes go to the partner station: a stored route whose count and length are written here
     // is marked for it (type 27).
     bool routeReplicationActive = false;

@@ -223,10 +223,11 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     if (!view) return;
     filter_ = objects::CurrentObjectFilter();
     painter_.onChartImage = true;
+    const MarinerObjectChoices choices = program_.ObjectChoices();
     for (const int16_t kind : {objects::kKindCircle, objects::kKindRectangle, objects::kKindReceived8,
                                objects::kKindIndexLine}) {
         Walk(kind, [&](const IdRecord& h) {
-            if (Empty(h.lat2, h.lon2)) return;
+            if (Empty(h.lat2, h.lon2) || !Shown(h, choices)) return;
             const ce::GeoPoint first = ChartPositionOf(h.lat1, h.lon1), second = ChartPositionOf(h.lat2, h.lon2);
             painter_.DrawObjectShape(canvas, &first, &second, kind, h.type, 0, 0);
             QPoint at;
@@ -234,8 +235,9 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
             ++drawn_;
         });
     }
-    Walk(objects::kKindLine, [&](const IdRecord& h) { DrawLine(canvas, h); });
-    const MarinerObjectChoices choices = program_.ObjectChoices();
+    Walk(objects::kKindLine, [&](const IdRecord& h) {
+        if (Shown(h, choices)) DrawLine(canvas, h);
+    });
     DrawStoredRoutes(canvas, choices);
     if (choices.trackButtonDown) DrawTracks(canvas, choices);
 
@@ -247,12 +249,25 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     const QRect area = program_.ObjectChoices().chartArea;
     Walk(objects::kKindSymbol, [&](const IdRecord& h) {
         QPoint at;
-        if (!view->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), at) || !area.contains(at)) return;
+        if (!Shown(h, choices) || !view->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), at) || !area.contains(at)) return;
         painter_.DrawObjectSymbol(canvas, h.count, at, h.type);
         DrawObjectLabel(canvas, h, at + (h.count >= kSymbolManOverboard ? QPoint(8, 12) : QPoint(10, -7)));
         ++drawn_;
     });
     painter_.onChartImage = false;
+}
+
+bool StoredObjectsPainter::Shown(const IdRecord& h, const MarinerObjectChoices& choices) const
+{
+    if (choices.symbolButtonDown || h.kind == objects::kKindIndexLine) return true;
+    const bool danger = h.type == 1 || h.type == 31;
+    switch (h.kind) {
+    case objects::kKindCircle:
+    case objects::kKindRectangle: return danger;
+    case objects::kKindLine: return danger || (h.id == store_.SelectedObjectId && !choices.lineBeingDrawn);
+    case objects::kKindSymbol: return h.type == 1 && h.count == kSymbolManOverboard;
+    default: return false;
+    }
 }
 
 void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& header, QPoint at)

@@ -54,6 +54,8 @@ private:
     // The stored routes not in a route record, in the secondary route colour with a square at
     // each waypoint and a chevron at each leg's middle; long legs as rhumb-line steps.
     void DrawStoredRoutes(QPainter& canvas, const MarinerObjectChoices& choices);
+    // A mark, shape or line is drawn: every one while the mariner objects button is down.
+    bool Shown(const objects::IdRecord& h, const MarinerObjectChoices& choices) const;
     // One stored route: measured (its count and length kept), drawn while the choices show the
     // stored routes.
     void DrawStoredRoute(QPainter& canvas, const objects::IdRecord& header, const MarinerObjectChoices& choices);

@@ -89,6 +89,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     const bool libraryTab = mariners != nullptr && mariners->objectList && mariners->objectList->listIsLibrary;
     const int inHand = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     const bool drawnOrChanged = inHand == kRouteBeingDrawn || inHand == kRouteBeingEdited;
+    c.symbolButtonDown = form_.SymbolBtn != nullptr && form_.SymbolBtn->isChecked();
     c.storedRoutesShown = ((showAllRoutesSelect && !libraryTab) || inHand != 0) && (showAllRoutesEdit || !drawnOrChanged);
     if (inHand > kRouteShown) {
         const core::DerivedColours& colours = core::CurrentColours();

@@ -350,7 +350,7 @@ TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLan
     for (const char* language : {"English", "Longer"}) {
         Pick(language);
         for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
-                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "ReplayDlg",
+                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "TrackDlg", "ReplayDlg",
                                  "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;

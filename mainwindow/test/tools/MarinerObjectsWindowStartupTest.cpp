@@ -53,15 +53,18 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     auto* symbDlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
     ASSERT_NE(symbDlg, nullptr) << "the settings stage makes the window over the store";
 
-    // A blue information mark near the chart centre.
+    // A blue information mark near the chart centre: drawn once the mariner objects are shown
+    // by their button.
     objects->writes.StoreMarkerPoint(form->MainView->center(), 53, 2, 0);
     form->OverlayPainter_->RepaintChart();
-    const int shownAll = objects->chartImageObjects.DrawnCount();
-    ASSERT_EQ(shownAll, 1);
+    ASSERT_FALSE(form->SymbolBtn->isChecked());
+    EXPECT_EQ(objects->chartImageObjects.DrawnCount(), 0) << "the mariner objects button is up";
 
     form->SymbolBtn->click();
     objects::TSymbDlg& dlg = *symbDlg;
     ASSERT_TRUE(dlg.isVisible());
+    form->OverlayPainter_->RepaintChart();
+    ASSERT_EQ(objects->chartImageObjects.DrawnCount(), 1);
     EXPECT_EQ(dlg.windowTitle(), "Mariner Objects");
     QApplication::processEvents();
     EXPECT_EQ(QCursor::pos(), dlg.btnShow->mapToGlobal(dlg.btnShow->rect().center())) << "on Show";

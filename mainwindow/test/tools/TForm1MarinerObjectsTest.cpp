@@ -45,6 +45,7 @@ protected:
         harness->start(nullptr, kCentre, 15000);
         form->MapBoxView = &harness->view;
         form->ScaleIndex = loop::ScaleIndexOf(15000);
+        form->SymbolBtn->setChecked(true);  // the mariner objects are shown
     }
     // The chart image of the scheme, with the mariner colours 2 and 3 as probe colours.
     QImage ChartImage(int scheme)

@@ -398,7 +398,11 @@ protected:
     static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
     chartview::test::ViewHarness harness{QSize(400, 400)};
     OverlayFrame frame;
-    MarinerObjectChoices choices{QRect(0, 0, 400, 400)};
+    MarinerObjectChoices choices = [] {
+        MarinerObjectChoices c{QRect(0, 0, 400, 400)};
+        c.symbolButtonDown = true;  // the mariner objects are shown
+        return c;
+    }();
     int routesPainted = 0;
     int tracksDrawn = 0;
     int replicationTicks = 0;
@@ -653,6 +657,12 @@ TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquar
     const int withoutHandles = count(image(), aroundPoint, one);
     EXPECT_GT(withHandles, withoutHandles + 4) << "type 21 shows handles, type 31 none";
     EXPECT_GT(withoutHandles, 0) << "the line of type 31 is drawn in colour 1";
+    // With the mariner objects button up only the danger line of type 31 stays.
+    choices.symbolButtonDown = false;
+    EXPECT_EQ(count(image(), aroundPoint, one), withoutHandles) << "type 31";
+    draw(21, false);
+    EXPECT_EQ(count(image(), aroundPoint, one), 0) << "type 21";
+    choices.symbolButtonDown = true;
 
     // Across the middle of the first leg: the outline's thickness.
     const QRect across(QPoint((first.x() + second.x()) / 2, first.y() - 6), QSize(1, 13));
@@ -708,6 +718,14 @@ TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
         stored.PaintRoutes(canvas);
     }
     EXPECT_EQ(stored.DrawnCount(), 3) << "mark, circle and the degenerate circle's walk; nothing else";
+    choices.symbolButtonDown = false;
+    {
+        QImage hidden(400, 400, QImage::Format_RGB32);
+        QPainter canvas(&hidden);
+        stored.PaintStoredObjects(canvas);
+    }
+    EXPECT_EQ(stored.DrawnCount(), 0) << "with the mariner objects button up: no mark or shape of an ordinary type";
+    choices.symbolButtonDown = true;
     EXPECT_EQ(routesPainted, 1);
     QPoint centre, rim, mark;
     ASSERT_TRUE(harness.view.GeoToScreen(kCentre, centre));

@@ -31,7 +31,12 @@ protected:
     }
     const OverlayFrame& Frame() const override { return frame; }
     const chartview::MapView* MainView() const override { return &harness.view; }
-    MarinerObjectChoices ObjectChoices() const override { return {QRect(0, 0, 400, 400)}; }
+    MarinerObjectChoices ObjectChoices() const override
+    {
+        MarinerObjectChoices c{QRect(0, 0, 400, 400)};
+        c.symbolButtonDown = true;  // the mariner objects are shown
+        return c;
+    }
     bool LocalHourMinute(int32_t, int& hour, int& minute) const override { return hour = minute = 0, true; }
     void DrawTrackTimeLabel(QPainter&, QPoint, int, int32_t, int) override {}
     void TracksDrawn(const objects::TrackTotals&) override {}

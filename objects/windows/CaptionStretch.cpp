@@ -1,0 +1,87 @@
+#include "objects/windows/CaptionStretch.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/vcl/Panel.h"
+
+namespace korvan::objects {
+
+namespace {
+
+// The geometry the control was built with, noted at its first stretching.
+QRect Made(QWidget& control)
+{
+    const QVariant made = control.property("builtGeometry");
+    if (made.isValid()) return made.toRect();
+    control.setProperty("builtGeometry", control.geometry());
+    return control.geometry();
+}
+
+// Containers whose children the window placed itself (not a box's or an edit's own parts).
+bool PlacedContainer(const QWidget& w)
+{
+    return qobject_cast<const QGroupBox*>(&w) != nullptr || qobject_cast<const vcl::Panel*>(&w) != nullptr ||
+           w.metaObject() == &QWidget::staticMetaObject;
+}
+
+void Collect(QWidget& parent, std::vector<QWidget*>& placed)
+{
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        placed.push_back(child);
+        if (PlacedContainer(*child)) Collect(*child, placed);
+    }
+}
+
+// The width the control's caption needs in its font; 0 for a control without one.
+int Needed(QWidget& control)
+{
+    if (auto* label = qobject_cast<QLabel*>(&control))
+        return label->text().isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (qobject_cast<QCheckBox*>(&control) != nullptr || qobject_cast<QRadioButton*>(&control) != nullptr)
+        return static_cast<QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
+    if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+        if (button->text().isEmpty()) return 0;
+        const QStyle* style = button->style();
+        return button->fontMetrics().horizontalAdvance(button->text()) +
+               2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 +
+                    style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void StretchForCaptions(QWidget& window)
+{
+    std::vector<QWidget*> placed;
+    Collect(window, placed);
+    const QRect built = Made(window);
+    double factor = 1.0;
+    for (QWidget* control : placed) {
+        const int made = Made(*control).width();
+        if (made > 0 && control->isVisibleTo(&window)) factor = std::max(factor, double(Needed(*control)) / made);
+    }
+    for (QWidget* control : placed) {
+        const QRect made = Made(*control);
+        const int left = int(std::floor(made.x() * factor));
+        const int right = int(std::ceil((made.x() + made.width()) * factor));
+        const QRect stretched(left, made.y(), right - left, made.height());
+        if (control->geometry() != stretched) control->setGeometry(stretched);
+    }
+    const int width = int(std::ceil(built.width() * factor));
+    if (window.width() != width || window.minimumWidth() != width) window.setFixedWidth(width);
+}
+
+}  // namespace korvan::objects
