@@ -470,6 +470,38 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
     Pick("English");
 }
 
+// On a wide screen the vertical tool bar is the default: its colour scheme and orientation
+// choices show their widest choice whole, beside nothing else of the bar, in either language.
+TEST_F(LanguageSwitchStartupTest, TheVerticalToolBarShowsItsChoicesWholeInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    startup.screenSize = [] { return core::ScreenSize{1920, 1080}; };
+    StartProgramWindows();
+    ASSERT_TRUE(form->VerticalToolBarMode());
+    ASSERT_TRUE(form->ToolBar2->isVisible());
+    for (const char* language : {"English", "Longer"}) {
+        SCOPED_TRACE(language);
+        Pick(language);
+        QApplication::processEvents();
+        for (const QComboBox* list : {form->Daylight2, form->DispMode2}) {
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_GE(form::ChoiceRoomPx(*list), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                    << list->objectName().toStdString() << " \"" << list->itemText(i).toStdString() << "\"";
+            const QRect onBar(list->mapTo(form->ToolBar2, QPoint(0, 0)), list->size());
+            EXPECT_TRUE(form->ToolBar2->rect().contains(onBar)) << list->objectName().toStdString();
+        }
+        const QWidget* cell = form->Daylight2->parentWidget();
+        for (const QWidget* other : form->ToolBar2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != cell && other->isVisibleTo(form->ToolBar2)) {
+                EXPECT_FALSE(other->geometry().intersects(cell->geometry())) << other->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(form->MapPanel->x(), form->ToolBar2->width());
+        KeepDayAndNight(*form, std::string("language-") + language + "-vertical-toolbar");
+    }
+    Pick("English");
+}
+
 // The language choice on the Setup page, the screenshot list and the report viewer opened as
 // the operator opens them, in English and in a longer language, by day and by night, for
 // looking at (KORVAN_KEEP_PNG); each window stands whole on the 1280 x 1024 screen.
