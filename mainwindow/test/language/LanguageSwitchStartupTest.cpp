@@ -45,6 +45,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
+#include "routemonitor/RoutePanelTexts.h"
 #include "reports/windows/TFormReport.h"
 #include "reports/windows/TScreenDlg.h"
 
@@ -468,6 +469,26 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         }
     }
     Pick("English");
+}
+
+// The route monitor panel's ETA button holds the language's word for the final waypoint,
+// which monitoring writes into it on every pass.
+TEST_F(LanguageSwitchStartupTest, TheRouteMonitorPanelsEtaButtonHoldsTheFinalWaypointInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    for (const char* language : {"Longer", "English"}) {
+        SCOPED_TRACE(language);
+        Pick(language);
+        routemonitor::RoutePanelTexts texts;
+        texts.etaButton = form::LanguageText(form::kTextFinalWaypoint, "WP end");
+        form->ShowRouteMonitorValues(texts);
+        const auto* button = form->WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().toStdString(), texts.etaButton);
+        EXPECT_GE(button->contentsRect().width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->text().toStdString();
+    }
 }
 
 // On a wide screen the vertical tool bar is the default: its colour scheme and orientation
