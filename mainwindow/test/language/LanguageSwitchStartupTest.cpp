@@ -24,6 +24,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/chartsettings/ChartSettingsPage.h"
 #include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/ControlTexts.h"
 #include "mainwindow/form/LanguageKeys.h"
@@ -469,6 +470,29 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         }
     }
     Pick("English");
+}
+
+// The chart page's check boxes, labels and period lists take the picked language's texts from
+// the chart settings section, which the shipped English file holds, and give the English back.
+TEST_F(LanguageSwitchStartupTest, TheChartPageTakesThePickedLanguagesChartSettingsTexts)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    auto* important = form->pnCSMain->findChild<QCheckBox*>(QStringLiteral("ckCSTextImportant"));
+    auto* page = form->pnCSMain->findChild<QLabel*>(QStringLiteral("lblCSPage"));
+    ASSERT_NE(important, nullptr);
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* language;
+        const char* box;
+        const char* label;
+    } cases[] = {{"Longer", "important textwwwww", "Pageww"}, {"English", "important text", "Page"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Pick(c.language);
+        EXPECT_EQ(important->text().toStdString(), c.box);
+        EXPECT_EQ(page->text().toStdString(), c.label);
+    }
 }
 
 // The route monitor panel's ETA button holds the language's word for the final waypoint,
