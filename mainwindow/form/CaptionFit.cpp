@@ -109,12 +109,16 @@ void FitButtonCaptions(QWidget& panel)
             FitText(*button, button->Caption(), button->contentsRect().width() - kToolButtonMarginPx);
 }
 
+void FitLabelText(QLabel& label)
+{
+    if (!label.wordWrap() && label.textFormat() != Qt::RichText && !label.text().isEmpty())
+        FitText(label, label.text(), label.contentsRect().width() - 2 * label.margin());
+}
+
 void FitCaptions(QWidget& page)
 {
     FitButtonCaptions(page);
-    for (QLabel* label : page.findChildren<QLabel*>())
-        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
-            FitText(*label, label->text(), label->contentsRect().width() - 2 * label->margin());
+    for (QLabel* label : page.findChildren<QLabel*>()) FitLabelText(*label);
 }
 
 }  // namespace korvan::mainwindow::form

@@ -5,6 +5,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace korvan::mainwindow::form {
@@ -17,6 +18,9 @@ int ChoiceRoomPx(const QComboBox& list);
 
 // Fits the choices of a drop-down list: the font in which its widest choice fits its room.
 void FitChoices(QComboBox& list);
+
+// Fits the text of a one-line label to its width, as its text changes.
+void FitLabelText(QLabel& label);
 
 // Fits the caption of every button under `page` that shows one, and the text of every
 // one-line label.

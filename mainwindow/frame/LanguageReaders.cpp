@@ -30,7 +30,8 @@ using reports::language::LanguageRow;
 constexpr std::string_view kBuiltReaders[] = {"SetupMenus",  "DataFunctions",     "F1Panel",
                                               "Notices",     "WeatherViewMode",   "WeatherCursorInfo",
                                               "ScreenDlgTexts", "QueryPictureCaptions", "TrackPeriods",
-                                              "LibraryExportCaption", "BrgListExportCaptions"};
+                                              "LibraryExportCaption", "BrgListExportCaptions", "MapConfig",
+                                              "ChartSettingsPage"};
 
 // The texts of a reader's rows in reading order, each read with the row's default: its
 // literal default, else `current` of the same position.

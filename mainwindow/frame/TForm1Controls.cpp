@@ -92,6 +92,7 @@ void TForm1::CreateToolBars()
         const char* suffix;
     };
     const Bar bars[] = {{ToolBar1, ""}, {ToolBar2, "2"}};
+    int viewCombosWidth = kViewComboWidth;
     for (const Bar& bar : bars) {
         const bool twin = bar.strip == ToolBar2;
         for (const form::ToolItem& item : form::MainToolItems()) {
@@ -112,6 +113,7 @@ void TForm1::CreateToolBars()
                 // Wide enough for the longest choice of either ("Course up"), in the bar's font.
                 cell->resize(std::max({kViewComboWidth, day->sizeHint().width(), mode->sizeHint().width()}) + 2,
                              kToolBar1Height);
+                viewCombosWidth = cell->width();
                 (twin ? Daylight2 : Daylight) = day;
                 (twin ? DispMode2 : DispMode) = mode;
                 continue;
@@ -138,12 +140,14 @@ void TForm1::CreateToolBars()
         hide->setToolTip("Hide the tool bar until the pointer comes to it");
         (twin ? ckHide2 : ckHide) = hide;
     }
+    // The vertical bar gives its cells its whole width: wide enough for the two choice lists.
+    ToolBar2->resize(std::max(kToolBar2Width, viewCombosWidth), ToolBar2->height());
     tbSeparator = Named(new QWidget(ToolBar1), "tbSeparator");
     tbSeparator->resize(1, kToolBar1Height);
 
     pnLogo = NewPanel(this, "pnLogo");
     pnLogo->SetBevelOuter(vcl::Bevel::None);
-    pnLogo->resize(kToolBar2Width - 4, 60);
+    pnLogo->resize(ToolBar2->width() - 4, 60);
     imgLogo = Named(new QLabel(pnLogo), "imgLogo");
     imgLogo->setGeometry(pnLogo->rect());
     imgLogo->setAlignment(Qt::AlignCenter);

@@ -14,6 +14,7 @@
 #include "mainwindow/routes/RouteMonitorPictures.h"
 #include "mainwindow/routes/RoutePanelCycling.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/PaintBox.h"
 #include "platform/vcl/Panel.h"
 #include "routemonitor/RoutePanelTexts.h"
@@ -200,6 +201,7 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
     }
     QLabel* button = WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
     button->setFrameStyle(QFrame::Panel | (EtaListShown(*this) ? QFrame::Sunken : QFrame::Raised));
+    form::FitLabelText(*button);  // the language's word for the final waypoint may be long
 
     QWidget* standard = LayoutPanel(*WpPanel, kLayoutPanels[0]);
     form::PaintBox* arrow = PictureBox(*standard, "PaintCrs", kArrowBox);

@@ -21,7 +21,7 @@ std::vector<LanguageRow> JoinedRows()
     std::vector<LanguageRow> rows;
     for (const std::span<const LanguageRow> group :
          {MainWindowRows(), SidePageRows(), EditBarRows(), TargetAndListRows(), MarinerObjectRows(), RouteToolRows(),
-          OwnWindowRows(), AlertWindowRows(), MessageRows()})
+          OwnWindowRows(), AlertWindowRows(), MessageRows(), ChartSettingsRows()})
         rows.insert(rows.end(), group.begin(), group.end());
     return rows;
 }

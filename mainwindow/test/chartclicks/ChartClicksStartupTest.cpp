@@ -187,6 +187,30 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
 }
 
+// The leg read-out that the first drawing click shows takes its place in the side panel at once:
+// below the position and cursor blocks, over none of them.
+TEST_F(ChartClicksStartupTest, TheLegReadOutOfADrawnRouteStandsInItsPlaceInTheSidePanelAtOnce)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    core::RouteScratch = core::R_typ{};
+    core::ActiveRoute = &core::RouteScratch;
+    core::RouteScratch.state = kRouteDrawing;
+    form->ChartClicks->State.EditToolActive = true;
+    ASSERT_TRUE(form->RoutePanel->isHidden());
+
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {300, 300});
+    ASSERT_TRUE(form->RoutePanel->isVisibleTo(form->MainPanel));
+    const QRect readOut = form->RoutePanel->geometry();
+    for (QWidget* block : form->MainPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (block == form->RoutePanel || !block->isVisibleTo(form->MainPanel) || block->y() > readOut.y()) continue;
+        EXPECT_FALSE(block->geometry().intersects(readOut)) << block->objectName().toStdString();
+    }
+    EXPECT_GE(readOut.y(), form->CursorBevel->geometry().bottom());
+
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {300, 300});
+    EXPECT_TRUE(form->RoutePanel->isHidden());
+}
+
 TEST_F(ChartClicksStartupTest, TheBearingToolShowsTheRhumbLineBearingAndDistanceOfTheMeasurement)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";

@@ -24,6 +24,7 @@
 
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/chartsettings/ChartSettingsPage.h"
 #include "mainwindow/form/CaptionFit.h"
 #include "mainwindow/form/ControlTexts.h"
 #include "mainwindow/form/LanguageKeys.h"
@@ -45,6 +46,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
+#include "routemonitor/RoutePanelTexts.h"
 #include "reports/windows/TFormReport.h"
 #include "reports/windows/TScreenDlg.h"
 
@@ -466,6 +468,81 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
             CheckCaptions(*bar, bar->objectName().toStdString());
             bar->hide();
         }
+    }
+    Pick("English");
+}
+
+// The chart page's check boxes, labels and period lists take the picked language's texts from
+// the chart settings section, which the shipped English file holds, and give the English back.
+TEST_F(LanguageSwitchStartupTest, TheChartPageTakesThePickedLanguagesChartSettingsTexts)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    auto* important = form->pnCSMain->findChild<QCheckBox*>(QStringLiteral("ckCSTextImportant"));
+    auto* page = form->pnCSMain->findChild<QLabel*>(QStringLiteral("lblCSPage"));
+    ASSERT_NE(important, nullptr);
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* language;
+        const char* box;
+        const char* label;
+    } cases[] = {{"Longer", "important textwwwww", "Pageww"}, {"English", "important text", "Page"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Pick(c.language);
+        EXPECT_EQ(important->text().toStdString(), c.box);
+        EXPECT_EQ(page->text().toStdString(), c.label);
+    }
+}
+
+// The route monitor panel's ETA button holds the language's word for the final waypoint,
+// which monitoring writes into it on every pass.
+TEST_F(LanguageSwitchStartupTest, TheRouteMonitorPanelsEtaButtonHoldsTheFinalWaypointInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    for (const char* language : {"Longer", "English"}) {
+        SCOPED_TRACE(language);
+        Pick(language);
+        routemonitor::RoutePanelTexts texts;
+        texts.etaButton = form::LanguageText(form::kTextFinalWaypoint, "WP end");
+        form->ShowRouteMonitorValues(texts);
+        const auto* button = form->WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().toStdString(), texts.etaButton);
+        EXPECT_GE(button->contentsRect().width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->text().toStdString();
+    }
+}
+
+// On a wide screen the vertical tool bar is the default: its colour scheme and orientation
+// choices show their widest choice whole, beside nothing else of the bar, in either language.
+TEST_F(LanguageSwitchStartupTest, TheVerticalToolBarShowsItsChoicesWholeInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    startup.screenSize = [] { return core::ScreenSize{1920, 1080}; };
+    StartProgramWindows();
+    ASSERT_TRUE(form->VerticalToolBarMode());
+    ASSERT_TRUE(form->ToolBar2->isVisible());
+    for (const char* language : {"English", "Longer"}) {
+        SCOPED_TRACE(language);
+        Pick(language);
+        QApplication::processEvents();
+        for (const QComboBox* list : {form->Daylight2, form->DispMode2}) {
+            for (int i = 0; i < list->count(); ++i)
+                EXPECT_GE(form::ChoiceRoomPx(*list), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                    << list->objectName().toStdString() << " \"" << list->itemText(i).toStdString() << "\"";
+            const QRect onBar(list->mapTo(form->ToolBar2, QPoint(0, 0)), list->size());
+            EXPECT_TRUE(form->ToolBar2->rect().contains(onBar)) << list->objectName().toStdString();
+        }
+        const QWidget* cell = form->Daylight2->parentWidget();
+        for (const QWidget* other : form->ToolBar2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != cell && other->isVisibleTo(form->ToolBar2)) {
+                EXPECT_FALSE(other->geometry().intersects(cell->geometry())) << other->objectName().toStdString();
+            }
+        }
+        EXPECT_GE(form->MapPanel->x(), form->ToolBar2->width());
+        KeepDayAndNight(*form, std::string("language-") + language + "-vertical-toolbar");
     }
     Pick("English");
 }

@@ -19,5 +19,6 @@ std::span<const LanguageRow> RouteToolRows();      // TideDlg, SarDlg, WpDlg, Re
 std::span<const LanguageRow> OwnWindowRows();      // WeatherDlg, CRoutesDlg, Docking, FormMU
 std::span<const LanguageRow> AlertWindowRows();    // BrgList, AlarmDlg, ScreenDlg
 std::span<const LanguageRow> MessageRows();        // SornaSync, Notice, AuxText, F1Text
+std::span<const LanguageRow> ChartSettingsRows();  // ChartSettings
 
 }  // namespace korvan::reports::language

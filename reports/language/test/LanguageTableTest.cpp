@@ -25,7 +25,7 @@ const std::pair<const char*, int> kSectionReads[] = {
     {"SarDlg", 14},     {"WpDlg", 15},     {"ReplayDlg", 9},   {"MarCalc", 28},   {"SetupPort", 4},
     {"WeatherDlg", 39}, {"CRoutesDlg", 15}, {"Docking", 11},   {"FormMU", 38},    {"BrgList", 14},
     {"AlarmDlg", 8},    {"ScreenDlg", 7},  {"SornaSync", 1},   {"Notice", 11},    {"AuxText", 30},
-    {"F1Text", 43},
+    {"F1Text", 43},     {"ChartSettings", 79},
 };
 
 TEST(LanguageTable, HoldsEverySectionInReadingOrderWithItsReads)

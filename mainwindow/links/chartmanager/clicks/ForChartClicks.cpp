@@ -374,8 +374,17 @@ void WindowForChartClicks::HideArrivalPanels()
     form_.CpaPanel->hide();
 }
 
-void WindowForChartClicks::ShowRoutePanel() { form_.RoutePanel->show(); }
-void WindowForChartClicks::HideRoutePanel() { form_.RoutePanel->hide(); }
+// The side panel stacks its blocks anew as the read-out comes and goes.
+void WindowForChartClicks::ShowRoutePanel()
+{
+    form_.RoutePanel->show();
+    form_.ArrangeDataPanels(0);
+}
+void WindowForChartClicks::HideRoutePanel()
+{
+    form_.RoutePanel->hide();
+    form_.ArrangeDataPanels(0);
+}
 void WindowForChartClicks::LayoutPanels() { form_.LayoutPanels(); }
 
 void WindowForChartClicks::FocusZoomPanel()
