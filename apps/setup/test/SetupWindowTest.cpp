@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRect>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -445,6 +447,10 @@ TEST_F(SetupWindow, LeavingTheNmeaPageEndsTheNetworkTestAndHidesThe450Window)
     SelectRow(2);
     form->btnSfMoreClick(true);
     EXPECT_TRUE(program->Manage450Win->isVisible());
+    // Below this window and wholly on the screen.
+    const QRect screen = form->screen()->geometry();
+    EXPECT_GE(program->Manage450Win->frameGeometry().top(), form->frameGeometry().bottom());
+    EXPECT_LE(program->Manage450Win->frameGeometry().bottom(), screen.bottom());
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_FALSE(program->Manage450Win->isVisible());
 }

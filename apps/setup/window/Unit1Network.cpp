@@ -160,7 +160,10 @@ void TForm1::btnSfMoreClick(bool down)
     }
     const QScreen* screen = this->screen();
     const QRect area = screen != nullptr ? screen->geometry() : QRect();
-    if (frameGeometry().height() + w->frameGeometry().height() > area.height()) move(x(), area.top());
+    // The 450 window goes below this one: where it would not fit below this window's present
+    // place (a centred window leaves less than the screen's height below it), this one first
+    // goes to the top of the screen.
+    if (frameGeometry().bottom() + 1 + w->frameGeometry().height() > area.bottom() + 1) move(x(), area.top());
     w->move(frameGeometry().left(), frameGeometry().bottom() + 1);
     w->show();
     w->raise();
