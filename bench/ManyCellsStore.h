@@ -20,8 +20,8 @@ inline constexpr int kManyCellsColumns = 10, kManyCellsRows = 8;
 inline constexpr s57gen::Position kManyCellsCentre{-30.0, 40.0};
 inline constexpr const char* kManyCellsStore = "(S57-many)";
 // Raised whenever the cells or what the store keeps of them change: 2, the levels leave out what
-// their pixels cannot show.
-inline constexpr const char* kManyCellsVersion = "many cells 2";
+// their pixels cannot show; 3, the levels measure their points as the screen does.
+inline constexpr const char* kManyCellsVersion = "many cells 3";
 
 struct ManyCells : KeptChartStore {
     ce::GeoPoint centre() const

@@ -48,8 +48,9 @@ inline constexpr std::array<PortfolioBand, 6> kPortfolioBands{{
 inline constexpr s57gen::Position kPortfolioCentre{4.0, 54.0};
 inline constexpr const char* kPortfolioStore = "(S57-portfolio)";
 // Raised whenever the layout, the moving or what the store keeps of the cells changes: a kept
-// portfolio of another version is made again (4: the levels leave out what their pixels cannot show).
-inline constexpr const char* kPortfolioVersion = "portfolio 4";
+// portfolio of another version is made again (4: the levels leave out what their pixels cannot show;
+// 5: the levels measure their points as the screen does).
+inline constexpr const char* kPortfolioVersion = "portfolio 5";
 
 // The cells of the portfolio, band by band, as CellMover writes them from a source of `bounds`
 // compiled for 1:`sourceScale`.

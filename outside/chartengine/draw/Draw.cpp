@@ -60,17 +60,6 @@ std::array<bool, ScenePainting::kPriorities> joinsAfter(const std::map<int, Draw
     return joins;
 }
 
-// The display scale whose detail level the frame draws from: its own, made larger where the
-// screen's pixels are denser than those the levels are made for, so that a level's half pixel
-// stays within half a pixel of this screen.
-static_assert(store::kLevelPixelsPerMetre == ProjectionInit{}.pixelsPerMetreX, "levels are made for the default screen");
-uint32_t detailScaleOf(const Projection& projection)
-{
-    const ProjectionInit& p = projection.get();
-    const int32_t density = std::max({p.pixelsPerMetreX, p.pixelsPerMetreY, 1});
-    return uint32_t(std::max<int64_t>(0, int64_t(p.scale) * store::kLevelPixelsPerMetre / density));
-}
-
 void traceUnreadable(const ChartObject& object)
 {
     korvan::win::Trace("Draw::collect", "unreadable geometry of an object of class " + std::to_string(object.classCode()));
@@ -119,7 +108,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
             if (sceneTextOf(*object, shapes->geometry(), ctx, text)) into.texts.push_back(std::move(text));
             return true;
         };
-    }, hidden.empty() ? DataSetPassOver{} : passOver, detailScaleOf(*ctx.projection));
+    }, hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale());
     for (SceneDataSet& s : pending_.dataSets) s.coverage = screenCoverage(s.database.get(), s.record, ctx, screen, coverages);
     pendingKey_ = std::move(key);
     pendingKeepable_ = keyed && hr == S_OK;

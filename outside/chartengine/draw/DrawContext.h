@@ -6,8 +6,11 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 
+#include "outside/chartengine/store/DetailLevels.h"
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Viewport.h"
 #include "platform/win/Com.h"
@@ -47,6 +50,16 @@ struct DrawContext {
     {
         if (viewport) s = viewport->planeToScreenF(s);
         return {s.x() - rect.left(), rect.bottom() - s.y()};
+    }
+    // The display scale whose detail level the frame draws from (store/DetailLevels.h): its own,
+    // made larger where the screen's pixels are denser than those the levels are made for, so
+    // that a level's half pixel stays within half a pixel of this screen.
+    uint32_t detailScale() const
+    {
+        static_assert(store::kLevelPixelsPerMetre == ProjectionInit{}.pixelsPerMetreX, "levels are made for the default screen");
+        const ProjectionInit& p = projection->get();
+        const int32_t density = std::max({p.pixelsPerMetreX, p.pixelsPerMetreY, 1});
+        return uint32_t(std::max<int64_t>(0, int64_t(p.scale) * store::kLevelPixelsPerMetre / density));
     }
 };
 

@@ -8,16 +8,16 @@
 #include <tuple>
 #include <utility>
 
+#include "outside/chartengine/store/DetailLevels.h"
+
 namespace ce {
 
 namespace {
 
-// Points closer than this fraction of a pixel to the last one kept are dropped; then points
-// whose line runs within the simplification tolerance of its chord are dropped too. Half a
-// pixel: at a whole pixel the points kept cut corners by up to a pixel, and which they are
-// changes with the density of the points read, so that a frame read from a detail level (lines
-// within half a pixel of the full ones, store/DetailLevels.h) changed more pixels than the level
-// moved.
+// Points closer than this fraction of a pixel to the last one kept are dropped (at the scales that
+// read the full geometry); then points whose line runs within the simplification tolerance of its
+// chord are dropped too. Half a pixel: at a whole pixel the points kept cut corners by up to a
+// pixel, and which they are changes with the density of the points read.
 constexpr double kThinningPixels = 0.5;
 constexpr double kSimplifyPixels = 0.5;
 constexpr double kPoleUnits = 0x40000000;  // latitude of the poles
@@ -47,8 +47,9 @@ ViewClip::ViewClip(const DrawContext& ctx, double marginPixels) : ctx_(ctx)
     tolY_ = pixelY_ * kThinningPixels;
     // Beyond any difference of two positions (under 2^32 units) a tolerance is as good as a larger one.
     const auto whole = [](double tolerance) { return int64_t(std::min(std::ceil(tolerance), 0x1p40)); };
-    wholeTolX_ = whole(tolX_);
-    wholeTolY_ = whole(tolY_);
+    nearnessFirst_ = store::detailLevelFor(ctx.detailScale()) == 0;
+    wholeTolX_ = nearnessFirst_ ? whole(tolX_) : 1;
+    wholeTolY_ = nearnessFirst_ ? whole(tolY_) : 1;
     if (south_ <= north_) {
         const auto latitude = [](double units) { return int32_t(std::clamp(units, -kPoleUnits, kPoleUnits)); };
         northings_ = projection.northingsBetween(latitude(south_), latitude(north_));
@@ -302,7 +303,8 @@ const std::vector<ViewClip::Local>& ViewClip::cutRing(const GeoChain& ring) cons
             thinned.clear();
             return thinned;
         }
-        thin(points, thinned);
+        if (nearnessFirst_) thin(points, thinned);
+        else thinned.swap(points);
     }
     simplify(thinned);
     return thinned;

@@ -4,6 +4,14 @@
 // are clipped as polygons (what lies outside the margin is replaced by its edge); lines keep the
 // runs of segments that meet the view.
 //
+// At the scales the detail levels serve (store/DetailLevels.h) lines are thinned by
+// Douglas-Peucker alone: a level holds the points Douglas-Peucker keeps at a finer tolerance than
+// the screen's, so thinning it again at the screen's keeps the points a thinning of the full
+// geometry keeps, and a frame drawn from the levels shows the lines of one drawn from the full
+// geometry. Points are first dropped by their nearness to the last one kept only at larger
+// scales, where the full geometry is read: that saves Douglas-Peucker most of the points there,
+// but it keeps other points from a level than from the full geometry.
+//
 // Positions are taken relative to the view centre's longitude round the 32-bit circle, as the
 // projection takes them, so a view or an object over the 180th meridian is cut without a seam.
 //
@@ -109,8 +117,10 @@ private:
     int32_t centreLon_ = 0;
     double west_ = 0, east_ = 0, south_ = 0, north_ = 0;  // the view with its margin, local units
     double pixelX_ = 1, pixelY_ = 1;                      // a pixel's size, local units
-    double tolX_ = 0, tolY_ = 0;                          // thinning tolerance, local units
-    int64_t wholeTolX_ = 1, wholeTolY_ = 1;               // the same rounded up (WholeThinning)
+    bool nearnessFirst_ = true;                           // points dropped by nearness before Douglas-Peucker
+    double tolX_ = 0, tolY_ = 0;                          // nearness tolerance, local units
+    int64_t wholeTolX_ = 1, wholeTolY_ = 1;               // the same rounded up (WholeThinning); 1 without nearness:
+                                                          // only a point on the last one kept goes
     MercatorNorthingTable northings_;                     // of the latitudes of the view with its margin
     // Scratch space, kept between calls.
     mutable std::vector<Local> points_, next_;

@@ -44,14 +44,16 @@ void toPlane(const GeoChain& chain, std::vector<PlanePoint>& out)
         out[i] = {double(int32_t(uint32_t(chain[i].lon) - lon0)), double(int64_t(chain[i].lat) - lat0) * northScale};
 }
 
-// The squared distance of p from the segment a-b, whose squared length is `length` and its
-// inverse `inverse` (0 for a segment of no length).
+// The squared distance of p from the line through a and b, `inverse` the inverse of their squared
+// distance, or from a where a and b are one point (inverse 0): the measure the screen's thinning
+// takes (draw/ViewClip.h), so that the screen, thinning a level at its coarser
+// tolerance, keeps the points it keeps of the full geometry.
 double squaredDistance(const PlanePoint& p, const PlanePoint& a, const PlanePoint& b, double inverse)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
-    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) * inverse, 0.0, 1.0);
-    const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
-    return ex * ex + ey * ey;
+    if (inverse == 0) return (p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y);
+    const double cross = (p.x - a.x) * dy - (p.y - a.y) * dx;
+    return cross * cross * inverse;
 }
 
 // Douglas-Peucker once for every level: each point gets the squared distance at which it is kept

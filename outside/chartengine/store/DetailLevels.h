@@ -1,11 +1,14 @@
 #pragma once
 // Lines and areas kept at the detail a display scale needs. Beside an object's full geometry the
 // store keeps it thinned for the levels of kDetailLevels: a level serves the display scales from
-// its `fromScale` down (1:fromScale and smaller), and its lines lie within half a pixel of the full
-// ones at 1:fromScale. A pixel is taken at the projection's default density (kLevelPixelsPerMetre)
-// and at the equator, where the Mercator plane's metre is the shortest on the ground: at any other
-// latitude a pixel of the same display scale covers more of the plane, so the level stays within
-// half a pixel there too.
+// its `fromScale` down (1:fromScale and smaller). A level is Douglas-Peucker at half a pixel of
+// 1:fromScale, each point measured from the line through its span's ends as the screen measures
+// it (draw/ViewClip.h): what it drops lies within half a pixel of that line, and as the screen
+// thins at half a pixel of a smaller scale, a coarser tolerance of the same thinning, it keeps the
+// points of a level that it keeps of the full geometry. The geometry is thinned once. A pixel is
+// taken at the projection's default density (kLevelPixelsPerMetre) and at the equator, where the
+// Mercator plane's metre is the shortest on the ground: at any other latitude a pixel of the same
+// display scale covers more of the plane, so the level stays within half a pixel there too.
 //
 // Only drawing reads the levels; everything else (picking, route and danger checks, reports)
 // reads the full geometry.

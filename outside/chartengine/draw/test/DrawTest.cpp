@@ -1050,37 +1050,57 @@ TEST_F(NoaaFrame, NothingIsDrawnOutsideTheCoverage)
 // thinned line falls within half a pixel of the full one or a level left out a line or an area
 // smaller than its pixel: at every benchmarked scale and at one the coarsest level serves, by day
 // and at night, no more than 0.5 % of the pixels differ by more than 40 levels in any channel.
+// At small scales the cell covers little of a 1280 x 1024 frame, so the bound is also held on
+// frames the size of the cell, each pixel of them chart, as dense as a frame of many cells side
+// by side: there a line thinned twice (at the level and again on the screen) moves pixels of the
+// whole frame.
 TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
 {
-    const int32_t scales[] = {12000, 30000, 60000, 200000, 1500000, 3000000};
+    struct Frame {
+        int32_t scale;
+        QSize size;
+        bool wholeChart;  // the frame about the cell's size: nearly every pixel chart
+    };
+    const Frame frames[] = {
+        {12000, {1280, 1024}, false},  {30000, {1280, 1024}, false},   {60000, {1280, 1024}, false},
+        {200000, {1280, 1024}, false}, {1500000, {1280, 1024}, false}, {3000000, {1280, 1024}, false},
+        {200000, {900, 1024}, true},   {1500000, {120, 180}, true},    {3000000, {60, 90}, true},
+    };
     const int32_t schemes[] = {kDayBright, kNight};
+    const auto drawn = [&](const Frame& frame, int32_t scheme) {
+        request.geometry.scale = frame.scale;
+        request.size = frame.size;
+        request.scheme = scheme;
+        return drawChart(db, request).convertToFormat(QImage::Format_RGB32);
+    };
     std::vector<QImage> levelled;
-    for (int32_t scale : scales)
-        for (int32_t scheme : schemes) {
-            request.geometry.scale = scale;
-            request.scheme = scheme;
-            levelled.push_back(drawChart(db, request));
-        }
+    for (const Frame& frame : frames)
+        for (int32_t scheme : schemes) levelled.push_back(drawn(frame, scheme));
     {
-        // The levels taken away (the marks stay, so that nothing makes them again): every frame
-        // then draws the full geometry.
-        korvan::sql::Connection other(db->folder() / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        // The levels taken away, as in a store made before them: every frame then draws the full
+        // geometry, thinned on the screen alone (nothing makes the levels without prepareFrames).
+        const std::filesystem::path folder = db->folder();
+        db.reset();
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
         korvan::sql::Statement levels(other, "SELECT count(*) FROM object_level WHERE level > 0");
         ASSERT_TRUE(levels.Step());
         ASSERT_GT(levels.Int(0), 1000) << "the import keeps the levels";
         levels.Reset();
-        other.Exec("DELETE FROM object_level WHERE level > 0");
+        other.Exec("DROP TRIGGER object_level_gone; DROP TRIGGER object_level_changed; DROP TABLE object_level;"
+                   "DELETE FROM meta WHERE key = 'levels'");
+        db = Database::open(folder, false);
+        ASSERT_TRUE(db);
     }
     size_t at = 0;
-    for (int32_t scale : scales)
+    for (const Frame& frame : frames)
         for (int32_t scheme : schemes) {
-            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
-            request.geometry.scale = scale;
-            request.scheme = scheme;
-            const QImage full = drawChart(db, request).convertToFormat(QImage::Format_RGB32);
-            const QImage thin = levelled[at++].convertToFormat(QImage::Format_RGB32);
+            SCOPED_TRACE(testing::Message() << "1:" << frame.scale << " " << frame.size.width() << "x"
+                                            << frame.size.height() << " scheme " << scheme);
+            const QImage full = drawn(frame, scheme);
+            const QImage& thin = levelled[at++];
             ASSERT_EQ(full.size(), thin.size());
-            int64_t differing = 0, changed = 0;
+            const QRgb none = tokenColour(NODTA, scheme).rgb();
+            int64_t differing = 0, changed = 0, outside = 0;
             for (int y = 0; y < full.height(); ++y) {
                 const QRgb* a = reinterpret_cast<const QRgb*>(full.constScanLine(y));
                 const QRgb* b = reinterpret_cast<const QRgb*>(thin.constScanLine(y));
@@ -1089,11 +1109,15 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
                                             std::abs(qBlue(a[x]) - qBlue(b[x]))});
                     differing += d > 40;
                     changed += d > 0;
+                    outside += (a[x] | 0xFF000000u) == (none | 0xFF000000u);
                 }
             }
             const int64_t pixels = int64_t(full.width()) * full.height();
+            if (frame.wholeChart) {
+                EXPECT_LE(outside * 10, pixels) << outside << " pixels outside the cell";
+            }
             EXPECT_LE(differing * 1000, pixels * 5) << differing << " of " << pixels << " pixels (" << changed << " changed at all)";
-            if (scale >= 200000) {
+            if (frame.scale >= 200000) {
                 EXPECT_GT(changed, 0) << "the levels are drawn from";
             }
         }

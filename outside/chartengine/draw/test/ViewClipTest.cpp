@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "outside/chartengine/draw/ViewClip.h"
+#include "outside/chartengine/store/DetailLevels.h"
+#include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PackedMetrics.h"
 
 namespace ce {
 namespace {
@@ -286,6 +290,62 @@ TEST_F(ViewClipTest, ARingMostlyOffTheViewIsCutToItsPartOnIt)
             return std::abs(p.x() - corner.x()) < 1.5 && std::abs(p.y() - corner.y()) < 1.5;
         });
         EXPECT_TRUE(found) << corner.x() << " " << corner.y();
+    }
+}
+
+// At a scale the detail levels serve, a line read from its level comes to the screen as the line
+// read in full: the screen keeps the same points of both, so the level's thinning and the
+// screen's are one. Wiggly lines of sub-pixel steps and their level (made as the store makes it)
+// at 1:200 000, in lines and in rings, near the equator and at 60 N.
+TEST_F(ViewClipTest, ALevelThinsOnTheScreenToThePointsOfTheFullGeometry)
+{
+    for (const int32_t latitude : {0x00100000, 0x2AAAAAAA}) {  // about 0.09 N, 60 N
+        ProjectionInit init;
+        init.center = GeoPoint{0x071C71C7, latitude};
+        init.scale = 200000;
+        ASSERT_EQ(projection.put(init), korvan::win::S_OK);
+        ctx.rect = projection.screenRect();
+        ASSERT_EQ(store::detailLevelFor(ctx.detailScale()), 1u);
+        const ViewClip clip(ctx, kMargin);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> turn(-0.6, 0.6), step(0.1, 0.5);
+        int levelled = 0;
+        for (int line = 0; line < 200; ++line) {
+            SCOPED_TRACE(testing::Message() << "latitude " << latitude << ", line " << line);
+            // A walk of 400 steps from near the middle, its heading turning a little each step.
+            GeoChain full;
+            double x = 300, y = 250, heading = turn(random) * 10;
+            for (int i = 0; i < 400; ++i, heading += turn(random)) {
+                full.push_back(at(x, y));
+                x += std::cos(heading) * step(random);
+                y += std::sin(heading) * step(random);
+            }
+            const bool ring = line % 2 == 1;
+            if (ring) full.push_back(full.front());
+            const std::vector<store::ThinnedLevel> levels = store::thinnedLevels(kGeomLine, packLineMetrics(std::vector<GeoChain>{full}));
+            if (levels.empty() || levels.front().level != 1) continue;
+            ObjectGeometry level;
+            ASSERT_TRUE(readGeometry(levels.front().metrics, level));
+            ASSERT_EQ(level.edges.size(), 1u);
+            ASSERT_LT(level.edges[0].size(), full.size());
+            ++levelled;
+            std::vector<DevicePoint> fromFull, fromLevel;
+            std::vector<uint32_t> ends;
+            if (ring) {
+                clip.ring(full, fromFull);
+                clip.ring(level.edges[0], fromLevel);
+            } else {
+                clip.polylines(full, fromFull, ends);
+                clip.polylines(level.edges[0], fromLevel, ends);
+            }
+            ASSERT_FALSE(fromFull.empty());
+            ASSERT_EQ(fromFull.size(), fromLevel.size());
+            for (size_t i = 0; i < fromFull.size(); ++i) {
+                EXPECT_EQ(fromFull[i].x, fromLevel[i].x) << i;
+                EXPECT_EQ(fromFull[i].y, fromLevel[i].y) << i;
+            }
+        }
+        EXPECT_GT(levelled, 100);
     }
 }
 
