@@ -1,10 +1,14 @@
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
 
+#include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPen>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -23,7 +27,7 @@ size_t BytesOf(const LabelOutline& outline)
 {
     return sizeof(LabelOutline) + size_t(outline.text.elementCount() + outline.halo.elementCount()) * sizeof(QPainterPath::Element);
 }
-size_t BytesOf(const LabelPicture& picture) { return sizeof(LabelPicture) + size_t(picture.image.sizeInBytes()); }
+size_t BytesOf(const LabelCoverage& coverage) { return sizeof(LabelCoverage) + size_t(coverage.indexes.sizeInBytes()); }
 
 // A map of what was made, shared by the drawing threads.
 template <class Key, class Value>
@@ -45,6 +49,13 @@ public:
         }
         if (kept_.emplace(key, made).second) bytes_ += bytes;
         return made;
+    }
+
+    void clear()
+    {
+        const std::lock_guard hold(lock_);
+        kept_.clear();
+        bytes_ = 0;
     }
 
 private:
@@ -74,26 +85,42 @@ LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
     return made;
 }
 
-LabelPicture Painted(const LabelOutline& outline, const QColor& colour, const std::optional<QColor>& halo, const QPointF& within)
+// The label at `within` (each coordinate in [0, 1)) of its pixel, filled without anti-aliasing
+// as a picture of colour indexes. Filled in colours on a picture of each thread's own, kept with
+// its paint engine from one label to the next: a paint engine made for each label costs as much
+// as filling the label's text.
+LabelCoverage Covered(const LabelOutline& outline, const QPointF& within)
 {
+    constexpr QRgb kHalo = 0xff0000ffu, kText = 0xffff0000u;
     const QPainterPath text = outline.text.translated(within);
     const QPainterPath around = outline.halo.translated(within);
+    const bool halo = !outline.halo.isEmpty();
     const QRect area = (halo ? around.boundingRect() | text.boundingRect() : text.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
-    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    thread_local QImage painted;
+    if (painted.width() < area.width() || painted.height() < area.height())
+        painted = QImage(std::max(painted.width(), area.width()), std::max(painted.height(), area.height()), QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     {
         QPainter painter(&painted);
         painter.translate(-area.topLeft());
-        if (halo) painter.fillPath(around, *halo);
-        painter.fillPath(text, colour);
+        if (halo) painter.fillPath(around, QColor::fromRgba(kHalo));
+        painter.fillPath(text, QColor::fromRgba(kText));
     }
-    // An image keeps the paint engine it was painted with, and that engine's buffers, for as long
-    // as it lives: tens of kilobytes a label. The kept picture is a copy without one.
-    return LabelPicture{painted.copy(), area.topLeft()};
+    QImage indexes(area.size(), QImage::Format_Indexed8);
+    indexes.setColorTable({0u, 0u, 0u});
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
+        uchar* to = indexes.scanLine(y);
+        for (int x = 0; x < area.width(); ++x)
+            to[x] = uchar(from[x] == kText ? kLabelTextIndex : from[x] == kHalo ? kLabelHaloIndex : 0);
+    }
+    return LabelCoverage{indexes, area.topLeft()};
 }
 
+std::atomic<int> placeSteps = kLabelPlaceSteps;
+
 Kept<std::tuple<QString, int, double>, LabelOutline> outlines;
-Kept<std::tuple<QString, int, double, QRgb, QRgb, double, double>, LabelPicture> pictures;
+Kept<std::tuple<QString, int, double, int, int, int>, LabelCoverage> coverages;
 
 }  // namespace
 
@@ -102,11 +129,27 @@ LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
     return outlines.of({text, pixels, haloWidth}, [&] { return LaidOut(text, pixels, haloWidth); });
 }
 
-LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
-                            const QPointF& within, const LabelOutline* outline)
+void SetLabelPlaceSteps(int steps) { placeSteps = std::clamp(steps, 0, 1024); }
+int LabelPlaceSteps() { return placeSteps; }
+
+LabelCoverage LabelCoverageOf(const QString& text, int pixels, double haloWidth, QPoint place, int steps, const LabelOutline* outline)
 {
-    return pictures.of({text, pixels, haloWidth, colour.rgba(), halo ? halo->rgba() : 0u, within.x(), within.y()},
-                       [&] { return Painted(outline ? *outline : LabelOutlineOf(text, pixels, haloWidth), colour, halo, within); });
+    steps = std::max(1, steps);
+    return coverages.of({text, pixels, haloWidth, place.x(), place.y(), steps}, [&] {
+        return Covered(outline ? *outline : LabelOutlineOf(text, pixels, haloWidth), QPointF(place) / double(steps));
+    });
 }
+
+QImage Coloured(const LabelCoverage& coverage, QRgb text, QRgb halo)
+{
+    QImage indexes = coverage.indexes;
+    QList<QRgb> colours(3, 0u);
+    colours[kLabelHaloIndex] = halo;
+    colours[kLabelTextIndex] = text;
+    indexes.setColorTable(colours);
+    return indexes.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void ForgetLabelCoverages() { coverages.clear(); }
 
 }  // namespace sdk::vis::sdl
