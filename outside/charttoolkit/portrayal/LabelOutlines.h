@@ -3,9 +3,10 @@
 // centred on (0, 0), the outline of its halo of one pen width, and the pixels the label covers
 // (text and halo, without anti-aliasing) at one place within a pixel. The same notice names come
 // back in every drawing, at every chart scale, so the font is asked for each label once, not in
-// each pass; and a label is filled once at each of a few places within a pixel and then drawn
-// from its kept coverage in its colours wherever it stands. Shared by every thread that draws;
-// bounded in count and in bytes (32 MB each for outlines and coverages).
+// each pass; and a label is filled once at each place within a pixel it stands at (256 places
+// each way) and then drawn from its kept coverage in its colours wherever it stands there.
+// Shared by every thread that draws; bounded in count and in bytes (96 MB for outlines, 32 MB
+// for coverages).
 
 #include <QImage>
 #include <QPainterPath>
@@ -16,6 +17,8 @@
 namespace sdk::vis::sdl {
 
 struct LabelOutline {
+    // Both with their curves as lines (CurvesAsLines): on a shifted painter they fill the pixels
+    // the curves fill, without splitting the curves again at each fill.
     QPainterPath text;  // the glyphs, bold "DejaVu Sans", centred on (0, 0)
     QPainterPath halo;  // the stroke round them (round caps and joins); empty without a halo
 };

@@ -1,5 +1,5 @@
-// A label drawn from its kept coverage stands at the nearest of a few places within a pixel: on
-// such a place it holds the pixels it would have filled there, however the painter is shifted;
+// A label drawn from its kept coverage stands at the nearest of its places within a pixel: on
+// such a place it holds the pixels its glyphs and halo fill there, however the painter is shifted;
 // anywhere else it keeps within the picture's bound of the label filled where it stands, by day
 // and at night and at several sizes, unless the places are too few; the coverages are dropped
 // with the colour scheme or the symbol sets; the kept labels of a view over thousands of notices
@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFont>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
 #include <QRandomGenerator>
 
 #include <malloc.h>
@@ -72,13 +75,19 @@ TEST(LabelPictures, ALabelOnOneOfThePlacesHoldsThePixelsFilledThere)
                 DrawSymbol(painter, symbol, style, std::nullopt);
             }
             {
-                // As the label is filled where it stands.
+                // As the label's glyphs and their halo are filled where they stand.
                 const double height = 3 * style.dotsPerInch / 25.4;
-                const LabelOutline outline = LabelOutlineOf(QString::fromStdU16String(style.text), int(height + 0.5), height / 6);
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(int(height + 0.5));
+                font.setBold(true);
+                QPainterPath glyphs;
+                glyphs.addText(0, 0, font, QString::fromStdU16String(style.text));
+                glyphs.translate(-glyphs.boundingRect().center());
                 QPainter painter(&filled);
                 painter.translate(shift + at);
-                painter.fillPath(outline.halo, *style.halo);
-                painter.fillPath(outline.text, style.colour);
+                painter.fillPath(QPainterPathStroker(QPen(Qt::black, height / 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)).createStroke(glyphs),
+                                 *style.halo);
+                painter.fillPath(glyphs, style.colour);
             }
             EXPECT_EQ(copied, filled) << "at " << at.x() << ", " << at.y() << " shifted " << shift.x();
             EXPECT_NE(copied, Blank()) << "something was drawn";
@@ -167,7 +176,7 @@ TEST(LabelPictures, ThousandsOfKeptLabelsHoldABoundedHeap)
         const LabelOutline outline = LabelOutlineOf(text, 17, 17 / 6.0);
         drawnWidths += LabelCoverageOf(text, 17, 17 / 6.0, QPoint(2, 4), 8, &outline).indexes.width();
     }
-    EXPECT_LT(HeapInUse() - before, 80e6) << "two kept maps of at most 32 MB each, and slack";
+    EXPECT_LT(HeapInUse() - before, 150e6) << "kept maps of at most 96 and 32 MB, and slack";
     EXPECT_GT(drawnWidths, 0);
 }
 
