@@ -81,6 +81,7 @@ LabelOutline LaidOut(const QString& text, int pixels, double haloWidth)
     glyphs.addText(0, 0, font, text);
     glyphs.translate(-glyphs.boundingRect().center());
     LabelOutline made;
+    made.firstFill = std::make_shared<std::once_flag>();
     made.text = CurvesAsLines(glyphs);
     if (haloWidth > 0) {
         QPainterPathStroker stroker(QPen(Qt::black, haloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -123,8 +124,7 @@ LabelCoverage Covered(const LabelOutline& outline, const QPointF& within)
     painter.fillRect(QRect(QPoint(0, 0), area.size()), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.translate(within - QPointF(area.topLeft()));
-    if (halo) painter.fillPath(outline.halo, QColor::fromRgba(kHalo));
-    painter.fillPath(outline.text, QColor::fromRgba(kText));
+    FillLabel(painter, outline, QColor::fromRgba(kText), halo ? std::optional(QColor::fromRgba(kHalo)) : std::nullopt);
     QImage indexes(area.size(), QImage::Format_Indexed8);
     indexes.setColorTable({0u, 0u, 0u});
     for (int y = 0; y < area.height(); ++y) {
@@ -146,6 +146,21 @@ Kept<std::tuple<QString, int, double, int, int, int>, LabelCoverage> coverages(k
 LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth)
 {
     return outlines.of({text, pixels, haloWidth}, [&] { return LaidOut(text, pixels, haloWidth); });
+}
+
+void FillLabel(QPainter& painter, const LabelOutline& outline, const QColor& text, const std::optional<QColor>& halo)
+{
+    const auto fill = [&] {
+        if (halo) painter.fillPath(outline.halo, *halo);
+        painter.fillPath(outline.text, text);
+    };
+    bool filled = false;
+    if (outline.firstFill)
+        std::call_once(*outline.firstFill, [&] {
+            fill();
+            filled = true;
+        });
+    if (!filled) fill();
 }
 
 void SetLabelPlaceSteps(int steps) { placeSteps = std::clamp(steps, 0, 1024); }

@@ -8,11 +8,17 @@
 // Shared by every thread that draws; bounded in count and in bytes (96 MB for outlines, 32 MB
 // for coverages).
 
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
 #include <QRgb>
 #include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace sdk::vis::sdl {
 
@@ -21,11 +27,18 @@ struct LabelOutline {
     // the curves fill, without splitting the curves again at each fill.
     QPainterPath text;  // the glyphs, bold "DejaVu Sans", centred on (0, 0)
     QPainterPath halo;  // the stroke round them (round caps and joins); empty without a halo
+    // The first fill of the two (FillLabel): the paint engine works a path's fill data out, into
+    // the path, as it first fills it, and a kept outline is filled by several threads at once.
+    std::shared_ptr<std::once_flag> firstFill;
 };
 
 // The outline of `text` at `pixels` height (at least 1) with a halo of `haloWidth` pixels
 // (0: none).
 LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth);
+
+// Fills the label's halo (when `halo`) and then its text on the painter as it stands, the
+// label's centre at the painter's (0, 0).
+void FillLabel(QPainter& painter, const LabelOutline& outline, const QColor& text, const std::optional<QColor>& halo);
 
 // How finely a label's place within a pixel is told apart: its coverage is filled at the
 // nearest of `steps` places a pixel along each axis, so that a label is off by at most half a

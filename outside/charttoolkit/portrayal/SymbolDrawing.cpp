@@ -42,10 +42,11 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
                       painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 && colour.alpha() == 255 &&
                       (!halo || halo->alpha() == 255);
     if (!kept) {
-        const QPainterPath label = outline.text.translated(at);
-        if (halo) painter.fillPath(outline.halo.translated(at), *halo);
-        painter.fillPath(label, colour);
-        return painter.transform().mapRect(label.boundingRect());
+        painter.save();
+        painter.translate(at);
+        FillLabel(painter, outline, colour, halo);
+        painter.restore();
+        return painter.transform().mapRect(outline.text.boundingRect().translated(at));
     }
     const QPointF device = painter.transform().map(at);
     // The pixel and the place within it, the last place rounding up to the next pixel's first.
