@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 
 namespace navtor {
@@ -14,14 +15,17 @@ std::mutex lock;
 std::array<uint64_t, 4> counts{};
 uint64_t ended = 0;
 std::array<AioPassEnd, kKeptEnds> latest{};
+std::atomic<uint64_t> outlinesCut{0};  // counted on the frame threads: no lock
 
 }  // namespace
 
 AioPassCounts AioPassCountsNow()
 {
     std::lock_guard g(lock);
-    return {counts[0], counts[1], counts[2], counts[3]};
+    return {counts[0], counts[1], counts[2], counts[3], outlinesCut.load()};
 }
+
+void CountOutlineCut() { outlinesCut.fetch_add(1, std::memory_order_relaxed); }
 
 void CountAioPass(AioPassEnd end)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // How the overlay's passes in this process ended up: drawn afresh (the notices symbolized) or
 // the kept texture of an unchanged view handed back, for each of the two renderers; and the
-// order of the latest ends.
+// order of the latest ends. And how many notice outlines the area passes cut anew.
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +13,14 @@ struct AioPassCounts {
     uint64_t areasReused = 0;
     uint64_t textsDrawn = 0;
     uint64_t textsReused = 0;
+    uint64_t outlinesCut = 0;  // notices cut to their cells, the picture and their data set
 };
 
 AioPassCounts AioPassCountsNow();
 
 enum class AioPassEnd { AreasDrawn, AreasReused, TextsDrawn, TextsReused };
 void CountAioPass(AioPassEnd end);
+void CountOutlineCut();
 
 // How many passes ended so far, and the ends after the first `ended` of them in order (of the
 // latest 256 at most).

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "aio/AioPassKey.h"
@@ -224,12 +225,16 @@ private:
     };
     NoticeOutline outlineOf(const sdk::gdb::IFeatureSP& feature, const GeoCanvas* canvas, const ClipRect& clip,
                             const sdk::geometry::GeometryPathFactorySP& factory);
-    // The outlines of a pass's notices worked out at once on the chart engine's frame threads,
-    // into mOutlines, once every path the notices share is made; none when there are few
-    // notices, or when a shared path cannot be made (each notice's drawing then works its own
-    // out, and meets the failure where it belongs).
+    // The outlines of a pass's notices into mOutlines: those kept of the last pass over the same
+    // (mKeptOutlines), the others worked out at once on the chart engine's frame threads once
+    // every path the notices share is made, or one by one for a few notices; none when a shared
+    // path cannot be made (each notice's drawing then works its own out, and meets the failure
+    // where it belongs).
     void prepareOutlines(const std::vector<sdk::gdb::IFeatureSP>& features, const GeoCanvas* canvas, const ClipRect& clip,
                          const sdk::geometry::GeometryPathFactorySP& factory);
+    // Keeps the outlines a completed pass worked out ahead (mOutlines) for the next pass of its
+    // key (mPassOutlinesKey), or forgets them without a key.
+    void keepOutlines();
     // The path of points already in render-target pixels, figures closed or open.
     sdk::SDKResult buildPath(const sdk::geometry::GeometryPathFactorySP& factory, const std::vector<sdk::PointF2D>& points,
                              const std::vector<uint32_t>& parts, bool closed, sdk::geometry::GeometryPathSP& out);
@@ -256,6 +261,22 @@ private:
     sdk::geometry::GeometryPathSP mClipRectPath;
     std::map<uint32_t, sdk::geometry::GeometryPathSP> mAioDatasetPaths;
     std::unordered_map<const sdk::gdb::IFeature*, NoticeOutline> mOutlines;  // of the pass's notices, worked out ahead
+    // The outlines worked out ahead by the last completed pass, by notice, with what they were
+    // cut from: the view, the workspace's opening and the cells in view. A pass over the same (the
+    // layer groups, the highlight or the portrayal set anew over an unchanged view) takes them
+    // instead of cutting the notices again; any other forgets them.
+    struct OutlinesKey {
+        ViewKey view;
+        uint64_t opening = 0;
+        CellsInView cells;
+        friend bool operator==(const OutlinesKey&, const OutlinesKey&) = default;
+    };
+    struct KeptOutlines {
+        OutlinesKey key;
+        std::map<std::pair<uint32_t, uint32_t>, NoticeOutline> byNotice;  // by ObjectID
+    };
+    std::optional<OutlinesKey> mPassOutlinesKey;  // of the pass that runs; none: not known, nothing kept
+    std::optional<KeptOutlines> mKeptOutlines;
     // The visual objects of the styles a pass drew with, by command, with the catalogue and the
     // symbolizer that made them; forgotten when the pass ends.
     struct PassVisuals {

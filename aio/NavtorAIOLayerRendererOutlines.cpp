@@ -1,11 +1,14 @@
 // The area renderer's outlines of the notices a pass draws: each notice cut to the ENC cells it
 // names, to the picture and to its data set's coverage; for many notices worked out at once on
-// the chart engine's frame threads before the drawing takes them in list order.
+// the chart engine's frame threads before the drawing takes them in list order, and kept for the
+// next pass over the same view, workspace and cells.
 
 #include <atomic>
 #include <exception>
 #include <utility>
+#include <vector>
 
+#include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOLayerRenderer.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
@@ -26,6 +29,7 @@ NavtorAIOLayerRenderer::NoticeOutline NavtorAIOLayerRenderer::outlineOf(const gd
 {
     NoticeOutline outline;
     outline.result = SDK_E_INTERNAL;
+    CountOutlineCut();
     try {
         if (SDKFailed(feature->GetClassCode(&outline.classCode))) return outline;  // "Failed to obtain feature class code"
         if (outline.classCode == kClassCoverage) {
@@ -68,23 +72,54 @@ void NavtorAIOLayerRenderer::prepareOutlines(const std::vector<gdb::IFeatureSP>&
                                              const geometry::GeometryPathFactorySP& factory)
 {
     mOutlines.clear();
+    if (!mPassOutlinesKey || !mKeptOutlines || !(mKeptOutlines->key == *mPassOutlinesKey)) mKeptOutlines.reset();
+    // The notices without a kept outline.
+    std::vector<gdb::IFeatureSP> cut;
+    for (const gdb::IFeatureSP& feature : features) {
+        gdb::ObjectID id;
+        if (mKeptOutlines && feature && !SDKFailed(feature->GetObjectID(&id)))
+            if (const auto kept = mKeptOutlines->byNotice.find({id.first, id.second}); kept != mKeptOutlines->byNotice.end()) {
+                mOutlines.emplace(feature.get(), kept->second);
+                continue;
+            }
+        cut.push_back(feature);
+    }
+    if (cut.empty() || !canvas || !canvas->context.dc || !factory) return;
     korvan::threads::PartPool& pool = ce::store::frameThreads();
-    if (pool.threads() < 2 || features.size() < kLeastSharedNotices || !canvas || !canvas->context.dc || !factory) return;
+    if (pool.threads() < 2 || cut.size() < kLeastSharedNotices) {
+        for (const gdb::IFeatureSP& feature : cut)
+            if (feature) mOutlines.emplace(feature.get(), outlineOf(feature, canvas, clip, factory));
+        return;
+    }
     // What the notices share, made here once: the picture's rectangle, the cells' outlines and
     // the data sets' coverages. The threads below then only read these caches.
     geometry::GeometryPathSP shared;
     if (SDKFailed(GetClipRectanglePath(clip, factory, shared))) return;
     for (const auto& [name, cell] : mVisibleAvcsDatasets)
         if (SDKFailed(GetEncDatasetBoundsPath(name, canvas, factory, shared))) return;
-    for (const gdb::IFeatureSP& feature : features)
+    for (const gdb::IFeatureSP& feature : cut)
         if (!feature || SDKFailed(GetAioDatasetPath(feature, factory, canvas->context, shared))) return;
-    std::vector<NoticeOutline> outlines(features.size());
+    std::vector<NoticeOutline> outlines(cut.size());
     std::atomic<size_t> next{0};
     pool.run(pool.threads(), [&](size_t) {
-        for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < features.size(); i = next.fetch_add(1, std::memory_order_relaxed))
-            outlines[i] = outlineOf(features[i], canvas, clip, factory);
+        for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < cut.size(); i = next.fetch_add(1, std::memory_order_relaxed))
+            outlines[i] = outlineOf(cut[i], canvas, clip, factory);
     });
-    for (size_t i = 0; i < features.size(); ++i) mOutlines.emplace(features[i].get(), std::move(outlines[i]));
+    for (size_t i = 0; i < cut.size(); ++i) mOutlines.emplace(cut[i].get(), std::move(outlines[i]));
+}
+
+void NavtorAIOLayerRenderer::keepOutlines()
+{
+    if (!mPassOutlinesKey) {
+        mKeptOutlines.reset();
+        return;
+    }
+    KeptOutlines kept{*mPassOutlinesKey, {}};
+    // Only what was worked out whole: a notice whose outline failed, or of the coverage class
+    // (no identity read), is worked out again.
+    for (const auto& [feature, outline] : mOutlines)
+        if (!SDKFailed(outline.result) && !(outline.id == gdb::kNullObjectID)) kept.byNotice.emplace(std::pair(outline.id.first, outline.id.second), outline);
+    mKeptOutlines = std::move(kept);
 }
 
 }  // namespace navtor

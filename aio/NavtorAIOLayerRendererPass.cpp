@@ -108,8 +108,14 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         if (SDKFailed(GetGeometryPathFactory(pathFactory)) || !pathFactory) return result;
         gfx::RenderTargetFactorySP targetFactory;
         if (SDKFailed(GetRenderTargetFactory(targetFactory)) || !targetFactory) return result;
+        // The outlines of a pass over the view, the workspace and the cells of the last are kept.
+        mPassOutlinesKey = key ? std::optional(OutlinesKey{key->view, key->opening, key->cells}) : std::nullopt;
         const SDKResult pass = RenderToTarget(workspace, context, target, targetFactory, pathFactory, canvas, PictureOrigin(*dc));
-        if (SDKFailed(pass)) return result;  // "Failed to render AIO layer on texture"
+        mPassOutlinesKey.reset();
+        if (SDKFailed(pass)) {
+            mKeptOutlines.reset();
+            return result;  // "Failed to render AIO layer on texture"
+        }
         // Nothing drawn (2): the picture stays as it was.
         if (pass != SDK_OK) return SDK_OK;
         if (SDKFailed(CopyBack(texture, *picture))) return result;
@@ -125,6 +131,8 @@ SDKResult NavtorAIOLayerRenderer::Render(const GeoCanvas* canvas, QPainter* dc)
         return SDK_OK;
     } catch (const std::exception&) {
         mKeptPass.reset();
+        mPassOutlinesKey.reset();
+        mKeptOutlines.reset();
         return result;
     }
 }
@@ -206,6 +214,7 @@ SDKResult NavtorAIOLayerRenderer::RenderToTarget(const SDKRefPtr<gdb::IWorkspace
         // that is done.
         if (SDKFailed(drawing.finish())) return result;  // "Failed to render AIO layer on texture"
         if (SDKFailed(SetRenderedFeatures(drawn))) return result;  // "Failed to store rendered AIO features list"
+        keepOutlines();
         mVisibleAvcsDatasets.clear();
         mClipRectPath.reset();
         mAioDatasetPaths.clear();

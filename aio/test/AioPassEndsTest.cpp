@@ -3,11 +3,13 @@
 // stay the same; labels laid out once and kept draw the picture their first laying out drew; a
 // pass whose painting fails when its drawing ends, in the area and in the text renderer, leaves
 // the chart picture as it found it, answers the failure, leaves nothing of it to be picked, and
-// the next pass over the same view draws afresh.
+// the next pass over the same view draws afresh; the notices' outlines of an unchanged view are
+// kept from one pass to the next, and cut anew for another view or cell region.
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOTextLayerRenderer.h"
@@ -144,6 +146,52 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
     ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
     EXPECT_EQ(Draw(10.19, 54.05, 160000), marked);
+}
+
+TEST_F(AioPassEnds, OutlinesOfAnUnchangedViewAreKeptAndAnotherViewOrCellRegionCutsThemAnew)
+{
+    ASSERT_EQ(created, sdk::SDK_OK);
+    // A pass drawn afresh (the layer groups set anew), how many notices it cut, and its picture.
+    const auto cutting = [&](double lon, const BeforeAreas& beforeAreas = {}) {
+        groups({1, 1, 1, 1, 1, 1, 1});
+        const uint64_t before = AioPassCountsNow().outlinesCut;
+        const QImage drawn = Draw(lon, 54.05, 160000, QSize(800, 600), beforeAreas);
+        EXPECT_EQ(lastAreas, sdk::SDK_OK);
+        return std::pair(drawn, AioPassCountsNow().outlinesCut - before);
+    };
+    // As renderers of their own, which keep nothing, draw it.
+    const auto afresh = [&](double lon, const BeforeAreas& beforeAreas = {}) {
+        NavtorAIOManagerSP manager;
+        NavtorAIOManager::GetInstance(manager);
+        areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
+        texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
+        return cutting(lon, beforeAreas);
+    };
+    const auto [first, cutFirst] = cutting(10.19);
+    ASSERT_GE(cutFirst, rendered());
+    ASSERT_EQ(rendered(), 5u);
+    const auto [again, cutAgain] = cutting(10.19);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(cutAgain, 0u) << "every outline kept";
+    EXPECT_EQ(rendered(), 5u);
+
+    // Dragged by about a third of a pixel: cut anew, as renderers of their own draw it.
+    const auto [dragged, cutDragged] = cutting(10.19013);
+    EXPECT_EQ(cutDragged, cutFirst);
+    EXPECT_EQ(afresh(10.19013).first, dragged);
+
+    // The last data set listed shown over the picture's left half only: cut anew to it.
+    const auto narrowed = [](ce::DisplayList& shown, QPainter& dc) {
+        const std::vector<ce::DrawnDataSet> drawn = shown.entries();
+        ASSERT_FALSE(drawn.empty());
+        const QRegion half = drawn.back().region & QRegion(0, 0, dc.device()->width() / 2, dc.device()->height());
+        shown.setRegion(*drawn.back().database, drawn.back().id, &half);
+    };
+    cutting(10.19);
+    const auto [half, cutHalf] = cutting(10.19, narrowed);
+    EXPECT_EQ(cutHalf, cutFirst);
+    EXPECT_NE(half, first);
+    EXPECT_EQ(afresh(10.19, narrowed).first, half);
 }
 
 TEST_F(AioPassEnds, AnAreaPassThatCannotBePaintedLeavesThePictureAndIsAnswered)

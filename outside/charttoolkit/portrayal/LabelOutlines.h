@@ -1,38 +1,73 @@
 #pragma once
 // The labels the symbolizer draws, laid out once: a text's glyph outlines at one pixel height
-// centred on (0, 0), the outline of its halo of one pen width, and the label painted in its
-// colours at one offset within a pixel. The same notice names come back in every drawing, at
-// every chart scale, so the font is asked for each label once, not in each pass; and a label
-// drawn again where it stood (or whole pixels away) is copied, not filled again. Shared by every
-// thread that draws; bounded in count and in bytes (32 MB each for outlines and pictures).
+// centred on (0, 0), the outline of its halo of one pen width, and the pixels the label covers
+// (text and halo, without anti-aliasing) at one place within a pixel. The same notice names come
+// back in every drawing, at every chart scale, so the font is asked for each label once, not in
+// each pass; and a label is filled once at each place within a pixel it stands at (256 places
+// each way) and then drawn from its kept coverage in its colours wherever it stands there.
+// Shared by every thread that draws; bounded in count and in bytes (96 MB for outlines, 32 MB
+// for coverages).
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRgb>
 #include <QString>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace sdk::vis::sdl {
 
 struct LabelOutline {
+    // Both with their curves as lines (CurvesAsLines): on a shifted painter they fill the pixels
+    // the curves fill, without splitting the curves again at each fill.
     QPainterPath text;  // the glyphs, bold "DejaVu Sans", centred on (0, 0)
     QPainterPath halo;  // the stroke round them (round caps and joins); empty without a halo
+    // The first fill of the two (FillLabel): the paint engine works a path's fill data out, into
+    // the path, as it first fills it, and a kept outline is filled by several threads at once.
+    std::shared_ptr<std::once_flag> firstFill;
 };
 
 // The outline of `text` at `pixels` height (at least 1) with a halo of `haloWidth` pixels
 // (0: none).
 LabelOutline LabelOutlineOf(const QString& text, int pixels, double haloWidth);
 
-// A label filled without anti-aliasing, halo first, into a transparent picture: the label centred
-// on `within` (each coordinate in [0, 1)) of the picture's pixel `offset`.
-struct LabelPicture {
-    QImage image;  // premultiplied ARGB
+// Fills the label's halo (when `halo`) and then its text on the painter as it stands, the
+// label's centre at the painter's (0, 0).
+void FillLabel(QPainter& painter, const LabelOutline& outline, const QColor& text, const std::optional<QColor>& halo);
+
+// How finely a label's place within a pixel is told apart: its coverage is filled at the
+// nearest of `steps` places a pixel along each axis, so that a label is off by at most half a
+// step, 1 / (2 steps) pixel, each way. 0: nothing kept, each label filled where it stands.
+// Filled without anti-aliasing, a label's edge pixels turn with the smallest shift: 256 places
+// keep a label within the picture's bound (at most 0.5 % of its pixels differ by more than 40
+// levels in any channel from the label filled where it stands), 64 and 128 lie just beyond it
+// (0.6-0.7 %), 8 far beyond (3-5 %). A label drawn again where it stood, or whole pixels away,
+// comes from its kept coverage.
+constexpr int kLabelPlaceSteps = 256;
+void SetLabelPlaceSteps(int steps);  // 0 .. 1024; for every thread from its next label on
+int LabelPlaceSteps();
+
+// A label's coverage: a picture of colour indexes, 0 nothing, 1 the halo, 2 the text, whose top
+// left pixel lies `offset` from the pixel the label stands in.
+inline constexpr int kLabelHaloIndex = 1;
+inline constexpr int kLabelTextIndex = 2;
+struct LabelCoverage {
+    QImage indexes;  // Format_Indexed8
     QPoint offset;
 };
-// `outline`: the label's, laid out already (null: looked up).
-LabelPicture LabelPictureOf(const QString& text, int pixels, double haloWidth, const QColor& colour, const std::optional<QColor>& halo,
-                            const QPointF& within, const LabelOutline* outline = nullptr);
+// The coverage of a label standing at place `place` (each coordinate 0 .. steps - 1) of `steps`
+// within its pixel. `outline`: the label's, laid out already (null: looked up).
+LabelCoverage LabelCoverageOf(const QString& text, int pixels, double haloWidth, QPoint place, int steps,
+                              const LabelOutline* outline = nullptr);
+// The coverage in its colours (premultiplied ARGB; 0 as the halo's: none).
+QImage Coloured(const LabelCoverage& coverage, QRgb text, QRgb halo);
+
+// Drops the kept coverages: their symbol sets or colour scheme changed.
+void ForgetLabelCoverages();
 
 }  // namespace sdk::vis::sdl

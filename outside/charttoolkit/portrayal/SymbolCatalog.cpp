@@ -9,6 +9,7 @@
 
 #include "outside/charttoolkit/Sdl.h"
 #include "outside/charttoolkit/portrayal/GeometryPaths.h"
+#include "outside/charttoolkit/portrayal/LabelOutlines.h"
 #include "outside/charttoolkit/portrayal/PortrayalComponents.h"
 #include "outside/charttoolkit/portrayal/RenderTargets.h"
 #include "outside/charttoolkit/portrayal/SdlCommands.h"
@@ -124,6 +125,7 @@ public:
         const std::lock_guard hold(catalogue_->lock);
         for (const SymbolSet& set : catalogue_->sets)
             if (set.palettes.count(std::u16string(palette))) {
+                if (palette_ != palette) ForgetLabelCoverages();
                 palette_ = std::u16string(palette);
                 return SDK_OK;
             }
@@ -295,6 +297,7 @@ public:
         if (symbols + set->symbols.size() > 0xFFFF || catalogue_->sets.size() >= 0xFFFF) return SDK_E_ARGUMENT;
         *name = set->name;
         catalogue_->sets.push_back(std::move(*set));
+        ForgetLabelCoverages();
         return SDK_OK;
     }
     SDKResult GetPaletteManager(IPaletteManager** out) override { return HandOut<IPaletteManager>(new Palettes(catalogue_), out); }

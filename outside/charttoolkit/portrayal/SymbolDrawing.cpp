@@ -35,23 +35,35 @@ QRectF DrawLabel(QPainter& painter, const QString& text, double heightPx, const 
     if (text.isEmpty() || heightPx <= 0) return {};
     const auto [pixels, haloWidth] = LabelSizeOf(heightPx, bool(halo));
     const LabelOutline outline = laidOut ? *laidOut : LabelOutlineOf(text, pixels, haloWidth);
-    // Opaque colours filled without anti-aliasing on a shifted painter: the label's picture,
-    // which holds the same pixels, is copied whole pixels away.
-    const bool copied = painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
-                        painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 &&
-                        colour.alpha() == 255 && (!halo || halo->alpha() == 255);
-    if (!copied) {
-        const QPainterPath label = outline.text.translated(at);
-        if (halo) painter.fillPath(outline.halo.translated(at), *halo);
-        painter.fillPath(label, colour);
-        return painter.transform().mapRect(label.boundingRect());
+    // Opaque colours filled without anti-aliasing on a shifted painter: the label's kept coverage
+    // at the nearest place within a pixel, drawn in its colours.
+    const int steps = LabelPlaceSteps();
+    const bool kept = steps > 0 && painter.transform().type() <= QTransform::TxTranslate && !painter.testRenderHint(QPainter::Antialiasing) &&
+                      painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0 && colour.alpha() == 255 &&
+                      (!halo || halo->alpha() == 255);
+    if (!kept) {
+        painter.save();
+        painter.translate(at);
+        FillLabel(painter, outline, colour, halo);
+        painter.restore();
+        return painter.transform().mapRect(outline.text.boundingRect().translated(at));
     }
     const QPointF device = painter.transform().map(at);
-    const QPointF whole(std::floor(device.x()), std::floor(device.y()));
-    const LabelPicture picture = LabelPictureOf(text, pixels, haloWidth, colour, halo, device - whole, &outline);
+    // The pixel and the place within it, the last place rounding up to the next pixel's first.
+    const auto placed = [steps](double coordinate, int& whole) {
+        whole = int(std::floor(coordinate));
+        const long place = std::lround((coordinate - whole) * steps);
+        if (place < steps) return int(place);
+        ++whole;
+        return 0;
+    };
+    QPoint whole, place;
+    place.setX(placed(device.x(), whole.rx()));
+    place.setY(placed(device.y(), whole.ry()));
+    const LabelCoverage coverage = LabelCoverageOf(text, pixels, haloWidth, place, steps, &outline);
     painter.save();
     painter.resetTransform();
-    painter.drawImage(whole.toPoint() + picture.offset, picture.image);
+    painter.drawImage(whole + coverage.offset, Coloured(coverage, colour.rgba(), halo ? halo->rgba() : 0u));
     painter.restore();
     return outline.text.boundingRect().translated(device);
 }

@@ -1,40 +1,72 @@
-// A label copied from its kept picture holds the pixels it would have filled in place, wherever
-// it stands within a pixel and however the painter is shifted; the kept labels of a view over
-// thousands of notices hold a bounded amount of memory.
+// A label drawn from its kept coverage stands at the nearest of its places within a pixel: on
+// such a place it holds the pixels its glyphs and halo fill there, however the painter is shifted;
+// anywhere else it keeps within the picture's bound of the label filled where it stands, by day
+// and at night and at several sizes, unless the places are too few; the coverages are dropped
+// with the colour scheme or the symbol sets; the kept labels of a view over thousands of notices
+// hold a bounded amount of memory.
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFont>
 #include <QPainter>
+#include <QPainterPathStroker>
+#include <QPen>
+#include <QRandomGenerator>
 
 #include <malloc.h>
 
 #include "outside/charttoolkit/portrayal/LabelOutlines.h"
 #include "outside/charttoolkit/portrayal/SymbolDrawing.h"
+#include "outside/charttoolkit/portrayal/test/LabelPixelsDiffering.h"
+#include "outside/charttoolkit/portrayal/test/PortrayalFixture.h"
 
 namespace sdk::vis::sdl {
 namespace {
 
 int drawnWidths = 0;  // the pictures' widths, summed
 
-QImage Blank()
-{
-    QImage image(160, 60, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(200, 220, 240));
-    return image;
-}
+// The places within a pixel as they were before a test.
+class PlaceSteps {
+public:
+    explicit PlaceSteps(int steps) { SetLabelPlaceSteps(steps); }
+    ~PlaceSteps() { SetLabelPlaceSteps(kLabelPlaceSteps); }
+    PlaceSteps(const PlaceSteps&) = delete;
+    PlaceSteps& operator=(const PlaceSteps&) = delete;
+};
 
-TEST(LabelPictures, ACopiedLabelHoldsThePixelsFilledInPlace)
+Symbol TextSymbol()
 {
     Symbol symbol;
     symbol.kind = SymbolKind::Text;
     symbol.sizeMm = 3;
+    return symbol;
+}
+
+SymbolStyle LabelStyle(const QColor& colour, const QColor& halo, double scale = 1)
+{
     SymbolStyle style;
-    style.colour = QColor(20, 20, 20);
-    style.halo = QColor(250, 250, 210);
+    style.colour = colour;
+    style.halo = halo;
     style.text = u"P 12/26 (EP) Dredging";
+    style.scale = scale;
+    return style;
+}
+
+QImage Blank(QSize size = QSize(160, 60), QColor chart = QColor(200, 220, 240))
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(chart);
+    return image;
+}
+
+TEST(LabelPictures, ALabelOnOneOfThePlacesHoldsThePixelsFilledThere)
+{
+    const PlaceSteps steps(kLabelPlaceSteps);
+    const Symbol symbol = TextSymbol();
+    const SymbolStyle style = LabelStyle(QColor(20, 20, 20), QColor(250, 250, 210));
     for (const QPointF shift : {QPointF(0, 0), QPointF(7, 3), QPointF(-2.5, 1.25)})
-        for (const QPointF at : {QPointF(80, 30), QPointF(80.3, 30.7), QPointF(79.5, 29.5), QPointF(81.125, 30.9375)}) {
+        for (const QPointF at : {QPointF(80, 30), QPointF(80.25, 30.75), QPointF(79.5, 29.5), QPointF(81.125, 30.875)}) {
             QImage copied = Blank(), filled = Blank();
             {
                 QPainter painter(&copied);
@@ -43,17 +75,89 @@ TEST(LabelPictures, ACopiedLabelHoldsThePixelsFilledInPlace)
                 DrawSymbol(painter, symbol, style, std::nullopt);
             }
             {
-                // As the label is filled where it stands.
+                // As the label's glyphs and their halo are filled where they stand.
                 const double height = 3 * style.dotsPerInch / 25.4;
-                const LabelOutline outline = LabelOutlineOf(QString::fromStdU16String(style.text), int(height + 0.5), height / 6);
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(int(height + 0.5));
+                font.setBold(true);
+                QPainterPath glyphs;
+                glyphs.addText(0, 0, font, QString::fromStdU16String(style.text));
+                glyphs.translate(-glyphs.boundingRect().center());
                 QPainter painter(&filled);
                 painter.translate(shift + at);
-                painter.fillPath(outline.halo, *style.halo);
-                painter.fillPath(outline.text, style.colour);
+                painter.fillPath(QPainterPathStroker(QPen(Qt::black, height / 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)).createStroke(glyphs),
+                                 *style.halo);
+                painter.fillPath(glyphs, style.colour);
             }
             EXPECT_EQ(copied, filled) << "at " << at.x() << ", " << at.y() << " shifted " << shift.x();
             EXPECT_NE(copied, Blank()) << "something was drawn";
         }
+}
+
+// Labels at random places within their pixels, rows of them, drawn with `steps` places.
+QImage Labels(int steps, const SymbolStyle& style, const QColor& chart)
+{
+    const PlaceSteps placed(steps);
+    QImage drawn = Blank(QSize(400, 400), chart);
+    QPainter painter(&drawn);
+    QRandomGenerator random(124);
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 2; ++column) {
+            painter.resetTransform();
+            painter.translate(100 + 200 * column + random.generateDouble(), 20 + 30 * row + random.generateDouble());
+            DrawSymbol(painter, TextSymbol(), style, std::nullopt);
+        }
+    return drawn;
+}
+
+TEST(LabelPictures, KeptLabelsAnywhereWithinAPixelKeepWithinTheBoundUnlessThePlacesAreTooFew)
+{
+    struct Case {
+        int steps;
+        bool within;
+    };
+    const Case cases[] = {{kLabelPlaceSteps, true}, {8, false}, {1, false}};
+    struct Look {
+        const char* name;
+        QColor chart, text, halo;
+    };
+    const Look looks[] = {{"day", QColor(200, 220, 240), QColor(20, 20, 20), QColor(250, 250, 210)},
+                          {"night", QColor(5, 10, 30), QColor(120, 110, 20), QColor(10, 10, 10)}};
+    for (const Look& look : looks)
+        for (const double scale : {0.8, 1.0, 1.7}) {
+            const SymbolStyle style = LabelStyle(look.text, look.halo, scale);
+            SymbolStyle unlabelled = style;
+            unlabelled.text.clear();
+            const QImage without = Labels(0, unlabelled, look.chart), exact = Labels(0, style, look.chart);
+            for (const Case& c : cases) {
+                const test::LabelPixelsDiffering differing = test::LabelPixelsDifferingOf(exact, Labels(c.steps, style, look.chart), without);
+                ASSERT_GT(differing.labelled, 5000);
+                EXPECT_EQ(differing.share() <= test::kMostLabelPixelsDiffering, c.within)
+                    << look.name << " at " << scale << "x with " << c.steps << " places: " << differing.differing << " of "
+                    << differing.labelled << " pixels differ";
+            }
+        }
+}
+
+class LabelCoverages : public ::sdk::test::PortrayalTest {};
+
+TEST_F(LabelCoverages, AreDroppedWithTheColourSchemeOrTheSymbolSets)
+{
+    const auto kept = [] {
+        const LabelOutline outline = LabelOutlineOf(QStringLiteral("GB 7/26"), 12, 2);
+        return LabelCoverageOf(QStringLiteral("GB 7/26"), 12, 2, QPoint(1, 3), 8, &outline).indexes.cacheKey();
+    };
+    RegisterInstalledSets();
+    ASSERT_TRUE(symbolizer_);
+    const qint64 first = kept();
+    EXPECT_EQ(kept(), first) << "kept";
+    ASSERT_EQ(symbolizer_->SetCurrentPalette(u"DAY"), SDK_OK);
+    EXPECT_EQ(kept(), first) << "the scheme as it was";
+    ASSERT_EQ(symbolizer_->SetCurrentPalette(u"NIGHT"), SDK_OK);
+    const qint64 night = kept();
+    EXPECT_NE(night, first) << "made anew in the night scheme";
+    RegisterInstalledSets();
+    EXPECT_NE(kept(), night) << "made anew with other symbol sets";
 }
 
 double HeapInUse()
@@ -70,10 +174,9 @@ TEST(LabelPictures, ThousandsOfKeptLabelsHoldABoundedHeap)
     for (int i = 0; i < 6000; ++i) {
         const QString text = QStringLiteral("T %1 GB8SRCH1").arg(i);
         const LabelOutline outline = LabelOutlineOf(text, 17, 17 / 6.0);
-        drawnWidths += LabelPictureOf(text, 17, 17 / 6.0, QColor(20, 20, 20), QColor(250, 250, 210), QPointF(0.25, 0.5), &outline)
-                              .image.width();
+        drawnWidths += LabelCoverageOf(text, 17, 17 / 6.0, QPoint(2, 4), 8, &outline).indexes.width();
     }
-    EXPECT_LT(HeapInUse() - before, 80e6) << "two kept maps of at most 32 MB each, and slack";
+    EXPECT_LT(HeapInUse() - before, 150e6) << "kept maps of at most 96 and 32 MB, and slack";
     EXPECT_GT(drawnWidths, 0);
 }
 
