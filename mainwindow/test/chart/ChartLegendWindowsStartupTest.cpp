@@ -2,12 +2,14 @@
 // made hidden, opened by the Chart page's "?" and "More" buttons, F4, the Setup menu and the
 // chart object inspector.
 
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +134,28 @@ TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfThe
 }
 
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
+
+// Each button of the Chart page stands whole on the page, with nothing over it: the pointer
+// on its middle reaches that button ("?" once lay under "Pos.").
+TEST_F(DictionaryAndViewGroupsStartupTest, EveryButtonOfTheChartPageTakesThePointerOnItsMiddle)
+{
+    viewinggroups::CMapEngineVersion = 510;
+    TForm1 form;
+    StartShown(form, true);
+    form.ToolDlg->show();
+    form.ToolDlg->setCurrentWidget(form.TabChart);
+    QApplication::processEvents();
+    int buttons = 0;
+    for (QAbstractButton* button : form.TabChart->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisible()) continue;
+        ++buttons;
+        const std::string name = button->objectName().toStdString();
+        EXPECT_TRUE(form.TabChart->rect().contains(button->geometry())) << name;
+        EXPECT_EQ(form.TabChart->childAt(button->geometry().center()), button) << name;
+    }
+    EXPECT_GE(buttons, 10) << "B, S, 1-3, S 52, INT 1, ?, Pos., More, Tide";
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+}
 
 TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
 {
