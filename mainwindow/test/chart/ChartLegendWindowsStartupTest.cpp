@@ -133,6 +133,33 @@ TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfThe
     dictionary->hide();
 }
 
+// The legend opened from the chart object inspector stands on the inspector, both whole, so that
+// the inspector's values and buttons stay in sight; without the inspector it stands on the main
+// window's lower edge.
+TEST_F(ChartLegendStartupTest, ThePickReportLegendStandsOnTheInspectorThatOpenedIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(window, nullptr);
+    form->PickPosition = chartview::test::firstCellCentre(*db);
+    form->CM93Inspector->show();
+    form->CM93Inspector->sbLegendClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isVisible());
+    const QRect legendFrame = window->frameGeometry(), inspectorFrame = form->CM93Inspector->frameGeometry();
+    EXPECT_FALSE(legendFrame.intersects(inspectorFrame)) << "legend bottom " << legendFrame.bottom() << ", inspector top "
+                                                         << inspectorFrame.top();
+    EXPECT_EQ(legendFrame.bottom() + 1, inspectorFrame.top());
+    EXPECT_GE(legendFrame.top(), form->frameGeometry().top());
+    KeepPicture("PickReportLegendOnTheInspector.png");
+
+    form->CM93Inspector->hide();
+    EXPECT_FALSE(window->isVisible()) << "the inspector takes its legend with it";
+    legendButton()->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->frameGeometry().bottom(), form->frameGeometry().bottom());
+}
+
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
 
 // Each button of the Chart page stands whole on the page, with nothing over it: the pointer
