@@ -182,6 +182,7 @@ TEST_F(DictionaryAndViewGroupsStartupTest, EveryButtonOfTheChartPageTakesThePoin
     }
     EXPECT_GE(buttons, 10) << "B, S, 1-3, S 52, INT 1, ?, Pos., More, Tide";
     viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+    chartmanager::InitDisplaySettings(home().path());  // the trees as the other tests find them
 }
 
 TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
