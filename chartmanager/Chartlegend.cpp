@@ -166,7 +166,7 @@ void TLegend::UpdateDataSets()
         const QRect main = window_->MainWindowRect();
         const int left = placed_ ? x() : main.left() + window_->MapPanelWidth() - frameGeometry().width();
         placed_ = true;
-        move(left, main.top() + main.height() - frameGeometry().height());
+        move(left, window_->LegendBottomPx() - frameGeometry().height());
     }
     ShowDataSet(selected);
 }

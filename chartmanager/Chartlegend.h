@@ -37,6 +37,9 @@ public:
     virtual ce::GeoPoint PickPosition() const = 0;
     virtual QRect MainWindowRect() const = 0;
     virtual int MapPanelWidth() const = 0;  // the chart area's width, pixels
+    // The screen row the window's lower edge lines up with: the main window's lower edge, or
+    // the top of the chart object inspector while that shows along it.
+    virtual int LegendBottomPx() const = 0;
     virtual void ReleaseLegendButton() = 0;
     virtual void RequestChartRedraw() = 0;
     virtual void RegisterOperatorActivity() = 0;

@@ -19,6 +19,7 @@
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/InfoRecord.h"
 #include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PiracyCodes.h"
 #include "viewinggroups/ObjectMeeting.h"
 
 namespace korvan::chartview {
@@ -382,11 +383,16 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
         pixel = conversion.toScreen(p, frame.client);
     }
     if (!QRect(QPoint(0, 0), frame.client).contains(pixel)) return kOutsideShownDrawing;
-    for (const TMapViewDatabase& d : databases_)
-        if (d.database && info->dataSetAt(*d.database, pixel, id) == S_OK) {
-            db = d.database;
-            return S_OK;
-        }
+    for (const TMapViewDatabase& d : databases_) {
+        if (!d.database || info->dataSetAt(*d.database, pixel, id) != S_OK) continue;
+        // Piracy reports lie over the whole drawing from a database of their own: they are no
+        // chart cell, and the chart's cell under them is the one at the position.
+        std::shared_ptr<ce::DataSet> set;
+        if (d.database->dataSet(id, set) == S_OK && set && set->record().info.kind == ce::kDataSetKindPiracy) continue;
+        db = d.database;
+        return S_OK;
+    }
+    id = ce::GeoId{};
     return E_NOINTERFACE;
 }
 

@@ -28,6 +28,7 @@ struct RecordingMainWindow final : LegendWindow {
     ce::GeoPoint OwnShipGeoPoint() const override { return {}; }
     ce::GeoPoint PickPosition() const override { return {}; }
     QRect MainWindowRect() const override { return {0, 0, 1280, 1024}; }
+    int LegendBottomPx() const override { return 1024; }
     int MapPanelWidth() const override { return 1000; }
     void ReleaseLegendButton() override { ++released; }
     void RequestChartRedraw() override { ++redraws; }

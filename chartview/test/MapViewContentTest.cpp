@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "chartview/DatabaseOrder.h"
 #include "chartview/DisplayParameters.h"
+#include "chartview/Legend.h"
 #include "chartview/Lights.h"
 #include "chartview/PropertyTable.h"
 #include "chartview/test/ViewFixture.h"
@@ -10,7 +14,9 @@
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "platform/win/Com.h"
 #include "tests/TestSupport.h"
+#include "tools/piracydata/PiracyDataSet.h"
 
 namespace korvan::chartview::test {
 namespace {
@@ -187,6 +193,35 @@ TEST_F(ChartQueries, CellsScalesAndLevelsAtTheCentre)
     ASSERT_EQ(h.view.ShowDataset("(S57-test)", &cell), 0);
     EXPECT_EQ(h.view.scale(), 80000);
     EXPECT_TRUE(h.view.ListCellsAt(nullptr, dbs = {}, cells = {}, false, false, false));
+}
+
+// Piracy reports drawn over the chart from a database of their own, which the view lists before
+// the chart's: the chart cell at the position is still the chart's, for the official-chart and
+// compilation-scale indications and for the legend of that position.
+TEST_F(ChartQueries, APiracyDatabaseListedFirstLeavesTheCellAtThePositionToTheChart)
+{
+    korvan::test::TempProgramFolder home;
+    auto piracy = ce::Database::open(home / "charts" / "piracy", true, "Demo piracy");
+    piracydata::PiracyData reports;
+    const double lat = ce::geo::nrm2deg(centre.lat), lon = ce::geo::nrm2deg(centre.lon);
+    const double yesterday = *korvan::win::EncodeOleDate(korvan::win::LocalToday()) - 1;  // within the shown period
+    for (const double d : {-0.05, 0.05})
+        reports.incidents.push_back({.latDeg = lat + d, .lonDeg = lon + d, .date = yesterday, .type = 3, .vesselName = "Demo"});
+    std::string error;
+    ASSERT_TRUE(piracydata::WritePiracyDataSet(*piracy, reports, error)) << error;
+    ASSERT_EQ(h.view.AddDatabase(TMapViewDatabase{"Demo piracy", {}, piracy, false, false, {}}), 0);
+    ASSERT_EQ(h.view.DatabaseNames().front(), "Demo piracy");
+    h.view.SetPiracyLayerShown(true);
+    h.view.SetScale(80000, 0);  // the reports are drawn from this scale on
+    ASSERT_TRUE(h.waitForScene());
+
+    EXPECT_TRUE(h.view.IsOfficialChartAt(nullptr));
+    EXPECT_EQ(h.view.GetCompilationScaleAt(nullptr), 80000u);
+    std::vector<TMapLegendData> here;
+    ASSERT_TRUE(h.view.GetLegendData(&here, nullptr, true, true));
+    ASSERT_EQ(here.size(), 1u);
+    EXPECT_EQ(here[0].cellName.substr(0, 8), "US4MD81M");
+    EXPECT_TRUE(here[0].atPosition);
 }
 
 TEST_F(ChartQueries, ObjectsAroundALightAndItsHighlight)

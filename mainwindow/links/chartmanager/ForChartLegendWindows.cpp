@@ -12,8 +12,9 @@ namespace korvan::mainwindow {
 
 namespace {
 
-// On the Chart page, beside the S 52 / INT 1 row.
-constexpr QRect kLegendButtonRect{212, 334, 30, 26};
+// On the Chart page, right of "Tide" in the row under S 52 / INT 1 (that row ends with the size
+// factor and "Pos.").
+constexpr QRect kLegendButtonRect{224, 364, 30, 26};
 constexpr QRect kChartMoreButtonRect{4, 364, 60, 26};
 
 QToolButton* NewPageButton(QWidget* page, const char* name, const char* caption, const char* hint, QRect at)

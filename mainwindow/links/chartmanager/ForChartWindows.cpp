@@ -8,6 +8,7 @@
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/MapManager.h"
+#include "chartmanager/Objinspctor.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
@@ -128,6 +129,16 @@ bool WindowForChartWindows::GetAcronyms(std::vector<chartmanager::TMapAcronym>& 
 }
 
 int WindowForChartWindows::MapPanelWidth() const { return form_.MapPanel->width(); }
+
+int WindowForChartWindows::LegendBottomPx() const
+{
+    const QRect main = form_.frameGeometry();
+    const int bottom = main.top() + main.height();
+    // The inspector lies along the chart's lower edge: the legend stands on it, so that the
+    // inspector's values and buttons stay in sight beside the legend they opened.
+    const QWidget* inspector = form_.CM93Inspector.get();
+    return inspector != nullptr && inspector->isVisible() ? std::min(bottom, inspector->frameGeometry().top()) : bottom;
+}
 
 // ---- Zones of confidence ----
 

@@ -67,6 +67,7 @@ public:
     // chartmanager::Int1DicSource
     bool GetAcronyms(std::vector<chartmanager::TMapAcronym>& list) override;
     int MapPanelWidth() const override;
+    int LegendBottomPx() const override;
     // navtools::ZocDlgWindow
     int SideToolBarWidth() const override;
     int MainPanelWidth() const override;

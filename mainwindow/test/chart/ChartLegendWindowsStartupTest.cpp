@@ -2,12 +2,14 @@
 // made hidden, opened by the Chart page's "?" and "More" buttons, F4, the Setup menu and the
 // chart object inspector.
 
-#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
@@ -131,7 +133,57 @@ TEST_F(DictionaryOnTheImportedChartTest, TheDictionaryListsTheObjectClassesOfThe
     dictionary->hide();
 }
 
+// The legend opened from the chart object inspector stands on the inspector, both whole, so that
+// the inspector's values and buttons stay in sight; without the inspector it stands on the main
+// window's lower edge.
+TEST_F(ChartLegendStartupTest, ThePickReportLegendStandsOnTheInspectorThatOpenedIt)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(window, nullptr);
+    form->PickPosition = chartview::test::firstCellCentre(*db);
+    form->CM93Inspector->show();
+    form->CM93Inspector->sbLegendClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->isVisible());
+    const QRect legendFrame = window->frameGeometry(), inspectorFrame = form->CM93Inspector->frameGeometry();
+    EXPECT_FALSE(legendFrame.intersects(inspectorFrame)) << "legend bottom " << legendFrame.bottom() << ", inspector top "
+                                                         << inspectorFrame.top();
+    EXPECT_EQ(legendFrame.bottom() + 1, inspectorFrame.top());
+    EXPECT_GE(legendFrame.top(), form->frameGeometry().top());
+    KeepPicture("PickReportLegendOnTheInspector.png");
+
+    form->CM93Inspector->hide();
+    EXPECT_FALSE(window->isVisible()) << "the inspector takes its legend with it";
+    legendButton()->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->frameGeometry().bottom(), form->frameGeometry().bottom());
+}
+
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
+
+// Each button of the Chart page stands whole on the page, with nothing over it: the pointer
+// on its middle reaches that button ("?" once lay under "Pos.").
+TEST_F(DictionaryAndViewGroupsStartupTest, EveryButtonOfTheChartPageTakesThePointerOnItsMiddle)
+{
+    viewinggroups::CMapEngineVersion = 510;
+    TForm1 form;
+    StartShown(form, true);
+    form.ToolDlg->show();
+    form.ToolDlg->setCurrentWidget(form.TabChart);
+    QApplication::processEvents();
+    int buttons = 0;
+    for (QAbstractButton* button : form.TabChart->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisible()) continue;
+        ++buttons;
+        const std::string name = button->objectName().toStdString();
+        EXPECT_TRUE(form.TabChart->rect().contains(button->geometry())) << name;
+        EXPECT_EQ(form.TabChart->childAt(button->geometry().center()), button) << name;
+    }
+    EXPECT_GE(buttons, 10) << "B, S, 1-3, S 52, INT 1, ?, Pos., More, Tide";
+    viewinggroups::CMapEngineVersion = viewinggroups::kEngineVersionUnknown;
+    chartmanager::InitDisplaySettings(home().path());  // the trees as the other tests find them
+}
 
 TEST_F(DictionaryAndViewGroupsStartupTest, TheSetupMenuShowsTheDictionary)
 {
