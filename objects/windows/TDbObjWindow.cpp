@@ -597,6 +597,8 @@ void TDbObjWindow::btnSelectClick(bool retour)
         // answers only whether alternatives were found.
         if (!entry || main_.OfferedRouteLibrary() == nullptr || !main_.TakeLibraryRoute(entry->libraryKey))
             win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the route library");
+        else
+            main_.SetRouteForward(true);
     } else {
         const std::string caption = lbListObj->topLevelItem(row)->text(0).toStdString();
         const std::string name = Trimmed(caption.substr(0, kSelectedNameLength));
@@ -614,10 +616,13 @@ void TDbObjWindow::btnSelectClick(bool retour)
             }
             main_.ReleaseRouteToolButtons();
             RouteLoadOutcome outcome;
-            if (!entry || entry->routeId == 0 || !store_.LoadStoredRoute(entry->routeId, route, options, outcome))
+            if (!entry || entry->routeId == 0 || !store_.LoadStoredRoute(entry->routeId, route, options, outcome)) {
                 win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the store");
-            else if (route.state == kRouteIdle)
-                route.state = kRouteSelected;  // shown and ready to be activated, as a route picked on the chart
+            } else {
+                main_.SetRouteForward(options.forward);
+                if (route.state == kRouteIdle)
+                    route.state = kRouteSelected;  // shown and ready to be activated, as a route picked on the chart
+            }
         } else if (Trimmed(idText).empty()) {
             main_.SetEditToolState(0);
         } else if (kind == kListTracks) {
@@ -678,6 +683,7 @@ bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)
 
 void TDbObjWindow::AfterImport()
 {
+    main_.SetRouteForward(true);  // read back in its stored order
     main_.ReleaseRouteToolButtons();
     main_.SetHighlightedRoute(0, {});
     main_.SetObjectToolBar(0);
