@@ -681,8 +681,12 @@ bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)
     return store_.LoadStoredRoute(route.routeId, route, main_.RouteLoadChoices(), outcome);
 }
 
+// The imported route is taken as a route chosen with Select and OK: shown, ready to be
+// activated, and the pick ends (the next Select opens the list again).
 void TDbObjWindow::AfterImport()
 {
+    core::R_typ& route = *core::ActiveRoute;
+    if (route.state == kRouteIdle) route.state = kRouteSelected;
     main_.SetRouteForward(true);  // read back in its stored order
     main_.ReleaseRouteToolButtons();
     main_.SetHighlightedRoute(0, {});
@@ -690,6 +694,7 @@ void TDbObjWindow::AfterImport()
     refillPending = false;
     main_.RouteTaken();
     hide();
+    main_.ConfirmRoute();
 }
 
 void TDbObjWindow::btnExportClick()

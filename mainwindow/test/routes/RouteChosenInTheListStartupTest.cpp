@@ -36,7 +36,9 @@
 #include "platform/vcl/StringGrid.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/RouteMonitor.h"
@@ -300,6 +302,37 @@ TEST_F(RouteChosenInTheListStartupTest, AnEditOfARouteTakenByRetourIsStoredOnIts
     ASSERT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lat), 45.0, 1e-4) << "forward";
     typeStopOfRowOne("3");
     EXPECT_EQ(storedStops(), (std::vector<int>{3, 0, 7})) << "forward again, the first waypoint is the stored first point";
+}
+
+// Import in the list, as the officer does it: the route file is stored, the list closes, and
+// the imported route is the route in hand, drawn and ready to be activated.
+TEST_F(RouteChosenInTheListStartupTest, ARouteImportedInTheListIsDrawnAndReadyToBeActivated)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    home().write("Data/west.rtz", kWestRoute);
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    dialogs.Answer((home().path() / "Data" / "west.rtz").string());
+    if (form->RouteBar->isHidden()) PressShown(form->RouteBtn);
+    PressShown(RouteButton("btnPickRt"));
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    ASSERT_TRUE(list->btnImport->isEnabled());
+    QTest::mouseClick(list->btnImport, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible()) << "the list closes after an import";
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3);
+    EXPECT_STREQ(route.name, "West passage");
+    Sail();
+    EXPECT_EQ(route.state, 1) << "shown and ready to be activated";
+    EXPECT_GT(RoutePixels(), 0) << "drawn";
+    ShowRouteBar();
+    EXPECT_TRUE(RouteButton("btnActivate")->isEnabled());
+    // The pick has ended: Select opens the list again.
+    PressShown(RouteButton("btnPickRt"));
+    EXPECT_TRUE(list->isVisible()) << "Select after an import opens the list";
+    QTest::mouseClick(list->btnOK, Qt::LeftButton);
 }
 
 }  // namespace

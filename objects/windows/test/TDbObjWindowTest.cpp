@@ -134,6 +134,8 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     EXPECT_FALSE(window->isVisible()) << "the window hides after an import";
     EXPECT_EQ(main.taken, 1);
     EXPECT_TRUE(main.forward) << "an imported route is read back in its stored order";
+    EXPECT_EQ(core::PrimaryRoute.state, 1) << "shown and ready to be activated";
+    EXPECT_EQ(main.confirmed, 1) << "taken as with Select and OK";
 
     core::PrimaryRoute = {};  // the route pick starts from an empty route
     window->ShowObjectList(kListRoutes);
@@ -162,7 +164,7 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     Key(Qt::Key_Right);  // Select, then OK
     EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lon), 10.0, 1e-4) << "forward";
     EXPECT_TRUE(main.forward);
-    EXPECT_EQ(main.confirmed, 1);
+    EXPECT_EQ(main.confirmed, 2);
     EXPECT_FALSE(window->isVisible());
 }
 
