@@ -20,6 +20,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
+#include "targets/FieldNumbers.h"
 #include "targets/FormControls.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
@@ -48,16 +49,6 @@ W* OwnRow(QWidget* page, const char* caption, W* control, const char* name, int 
     control->setObjectName(name);
     control->setGeometry(98, 6 + line * 28, width, 26);
     return control;
-}
-
-// The decimal value of the leading digits (and one decimal point) of a text; 0 when none.
-double LeadingNumber(const QString& text) {
-    QString number;
-    for (QChar c : text.trimmed()) {
-        if (c.isDigit() || (c == '.' && !number.contains('.'))) number += c;
-        else break;
-    }
-    return number.toDouble();
 }
 
 // The remembered destinations move down by one (the oldest is dropped) and the first becomes the
@@ -147,12 +138,12 @@ void TArpaDlg::edEtaChange(QObject* /*Sender*/) { OwnFieldChanged(edEta); }
 void TArpaDlg::cmbCargoChange(QObject* /*Sender*/) { OwnFieldChanged(cmbCargo); }
 
 void TArpaDlg::edDraughtChange(QObject* /*Sender*/) {
-    if (LeadingNumber(edDraught->text()) > kDraughtLimitMetres) edDraught->setText("25.5");
+    if (LeadingDecimal(edDraught->text()) > kDraughtLimitMetres) edDraught->setText("25.5");
     OwnFieldChanged(edDraught);
 }
 
 void TArpaDlg::edPersonsChange(QObject* /*Sender*/) {
-    if (LeadingNumber(edPersons->text()) > kPersonsLimit) edPersons->setText("8191");
+    if (LeadingDecimal(edPersons->text()) > kPersonsLimit) edPersons->setText("8191");
     OwnFieldChanged(edPersons);
 }
 
@@ -206,13 +197,13 @@ void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
     }
     btnCancelClick(btnSet);
     if (FCargoIndex == kNoCargo) FCargoIndex = 0;
-    const int persons = static_cast<int>(LeadingNumber(edPersons->text()));
+    const int persons = static_cast<int>(LeadingDecimal(edPersons->text()));
     core::SettingsBlock.ais_persons = std::clamp(persons, 0, kPersonsLimit);
     VoyageEntry entry;
     const int type = cmbType->currentIndex();
     if (type >= 0 && type < static_cast<int>(kShipTypeBaseCodes.size())) entry.typeIndex = type;
     entry.cargoIndex = std::max(cmbCargo->currentIndex(), 0);
-    entry.draughtMetres = LeadingNumber(edDraught->text());
+    entry.draughtMetres = LeadingDecimal(edDraught->text());
     entry.persons = core::SettingsBlock.ais_persons;
     const std::string typed = cmbDest->currentText().toLatin1().toStdString();
     entry.destination = typed;

@@ -14,6 +14,7 @@
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/targets/ArpaRecord.h"
+#include "targets/FieldNumbers.h"
 #include "targets/FormControls.h"
 #include "targets/SpeedSteps.h"
 #include "targets/TArpaDlg.h"
@@ -31,16 +32,6 @@ TSimDlg* g_window = nullptr;
 constexpr int kClientWidth = 200;
 constexpr int kClientHeight = 150;
 constexpr int kMaxHours = 95;
-
-// The value of the leading digits of a field; 0 when there are none.
-int LeadingInt(const QString& text) {
-    int value = 0;
-    for (QChar c : text.trimmed()) {
-        if (!c.isDigit() || value > 100000) break;
-        value = value * 10 + c.digitValue();
-    }
-    return value;
-}
 
 }  // namespace
 
@@ -171,7 +162,7 @@ void TSimDlg::edMinKeyUp(QObject* /*Sender*/) { TakeFieldNumber(edMin); }
 void TSimDlg::TakeFieldNumber(QLineEdit* field) {
     vcl::UpDown* upDown = UpDownOf(field);
     if (upDown == nullptr) return;
-    upDown->SetPosition(LeadingInt(field->text()));
+    upDown->SetPosition(LeadingWholeNumber(field->text()));
     const QString shown = QString::number(upDown->Position());
     if (field->text() != shown) field->setText(shown);
 }
@@ -206,9 +197,9 @@ void TSimDlg::OKBtnClick(QObject* /*Sender*/) {
         t.Number = slot + 1;  // in use: the target pass moves it, the chart shows it as "s<number>"
     }
     Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
-    t.Cog = static_cast<float>(LeadingInt(edCourse->text()) % 360);
-    t.Sog = static_cast<float>(std::clamp(edSpeed->text().toDouble(), 0.0, 499.0));
-    const int age = 3600 * std::min(LeadingInt(edHour->text()), kMaxHours) + 60 * std::min(LeadingInt(edMin->text()), 59);
+    t.Cog = static_cast<float>(LeadingWholeNumber(edCourse->text()) % 360);
+    t.Sog = static_cast<float>(std::clamp(LeadingDecimal(edSpeed->text()), 0.0, 499.0));
+    const int age = 3600 * std::min(LeadingWholeNumber(edHour->text()), kMaxHours) + 60 * std::min(LeadingWholeNumber(edMin->text()), 59);
     t.TrackTime[sentences::kTrackHistoryPoints] = static_cast<int32_t>(core::PcClockTime - age);
     main.ShowRadarTargetButtons();
     hide();

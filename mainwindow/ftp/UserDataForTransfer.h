@@ -21,6 +21,8 @@ struct UserDataBackupRequest {
     bool limitedArea = false;          // only objects inside the area drawn on the chart
     std::optional<objects::LimitedArea> area;  // that area, once drawn
     bool tracks = false, routes = false, symbols = false, linesAndAreas = false;
+    double fromDate = 0;               // "All": objects of this day (days since 1899-12-30) and later
+    bool oldFormat = false;            // "Old format": the archive was written by an older version
     bool secondArchiveName = false;
 };
 

@@ -47,6 +47,10 @@ void ProgramLinks::ConnectForManagers()
         core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
         needs);
     form_.alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
+    // The alert classes of special areas and navigational hazards as the settings keep them
+    // (the table build starts them as special areas warnings, hazards cautions).
+    form_.alarmManager_->SetSpecialAreaWarning(core::IniGlobals.warning_special);
+    form_.alarmManager_->SetNavHazardWarning(core::IniGlobals.warning_navhazards);
     alerts::TheAlarmManager = form_.alarmManager_.get();
 
     // The alert sentences and the INS sentences; HBT is wanted by both, so one handler calls

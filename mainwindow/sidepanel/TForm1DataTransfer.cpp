@@ -214,7 +214,10 @@ void TForm1::btnDataExecuteClick(QObject* sender)
     request.routes = checked(kDataRoutes);
     request.symbols = checked(kDataSymbols);
     request.linesAndAreas = checked(kDataLinesAreas);
+    request.fromDate = core::SettingsBlock.copy_after = double(QDate(1899, 12, 30).daysTo(dtCopyFrom->date()));
+    request.oldFormat = ckOldFormat->isChecked();
     UserDataExchange->BackupUserData(request);
+    ckOldFormat->setChecked(false);  // each run of an older archive is chosen anew
     if (function != kDataToFile) loop::RequestFullRedraw();
     if (function == kDataToStation) OpenTransferFtp();
 }

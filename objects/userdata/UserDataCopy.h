@@ -60,6 +60,7 @@ struct CopySelection {
     uint8_t objectColourBits = 0x3F;              // displayed colours (bit 0 red .. bit 5 black)
     bool objectTimeFilterOn = true;
     int32_t activeRouteId = 0;
+    std::string activeRouteName;  // the summary's "1 route <name>" with shownOnly
     bool oldFormat = false;  // the Data tab's "Old format" box
 };
 

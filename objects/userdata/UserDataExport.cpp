@@ -95,7 +95,8 @@ std::string UserDataCopy::Summary(const fs::path& archive, const CopySelection& 
         }
         return t + "\n";
     };
-    if (s.kinds.routes) out += std::to_string(c.routes) + " routes\n";
+    if (s.kinds.routes)
+        out += s.shownOnly && c.routes == 1 ? "1 route " + s.activeRouteName + "\n" : std::to_string(c.routes) + " routes\n";
     if (s.kinds.tracks) out += std::to_string(c.tracks) + " tracks, " + PrintTrackSelection(s.tracksWindow, 0x3F);
     if (s.kinds.symbols) out += std::to_string(c.symbols) + " symbols, " + PrintTrackSelection(s.objectsWindow, s.objectColourBits);
     if (s.kinds.lines) out += std::to_string(c.lines) + " lines, " + PrintTrackSelection(s.objectsWindow, s.objectColourBits);

@@ -42,6 +42,9 @@ public:
     virtual RouteLoadOptions RouteLoadChoices() const = 0;
     virtual uint32_t Now() const = 0;               // seconds since 1970
     virtual bool RouteReplicationActive() const = 0;
+    // The direction the route in hand was taken in (false: reversed, by Retour); the route
+    // editor writes an edited waypoint to its stored point by it.
+    virtual void SetRouteForward(bool forward) = 0;
     // The route pick, add and delete tool buttons go up; the object edit ends.
     virtual void ReleaseRouteToolButtons() = 0;
     // A route was taken into the active route (loaded, imported or copied from the library):

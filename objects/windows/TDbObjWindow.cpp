@@ -597,6 +597,8 @@ void TDbObjWindow::btnSelectClick(bool retour)
         // answers only whether alternatives were found.
         if (!entry || main_.OfferedRouteLibrary() == nullptr || !main_.TakeLibraryRoute(entry->libraryKey))
             win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the route library");
+        else
+            main_.SetRouteForward(true);
     } else {
         const std::string caption = lbListObj->topLevelItem(row)->text(0).toStdString();
         const std::string name = Trimmed(caption.substr(0, kSelectedNameLength));
@@ -614,10 +616,13 @@ void TDbObjWindow::btnSelectClick(bool retour)
             }
             main_.ReleaseRouteToolButtons();
             RouteLoadOutcome outcome;
-            if (!entry || entry->routeId == 0 || !store_.LoadStoredRoute(entry->routeId, route, options, outcome))
+            if (!entry || entry->routeId == 0 || !store_.LoadStoredRoute(entry->routeId, route, options, outcome)) {
                 win::Trace("TDbObj::btnSelectClick", "the chosen route is not in the store");
-            else if (route.state == kRouteIdle)
-                route.state = kRouteSelected;  // shown and ready to be activated, as a route picked on the chart
+            } else {
+                main_.SetRouteForward(options.forward);
+                if (route.state == kRouteIdle)
+                    route.state = kRouteSelected;  // shown and ready to be activated, as a route picked on the chart
+            }
         } else if (Trimmed(idText).empty()) {
             main_.SetEditToolState(0);
         } else if (kind == kListTracks) {
@@ -676,14 +681,20 @@ bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)
     return store_.LoadStoredRoute(route.routeId, route, main_.RouteLoadChoices(), outcome);
 }
 
+// The imported route is taken as a route chosen with Select and OK: shown, ready to be
+// activated, and the pick ends (the next Select opens the list again).
 void TDbObjWindow::AfterImport()
 {
+    core::R_typ& route = *core::ActiveRoute;
+    if (route.state == kRouteIdle) route.state = kRouteSelected;
+    main_.SetRouteForward(true);  // read back in its stored order
     main_.ReleaseRouteToolButtons();
     main_.SetHighlightedRoute(0, {});
     main_.SetObjectToolBar(0);
     refillPending = false;
     main_.RouteTaken();
     hide();
+    main_.ConfirmRoute();
 }
 
 void TDbObjWindow::btnExportClick()

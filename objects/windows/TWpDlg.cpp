@@ -218,6 +218,8 @@ bool TWpDlg::UpdateRoute(bool full) {
     if (full && isVisible()) table_.ReadMarks();  // what the grid shows of the stored route
     const bool done = table_.UpdateRoute(full);
     if (done) ShowRows();
+    if (done && full && isVisible() && (core::ActiveRoute != boxesRoute_ || core::ActiveRoute->routeId != boxesRouteId_))
+        SetDefaultBoxes();
     Grid->SetEditing(!table_.locked);
     if (done && full) main_.AfterRouteUpdate(core::ActiveRoute == &core::SecondaryRoute ? 2 : 1);
     return done;
@@ -321,6 +323,8 @@ void TWpDlg::FormHide(QObject*) {
 void TWpDlg::SetDefaultBoxes() {
     const core::R_typ* route = core::ActiveRoute;
     if (!route) return;
+    boxesRoute_ = route;
+    boxesRouteId_ = route->routeId;
     const bool wasShown = shown;
     shown = false;  // loading the boxes is no edit
     udSpd->SetPosition(route->defaultSpeed);

@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
+#include "core/state/RouteRecord.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/RouteEditorWindowNeeds.h"
 #include "platform/vcl/ImageList.h"
@@ -144,6 +146,10 @@ private:
     void ApplyColourScheme();
     int HighlightedRow() const;
     void SetDefaultBoxes();
+    // The route (record and store id) whose defaults the boxes show: another route taken while
+    // the window is shown brings its own defaults into them.
+    const core::R_typ* boxesRoute_ = nullptr;
+    int32_t boxesRouteId_ = 0;
     // A default box typed: the spin button's new position, or none.
     static std::optional<double> BoxNumber(const QLineEdit* box, bool zone);
     // A route default's new value, also the last default when the route is the primary route.

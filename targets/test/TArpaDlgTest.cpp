@@ -546,14 +546,14 @@ TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
     sim.show();
     EXPECT_EQ(sim.CancelBtn->text(), "Cancel");
     sim.edCourse->setText("90");
-    sim.edSpeed->setText("10.0");
+    sim.edSpeed->setText("10.5 kn");  // its leading number
     QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
     const Arpa_typ& added = sentences::TargetTable[0];
     EXPECT_EQ(added.Kind, sentences::kKindSimulated);
     EXPECT_NE(added.Number, -1);
     EXPECT_STREQ(added.Name, "SIM. TARGET");
     EXPECT_EQ(added.TrackGeo[sentences::kTrackHistoryPoints], main.centre);
-    EXPECT_FLOAT_EQ(added.Sog, 10.0f);
+    EXPECT_FLOAT_EQ(added.Sog, 10.5f);
 }
 
 }  // namespace

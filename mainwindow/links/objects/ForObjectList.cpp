@@ -79,6 +79,11 @@ void MainWindowForObjectListOfForm::ReleaseRouteToolButtons()
 
 bool MainWindowForObjectListOfForm::RouteReplicationActive() const { return form_.ReplicationActive; }
 
+void MainWindowForObjectListOfForm::SetRouteForward(bool forward)
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.RouteForward = forward;
+}
+
 void MainWindowForObjectListOfForm::RouteTaken()
 {
     // A route imported while routes are replicated is stored marked for the partner station

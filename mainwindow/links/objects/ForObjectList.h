@@ -36,6 +36,7 @@ public:
     objects::RouteLoadOptions RouteLoadChoices() const override;
     uint32_t Now() const override;
     bool RouteReplicationActive() const override;
+    void SetRouteForward(bool forward) override;
     void ReleaseRouteToolButtons() override;
     void RouteTaken() override;
     void ConfirmRoute() override;

@@ -1,5 +1,8 @@
 #include "mainwindow/links/objects/ForUserData.h"
 
+#include <cstring>
+
+#include "core/helpers/ShipTime.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
@@ -10,6 +13,9 @@
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "navtools/copydlg/TDlgCopy.h"
+#include "objects/list/ObjectFilter.h"
+#include "objects/tracks/TrackSelection.h"
+#include "objects/windows/TTrackDlg.h"
 #include "platform/net/WSocketTcp.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/ModalRunner.h"
@@ -155,6 +161,20 @@ void UserDataOfStore::BackupUserData(const UserDataBackupRequest& request)
                        .lines = request.linesAndAreas};
     selection.shownOnly = request.displaySelectionOnly;
     selection.askOverwrite = request.askBeforeOverwrite;
+    selection.oldFormat = request.oldFormat;
+    double fromDate = request.fromDate;
+    selection.fromTime = uint32_t(core::DateToTimeT(fromDate));
+    // "Display selection": the route in hand, the tracks and objects the chart shows now.
+    selection.activeRouteId = core::ActiveRoute->routeId;
+    selection.activeRouteName = std::string(core::ActiveRoute->name, strnlen(core::ActiveRoute->name, sizeof core::ActiveRoute->name));
+    if (form_.TrackDlg != nullptr) {
+        const objects::TrackTimeBounds tracks = form_.TrackDlg->Bounds();
+        selection.tracksWindow = {tracks.from, tracks.to, tracks.after};
+    }
+    const objects::ObjectFilter shown = objects::CurrentObjectFilter();
+    selection.objectsWindow = {shown.ObjectFilterFromTime, shown.ObjectFilterToTime, shown.ObjectFilterAfterTime};
+    selection.objectColourBits = uint8_t(shown.ObjectFilterColours & 0x3F);
+    selection.objectTimeFilterOn = shown.ObjectFilterOn;
     if (request.limitedArea) {
         // A limited copy without its area takes nothing rather than everything.
         if (!request.area) {

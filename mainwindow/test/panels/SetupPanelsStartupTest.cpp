@@ -331,6 +331,21 @@ TEST_F(SetupPanelsTest, AlertClassSwitchesNeedTheAlertManager)
     Grab(form.ToolDlg, "safety-page-alert-classes.png");
 }
 
+// The alert classes kept in the settings hold from the start, before any box is touched: the
+// other way round from the table's own start (special areas warnings, hazards cautions).
+TEST_F(SetupPanelsTest, AlertClassesStartAsTheSettingsKeepThem)
+{
+    WriteMainIni("[MenuSetup]\nwarning_special=0\nwarning_navhazards=1\n");
+    TForm1 form;
+    FirstTick(form);
+    alerts::AlarmManager* manager = alerts::TheAlarmManager;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(form.ckSpesAreWarn->isChecked());
+    EXPECT_TRUE(form.ckNavHazWarn->isChecked());
+    EXPECT_FALSE(manager->IsSpecialAreaAsWarning());
+    EXPECT_TRUE(manager->IsNavHazardAsWarning());
+}
+
 TEST_F(SetupPanelsTest, ChartSettingsKeepTheirRangesAndContours)
 {
     TForm1 form;

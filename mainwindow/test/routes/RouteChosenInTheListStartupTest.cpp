@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
@@ -35,7 +36,9 @@
 #include "platform/vcl/StringGrid.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
 #include "routefiles/library/RouteLibraryStartup.h"
 #include "routemonitor/RouteMonitor.h"
@@ -103,8 +106,8 @@ protected:
     const routemonitor::RouteMonitorState& Monitor() { return form->RouteMonitoringWork().Monitor().State(); }
 
     // Route, Select, the tab (0 the store, 1 the route library), the row whose caption holds
-    // `name`, Select and OK.
-    void Choose(int tab, const std::string& name)
+    // `name`, Select (or Retour) and OK.
+    void Choose(int tab, const std::string& name, bool retour = false)
     {
         if (form->RouteBar->isHidden()) PressShown(form->RouteBtn);
         PressShown(RouteButton("btnPickRt"));
@@ -119,7 +122,7 @@ protected:
         ASSERT_NE(row, nullptr) << name << " is listed";
         list->lbListObj->setCurrentItem(row);
         ASSERT_TRUE(list->btnSelect->isEnabled());
-        QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+        QTest::mouseClick(retour ? list->btnRetour : list->btnSelect, Qt::LeftButton);
         QTest::mouseClick(list->btnOK, Qt::LeftButton);
         EXPECT_FALSE(list->isVisible());
     }
@@ -254,6 +257,82 @@ TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAnd
     }
     ASSERT_NO_FATAL_FAILURE(Activate());
     EXPECT_TRUE(Monitor().RouteMonitoringOn);
+}
+
+// A route taken reversed from the list, then forward: a stop typed for the first waypoint of
+// the route in hand is stored on the point that waypoint is, the stored last one while it is
+// reversed, the stored first one once it is forward again.
+TEST_F(RouteChosenInTheListStartupTest, AnEditOfARouteTakenByRetourIsStoredOnItsOwnPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    home().write("Data/west.rtz", kWestRoute);
+    ASSERT_TRUE(list->ImportRtzFile(home().path() / "Data" / "west.rtz"));
+    const int32_t id = core::PrimaryRoute.routeId;
+    core::PrimaryRoute = core::R_typ{};
+    Sail();
+
+    const auto storedStops = [&] {
+        core::R_typ stored;
+        objects::RouteLoadOutcome outcome;
+        EXPECT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(id, stored, {}, outcome));
+        return std::vector<int>{stored.waypoints[0].stayMinutes, stored.waypoints[1].stayMinutes,
+                                stored.waypoints[2].stayMinutes};
+    };
+    const auto typeStopOfRowOne = [&](const char* minutes) {
+        objects::RouteTable& table = form->WpDlg->Table();
+        table.editRow = 1;
+        table.editCol = objects::kColDelay;
+        table.editText = minutes;
+        table.editInProgress = true;
+        table.ApplyCellEdit();
+    };
+    ASSERT_NE(form->WpDlg, nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(Choose(0, "West passage", true));
+    ASSERT_EQ(core::PrimaryRoute.count, 3);
+    ASSERT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lat), 45.2, 1e-4) << "reversed";
+    typeStopOfRowOne("7");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[0].stayMinutes, 7);
+    EXPECT_EQ(storedStops(), (std::vector<int>{0, 0, 7})) << "the reversed route's first waypoint is the stored last point";
+
+    ASSERT_NO_FATAL_FAILURE(Choose(0, "West passage"));
+    ASSERT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lat), 45.0, 1e-4) << "forward";
+    typeStopOfRowOne("3");
+    EXPECT_EQ(storedStops(), (std::vector<int>{3, 0, 7})) << "forward again, the first waypoint is the stored first point";
+}
+
+// Import in the list, as the officer does it: the route file is stored, the list closes, and
+// the imported route is the route in hand, drawn and ready to be activated.
+TEST_F(RouteChosenInTheListStartupTest, ARouteImportedInTheListIsDrawnAndReadyToBeActivated)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    home().write("Data/west.rtz", kWestRoute);
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    dialogs.Answer((home().path() / "Data" / "west.rtz").string());
+    if (form->RouteBar->isHidden()) PressShown(form->RouteBtn);
+    PressShown(RouteButton("btnPickRt"));
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    ASSERT_TRUE(list->btnImport->isEnabled());
+    QTest::mouseClick(list->btnImport, Qt::LeftButton);
+    EXPECT_FALSE(list->isVisible()) << "the list closes after an import";
+    const core::R_typ& route = core::PrimaryRoute;
+    ASSERT_EQ(route.count, 3);
+    EXPECT_STREQ(route.name, "West passage");
+    Sail();
+    EXPECT_EQ(route.state, 1) << "shown and ready to be activated";
+    EXPECT_GT(RoutePixels(), 0) << "drawn";
+    ShowRouteBar();
+    EXPECT_TRUE(RouteButton("btnActivate")->isEnabled());
+    // The pick has ended: Select opens the list again.
+    PressShown(RouteButton("btnPickRt"));
+    EXPECT_TRUE(list->isVisible()) << "Select after an import opens the list";
+    QTest::mouseClick(list->btnOK, Qt::LeftButton);
 }
 
 }  // namespace

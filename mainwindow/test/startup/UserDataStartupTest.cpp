@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "core/state/RouteRecord.h"
@@ -17,7 +23,11 @@
 #include "mainwindow/test/MarkedRoute.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
+#include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/Paths.h"
 #include "sentences/decoder/DecodeSentences.h"
 
@@ -230,6 +240,50 @@ TEST_F(UserDataStartupTest, ObjectSentencesOfAnInputAreStored)
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(symbols, 1);
     EXPECT_EQ(points, 2);
+}
+
+// "Copy OUT to file" on the Data tab takes what the tab chooses: with "All", the routes of the
+// "from" day and later; with "Display selection", the route in hand, named in the summary.
+TEST_F(UserDataStartupTest, CopyOutTakesTheFromDateAndTheRouteInHandOfTheDataTab)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    objects::TDbObj& store = form->MarinerObjectStore()->store;
+    test::StoreMarkedRoute(store, 4301, "Old passage", 59.5);  // stored in November 2023
+    test::StoreMarkedRoute(store, 4302, "New passage", 59.8);
+    objects::IdRecord recent;
+    ASSERT_EQ(store.Engine().ReadEqual(objects::IdIndex, objects::StoreKey::Id(store.Engine(), 4302), rec::Bytes(recent)), 0);
+    recent.time = 1'800'000'000u;  // January 2027
+    ASSERT_EQ(store.Engine().UpdateRecord(objects::kIdFile, rec::Bytes(recent)), 0);
+
+    vcl::RecordingFileDialogs dialogs;
+    vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
+    const auto copyOut = [&](bool shownOnly, const std::string& name) {
+        form->rgDataData->SetItemIndex(0);  // to file
+        form->rgDataDataClick(form->rgDataData);
+        form->ckDataArea->setChecked(false);
+        (shownOnly ? form->rbDataShown : form->rbDataAll)->setChecked(true);
+        form->rbDataAllClick(shownOnly ? form->rbDataShown : form->rbDataAll);
+        for (int k = 0; k < form->cklDataCopy->count(); ++k)
+            form->cklDataCopy->item(k)->setCheckState(k == kDataRoutes ? Qt::Checked : Qt::Unchecked);
+        const std::filesystem::path archive = home().path() / "Data" / (name + ".zip");
+        dialogs.Answer(archive.string());
+        form->btnDataExecuteClick(form->btnDataExecute);
+        std::ifstream summary(home().path() / "Data" / (name + ".txt"), std::ios::binary);
+        std::stringstream text;
+        text << summary.rdbuf();
+        return text.str();
+    };
+    form->dtCopyFrom->setDate(QDate(2025, 1, 1));
+    const std::string all = copyOut(false, "after2025");
+    EXPECT_NE(all.find("\n1 routes\n"), std::string::npos) << all;
+
+    core::R_typ& active = *core::ActiveRoute;
+    objects::RouteLoadOutcome outcome;
+    ASSERT_TRUE(store.LoadStoredRoute(4301, active, {}, outcome));
+    const std::string shown = copyOut(true, "shown");
+    EXPECT_NE(shown.find("\n1 route Old passage\n"), std::string::npos) << shown;
+    active = core::R_typ{};
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     }
     uint32_t Now() const override { return 1'800'000'000u; }
     bool RouteReplicationActive() const override { return false; }
+    void SetRouteForward(bool f) override { forward = f; }
     void ReleaseRouteToolButtons() override { ++released; }
     void RouteTaken() override { ++taken; }
     void ConfirmRoute() override { ++confirmed; }
@@ -68,6 +69,7 @@ struct FakeMainWindow final : MainWindowForObjectList {
     ce::GeoPoint centre = ce::geo::toGeoPoint(10.0, 45.0);
     std::vector<int> keysPressed;
     bool videoShown = false;  // the monitor shows an external video input
+    bool forward = true;
     int toolBar = 2, editTool = 0, released = 0, taken = 0, confirmed = 0;
     int32_t highlighted = -1, shownTrack = 0, selectedLine = 0;
     std::string retourCaption = "Retour";
@@ -124,12 +126,16 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     EXPECT_EQ(window->lbListObj->topLevelItemCount(), 0);
     EXPECT_EQ(window->lbListObj->height(), 23 + 8) << "an empty list is one row high";
 
+    main.forward = false;  // the route in hand before was a reversed one
     ImportSample();
     const int32_t id = core::PrimaryRoute.routeId;
     ASSERT_NE(id, 0);
     EXPECT_EQ(core::PrimaryRoute.count, 3) << "the imported route is read back from the store";
     EXPECT_FALSE(window->isVisible()) << "the window hides after an import";
     EXPECT_EQ(main.taken, 1);
+    EXPECT_TRUE(main.forward) << "an imported route is read back in its stored order";
+    EXPECT_EQ(core::PrimaryRoute.state, 1) << "shown and ready to be activated";
+    EXPECT_EQ(main.confirmed, 1) << "taken as with Select and OK";
 
     core::PrimaryRoute = {};  // the route pick starts from an empty route
     window->ShowObjectList(kListRoutes);
@@ -148,6 +154,7 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     ASSERT_EQ(core::PrimaryRoute.routeId, id);
     ASSERT_EQ(core::PrimaryRoute.count, 3);
     EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lon), 10.2357, 1e-4) << "reversed";
+    EXPECT_FALSE(main.forward) << "edits of the reversed route go to its stored points end for end";
     EXPECT_EQ(main.highlighted, 0);
     EXPECT_EQ(main.toolBar, 0);
 
@@ -156,7 +163,8 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     window->lbListObj->setCurrentItem(window->lbListObj->topLevelItem(0));
     Key(Qt::Key_Right);  // Select, then OK
     EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[0].lon), 10.0, 1e-4) << "forward";
-    EXPECT_EQ(main.confirmed, 1);
+    EXPECT_TRUE(main.forward);
+    EXPECT_EQ(main.confirmed, 2);
     EXPECT_FALSE(window->isVisible());
 }
 

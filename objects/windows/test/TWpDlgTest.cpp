@@ -105,6 +105,32 @@ TEST_F(TWpDlgTest, ShowsTheActiveRouteAndItsSummary) {
     EXPECT_EQ(QImage(file).width(), dlg->width());
 }
 
+// Another route taken while the window is shown brings its own defaults into the boxes, which
+// a change of one default writes back with the others.
+TEST_F(TWpDlgTest, ARouteTakenWhileShownShowsItsOwnDefaults) {
+    core::PrimaryRoute.routeId = 4711;
+    dlg->show();
+    ASSERT_EQ(dlg->edSpd->text(), "10.0");
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 4712;
+    route.defaultSpeed = 150;
+    route.defaultXtd = 25;
+    route.defaultRadius = 40;
+    ASSERT_TRUE(dlg->UpdateRoute(true));
+    EXPECT_EQ(dlg->edSpd->text(), "15.0");
+    EXPECT_EQ(dlg->edIdx->text(), "0.25");
+    EXPECT_EQ(dlg->edTurn->text(), "0.40");
+    dlg->udIdx->Step(vcl::UpDownButton::Next);
+    ASSERT_TRUE(dlg->UpdateRoute(true));  // commits the changed defaults
+    EXPECT_EQ(route.defaultXtd, 26);
+    EXPECT_EQ(route.defaultSpeed, 150) << "the other defaults stay the route's";
+    EXPECT_EQ(route.defaultRadius, 40);
+    // The same route again keeps what is being typed in a box.
+    dlg->edSpd->setText("13.");
+    ASSERT_TRUE(dlg->UpdateRoute(true));
+    EXPECT_EQ(dlg->edSpd->text(), "13.");
+}
+
 TEST_F(TWpDlgTest, TheRemarksColumnOpensTheObjectInformationWindow) {
     dlg->show();
     core::PrimaryRoute.routeId = 4711;
