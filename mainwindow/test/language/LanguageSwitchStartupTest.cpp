@@ -315,7 +315,9 @@ void KeepEveryPage(QWidget& window, const std::string& name)
 // Every shown button's caption fits its button, but for the captions still cut (named).
 void CheckCaptions(QWidget& window, const std::string& name)
 {
-    static const std::set<std::string> stillCut = {};
+    // The target window's "Activate" box (cut in English too) and its "Message" button: left
+    // for the target window's own layout.
+    static const std::set<std::string> stillCut = {"ArpaDlg:ckActive", "ArpaDlg:btnMess"};
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         // Shown, and not on a page the window gives no room at its size.
         if (!button->isVisibleTo(&window) || button->visibleRegion().isEmpty() || button->text().isEmpty()) continue;
@@ -385,7 +387,7 @@ TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLan
     for (const char* language : {"English", "Longer"}) {
         Pick(language);
         for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
-                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "SymbDlg", "TrackDlg", "ReplayDlg",
+                                 "ArpaDlg", "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "SymbDlg", "TrackDlg", "ReplayDlg",
                                  "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;
