@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVariant>
+
+#include <algorithm>
 
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
@@ -101,6 +104,21 @@ std::optional<QString> ControlText(QWidget& control, Field field, int index)
     return std::nullopt;
 }
 
+namespace {
+
+// A column keeps the width it was built with while its title fits; a longer title widens it.
+void FitColumnToTitle(vcl::StringGrid& grid, int column, const QString& title)
+{
+    constexpr int kCellMargin = 8;  // the cell's padding on both sides
+    const QString key = QStringLiteral("builtColWidth%1").arg(column);
+    if (!grid.property(key.toLatin1().constData()).isValid()) grid.setProperty(key.toLatin1().constData(), grid.ColWidths(column));
+    const int built = grid.property(key.toLatin1().constData()).toInt();
+    const int width = std::max(built, grid.fontMetrics().horizontalAdvance(title) + kCellMargin);
+    if (grid.ColWidths(column) != width) grid.SetColWidths(column, width);
+}
+
+}  // namespace
+
 bool SetControlText(QWidget& control, Field field, int index, const QString& text)
 {
     switch (field) {
@@ -110,6 +128,7 @@ bool SetControlText(QWidget& control, Field field, int index, const QString& tex
     case Field::Column:
         if (auto* grid = qobject_cast<vcl::StringGrid*>(&control); grid != nullptr && index < grid->ColCount()) {
             grid->SetCells(index, 0, text);
+            FitColumnToTitle(*grid, index, text);
             return true;
         }
         return false;

@@ -1,12 +1,18 @@
 // The Data page's route transfer button: shown in place of "File Info" while route transfer
-// between chart stations is on (the page's other controls then stand below it), it shows and
+// between chart stations is on (the controls above Execute then stand below it), it shows and
 // hides the route transfer window.
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
 
+#include <initializer_list>
+
 #include "core/helpers/NetworkSettings.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 
 namespace korvan::mainwindow {
@@ -22,8 +28,15 @@ void TForm1::ShowRouteTransferButton()
     if (on == !sbRTZTransfer->isHidden()) return;  // as it is
     sbRTZTransfer->setVisible(on);
     btnDataInfo->setVisible(!on);
-    for (QWidget* control : TabData->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (control != sbRTZTransfer) control->move(control->x(), control->y() + (on ? kBelowTheButton : -kBelowTheButton));
+    // The controls above Execute stand below the button. "Old format", shown only while the
+    // date box is not, takes the date box's row, so that the copy list ends above Execute and
+    // Execute keeps its place on the page.
+    const int shift = on ? kBelowTheButton : -kBelowTheButton;
+    auto* selection = TabData->findChild<QWidget*>("gbDataSelection", Qt::FindDirectChildrenOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{rgDataData, selection, dtCopyFrom, cklDataCopy})
+        if (control != nullptr) control->move(control->x(), control->y() + shift);
+    constexpr int kBelowTheList = 2;
+    ckOldFormat->move(ckOldFormat->x(), on ? dtCopyFrom->y() : cklDataCopy->geometry().bottom() + 1 + kBelowTheList);
 }
 
 void TForm1::sbRTZTransferClick(QObject*)

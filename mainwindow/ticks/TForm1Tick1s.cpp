@@ -40,6 +40,7 @@
 #include "mainwindow/sidepanel/ClockLabels.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForEditingFeedback.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/navtools/ForSecureSync.h"
@@ -215,6 +216,10 @@ void TForm1::OnceASecond()
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change
     // The chart refresh a danger check or a display option asked for: the main view draws again.
     if (parts.chartRefreshCountdown > 0 && --parts.chartRefreshCountdown == 0 && MainView) MainView->Refresh();
+    // The mariner objects' selection changed: the stored objects are drawn again.
+    if (MarinerObjects* objects = MarinerObjectStore();
+        objects != nullptr && objects->ObjectRefreshCountdown > 0 && --objects->ObjectRefreshCountdown == 0)
+        objects->window.RequestChartRepaint();
     // The overlay's layer groups changed: the main view draws them with the display settings.
     if (DisplayRefreshCountdown > 0 && --DisplayRefreshCountdown == 0 && MainView) {
         MainView->Refresh();

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -44,13 +46,17 @@ void Collect(QWidget& parent, std::vector<QWidget*>& placed)
     }
 }
 
-// The width the control's caption needs in its font; 0 for a control without one.
-int Needed(QWidget& control)
+}  // namespace
+
+int CaptionWidth(QWidget& control)
 {
     if (auto* label = qobject_cast<QLabel*>(&control))
         return label->text().isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(label->text()) + 2;
     if (qobject_cast<QCheckBox*>(&control) != nullptr || qobject_cast<QRadioButton*>(&control) != nullptr)
         return static_cast<QAbstractButton&>(control).text().isEmpty() ? 0 : control.sizeHint().width();
+    // A list's rows (check mark, swatch and text) in its width inside the frame.
+    if (auto* list = qobject_cast<QListWidget*>(&control))
+        return list->count() == 0 ? 0 : list->sizeHintForColumn(0) + 2 * list->frameWidth();
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
         if (button->text().isEmpty()) return 0;
         const QStyle* style = button->style();
@@ -61,8 +67,6 @@ int Needed(QWidget& control)
     return 0;
 }
 
-}  // namespace
-
 void StretchForCaptions(QWidget& window)
 {
     std::vector<QWidget*> placed;
@@ -71,7 +75,7 @@ void StretchForCaptions(QWidget& window)
     double factor = 1.0;
     for (QWidget* control : placed) {
         const int made = Made(*control).width();
-        if (made > 0 && control->isVisibleTo(&window)) factor = std::max(factor, double(Needed(*control)) / made);
+        if (made > 0 && control->isVisibleTo(&window)) factor = std::max(factor, double(CaptionWidth(*control)) / made);
     }
     for (QWidget* control : placed) {
         const QRect made = Made(*control);
@@ -82,6 +86,18 @@ void StretchForCaptions(QWidget& window)
     }
     const int width = int(std::ceil(built.width() * factor));
     if (window.width() != width || window.minimumWidth() != width) window.setFixedWidth(width);
+}
+
+void StretchAboutItsCentre(QWidget& window)
+{
+    const int before = window.width();
+    StretchForCaptions(window);
+    if (window.width() == before) return;
+    int left = window.x() - (window.width() - before) / 2;
+    if (const QScreen* display = window.screen())
+        left = std::clamp(left, display->geometry().left(),
+                          std::max(display->geometry().left(), display->geometry().right() + 1 - window.frameGeometry().width()));
+    window.move(left, window.y());
 }
 
 }  // namespace korvan::objects

@@ -10,5 +10,11 @@ class QWidget;
 namespace korvan::objects {
 
 void StretchForCaptions(QWidget& window);
+// The width a control's caption needs in its own font (a check box or radio button with its
+// mark, a button with its margins, a list with its rows); 0 for a control without a caption.
+int CaptionWidth(QWidget& control);
+// The same for a window about to be shown: a window that widens keeps the centre it was placed
+// at, inside its screen.
+void StretchAboutItsCentre(QWidget& window);
 
 }  // namespace korvan::objects

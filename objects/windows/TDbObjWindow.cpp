@@ -16,6 +16,7 @@
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "objects/exchange/RtzExchange.h"
+#include "objects/windows/CaptionStretch.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/PlaceControl.h"
 #include "platform/win/Paths.h"
@@ -189,6 +190,16 @@ void TDbObjWindow::BindEvents()
     edTxt->installEventFilter(this);
     lbTags->installEventFilter(this);
     lbTags2->installEventFilter(this);
+    PanelMain->installEventFilter(this);
+}
+
+void TDbObjWindow::FitSortChoices()
+{
+    constexpr int kBuiltWidth = 70, kGap = 2, kEditGap = 4;
+    const int width = std::max({kBuiltWidth, CaptionWidth(*rbSort), CaptionWidth(*rbSearch)});
+    for (QRadioButton* choice : {rbSort, rbSearch}) choice->resize(width, choice->height());
+    for (QComboBox* list : {cmbSort, cmbSearch}) list->move(rbSort->x() + width + kGap, list->y());
+    edTxt->move(cmbSort->x() + cmbSort->width() + kEditGap, edTxt->y());
 }
 
 void TDbObjWindow::ShowObjectList(int listKind)
@@ -201,6 +212,7 @@ void TDbObjWindow::ShowObjectList(int listKind)
 void TDbObjWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FitSortChoices();  // captions a language changed while hidden
     FormShow();
 }
 
@@ -549,6 +561,7 @@ bool TDbObjWindow::IsShortCut(int key, bool fromApplication)
 
 bool TDbObjWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == PanelMain && event->type() == QEvent::LayoutRequest) FitSortChoices();
     if ((watched == lbTags || watched == lbTags2) && event->type() == QEvent::MouseButtonRelease) {
         lbTagsClick();
         return true;

@@ -132,6 +132,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Sort" and "Search" as wide as their captions need (at least as built), the lists of
+    // sort keys and search kinds and the search text beside them.
+    void FitSortChoices();
     void BindEvents();
     void CollectEntries();
     void ListObjectsOfKind(int16_t kind);

@@ -8,11 +8,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
+#include "objects/windows/CaptionStretch.h"
 #include "objects/windows/DatePickerDays.h"
 #include "platform/vcl/CloseOnEscape.h"
 #include "platform/vcl/PlaceControl.h"
@@ -108,6 +110,19 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     ckLines->setChecked(true);
     BindEvents();
     vcl::CloseOnEscape(*this);
+    for (QWidget* holder : std::initializer_list<QWidget*>{this, gbSelection}) holder->installEventFilter(this);
+}
+
+void TSymbDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible()) StretchAboutItsCentre(*this);
+    QWidget::setVisible(visible);
+}
+
+bool TSymbDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && isVisible()) StretchForCaptions(*this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSymbDlg::ShowSwatches()

@@ -54,10 +54,15 @@ public:
     QToolButton *btnSelect, *btnPrint;
     QPushButton *btnShow, *btnHide, *btnEditSymb, *btnEditLine;
 
+    // Stretched for its captions before it is shown (a language may make them longer).
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    // A caption changed while shown: stretched again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BindEvents();

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -173,17 +172,7 @@ void TTrackDlg::BindEvents() {
 
 void TTrackDlg::setVisible(bool visible) {
     // Stretched before it is shown, about the centre it was placed at and inside the screen.
-    if (visible && !isVisible()) {
-        const int before = width();
-        StretchForCaptions(*this);
-        if (width() != before) {
-            int left = x() - (width() - before) / 2;
-            if (const QScreen* display = screen())
-                left = std::clamp(left, display->geometry().left(),
-                                  std::max(display->geometry().left(), display->geometry().right() + 1 - frameGeometry().width()));
-            move(left, y());
-        }
-    }
+    if (visible && !isVisible()) StretchAboutItsCentre(*this);
     QWidget::setVisible(visible);
 }
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 #include "core/colours/RecolorImage.h"
 #include "core/helpers/Formatting.h"
@@ -16,6 +19,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
 #include "objects/StoreKeys.h"
+#include "objects/windows/CaptionStretch.h"
 #include "objects/windows/LegSymbols.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/PlaceControl.h"
@@ -164,10 +168,37 @@ void TWpDlg::BindEvents() {
     // The grid's keys, wheel, button releases and in-place editors (GridEvent, EditorEvent).
     Grid->installEventFilter(this);
     Grid->viewport()->installEventFilter(this);
+    for (QWidget* holder : std::initializer_list<QWidget*>{this, gbDefault}) holder->installEventFilter(this);
+    FitBoxesLine();
+}
+
+void TWpDlg::FitBoxesLine() {
+    constexpr int kLabelWidth = 40, kEditWidth = 52, kUpDownWidth = 16, kSpinGap = 26, kGroupMargin = 38;
+    const auto spin = [&](QLabel* tx, QLineEdit* ed, vcl::UpDown* ud, int left, int labelTop, int editTop) {
+        const int label = std::max(kLabelWidth, CaptionWidth(*tx));
+        tx->setGeometry(left, labelTop, label, tx->height());
+        ed->move(left + label, editTop);
+        ud->move(left + label + kEditWidth, editTop);
+        return left + label + kEditWidth + kUpDownWidth;
+    };
+    int right = 6;
+    for (const auto& [tx, ed, ud] : {std::tuple{txSpd, edSpd, udSpd}, std::tuple{txLane, edIdx, udIdx},
+                                     std::tuple{txTurn, edTurn, udTurn}})
+        right = spin(tx, ed, ud, right == 6 ? right : right + kSpinGap, 16, 14);
+    gbDefault->resize(right + kGroupMargin, gbDefault->height());
+    const int y = 10;
+    int x = gbDefault->x() + gbDefault->width() + 10;
+    x = spin(txZone, edEta, udEta, x, y + 6, y + 4) + 12;
+    for (const auto& [box, built] : {std::pair<QCheckBox*, int>{ckEditWp, 110}, {ckShowLanes, 64}, {ckShowInfo, 64}}) {
+        box->setGeometry(x, box->y(), std::max(built, CaptionWidth(*box)), box->height());
+        x += box->width() + 2;
+    }
+    PanelWpNum->move(x, PanelWpNum->y());
 }
 
 void TWpDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitBoxesLine();  // captions a language changed while hidden
     if (!event->spontaneous()) FormShow(this);
 }
 

@@ -135,6 +135,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The boxes line left to right: each label and check box as wide as its caption needs (at
+    // least as built), the edits and the next controls after them.
+    void FitBoxesLine();
     void BuildForm();
     void BindEvents();
     bool GridEvent(QObject* watched, QEvent* event);

@@ -80,6 +80,7 @@ int WholeUnits(double value, double step) { return int(std::trunc(value / step +
 // ---- events of the grid and its editors
 
 bool TWpDlg::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == this || watched == gbDefault) && event->type() == QEvent::LayoutRequest) FitBoxesLine();
     if (watched == Grid || watched == Grid->viewport()) {
         if (GridEvent(watched, event)) return true;
     } else if (qobject_cast<QLineEdit*>(watched) != nullptr && watched->parent() == Grid->viewport()) {

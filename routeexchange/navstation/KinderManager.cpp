@@ -421,6 +421,7 @@ bool KinderManager::GetRouteFilePath(int32_t id, std::string_view name, bool wit
 bool KinderManager::GetDocumentFilePath(const Json::Value& document, bool withFolder, std::filesystem::path& path)
 {
     if (withFolder && !RequireLibrary()) return false;
+    if (std::string error; !ValidateRouteDocumentHead(document, error)) return Fail(error);
     const std::filesystem::path file = MakeRouteFileName(document["routes"][0]["route_name"].asString());
     path = withFolder ? libraryFolder / file : file;
     return true;

@@ -89,7 +89,7 @@ bool Fail(std::string& error, const char* text)
 
 }  // namespace
 
-bool ValidateRouteDocument(const Json::Value& document, std::string& error)
+bool ValidateRouteDocumentHead(const Json::Value& document, std::string& error)
 {
     error.clear();
     if (!document.isObject()) return false;
@@ -105,6 +105,13 @@ bool ValidateRouteDocument(const Json::Value& document, std::string& error)
     if (!route.isObject()) return false;
     const Json::Value& name = Member(route, "route_name");
     if (!name.isString() || name.asString().empty()) return Fail(error, "Empty or missing route name");
+    return true;
+}
+
+bool ValidateRouteDocument(const Json::Value& document, std::string& error)
+{
+    if (!ValidateRouteDocumentHead(document, error)) return false;
+    const Json::Value& route = Member(document, "routes")[0];
     const Json::Value& waypoints = Member(route, "waypoints");
     if (!waypoints.isArray() || waypoints.empty()) return Fail(error, "Empty or missing waypoints list");
     if (!ElementsPass(waypoints, kWaypointChecks, error)) return false;

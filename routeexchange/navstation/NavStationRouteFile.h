@@ -24,6 +24,9 @@ inline constexpr std::string_view kRouteFileExtension = ".route";
 // in `error` ("" when the failure has no text of its own: a value that is not an object where
 // an object belongs).
 bool ValidateRouteDocument(const Json::Value& document, std::string& error);
+// The first four of those checks (format name, version, routes list, route name), which a
+// document must pass before its file name is made from its route name.
+bool ValidateRouteDocumentHead(const Json::Value& document, std::string& error);
 
 // The display name of a stored route: "Name (id)", or "(id)" when the name is empty.
 std::string FormatRouteDisplayName(int32_t id, std::string_view name);

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QPoint>
-#include <QTimer>
 #include <QToolButton>
 
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -24,7 +23,7 @@ const QPoint kPointerOnTheBars(40, 140);
 
 void MainWindowForObjectsWindowOfForm::SetObjectRefreshCountdown(int seconds)
 {
-    QTimer::singleShot(seconds * 1000, &form_, [this] { objects_.window.RequestChartRepaint(); });
+    objects_.ObjectRefreshCountdown = seconds;
 }
 
 void MainWindowForObjectsWindowOfForm::SetOverlayDirty() { loop::RequestFullRedraw(); }
@@ -53,6 +52,7 @@ void MainWindowForObjectsWindowOfForm::OpenSymbolBar()
     }
     form_.LayoutPanels();
     QCursor::setPos(kPointerOnTheBars);
+    form_.RecolorImageLists(TForm1::kSymbolImageKind);  // the symbol pictures in the scheme in force
 }
 
 void MainWindowForObjectsWindowOfForm::OpenLineBar()

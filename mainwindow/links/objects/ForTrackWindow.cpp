@@ -1,6 +1,5 @@
 #include "mainwindow/links/objects/ForTrackWindow.h"
 
-#include <QTimer>
 #include <QToolButton>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -36,13 +35,15 @@ void MainWindowForTrackWindowOfForm::SetTrackButtons(bool down)
 void MainWindowForTrackWindowOfForm::TrackWindowHidden()
 {
     if (form_.TrackBtn && form_.TrackBtn2) form_.TrackBtn2->setChecked(form_.TrackBtn->isChecked());
+    // The data copy offers the past tracks only while they are shown.
+    form_.UpdateDataCopyOptions();
 }
 
 void MainWindowForTrackWindowOfForm::SetTypingHoldOff(int seconds) { form_.SetTypingHoldOff(seconds); }
 
 void MainWindowForTrackWindowOfForm::SetObjectRefreshCountdown(int seconds)
 {
-    QTimer::singleShot(seconds * 1000, &form_, [this] { objects_.window.RequestChartRepaint(); });
+    objects_.ObjectRefreshCountdown = seconds;
 }
 
 void MainWindowForTrackWindowOfForm::ShowTrackList() { objects_.ShowObjectList(objects::kListTracks); }

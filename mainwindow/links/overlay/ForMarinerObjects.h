@@ -115,6 +115,10 @@ struct MarinerObjects {
     MainWindowForStoreWrites window;
     overlay::ObjectStoreWrites writes{store, window};
     bool open = false;
+    // Seconds until the one-second tick draws the stored objects again; the mariner objects
+    // and past tracks windows set it on each change, so that one redraw follows the last.
+    // 0: nothing pending.
+    int32_t ObjectRefreshCountdown = 0;
 
     // The object list and route library window over the store, hidden until the object tools
     // open it (ShowObjectList, or its objects::ObjectListOpener side).

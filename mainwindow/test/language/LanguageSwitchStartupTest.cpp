@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,6 +45,7 @@
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
+#include "platform/vcl/StringGrid.h"
 #include "platform/win/Paths.h"
 #include "reports/language/LanguageTable.h"
 #include "routemonitor/RoutePanelTexts.h"
@@ -313,16 +315,49 @@ void KeepEveryPage(QWidget& window, const std::string& name)
 // Every shown button's caption fits its button, but for the captions still cut (named).
 void CheckCaptions(QWidget& window, const std::string& name)
 {
-    static const std::set<std::string> stillCut = {};
+    // The target window's "Activate" box (cut in English too) and its "Message" button: left
+    // for the target window's own layout.
+    static const std::set<std::string> stillCut = {"ArpaDlg:ckActive", "ArpaDlg:btnMess"};
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         // Shown, and not on a page the window gives no room at its size.
         if (!button->isVisibleTo(&window) || button->visibleRegion().isEmpty() || button->text().isEmpty()) continue;
         // A tool button that shows only its picture shows no caption to cut.
         if (const auto* tool = qobject_cast<const QToolButton*>(button); tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) continue;
         const std::string control = name + ":" + button->objectName().toStdString();
+        // A check box or radio button needs room for its mark beside the caption.
+        const int advance = button->fontMetrics().horizontalAdvance(button->text());
+        const QStyle* style = button->style();
+        int needed = advance;
+        if (qobject_cast<const QCheckBox*>(button) != nullptr)
+            needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+        else if (qobject_cast<const QRadioButton*>(button) != nullptr)
+            needed += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
+                      style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
         if (stillCut.count(control) == 0) {
-            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+            EXPECT_GE(button->width(), needed)
                 << control << " \"" << button->text().toStdString() << "\" " << button->width() << " px";
+        }
+    }
+    // Every column title of a shown grid fits its column.
+    for (const vcl::StringGrid* grid : window.findChildren<vcl::StringGrid*>()) {
+        if (!grid->isVisibleTo(&window) || grid->FixedRows() == 0) continue;
+        for (int column = 0; column < grid->ColCount(); ++column) {
+            const QString title = grid->Cells(column, 0);
+            if (title.isEmpty() || grid->ColWidths(column) <= 0) continue;
+            EXPECT_GE(grid->ColWidths(column), grid->fontMetrics().horizontalAdvance(title) + 4)
+                << name << ":" << grid->objectName().toStdString() << " column " << column << " \"" << title.toStdString() << "\"";
+        }
+    }
+    // Every shown one-line caption label holds its caption.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->visibleRegion().isEmpty() || label->text().isEmpty() ||
+            label->wordWrap() || label->text().contains('\n') || label->textFormat() == Qt::RichText)
+            continue;
+        const std::string control = name + ":" + label->objectName().toStdString();
+        if (stillCut.count(control) == 0) {
+            EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()))
+                << control << " \"" << label->text().toStdString() << "\" " << label->width() << " px";
         }
     }
 }
@@ -352,7 +387,7 @@ TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLan
     for (const char* language : {"English", "Longer"}) {
         Pick(language);
         for (const char* name : {"AlarmList", "AlertTestWin", "AisDbDlg", "AisObjectSelDlg", "SimDlg", "RadarDlg", "WpDlg",
-                                 "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "TrackDlg", "ReplayDlg",
+                                 "ArpaDlg", "DbObj", "QueryDlg", "ListDlg", "PositionDlg", "SarDlg", "SymbDlg", "TrackDlg", "ReplayDlg",
                                  "Manage450Win", "RTZTransferDlg", "CRoutesDlg"}) {
             QWidget* window = windows.Window(name);
             ASSERT_NE(window, nullptr) << name;

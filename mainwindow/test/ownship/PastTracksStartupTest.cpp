@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -26,6 +28,8 @@
 #include "overlay/objects/ObjectStoreWrites.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/OwnShipFeed.h"
@@ -205,6 +209,26 @@ TEST_F(PastTracksStartupTest, TheWindowsTrackChoicesReachTheOwnTrackRecording)
         EXPECT_EQ(link.TrackSettings().*row.choice, before);
     }
     EXPECT_TRUE(link.TrackSettings().trackButtonDown);
+}
+
+// The data copy of what the display shows offers the past tracks while the Track buttons are
+// down: "Hide" releases them and the copy's choices follow at once.
+TEST_F(PastTracksStartupTest, HidingThePastTracksTakesThemOutOfTheDataCopyOfWhatIsShown)
+{
+    StartOverTheTrackView();
+    form->rgDataData->SetItemIndex(0);
+    form->rgDataDataClick(form->rgDataData);
+    form->rbDataShown->click();
+    ASSERT_EQ(form->DataTransferFunction(), kDataToFile);
+    const auto tracksOffered = [&] { return (form->cklDataCopy->item(kDataTracks)->flags() & Qt::ItemIsEnabled) != 0; };
+    ASSERT_FALSE(tracksOffered());
+    form->TrackBtn->click();
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    ASSERT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(tracksOffered());
+    dlg.btnHide->click();
+    ASSERT_FALSE(form->TrackBtn->isChecked());
+    EXPECT_FALSE(tracksOffered()) << "the hidden tracks are not offered for copying";
 }
 
 TEST_F(PastTracksStartupTest, TypingTheDeviationHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)

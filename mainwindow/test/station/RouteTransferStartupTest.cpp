@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRect>
 #include <QToolButton>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/clicks/ChartClickState.h"
@@ -16,6 +18,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -54,6 +57,7 @@ protected:
 };
 
 TEST_F(RouteTransferStartupTest, NetworkIniShowsTheButtonAndStartsTheTimers) {
+    QRect executeWithoutButton;
     for (bool enabled : {false, true}) {
         SCOPED_TRACE(enabled ? "on" : "off");
         home().write("Network.ini", NetworkIni(enabled));
@@ -63,6 +67,23 @@ TEST_F(RouteTransferStartupTest, NetworkIniShowsTheButtonAndStartsTheTimers) {
         ASSERT_NE(form.sbRTZTransfer, nullptr);
         EXPECT_EQ(form.sbRTZTransfer->isHidden(), !enabled);
         EXPECT_EQ(form.btnDataInfo->isHidden(), enabled) << "the button stands in place of File Info";
+        // The page holds Execute with the button or without it, and its controls do not overlap
+        // whichever function is chosen (the date box and "Old format" take turns).
+        for (int function = 0; function < int(form.rgDataData->Items().size()); ++function) {
+            form.rgDataData->SetItemIndex(function);
+            form.rgDataDataClick(form.rgDataData);
+            std::vector<QWidget*> shown;
+            for (QWidget* c : form.TabData->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (c->isVisibleTo(form.TabData)) shown.push_back(c);
+            for (size_t a = 0; a < shown.size(); ++a)
+                for (size_t b = a + 1; b < shown.size(); ++b)
+                    EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
+                        << shown[a]->objectName().toStdString() << " over " << shown[b]->objectName().toStdString();
+        }
+        // Execute stands where it stands without the button (the page's room ends below it
+        // while route monitoring shows its panel).
+        if (!enabled) executeWithoutButton = form.btnDataExecute->geometry();
+        EXPECT_EQ(form.btnDataExecute->geometry(), executeWithoutButton);
         EXPECT_EQ(transfer.TimerSendBin1Sec->isActive(), enabled);
         EXPECT_EQ(transfer.TimerRecvBin1Sec->isActive(), enabled);
         if (!enabled) continue;

@@ -373,7 +373,7 @@ std::string TRTZTransferDlg::InterfaceAddress(const std::string& primary, const 
 }
 
 void TRTZTransferDlg::CaptureReport(const iec450::CaptureReport& report) {
-    SetRecvStatus(report.ErrorText, report.ErrorToLog);
+    if (!report.ErrorText.empty()) SetRecvStatus(report.ErrorText, report.ErrorToLog);
     if (report.ErrorIsFailure) ++InputOpenAttempts;
 }
 
