@@ -724,7 +724,8 @@ public:
     // Step 7 of the 100 ms pass: the bookkeeping after a view change, then the status.
     void ChartViewChanged();
     void ShowChartStatus();
-    // The window colour settings from the main view's colour table (mode: day 0, dusk 1, night 2).
+    // The window colour settings from the main view's colour table (mode: day 0, dusk 1, night 2),
+    // then the windows' colours of the scheme (core::ApplyColourScheme) and its cross-hair cursors.
     void ApplyColourTable(int32_t mode);
     // Step 23: the chart cursor.
     void UpdateChartCursor();
