@@ -595,6 +595,13 @@ public:
     void ShowSymbolPictures();
     static constexpr int kSymbolImageKind = 2;
     vcl::ImageList ImageList2;
+    // The line bar's and the route bar's pictures (image-list kinds 3 and 4, in the current
+    // scheme) on their buttons; the route-check button shows the picture of its state.
+    void ShowLineBarPictures();
+    void ShowRouteBarPictures();
+    static constexpr int kLineImageKind = 3;
+    static constexpr int kRouteImageKind = 4;
+    vcl::ImageList ImageList3, ImageList4;
     bool EditOfMonitoredRoute = false;     // the monitored route is edited on its copy in route 2
     ce::GeoPoint LastWaypointPosition{};   // the route's last waypoint when drawing goes on
     edit::EditBarChoices EditChoices;      // symbol, colours, line kind and the symbol modes
@@ -724,7 +731,8 @@ public:
     // Step 7 of the 100 ms pass: the bookkeeping after a view change, then the status.
     void ChartViewChanged();
     void ShowChartStatus();
-    // The window colour settings from the main view's colour table (mode: day 0, dusk 1, night 2).
+    // The window colour settings from the main view's colour table (mode: day 0, dusk 1, night 2),
+    // then the windows' colours of the scheme (core::ApplyColourScheme) and its cross-hair cursors.
     void ApplyColourTable(int32_t mode);
     // Step 23: the chart cursor.
     void UpdateChartCursor();
@@ -1371,9 +1379,10 @@ private:
     void FitToScreen();
     void LoadToolBarPictures();
     // Registers `source` (pictures of `pictureSize` pixels) for recolouring into `shown` with
-    // every scheme under `kindId`, recolours it once and runs `repaint` after each recolouring.
+    // every scheme under `kindId` through the colour lists of `range`, recolours it once and runs
+    // `repaint` after each recolouring.
     void RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
-                                 std::function<void()> repaint);
+                                 core::ImageListKind::Range range, std::function<void()> repaint);
     void CreateDataPanels();
     // The position panel's value lines, closed up in its low form (low screen, waypoint panel and
     // tool pages shown) so that every line stays in the panel.
@@ -1395,6 +1404,7 @@ private:
     void HideQueryWindows();
     vcl::ImageList ImageList1x;              // the tool-bar pictures before recolouring
     vcl::ImageList ImageList2x;            // the symbol pictures before recolouring
+    vcl::ImageList ImageList3x, ImageList4x;  // the line and route bar pictures before recolouring
     vcl::ImageList ImageListLogo, ImageListLogoX;  // the logo of pnLogo, shown and before recolouring
     core::SchemeCursors SchemeCursorPictures;  // screen cursors 11 to 16, made once per scheme
     int colourListener_ = -1;

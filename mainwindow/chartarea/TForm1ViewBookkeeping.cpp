@@ -141,8 +141,6 @@ void TForm1::ChartViewChanged()
         loop::MainLoop.requests.toolbarRecolour = 1;
         const int32_t scheme = view.colourScheme();
         const int32_t windowScheme = chartview::DaylightModeOfChartScheme(scheme);
-        core::ApplyColourScheme(windowScheme, core::SettingsBlock.pres_mode == kPresInt1 ? core::kPresInt1 : core::kPresS52,
-                                ChartSourceColours(view, scheme));
         ApplyColourTable(windowScheme);
         ShowAlertCounterColours();
         for (vcl::Panel* panel : {pnDR, AlarmOffPanel})
@@ -164,17 +162,24 @@ void TForm1::ChartViewChanged()
 
 void TForm1::ApplyColourTable(int32_t mode)
 {
+    if (MapBoxView == nullptr) return;
+    const chartview::MapView& view = *MapBoxView;
+    const bool int1 = core::SettingsBlock.pres_mode == kPresInt1;
+    // First the window colour settings from the chart colour table of the scheme ...
     std::vector<uint8_t> table;
-    if (MapBoxView == nullptr || !MapBoxView->GetColorTable(-1, table)) return;
     // The overlay painter takes its colours from the scheme itself: no palette bitmap here.
     std::vector<chartmanager::PaletteEntry> paletteEntries;
-    if (!chartmanager::ApplyColourTable(table, mode, core::SettingsBlock.pres_mode == kPresInt1, chartmanager::CoreColours{},
-                                        chartmanager::WindowColourSettings, paletteEntries)) {
-        win::Trace("TForm1::ApplyColourTable", "the chart colour table lacks tokens: the window colours stay");
-        return;
-    }
+    const bool tableRead = view.GetColorTable(-1, table) &&
+                           chartmanager::ApplyColourTable(table, mode, int1, chartmanager::CoreColours{},
+                                                          chartmanager::WindowColourSettings, paletteEntries);
+    if (!tableRead)
+        win::Trace("TForm1::ApplyColourTable", "the chart colour table lacks tokens: the window colour settings stay");
+    // ... then the windows' own colours, derived from the same chart colours, so that every
+    // window following the scheme finds the new scheme's settings.
+    core::ApplyColourScheme(mode, int1 ? core::kPresInt1 : core::kPresS52, ChartSourceColours(view, view.colourScheme()));
     // The chart's cross-hair cursors of the scheme, once, in the cursor colour of its table.
-    SchemeCursorPictures.Build(CursorPicture1(), CursorPicture2(), chartmanager::WindowColourSettings.ColourCURSR, mode);
+    if (tableRead)
+        SchemeCursorPictures.Build(CursorPicture1(), CursorPicture2(), chartmanager::WindowColourSettings.ColourCURSR, mode);
 }
 
 void TForm1::ShowChartStatus()

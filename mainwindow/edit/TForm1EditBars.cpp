@@ -12,12 +12,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/form/EditBarPictures.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/SymbolPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/routes/RouteCheckButton.h"
 
 namespace korvan::mainwindow {
 
@@ -181,9 +184,44 @@ void TForm1::CreateEditBarButtons()
     // The pictures, recoloured with every scheme (the window's scheme listener asks for them);
     // the settings' pictures of the free buttons are shown whenever the bar comes up.
     ImageList2x = form::LoadSymbolPictures();
-    RecolourWithEveryScheme(kSymbolImageKind, ImageList2x, ImageList2, form::kSymbolPictureSize,
+    RecolourWithEveryScheme(kSymbolImageKind, ImageList2x, ImageList2, form::kSymbolPictureSize, core::DefaultImageRange(),
                             [this] { ShowSymbolPictures(); });
     new form::EventHook(SymbBar, QEvent::Show, [this](QEvent*) { ShowSymbolPictures(); });
+    // The line and route bars' buttons show pictures in place of captions; buttons that other
+    // windows add to the route bar take theirs when the bar comes up.
+    ImageList3x = form::LoadLineBarPictures();
+    RecolourWithEveryScheme(kLineImageKind, ImageList3x, ImageList3, form::kEditBarPictureSize, form::LineBarImageRange(),
+                            [this] { ShowLineBarPictures(); });
+    ImageList4x = form::LoadRouteBarPictures();
+    RecolourWithEveryScheme(kRouteImageKind, ImageList4x, ImageList4, form::kEditBarPictureSize, core::DefaultImageRange(),
+                            [this] { ShowRouteBarPictures(); });
+    new form::EventHook(RouteBar, QEvent::Show, [this](QEvent*) { ShowRouteBarPictures(); });
+}
+
+namespace {
+// Each button of `bar` named in `pictures` shows its picture of `list`, and no caption.
+void ShowBarPictures(form::ToolBarStrip& bar, std::span<const form::BarPicture> pictures, const vcl::ImageList& list)
+{
+    for (const form::BarPicture& p : pictures) {
+        auto* button = bar.findChild<QToolButton*>(QString::fromLatin1(p.button.data(), qsizetype(p.button.size())));
+        if (button == nullptr) continue;
+        button->setIcon(list.Icon(p.picture));
+        button->setIconSize(QSize(form::kEditBarPictureSize, form::kEditBarPictureSize));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+}
+}  // namespace
+
+void TForm1::ShowLineBarPictures()
+{
+    if (LineBar != nullptr) ShowBarPictures(*LineBar, form::LineBarPictures(), ImageList3);
+}
+
+void TForm1::ShowRouteBarPictures()
+{
+    if (RouteBar == nullptr) return;
+    ShowBarPictures(*RouteBar, form::RouteBarPictures(), ImageList4);
+    if (auto* check = findChild<RouteCheckButton*>(QStringLiteral("RouteCheckButton"))) check->ShowPicture(true);
 }
 
 void TForm1::ShowSymbolPictures()

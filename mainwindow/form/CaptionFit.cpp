@@ -10,11 +10,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 
 #include "platform/vcl/Panel.h"
+
+#include <functional>
 
 namespace korvan::mainwindow::form {
 
@@ -46,20 +50,31 @@ bool Smaller(QFont& font, const QFont& own)
     return true;
 }
 
-// `control` in the largest font, from its own down to the smallest share, that holds `text` in
-// `roomPx`.
-void FitText(QWidget& control, const QString& text, int roomPx)
+// The control's own font, kept the first time it is fitted.
+QFont OwnFont(QWidget& control)
 {
     QVariant kept = control.property(kOwnFont);
     if (!kept.isValid()) {
         kept = control.font();
         control.setProperty(kOwnFont, kept);
     }
-    const QFont own = kept.value<QFont>();
+    return kept.value<QFont>();
+}
+
+// `control` in the largest font, from its own down to the smallest share, in which what it
+// shows needs no more than `roomPx` (`neededPx` of a font).
+void FitFont(QWidget& control, const std::function<int(const QFont&)>& neededPx, int roomPx)
+{
+    const QFont own = OwnFont(control);
     QFont font = own;
-    while (QFontMetrics(font).horizontalAdvance(text) > roomPx && Smaller(font, own)) {
+    while (neededPx(font) > roomPx && Smaller(font, own)) {
     }
     if (font != control.font()) control.setFont(font);
+}
+
+void FitText(QWidget& control, const QString& text, int roomPx)
+{
+    FitFont(control, [&text](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text); }, roomPx);
 }
 }  // namespace
 
@@ -107,6 +122,16 @@ void FitButtonCaptions(QWidget& panel)
     for (vcl::Panel* button : panel.findChildren<vcl::Panel*>())
         if (!button->Caption().isEmpty() && !button->Caption().contains(u'\n') && button->findChildren<QWidget*>().isEmpty())
             FitText(*button, button->Caption(), button->contentsRect().width() - kToolButtonMarginPx);
+}
+
+void FitPageTabs(QTabWidget& pages)
+{
+    // The bar's own measure of its row, each tab as wide as its whole caption needs.
+    QTabBar& tabs = *pages.tabBar();
+    FitFont(tabs, [&tabs](const QFont& font) {
+        tabs.setFont(font);
+        return tabs.sizeHint().width();
+    }, pages.width());
 }
 
 void FitLabelText(QLabel& label)

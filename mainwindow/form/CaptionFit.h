@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QTabWidget;
 class QWidget;
 
 namespace korvan::mainwindow::form {
@@ -18,6 +19,10 @@ int ChoiceRoomPx(const QComboBox& list);
 
 // Fits the choices of a drop-down list: the font in which its widest choice fits its room.
 void FitChoices(QComboBox& list);
+
+// Fits the page tabs of `pages` into one row across it, every caption whole: the font in
+// which the shown tabs' captions all fit its width.
+void FitPageTabs(QTabWidget& pages);
 
 // Fits the text of a one-line label to its width, as its text changes.
 void FitLabelText(QLabel& label);

@@ -265,8 +265,9 @@ void TForm1::CreateSidePanel()
     tabStyle->setParent(ToolDlg->tabBar());
     ToolDlg->tabBar()->setStyle(tabStyle);
     ToolDlg->setUsesScrollButtons(false);
-    // A language whose captions are longer than the row shortens them rather than push the
-    // last tabs out of it.
+    // A language whose captions are longer than the row writes them smaller (form::FitPageTabs
+    // at the language switch); only a row too long even then is shortened, rather than push
+    // the last tabs out of it.
     ToolDlg->setElideMode(Qt::ElideRight);
     ToolDlg->hide();
 

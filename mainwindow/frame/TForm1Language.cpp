@@ -86,7 +86,10 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
         information->FormShow();
     // The side pages keep their rows: a caption of the new language too wide for its button is
     // written smaller.
-    if (ToolDlg != nullptr) form::FitCaptions(*ToolDlg);
+    if (ToolDlg != nullptr) {
+        form::FitCaptions(*ToolDlg);
+        form::FitPageTabs(*ToolDlg);  // the seven page tabs in one row, their captions whole
+    }
     if (MainPanel != nullptr) form::FitButtonCaptions(*MainPanel);  // the data and route panels
     // The colour scheme and orientation choices of both tool bars, and the edit bars.
     for (QComboBox* list : {Daylight, DispMode, Daylight2, DispMode2})

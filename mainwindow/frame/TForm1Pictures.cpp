@@ -12,13 +12,13 @@
 namespace korvan::mainwindow {
 
 void TForm1::RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::ImageList& shown, int pictureSize,
-                                     std::function<void()> repaint)
+                                     core::ImageListKind::Range range, std::function<void()> repaint)
 {
     shown = vcl::ImageList(pictureSize, pictureSize);
     core::ImageListKind kind;
     kind.source = &source;
     kind.shown = &shown;
-    kind.ranges = {core::DefaultImageRange()};
+    kind.ranges = {std::move(range)};
     kind.repaint = std::move(repaint);
     RecolouredImageLists.Register(kindId, std::move(kind));
     RecolorImageLists(kindId);
@@ -27,18 +27,17 @@ void TForm1::RecolourWithEveryScheme(int kindId, vcl::ImageList& source, vcl::Im
 void TForm1::LoadToolBarPictures()
 {
     ImageList1x = form::LoadToolBarPictures(form::MainToolItems());
-    RecolourWithEveryScheme(kToolBarImageKind, ImageList1x, ImageList1, form::kToolPictureSize,
+    RecolourWithEveryScheme(kToolBarImageKind, ImageList1x, ImageList1, form::kToolPictureSize, core::DefaultImageRange(),
                             [this] { ShowToolBarPictures(); });
     ImageListLogoX = form::LoadLogoPicture();
-    RecolourWithEveryScheme(kLogoImageKind, ImageListLogoX, ImageListLogo, form::kLogoPictureSize, [this] {
+    RecolourWithEveryScheme(kLogoImageKind, ImageListLogoX, ImageListLogo, form::kLogoPictureSize, core::DefaultImageRange(), [this] {
         if (imgLogo != nullptr) imgLogo->setPixmap(ImageListLogo.Icon(0).pixmap(form::kLogoPictureSize));
     });
-    // A scheme change recolours the bars and the symbol pictures at once; the main tick's own
-    // request then finds them done.
+    // A scheme change recolours the bars, the edit bars' and the symbol pictures at once; the
+    // main tick's own request then finds them done.
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
-        RecolorImageLists(kToolBarImageKind);
-        RecolorImageLists(kSymbolImageKind);
-        RecolorImageLists(kLogoImageKind);
+        for (int kind : {kToolBarImageKind, kSymbolImageKind, kLineImageKind, kRouteImageKind, kLogoImageKind})
+            RecolorImageLists(kind);
     });
 }
 

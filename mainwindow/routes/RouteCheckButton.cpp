@@ -4,6 +4,7 @@
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/form/EditBarPictures.h"
 #include "mainwindow/routes/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
 
@@ -43,11 +44,21 @@ void RouteCheckButton::btnRtDngClick(QObject*)
         // No results to show yet: the check runs again.
         form_.StartRouteCheck();
         btnRtDng->setChecked(false);
+        ShowPicture(false);
         return;
     }
     results->mode = ChosenRoute();
     results->setVisible(results->isHidden());
     btnRtDng->setChecked(!results->isHidden());
+}
+
+void RouteCheckButton::ShowPicture(bool always)
+{
+    if (btnRtDng == nullptr) return;
+    const int picture = ChosenRouteHasResults() ? form::kRouteCheckResultsPicture : form::kRouteCheckToRunPicture;
+    if (picture == picture_ && !always) return;
+    picture_ = picture;
+    btnRtDng->setIcon(form_.ImageList4.Icon(picture));
 }
 
 }  // namespace korvan::mainwindow

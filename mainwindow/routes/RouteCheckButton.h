@@ -21,11 +21,15 @@ public:
     // True while the chosen route (route 1 or route 2) has results in the alert window.
     bool ChosenRouteHasResults() const;
     void btnRtDngClick(QObject* sender);
+    // The button's picture of the route bar's list: the results, or with none yet the check
+    // to run. Set only when it changes, unless `always` (the list was recoloured).
+    void ShowPicture(bool always);
 
     QToolButton* btnRtDng = nullptr;
 
 private:
     TForm1& form_;
+    int picture_ = -1;  // shown on the button
 };
 
 }  // namespace korvan::mainwindow

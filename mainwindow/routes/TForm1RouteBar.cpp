@@ -264,6 +264,7 @@ void TForm1::RouteExecute(QObject* sender)
         s.EditToolActive = false;
         if (!RouteMonitoringWork().Monitor().State().RouteMonitoringOn && core::PrimaryRoute.routeId != 0) NoteRouteChanged(*this);
         SwitchQueryToolOff();
+        RecolorImageLists(kRouteImageKind);
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
         btnR1->setChecked(core::ActiveRoute != &core::SecondaryRoute);

@@ -30,6 +30,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/DaylightItems.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "navtools/secsync/MSecureSyncManager.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
@@ -114,7 +115,11 @@ void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator();
 void WindowControlsForTick::RecolourToolbar()
 {
     form_.RecolorImageLists(TForm1::kToolBarImageKind);
+    if (form_.SymbBar != nullptr && form_.SymbBar->isVisible()) form_.RecolorImageLists(TForm1::kSymbolImageKind);
+    if (form_.LineBar != nullptr && form_.LineBar->isVisible()) form_.RecolorImageLists(TForm1::kLineImageKind);
+    form_.RecolorImageLists(TForm1::kRouteImageKind);
     form_.PaintAlertIndicator();
+    if (form_.pnLogo != nullptr && form_.pnLogo->isVisible()) form_.RecolorImageLists(TForm1::kLogoImageKind);
 }
 
 void WindowControlsForTick::RefreshChartSetList() { core::RefreshChartSetList(true); }

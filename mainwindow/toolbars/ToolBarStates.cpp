@@ -6,6 +6,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/routes/EnteredRoutePassword.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/routes/RouteCheckButton.h"
 #include "mainwindow/routes/RouteIndexTool.h"
 #include "chartmanager/MapManager.h"
 #include "mainwindow/TForm1.h"
@@ -58,6 +59,7 @@ void RefreshRouteBar(TForm1& form, bool objectEditActive)
 {
     const loop::RouteBarState state = RouteBarStateOf(form, objectEditActive);
     for (const loop::RouteButtonRule& rule : loop::kRouteButtonRules) Enable(form.RouteBar, rule.name, rule.enabled(state));
+    if (auto* check = form.findChild<RouteCheckButton*>(QStringLiteral("RouteCheckButton"))) check->ShowPicture(false);
     // The index line tool ends when its button may no longer be used.
     auto* index = form.findChild<RouteIndexTool*>("RouteIndexTool");
     if (index != nullptr && index->Down() && !loop::RouteButtonEnabled("btnRtIndex", state)) index->Release();

@@ -90,8 +90,11 @@ void PositionListWindow::FollowDrawingTools()
     bool drawing = false;
     for (QToolButton* b : {form_.btnLiDraw, form_.btnDrawRt, form_.btnDrawPlusRt}) drawing = drawing || (b && b->isChecked());
     if (drawing && dialog->isHidden()) {
+        // At the chart area's top left, as the other dialogs, placed before it shows: a window
+        // placed once shown lands with its client area at the corner asked for its frame until
+        // the window manager has framed it.
+        form_.LayoutPanels();
         dialog->show();
-        form_.LayoutPanels();  // at the chart area's top left, as the other dialogs
     } else if (!drawing && !dialog->isHidden()) {
         dialog->hide();
     }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "chartmanager/MapManager.h"
 #include "chartmanager/ScaleSteps.h"
@@ -136,10 +137,18 @@ TEST_F(ChartViewTick, TheStatusRequestsARedrawOnlyWhenItChanges)
 
 TEST_F(ChartViewTick, APendingColourSchemeChangeRecoloursTheWindowFromTheViewsPalette)
 {
+    // The windows that follow the scheme find the night's window colour settings already read.
+    std::vector<uint32_t> whiteSeen;
+    const int listener = core::AddColourSchemeListener(
+        [&](const core::DerivedColours&) { whiteSeen.push_back(chartmanager::WindowColourSettings.ColourCHWHT); });
+    const uint32_t dayWhite = chartmanager::WindowColourSettings.ColourCHWHT;
     ASSERT_TRUE(form.ChartManager->SetColourScheme(ce::kNight, 1));
     form.AppearanceChanged = true;
     loop::RequestViewChanged();
     form.iTimers1Timer1(nullptr);
+    core::RemoveColourSchemeListener(listener);
+    EXPECT_NE(chartmanager::WindowColourSettings.ColourCHWHT, dayWhite) << "the night's table was read";
+    EXPECT_EQ(whiteSeen, std::vector<uint32_t>{chartmanager::WindowColourSettings.ColourCHWHT});
 
     EXPECT_FALSE(form.AppearanceChanged);
     EXPECT_EQ(loop::MainLoop.requests.toolbarRecolour, 1);

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -478,7 +479,20 @@ TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALong
         }
         form->ToolDlg->setCurrentIndex(shown);
         QApplication::processEvents();
+        // The seven page tabs stand in one row, each as wide as its whole caption needs.
+        const QTabBar& tabs = *form->ToolDlg->tabBar();
+        const int tabSpacePx = tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (!tabs.isTabVisible(tab)) continue;
+            EXPECT_GE(tabs.tabRect(tab).width(), tabs.fontMetrics().horizontalAdvance(tabs.tabText(tab)) + tabSpacePx)
+                << "tab \"" << tabs.tabText(tab).toStdString() << "\"";
+            EXPECT_LE(tabs.tabRect(tab).right(), form->ToolDlg->width()) << tabs.tabText(tab).toStdString();
+        }
         CheckCaptions(*form, "TForm1");
+        // The overview panel's alert list button holds its caption inside its frame.
+        ASSERT_TRUE(form->btnAlert->isVisible());
+        EXPECT_GE(form::CaptionRoomPx(*form->btnAlert), form->btnAlert->fontMetrics().horizontalAdvance(form->btnAlert->text()))
+            << form->btnAlert->text().toStdString();
         // The route monitor panel's speed basis button holds its caption.
         const auto* speedBasis = form->findChild<vcl::Panel*>("btnWpSpd");
         ASSERT_NE(speedBasis, nullptr);

@@ -3,6 +3,7 @@
 // swapped and the edited one deleted; the symbol and line choices and the line finish in the
 // object store; the draught reaching the settings and the safety values.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -15,7 +16,11 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
+#include <span>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -25,7 +30,9 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/colours/RecolorImage.h"
 #include "core/helpers/Formatting.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -37,6 +44,7 @@
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "routemonitor/RouteMonitor.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/EditBarPictures.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/form/SymbolPictures.h"
@@ -375,6 +383,75 @@ TEST_F(EditToolBarsStartupTest, ThePickerGivesTheChosenSymbolButtonItsPictureInT
     SetWindowScheme(core::kSchemeNight);
     SaveReview(SymbolBarArea(), "symbol-bar-night.png");
     SetWindowScheme(core::kSchemeDay);
+}
+
+// The line and route bars show a picture on every button, each its own, in the colours of the
+// scheme; the route-check button shows the check to run while the route has no results.
+TEST_F(EditToolBarsStartupTest, TheLineAndRouteBarsShowTheirPicturesInTheSchemesColours)
+{
+    StartUp();
+    PressShown(form->RouteBtn);
+    ASSERT_TRUE(form->RouteBar->isVisible());
+    form->LineBar->show();
+    core::SourceColours nightChart;
+    nightChart.background = 0x080808;
+    nightChart.text = 0x405050;
+    // The day's pictures of the S-52 presentation (the start may have built them for another).
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, nightChart);
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    QApplication::processEvents();
+    const struct {
+        form::ToolBarStrip* bar;
+        std::span<const form::BarPicture> pictures;
+    } bars[] = {{form->LineBar, form::LineBarPictures()}, {form->RouteBar, form::RouteBarPictures()}};
+    const auto picture = [](const QIcon& icon) {
+        return icon.pixmap(form::kEditBarPictureSize).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    std::map<QToolButton*, QImage> day;
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.bar->objectName().toStdString());
+        for (const form::BarPicture& p : b.pictures) EXPECT_NE(Button(b.bar, std::string(p.button).c_str()), nullptr) << p.button;
+        for (QToolButton* button : b.bar->findChildren<QToolButton*>()) {
+            if (button->isHidden()) continue;
+            const std::string name = button->objectName().toStdString();
+            EXPECT_TRUE(std::any_of(b.pictures.begin(), b.pictures.end(), [&](const auto& p) { return p.button == name; }))
+                << name << " has no picture";
+            EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+            ASSERT_FALSE(button->icon().isNull()) << name;
+            for (const auto& [other, seen] : day) {
+                if (other->parentWidget() == b.bar) {
+                    EXPECT_NE(picture(button->icon()), seen) << name << " looks like " << other->objectName().toStdString();
+                }
+            }
+            day[button] = picture(button->icon());
+        }
+    }
+    QToolButton* check = Button(form->RouteBar, "btnRtDng");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(day[check], picture(form->ImageList4.Icon(form::kRouteCheckToRunPicture))) << "no results yet: the check to run";
+
+    // At night every picture is drawn in the night's colours only, and the day's come back.
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, nightChart);
+    std::set<QRgb> night;
+    for (core::ColorRef c : core::SchemeImageColours(core::CurrentColours()))
+        night.insert(qRgb(core::RedOf(c), core::GreenOf(c), core::BlueOf(c)));
+    const core::ColorRef magenta = core::CurrentColours().samples.magenta;
+    night.insert(qRgb(core::RedOf(magenta), core::GreenOf(magenta), core::BlueOf(magenta)));
+    for (const auto& [button, seen] : day) {
+        const QImage shown = picture(button->icon());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qAlpha(shown.pixel(x, y)) == 255) {
+                    ASSERT_TRUE(night.count(shown.pixel(x, y)) == 1)
+                        << button->objectName().toStdString() << " " << x << "," << y << std::hex << " " << shown.pixel(x, y);
+                }
+    }
+    SetWindowScheme(core::kSchemeNight);
+    SaveReview(form->RouteBar->geometry().united(form->LineBar->geometry()).adjusted(0, 0, 70, 0), "route-line-bars-night.png");
+    core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    for (const auto& [button, seen] : day) EXPECT_EQ(picture(button->icon()), seen) << button->objectName().toStdString();
+    SetWindowScheme(core::kSchemeDay);
+    SaveReview(form->RouteBar->geometry().united(form->LineBar->geometry()).adjusted(0, 0, 70, 0), "route-line-bars-day.png");
 }
 
 // ---- The edit bars by key ----

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QToolButton>
 
 #include <cstdlib>
+#include <optional>
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/windows/TListDlg.h"
@@ -31,10 +36,17 @@ TEST_F(PositionListWindowStartupTest, DrawButtonShowsTheListAndTypedPointsAreSto
     ASSERT_NE(mariners, nullptr);
     ASSERT_TRUE(mariners->open);
 
+    // Where the window stands as it shows: placed before, so that a window manager frames it there.
+    std::optional<QPoint> shownAt;
+    form::EventHook showing(dlg, QEvent::Show, [&](QEvent*) { shownAt = dlg->pos(); });
+    form->LineBar->show();  // as F8 opens it: the dialogs' row then starts right of the bar
     form->btnLiDraw->click();
     ASSERT_TRUE(form->btnLiDraw->isChecked());
     ASSERT_TRUE(WaitFor([&] { return !dlg->isHidden(); })) << "shown while a line is drawn";
     EXPECT_EQ(dlg->windowTitle(), "Line");
+    EXPECT_EQ(dlg->pos().y(), form->mapToGlobal(QPoint(0, form->MapPanel->y())).y()) << "at the chart area's top";
+    ASSERT_TRUE(shownAt.has_value());
+    EXPECT_EQ(*shownAt, dlg->pos()) << "placed before it showed";
 
     dlg->TypeIntoCell(1, 1, QString::fromUtf8(" 59\u00B0 01.954' N"));
     dlg->GridKeyPress('4');
