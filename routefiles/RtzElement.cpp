@@ -283,7 +283,10 @@ void Element::PrintContent(xmlb::xmlBBuffer& buffer) const
 xmlb::xmlBBase* Element::DeepClone(xmlb::xmlBBase* target) const
 {
     Element* copy = target ? static_cast<Element*>(target) : spec_.create();
-    if (!copy) return nullptr;
+    if (!copy) {
+        WarnCannotAllocate(spec_.className);
+        return nullptr;
+    }
     ClearLinks(*copy);
     copy->attributes_ = attributes_;
     for (size_t slot = 0; slot < children_.size(); ++slot) {

@@ -425,5 +425,15 @@ TEST_F(RouteTransferWindowTest, LoggedTextsAppearOnTheLogPageAtOnce) {
     EXPECT_NE(test::readFile(dlg->LogFileName).find(" kept\r\n"), std::string::npos);
 }
 
+TEST_F(RouteTransferWindowTest, ALogThatCannotBeReadIsReportedNotShownAsEmpty) {
+    // A folder where the log belongs: it is there, but no line of it can be read.
+    std::filesystem::create_directories(dlg->LogFileName);
+    dlg->PageControlMain->setCurrentWidget(dlg->TabSheetLog);
+    dlg->show();
+    const QString memo = dlg->MemoLog->toPlainText();
+    EXPECT_TRUE(memo.startsWith("Error QVE-508: ")) << memo.toStdString();
+    EXPECT_FALSE(memo.contains("No logged events"));
+}
+
 }  // namespace
 }  // namespace korvan::routeexchange

@@ -134,8 +134,16 @@ void TRTZTransferDlg::RefreshLogTab() {
         std::vector<std::string> lines;
         std::string error;
         std::error_code ec;
-        if (!std::filesystem::exists(LogFileName, ec) || !ReadRouteTransferLog(LogFileName, lines, error) ||
-            lines.empty()) {
+        if (!std::filesystem::exists(LogFileName, ec)) {
+            MemoLog->appendPlainText("No logged events");
+            return;
+        }
+        // A log that is there but cannot be read is no empty log.
+        if (!ReadRouteTransferLog(LogFileName, lines, error)) {
+            MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: " + error));
+            return;
+        }
+        if (lines.empty()) {
             MemoLog->appendPlainText("No logged events");
             return;
         }
