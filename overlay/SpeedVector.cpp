@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
@@ -107,14 +108,15 @@ void DrawDashedArc(QImage* bitmap, int x, int y, bool ccw, int thickness, Colour
             {{c.x() - cx, c.y() + cy}, 360 - o}, {{c.x() - cy, c.y() + cx}, o + 270},
         }};
         // On the axes and on the diagonals pairs of the eight points coincide: each is plotted once.
-        static constexpr std::array<int, 4> kAxis{0, 1, 3, 5};
-        static constexpr std::array<int, 4> kDiagonal{0, 2, 4, 6};
-        if (cx == 0)
-            for (int i : kAxis) plot(points[size_t(i)].first.x(), points[size_t(i)].first.y(), Wrap360Once(points[size_t(i)].second));
-        else if (cx == cy)
-            for (int i : kDiagonal) plot(points[size_t(i)].first.x(), points[size_t(i)].first.y(), Wrap360Once(points[size_t(i)].second));
-        else
-            for (const auto& [p, phi] : points) plot(p.x(), p.y(), Wrap360Once(phi));
+        static constexpr std::array<size_t, 8> kAll{0, 1, 2, 3, 4, 5, 6, 7};
+        static constexpr std::array<size_t, 4> kAxis{0, 1, 3, 5};
+        static constexpr std::array<size_t, 4> kDiagonal{0, 2, 4, 6};
+        const std::span<const size_t> step = cx == 0 ? std::span<const size_t>(kAxis)
+                                             : cx == cy ? std::span<const size_t>(kDiagonal)
+                                                        : std::span<const size_t>(kAll);
+        // A step none of whose points lies on the bitmap is passed over, blocks reaching in included.
+        if (std::ranges::any_of(step, [&](size_t i) { return bitmap->rect().contains(points[i].first); }))
+            for (size_t i : step) plot(points[i].first.x(), points[i].first.y(), Wrap360Once(points[i].second));
         if (decision < 0) {
             decision += 2 * cx + 3;
         } else {

@@ -313,10 +313,11 @@ void RouteMonitor::CourseDifferenceAlert(PassContext& c)
     const RouteMonitorSettings& s = c.settings;
     if (!(s.trackControl && s.autopilotType >= 2 && s.OffCourseAlarm() && state_.AlarmHoldOff == 0)) return;
     const int p = state_.ToWaypoint;
-    const double d = Fold180(c.own.cogDeg - c.route.waypoints[p - 1].legCourse);
     const double limit = s.offCourseLimitTenthsDeg * 0.1;
     const bool suspended = state_.WheelOverPassed || !c.own.positionAvailable || c.route.state != 1 || p < 1 ||
                            c.own.autopilotMode != 'T';
+    // Without a leg before the to-waypoint there is no course to differ from.
+    const double d = p >= 1 ? Fold180(c.own.cogDeg - c.route.waypoints[size_t(p - 1)].legCourse) : 0.0;
     const int32_t key = RouteKey(tagALARM_TYPES::AT_COURSE_DIFFERENCE);
     if (state_.CourseDifferenceAlarmRaised && (suspended || d * 1.02 < limit)) {
         state_.CourseDifferenceAlarmRaised = false;

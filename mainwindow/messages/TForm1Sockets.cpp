@@ -12,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "core/helpers/Formatting.h"
@@ -88,6 +89,14 @@ std::unique_ptr<net::WSocketServer> MakeServer(uint16_t port, bool& clientsFlag,
     return server;
 }
 
+// A port setting as the sockets take it. A value beyond 16 bits names no port (cut to 16 bits
+// it would name another one): the socket stays closed, and says so in the log.
+uint16_t PortOf(int32_t setting, const std::string& key)
+{
+    if (setting < 0 || setting > 65535) throw std::runtime_error(key + " " + std::to_string(setting) + " is no port");
+    return static_cast<uint16_t>(setting);
+}
+
 // The configured remote address of network input n (1..4).
 std::string InputAddress(int n) { return TForm1::StationAddress(n - 1); }
 
@@ -160,7 +169,7 @@ void TForm1::SetupNetworkSockets()
         try {
             if (socket.State() == net::SocketState::wsClosed) {
                 const std::string address = InputAddress(n);
-                socket.port = static_cast<uint16_t>(core::SettingsBlock.tcp_port[n - 1]);
+                socket.port = PortOf(core::SettingsBlock.tcp_port[n - 1], "tcp_port_" + std::to_string(n));
                 socket.datagram = address == kDatagramAddress;
                 if (socket.datagram) {
                     net::UdpListenerOptions options;
@@ -194,7 +203,7 @@ void TForm1::SetupNetworkSockets()
             net::UdpSenderOptions options;
             options.localAddr = local.empty() ? std::string(kAnyAddress) : local;
             options.destAddr = kBroadcastAddress;
-            options.destPort = static_cast<uint16_t>(core::IniGlobals.route_to_radar_port);
+            options.destPort = PortOf(core::IniGlobals.route_to_radar_port, "route_to_radar_port");
             options.broadcast = true;
             options.onlyThroughLocalInterface = options.localAddr != kAnyAddress;
             WSocket5->Connect(options);

@@ -151,17 +151,20 @@ void PaintTargetSituation(OverlayCanvas& on, const TargetPassValues& pass, Progr
 
     const QPoint at = QPoint(t.ScreenPos.x, t.ScreenPos.y) + pan;
     const int x = at.x(), y = at.y();
+    bool labelled = false;
     if (t.Kind == kKindAisStation) {
         if (look.hover) {
             const int w = DrawSmallLabel(on.canvas, x + 6, y + 14, pass.windowColour,
                                          QString::fromLatin1(t.Name, int(strnlen(t.Name, sizeof t.Name))), look.colour);
             AddOverlayDirtyRect(x - 16, y - 1, x + w + 13, y + 38);
+            labelled = true;
         }
     } else if (look.hover || (t.Activated && core::IniGlobals.targets_show_name)) {
         const QString& text = KeptLabelText(slot, t);
         if (look.hover) {
             const int w = DrawLabel(on.canvas, on.primitives, x + 6, y + 6, pass.windowColour, text, look.colour, false);
             AddOverlayDirtyRect(x - 16, y - 16, x + w + 13, y + 30);
+            labelled = true;
             if (showCpa && t.Kind != kKindSimulated && Available(t.Cpa) && Available(t.Tcpa)) {
                 char line[64];
                 std::snprintf(line, sizeof line, "CPA: %.2f NM  TCPA: %.1f min.", double(t.Cpa), double(t.Tcpa));
@@ -173,8 +176,10 @@ void PaintTargetSituation(OverlayCanvas& on, const TargetPassValues& pass, Progr
             const Colour background = core::SettingsBlock.pres_mode == kPresentationS52 ? clNone : pass.windowColour;
             const int w = DrawSmallLabel(on.canvas, x + 6, y + 6, background, text, look.colour);
             AddOverlayDirtyRect(x - 16, y - 16, x + w + 13, y + 30);
+            labelled = true;
         }
-    } else {
+    }
+    if (!labelled) {
         const bool acquiring = t.Kind == kKindRadar && t.Status == 'Q';
         AddOverlayDirtyRect(x - (acquiring ? 23 : 16), y - 16, x + 16, y + (acquiring ? 23 : 16));
     }

@@ -59,6 +59,18 @@ TEST(DashedArc, DrawsNothingWithoutBitmapRadiusOrAKnownPixelFormat)
     EXPECT_EQ(RedPixels(image, {50, 50}, 0).count, 0);
 }
 
+TEST(DashedArc, AStepWithAllItsPointsOffTheBitmapWritesNoBlockReachingIn)
+{
+    // The circle's easternmost point (the start, bearing 090 from the centre) lies one pixel
+    // west of the bitmap: its 3 x 3 block would reach into column 0.
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    DrawDashedArc(&image, -1, 5, false, 3, kRed, 89.5, 90, 20);
+    EXPECT_EQ(RedPixels(image, {-21, 5}, 20).count, 0);
+    DrawDashedArc(&image, 0, 5, false, 3, kRed, 89.5, 90, 20);
+    EXPECT_GT(RedPixels(image, {-20, 5}, 20).count, 0);
+}
+
 TEST(DashedArc, ThicknessThreeWritesThreeByThreeBlocksIntoTwentyFourBitImages)
 {
     QImage image(60, 60, QImage::Format_BGR888);

@@ -178,6 +178,14 @@ TEST_F(TForm1Sockets, InputsNotInUseAndRefusedConnectionsStayClosedUntilTheNextS
     EXPECT_EQ(form->WSocket3->State(), net::SocketState::wsClosed);
 }
 
+TEST_F(TForm1Sockets, APortSettingBeyondSixteenBitsOpensNoSocket)
+{
+    // Cut to 16 bits, 75646 would be 10110 and -1 would be 65535.
+    auto form = Start("port_active_13=1\ntcp_adr_1=0.0.0.0\ntcp_port_1=75646\n", "route_to_radar_port=-1\n");
+    EXPECT_EQ(form->WSocket1->State(), net::SocketState::wsClosed);
+    EXPECT_EQ(form->WSocket5->State(), net::SocketState::wsClosed);
+}
+
 // Reads of the network inputs: what is stored, and where.
 TEST(NetworkInputs, ReadsAreStoredFromTheirFirstSentenceCharacter)
 {
