@@ -19,11 +19,13 @@ bool setComputed(int32_t key, double date, TMapConfig& config, PeriodControls& c
     return true;
 }
 
-// A picker set to a stored date; whether it changed.
+// A picker set to a stored date; whether it changed. A picker shows whole days: a stored
+// time of day changes nothing.
 bool showStored(int32_t key, double date, PeriodControls& controls)
 {
-    if (controls.PickerDate(key) == date) return false;
-    controls.SetPickerDate(key, date);
+    const double day = std::floor(date);
+    if (controls.PickerDate(key) == day) return false;
+    controls.SetPickerDate(key, day);
     return true;
 }
 

@@ -310,8 +310,13 @@ void MapView::BK_Execute(std::stop_token stop)
                 const QRect covered = kNorthArrowArea & chart.chart.rect();
                 chart.underArrow = chart.chart.copy(covered);
                 chart.arrowCorner = covered.topLeft();
-                QPainter painter(&chart.chart);
-                paintNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
+                try {
+                    QPainter painter(&chart.chart);
+                    paintNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
+                } catch (const std::exception& e) {
+                    // The chart stays shown without its arrow.
+                    trace("BackgroundDraw", std::string("North Arrow Drawing exception: ") + e.what());
+                }
             }
             scene.image = chart.chart;
             if (stop.stop_requested()) break;
@@ -467,28 +472,54 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     if (!r.databases.empty() && buildQueries(filed, queryRect, projection, kQueryDrawing, params) == S_OK) {
         const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
         for (const auto& q : queries) q->setFilter(&filter);
-        if (ctx.info) ctx.info->clear();
+        if (ctx.info) {
+            try {
+                ctx.info->clear();
+            } catch (const std::exception& e) {
+                trace("BackgroundDraw", std::string("IGeoInfo::Clear exception: ") + e.what());
+            }
+        }
+        // Each stage that fails is traced and the drawing goes on with the next, so that a failing
+        // symbolisation still leaves the engine's picture and the updated objects drawn.
         try {
             if (r.library && ctx.draw) {
-                if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0) {
-                    char text[96];
-                    std::snprintf(text, sizeof text, "QueryDrawExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
-                                  unsigned(hr));
-                    trace("BackgroundDraw", text);
-                }
-                DrawingLayers layers(*this, ctx, r.radar, r.aio);
-                layers.drawSink.BeginPass();
-                const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
-                const HRESULT hr = ctx.draw->play(ctx, r.properties);
-                if (cookie != 0) {
-                    ctx.draw->disconnect(cookie);
-                    layers.drawSink.EndPass(dc);
-                }
-                if (hr < 0) {
+                try {
+                    if (const HRESULT hr = r.library->queryDraw(queries, ctx, r.properties); hr < 0) {
+                        char text[96];
+                        std::snprintf(text, sizeof text, "QueryDrawExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
+                                      unsigned(hr));
+                        trace("BackgroundDraw", text);
+                    }
+                } catch (const std::exception& e) {
                     char text[160];
-                    std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
-                                  drawnAt().c_str(), int(r.init.scale));
-                    trace("BackgroundDraw", text);
+                    std::snprintf(text, sizeof text, "QueryDraw exception Pos=%s Scl=%d", drawnAt().c_str(), int(r.init.scale));
+                    trace("BackgroundDraw", std::string(text) + ": " + e.what());
+                }
+                try {
+                    DrawingLayers layers(*this, ctx, r.radar, r.aio);
+                    layers.drawSink.BeginPass();
+                    const int cookie = layers.wanted() ? ctx.draw->connect(&layers) : 0;
+                    HRESULT hr = S_OK;
+                    try {
+                        hr = ctx.draw->play(ctx, r.properties);
+                    } catch (...) {
+                        if (cookie != 0) ctx.draw->disconnect(cookie);
+                        throw;
+                    }
+                    if (cookie != 0) {
+                        ctx.draw->disconnect(cookie);
+                        layers.drawSink.EndPass(dc);
+                    }
+                    if (hr < 0) {
+                        char text[160];
+                        std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
+                                      drawnAt().c_str(), int(r.init.scale));
+                        trace("BackgroundDraw", text);
+                    }
+                } catch (const std::exception& e) {
+                    char text[160];
+                    std::snprintf(text, sizeof text, "Play threw an exception (Pos=%s Scl=%d)", drawnAt().c_str(), int(r.init.scale));
+                    trace("BackgroundDraw", std::string(text) + ": " + e.what());
                 }
                 if (r.review.on && ctx.info) {
                     std::vector<UpdatedObject> updated;
@@ -499,10 +530,8 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                 }
             }
         } catch (const std::exception& e) {
-            // A database that went away while drawing leaves an empty scene, not a crash.
-            char text[160];
-            std::snprintf(text, sizeof text, "QueryDraw exception Pos=%s Scl=%d", drawnAt().c_str(), int(r.init.scale));
-            trace("BackgroundDraw", std::string(text) + ": " + e.what());
+            // A database that went away while drawing leaves what was drawn so far, not a crash.
+            trace("BackgroundDraw", std::string("QueryDraw Common exception: ") + e.what());
         }
         if (ctx.draw) ctx.draw->endDrawing();
         for (const auto& q : queries) q->setFilter(nullptr);

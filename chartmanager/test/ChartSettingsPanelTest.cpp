@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -37,7 +38,7 @@ public:
         combo[key] = selected;
     }
     double PickerDate(int32_t key) const override { return pickers.count(key) ? pickers.at(key) : 0; }
-    void SetPickerDate(int32_t key, double date) override { pickers[key] = date; }
+    void SetPickerDate(int32_t key, double date) override { pickers[key] = std::floor(date); }  // whole days
     bool PickerEnabled(int32_t key) const override { return pickerEnabled.count(key) ? pickerEnabled.at(key) : true; }
     void SetPickerEnabled(int32_t key, bool enabled) override { pickerEnabled[key] = enabled; }
     bool UpdateReviewPickersShown() const override { return reviewShown; }
@@ -213,13 +214,16 @@ TEST(DatePeriods, CustomItemsShowStoredDatesWithoutWritingThem)
     Window w;
     config.SetDouble(kKeyDateDepStart, 45000);
     config.SetDouble(kKeyUpdRevStart, 0);
-    config.SetDouble(kKeyUpdRevStop, 45100);
+    config.SetDouble(kKeyUpdRevStop, 45100.75);  // a time of day the picker cannot show
     p.combo[kKeyDateDepIndex] = 10;
     p.combo[kKeyUpdRevIndex] = 10;
     EXPECT_TRUE(UpdateDateDependentControls(kJan31, config, p, w));
     EXPECT_EQ(p.pickers[kKeyDateDepStart], 45000);
     EXPECT_EQ(p.pickers[kKeyUpdRevStart], 1.0);
+    EXPECT_EQ(p.pickers[kKeyUpdRevStop], 45100);
     EXPECT_EQ(config.GetDouble(kKeyUpdRevStart), 0);
+    EXPECT_EQ(config.GetDouble(kKeyUpdRevStop), 45100.75);
+    EXPECT_FALSE(UpdateDateDependentControls(kJan31, config, p, w)) << "the pickers show the stored days";
     EXPECT_TRUE(p.PickerEnabled(kKeyUpdRevStart));
     EXPECT_EQ(w.routeChecks, 0);
 }

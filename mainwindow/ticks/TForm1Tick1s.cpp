@@ -14,7 +14,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "chartmanager/DatePeriods.h"
+#include "chartmanager/Mapconfig.h"
+#include "mainwindow/chartsettings/ChartSettingsPage.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/chartmanager/ForDisplaySettings.h"
 #include "routeexchange/navstation/KinderManager.h"
 #include "alerts/AlarmManager.h"
 #include "core/helpers/AlertDisplay.h"
@@ -211,6 +215,11 @@ void TForm1::OnceASecond()
         ShowStartupBoxes(MainView && MainView->ShowsGeometry(1));
         if (ExitInProgress) return;
     }
+    // The date periods follow the calendar: a new day moves them, and the views take them.
+    if (displayWindow_ != nullptr && pnCSMain != nullptr &&
+        chartmanager::UpdateDateDependentControls(chartmanager::TodayDate(), chartmanager::ActiveMapConfig(), *pnCSMain,
+                                                  *displayWindow_))
+        ApplyDisplaySettings();
     if (routeexchange::TheKinderManager != nullptr) routeexchange::TheKinderManager->CountDownStatus();
     CountDownRouteRecheck();
     if (SaveSettingsCountdown > 0 && --SaveSettingsCountdown == 0) core::SaveSettings(false);  // an operator's change

@@ -16,6 +16,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
+#include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/TForm1.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
@@ -49,6 +50,8 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
     in.routeDeviationPanelShown = facts.routeDeviationPanelShown;
     in.alertWindowShowsRoute = facts.alertWindowShowsRoute;
     in.scaleStep = form_.Scales.ScaleStep;
+    // The chart status of the last 100 ms pass: the paper-chart caution it raised stays raised.
+    in.chartDataIndication = static_cast<int32_t>(form_.ChartStatus);
     return in;
 }
 

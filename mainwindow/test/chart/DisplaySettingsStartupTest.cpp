@@ -9,8 +9,10 @@
 #include <QRadioButton>
 
 #include <string>
+#include <utility>
 
 #include "alerts/AlarmManager.h"
+#include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
 #include "core/AlertType.h"
@@ -19,6 +21,8 @@
 #include "core/settings/SettingsBlock.h"
 #include "platform/win/IniFile.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/chartsettings/ChartSettingsPage.h"
+#include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "viewinggroups/ComponentVersions.h"
 #include "viewinggroups/DisplaySettings.h"
@@ -32,12 +36,16 @@ using chartmanager::kKeyDangersAll;
 constexpr int32_t kGroupAllDangers = 13;
 constexpr int32_t kGroupSoundings = 33010;
 constexpr tagALARM_TYPES kHazard = tagALARM_TYPES::AT_NAV_HAZARD_WARNING;
+constexpr tagALARM_TYPES kPaperCharts = tagALARM_TYPES::AT_REFER_TO_PAPER_CHARTS;
 
 class DisplaySettingsStartupTest : public test::StartedWindowTest {
 protected:
     ~DisplaySettingsStartupTest() override
     {
-        if (alerts::TheAlarmManager) alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
+        if (alerts::TheAlarmManager) {
+            alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
+            alerts::TheAlarmManager->RectifyAlert(SingleKey(kPaperCharts), kPaperCharts);
+        }
     }
 
     // The first tick with the program's start-up steps, after the splash found the engine.
@@ -90,6 +98,79 @@ TEST_F(DisplaySettingsStartupTest, AHazardKeepsAllDangersShownThroughTheNextAppl
         alerts::TheAlarmManager->RectifyAlert(SingleKey(kHazard), kHazard);
         ASSERT_TRUE(WaitFor([] { return !core::HazardAlertActive; }));
     }
+}
+
+// The "Refer to paper charts" caution follows the chart status of the last 100 ms pass: an
+// application of the display settings keeps the caution the officer acknowledged while a
+// non-ENC chart is shown (it was rectified and came back unacknowledged on the next pass),
+// and takes it away in the paper-chart presentation of an ENC.
+TEST_F(DisplaySettingsStartupTest, TheApplicationKeepsTheAcknowledgedPaperChartCautionWhileANonEncChartIsShown)
+{
+    TForm1 form;
+    StartAsTheProgram(form);
+    ASSERT_TRUE(form.MainView);
+    alerts::AlarmManager* alarms = alerts::TheAlarmManager;
+    ASSERT_NE(alarms, nullptr);
+    const auto listed = [alarms]() -> const alerts::TAlarm* {
+        for (const alerts::TAlarm& a : alarms->Alerts())
+            if (a.Type == kPaperCharts) return &a;
+        return nullptr;
+    };
+    for (const auto& [status, kept] : {std::pair{loop::ChartStatusCode::NonEncShown, true},
+                                      std::pair{loop::ChartStatusCode::Int1Presentation, false}}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        // The test installation shows no non-ENC chart: the status pass is given its code.
+        form.ChartStatus = loop::ChartStatusCode::NonEncShown;
+        loop::ApplyChartCautions(form.ChartStatus);
+        alarms->AcknowledgeAlert(SingleKey(kPaperCharts), kPaperCharts);
+        ASSERT_NE(listed(), nullptr);
+        ASSERT_TRUE(listed()->Acknowledged);
+        form.ChartStatus = status;
+
+        form.ApplyDisplaySettings();
+        if (kept) {
+            ASSERT_NE(listed(), nullptr) << "the caution stays";
+            EXPECT_TRUE(listed()->Active);
+            EXPECT_TRUE(listed()->Acknowledged) << "as the officer acknowledged it";
+        } else {
+            EXPECT_EQ(listed(), nullptr) << "an acknowledged caution that is rectified goes";
+        }
+    }
+}
+
+// The one-second pass keeps the date periods on the calendar: after midnight the panel's
+// "today" and "1 week back" dates of the day before move on, and the main view highlights
+// the updates of the new week.
+TEST_F(DisplaySettingsStartupTest, ANewDayMovesTheDatePeriodsAndTheMainViewTakesThem)
+{
+    TForm1 form;
+    StartAsTheProgram(form);
+    ASSERT_TRUE(form.MainView);
+    ASSERT_NE(form.pnCSMain, nullptr);
+    constexpr int32_t kToday = 0, kOneWeekBack = 2, kWeek = 7;
+    chartmanager::TMapConfig& config = ActiveMapConfig();
+    config.SetInt(chartmanager::kKeyDateDepIndex, kToday);
+    config.SetInt(chartmanager::kKeyUpdRevIndex, kOneWeekBack);
+    form.ApplyDisplaySettings();
+    // The periods as the day before left them, in the panel, the configuration and the view.
+    const double yesterday = chartmanager::TodayDate() - 1;
+    const double weekBefore = yesterday - kWeek;
+    for (const auto& [key, date] : {std::pair{chartmanager::kKeyDateDepStart, yesterday},
+                                    std::pair{chartmanager::kKeyDateDepStop, yesterday},
+                                    std::pair{chartmanager::kKeyUpdRevStart, weekBefore},
+                                    std::pair{chartmanager::kKeyUpdRevStop, yesterday}}) {
+        config.SetDouble(key, date);
+        form.pnCSMain->SetPickerDate(key, date);
+    }
+    ASSERT_TRUE(form.MainView->SetUpdateReviewPeriod(true, &weekBefore, true, &yesterday));
+
+    form.iTimers1Timer3(nullptr);
+    const double today = chartmanager::TodayDate();
+    EXPECT_EQ(config.GetDouble(chartmanager::kKeyDateDepStart), today);
+    EXPECT_EQ(form.pnCSMain->PickerDate(chartmanager::kKeyDateDepStop), today);
+    EXPECT_EQ(config.GetDouble(chartmanager::kKeyUpdRevStart), today - kWeek);
+    EXPECT_EQ(form.pnCSMain->PickerDate(chartmanager::kKeyUpdRevStart), today - kWeek);
+    EXPECT_EQ(form.MainView->updateReviewPeriod().start, today - kWeek) << "the view takes the new week";
 }
 
 // User 1 as saved in the program folder comes back at start-up: reading the other settings
