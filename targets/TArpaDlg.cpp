@@ -9,10 +9,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -20,6 +25,7 @@
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/settings/SettingsBlock.h"
+#include "objects/windows/CaptionStretch.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/TextCodec.h"
@@ -126,6 +132,7 @@ TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     SetClientHeight(FCollapsedHeight);
+    FitButtonRow();
     MarkingColours(core::CurrentColours());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { MarkingColours(c); });
     g_window = this;
@@ -144,7 +151,35 @@ void TArpaDlg::MarkingColours(const core::DerivedColours& colours) {
 void TArpaDlg::SetClientHeight(int height) {
     clientHeight_ = height;
     const QMargins frame = contentsMargins();
-    setFixedSize(kClientWidth + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+    setFixedSize(clientWidth_ + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+}
+
+void TArpaDlg::SetClientWidth(int width) {
+    if (width == clientWidth_) return;
+    clientWidth_ = width;
+    for (QWidget* panel : std::initializer_list<QWidget*>{Panel1, Panel1X, pnCtrls, pnRadar, pnAis, pnMeto, pnMess, pnOwn})
+        panel->resize(width, panel->height());
+    txStatus->resize(width - 12, txStatus->height());
+    SetClientHeight(clientHeight_);
+}
+
+void TArpaDlg::FitButtonRow() {
+    constexpr int kLeft = 4, kGap = 2;
+    struct Slot {
+        std::vector<QWidget*> controls;  // sharing one place
+        int builtWidth;
+    };
+    const std::array<Slot, 4> row{{{{ckActive}, 70}, {{btnMess, btnNextPage}, 64}, {{btnAis}, 66}, {{btnOK}, 66}}};
+    int x = kLeft;
+    for (const Slot& slot : row) {
+        int width = slot.builtWidth;
+        for (QWidget* control : slot.controls) width = std::max(width, objects::CaptionWidth(*control));
+        for (QWidget* control : slot.controls)
+            if (control->geometry() != QRect(x, control->y(), width, control->height()))
+                control->setGeometry(x, control->y(), width, control->height());
+        x += width + kGap;
+    }
+    SetClientWidth(std::max(static_cast<int>(kClientWidth), x - kGap + kLeft));
 }
 
 void TArpaDlg::BuildForm() {
@@ -165,6 +200,7 @@ void TArpaDlg::BuildForm() {
     Panel1X->hide();
 
     BuildButtons();
+    pnCtrls->installEventFilter(this);
     BuildPages();
     // Every label of a data panel passes its clicks to the panel.
     for (QWidget* panel : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel1X)}) {
@@ -271,6 +307,7 @@ void TArpaDlg::BindEvents() {
 
 void TArpaDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitButtonRow();  // captions a language changed while hidden
     if (!event->spontaneous()) FormShow(this);
 }
 
@@ -281,6 +318,8 @@ void TArpaDlg::hideEvent(QHideEvent* event) {
 }
 
 bool TArpaDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A caption or font of the button row changed while shown.
+    if (watched == pnCtrls && event->type() == QEvent::LayoutRequest) FitButtonRow();
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == Panel1 || (widget != nullptr && widget->parentWidget() == Panel1)) Panel1Click(Panel1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "core/colours/ColourArithmetic.h"
@@ -219,6 +221,37 @@ TEST_F(TargetWindow, ALongNameIsShownFromItsStart) {
     EXPECT_EQ(w->edArpaId->cursorPosition(), 0);
     const QFontMetrics metrics(w->edArpaId->font());
     EXPECT_GE(w->edArpaId->width() - 8, metrics.horizontalAdvance("SANDY POINT EXPRESS")) << "the name fits whole";
+}
+
+// A caption of the second button row that a language makes longer widens its control, moves the
+// controls after it along and, when the row no longer fits, widens the window with its panels;
+// the short caption again gives the window back its width.
+TEST_F(TargetWindow, ALongerCaptionWidensTheButtonRowAndTheWindow) {
+    ClassA(12);
+    Select(12);
+    const int built = w->ClientWidth();
+    const auto rowFits = [this] {
+        int right = 0;
+        for (QWidget* control : std::initializer_list<QWidget*>{w->ckActive, w->btnMess, w->btnAis, w->btnOK}) {
+            EXPECT_GE(control->x(), right) << control->objectName().toStdString() << " overlaps the control before it";
+            right = control->x() + control->width();
+        }
+        EXPECT_LE(right, w->ClientWidth());
+        const QFontMetrics metrics(w->btnMess->font());
+        EXPECT_GT(w->btnMess->width(), metrics.horizontalAdvance(w->btnMess->text()));
+        for (QWidget* panel : std::initializer_list<QWidget*>{w->Panel1, w->pnCtrls, w->pnAis})
+            EXPECT_EQ(panel->width(), w->ClientWidth()) << panel->objectName().toStdString();
+    };
+    const QString caption = w->btnMess->text();
+    w->btnMess->setText("Messages of the station");
+    QApplication::processEvents();
+    EXPECT_GT(w->ClientWidth(), built);
+    EXPECT_EQ(w->btnNextPage->geometry(), w->btnMess->geometry()) << "Next page shares its place";
+    rowFits();
+    w->btnMess->setText(caption);
+    QApplication::processEvents();
+    EXPECT_EQ(w->ClientWidth(), built);
+    rowFits();
 }
 
 TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {
