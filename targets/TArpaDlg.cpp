@@ -132,7 +132,7 @@ TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     SetClientHeight(FCollapsedHeight);
-    FitButtonRow();
+    FitButtonRows();
     MarkingColours(core::CurrentColours());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { MarkingColours(c); });
     g_window = this;
@@ -157,29 +157,42 @@ void TArpaDlg::SetClientHeight(int height) {
 void TArpaDlg::SetClientWidth(int width) {
     if (width == clientWidth_) return;
     clientWidth_ = width;
-    for (QWidget* panel : std::initializer_list<QWidget*>{Panel1, Panel1X, pnCtrls, pnRadar, pnAis, pnMeto, pnMess, pnOwn})
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{Panel1, Panel1X, pnCtrls, gbTrack, pnRadar, pnAis, pnMeto, pnMess, pnOwn})
         panel->resize(width, panel->height());
     txStatus->resize(width - 12, txStatus->height());
     SetClientHeight(clientHeight_);
 }
 
-void TArpaDlg::FitButtonRow() {
-    constexpr int kLeft = 4, kGap = 2;
+void TArpaDlg::FitButtonRows() {
+    constexpr int kLeft = 4, kBuiltRight = 276;  // the rows as built: x 4 to 276
     struct Slot {
         std::vector<QWidget*> controls;  // sharing one place
         int builtWidth;
+        int gapAfter;
     };
-    const std::array<Slot, 4> row{{{{ckActive}, 70}, {{btnMess, btnNextPage}, 64}, {{btnAis}, 66}, {{btnOK}, 66}}};
-    int x = kLeft;
-    for (const Slot& slot : row) {
-        int width = slot.builtWidth;
-        for (QWidget* control : slot.controls) width = std::max(width, objects::CaptionWidth(*control));
-        for (QWidget* control : slot.controls)
-            if (control->geometry() != QRect(x, control->y(), width, control->height()))
-                control->setGeometry(x, control->y(), width, control->height());
-        x += width + kGap;
-    }
-    SetClientWidth(std::max(static_cast<int>(kClientWidth), x - kGap + kLeft));
+    // Lays a row out from the left; the right edge of its last control.
+    const auto lay = [](const std::vector<Slot>& row) {
+        int x = kLeft;
+        int right = x;
+        for (const Slot& slot : row) {
+            int width = slot.builtWidth;
+            for (QWidget* control : slot.controls) width = std::max(width, objects::CaptionWidth(*control));
+            for (QWidget* control : slot.controls)
+                if (control->geometry() != QRect(x, control->y(), width, control->height()))
+                    control->setGeometry(x, control->y(), width, control->height());
+            right = x + width;
+            x = right + slot.gapAfter;
+        }
+        return right;
+    };
+    const int first = lay({{{ckCPA}, 50, 0}, {{ckBCR}, 50, 0}, {{ckRDV}, 50, 10}, {{btnSave}, 54, 4}, {{btnClear}, 54, 0}});
+    const int second =
+        lay({{{ckActive}, 70, 2}, {{btnMess, btnNextPage}, 64, 2}, {{btnAis}, 66, 2}, {{btnOK}, 66, 0}});
+    // "Associated" and "Change" overlay the first row from its left.
+    for (QWidget* control : {static_cast<QWidget*>(btnNextAssociated), static_cast<QWidget*>(btnOwn)})
+        control->resize(std::max(100, objects::CaptionWidth(*control)), control->height());
+    SetClientWidth(kClientWidth + std::max(0, std::max(first, second) - kBuiltRight));
 }
 
 void TArpaDlg::BuildForm() {
@@ -201,6 +214,7 @@ void TArpaDlg::BuildForm() {
 
     BuildButtons();
     pnCtrls->installEventFilter(this);
+    gbTrack->installEventFilter(this);
     BuildPages();
     // Every label of a data panel passes its clicks to the panel.
     for (QWidget* panel : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel1X)}) {
@@ -307,7 +321,7 @@ void TArpaDlg::BindEvents() {
 
 void TArpaDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    FitButtonRow();  // captions a language changed while hidden
+    FitButtonRows();  // captions a language changed while hidden
     if (!event->spontaneous()) FormShow(this);
 }
 
@@ -318,8 +332,8 @@ void TArpaDlg::hideEvent(QHideEvent* event) {
 }
 
 bool TArpaDlg::eventFilter(QObject* watched, QEvent* event) {
-    // A caption or font of the button row changed while shown.
-    if (watched == pnCtrls && event->type() == QEvent::LayoutRequest) FitButtonRow();
+    // A caption or font of a button row changed while shown.
+    if ((watched == pnCtrls || watched == gbTrack) && event->type() == QEvent::LayoutRequest) FitButtonRows();
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == Panel1 || (widget != nullptr && widget->parentWidget() == Panel1)) Panel1Click(Panel1);

@@ -210,7 +210,7 @@ public:
     int CollapsedHeight() const { return FCollapsedHeight; }
     int PageHeight() const { return FPageHeight; }
     int FullHeight() const { return FFullHeight; }
-    // The client width now: kClientWidth, or more while a caption of the second button row needs it.
+    // The client width now: kClientWidth, or more while a caption of the button rows needs it.
     int ClientWidth() const { return clientWidth_; }
     // The page in front of the page area (null when none is shown).
     QWidget* FrontPage() const;
@@ -230,10 +230,10 @@ private:
     void BuildPages();
     void BindEvents();
     void SetClientHeight(int height);
-    // The second button row laid out from its captions: each control as built, widened where its
+    // The two button rows laid out from their captions: each control as built, widened where its
     // caption in the control's own font would be cut, the controls after it moved along; the
-    // window (and its full-width panels) widens only when the row no longer fits.
-    void FitButtonRow();
+    // window (and its full-width panels) widens only when a row no longer fits.
+    void FitButtonRows();
     void SetClientWidth(int width);
     void BringPageToFront(QWidget* page);
     // Pages of the target shown (Part of Update).
