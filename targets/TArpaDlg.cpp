@@ -9,10 +9,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -20,6 +25,7 @@
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
 #include "core/settings/SettingsBlock.h"
+#include "objects/windows/CaptionStretch.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/TextCodec.h"
@@ -126,6 +132,7 @@ TArpaDlg::TArpaDlg(QWidget* parent) : QWidget(parent) {
     core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
                                   core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     SetClientHeight(FCollapsedHeight);
+    FitButtonRows();
     MarkingColours(core::CurrentColours());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours& c) { MarkingColours(c); });
     g_window = this;
@@ -144,7 +151,48 @@ void TArpaDlg::MarkingColours(const core::DerivedColours& colours) {
 void TArpaDlg::SetClientHeight(int height) {
     clientHeight_ = height;
     const QMargins frame = contentsMargins();
-    setFixedSize(kClientWidth + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+    setFixedSize(clientWidth_ + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+}
+
+void TArpaDlg::SetClientWidth(int width) {
+    if (width == clientWidth_) return;
+    clientWidth_ = width;
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{Panel1, Panel1X, pnCtrls, gbTrack, pnRadar, pnAis, pnMeto, pnMess, pnOwn})
+        panel->resize(width, panel->height());
+    txStatus->resize(width - 12, txStatus->height());
+    SetClientHeight(clientHeight_);
+}
+
+void TArpaDlg::FitButtonRows() {
+    constexpr int kLeft = 4, kBuiltRight = 276;  // the rows as built: x 4 to 276
+    struct Slot {
+        std::vector<QWidget*> controls;  // sharing one place
+        int builtWidth;
+        int gapAfter;
+    };
+    // Lays a row out from the left; the right edge of its last control.
+    const auto lay = [](const std::vector<Slot>& row) {
+        int x = kLeft;
+        int right = x;
+        for (const Slot& slot : row) {
+            int width = slot.builtWidth;
+            for (QWidget* control : slot.controls) width = std::max(width, objects::CaptionWidth(*control));
+            for (QWidget* control : slot.controls)
+                if (control->geometry() != QRect(x, control->y(), width, control->height()))
+                    control->setGeometry(x, control->y(), width, control->height());
+            right = x + width;
+            x = right + slot.gapAfter;
+        }
+        return right;
+    };
+    const int first = lay({{{ckCPA}, 50, 0}, {{ckBCR}, 50, 0}, {{ckRDV}, 50, 10}, {{btnSave}, 54, 4}, {{btnClear}, 54, 0}});
+    const int second =
+        lay({{{ckActive}, 70, 2}, {{btnMess, btnNextPage}, 64, 2}, {{btnAis}, 66, 2}, {{btnOK}, 66, 0}});
+    // "Associated" and "Change" overlay the first row from its left.
+    for (QWidget* control : {static_cast<QWidget*>(btnNextAssociated), static_cast<QWidget*>(btnOwn)})
+        control->resize(std::max(100, objects::CaptionWidth(*control)), control->height());
+    SetClientWidth(kClientWidth + std::max(0, std::max(first, second) - kBuiltRight));
 }
 
 void TArpaDlg::BuildForm() {
@@ -165,6 +213,8 @@ void TArpaDlg::BuildForm() {
     Panel1X->hide();
 
     BuildButtons();
+    pnCtrls->installEventFilter(this);
+    gbTrack->installEventFilter(this);
     BuildPages();
     // Every label of a data panel passes its clicks to the panel.
     for (QWidget* panel : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(Panel1X)}) {
@@ -271,6 +321,7 @@ void TArpaDlg::BindEvents() {
 
 void TArpaDlg::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FitButtonRows();  // captions a language changed while hidden
     if (!event->spontaneous()) FormShow(this);
 }
 
@@ -281,6 +332,8 @@ void TArpaDlg::hideEvent(QHideEvent* event) {
 }
 
 bool TArpaDlg::eventFilter(QObject* watched, QEvent* event) {
+    // A caption or font of a button row changed while shown.
+    if ((watched == pnCtrls || watched == gbTrack) && event->type() == QEvent::LayoutRequest) FitButtonRows();
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget == Panel1 || (widget != nullptr && widget->parentWidget() == Panel1)) Panel1Click(Panel1);

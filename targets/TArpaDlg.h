@@ -58,6 +58,7 @@ enum DataRowId : int { kRowBrg, kRowDst, kRowLat, kRowLon, kRowAcc, kRowRaim, kR
 class TArpaDlg : public QWidget {
     Q_OBJECT
 public:
+    // The client width as built; a language whose captions need more widens the window.
     static constexpr int kClientWidth = 281;
     static constexpr int kDesignHeight = 623;
     static constexpr int kPageTop = 254;
@@ -209,6 +210,8 @@ public:
     int CollapsedHeight() const { return FCollapsedHeight; }
     int PageHeight() const { return FPageHeight; }
     int FullHeight() const { return FFullHeight; }
+    // The client width now: kClientWidth, or more while a caption of the button rows needs it.
+    int ClientWidth() const { return clientWidth_; }
     // The page in front of the page area (null when none is shown).
     QWidget* FrontPage() const;
 
@@ -227,6 +230,11 @@ private:
     void BuildPages();
     void BindEvents();
     void SetClientHeight(int height);
+    // The two button rows laid out from their captions: each control as built, widened where its
+    // caption in the control's own font would be cut, the controls after it moved along; the
+    // window (and its full-width panels) widens only when a row no longer fits.
+    void FitButtonRows();
+    void SetClientWidth(int width);
     void BringPageToFront(QWidget* page);
     // Pages of the target shown (Part of Update).
     void FillDataRows(sentences::Arpa_typ& t);
@@ -255,6 +263,7 @@ private:
     int FPageHeight = kDesignHeight - 139;
     int FFullHeight = kDesignHeight;
     int clientHeight_ = kDesignHeight - 371;
+    int clientWidth_ = kClientWidth;
     MetRecord metRecord_{};
 };
 

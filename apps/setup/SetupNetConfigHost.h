@@ -11,6 +11,8 @@
 #include "iec450/Manage450SetupNeeds.h"
 #include "netconfig/NetConfigHost.h"
 
+class QWidget;
+
 namespace korvan::netconfig {
 class TNetConfigWin;
 }
@@ -32,7 +34,9 @@ public:
 
 class Manage450SetupLink final : public iec450::SetupForManage450 {
 public:
-    Manage450SetupLink(netconfig::TNetConfigWin& dialog, TForm1& form) : dialog_(dialog), form_(form) {}
+    // `opener`: the 450 window, which opens the network settings.
+    Manage450SetupLink(netconfig::TNetConfigWin& dialog, TForm1& form, QWidget& opener)
+        : dialog_(dialog), form_(form), opener_(opener) {}
     void ReloadNetworkSettings() override;
     std::string SystemFunctionId() const override;
     std::string InputAddress() const override;
@@ -45,6 +49,7 @@ public:
 private:
     netconfig::TNetConfigWin& dialog_;
     TForm1& form_;
+    QWidget& opener_;
 };
 
 }  // namespace korvan::setup

@@ -61,7 +61,7 @@ void SetupProgram::Start()
     std::vector<std::string> missing = links.Missing();
     Form1->Connect(std::move(links));
     NmeaLog->Connect(*Form1);
-    manage450Link_ = std::make_unique<Manage450SetupLink>(*NetConfigWin, *Form1);
+    manage450Link_ = std::make_unique<Manage450SetupLink>(*NetConfigWin, *Form1, *Manage450Win);
     Manage450Win->ServeSetup(*manage450Link_);
     RTZConfigWin->SetNetworkWindow(NetConfigWin.get());
     for (std::string& m : Missing()) missing.push_back(std::move(m));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -13,7 +15,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -219,6 +223,43 @@ TEST_F(TargetWindow, ALongNameIsShownFromItsStart) {
     EXPECT_EQ(w->edArpaId->cursorPosition(), 0);
     const QFontMetrics metrics(w->edArpaId->font());
     EXPECT_GE(w->edArpaId->width() - 8, metrics.horizontalAdvance("SANDY POINT EXPRESS")) << "the name fits whole";
+}
+
+// A caption of a button row that a language makes longer widens its control, moves the controls
+// after it along and, when the row no longer fits, widens the window with its panels; the short
+// caption again gives the window back its width.
+TEST_F(TargetWindow, ALongerCaptionWidensItsButtonRowAndTheWindow) {
+    ClassA(12);
+    Select(12);
+    const int built = w->ClientWidth();
+    const std::vector<QWidget*> first{w->ckCPA, w->ckBCR, w->ckRDV, w->btnSave, w->btnClear};
+    const std::vector<QWidget*> second{w->ckActive, w->btnMess, w->btnAis, w->btnOK};
+    const auto rowFits = [this](const std::vector<QWidget*>& row) {
+        int right = 0;
+        for (QWidget* control : row) {
+            EXPECT_GE(control->x(), right) << control->objectName().toStdString() << " overlaps the control before it";
+            right = control->x() + control->width();
+        }
+        EXPECT_LE(right, w->ClientWidth());
+        for (QWidget* panel : std::initializer_list<QWidget*>{w->Panel1, w->pnCtrls, w->gbTrack, w->pnAis})
+            EXPECT_EQ(panel->width(), w->ClientWidth()) << panel->objectName().toStdString();
+    };
+    for (QAbstractButton* longer : std::initializer_list<QAbstractButton*>{w->btnMess, w->ckCPA}) {
+        SCOPED_TRACE(longer->objectName().toStdString());
+        const QString caption = longer->text();
+        longer->setText(caption + " of the station");
+        QApplication::processEvents();
+        EXPECT_GT(w->ClientWidth(), built);
+        EXPECT_GT(longer->width(), longer->fontMetrics().horizontalAdvance(longer->text()));
+        rowFits(first);
+        rowFits(second);
+        longer->setText(caption);
+        QApplication::processEvents();
+        EXPECT_EQ(w->ClientWidth(), built);
+        rowFits(first);
+        rowFits(second);
+    }
+    EXPECT_EQ(w->btnNextPage->geometry(), w->btnMess->geometry()) << "Next page shares its place";
 }
 
 TEST_F(TargetWindow, OperatorChangesNameActivationColourAndTrack) {

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QUdpSocket>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -28,6 +29,7 @@
 #include "apps/setup/window/Nmeatest.h"
 #include "core/startup/DriverLibraries.h"
 #include "iec450/Manage450Win.h"
+#include "netconfig/TNetConfigWin.h"
 #include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
@@ -453,6 +455,35 @@ TEST_F(SetupWindow, LeavingTheNmeaPageEndsTheNetworkTestAndHidesThe450Window)
     EXPECT_LE(program->Manage450Win->frameGeometry().bottom(), screen.bottom());
     form->PageControl1->setCurrentWidget(form->TabSheet2);
     EXPECT_FALSE(program->Manage450Win->isVisible());
+}
+
+// "Configure networks..." of the 450 window opens the network settings above that window, which
+// stays on top of the others: the dialog stays on top as well, as that window's transient window
+// (kept above it by the window manager), and its Lock, Save and Close row lies whole inside it.
+TEST_F(SetupWindow, TheNetworkSettingsOpenAboveThe450WindowWithTheirButtonRowWhole)
+{
+    WriteSettings([](core::SettingsBlock_typ& b) { b.sensor_port[1] = kSfPort; });
+    Start();
+    Tick();
+    SelectRow(2);
+    form->btnSfMoreClick(true);
+    ASSERT_TRUE(program->Manage450Win->isVisible());
+    ASSERT_TRUE(program->Manage450Win->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    program->Manage450Win->ButtonConfigureNet->click();
+    netconfig::TNetConfigWin& dialog = *program->NetConfigWin;
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "under the 450 window";
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), program->Manage450Win->windowHandle())
+        << "a click into the 450 window would cover it";
+    for (const QPushButton* button : {dialog.ButtonLock, dialog.ButtonSave, dialog.ButtonClose}) {
+        EXPECT_TRUE(button->isVisibleTo(&dialog)) << button->objectName().toStdString();
+        EXPECT_TRUE(dialog.rect().contains(button->geometry()))
+            << button->objectName().toStdString() << " " << button->geometry().bottom() << " in " << dialog.height();
+    }
+    // A second press keeps the one dialog shown.
+    program->Manage450Win->ButtonConfigureNet->click();
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(SetupWindow, ClosingSavesEvenWhenNothingChanged)

@@ -316,9 +316,7 @@ void KeepEveryPage(QWidget& window, const std::string& name)
 // Every shown button's caption fits its button, but for the captions still cut (named).
 void CheckCaptions(QWidget& window, const std::string& name)
 {
-    // The target window's "Activate" box (cut in English too) and its "Message" button: left
-    // for the target window's own layout.
-    static const std::set<std::string> stillCut = {"ArpaDlg:ckActive", "ArpaDlg:btnMess"};
+    static const std::set<std::string> stillCut = {};
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         // Shown, and not on a page the window gives no room at its size.
         if (!button->isVisibleTo(&window) || button->visibleRegion().isEmpty() || button->text().isEmpty()) continue;
