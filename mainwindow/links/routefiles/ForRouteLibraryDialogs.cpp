@@ -245,8 +245,10 @@ void RouteLibraryDialogs::RtAddExecute(QObject* sender)
     route.routeId = 0;
     route.state = chartmanager::clicks::kRouteIdle;
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
+    form_.LoadRouteRoutingData();  // the route without id has no routing results
     s.ObjectSelectKind = kPickRoute;
     objects->ShowObjectList(objects::kListRoutes);
+    s.MovedWaypoint = -1;
     btnAddRt->setChecked(true);
     form_.PaintOverlay(false);
 }

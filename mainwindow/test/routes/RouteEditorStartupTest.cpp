@@ -192,6 +192,24 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteEditing);
     editor.show();
     EXPECT_TRUE(editor.ckEditWp->isChecked());
+
+    // With the editor shown, the route bar's Finish clears the box and takes the grid off the
+    // positions onto the speed; its change button ticks the box again.
+    ASSERT_TRUE(editor.Grid->FocusCell(objects::kColLon, 1));
+    form->btnRtOk->click();
+    ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected);
+    EXPECT_FALSE(editor.ckEditWp->isChecked());
+    EXPECT_EQ(editor.Grid->Col(), objects::kColSpeed);
+    form->btnChangeRt->click();
+    EXPECT_TRUE(editor.ckEditWp->isChecked());
+
+    // A new route drawn: the table shows its one empty row, not the old route's.
+    form->btnRtOk->click();
+    form->btnDrawRt->click();
+    ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteDrawing);
+    EXPECT_EQ(editor.Grid->RowCount(), 2);
+    EXPECT_TRUE(editor.Grid->Cells(objects::kColLat, 1).isEmpty());
+    EXPECT_EQ(editor.Grid->Row(), 1);
     editor.hide();
 }
 
