@@ -202,6 +202,7 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     EXPECT_EQ(editor.Grid->Col(), objects::kColSpeed);
     form->btnChangeRt->click();
     EXPECT_TRUE(editor.ckEditWp->isChecked());
+    KeepDayAndNight(editor, "route-editor-edit-box");
 
     // A new route drawn: the table shows its one empty row, not the old route's.
     form->btnRtOk->click();
@@ -210,6 +211,7 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     EXPECT_EQ(editor.Grid->RowCount(), 2);
     EXPECT_TRUE(editor.Grid->Cells(objects::kColLat, 1).isEmpty());
     EXPECT_EQ(editor.Grid->Row(), 1);
+    KeepDayAndNight(editor, "route-editor-new-route");
     editor.hide();
 }
 
