@@ -282,7 +282,10 @@ void TForm1::CreateDataPanels()
     pbWind->OnPaint = [this](QPainter& canvas) { canvas.drawImage(0, 0, windRose_); };
     DrawWindIndicator(false);
     ApplyDataPanelColours();
-    dataPanelColourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { ApplyDataPanelColours(); });
+    dataPanelColourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        ApplyDataPanelColours();
+        DrawWindIndicator(btnTR->text() == "R");
+    });
     ArrangeDataPanels(0);
 }
 
@@ -417,7 +420,7 @@ void TForm1::btnDepthDnClick(QObject*)
 void TForm1::btnWindDnClick(QObject*)
 {
     for (QWidget* w : {DepthPanelX, WindPanelX, DriftPanelX}) w->hide();
-    WindDrawnValue = -1.0f;
+    WindPanelSum = -1.0f;  // the next tick draws the enlarged panel
     ArrangeDataPanels(2);
 }
 
@@ -436,7 +439,7 @@ void TForm1::btnDepthUpClick(QObject*)
 void TForm1::btnTRClick(QObject*)
 {
     btnTR->setText(btnTR->text() == "T" ? "R" : "T");
-    WindDrawnValue = -1.0f;
+    WindPanelSum = -1.0f;
     DrawWindIndicator(btnTR->text() == "R");
 }
 
