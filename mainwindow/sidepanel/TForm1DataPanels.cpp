@@ -493,8 +493,9 @@ void TForm1::DrawWindIndicator(bool relative)
     QImage& rose = windRose_;
     rose = QImage(kWindRose, kWindRose, QImage::Format_RGB32);
     QPainter dc(&rose);
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::WindowText);
+    // The scheme's button face and window text: the rose is as dark as the panel at night.
+    const QColor face = Colour(colours.Sys(core::COLOR_BTNFACE));
+    const QColor text = Colour(colours.Sys(core::COLOR_WINDOWTEXT));
     dc.fillRect(rose.rect(), face);
     dc.setPen(QPen(text, 1));
     QFont font("Haettenschweiler");

@@ -143,6 +143,14 @@ TEST_F(DataPanelsTest, TheEnlargedWindPanelDrawsTheSteadyWindAtOnce)
     const QPoint onArrow(82 + int(std::lround(40 * std::cos(a))), 82 + int(std::lround(40 * std::sin(a))));
     EXPECT_EQ(rose.pixelColor(onArrow), Colour(core::CurrentColours().samples.red))
         << "the arrow points to the true wind " << direction;
+    KeepPictures("wind");
+    // At night the rose stands on the scheme's dark button face, not the day's.
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    form->DaylightChange(form->Daylight);
+    const QImage night = form->pbWind->grab().toImage();
+    EXPECT_EQ(night.pixelColor(1, 1), Colour(core::CurrentColours().Sys(core::COLOR_BTNFACE)));
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    form->DaylightChange(form->Daylight);
 }
 
 TEST_F(DataPanelsTest, TheEnlargedDriftPanelsCompassShowsDriftHeadingAndSet)
