@@ -27,6 +27,7 @@
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartBox.h"
@@ -204,8 +205,11 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     EXPECT_TRUE(editor.ckEditWp->isChecked());
     KeepDayAndNight(editor, "route-editor-edit-box");
 
-    // A new route drawn: the table shows its one empty row, not the old route's.
+    // A new route drawn: the table shows its one empty row, not the old route's. The operator
+    // presses New once the tool bar has followed the Finish (its once-a-second refresh, which
+    // the window's own timer may or may not have run meanwhile).
     form->btnRtOk->click();
+    RefreshToolBarStates(*form);
     form->btnDrawRt->click();
     ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteDrawing);
     EXPECT_EQ(editor.Grid->RowCount(), 2);
