@@ -278,12 +278,13 @@ void TForm1::WSocket6SocksError(int error, const std::string& message)
 
 void TForm1::SendToRadarRoute(const std::string& datagram)
 {
-    // The broadcast only reports its failures; the next set-up opens it again when closed.
+    // A failed send closes the broadcast; the next set-up opens it again.
     if (WSocket5->State() != net::SocketState::wsConnected) return;
     try {
         WSocket5->Send(datagram.data(), int(datagram.size()));
     } catch (const std::exception& e) {
         win::LogError("TForm1::WSocket5", e.what());
+        WSocket5->Close();
     }
 }
 
