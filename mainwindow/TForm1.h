@@ -708,7 +708,6 @@ public:
     std::array<std::string, 2> MessagePanelChartFolders;  // of a chart load offer (kind 3)
 
     bool OverviewResizePending = false;  // the 100 ms tick fits MiniPanel into the side panel
-    float WindDrawnValue = -1.0f;        // the wind value last drawn; -1 redraws
 
     // Chart view bookkeeping
     // Geometry of the main view for the painters, refreshed after each view change.

@@ -94,6 +94,9 @@ TAPForm::TAPForm(QWidget* parent, ProgramForApPanel& program)
     BindEvents();
     LoadSkinRegion(SkinArchive(), kMaskEntry);
     ApplySkin();
+    // The commit timer runs for the panel's life: a course set just before the panel is put
+    // away still goes out.
+    timer1->start();
 }
 
 void TAPForm::MakeControls()
@@ -245,15 +248,10 @@ void TAPForm::FormShow(QObject* sender)
     }
     // The panel ends at the bottom of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) move(x(), screen->geometry().bottom() + 1 - height());
-    timer1->start();
     program_.LayoutPanels();
 }
 
-void TAPForm::FormHide()
-{
-    timer1->stop();
-    program_.LayoutPanels();
-}
+void TAPForm::FormHide() { program_.LayoutPanels(); }
 
 void TAPForm::FormPaint()
 {

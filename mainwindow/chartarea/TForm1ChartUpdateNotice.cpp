@@ -41,6 +41,7 @@ void TForm1::ShowChartUpdateNotice()
     chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this);
     if (loading == nullptr || !loading->HasPendingUpdateNotice()) return;
     const chartloading::UpdateNotice notice = loading->TakeUpdateNotice();
+    HideChartWindows(0);  // the offer stands over a clear chart; the loading window stays as it is
     const bool inUse = ChartManager && ChartManager->HasDatabase(notice.database);
     const ChartUpdateOffer offer = ChartUpdateOfferLines(notice, inUse);
     MessagePanelChartFolders = {notice.folder, notice.alternativeFolder};

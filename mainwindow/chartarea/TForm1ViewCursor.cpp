@@ -3,6 +3,7 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/TForm1.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -12,6 +13,11 @@
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
+#include "chartmanager/clicks/ChartClicks.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
+#include "mainwindow/ftp/DataCopyOptions.h"
 #include "core/colours/SchemeCursors.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/navtools/CurvedEblHandles.h"
@@ -20,10 +26,12 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
+#include "manualupdates/forms/Unitmu.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/Trace.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -34,12 +42,14 @@ constexpr int kMovedPixels = 1;
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 // The top of the highest of the windows docked at the bottom of the chart that show (route
-// editor, query window, chart object inspector, chart update window), in `chartPanel` pixels.
+// editor, query window, chart object inspector, manual update window, chart update window,
+// weather window), in `chartPanel` pixels.
 std::optional<int> DockedWindowsTop(const QWidget& chartPanel)
 {
     const QWidget* const docked[] = {ProgramWindow<objects::TWpDlg>(), ProgramWindow<objects::TQueryDlg>(),
                                      ProgramWindow<chartmanager::TCM93Inspector>(),
-                                     ProgramWindow<chartmanager::TCm93Update>()};
+                                     ProgramWindow<manualupdates::TFormMU>(), ProgramWindow<chartmanager::TCm93Update>(),
+                                     ProgramWindow<weather::TWeatherDlg2>()};
     std::optional<int> top;
     for (const QWidget* window : docked) {
         if (window == nullptr || !window->isVisible()) continue;
@@ -92,10 +102,29 @@ void TForm1::UpdateChartCursor()
     in.onScreenIndication =
         chartmanager::GlobalNoticeManager.HitTest(in.x - MapBox->x(), in.y - MapBox->y());
     in.dockedTop = DockedWindowsTop(*MapPanel);
-    // Of the editing modes, the query and the calculator's lines of position are told here.
-    in.modeCursor = QueryBtn->isChecked() ? loop::kCursorHelp : loop::kCursorEcdis;
-    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this))
-        if (const std::optional<int> lop = calc->LopCursor(LastChartMouse)) in.modeCursor = *lop;
+    loop::ChartModeInputs mode;
+    mode.areaSelectionPending = DataAreaSelectionPending;
+    mode.deletingArea = core::SettingsBlock.data_selection == kDataDelete;
+    const auto down = [this](const char* name) {
+        const auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name));
+        return button != nullptr && button->isChecked();
+    };
+    mode.queryDown = QueryBtn->isChecked();
+    mode.routeIndexDown = down("btnRtIndex");
+    if (ChartClicks != nullptr) {
+        const chartmanager::clicks::ChartClickState& tools = ChartClicks->State;
+        mode.routeGenerationSecondPoint = tools.RestrictionPointState == 2;
+        mode.objectDeleteMode = tools.ObjectDeleteMode;
+        mode.trackCut = tools.TrackCutMode;
+        mode.trackColour = tools.TrackColourMode;
+        mode.objectSelectKind = tools.ObjectSelectKind;
+        mode.lineEditState = tools.LineEditMode;
+        mode.pendingPick = tools.MovedWaypoint >= 1 || tools.PendingInsertLeg != -1;
+    }
+    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+    mode.routeEditState = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
+    in.modeCursor = loop::ModeCursorOf(mode);
+    in.keepArrow = loop::KeepsArrow(mode);
     // With no other mode's cursor, the curved EBL's handles show the drag cursor.
     if (in.modeCursor == loop::kCursorEcdis && CurvedEblHandleUnder(*this, LastChartMouse)) in.modeCursor = loop::kCursorDrag;
     in.mouseMoved = ChartMouseMoved;

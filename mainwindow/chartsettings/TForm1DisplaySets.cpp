@@ -17,6 +17,7 @@
 
 #include "mainwindow/chartsettings/LayersWindowRefresh.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/navtools/ForPiracy.h"
 #include "mainwindow/links/navtools/ForSupplementary.h"
 #include "chartmanager/MapManager.h"
 #include "chartmanager/SupplementaryLayers.h"
@@ -336,6 +337,7 @@ void TForm1::ApplyStartupDisplayChoice()
 void TForm1::ApplyDisplaySelection(int32_t displaySet, int32_t selection, int32_t category, uint8_t userChartBits)
 {
     for (QToolButton* b : {UserBtn, UserBtn2}) b->setChecked(true);
+    if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) layers->ArrangeChartTabButtons();
     if (MainView == nullptr) return;
     MainView->BeginUpdate();
     DisplaySelection = selection;
@@ -408,16 +410,20 @@ void TForm1::SwitchPresentation(QObject* sender, bool paperChart)
 void TForm1::SwitchPresentationLayers(bool paperChart)
 {
     if (!ChartManager) return;
+    PiracyWindow* piracy = PiracyWindowOf(*this);
     for (int32_t i = 0; i < ChartManager->GetDatabaseCount(); ++i) {
         std::string name, shown;
         if (!ChartManager->GetDatabaseName(i, name, shown)) continue;
         // The chart engine's own databases: the S-52 symbols leave their extra layers off (the
-        // stored choices kept), the paper-chart symbols show them as chosen.
+        // stored choices kept) and the piracy incidents go; the paper-chart symbols show the
+        // layers as chosen, with the piracy information when its layer comes on.
         if (chartsupport::IsCMapChartDatabase(name)) {
             for (const int32_t layer : kPaperChartLayers) {
-                if (paperChart) ChartManager->ApplySupplementaryLayerSetting(name, layer);
-                else ChartManager->SetSupplementaryLayer(name, layer, false, false);
+                if (!paperChart) ChartManager->SetSupplementaryLayer(name, layer, false, false);
+                else if (ChartManager->ApplySupplementaryLayerSetting(name, layer) && layer == chartmanager::kLayerPiracy && piracy)
+                    piracy->LayerSwitched(true);
             }
+            if (!paperChart && piracy) piracy->LayerSwitched(false);
         }
         if (chartsupport::IsS63GbOrCaesDatabase(name)) ChartManager->ApplySupplementaryLayerSetting(name, chartmanager::kLayerAio);
     }

@@ -2,14 +2,20 @@
 
 #include <QWidget>
 
+#include <QToolButton>
+
 #include <algorithm>
+#include <optional>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/Objinspctor.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/loop/FloatingWindows.h"
+#include "navtools/layers/TPiracyInfo.h"
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/docking/TDockingForm.h"
 #include "navtools/marcalc/TMarCalc.h"
@@ -20,13 +26,18 @@
 #include "objects/windows/TPositionDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TSarDlg.h"
+#include "replay/window/TReplayDlg.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
+#include "routefiles/dialogs/Dlgmrloptions.h"
+#include "routefiles/dialogs/Dlgmrlwpalts.h"
+#include "targets/radar/window/TRadarDlg.h"
 #include "tides/windows/TTideWin.h"
 #include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
 #include "targets/TArpaDlg.h"
+#include "weather/window/TWeatherDlg2.h"
 #include "weatherrouting/window/TSWRoutingDlg.h"
 
 namespace korvan::mainwindow {
@@ -97,13 +108,18 @@ int PlaceAutopilotPanel(const QWidget& form, int right)
 void PlaceBottomWindows(const QWidget& form, int left, int width)
 {
     QWidget* inspector = ProgramWindow<chartmanager::TCM93Inspector>();
-    QWidget* const docked[] = {inspector, ProgramWindow<objects::TQueryDlg>(), ProgramWindow<objects::TWpDlg>(),
+    weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
+    QWidget* const docked[] = {inspector, ProgramWindow<navtor::TNavtorAIOInspector>(),
+                               ProgramWindow<objects::TQueryDlg>(), ProgramWindow<objects::TWpDlg>(),
+                               routing != nullptr && !routing->IsRequestPageActive() ? routing : nullptr,
                                ProgramWindow<navtools::TNavtexDlg>()};
     for (QWidget* window : docked) {
         if (window == nullptr) continue;
         MoveTo(form, *window, QPoint(left, InForm(form, *window).y()));
         SetFrameWidth(*window, width);
     }
+    if (QWidget* radar = ProgramWindow<targets::TRadarDlg>())
+        MoveTo(form, *radar, QPoint(left, InForm(form, *radar).y()));
     const QWidget* alarmWindow = ProgramWindow<alerts::TAlarmDlg>();
     if (inspector != nullptr && alarmWindow != nullptr && (Showing(alarmWindow) || Showing(ProgramWindow<alerts::TAlarmList>())))
         SetFrameWidth(*inspector, width - alarmWindow->frameGeometry().width());
@@ -134,7 +150,21 @@ int FloatingBottomLine(const FloatingWindowEdges& edges)
     const QWidget* waypoints = ProgramWindow<objects::TWpDlg>();
     const bool inspectorDocked = Showing(inspector) && alarmWindow != nullptr && alertList != nullptr &&
                                  alarmWindow->isHidden() && alertList->isHidden();
-    const QWidget* docked = Showing(query) ? query : inspectorDocked ? inspector : Showing(waypoints) ? waypoints : nullptr;
+    const QWidget* overlayInspector = ProgramWindow<navtor::TNavtorAIOInspector>();
+    const weather::TWeatherDlg2* weatherWindow = ProgramWindow<weather::TWeatherDlg2>();
+    const auto pageDown = [](const weather::TWeatherDlg2& window) {
+        for (const QToolButton* b : {window.sbtTimeline, window.sbtAlarms, window.sbtData, window.sbtLegend, window.sbtUnits})
+            if (b != nullptr && b->isChecked()) return true;
+        return false;
+    };
+    const QWidget* piracy = ProgramWindow<navtools::TPiracyInfo>();
+    const QWidget* docked = Showing(query)                                          ? query
+                            : inspectorDocked                                       ? inspector
+                            : Showing(overlayInspector)                             ? overlayInspector
+                            : Showing(waypoints)                                    ? waypoints
+                            : Showing(weatherWindow) && pageDown(*weatherWindow)    ? weatherWindow
+                            : Showing(piracy)                                       ? piracy
+                                                                                    : nullptr;
     return edges.screenHeight - (docked != nullptr ? docked->frameGeometry().height() : 0);
 }
 
@@ -145,18 +175,36 @@ int PlaceFloatingWindows(const QWidget& form, const FloatingWindowEdges& edges, 
                                 ProgramWindow<routeexchange::TCRoutesDlg>(), ProgramWindow<objects::TListDlg>()};
     for (QWidget* window : topLeft)
         if (window != nullptr) MoveTo(form, *window, QPoint(edges.left, edges.top));
-    // The routing window: its request page like the other dialogs, its display pages at the
-    // right side as wide as the inspector windows.
-    if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) {
-        if (routing->IsRequestPageActive()) {
-            MoveTo(form, *routing, QPoint(edges.left, edges.top));
-        } else {
-            if (const QWidget* inspector = ProgramWindow<chartmanager::TCM93Inspector>())
-                SetFrameWidth(*routing, inspector->frameGeometry().width());
-            MoveTo(form, *routing, QPoint(edges.right - InForm(form, *routing).width(), InForm(form, *routing).y()));
+    // The route library's windows in a row right of the mariner-object window while it shows:
+    // the options window first, the waypoint alternatives right of whichever of the two shows.
+    const QWidget* objectWindow = ProgramWindow<objects::TDbObjWindow>();
+    const auto rightOf = [&form](const QWidget* w) {
+        return Showing(w) ? std::optional<int>(InForm(form, *w).x() + InForm(form, *w).width()) : std::nullopt;
+    };
+    QWidget* options = ProgramWindow<routefiles::TMrlOptionsDlg>();
+    if (options != nullptr) MoveTo(form, *options, QPoint(rightOf(objectWindow).value_or(edges.left), edges.top));
+    if (QWidget* alternatives = ProgramWindow<routefiles::TMrlWpAltsDlg>())
+        MoveTo(form, *alternatives,
+               QPoint(rightOf(options).value_or(rightOf(objectWindow).value_or(edges.left)), edges.top));
+    // The routing window's request page stands like the other dialogs (its display pages are
+    // docked at the bottom).
+    if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg(); routing && routing->IsRequestPageActive())
+        MoveTo(form, *routing, QPoint(edges.left, edges.top));
+    // The route generation window is kept inside the chart area.
+    if (QWidget* routeGeneration = ProgramWindow<routeexchange::TCRoutesDlg>(); Showing(routeGeneration)) {
+        const QWidget* mapPanel = form.findChild<QWidget*>(QStringLiteral("MapPanel"));
+        const QWidget* mainPanel = form.findChild<QWidget*>(QStringLiteral("MainPanel"));
+        if (mapPanel != nullptr) {
+            const QRect map(mapPanel->mapToGlobal(QPoint(0, 0)), mapPanel->size());
+            const std::optional<int> mainLeft = Showing(mainPanel) ? std::optional<int>(mainPanel->mapToGlobal(QPoint(0, 0)).x())
+                                                                   : std::nullopt;
+            const QRect outer = loop::KeepFormInMapArea(routeGeneration->frameGeometry(), map, mainLeft);
+            MoveTo(form, *routeGeneration, form.mapFromGlobal(outer.topLeft()));
+            SetFrameWidth(*routeGeneration, outer.width());
         }
     }
-    QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<targets::TAisDbDlg>(),
+    QWidget* const rightAligned[] = {ProgramWindow<chartmanager::TLegend>(), ProgramWindow<replay::TReplayDlg>(),
+                                     ProgramWindow<targets::TAisDbDlg>(),
                                      ProgramWindow<navtools::brglist::TBrgList>(),
                                      ProgramWindow<navtools::TMSecSyncLogDlg>(), ProgramWindow<navtools::TAisListDlg>(),
                                      ProgramWindow<alerts::TAlarmDlg>(), ProgramWindow<alerts::TAlarmList>(),

@@ -17,6 +17,7 @@ namespace korvan::mainwindow {
 namespace {
 constexpr int kHintPoints = 14;
 constexpr int kHintBelowPointer = 20;
+constexpr int kHintHidePauseMs = 8000;  // a hint stays up for eight seconds
 int PixelsOfPoints(int points) { return points * 96 / 72; }
 }  // namespace
 
@@ -42,7 +43,8 @@ bool TForm1::ShowHint(QWidget* control, QPoint globalPos)
     const int sideLeft = MainPanel->mapToGlobal(QPoint(0, 0)).x();
     const form::HintPlace place = form::PlaceHint(globalPos + QPoint(0, kHintBelowPointer), sideLeft,
                                                   sidePanel ? MainPanel->width() : 0, screenRight);
-    QToolTip::showText(place.topLeft, form::WrapHint(hint, QFontMetrics(font), place.maxWidth), control);
+    QToolTip::showText(place.topLeft, form::WrapHint(hint, QFontMetrics(font), place.maxWidth), control, QRect(),
+                       kHintHidePauseMs);
     return true;
 }
 

@@ -41,6 +41,33 @@ std::optional<int> ZoneCursor(const ChartCursorInputs& in, bool& popRouteBar)
 }
 }  // namespace
 
+int ModeCursorOf(const ChartModeInputs& in)
+{
+    constexpr int kDrawing = 2, kEditing = 3;
+    if (in.areaSelectionPending) return in.deletingArea ? kCursorDeleteArea : kCursorDrag;
+    if (in.routeGenerationSecondPoint) return kCursorDeleteArea;
+    if (in.queryDown) return kCursorHelp;
+    if (in.routeIndexDown) return kCursorArrow;
+    switch (in.objectDeleteMode) {
+    case 1: case 3: case 5: case 7: return kCursorDelete;
+    case 2: return kCursorHook;
+    default: break;
+    }
+    if (in.trackCut) return kCursorCut;
+    if (in.trackColour) return kCursorDrag;
+    if (in.calculatorCursor) return *in.calculatorCursor;
+    if (in.objectSelectKind == 1 || in.objectSelectKind == 3) return kCursorHook;
+    for (const int state : {in.routeEditState, in.lineEditState})
+        if (state == kDrawing || state == kEditing) return kCursorArrow;
+    return kCursorEcdis;
+}
+
+bool KeepsArrow(const ChartModeInputs& in)
+{
+    constexpr int kEditing = 3;
+    return (in.routeEditState == kEditing || in.lineEditState == kEditing) && !in.pendingPick;
+}
+
 ChartCursorChoice ChooseChartCursor(const ChartCursorInputs& in)
 {
     ChartCursorChoice choice;

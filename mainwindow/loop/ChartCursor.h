@@ -30,6 +30,27 @@ struct ChartCursorInputs {
     bool mouseMoved = false;     // the chart mouse handler's movement marker
 };
 
+// The editing modes that give the chart's cursor inside the chart, in the order they count.
+struct ChartModeInputs {
+    bool areaSelectionPending = false;  // the data transfer's area is being drawn
+    bool deletingArea = false;          // ... for the delete function: the delete-area cursor
+    bool routeGenerationSecondPoint = false;  // the route generation window picks its second point
+    bool queryDown = false;
+    bool routeIndexDown = false;
+    int objectDeleteMode = 0;           // the mariner-object action: 1, 3, 5, 7 delete, 2 routes
+    bool trackCut = false, trackColour = false;
+    std::optional<int> calculatorCursor;  // the calculator's lines of position under the mouse
+    int objectSelectKind = 0;           // 1 track, 3 symbol: the hook
+    int routeEditState = 0, lineEditState = 0;  // 2 drawing, 3 editing
+    bool pendingPick = false;           // a waypoint or leg of the edited route or line in hand
+};
+
+// Rule 5: the first mode that holds gives the cursor; none gives the ECDIS cross-hair.
+int ModeCursorOf(const ChartModeInputs& in);
+// Whether the arrow of a mode stays an arrow (rule 6): only while a route or line is edited
+// with nothing in hand.
+bool KeepsArrow(const ChartModeInputs& in);
+
 struct ChartCursorChoice {
     bool popRouteBar = false;    // the route tool bar pops up; the cursor is left as it is
     int cursor = kCursorEcdis;

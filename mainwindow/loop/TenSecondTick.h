@@ -36,7 +36,6 @@ struct TenSecondState {
     static constexpr int kHourlyRuns = 360;
 
     DeferredMessage deferred;
-    std::string peerStationAddress;   // the other chart station (set with the data transfer settings)
     bool networkLinkLost = false;
     bool networkPresentForVideo = true;  // cleared only by the old video mode's link check
     int hourlyRunCounter = 0;

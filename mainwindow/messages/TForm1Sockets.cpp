@@ -97,6 +97,16 @@ uint16_t PortOf(int32_t setting, const std::string& key)
     return static_cast<uint16_t>(setting);
 }
 
+// A socket's error as service staff see it: in service mode a box with the error's Windows
+// Sockets text under the event's message; outside service mode nothing is shown.
+void ShowSocketErrorInServiceMode(bool serviceMode, int error, const std::string& message)
+{
+    if (!serviceMode) return;
+    ShowWhenStarted([text = core::WinsockErrorText(error), message] {
+        vcl::ShowMessageBox(text, message, vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+    });
+}
+
 // The configured remote address of network input n (1..4).
 std::string InputAddress(int n) { return TForm1::StationAddress(n - 1); }
 
@@ -109,6 +119,11 @@ void TForm1::CreateSockets()
     sentences::TargetInputsState& flags = sentences::TargetInputs;
     WSocketServer1 = MakeServer(kOutputServerPort, flags.OutputClientConnected,
                                 [] { return core::SettingsBlock.conning_ip != 0; });
+    WSocketServer1->OnSocksError = [this, &flags](net::WSocketServer&, int error, const std::string& message) {
+        flags.OutputClientConnected = false;
+        win::LogError("TCP server port " + std::to_string(kOutputServerPort), "error " + std::to_string(error) + " " + message);
+        ShowSocketErrorInServiceMode(ServiceMode, error, message);
+    };
     WSocketServer2 = MakeServer(kAisServerPort, flags.AisClientConnected,
                                 [] { return core::IniGlobals.enable_ais_port_7000; });
     // A failing AIS server stops the forwarding until the next socket set-up opens it again;
@@ -259,6 +274,7 @@ void TForm1::WSocketSocksError(int n, int error, const std::string& message)
 {
     win::LogError("TForm1::" + SocketName(n) + "SocksError", "#" + std::to_string(error) + " " + message);
     InputSocket(n).Close();
+    ShowSocketErrorInServiceMode(ServiceMode, error, message);
 }
 
 void TForm1::WSocket6SocksError(int error, const std::string& message)
@@ -266,16 +282,18 @@ void TForm1::WSocket6SocksError(int error, const std::string& message)
     win::LogError("TForm1::WSocket6SocksError", "#" + std::to_string(error) + " " + message);
     WSocket6IdleCountdown = 0;
     WSocket6->Close();
+    ShowSocketErrorInServiceMode(ServiceMode, error, message);
 }
 
 void TForm1::SendToRadarRoute(const std::string& datagram)
 {
-    // The broadcast only reports its failures; the next set-up opens it again when closed.
+    // A failed send closes the broadcast; the next set-up opens it again.
     if (WSocket5->State() != net::SocketState::wsConnected) return;
     try {
         WSocket5->Send(datagram.data(), int(datagram.size()));
     } catch (const std::exception& e) {
         win::LogError("TForm1::WSocket5", e.what());
+        WSocket5->Close();
     }
 }
 

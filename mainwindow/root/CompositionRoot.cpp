@@ -32,6 +32,10 @@ reports::navprogram::TZManager* CompositionRoot::TimeZeroOf(TForm1& form)
 {
     return form.root_ ? &form.root_->links_->timeZero_ : nullptr;
 }
+chartmanager::ScrollBlinker* CompositionRoot::KeypadBlinkerOf(TForm1& form)
+{
+    return form.root_ ? &form.root_->links_->scrollBlinker_ : nullptr;
+}
 MarCalcOfWindow* CompositionRoot::MarCalcOf(TForm1& form) { return form.root_ ? form.root_->links_->marCalc_.get() : nullptr; }
 
 TideWindowOfWindow* CompositionRoot::TideWindowOf(TForm1& form) { return form.root_ ? form.root_->links_->TideWindow() : nullptr; }

@@ -56,6 +56,9 @@ class ManualUpdatesForView;
 namespace korvan::chartloading {
 class TCIMainWin;
 }
+namespace korvan::chartmanager {
+class ScrollBlinker;
+}
 namespace korvan::overlay {
 class RouteCheckStarter;
 }
@@ -132,6 +135,8 @@ public:
     // The video window link and the navigation program link; null without the root.
     static reports::pip::VidorraManager* VideoLinkOf(TForm1& form);
     static reports::navprogram::TZManager* TimeZeroOf(TForm1& form);
+    // The keypad's alert lamp (Scroll Lock); null without the root.
+    static chartmanager::ScrollBlinker* KeypadBlinkerOf(TForm1& form);
     // The maritime calculations window; null before the main window stage and after the root.
     static MarCalcOfWindow* MarCalcOf(TForm1& form);
     // The tide windows' link of a started window (null before the settings stage).

@@ -43,10 +43,12 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "objects/list/ObjectTexts.h"
+#include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/StringGrid.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
 #include "routemonitor/RouteMonitor.h"
@@ -149,6 +151,20 @@ void TakeBackEditedCopy(TForm1& form)
     copy.count = 0;
     copy.state = kRouteIdle;
     form.Rt1Execute(nullptr);
+}
+
+// The waypoint table's "Edit wayp." box follows the route bar's edit: checked when an edit
+// starts, cleared when it is finished; a finished edit moves the grid off the position columns
+// and off the remarks onto the speed.
+void ShowTableEditing(const TForm1& form, bool editing)
+{
+    objects::TWpDlg* table = form.WpDlg.get();
+    if (table == nullptr || table->isHidden()) return;
+    const int column = table->Grid->Col();
+    const int row = std::max(table->Grid->Row(), 1);
+    table->ckEditWp->setChecked(editing);
+    table->ckEditWpClick(table->ckEditWp);
+    if (!editing && column >= objects::kColSpeed && column != objects::kColRemarks) table->Grid->FocusCell(column, row);
 }
 
 }  // namespace
@@ -475,7 +491,7 @@ void TForm1::RtEditExecute(QObject* sender)
     core::R_typ& route = *core::ActiveRoute;
     auto& s = ChartClicks->State;
     s.EditToolActive = true;
-    s.MovedWaypoint = -1;
+    s.MovedWaypoint = s.TurnDragWaypoint = -1;
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
     RememberedCount = route.count;
     if (route.routeId != kRouteNotStored) ReloadFromStore(*this, route);
@@ -483,6 +499,7 @@ void TForm1::RtEditExecute(QObject* sender)
     route.state = kRouteEditing;
     btnChangeRt->setChecked(true);
     if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
+    ShowTableEditing(*this, true);
     PaintOverlay(false);
 }
 
@@ -503,6 +520,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     s.ObjectDeleteMode = 0;
     s.ObjectSelectKind = 0;
     s.DrawPointIndex = 0;
+    s.MovedWaypoint = s.TurnDragWaypoint = -1;
     s.RubberBandOrigin = {-10000, -10000};
     RememberedCount = 0;
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
@@ -520,6 +538,12 @@ void TForm1::RtDrawExecute(QObject* sender)
     route.state = kRouteDrawing;
     ForgetEnteredRoutePassword(*this);
     btnDrawRt->setChecked(true);
+    // The waypoint table shows the new route's one empty row.
+    if (WpDlg && !WpDlg->isHidden()) {
+        WpDlg->Grid->SetRowCount(2);
+        for (int column = 0; column < objects::kGridColumns; ++column) WpDlg->Grid->SetCells(column, 1, QString());
+        WpDlg->Grid->SetRow(1);
+    }
     for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
     PaintOverlay(false);
     RefreshWeatherWindowRoutes();
@@ -574,6 +598,7 @@ void TForm1::RtDrawPlusExecute(QObject* sender)
     RememberedCount = route.count;
     btnDrawPlusRt->setChecked(true);
     if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
+    ShowTableEditing(*this, true);
     PaintOverlay(false);
     RefreshWeatherWindowRoutes();
     ApplyDisplaySettings();
@@ -623,6 +648,7 @@ void TForm1::RtOkExecute(QObject* sender)
         if (auto* index = findChild<RouteIndexTool*>("RouteIndexTool")) index->Release();
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
+        ShowTableEditing(*this, false);
     } else {
         RouteBar->hide();
         LayoutPanels();
@@ -659,6 +685,8 @@ void TForm1::RtOkExecute(QObject* sender)
         if (WpDlg && !WpDlg->isHidden()) WpDlg->UpdateRoute(true);
     }
     RememberedCount = 0;
+    // The route generation window goes with the finish (the route it made stays as it is).
+    if (auto* generation = ProgramWindow<routeexchange::TCRoutesDlg>(); Shown(generation)) generation->hide();
     // The finished or chosen routes' weather routing results.
     LoadRouteRoutingData();
     RefreshRouteMonitorPanel(*this);

@@ -282,7 +282,10 @@ void TForm1::CreateDataPanels()
     pbWind->OnPaint = [this](QPainter& canvas) { canvas.drawImage(0, 0, windRose_); };
     DrawWindIndicator(false);
     ApplyDataPanelColours();
-    dataPanelColourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { ApplyDataPanelColours(); });
+    dataPanelColourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) {
+        ApplyDataPanelColours();
+        DrawWindIndicator(btnTR->text() == "R");
+    });
     ArrangeDataPanels(0);
 }
 
@@ -417,7 +420,7 @@ void TForm1::btnDepthDnClick(QObject*)
 void TForm1::btnWindDnClick(QObject*)
 {
     for (QWidget* w : {DepthPanelX, WindPanelX, DriftPanelX}) w->hide();
-    WindDrawnValue = -1.0f;
+    WindPanelSum = -1.0f;  // the next tick draws the enlarged panel
     ArrangeDataPanels(2);
 }
 
@@ -436,7 +439,7 @@ void TForm1::btnDepthUpClick(QObject*)
 void TForm1::btnTRClick(QObject*)
 {
     btnTR->setText(btnTR->text() == "T" ? "R" : "T");
-    WindDrawnValue = -1.0f;
+    WindPanelSum = -1.0f;
     DrawWindIndicator(btnTR->text() == "R");
 }
 
@@ -490,8 +493,9 @@ void TForm1::DrawWindIndicator(bool relative)
     QImage& rose = windRose_;
     rose = QImage(kWindRose, kWindRose, QImage::Format_RGB32);
     QPainter dc(&rose);
-    const QColor face = palette().color(QPalette::Button);
-    const QColor text = palette().color(QPalette::WindowText);
+    // The scheme's button face and window text: the rose is as dark as the panel at night.
+    const QColor face = Colour(colours.Sys(core::COLOR_BTNFACE));
+    const QColor text = Colour(colours.Sys(core::COLOR_WINDOWTEXT));
     dc.fillRect(rose.rect(), face);
     dc.setPen(QPen(text, 1));
     QFont font("Haettenschweiler");

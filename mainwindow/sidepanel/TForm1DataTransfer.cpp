@@ -286,6 +286,8 @@ void TForm1::CountDownTransfer()
             vcl::ShowMessageBox(form::LanguageText(form::kTextTransferFailed, "Transfer failed"), "Warning !", vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
     }
     if (WSocket6IdleCountdown > 0 && --WSocket6IdleCountdown == 0) WSocket6->Close();
+    // A remote view client's picture request that no drawing served ends with its "IP" mark.
+    if (int32_t& requests = loop::MainLoop.counters.screenImageRequestCount; requests > 0 && --requests == 0) IpRqPanel->hide();
 }
 
 }  // namespace korvan::mainwindow

@@ -102,9 +102,12 @@ void TForm1::iTimers1Timer4(QObject*)
                             (box->warning ? vcl::MB_ICONWARNING : vcl::MB_ICONERROR) | vcl::MB_TOPMOST);
     }
 
+    // The link towards the second station, whose address has three dots at least (the check
+    // of no address at all asks the name service nothing).
     bool linkChecked = false;
-    if (const auto addresses = LocalAddresses()) {
-        if (const auto present = loop::NetworkLinkPresent(state.peerStationAddress, *addresses)) {
+    const std::string peer = StationAddress(kSecondStationSlot);
+    if (const auto addresses = loop::NetworkLinkPresent(peer, {}) ? LocalAddresses() : std::nullopt) {
+        if (const auto present = loop::NetworkLinkPresent(peer, *addresses)) {
             linkChecked = true;
             state.networkLinkLost = !*present;
             if (core::IniGlobals.video_old_mode) state.networkPresentForVideo = *present;

@@ -30,6 +30,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "chartloading/window/TCIMainWin.h"
+#include "chartmanager/BlinkTimer.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "reports/vdr/VDRDataCollector.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
@@ -181,11 +182,23 @@ void TForm1::OnceASecond()
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     // 3. Clock panel: the separator blinks with the seconds.
     ShowClockSecond(*this, now.tm_sec);
-    // 4. Side ticks: the AIS text messages (and the target window that shows them); the outside
-    // publication programs may be shown in the day palette while no alarm sounds.
-    TargetWindowOneSecond();
+    // 4. Side ticks, in this order: the report viewer takes its jobs' completions; the tide
+    // window follows the clock; the keypad lamp steps (blinking is the blink timer's); the chart
+    // synchronisation service's keep-alive and lock wait; the video window; the GNSS
+    // interference monitor; the AIS text messages (and the target window that shows them); the
+    // navigation program; the outside publication programs, shown in the day palette while no
+    // alarm sounds; the route controller; the EMRI autopilot's report freshness.
+    if (ReportWindow* report = ReportWindowOf(*this)) report->dialog->TimerTick();
+    if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->OnceASecond();
+    if (core::IniGlobals.enable_keypad > 0)
+        if (chartmanager::ScrollBlinker* lamp = CompositionRoot::KeypadBlinkerOf(*this);
+            lamp != nullptr && lamp->mode() != chartmanager::ScrollBlinker::kBlinking)
+            lamp->Blink();
+    if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) loading->SyncTick();
     if (reports::pip::VidorraManager* video = CompositionRoot::VideoLinkOf(*this); video && core::IniGlobals.vidorra_enabled)
         video->Tick();
+    if (GnssMonitorOfWindow* monitor = GnssMonitorOf(*this)) monitor->Tick();
+    TargetWindowOneSecond();
     if (reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(*this); timeZero && timeZero->Enabled()) {
         timeZero->Tick();
         RefreshTimeZeroButtons(*this, *timeZero);
@@ -194,6 +207,8 @@ void TForm1::OnceASecond()
                                                             Daylight != nullptr ? Daylight->currentIndex() : 0));
     TheADPManager.KeepInsideArea();
     RefreshPublicationButtons();
+    if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->Tick();
+    if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();
     // 5. The check panel follows the ship and the clock.
     RouteCheckPanelTick(now.tm_min);
     // 6. Display refresh, first part: zoom permission, the tool bars, the idle route bar, the
@@ -234,9 +249,9 @@ void TForm1::OnceASecond()
         MainView->Refresh();
         ApplyDisplaySettings();
     }
+    // The route another device named with RTE is built once its countdown runs out.
+    sentences::RouteBuildSecondTick();
     RouteChecks().OnceASecond();
-    // The chart synchronisation service's link: keep-alive and the wait for a requested lock.
-    if (chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*this)) loading->SyncTick();
     if (TrackRecordingDelay > 0) --TrackRecordingDelay;  // own data are recorded once it is over
     // 8. The chart engine's answer: shown from the sixth second, in the alert colours from then.
     ShowChartTimer(*this, loop::StepChartTimer(core::ChartRedrawWatch));
@@ -244,19 +259,9 @@ void TForm1::OnceASecond()
     CountDownTransfer();
     // 10. The critical point warned about blinks.
     RouteMonitoringWork().BlinkCriticalPoint();
-    // The tide window follows the clock.
-    if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->OnceASecond();
     // 11. Wind panel; the docking display's motion values, shown or not.
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
-    // The report viewer takes its jobs' completions.
-    if (ReportWindow* report = ReportWindowOf(*this)) report->dialog->TimerTick();
-    // The EMRI autopilot's report freshness; the GNSS interference monitor's status and
-    // emergency position lives.
-    if (navtools::EmriManager* emri = navtools::TheEmriManager()) emri->Tick();
-    if (GnssMonitorOfWindow* monitor = GnssMonitorOf(*this)) monitor->Tick();
-    // The route controller: the ACR's ages and panel, the Schottel route's resend countdown.
-    if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->Tick();
     // 12. Target ageing.
     sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
     // 13. Track-control requests and the wheel-over entry.
@@ -271,22 +276,16 @@ void TForm1::OnceASecond()
     RefreshRoutingButton();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
-    // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
     VoyageReplayOfWindow* replay = VoyageReplayOf(*this);
     const bool replayShown = replay != nullptr && replay->WindowShown();
-    if (replayShown && !SimulatorActive) {
-        SimulatorActive = true;
-        loop::RequestFullRedraw();
-    }
-    // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
-    if (replay != nullptr) replay->OnceASecond();
     // A changed active route goes to the other chart station.
     SendChangedActiveRoute(*this);
 
-    // 17. Once a minute: the clocks, target past tracks, the socket set-up, the track-mode
+    // 17. Once a minute: target past tracks, the clocks, the socket set-up, the track-mode
     // sensor check, the watchdog and the chart usage ring.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
+        sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         // While the replay is on, the clocks show the replayed minute.
         if (replay == nullptr || !replay->ReplayOn())
             ShowClockMinute(*this, now);
@@ -298,7 +297,6 @@ void TForm1::OnceASecond()
         if (root_) RecordChartUsageMinute(root_->ChartLegends().legend->DataSets, now);
         // A screen sender started since the last minute is found, one that ended is forgotten.
         if (reports::VDRDataCollector* vdr = CompositionRoot::VdrDataOf(*this)) vdr->FindSenderWindow();
-        sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
         SetupNetworkSockets();  // a server that an error closed comes back
         if (core::SettingsBlock.tc_ap_type < 2) {
             const loop::TrackModeSensorTimeouts timeouts{
@@ -389,6 +387,11 @@ void TForm1::OnceASecond()
     // by the operator or on loss. A replayed position is no sensor's.
     if (!replayShown && (SimulatorActive || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
         StopDeadReckoningMode(true);
+    // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
+    if (replayShown && !SimulatorActive) {
+        SimulatorActive = true;
+        loop::RequestFullRedraw();
+    }
     // 21. The end of route monitoring: track control withdrawn, the route panel put away.
     FinishRouteMonitoringEnd();
     // 22. Heading and speed labels.
@@ -404,6 +407,8 @@ void TForm1::OnceASecond()
     CountDownBrillPanel();
     // 27. The port set-up window.
     if (sensorinputs::TSetupPort* window = sensorinputs::SetupPort(); window && window->isVisible()) window->Update();
+    // 28. The voyage minute recorded, or the replay paced (its end ends the simulation mode).
+    if (replay != nullptr) replay->OnceASecond();
 
     // 29. The keypad driver's heartbeat while the 100 ms pass is alive.
     if (const auto beat = loop::StepKeypadHeartbeat(parts.heartbeatCount, loop::MainLoop.counters.aliveFlag,
@@ -418,8 +423,6 @@ void TForm1::OnceASecond()
     }
     if (activity.began) sentences::SetBnwasBreak(true);
     if (activity.ended) sentences::SetBnwasBreak(false);
-    // The route another device named with RTE is built once its countdown runs out.
-    sentences::RouteBuildSecondTick();
     // 32. The radar overlay's messages.
     const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
     if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/messages/TimeZeroLinkForWindow.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -58,6 +59,8 @@ void TForm1::MainPanelMouseMove(QObject*, QPoint at)
     if (at.x() != MainPanel->width() - 1) return;
     const int miniBottom = MiniPanel->y() + MiniPanel->height();
     if (at.y() < miniBottom - ToolDlg->height() || at.y() > miniBottom) return;
+    // The TimeZero view in front keeps the tools panel closed.
+    if (TimeZeroLink != nullptr && TimeZeroLink->Enabled() && TimeZeroLink->ViewInFront()) return;
     ToolBtn->setChecked(true);
     ToolBtn2->setChecked(true);
     ToolBtnX->setChecked(true);

@@ -121,6 +121,7 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
         return;
     }
     s.EditToolActive = true;
+    s.MovedWaypoint = s.TurnDragWaypoint = -1;
     if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
     route.routeId = 0;
     route.drawnScaleStep = -1;  // the picked route is shown at the scale in use

@@ -36,7 +36,6 @@
 namespace korvan::mainwindow {
 
 namespace {
-constexpr int kTrackRequested = 1;
 constexpr int kTrackConfirmed = 2;
 constexpr int kHeadingSteering = 2;  // the heading steering command, with the set course
 bool Available(int slot) { return core::SensorTimeouts[std::size_t(slot)] >= 0; }
@@ -93,8 +92,9 @@ void TForm1::btnApTrackClick(QObject*)
     int32_t early = 0, last = 0;
     routemonitor::WarningSeconds(b.tc_ap_type, b.tc_warning, early, last);
     const int from = FromWaypoint(*this);
-    // The autopilot's confirmation of track mode raises it to 2.
-    if (routeDataFirst) TrackRequests.confirmationStep = kTrackRequested;
+    // The request hands over the waypoint after the next itself: the hand-over step starts
+    // afresh, for the next waypoint change of the route monitor.
+    if (routeDataFirst) TrackRequests.confirmationStep = 0;
     for (const trackcontrol::AutopilotCommand& command :
          trackcontrol::TrackRequestCommands(routeDataFirst, from, core::PrimaryRoute.count, early, b.tc_turn_std))
         SendToAutopilot(command);

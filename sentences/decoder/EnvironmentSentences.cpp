@@ -102,11 +102,12 @@ void HandleDBT(DecodeContext& ctx, const SentenceFields& f) {
     SetSensorTimeout(kTimeoutDepth, 30);
     double feet = 0.0, metres = 0.0, fathoms = 0.0;
     const bool hasFeet = f.Number(1, feet), hasMetres = f.Number(3, metres), hasFathoms = f.Number(5, fathoms);
+    if (!hasFeet && !hasMetres && !hasFathoms) return;  // no depth in the sentence
+    // The first unit that reads other than 0: metres, feet, fathoms.
     double depth = 0.0;
-    if (hasMetres) depth = metres;
-    else if (hasFeet) depth = feet * kFeetToMetres;
+    if (hasMetres && metres != 0.0) depth = metres;
+    else if (hasFeet && feet != 0.0) depth = feet * kFeetToMetres;
     else if (hasFathoms) depth = fathoms * kFathomsToMetres;
-    else return;  // no depth in the sentence
     StoreDepth(depth - TransducerMetres() + DraughtMetres());
 }
 

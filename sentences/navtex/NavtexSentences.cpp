@@ -198,7 +198,8 @@ void DecodeSentenceTextEscapes(std::string& text) {
             }
             char* end = nullptr;
             const long code = std::strtol(digits.c_str(), &end, 16);
-            out += end == digits.c_str() ? '*' : static_cast<char>(code);
+            // '*' unless both characters are hexadecimal digits.
+            out += end != digits.c_str() + digits.size() ? '*' : static_cast<char>(code);
         } else {
             out += ch;
         }

@@ -39,7 +39,6 @@ namespace fk = chartmanager::keys;
 
 constexpr int kPickRoute = 2;              // the chart clicks' object pick: a route
 constexpr int kKeypadWithDigits = 1;       // enable_keypad: the keypad's keys arrive as digits
-constexpr int kWindowMargin = 10;          // the windows' distance from the chart's edges
 // route_lib_f1f2_type: what the route options command does.
 enum F1F2Type : int32_t { kShowOptions = 0, kNextAlternative = 1, kNextAlternativeElseOptions = 2 };
 
@@ -195,10 +194,6 @@ void RouteLibraryDialogs::ShowOptions()
 {
     if (btnAddRt != nullptr) btnAddRt->setChecked(true);
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.EditToolActive = true;
-    if (form_.MapPanel != nullptr) {
-        const QPoint corner = form_.MapPanel->mapToGlobal(form_.MapPanel->rect().topRight());
-        Options->move(corner.x() - Options->frameGeometry().width() - kWindowMargin, corner.y() + kWindowMargin);
-    }
     Options->show();
     form_.LayoutPanels();
     form_.activateWindow();
@@ -245,8 +240,10 @@ void RouteLibraryDialogs::RtAddExecute(QObject* sender)
     route.routeId = 0;
     route.state = chartmanager::clicks::kRouteIdle;
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
+    form_.LoadRouteRoutingData();  // the route without id has no routing results
     s.ObjectSelectKind = kPickRoute;
     objects->ShowObjectList(objects::kListRoutes);
+    s.MovedWaypoint = -1;
     btnAddRt->setChecked(true);
     form_.PaintOverlay(false);
 }
@@ -347,12 +344,7 @@ void RouteLibraryDialogs::OfferWaypointAlternatives(const routemonitor::RouteMon
     if (WpAlts->isVisible()) {
         WpAlts->FillOptions(to);
     } else {
-        form_.LayoutPanels();
-        if (form_.MapPanel != nullptr) {
-            const QPoint corner = form_.MapPanel->mapToGlobal(form_.MapPanel->rect().bottomRight());
-            WpAlts->move(corner.x() - WpAlts->frameGeometry().width() - kWindowMargin,
-                         corner.y() - WpAlts->frameGeometry().height() - kWindowMargin);
-        }
+        form_.LayoutPanels();  // places the window at the top of the chart area
         WpAlts->show();  // filled for the waypoint ahead
     }
     form_.activateWindow();

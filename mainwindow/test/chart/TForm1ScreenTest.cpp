@@ -191,6 +191,20 @@ TEST_F(ScreenAndOverview, WithoutARemoteRequestOrWithAFailedSaveNothingIsSentAnd
     EXPECT_FALSE(form.IpRqPanel->isVisible());
 }
 
+TEST_F(ScreenAndOverview, APictureRequestNoDrawingServesEndsWithItsMarkAfterTenSeconds)
+{
+    RecordingClients clients;
+    form.ConnectScreenImage(&clients, nullptr);
+    form.IpRqPanel->show();
+    loop::RequestScreenImage();  // the third view never draws for it
+    for (int second = 1; second < 10; ++second) form.OnceASecond();
+    EXPECT_TRUE(form.IpRqPanel->isVisible()) << "nine seconds in";
+    form.OnceASecond();
+    EXPECT_FALSE(form.IpRqPanel->isVisible());
+    EXPECT_EQ(loop::MainLoop.counters.screenImageRequestCount, 0);
+    EXPECT_TRUE(clients.sent.empty());
+}
+
 TEST_F(ScreenAndOverview, WithNoClientConnectedThePictureIsStillWrittenAndTheRequestCleared)
 {
     // The program's own connection: no remote view server yet.

@@ -39,6 +39,7 @@
 #include "mainwindow/test/OwnImportWorkFolder.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/TrustedAdministrator.h"
+#include "objects/windows/TQueryDlg.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/charttoolkit/RootCatalogFile.h"
 #include "outside/charttoolkit/ToolkitConfig.h"
@@ -128,8 +129,12 @@ TEST_F(ChartUpdateMonitorStartupTest, ANewVolumesFindingIsOfferedAndLoadedThere)
 
     NewVolume();
     ASSERT_TRUE(net::test::WaitUntil([&] { return Window().HasPendingUpdateNotice(); }, 60000));
+    QWidget* query = form->findChild<objects::TQueryDlg*>("QueryDlg");
+    ASSERT_NE(query, nullptr);
+    query->show();
     form->iTimers1Timer4(nullptr);
     ASSERT_TRUE(form->IsMessagePanelShown());
+    EXPECT_FALSE(query->isVisible()) << "the chart windows are put away for the offer";
     EXPECT_EQ(form->MessagePanelKind, 3);
     EXPECT_EQ(form->PanelMessageLine1->text(), "1 new, 1 updated cells found for (S63-PM).");
     const bool inUse = form->ChartManager && form->ChartManager->HasDatabase("(S63-PM)");

@@ -13,6 +13,7 @@
 #include <QLineSeries>
 #include <QToolButton>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
+#include "mainwindow/form/PaintBox.h"
+#include "sentences/decoder/SensorAcceptance.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -54,15 +58,16 @@ protected:
             block.sensor_port[size_t(s.slot - 1)] = kNetworkChannel2;
             block.sensor_id[size_t(s.slot - 1)] = uint8_t(s.kind);
         }
+        block.sensor_port[size_t(sentences::kSlotWind - 1)] = kNetworkChannel2;  // any wind sentence
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
     }
     // A second of sailing east at 10 knots over the ground, heading 080 at 9 knots through the
     // water, in `depth` metres of water.
-    void Sail(double depth = 12.5)
+    void Sail(double depth = 12.5, const std::string& wind = {})
     {
-        const std::string sensors = sentences::WithNmeaChecksum("$HEHDT,80.0,T") +
+        const std::string sensors = wind + sentences::WithNmeaChecksum("$HEHDT,80.0,T") +
                                     sentences::WithNmeaChecksum("$VWVHW,80.0,T,,M,9.0,N,16.7,K") +
                                     sentences::WithNmeaChecksum(QString::asprintf("$SDDPT,%.1f,0.0", depth).toStdString());
         for (int pass = 0; pass < 10; ++pass) {
@@ -118,6 +123,34 @@ TEST_F(DataPanelsTest, TheEnlargedDepthPanelShowsTheDepthAndItsTrend)
     EXPECT_EQ(form->txDptX->text(), form->txDpt->text());
     EXPECT_TRUE(form->txDptX->text().contains("12.5")) << form->txDptX->text().toStdString();
     KeepPictures("depth");
+}
+
+// The enlarged wind panel shows the wind of its first second, not the rose drawn before it
+// opened, although the wind has not changed since.
+TEST_F(DataPanelsTest, TheEnlargedWindPanelDrawsTheSteadyWindAtOnce)
+{
+    Start();
+    const std::string wind = sentences::WithNmeaChecksum("$WIMWV,090.0,R,12.0,M,A");
+    for (int second = 0; second < 3; ++second) Sail(12.5, wind);
+    form->iTimers1Timer4(nullptr);  // the ten-second pass arranges the data panels again
+    ASSERT_FALSE(form->WindPanel->isHidden()) << "the wind is live";
+    form->btnWindDn->click();
+    ASSERT_FALSE(form->WindPanelX->isHidden());
+    Sail(12.5, wind);
+    const double direction = sentences::OwnShipSensors.trueWindDirection;
+    const double a = (direction - 90.0) * M_PI / 180.0;
+    const QImage rose = form->pbWind->grab().toImage();
+    const QPoint onArrow(82 + int(std::lround(40 * std::cos(a))), 82 + int(std::lround(40 * std::sin(a))));
+    EXPECT_EQ(rose.pixelColor(onArrow), Colour(core::CurrentColours().samples.red))
+        << "the arrow points to the true wind " << direction;
+    KeepPictures("wind");
+    // At night the rose stands on the scheme's dark button face, not the day's.
+    form->Daylight->setCurrentIndex(core::kSchemeNight);
+    form->DaylightChange(form->Daylight);
+    const QImage night = form->pbWind->grab().toImage();
+    EXPECT_EQ(night.pixelColor(1, 1), Colour(core::CurrentColours().Sys(core::COLOR_BTNFACE)));
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    form->DaylightChange(form->Daylight);
 }
 
 TEST_F(DataPanelsTest, TheEnlargedDriftPanelsCompassShowsDriftHeadingAndSet)

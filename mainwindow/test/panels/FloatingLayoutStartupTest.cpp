@@ -18,9 +18,13 @@
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "navtools/docking/TDockingForm.h"
+#include "navtools/layers/TPiracyInfo.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "navtools/navtex/TNavtexDlg.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "objects/windows/TDbObjWindow.h"
+#include "routefiles/dialogs/Dlgmrloptions.h"
+#include "routefiles/dialogs/Dlgmrlwpalts.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/Panel.h"
 
@@ -138,6 +142,42 @@ TEST_F(FloatingLayoutTest, BottomWindowsSpanFromTheDockingDisplayToTheAutopilotP
 
     for (QWidget* w : std::initializer_list<QWidget*>{calculator, docking, autopilot, navtex, form.pnVRM1, form.pnEBL1, form.RouteBar})
         w->hide();
+}
+
+// The route library's two windows stand in a row at the top of the chart area, right of the
+// mariner-object window while it shows; the piracy window at the bottom lifts the message panel.
+TEST_F(FloatingLayoutTest, RouteLibraryWindowsStandInARowAndThePiracyWindowSetsTheBottomLine)
+{
+    StartShown(form, true);
+    QWidget* objects = ProgramWindow<objects::TDbObjWindow>();
+    QWidget* options = ProgramWindow<routefiles::TMrlOptionsDlg>();
+    QWidget* alternatives = ProgramWindow<routefiles::TMrlWpAltsDlg>();
+    QWidget* piracy = ProgramWindow<navtools::TPiracyInfo>();
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(alternatives, nullptr);
+    ASSERT_NE(piracy, nullptr);
+    const int top = form.ToolBar1->isHidden() ? 0 : form.ToolBar1->height();
+
+    alternatives->show();
+    form.LayoutPanels();
+    EXPECT_EQ(InForm(*alternatives).topLeft(), QPoint(0, top)) << "alone: at the chart area's corner";
+    objects->show();
+    options->show();
+    form.LayoutPanels();
+    EXPECT_EQ(InForm(*objects).topLeft(), QPoint(0, top));
+    EXPECT_EQ(InForm(*options).topLeft(), QPoint(InForm(*objects).right() + 1, top));
+    EXPECT_EQ(InForm(*alternatives).topLeft(), QPoint(InForm(*options).right() + 1, top));
+    options->hide();
+    form.LayoutPanels();
+    EXPECT_EQ(InForm(*alternatives).left(), InForm(*objects).right() + 1) << "right of the mariner-object window";
+
+    for (QWidget* w : {objects, alternatives}) w->hide();
+    piracy->show();
+    form.ShowMessagePanel(QStringLiteral("Line"), QString(), QStringLiteral("OK"), QString(), 0, false, 0, 0);
+    EXPECT_EQ(form.PanelMessage->y() + form.PanelMessage->height(), form.ScreenH() - InForm(*piracy).height());
+    piracy->hide();
+    form.HideMessagePanel();
 }
 
 // The side panel's Hide box stands clear of the small clock in the panel's top right corner.

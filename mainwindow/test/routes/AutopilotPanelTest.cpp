@@ -12,6 +12,7 @@
 #include <QDial>
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -77,6 +78,20 @@ TEST(AutopilotPanel, TheKnobSetsTheCourseFromTheHeadingAndItGoesOutAfterSevenTic
     EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetCourse, 5.0f}));
     EXPECT_EQ(panel.iKnob->value(), 0) << "the knob returns to 0";
     EXPECT_EQ(TicksUntilSent(panel, ap = {}), -1) << "the return to 0 sends nothing";
+}
+
+// Its own 100 ms timer sends a course set just before the panel was put away.
+TEST(AutopilotPanel, ACourseSetJustBeforeThePanelIsHiddenStillGoesOut)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.show();
+    panel.ShowHeading(100.0f);
+    panel.iKnob->setValue(-10);
+    panel.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ap.sent.empty(); }, 5000));
+    ASSERT_EQ(ap.sent.size(), 1u);
+    EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetCourse, 90.0f}));
 }
 
 TEST(AutopilotPanel, AHeldArrowSendsOnlyAfterItIsLetGo)

@@ -303,6 +303,15 @@ TEST_F(EditToolBarsStartupTest, AnIdleRouteBarFinishesItselfAfterSixtySecondsBut
     PressShown(generation);  // the window goes
     for (int s = 0; s < 60; ++s) form->CountDownRouteBar();
     EXPECT_FALSE(form->RouteBar->isVisible());
+
+    // The operator's Finish closes the bar and the route generation window with it.
+    PressShown(form->RouteBtn);
+    PressShown(generation);
+    QWidget* window = form->findChild<QWidget*>(QStringLiteral("CRoutesDlg"));
+    ASSERT_TRUE(window != nullptr && window->isVisible());
+    PressShown(form->btnRtOk);
+    EXPECT_FALSE(form->RouteBar->isVisible());
+    EXPECT_FALSE(window->isVisible());
 }
 
 // ---- Symbol and line tool bars ----

@@ -27,6 +27,7 @@
 #include "mainwindow/links/overlay/ForRoutePainting.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/links/objects/ForUserData.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/NoaaChartBox.h"
@@ -192,6 +193,29 @@ TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDo
     ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteEditing);
     editor.show();
     EXPECT_TRUE(editor.ckEditWp->isChecked());
+
+    // With the editor shown, the route bar's Finish clears the box and takes the grid off the
+    // positions onto the speed; its change button ticks the box again.
+    ASSERT_TRUE(editor.Grid->FocusCell(objects::kColLon, 1));
+    form->btnRtOk->click();
+    ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected);
+    EXPECT_FALSE(editor.ckEditWp->isChecked());
+    EXPECT_EQ(editor.Grid->Col(), objects::kColSpeed);
+    form->btnChangeRt->click();
+    EXPECT_TRUE(editor.ckEditWp->isChecked());
+    KeepDayAndNight(editor, "route-editor-edit-box");
+
+    // A new route drawn: the table shows its one empty row, not the old route's. The operator
+    // presses New once the tool bar has followed the Finish (its once-a-second refresh, which
+    // the window's own timer may or may not have run meanwhile).
+    form->btnRtOk->click();
+    RefreshToolBarStates(*form);
+    form->btnDrawRt->click();
+    ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteDrawing);
+    EXPECT_EQ(editor.Grid->RowCount(), 2);
+    EXPECT_TRUE(editor.Grid->Cells(objects::kColLat, 1).isEmpty());
+    EXPECT_EQ(editor.Grid->Row(), 1);
+    KeepDayAndNight(editor, "route-editor-new-route");
     editor.hide();
 }
 

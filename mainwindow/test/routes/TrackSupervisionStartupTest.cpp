@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDial>
 #include <QPushButton>
 
@@ -244,7 +246,8 @@ TEST_F(TrackSupervisionStartupTest, TheAutopilotPanelsSetCourseIsRepeatedEverySe
     EXPECT_TRUE(Received("$IIHSC").empty());
 }
 
-// After the NP5500 confirmed track mode it is given the waypoint after the next one, once.
+// After a waypoint change the NP5500 is given the waypoint after the next one, once it confirmed
+// track mode.
 TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItConfirmedTrackMode)
 {
     Start(sentences::kAutopilotNP5500, true);
@@ -258,7 +261,7 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItCo
         form->iTimers1Timer1(nullptr);
         return alerts::TheAlarmManager->IsBamLinkAlive();
     }, 2000));
-    form->TrackRequests.confirmationStep = 1;  // the operator's track request went out
+    form->TrackRequests.confirmationStep = 1;  // the route monitor passed a waypoint
     Second();
     Drain();
     EXPECT_TRUE(Received("$PANZWPT").empty()) << "not before the confirmation";
@@ -278,6 +281,39 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItCo
     EXPECT_NE(waypoints[0].find(",L,D,"), std::string::npos) << waypoints[0];
     Second();
     EXPECT_TRUE(Received("$PANZWPT").empty()) << "once";
+}
+
+// The NP5500's track request carries the waypoints up to the one after the next; its
+// confirmation of track mode sends none of them again.
+TEST_F(TrackSupervisionStartupTest, TheNp5500sTrackRequestHandsOverItsWaypointsOnce)
+{
+    Start(sentences::kAutopilotNP5500, true);
+    Sail(25);
+    ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
+    ASSERT_TRUE(Status('C', ""));
+    ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALC,01,01,00,00") + "\r\n");
+    ASSERT_TRUE(WaitFor([&] {
+        form->iTimers1Timer1(nullptr);
+        return alerts::TheAlarmManager->IsBamLinkAlive();
+    }, 2000));
+    Drain();
+    core::SettingsBlock.tc_class_AW = 0;
+    core::SettingsBlock.tc_speed_min = 0;
+    core::SettingsBlock.tc_crs_delta = 180;
+    core::SensorTimeouts.fill(30);
+    form->btnApTrackClick(nullptr);
+    ASSERT_FALSE(form->IsMessagePanelShown()) << form->PanelMessageLine2->text().toStdString();
+    std::vector<std::string> waypoints = Received("$PANZWPT", 3);
+    const auto handedOverAfterTheNext = [](const std::vector<std::string>& sent) {
+        return std::count_if(sent.begin(), sent.end(), [](const std::string& s) { return s.find(",D,") != std::string::npos; });
+    };
+    EXPECT_EQ(handedOverAfterTheNext(waypoints), 1) << "with the request";
+    ASSERT_TRUE(Status('T', ""));
+    for (int second = 0; second < 3; ++second) {
+        Second();
+        Sail(10);
+    }
+    EXPECT_EQ(handedOverAfterTheNext(Received("$PANZWPT")), 0) << "not again at the confirmation";
 }
 
 // Ten minutes in track mode without a position: heading control is asked for and the operator

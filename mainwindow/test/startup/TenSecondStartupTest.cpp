@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <QHostAddress>
+#include <QHostInfo>
 #include <memory>
 
+#include "alerts/AlarmManager.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/settings/SettingsBlock.h"
@@ -103,6 +110,41 @@ TEST_F(TenSecondStartupTest, TheHourlyRunWaitsForTheChartEngineThenSavesTheNavte
     form->iTimers1Timer4(nullptr);
     EXPECT_EQ(parts.tenSecond.hourlyRunCounter, 0);
     EXPECT_TRUE(std::filesystem::exists(navtex));
+}
+
+// The second station's address is checked against this computer's addresses: outside their
+// networks the warning "Lost network link to other ECDIS" stands, inside one it is rectified.
+TEST_F(TenSecondStartupTest, TheSecondStationOutsideThisComputersNetworksRaisesTheLinkWarning)
+{
+    const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+    std::string own;
+    for (const QHostAddress& address : info.addresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && address.toString() != "127.0.0.1") own = address.toString().toStdString();
+    if (info.error() != QHostInfo::NoError) GTEST_SKIP() << "the name service does not know this computer: the check keeps its last result";
+    StartWithRmcPosition(form);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    constexpr int32_t kNetworkLinkKey = 1547;
+    const auto warned = [] {
+        for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
+            if (alert.Key == kNetworkLinkKey && alert.Type == tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK && alert.Active) return true;
+        return false;
+    };
+    const auto secondStation = [](const std::string& address) {
+        char* field = core::SettingsBlock.tcp_adr[TForm1::kSecondStationSlot];
+        std::memset(field, 0, sizeof core::SettingsBlock.tcp_adr[0]);
+        std::memcpy(field, address.data(), std::min(address.size(), sizeof core::SettingsBlock.tcp_adr[0] - 1));
+    };
+    const std::string outside = own.rfind("10.", 0) == 0 ? "192.0.2.9" : "10.254.253.9";
+    secondStation(outside);
+    form->iTimers1Timer4(nullptr);
+    EXPECT_TRUE(warned()) << outside << " beside " << own;
+    // A computer whose name has an address of its own besides 127.0.0.1 also shows the way back.
+    if (!own.empty()) {
+        secondStation(own.substr(0, own.rfind('.')) + ".250");
+        form->iTimers1Timer4(nullptr);
+        EXPECT_FALSE(warned()) << "in the network of " << own;
+    }
+    secondStation("");
 }
 
 TEST(TenSecondTick, NewTrackDayNeedsAnotherDayAndAPosition)

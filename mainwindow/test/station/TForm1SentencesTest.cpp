@@ -276,6 +276,21 @@ TEST_F(TForm1Sentences, AisSentencesAndMonitorRepliesReachTheirReceiversThroughS
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].text, core::WinsockErrorText(10054));
     EXPECT_EQ(recorder.Calls()[0].caption, "Port 7000: Connection reset by peer");
+    // The output server and the network inputs give the error's text under its message alone.
+    recorder.Clear();
+    form->WSocketServer1->OnSocksError(*form->WSocketServer1, 10054, "Connection reset by peer");
+    form->WSocketSocksError(2, 10061, "Connection refused");
+    ShowStartupBoxes(true);
+    ASSERT_EQ(recorder.Calls().size(), 2u);
+    EXPECT_EQ(recorder.Calls()[0].text, core::WinsockErrorText(10054));
+    EXPECT_EQ(recorder.Calls()[0].caption, "Connection reset by peer");
+    EXPECT_EQ(recorder.Calls()[1].text, core::WinsockErrorText(10061));
+    EXPECT_EQ(recorder.Calls()[1].caption, "Connection refused");
+    form->ServiceMode = false;
+    recorder.Clear();
+    form->WSocketSocksError(2, 10061, "Connection refused");
+    ShowStartupBoxes(true);
+    EXPECT_TRUE(recorder.Calls().empty()) << "nothing outside service mode";
     form.reset();
     sentences::ResetMonitorProtocol();
 }

@@ -293,6 +293,8 @@ TEST_F(OwnShipSentences, EnvironmentFamily) {
          [] { EXPECT_NEAR(S().depth, 10.0584, 1e-4); }},
         {"DBT prefers metres", [] { Configure(13, 0, kKindDBT); }, {"$SDDBT,7.7,f,2.3,M,1.3,F"},
          [] { EXPECT_NEAR(S().depth, 2.3, 1e-5); }},
+        {"DBT passes over metres of 0 to the feet", [] { Configure(13, 0, kKindDBT); }, {"$SDDBT,33.0,f,0.0,M,,F"},
+         [] { EXPECT_NEAR(S().depth, 10.0584, 1e-4); }},
         {"MTW with an empty value keeps the temperature", [] { OwnShipSensors.waterTemperature = 12.0f; },
          {"$SDMTW,,C"}, [] { EXPECT_FLOAT_EQ(S().waterTemperature, 12.0f); }},
         {"MTW", {}, {"$SDMTW,17.5,C"}, [] { EXPECT_FLOAT_EQ(S().waterTemperature, 17.5f); }},

@@ -57,6 +57,7 @@ TEST(DecodeSentenceTextEscapes, Table) {
         {"STAR^2AEND", "STAR*END"},
         {"CR^0dKEPT", "CR\rKEPT"},
         {"BAD^ZZX", "BAD*X"},
+        {"HALF^4ZX", "HALF*X"},
         {"TAIL^0", "TAIL^0"},
     };
     for (const auto& c : cases) {
