@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -76,6 +77,26 @@ void FitText(QWidget& control, const QString& text, int roomPx)
 {
     FitFont(control, [&text](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text); }, roomPx);
 }
+
+void FitButton(QAbstractButton& button)
+{
+    if (ShowsCaption(button)) FitText(button, button.text(), CaptionRoomPx(button));
+}
+
+// Fits a watched button's caption again when it is shown or given another size.
+class CaptionKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            if (auto* button = qobject_cast<QAbstractButton*>(watched)) FitButton(*button);
+        return false;
+    }
+};
+
+constexpr char kCaptionKeeper[] = "korvanCaptionKeeper";
 }  // namespace
 
 int CaptionRoomPx(const QAbstractButton& button)
@@ -115,13 +136,25 @@ void FitChoices(QComboBox& list)
 
 void FitButtonCaptions(QWidget& panel)
 {
-    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>())
-        if (ShowsCaption(*button)) FitText(*button, button->text(), CaptionRoomPx(*button));
+    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>()) FitButton(*button);
     // Panels that serve as buttons: a caption and no controls of their own (whose fonts would
     // follow theirs).
     for (vcl::Panel* button : panel.findChildren<vcl::Panel*>())
         if (!button->Caption().isEmpty() && !button->Caption().contains(u'\n') && button->findChildren<QWidget*>().isEmpty())
             FitText(*button, button->Caption(), button->contentsRect().width() - kToolButtonMarginPx);
+}
+
+void KeepButtonCaptionsFitted(QWidget& window)
+{
+    QObject* keeper = window.findChild<QObject*>(kCaptionKeeper, Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr) {
+        keeper = new CaptionKeeper(&window);
+        keeper->setObjectName(kCaptionKeeper);
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        button->installEventFilter(keeper);  // once per button, however often it is asked
+        FitButton(*button);
+    }
 }
 
 void FitPageTabs(QTabWidget& pages)

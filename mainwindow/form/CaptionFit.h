@@ -35,4 +35,9 @@ void FitCaptions(QWidget& page);
 // among them; its labels, which show changing values, keep their fonts.
 void FitButtonCaptions(QWidget& panel);
 
+// Keeps the captions of the buttons now under `window` fitted to the room they are given each
+// time a button is shown or resized (windows that lay out their own buttons, keyboards among
+// them), and fits them now. Calling it again for the same window adds the buttons it has since.
+void KeepButtonCaptionsFitted(QWidget& window);
+
 }  // namespace korvan::mainwindow::form

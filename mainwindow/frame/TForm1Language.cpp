@@ -96,6 +96,11 @@ void TForm1::ApplyLanguageTexts(const std::filesystem::path& languageFile)
         if (list != nullptr) form::FitChoices(*list);
     for (form::ToolBarStrip* bar : {RouteBar, LineBar, SymbBar})
         if (bar != nullptr) form::FitCaptions(*bar);
+    // The object information window (its keyboard sized with the window), the object list and
+    // the search pattern window keep their buttons' captions fitted as they show and resize.
+    form::LanguageWindows captioned(*this);
+    for (const char* name : {"QueryDlg", "DbObj", "SarDlg"})
+        if (QWidget* window = captioned.Window(name)) form::KeepButtonCaptionsFitted(*window);
 }
 
 void TForm1::cmbLanguageChange(QObject*)

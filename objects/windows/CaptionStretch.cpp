@@ -59,10 +59,9 @@ int CaptionWidth(QWidget& control)
         return list->count() == 0 ? 0 : list->sizeHintForColumn(0) + 2 * list->frameWidth();
     if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
         if (button->text().isEmpty()) return 0;
-        const QStyle* style = button->style();
+        // The style's button margin on either side, the room the language check leaves a caption.
         return button->fontMetrics().horizontalAdvance(button->text()) +
-               2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2 +
-                    style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+               2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
     }
     return 0;
 }

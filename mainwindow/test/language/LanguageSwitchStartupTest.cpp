@@ -313,8 +313,12 @@ void KeepEveryPage(QWidget& window, const std::string& name)
     QApplication::processEvents();
 }
 
+// Where a button's caption is measured: against the button's whole width, or inside its frame
+// (beside a check box's or radio button's mark either way).
+enum class ButtonRoom { Whole, InsideFrame };
+
 // Every shown button's caption fits its button, but for the captions still cut (named).
-void CheckCaptions(QWidget& window, const std::string& name)
+void CheckCaptions(QWidget& window, const std::string& name, ButtonRoom room = ButtonRoom::Whole)
 {
     static const std::set<std::string> stillCut = {};
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -323,18 +327,11 @@ void CheckCaptions(QWidget& window, const std::string& name)
         // A tool button that shows only its picture shows no caption to cut.
         if (const auto* tool = qobject_cast<const QToolButton*>(button); tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) continue;
         const std::string control = name + ":" + button->objectName().toStdString();
-        // A check box or radio button needs room for its mark beside the caption.
         const int advance = button->fontMetrics().horizontalAdvance(button->text());
-        const QStyle* style = button->style();
-        int needed = advance;
-        if (qobject_cast<const QCheckBox*>(button) != nullptr)
-            needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                      style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-        else if (qobject_cast<const QRadioButton*>(button) != nullptr)
-            needed += style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                      style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
+        const bool marked = qobject_cast<const QCheckBox*>(button) != nullptr || qobject_cast<const QRadioButton*>(button) != nullptr;
+        const int roomPx = room == ButtonRoom::InsideFrame || marked ? form::CaptionRoomPx(*button) : button->width();
         if (stillCut.count(control) == 0) {
-            EXPECT_GE(button->width(), needed)
+            EXPECT_GE(roomPx, advance)
                 << control << " \"" << button->text().toStdString() << "\" " << button->width() << " px";
         }
     }
@@ -363,21 +360,22 @@ void CheckCaptions(QWidget& window, const std::string& name)
 
 // A shown window: it stands whole on the 1280 x 1024 screen, its captions fit, and every page
 // of it is pictured (KORVAN_KEEP_PNG).
-void CheckShownWhole(QWidget& window, const std::string& name, const std::string& language)
+void CheckShownWhole(QWidget& window, const std::string& name, const std::string& language,
+                     ButtonRoom room = ButtonRoom::Whole)
 {
     if (window.isWindow()) {
         const QRect frame = window.frameGeometry();
         EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(frame))
             << name << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
     }
-    CheckCaptions(window, name);
+    CheckCaptions(window, name, room);
     KeepEveryPage(window, "language-" + language + "-" + name);
 }
 
 // The windows of the alerts, targets, mariner objects, route library, network input and route
 // exchange in English and in a longer language, by day and by night, every page of them, for
 // looking at (KORVAN_KEEP_PNG); each stands whole on the 1280 x 1024 screen with its captions
-// whole.
+// whole inside their buttons' frames.
 TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLanguage)
 {
     home().write("Longer.lng", LongerLanguageFile());
@@ -392,7 +390,7 @@ TEST_F(LanguageSwitchStartupTest, TheRouteAndAlertWindowsArePicturedInALongerLan
             ASSERT_NE(window, nullptr) << name;
             window->show();
             QApplication::processEvents();
-            CheckShownWhole(*window, name, language);
+            CheckShownWhole(*window, name, language, ButtonRoom::InsideFrame);
             window->hide();
             QApplication::processEvents();
         }

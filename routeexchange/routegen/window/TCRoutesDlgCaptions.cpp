@@ -41,18 +41,23 @@ QRect Made(QWidget& control)
 }
 
 // The width the control needs for its caption in its own font, never below its built width. A
-// push or tool button needs its caption and the style's margins (its size hint would also hold
-// the style's least width of an ordinary button); check boxes, radio buttons and labels their
-// size hint (indicator, caption and margins).
+// push button needs its caption and the button margin on either side (the room the program
+// gives a button's caption); a tool button its caption and the style's margins (their size
+// hints would also hold the style's least width of an ordinary button); check boxes, radio
+// buttons and labels their size hint (indicator, caption and margins).
 int Fitted(QWidget& control)
 {
     int needed = control.sizeHint().width();
-    if (qobject_cast<QPushButton*>(&control) != nullptr || qobject_cast<QToolButton*>(&control) != nullptr) {
-        const QStyle* style = control.style();
-        needed = control.fontMetrics().horizontalAdvance(static_cast<QAbstractButton&>(control).text()) +
-                 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control) / 2 +
-                      style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control));
-    }
+    const QStyle* style = control.style();
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+    const int captionPx = [&control] {
+        const auto* button = qobject_cast<QAbstractButton*>(&control);
+        return button != nullptr ? control.fontMetrics().horizontalAdvance(button->text()) : 0;
+    }();
+    if (qobject_cast<QPushButton*>(&control) != nullptr)
+        needed = captionPx + 2 * margin;
+    else if (qobject_cast<QToolButton*>(&control) != nullptr)
+        needed = captionPx + 2 * (margin / 2 + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control));
     return std::max(Made(control).width(), needed);
 }
 
