@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include <QDial>
+#include <QLabel>
 #include <QPushButton>
 
 #include <chrono>
