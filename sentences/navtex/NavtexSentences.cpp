@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/helpers/ShipTime.h"
 #include "core/navtex/NavtexStore.h"
@@ -27,6 +26,14 @@ constexpr double kRecentCopyDays = 2.75;
 constexpr std::string_view kOperatorNotes = "Operator Notes:";
 
 bool OneOf(const SentenceFieldList& f, int i, const char* letters) { return f.IsOneOf(i, letters); }
+
+// 0..15 for a hexadecimal digit of either case, else -1.
+int HexDigitValue(char ch) {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    return -1;
+}
 
 // Exactly `width` characters of digits (a leading minus allowed) with a value in [min, max].
 bool CountField(const SentenceFieldList& f, int i, int width, int min, int max) {
@@ -196,10 +203,16 @@ void DecodeSentenceTextEscapes(std::string& text) {
                 out += '\n';
                 continue;
             }
-            char* end = nullptr;
-            const long code = std::strtol(digits.c_str(), &end, 16);
-            // '*' unless both characters are hexadecimal digits.
-            out += end != digits.c_str() + digits.size() ? '*' : static_cast<char>(code);
+            // '*' unless both characters are hexadecimal digits (no sign, no blank); the
+            // character of code 0 ends the text as its terminator would.
+            const int high = HexDigitValue(digits[0]), low = HexDigitValue(digits[1]);
+            if (high < 0 || low < 0) {
+                out += '*';
+                continue;
+            }
+            const int code = high * 16 + low;
+            if (code == 0) break;
+            out += static_cast<char>(code);
         } else {
             out += ch;
         }

@@ -43,7 +43,7 @@ bool ParseNrx(std::string_view text);
 
 // Resolves a sentence text field in place: '_' becomes a blank, '*' ends the text, "^0D" is
 // removed, "^0A" becomes a line feed and any other "^hh" the character of that code ('*' when
-// the two characters are not hexadecimal digits).
+// the two characters are not hexadecimal digits; "^00" ends the text).
 void DecodeSentenceTextEscapes(std::string& text);
 
 // The earlier copy of the record under assembly among the ring records: not kept, the same

@@ -59,6 +59,9 @@ TEST(DecodeSentenceTextEscapes, Table) {
         {"BAD^ZZX", "BAD*X"},
         {"HALF^4ZX", "HALF*X"},
         {"TAIL^0", "TAIL^0"},
+        {"SIGN^+FX", "SIGN*X"},
+        {"BLANK^ FX", "BLANK*X"},
+        {"NUL^00LOST", "NUL"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
