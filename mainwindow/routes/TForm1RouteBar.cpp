@@ -389,7 +389,7 @@ void TForm1::RtSwapExecute(QObject*)
     if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg()) routing->SwapRoutes();
     LoadRouteRoutingData();
     // The new primary route is loaded for monitoring (its own rules decide whether it runs).
-    if (core::PrimaryRoute.routeId != 0) monitoring.StartRouteMonitoring();
+    if (core::PrimaryRoute.routeId != 0) monitoring.StartMonitoringLoadedRoute();
     PaintOverlay(false);
     RouteBarIdleCountdown = kRouteBarIdleSeconds;
 }

@@ -251,6 +251,13 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 
 void RouteMonitoring::StartRouteMonitoring()
 {
+    if (form_.WpDlg != nullptr) form_.WpDlg->UpdateRoute(true);
+    form_.ApplyDisplaySettings();
+    StartMonitoringLoadedRoute();
+}
+
+void RouteMonitoring::StartMonitoringLoadedRoute()
+{
     StartMonitoringFrom(-1);
     // The routes' weather routing results, when they have ones that are not loaded yet.
     form_.LoadRouteRoutingData();

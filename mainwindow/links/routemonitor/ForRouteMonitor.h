@@ -73,7 +73,11 @@ public:
     // Main loop
     // No route import is built: no route carries the just-imported marker.
     bool ActiveRouteJustImported() const override { return false; }
+    // The main loop's start: the route editor recomputes the active route and the display
+    // settings are applied before the monitoring starts on it.
     void StartRouteMonitoring() override;
+    // Starts monitoring the route as it stands (the routing data loaded when it has not been).
+    void StartMonitoringLoadedRoute();
     // Stops monitoring the primary route; a shown waypoint ETA list follows.
     void StopRouteMonitoring();
     void UpdateRouteMonitor() override;

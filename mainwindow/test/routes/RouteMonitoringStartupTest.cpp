@@ -642,6 +642,22 @@ TEST_F(RouteMonitoringStartupTest, MonitoringThatStartsWithoutAnOwnPositionBring
     EXPECT_FALSE(form->MainPanel->isHidden());
 }
 
+// The main loop's monitoring start has the route editor work the route out again first: the
+// waypoints' arrival times follow from it.
+TEST_F(RouteMonitoringStartupTest, TheMonitoringStartWorksOutTheWaypointsArrivalTimes)
+{
+    StartUp(true);
+    Sail(45.0666667, 10.0, 0.0);  // up the first leg
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    core::WP_typ* wp = core::PrimaryRoute.waypoints;
+    for (int i = 0; i < core::PrimaryRoute.count; ++i) wp[i].eta = 0;
+    loop::RequestRouteMonitoringStart();
+    form->iTimers1Timer1(nullptr);
+    EXPECT_TRUE(Monitor().State().RouteMonitoringOn);
+    EXPECT_GT(wp[1].eta, 0);
+    EXPECT_GT(wp[2].eta, wp[1].eta);
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);
