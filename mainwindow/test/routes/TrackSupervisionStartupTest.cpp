@@ -133,6 +133,15 @@ protected:
         } while (out.size() < awaited && std::chrono::steady_clock::now() < giveUp);
         return out;
     }
+    // The NP5500's alert communication: the program's commands to it are sent while it is up.
+    bool AlertLinkUp()
+    {
+        ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALC,01,01,00,00") + "\r\n");
+        return WaitFor([&] {
+            form->iTimers1Timer1(nullptr);
+            return alerts::TheAlarmManager->IsBamLinkAlive();
+        }, 2000);
+    }
     void Drain() { ports->Read(kAutopilotPort, std::chrono::milliseconds(50)); }
     void Second() { form->iTimers1Timer3(nullptr); }
     static bool Active(int32_t key, tagALARM_TYPES type)
@@ -256,12 +265,7 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500GetsTheWaypointAfterTheNextOnceItCo
     ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
     ASSERT_EQ(form->RouteMonitoringWork().Monitor().State().ToWaypoint, 1);
     ASSERT_TRUE(Status('C', ""));
-    // The NP5500's alert communication: the program's commands to it are sent while it is up.
-    ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALC,01,01,00,00") + "\r\n");
-    ASSERT_TRUE(WaitFor([&] {
-        form->iTimers1Timer1(nullptr);
-        return alerts::TheAlarmManager->IsBamLinkAlive();
-    }, 2000));
+    ASSERT_TRUE(AlertLinkUp());
     form->TrackRequests.confirmationStep = 1;  // the route monitor passed a waypoint
     Second();
     Drain();
@@ -292,11 +296,7 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500sTrackRequestHandsOverItsWaypointsO
     Sail(25);
     ASSERT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
     ASSERT_TRUE(Status('C', ""));
-    ports->Send(kAutopilotPort, sentences::WithNmeaChecksum("$APALC,01,01,00,00") + "\r\n");
-    ASSERT_TRUE(WaitFor([&] {
-        form->iTimers1Timer1(nullptr);
-        return alerts::TheAlarmManager->IsBamLinkAlive();
-    }, 2000));
+    ASSERT_TRUE(AlertLinkUp());
     Drain();
     core::SettingsBlock.tc_class_AW = 0;
     core::SettingsBlock.tc_speed_min = 0;
