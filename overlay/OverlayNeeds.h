@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayCanvas.h"
@@ -41,6 +42,10 @@ struct OwnShipForOverlay {
     bool radarPanelShown = false;
     ce::GeoPoint radarAntenna{};    // of the radar in use
     bool routeCheckEndIsOwnShip = false;  // the route check starts or ends at own ship
+    // The last own-ship danger check: whether it found a danger (either of its two lists not
+    // empty), and the five corners of the zone it searched (empty before the first check).
+    bool dangerCheckFoundDanger = false;
+    std::vector<ce::GeoPoint> dangerCheckArea;
     float secondCourse = 0.0f;      // course and speed of the second source, degrees and knots
     float secondSpeed = 0.0f;
     // Recorded with every track ring entry.

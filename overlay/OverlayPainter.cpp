@@ -204,6 +204,7 @@ bool OverlayPainter::PaintOwnLayer(OverlayLayer layer, OverlayCanvas& on, const 
     const bool replay = window_.ReplayOn();
     switch (layer) {
         case OverlayLayer::OwnShipVectorEnd: ComputeVectorEndPoint(on, own, tick); return true;
+        case OverlayLayer::OwnShipDangerArea: DrawOwnShipDangerArea(on, own); return true;
         case OverlayLayer::SecondPosition: DrawSecondPositionSymbol(on, own); return true;
         case OverlayLayer::OwnShip:
             DrawOwnShipSymbol(on, own, replay);

@@ -1,5 +1,6 @@
 #include "overlay/OwnShipMarks.h"
 
+#include <QPen>
 #include <QPolygon>
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr int kLongHeadingLine = 3400;   // pixels
 constexpr int kShortHeadingLine = 260;   // pixels
 constexpr int kMinBeamHalfLine = 30;     // pixels
 constexpr int kLargeScaleStepsBelow = 17;
+constexpr size_t kDangerAreaCorners = 5;
 
 bool Known(const ce::GeoPoint& p) { return p.lat != 0 || p.lon != 0; }
 
@@ -69,6 +71,22 @@ bool OutlineForm(const OverlayFrame& frame, const OwnShipForOverlay& own, bool r
     const int beamPixels = int(core::SettingsBlock.boat_width / kMetresPerNm * frame.pixelsPerNm);
     return (replay || own.headingSensorCurrent) && core::SettingsBlock.shipoutline != 0 &&
            frame.zoomStep < kLargeScaleStepsBelow && beamPixels >= int(3.0f * frame.pixelsPerMm);
+}
+
+void DrawOwnShipDangerArea(OverlayCanvas& on, const OwnShipForOverlay& own)
+{
+    if (!own.positionValid || !own.dangerCheckFoundDanger || own.dangerCheckArea.size() < kDangerAreaCorners) return;
+    QPolygon zone;
+    for (size_t i = 0; i < kDangerAreaCorners; ++i) {
+        // Shifted with the other own-ship marks while the chart is dragged.
+        const QPoint p = ApplyPanOffset(on.frame, ScreenPoint(on, own.dangerCheckArea[i]));
+        AddDirtyAround(p, 2);
+        zone << p;
+    }
+    on.canvas.setPen(QPen(ToQColor(on.frame.palette.SYTRK), 1, Qt::DotLine));
+    on.canvas.drawPolyline(zone);
+    on.canvas.setPen(QPen(ToQColor(on.frame.palette.SYTRK), 1, Qt::SolidLine));
+    on.canvas.setBrush(Qt::NoBrush);
 }
 
 void DrawSecondPositionSymbol(OverlayCanvas& on, const OwnShipForOverlay& own)

@@ -81,6 +81,7 @@
 #include "mainwindow/links/objects/ForObjectsWindow.h"
 #include "mainwindow/links/objects/ForTextWindow.h"
 #include "mainwindow/links/overlay/ForRadarMarks.h"
+#include "mainwindow/links/overlay/ForCamera.h"
 #include "overlay/navtools/RadarMarkLayers.h"
 #include "mainwindow/links/objects/ForRouteEditor.h"
 #include "mainwindow/links/reports/ForVdrData.h"
@@ -349,6 +350,8 @@ private:
     MainWindowForRadarMarks windowForRadarMarks_{windowForOverlay_};
     overlay::RadarBearingLineLayer radarBearingLine_{windowForRadarMarks_};
     overlay::RadarCursorLayer radarCursor_{windowForRadarMarks_};
+    MainWindowForCamera windowForCamera_{form_, windowForOverlay_};
+    overlay::CameraLayer cameraLayer_{windowForCamera_};
     // Targets: the target window's main window and the AIS text message store.
     WindowForTargetWindow windowForTargetWindow_{form_};
     WindowForAisData windowForAisData_{form_};

@@ -225,6 +225,7 @@ void ProgramLinks::ConnectForSettings()
     overlayLayers_.Set(overlay::OverlayLayer::Vrms, rangeRings_);
     overlayLayers_.Set(overlay::OverlayLayer::RadarBearingLine, radarBearingLine_);
     overlayLayers_.Set(overlay::OverlayLayer::RadarCursor, radarCursor_);
+    overlayLayers_.Set(overlay::OverlayLayer::Camera, cameraLayer_);
     overlayLayers_.Set(overlay::OverlayLayer::BearingToolEnds, bearingTool_.Ends());
     overlayLayers_.Set(overlay::OverlayLayer::BearingTool, bearingTool_.Drawing());
     overlayLayers_.Set(overlay::OverlayLayer::CurvedEbl, curvedEbl_);

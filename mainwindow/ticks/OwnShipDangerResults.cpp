@@ -12,6 +12,12 @@
 
 namespace korvan::mainwindow {
 
+namespace {
+OwnShipDangerCheckResult LastCheck;
+}  // namespace
+
+const OwnShipDangerCheckResult& LastOwnShipDangerCheck() { return LastCheck; }
+
 void PassOwnShipDangerObjects(TForm1& form, bool includeWorld)
 {
     alerts::AlarmManager* const manager = alerts::TheAlarmManager;
@@ -19,6 +25,7 @@ void PassOwnShipDangerObjects(TForm1& form, bool includeWorld)
     try {
         chartview::DangerList contour, dangers;
         alerts::OwnShipDangerCheckHandler(*form.OverviewView, *manager, includeWorld, contour, dangers);
+        LastCheck = {!contour.empty(), !dangers.empty(), form.OverviewView->GetDangerZonePoints()};
         // The window keeps the lists of this pass; the previous ones come back and go here.
         if (form.AlarmDlg != nullptr) form.AlarmDlg->SetDangerObjects(contour, dangers);
         loop::RequestFullRedraw();

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "chartview/MapView.h"
 #include "core/helpers/OverlayRepaint.h"
@@ -117,7 +119,7 @@ TEST_F(OverlayPass, RunsTheOtherPaintersInTheFixedOrderAndSkipsOwnDataLayersUnti
     painter->PaintOverlay(false);
     // Every layer but the own-ship ones drawn here, in ascending order; the own-ship symbol's
     // layer also runs its painter (the docking data).
-    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 5));
+    ASSERT_EQ(painters.layers.size(), size_t(kOverlayLayerCount - 6));
     EXPECT_TRUE(std::is_sorted(painters.layers.begin(), painters.layers.end()));
     EXPECT_EQ(painters.layers.front(), OverlayLayer::AnchorDropPlanning);
     EXPECT_EQ(painters.layers.back(), OverlayLayer::WeatherValues);
@@ -269,6 +271,44 @@ TEST_F(OverlayPass, SwitchesToTheTrueScaleOutlineWhenTheBeamReachesThreeMillimet
     // No circles in the outline form (astern of own ship lies the inside of the hull).
     const int outer = std::max(12, MmPixels(painter->Frame(), 3.0));
     EXPECT_FALSE(IsShips(own + QPoint(-outer, 0)));
+}
+
+TEST_F(OverlayPass, TheOwnShipDangerCheckZoneIsDrawnDottedOnlyWhileTheCheckFoundADanger)
+{
+    painter->Frame().palette.SYTRK = 0x0000FF00;  // green
+    // A zone 0.5 NM ahead of own ship and 0.2 NM to each side (heading 090).
+    std::vector<ce::GeoPoint> zone(5);
+    const std::array<std::pair<double, double>, 5> corners{
+        {{0.0, 0.2}, {90.0, 0.5}, {180.0, 0.2}, {0.0, 0.2}, {0.0, 0.2}}};
+    for (size_t i = 0; i < zone.size(); ++i)
+        ce::geo::DirPosComputation(kOwn, zone[i], corners[i].first * M_PI / 180.0, corners[i].second);
+    QPoint north, east;
+    ASSERT_TRUE(harness->view.GeoToScreen(zone[0], north));
+    ASSERT_TRUE(harness->view.GeoToScreen(zone[1], east));
+    const auto greenAlongTheFirstSide = [&] {
+        int n = 0;
+        for (int i = 1; i < 20; ++i) {
+            const QPoint p = north + (east - north) * i / 20;
+            for (int d = -1; d <= 1; ++d)
+                n += painter->OverlayImage().pixelColor(p + QPoint(0, d)) == QColor(0, 255, 0);
+        }
+        return n;
+    };
+    window->own.dangerCheckArea = zone;
+    painter->RepaintChart();
+    painter->PaintOverlay(false);
+    EXPECT_EQ(greenAlongTheFirstSide(), 0) << "no danger found: no zone";
+
+    window->own.dangerCheckFoundDanger = true;
+    painter->PaintOverlay(false);
+    const int dotted = greenAlongTheFirstSide();
+    EXPECT_GT(dotted, 3);
+    EXPECT_LT(dotted, 19 * 3) << "dotted, not solid";
+
+    window->own.positionValid = false;
+    painter->RepaintChart();
+    painter->PaintOverlay(false);
+    EXPECT_EQ(greenAlongTheFirstSide(), 0) << "own ship not known";
 }
 
 TEST_F(OverlayPass, ChartDragOfTheChartFillsTheUncoveredAreaAndCopiesEverything)

@@ -12,6 +12,8 @@
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/ownship/DrawnOwnShip.h"
 #include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/ticks/OwnShipDangerResults.h"
+#include "mainwindow/routes/RouteCheckPanel.h"
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -20,6 +22,8 @@
 #include "platform/win/Trace.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
+#include "core/helpers/ShipOffsets.h"
 
 namespace korvan::mainwindow {
 
@@ -92,6 +96,17 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     own.timeouts = {timeouts[sentences::kTimeoutPosition1], timeouts[sentences::kTimeoutPosition2],
                     timeouts[sentences::kTimeoutCogSog1], timeouts[sentences::kTimeoutCogSog2]};
     own.radarPanelShown = form_.pnRadar != nullptr && form_.pnRadar->isVisible();
+    // The antenna of the radar in use: slot A, which the radar selection gives the selected
+    // radar's antenna; own ship itself when the radars are taken at the conning position.
+    own.radarAntenna = core::SettingsBlock.conning_radar != 0 ? own.position : sentences::TargetInputs.RadarAPosition;
+    own.secondPositionMode = core::PositionSourceInUse;
+    // The check panel's ends count while it shows them.
+    if (const RouteCheckPanel* check = form_.ChkWp; check != nullptr && form_.pnChkWp != nullptr &&
+                                                    !form_.pnChkWp->isHidden())
+        own.routeCheckEndIsOwnShip = check->FromPoint == kCheckPointShip || check->ToPoint == kCheckPointShip;
+    const OwnShipDangerCheckResult& check = LastOwnShipDangerCheck();
+    own.dangerCheckFoundDanger = check.contourCrossed || check.dangerFound;
+    own.dangerCheckArea = check.zone;
     return own;
 }
 

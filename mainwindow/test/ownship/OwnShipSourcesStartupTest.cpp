@@ -22,6 +22,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -31,6 +32,7 @@
 #include "sentences/NmeaChecksum.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/targets/TargetLinks.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -75,7 +77,7 @@ protected:
     }
     // Position 1 and COG/SOG 1 on network channel 1; with `second`, position 2 and COG/SOG 2
     // on channel 2, its antenna 30 m aft of the conning position (position 1's is at it).
-    void Start(bool second)
+    void Start(bool second, const std::string& moreShipData = {})
     {
         sentences::ResetDecoder();
         core::SettingsBlock_typ block{};
@@ -88,7 +90,7 @@ protected:
             block.sensor_id[3] = sentences::kKindCogRMC;
         }
         ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
-        WriteMainIni("[ShipData]\nconn_bow=20\ngps_bow1=20\ngps_bow2=50\n");
+        WriteMainIni("[ShipData]\nconn_bow=20\ngps_bow1=20\ngps_bow2=50\n" + moreShipData);
         form = std::make_unique<TForm1>();
         StartShown(*form, true);
     }
@@ -273,6 +275,29 @@ TEST_F(OwnShipSourcesTest, TheSecondSourceHasItsOwnDisplayAndReferencePoint)
     Sail([](int pass) { return RmcOf("GP", kLat, kLon + pass * 1e-5, 90.0); });
     EXPECT_EQ(Own().position.second, loop::kNoSource);
     EXPECT_EQ(MainWindowForOverlay(*form).OwnShip().secondPosition, ce::GeoPoint{});
+}
+
+TEST_F(OwnShipSourcesTest, TheOverlayMarksTheAntennaOfTheRadarInUseAndTheCheckPanelsShipEnd)
+{
+    // Radar 1 at the conning position, radar 2 50 m aft of it; without the radar selection the
+    // radar in use is radar 2.
+    Start(false, "radar_bow1=20\nradar_stbd1=0\nradar_bow2=70\nradar_stbd2=0\n");
+    Sail([](int pass) { return RmcOf("GP", kLat, kLon + pass * 1e-5, 90.0); });
+    ASSERT_TRUE(Own().known);
+    const overlay::OwnShipForOverlay drawn = MainWindowForOverlay(*form).OwnShip();
+    const loop::ChartPosition own = PositionOf(drawn.position);
+    EXPECT_EQ(drawn.radarAntenna, sentences::TargetInputs.RadarAPosition);
+    // (the drawn position runs a few metres ahead of the fix the antennas are placed from)
+    EXPECT_NEAR(Apart(PositionOf(drawn.radarAntenna), own), 50.0, 6.0) << "it stood at 0 N 0 E";
+
+    // The check panel's ends count while it shows them.
+    EXPECT_FALSE(drawn.routeCheckEndIsOwnShip);
+    form->ChkWp->FromPoint = kCheckPointShip;
+    form->ChkWp->ToPoint = 3;
+    form->pnChkWp->show();
+    EXPECT_TRUE(MainWindowForOverlay(*form).OwnShip().routeCheckEndIsOwnShip);
+    form->ChkWp->FromPoint = 1;
+    EXPECT_FALSE(MainWindowForOverlay(*form).OwnShip().routeCheckEndIsOwnShip);
 }
 
 }  // namespace
