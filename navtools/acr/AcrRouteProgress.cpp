@@ -16,6 +16,10 @@ double LegKnots(const core::R_typ& route, int slot, double sogKnots)
     return sogKnots > 0.0 ? sogKnots : kSlowestKnots;
 }
 
+// The sailed length of leg `slot`: its turn arc at the waypoint and the straight part to the
+// next turn, so the turns' cut corners are not counted.
+double LegNm(const core::R_typ& route, int slot) { return route.waypoints[slot].turnArc + route.waypoints[slot].legStraight; }
+
 }  // namespace
 
 AcrRouteProgress RouteProgressOf(const MonitoredRouteInputs& in)
@@ -26,7 +30,7 @@ AcrRouteProgress RouteProgressOf(const MonitoredRouteInputs& in)
     const int count = std::min(r.count, core::kRouteMaxWaypoints);
     p.routePresent = true;
     p.routeMonitoringOn = in.monitoringOn;
-    for (int i = 0; i + 1 < count; ++i) p.totalNm += r.waypoints[i].legDistance;
+    for (int i = 0; i + 1 < count; ++i) p.totalNm += LegNm(r, i);
     if (!in.monitoringOn) return p;
     const int to = std::clamp(in.toWaypoint, 1, count - 1);
     const bool last = to == count - 1;
@@ -35,8 +39,8 @@ AcrRouteProgress RouteProgressOf(const MonitoredRouteInputs& in)
     double hours = toWaypointNm / LegKnots(r, to - 1, in.sogKnots);
     double stopDays = 0.0;
     for (int i = to; i + 1 < count; ++i) {
-        p.remainingNm += r.waypoints[i].legDistance;
-        hours += r.waypoints[i].legDistance / LegKnots(r, i, in.sogKnots);
+        p.remainingNm += LegNm(r, i);
+        hours += LegNm(r, i) / LegKnots(r, i, in.sogKnots);
         if (r.waypoints[i].stayMinutes > 0) stopDays += r.waypoints[i].stayMinutes / kMinutesPerDay;
     }
     p.timeToGoDays = hours / kHoursPerDay + stopDays;

@@ -128,7 +128,8 @@ void RouteControllerOfWindow::RouteControllerParse(const std::string& sentence)
 void RouteControllerOfWindow::PollAcrManager()
 {
     navtools::ACRManager& m = *manager_;
-    if (!m.InUse()) return;
+    // A pass with a full redraw still to serve leaves the totals to the next one.
+    if (!m.InUse() || loop::MainLoop.shared.OverlayRepaintWanted) return;
     const routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
     const bool selected = form_.RouteMonitoringWork().PrimaryRouteActive();
     const double sog = form_.MainLoopWork().ownShip.State().speedKnots;

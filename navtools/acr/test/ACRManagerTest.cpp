@@ -161,8 +161,14 @@ TEST(AcrRouteProgress, TotalsOfTheMonitoredRoute)
     auto route = std::make_unique<core::R_typ>();
     route->count = 4;
     route->defaultSpeed = 0;
-    const double legs[] = {10.0, 20.0, 30.0};
-    for (int i = 0; i < 3; ++i) route->waypoints[i].legDistance = legs[i];
+    // Each leg sails its turn arc and its straight part; the waypoint-to-waypoint distance,
+    // which cuts no corner, is longer.
+    const double arcs[] = {0.0, 0.5, 1.0}, straights[] = {10.0, 19.5, 29.0};
+    for (int i = 0; i < 3; ++i) {
+        route->waypoints[i].turnArc = arcs[i];
+        route->waypoints[i].legStraight = straights[i];
+        route->waypoints[i].legDistance = arcs[i] + straights[i] + 0.7;
+    }
     route->waypoints[0].legSpeed = 100;  // 10 kn
     route->waypoints[1].legSpeed = 200;  // 20 kn
     route->waypoints[3].stayMinutes = 30;  // the last waypoint's stop is not on the way
