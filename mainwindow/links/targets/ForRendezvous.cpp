@@ -81,7 +81,7 @@ double RendezvousOfWindow::PlannedOwnSpeedKn() const
     return speed;
 }
 
-void RendezvousOfWindow::Paint(overlay::OverlayCanvas& on, bool tick)
+void RendezvousOfWindow::Paint(overlay::OverlayCanvas& on, bool /*tick*/)
 {
     targets::RDVManager& rdv = targets::TheRdvManager();
     const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
@@ -89,9 +89,10 @@ void RendezvousOfWindow::Paint(overlay::OverlayCanvas& on, bool tick)
         rdv.Points.clear();  // no own position: no rendezvous
         return;
     }
-    if (!tick || rdv.Dragging || rdv.Changed) {
-        rdv.UpdateTarget(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), PlannedOwnSpeedKn());
-    }
+    // Every pass computes the points again, data ticks and the planner's own requests among them:
+    // the points keep the screen positions of their computation, so a chart moved in between
+    // would show them out of place.
+    rdv.UpdateTarget(ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg), PlannedOwnSpeedKn());
     if (rdv.Points.empty()) return;
     const overlay::OverlayFrame& frame = on.frame;
     targets::RendezvousLook look;

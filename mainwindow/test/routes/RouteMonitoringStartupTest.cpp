@@ -471,6 +471,13 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lat), (45.0666667 + 45.12) / 2, 0.002);
     EXPECT_NEAR(ce::geo::nrm2deg(point.Pos.lon), 10.0, 0.0005);
     EXPECT_NEAR(rdv.OwnSog, 10.0, 0.05);
+    // A data tick computes it again: the target has come 0.8 NM nearer.
+    target.Pos = ce::geo::toGeoPoint(10.0, 45.12 - 0.8 / 60.0);
+    form->PaintOverlay(true);
+    ASSERT_EQ(rdv.Points.size(), 1u);
+    EXPECT_NEAR(ce::geo::nrm2deg(rdv.Points.front().Pos.lat), (45.0666667 + 45.12 - 0.8 / 60.0) / 2, 0.002);
+    target.Pos = ce::geo::toGeoPoint(10.0, 45.12);
+    form->PaintOverlay(true);
 
     // The mouse over the point makes it the hovered one; away from it, none. The chart is
     // centred on the point at a harbour scale first: near the chart's edges a click pans it.
