@@ -40,8 +40,7 @@ void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int
     }
     if (window_.NoticeTakesClick(at, button)) return;
     ownShipHit_ = OwnShipHit(at);
-    if (routeGeneration_ != nullptr && routeGeneration_->WindowVisible() && button != MouseButton::Other)
-        routeGeneration_->SetSpecifiedPosition(State.CursorGeo);
+    if (button == MouseButton::Left || button == MouseButton::Right) ShowPositionInRouteGeneration();
 
     switch (button) {
     case MouseButton::Left: LeftChain(sender, at); break;
@@ -49,6 +48,13 @@ void ChartClicks::MapBoxClick(ClickSender sender, MouseButton button, int x, int
     case MouseButton::Middle: MiddleChain(at); break;
     case MouseButton::Other: CommonTail(button); break;
     }
+}
+
+// The route generation window, while it shows, takes the clicked position into its fields.
+void ChartClicks::ShowPositionInRouteGeneration()
+{
+    if (routeGeneration_ != nullptr && routeGeneration_->WindowVisible())
+        routeGeneration_->SetSpecifiedPosition(State.CursorGeo);
 }
 
 bool ChartClicks::OwnShipHit(QPoint at) const
@@ -61,6 +67,7 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
 {
     ChartClickState& s = State;
     const core::R_typ& route = WorkedRoute();
+    if (window_.DockingPointTakesClick(at)) return;
     if (objects_.DataAreaSelectionActive()) return AreaCornerClick();
     if (window_.ToolDown(ToolButton::Query)) return PickReport();
     if (s.ObjectDeleteMode == kDeleteTracks || s.ObjectDeleteMode == kDeleteLinesAndAreas || s.ObjectDeleteMode == kDeleteSymbols)
@@ -123,6 +130,7 @@ void ChartClicks::RightChain(QPoint at)
     if (s.LineEditMode == kLineEditing) return DeleteLinePointUnderPointer();
     if (s.ObjectSelectKind >= kSelectTrack && s.ObjectSelectKind != kSelectRoute) {
         s.ObjectSelectKind = kSelectNone;
+        objects_.DropObjectListRefresh();
         return;
     }
     if (window_.ToolDown(ToolButton::Bearing) && !window_.ToolDown(ToolButton::Calc) && !s.EventMarkMode)
@@ -135,8 +143,9 @@ void ChartClicks::RightChain(QPoint at)
     }
     if (window_.ToolDown(ToolButton::RouteIndex)) return DeleteIndexLineUnderPointer();
     if (window_.RouteMonitoringActive() && CheckRangeClick()) return;
+    if (window_.LightSelectionTakesClick(at, MouseButton::Right)) return;
     if (window_.ManualUpdateTakesClick(MouseButton::Right, State.CursorGeo)) return window_.PaintOverlay();
-    if (window_.LightSelectionTakesClick(at, MouseButton::Right) || window_.AcknowledgeFromChart()) return;
+    if (window_.AcknowledgeFromChart()) return;
 
     if (window_.ScaleStep() < kLastScaleStep) {
         if (window_.ToolDown(ToolButton::Auto) && window_.AutoButtonImage() == kAutoImageZoomOut)
@@ -204,13 +213,16 @@ void ChartClicks::MiddleChain(QPoint at)
 {
     if (window_.ToolDown(ToolButton::Bearing) && !State.EventMarkMode) return MeasureMiddleClick();
     if (!window_.ToolDown(ToolButton::Bearing) && window_.LopFromRadarTakesClick(at)) return;
+    ShowPositionInRouteGeneration();
     if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
         window_.ChartMovedByOperator();
+    objects_.RefreshSortedObjectList();
     CommonTail(MouseButton::Middle);
 }
 
 void ChartClicks::CommonTail(MouseButton button)
 {
+    window_.WeatherPointGraphAt(State.CursorGeo);
     if (button == MouseButton::Middle || window_.AutoButtonImage() == kAutoImageRelease)
         window_.SetToolDown(ToolButton::Auto, false);
     State.CentreCursorPending = true;

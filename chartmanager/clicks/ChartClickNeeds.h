@@ -93,6 +93,12 @@ public:
     // The rendezvous planner's click: it puts down the point in hand, or picks up the hovered
     // target's point under the click; true when it took the click.
     virtual bool RendezvousTakesClick(QPoint at) = 0;
+    // The docking window's reference point while the window shows with its Move button down: a
+    // click drops the point in hand, or picks it up when it lies within 10 px; true when it did.
+    virtual bool DockingPointTakesClick(QPoint at) = 0;
+    // The weather window's point graph, when the weather overlay shows it: a graph that follows
+    // the cursor turns into one of a marked point, and a marked point's graph moves to `at`.
+    virtual void WeatherPointGraphAt(const ce::GeoPoint& at) = 0;
 
     // ---- Tool buttons and panels ----
     virtual bool ToolDown(ToolButton button) const = 0;

@@ -69,6 +69,7 @@ private:
     void ZoomInAt(QPoint at);
     void ZoomOutAt(QPoint at);
     bool OwnShipHit(QPoint at) const;
+    void ShowPositionInRouteGeneration();
 
     // EBL/VRM measurement (EblVrmByClick.cpp).
     void MeasureLeftClick(QPoint at);

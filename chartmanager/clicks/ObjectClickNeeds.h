@@ -84,6 +84,11 @@ public:
     virtual void PressLineColour(int16_t type) = 0;
     // The object window is hidden after a selection.
     virtual void HideObjectWindow() = 0;
+    // The object window's list, when it shows sorted with entries, is filled again at its next
+    // pass (sorted by distance, it follows a moved chart); a cancelled selection drops the
+    // pending refill.
+    virtual void RefreshSortedObjectList() = 0;
+    virtual void DropObjectListRefresh() = 0;
     // The position line's value entry opened next to a click.
     virtual void OpenPositionLineEntry(QPoint at) = 0;
     virtual void ClosePositionLineEntry() = 0;

@@ -2,8 +2,6 @@
 // the overview chart's press.
 
 #include "mainwindow/TForm1.h"
-#include "mainwindow/links/navtools/ForDocking.h"
-#include "mainwindow/links/weather/WeatherGraphFromChart.h"
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartview/MapView.h"
@@ -17,12 +15,8 @@ void TForm1::MapBoxClick(QObject* sender, int button, int x, int y)
     using chartmanager::clicks::ClickSender;
     using chartmanager::clicks::MouseButton;
     if (ChartClicks == nullptr) return;
-    // The docking window's anchor, picked up or dropped with its Move button down.
-    if (button == int(MouseButton::Left))
-        if (DockingDisplay* docking = DockingOf(*this); docking != nullptr && docking->ChartClickTakes({x, y})) return;
     const ClickSender from = sender == nullptr ? ClickSender::None : sender == MapBox ? ClickSender::ChartBox : ClickSender::Window;
     const MouseButton pressed = button >= 0 && button <= 2 ? MouseButton(button) : MouseButton::Other;
-    if (ce::GeoPoint at{}; pressed == MouseButton::Left && MainView && MainView->ScreenToGeo({x, y}, at)) WeatherGraphChartClick(*this, at);
     ChartClicks->MapBoxClick(from, pressed, x, y);
 }
 

@@ -168,6 +168,58 @@ TEST_F(ChartClicksTest, WithThePanCursorShownEveryButtonOnlyPans)
     EXPECT_TRUE(clicks.State.CentreCursorPending);
 }
 
+// The docking window's reference point is the left chain's first row; the weather window's
+// point graph belongs to the tail that only clicks no tool took reach.
+TEST_F(ChartClicksTest, TheDockingPointComesFirstAndTheWeatherGraphOnlyAfterClicksNoToolTook)
+{
+    window.down = {ToolButton::Query};
+    window.dockingTakes = true;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_TRUE(window.Was("docking point click"));
+    EXPECT_EQ(window.caption, "") << "the query tool did not see the click";
+    EXPECT_FALSE(window.Was("weather point graph"));
+
+    window.dockingTakes = false;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_FALSE(window.caption.empty()) << "the pick report";
+    EXPECT_FALSE(window.Was("weather point graph")) << "the query tool took the click";
+
+    window.down = {};
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        window.calls.clear();
+        Press(b, {400, 300});
+        EXPECT_TRUE(window.Was("weather point graph")) << int(b);
+    }
+}
+
+// A right click no tool took: the light selection first, then the manual update window, then the
+// acknowledge action.
+TEST_F(ChartClicksTest, ARightClickOnALightIsTheLightSelectionsBeforeTheManualUpdateWindows)
+{
+    window.lightTakes = true;
+    window.manualUpdateTakes = true;
+    Press(MouseButton::Right, {400, 300});
+    EXPECT_TRUE(window.Was("light selection"));
+    EXPECT_FALSE(window.Was("manual update right click"));
+    window.lightTakes = false;
+    window.calls.clear();
+    Press(MouseButton::Right, {400, 300});
+    EXPECT_TRUE(window.Was("manual update right click"));
+    EXPECT_FALSE(window.Was("acknowledge"));
+}
+
+// The sorted object list follows a chart the middle button centred; a cancelled selection drops
+// its pending refill.
+TEST_F(ChartClicksTest, TheMiddleClickRefreshesTheSortedObjectListAndACancelledSelectionDropsIt)
+{
+    Press(MouseButton::Middle, {400, 300});
+    EXPECT_TRUE(store.Was("refresh object list"));
+    clicks.State.ObjectSelectKind = kSelectTrack;
+    Press(MouseButton::Right, {400, 300});
+    EXPECT_EQ(clicks.State.ObjectSelectKind, kSelectNone);
+    EXPECT_TRUE(store.Was("drop object list refresh"));
+}
+
 TEST_F(ChartClicksTest, ARightClickOnAnEmptyChartZoomsOutOrSnapsToItsStep)
 {
     struct Row {

@@ -62,6 +62,8 @@ public:
     void RecolourTrack(int32_t id) override { Called("recolour " + std::to_string(id)); }
     void PressLineColour(int16_t type) override { pressedColour = type; }
     void HideObjectWindow() override { Called("hide object window"); }
+    void RefreshSortedObjectList() override { Called("refresh object list"); }
+    void DropObjectListRefresh() override { Called("drop object list refresh"); }
     void OpenPositionLineEntry(QPoint) override { Called("position line entry"); }
     void ClosePositionLineEntry() override {}
     void FinishSymbols() override { Called("finish symbols"); }

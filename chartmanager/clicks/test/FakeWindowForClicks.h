@@ -44,8 +44,18 @@ public:
     void ZoomOutOneStep() override { Called("zoom out button"); }
     void ChartMovedByOperator() override { Called("chart moved"); }
     const std::vector<TMapLightSector>& LightsInView() const override { return lights; }
-    bool LightSelectionTakesClick(QPoint, MouseButton) override { return false; }
+    bool LightSelectionTakesClick(QPoint, MouseButton) override
+    {
+        Called("light selection");
+        return lightTakes;
+    }
     bool RendezvousTakesClick(QPoint) override { return false; }
+    bool DockingPointTakesClick(QPoint) override
+    {
+        Called("docking point click");
+        return dockingTakes;
+    }
+    void WeatherPointGraphAt(const ce::GeoPoint&) override { Called("weather point graph"); }
     bool ToolDown(ToolButton b) const override { return std::find(down.begin(), down.end(), b) != down.end(); }
     void SetToolDown(ToolButton b, bool on) override
     {
@@ -208,6 +218,8 @@ public:
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
     bool manualUpdateTakes = false;
+    bool dockingTakes = false;
+    bool lightTakes = false;
     bool manualUpdateVertexPicked = false;
     bool aioNoticeUnderClick = false;
     bool startupComplete = true;

@@ -43,6 +43,8 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
+#include "navtools/marcalc/TMarCalc.h"
+#include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/StoredObjectAt.h"
@@ -312,6 +314,16 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(review);
     form->grab().toImage().save(QString::fromStdString((review / "chart-click-pick-report.png").string()));
+
+    // A right click lets the query tool go, and with it the windows of its reports and the
+    // calculation window's pick of a dead-reckoning position.
+    MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*form);
+    ASSERT_NE(calc, nullptr);
+    calc->Window().btnSetDR->setChecked(true);
+    form->MapBoxClick(form->MapBox, 1, buoyPixel.x(), buoyPixel.y());
+    EXPECT_FALSE(form->QueryBtn->isChecked());
+    EXPECT_TRUE(form->CM93Inspector->isHidden());
+    EXPECT_FALSE(calc->Window().btnSetDR->isChecked());
 }
 
 TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWereClicked)

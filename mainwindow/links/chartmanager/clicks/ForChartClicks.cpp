@@ -1,6 +1,7 @@
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
 #include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
+#include "mainwindow/links/navtools/ForDocking.h"
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
@@ -32,6 +33,7 @@
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TListDlg.h"
 #include "objects/windows/TWpDlg.h"
@@ -245,6 +247,14 @@ bool WindowForChartClicks::RendezvousTakesClick(QPoint at)
     overlayPaint_.Request();
     return true;
 }
+
+bool WindowForChartClicks::DockingPointTakesClick(QPoint at)
+{
+    DockingDisplay* docking = DockingOf(form_);
+    return docking != nullptr && docking->ChartClickTakes(at);
+}
+
+void WindowForChartClicks::WeatherPointGraphAt(const ce::GeoPoint& at) { WeatherGraphChartClick(form_, at); }
 
 // ---- Tool buttons and panels ----
 
@@ -690,9 +700,14 @@ void WindowForChartClicks::ShowPickReport(const std::vector<chartview::goGUID>& 
     inspector->setFocus();
 }
 
+// The query tool let go: the windows of its pick reports go, and the calculation window's
+// dead-reckoning pick with them.
 void WindowForChartClicks::HidePickReport()
 {
     if (form_.CM93Inspector) form_.CM93Inspector->hide();
+    if (AioInspectorOfWindow* aio = AioInspectorOf(form_); aio != nullptr && aio->window) aio->window->hide();
+    if (MarinerObjects* objects = form_.MarinerObjectStore()) objects->window.HideInformationWindow();
+    if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->Window().btnSetDR->setChecked(false);
 }
 
 bool WindowForChartClicks::AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position)

@@ -73,6 +73,8 @@ public:
     const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
     bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     bool RendezvousTakesClick(QPoint at) override;
+    bool DockingPointTakesClick(QPoint at) override;
+    void WeatherPointGraphAt(const ce::GeoPoint& at) override;
     bool ToolDown(chartmanager::clicks::ToolButton button) const override;
     void SetToolDown(chartmanager::clicks::ToolButton button, bool down) override;
     void EnableTool(chartmanager::clicks::ToolButton button, bool enabled) override;

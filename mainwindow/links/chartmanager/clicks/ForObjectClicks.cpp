@@ -161,6 +161,20 @@ void StoreForChartClicks::HideObjectWindow()
     if (MarinerObjects* objects = OpenStore(); objects != nullptr && objects->objectList) objects->objectList->hide();
 }
 
+void StoreForChartClicks::RefreshSortedObjectList()
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->objectList) return;
+    objects::TDbObjWindow& list = *objects->objectList;
+    if (list.isVisible() && list.rbSort->isChecked() && list.lbListObj->topLevelItemCount() > 0) list.refillPending = true;
+}
+
+void StoreForChartClicks::DropObjectListRefresh()
+{
+    if (MarinerObjects* objects = form_.MarinerObjectStore(); objects != nullptr && objects->objectList)
+        objects->objectList->refillPending = false;
+}
+
 void StoreForChartClicks::OpenPositionLineEntry(QPoint at) { crossPanel_.OpenAt(at, false); }
 void StoreForChartClicks::ClosePositionLineEntry() { crossPanel_.Hide(); }
 

@@ -41,6 +41,8 @@ public:
     void RecolourTrack(int32_t id) override;
     void PressLineColour(int16_t type) override;
     void HideObjectWindow() override;
+    void RefreshSortedObjectList() override;
+    void DropObjectListRefresh() override;
     void OpenPositionLineEntry(QPoint at) override;
     void ClosePositionLineEntry() override;
     void FinishSymbols() override;
