@@ -94,13 +94,27 @@ std::int32_t FieldIntValue(const char* text, int from, int to, int base)
     return value;
 }
 
-double FieldRealValue(const char* text, int from, int to)
+namespace {
+
+// The decimal value of [from, to): 0 for an empty range and for '-', '.' and "-."; false when
+// the number lies beyond the range of a double.
+bool ConvertReal(const char* text, int from, int to, double& value)
 {
-    if (text == nullptr || from >= to) return 0.0;
-    double value = 0.0;
+    value = 0.0;
+    if (text == nullptr || from >= to) return true;
     const auto [ptr, ec] = std::from_chars(text + from, text + to, value, std::chars_format::fixed);
     (void)ptr;
-    if (ec != std::errc{}) return 0.0;  // '-', '.', "-."
+    if (ec == std::errc{}) return true;
+    value = 0.0;
+    return ec != std::errc::result_out_of_range;
+}
+
+}  // namespace
+
+double FieldRealValue(const char* text, int from, int to)
+{
+    double value = 0.0;
+    ConvertReal(text, from, to, value);
     return value;
 }
 
@@ -114,7 +128,9 @@ bool IsBadIntField(const char* text, int from, int to, std::int32_t min, std::in
 bool IsBadRealField(const char* text, int from, int to, double min, double max)
 {
     if (IsBadDecimalField(text, from, to, true)) return true;
-    const double value = FieldRealValue(text, from, to);
+    // A number beyond the range of a double is no value at all: the conversion fails.
+    double value = 0.0;
+    if (!ConvertReal(text, from, to, value)) return true;
     return !(value >= min && value < max);
 }
 

@@ -28,7 +28,7 @@ bool IsBadDecimalField(const char* text, int from, int to, bool allowMinus);
 
 // IsBadDecimalField with the minus allowed, and the value x of the range satisfies
 // min <= x < max (lower bound included, upper bound excluded). An empty range, a lone '-' or a
-// lone '.' reads as 0.
+// lone '.' reads as 0; a number beyond the range of a double is bad.
 bool IsBadRealField(const char* text, int from, int to, double min, double max);
 
 // Every character '0'..'9' or 'A'..'F' (upper case only).
@@ -64,7 +64,8 @@ bool IsBadSixBitField(const char* text, int count);
 // IsBadIntField: beyond the 32-bit range the nearest limit; empty or a lone '-' gives 0.
 std::int32_t FieldIntValue(const char* text, int from, int to, int base = 10);
 
-// The value of a range that passed IsBadDecimalField; empty, '-', '.' or "-." give 0.
+// The value of a range that passed IsBadDecimalField; empty, '-', '.' or "-." give 0, and so does a
+// number beyond the range of a double (IsBadRealField refuses it).
 double FieldRealValue(const char* text, int from, int to);
 
 }  // namespace korvan::sentences

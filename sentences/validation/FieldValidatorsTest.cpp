@@ -72,6 +72,10 @@ TEST(FieldValidators, RealRangesIncludeLowExcludeHigh)
         SCOPED_TRACE(r.text);
         EXPECT_EQ(IsBadRealField(r.text, 0, Len(r.text), r.min, r.max), r.bad);
     }
+    // A number beyond the range of a double cannot be converted: bad, not 0 inside the bounds.
+    const std::string huge(400, '9');
+    EXPECT_TRUE(IsBadRealField(huge.c_str(), 0, static_cast<int>(huge.size()), -1e300, 1e300));
+    EXPECT_TRUE(IsBadRealField(("-" + huge).c_str(), 0, static_cast<int>(huge.size()) + 1, -1e300, 1e300));
 }
 
 TEST(FieldValidators, CharacterClasses)
