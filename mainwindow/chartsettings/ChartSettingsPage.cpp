@@ -131,15 +131,15 @@ void ChartSettingsPage::dtpCSChange(int32_t key, QDate date)
     report(key);
 }
 
-void ChartSettingsPage::ContourChanged(int32_t key)
+void ChartSettingsPage::udCSShallowContChangingEx(int metres)
 {
-    const auto* upDown = static_cast<const vcl::UpDown*>(byKey_.at(key));
-    chartmanager::ActiveMapConfig().SetDouble(key, upDown->Position());
-    report(key);
+    if (OnContourChanging) OnContourChanging(chartmanager::kKeyShallowContour, metres);
 }
 
-void ChartSettingsPage::udCSShallowContChangingEx() { ContourChanged(chartmanager::kKeyShallowContour); }
-void ChartSettingsPage::udCSDeepContChangingEx() { ContourChanged(chartmanager::kKeyDeepContour); }
+void ChartSettingsPage::udCSDeepContChangingEx(int metres)
+{
+    if (OnContourChanging) OnContourChanging(chartmanager::kKeyDeepContour, metres);
+}
 
 void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
 {
@@ -168,8 +168,9 @@ void ChartSettingsPage::addControl(const ChartSettingsControl& c, QPoint at)
         upDown->setGeometry(x + 44, at.y(), 16, 20);
         upDown->SetMax(kDepthMax);
         upDown->SetAssociate(edit);
-        connect(upDown, &vcl::UpDown::Click, this,
-                shallow ? &ChartSettingsPage::udCSShallowContChangingEx : &ChartSettingsPage::udCSDeepContChangingEx);
+        upDown->OnChangingEx = [this, shallow](bool&, int value, vcl::UpDownDirection) {
+            shallow ? udCSShallowContChangingEx(value) : udCSDeepContChangingEx(value);
+        };
         byKey_[key] = upDown;
         depthEdits_[key] = edit;
         if (!shallow)

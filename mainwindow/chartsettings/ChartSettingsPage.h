@@ -35,6 +35,9 @@ public:
 
     // After an operator change of the control of `key` (its value is in the configuration).
     std::function<void(int32_t key)> OnChanged;
+    // A contour up-down's position about to change to `metres` (its buttons, its edit's arrow
+    // keys or a typed value): the window writes the contour itself, without a controls refresh.
+    std::function<void(int32_t key, int metres)> OnContourChanging;
 
     // The controls by key index, for the window's handlers and tests.
     QCheckBox* CheckBox(int32_t key) const;
@@ -76,14 +79,13 @@ public:
 
 private:
     // The operator's changes: the page radio shows its page; a box, selector, picker or
-    // contour up-down writes its configuration entry and reports its key.
+    // contour up-down hands its new position to OnContourChanging.
     void rbCSPageClick();
     void ckCSClick(int32_t key, bool on);
     void cbCSChange(int32_t key, int index);
     void dtpCSChange(int32_t key, QDate date);
-    void udCSShallowContChangingEx();
-    void udCSDeepContChangingEx();
-    void ContourChanged(int32_t key);
+    void udCSShallowContChangingEx(int metres);
+    void udCSDeepContChangingEx(int metres);
     void build();
     void addControl(const chartmanager::ChartSettingsControl& control, QPoint at);
     QLabel* label(chartmanager::PanelLabel which) const;

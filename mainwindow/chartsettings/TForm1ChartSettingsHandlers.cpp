@@ -80,14 +80,16 @@ void CreateAlertClassSwitches(TForm1& form)
         if (edit == nullptr) continue;
         new form::EventHook(edit, QEvent::KeyRelease,
                             [&form, edit, upDown](QEvent*) { form.NumericEditKeyUp(edit, upDown, form::kContourUnit); });
-        upDown->OnChangingEx = [&form, edit, key](bool&, int value, vcl::UpDownDirection) {
-            if (!core::StartupComplete) return;
-            chartmanager::ActiveMapConfig().SetDouble(key, std::clamp(value, 0, kContourMaxMetres));
-            if (form.NumericEditSettled()) edit->setText(QString::asprintf(" %g", double(std::clamp(value, 0, kContourMaxMetres))));
-            form.ChartSettingsDirty = true;
-            form.StartSettingsApplyCountdown(kSettingsApplySeconds);
-        };
     }
+    form.pnCSMain->OnContourChanging = [&form](int32_t key, int value) {
+        if (!core::StartupComplete) return;
+        const vcl::UpDown* upDown = form.pnCSMain->UpDownOf(key);
+        chartmanager::ActiveMapConfig().SetDouble(key, std::clamp(value, 0, kContourMaxMetres));
+        if (form.NumericEditSettled() && upDown != nullptr && upDown->Associate() != nullptr)
+            upDown->Associate()->setText(QString::asprintf(" %g", double(std::clamp(value, 0, kContourMaxMetres))));
+        form.ChartSettingsDirty = true;
+        form.StartSettingsApplyCountdown(kSettingsApplySeconds);
+    };
 }
 
 namespace {

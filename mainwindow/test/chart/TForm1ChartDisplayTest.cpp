@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/startup/StartupState.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -217,6 +219,15 @@ TEST_F(ChartDisplayTest, ThePanelKeepsItsDependentControlsInLine)
     EXPECT_EQ(shallow->Max(), 1000);
     shallow->SetPosition(1000);
     EXPECT_EQ(ActiveMapConfig().GetDouble(chartmanager::kKeyShallowContour), 1000.0);
+    AfterTheApplyCountdown(form);
+    // A button step writes the contour once and leaves the other controls as they stand; before
+    // the start-up's end it writes nothing.
+    shallow->Step(vcl::UpDownButton::Prev);
+    EXPECT_EQ(ActiveMapConfig().GetDouble(chartmanager::kKeyShallowContour), 999.0);
+    core::StartupComplete = false;
+    shallow->Step(vcl::UpDownButton::Prev);
+    core::StartupComplete = true;
+    EXPECT_EQ(ActiveMapConfig().GetDouble(chartmanager::kKeyShallowContour), 999.0);
     AfterTheApplyCountdown(form);
 
     // The monitored route is checked again for a new date-dependent period.
