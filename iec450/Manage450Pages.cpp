@@ -11,9 +11,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <sstream>
+#include <iterator>
 #include <typeinfo>
 
 #include "iec450/Manage450Win.h"
@@ -144,10 +145,17 @@ void TManage450Win::ButtonResetClick() {
 void TManage450Win::TabSheetLogShow() {
     try {
         MemoLog->clear();
-        std::ifstream in(LogFileName, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        std::string content = text.str();
+        std::string content;
+        std::error_code ec;
+        if (std::filesystem::exists(LogFileName, ec)) {
+            // A log that is there but cannot be read is no empty log.
+            std::ifstream in(LogFileName, std::ios::binary);
+            if (!std::filesystem::is_regular_file(LogFileName, ec) || !in) {
+                MemoLog->appendPlainText(QString::fromStdString("Error QVE-508: cannot read " + LogFileName.string()));
+                return;
+            }
+            content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
         content.erase(std::remove(content.begin(), content.end(), '\r'), content.end());
         while (!content.empty() && content.back() == '\n') content.pop_back();
         if (content.empty()) {

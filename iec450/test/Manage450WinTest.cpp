@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -221,6 +222,12 @@ TEST_F(WindowFixture, LogsPageShowsTheFileOrItsAbsence) {
     w->LogLine("Something happened", true);
     w->TabSheetLogShow();
     EXPECT_TRUE(w->MemoLog->toPlainText().endsWith(" Something happened"));
+
+    // A log that is there but cannot be read is reported, not shown as empty.
+    std::filesystem::remove(w->LogFileName);
+    std::filesystem::create_directories(w->LogFileName);
+    w->TabSheetLogShow();
+    EXPECT_TRUE(w->MemoLog->toPlainText().startsWith("Error QVE-508: ")) << w->MemoLog->toPlainText().toStdString();
 }
 
 TEST_F(WindowFixture, ScanGridSortsByTheClickedHeading) {

@@ -17,40 +17,40 @@ constexpr const char* kAfterMainIniStep = "route library";
 
 }  // namespace
 
-void SeedRecentTags(MultiRouteLibrary& library, TextTagManager& tags)
+bool SeedRecentTags(MultiRouteLibrary& library, TextTagManager& tags)
 {
-    if (!library.Enabled || !tags.RecentTags.empty()) return;
+    if (!library.Enabled || !tags.RecentTags.empty()) return false;
     std::vector<std::string> frequent;
-    library.GetMostFrequentTags(frequent);
-    if (frequent.empty()) return;
+    if (!library.GetMostFrequentTags(frequent) || frequent.empty()) return false;
     for (auto it = frequent.rbegin(); it != frequent.rend(); ++it) tags.AddRecentTag(*it);
     tags.SaveRecentTags();
+    return true;
 }
 
-void StartRouteLibrary(MultiRouteLibrary& library, TextTagManager& tags)
+void StartRouteLibrary(MultiRouteLibrary& library)
 {
     if (!library.Enabled) return;
     library.ScanRouteFolder();
     library.LoadRoutes();
     library.ConnectRoutes();
-    SeedRecentTags(library, tags);
 }
 
 void ConnectRouteLibrarySettings(core::SettingsRegistry& hooks, MultiRouteLibrary& library, TextTagManager& tags,
-                                 StartupStatus status)
+                                 StartupStatus status, TagsSeeded seeded)
 {
     hooks.sections[kRouteLibSection] = core::SectionHandler{
         [&library](win::IniFile& ini) { library.LoadSettings(&ini, kRouteLibSection); },
-        [&library, &tags](win::IniFile& ini) {
-            SeedRecentTags(library, tags);
-            library.SaveSettings(&ini, kRouteLibSection);
-        }};
-    // The folder tree is read once per run, at the first settings load.
-    hooks.SetAfterMainIniStep(kAfterMainIniStep, [&library, &tags, status = std::move(status), started = false]() mutable {
-        if (started) return;
-        started = true;
-        if (library.Enabled && status) status("Route Library");
-        StartRouteLibrary(library, tags);
+        [&library](win::IniFile& ini) { library.SaveSettings(&ini, kRouteLibSection); }};
+    // The folder tree is read once per run, at the first settings load; an empty recent-tag
+    // list is seeded after every settings load.
+    hooks.SetAfterMainIniStep(kAfterMainIniStep, [&library, &tags, status = std::move(status),
+                                                  seeded = std::move(seeded), started = false]() mutable {
+        if (!started) {
+            started = true;
+            if (library.Enabled && status) status("Route Library");
+            StartRouteLibrary(library);
+        }
+        if (SeedRecentTags(library, tags) && seeded) seeded();
     });
 }
 

@@ -39,6 +39,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
 #include "chartview/MapView.h"
+#include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -452,8 +453,11 @@ void RouteMonitoring::CaptureOutput(sentences::AutopilotTickValues& steering) co
 
 void RouteMonitoring::ConnectSettings(core::SettingsRegistry& registry)
 {
-    routefiles::ConnectRouteLibrarySettings(registry, library_, tags_,
-                                            [](const std::string& text) { core::SetSplashStatus(text); });
+    routefiles::ConnectRouteLibrarySettings(
+        registry, library_, tags_, [](const std::string& text) { core::SetSplashStatus(text); },
+        [this] {
+            if (auto* objectList = form_.findChild<objects::TDbObjWindow*>("DbObj")) objectList->UpdateTagControls();
+        });
     // The library reads and writes its own keys of the section; the route it last monitored
     // is kept beside them.
     const core::SectionHandler library = registry.sections[routefiles::kRouteLibSection];

@@ -104,6 +104,19 @@ TEST_F(RouteGenerationStartupTest, TheWindowCreatesARouteThatTheStoreHolds)
     EXPECT_EQ(core::ChartRedrawWatch, 0) << "the seconds since the chart was moved count again";
     dialog->SpeedButtonToPortInfo->click();
 
+    // "More Options...", "Keyboard", "Add", the stop "Info" and "Del" are one group: one of
+    // them down at a time, and "Add" released by another ends the line drawing.
+    dialog->SpeedButtonMore->click();
+    dialog->SpeedButtonKey->click();
+    EXPECT_FALSE(dialog->SpeedButtonMore->isChecked());
+    dialog->SpdBtnNewRestrict->click();
+    EXPECT_FALSE(dialog->SpeedButtonKey->isChecked());
+    EXPECT_EQ(form->ChartClicks->State.RestrictionPointState, 1);
+    dialog->SpeedButtonMore->click();
+    EXPECT_FALSE(dialog->SpdBtnNewRestrict->isChecked());
+    EXPECT_EQ(form->ChartClicks->State.RestrictionPointState, -1) << "no line is drawn with the button up";
+    dialog->SpeedButtonMore->click();
+
     // A click in the chart puts the clicked position into the position fields.
     const QString latitudeBefore = dialog->edLat->text();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, form->MapBox->rect().center() + QPoint(60, 45));

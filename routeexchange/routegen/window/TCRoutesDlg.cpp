@@ -140,16 +140,6 @@ void TCRoutesDlg::BuildControls()
     ButtonGenerate = Button(this, "ButtonGenerate", "CREATE ROUTE", {kWindowWidth - 230, 192, 132, 34});
     ButtonGenerate->setEnabled(false);
     ButtonCancel = Button(this, "ButtonCancel", "Cancel", {kWindowWidth - 94, 192, 90, 34});
-    // One group in which at most one is down and all may be up.
-    for (QToolButton* b : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
-        connect(b, &QToolButton::toggled, this, [this, b](bool down) {
-            if (!down) return;
-            for (QToolButton* o : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
-                if (o != b && o->isChecked()) {
-                    const QSignalBlocker quiet(o);
-                    o->setChecked(false);
-                }
-        });
 
     PageControlBottom = Named(new QStackedWidget(this), "PageControlBottom", {4, 232, kPageWidth, 182});
     TabSheetInfo = new QWidget;
@@ -196,6 +186,12 @@ void TCRoutesDlg::BuildControls()
 
 void TCRoutesDlg::Connect()
 {
+    // One group in which at most one is down and all may be up; connected first, so that the
+    // pressed button's own handler finds the others released.
+    for (QToolButton* b : {SpeedButtonMore, SpeedButtonKey, SpdBtnNewRestrict, SpdBtnSelInfo, SpdBtnDelRestrict})
+        connect(b, &QToolButton::toggled, this, [this, b](bool down) {
+            if (down) ReleaseOthersOfTheGroup(b);
+        });
     connect(RadioButtonToCurrent, &QRadioButton::clicked, this, [this] { RadioButtonToCurrentClick(); });
     connect(RadioButtonToSpecified, &QRadioButton::clicked, this, [this] { RadioButtonToSpecifiedClick(); });
     connect(RadioButtonToPort, &QRadioButton::clicked, this, [this] { RadioButtonToPortClick(); });
@@ -314,6 +310,27 @@ void TCRoutesDlg::RestrictionModesOff()
     ReleaseDeleteRestriction();
     main_.SetRestrictionDrawState(-1);
     if (main_.ChartToolState() == 7) main_.SetChartToolState(0);
+}
+
+void TCRoutesDlg::ReleaseOthersOfTheGroup(QToolButton* pressed)
+{
+    for (QToolButton* b : {SpeedButtonMore, SpeedButtonKey, SpdBtnSelInfo}) {
+        if (b == pressed || !b->isChecked()) continue;
+        const QSignalBlocker quiet(b);
+        b->setChecked(false);
+    }
+    bool modeEnded = false;
+    if (pressed != SpdBtnNewRestrict && SpdBtnNewRestrict->isChecked()) {
+        ReleaseAddRestriction();
+        main_.SetRestrictionDrawState(-1);
+        modeEnded = true;
+    }
+    if (pressed != SpdBtnDelRestrict && SpdBtnDelRestrict->isChecked()) {
+        ReleaseDeleteRestriction();
+        if (main_.ChartToolState() == 7) main_.SetChartToolState(0);
+        modeEnded = true;
+    }
+    if (modeEnded) UpdateControls();
 }
 
 void TCRoutesDlg::FormShow()

@@ -188,6 +188,10 @@ private:
     void OptionClicked(QCheckBox* box);
     void SetKeyboardTarget(QWidget* field);
     void RestrictionModesOff();
+    // "More Options...", "Keyboard", "Add", the stop "Info" and "Del" are one group: pressing
+    // one releases the others without their own handlers (a released "Add" or "Del" also ends
+    // its chart mode).
+    void ReleaseOthersOfTheGroup(QToolButton* pressed);
     void RefillPortBox();
     // Empties the port box's lines; the text typed stays.
     void ClearPortLines();

@@ -213,7 +213,10 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     int networkSteps = 0;
     hooks.SetAfterMainIniStep("network settings", [&] { ++networkSteps; });
     std::vector<std::string> status;
-    ConnectRouteLibrarySettings(hooks, library, tags, [&](const std::string& text) { status.push_back(text); });
+    std::vector<std::string> seededTags;  // the recent tags as the object list is told to show them
+    ConnectRouteLibrarySettings(
+        hooks, library, tags, [&](const std::string& text) { status.push_back(text); },
+        [&] { seededTags = tags.RecentTags; });
 
     win::IniFile ini(iniFile);
     hooks.Section(kRouteLibSection)->read(ini);
@@ -224,15 +227,21 @@ TEST_F(RouteLibraryLoadTest, SettingsLoadStartsTheLibraryOnceAndSeedsRecentTags)
     // Most frequent first: Fjords and Winter on both routes (byte order), then Summer.
     EXPECT_EQ(tags.RecentTags, (std::vector<std::string>{"Fjords", "Winter", "Summer"}));
     EXPECT_NE(korvan::test::readFile(home / "TextTags.ini").find("Recent_0=Fjords"), std::string::npos);
+    EXPECT_EQ(seededTags, tags.RecentTags);
 
-    WriteRoute(root, "Fjords/c.lst", Line(2));
-    hooks.RunAfterMainIni();  // no second scan in one run
-    EXPECT_EQ(networkSteps, 2);
-    EXPECT_EQ(library.Files.size(), 2u);
-
+    // A settings save leaves an emptied list alone; the next settings load seeds it again,
+    // without a second scan in one run.
+    tags.RecentTags.clear();
+    seededTags.clear();
     library.WPAltSeconds = 30;
     hooks.Section(kRouteLibSection)->write(ini);
     EXPECT_EQ(win::IniFile(iniFile).ReadInteger("RouteLib", "wp_alt_seconds", 0), 30);
+    EXPECT_TRUE(tags.RecentTags.empty());
+    WriteRoute(root, "Fjords/c.lst", Line(2));
+    hooks.RunAfterMainIni();
+    EXPECT_EQ(networkSteps, 2);
+    EXPECT_EQ(library.Files.size(), 2u);
+    EXPECT_EQ(seededTags, (std::vector<std::string>{"Fjords", "Winter", "Summer"}));
 
     DisconnectRouteLibrarySettings(hooks);
     EXPECT_EQ(hooks.Section(kRouteLibSection), nullptr);
