@@ -110,7 +110,7 @@ void TAPForm::MakeControls()
     iHdg = Display(this, "iHdg", {14, 24, 109, 30});
     iLabel2 = Caption(this, "iLabel2", "Set Course", {4, 60, 129, 16});
     iSetCourse = Display(this, "iSetCourse", {14, 78, 109, 30});
-    iKnob = new QDial(this);
+    iKnob = new KnobDial(this);
     iKnob->setObjectName("iKnob");
     iKnob->setRange(-60, 60);
     iKnob->setSingleStep(1);
@@ -194,6 +194,7 @@ void TAPForm::SetBrightness(int step)
         p.setColor(QPalette::Window, DisplayColour);
         display->setPalette(p);
     }
+    iKnob->SetIndicatorColours(ActiveColour, DisplayColour);
     QPalette panel = QWidget::palette();
     panel.setColor(QPalette::Window, palette.color(QPalette::Window));
     setPalette(panel);
@@ -305,6 +306,7 @@ void TAPForm::iLedStbdMouseDown()
 {
     program_.RegisterOperatorActivity();
     commit_.Hold(true);
+    iKnob->SetInactiveIndicator(Qt::green);
     timer2->start();
     iTimers1Timer2();
 }
@@ -319,6 +321,7 @@ void TAPForm::iLedPortMouseDown()
 {
     program_.RegisterOperatorActivity();
     commit_.Hold(true);
+    iKnob->SetInactiveIndicator(Qt::green);
     timer3->start();
     iTimers1Timer3();
 }
@@ -348,6 +351,7 @@ void TAPForm::iTimers1Timer1()
     const std::vector<ApSend> sent = commit_.Tick();
     if (sent.empty()) return;
     Send(sent);
+    iKnob->SetInactiveIndicator(Qt::red);
     SetKnobQuietly(commit_.Knob());
     ShowDisplay(iSetCourse, iSetCourse->text(), NormalColour);
     ShowDisplay(iSetRot, iSetRot->text(), NormalColour);

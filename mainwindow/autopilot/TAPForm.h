@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "mainwindow/autopilot/ApCourseCommit.h"
+#include "mainwindow/autopilot/KnobDial.h"
 
 class QDial;
 class QLabel;
@@ -85,7 +86,7 @@ public:
     void imgAPMouseMove(QPoint global);
     void imgAPMouseUp(QPoint global);
 
-    QDial* iKnob = nullptr;
+    KnobDial* iKnob = nullptr;
     QLabel *iHdg = nullptr, *iSetCourse = nullptr, *iSetRot = nullptr;
     QLabel *iLabel1 = nullptr, *iLabel2 = nullptr, *iLabel3 = nullptr;
     QSlider* iSlider1 = nullptr;

@@ -99,15 +99,19 @@ TEST(AutopilotPanel, AHeldArrowSendsOnlyAfterItIsLetGo)
     RecordingAutopilot ap;
     TAPForm panel(nullptr, ap);
     panel.ShowHeading(90.0f);
+    EXPECT_EQ(panel.iKnob->InactiveIndicator(), panel.DisplayColour) << "the knob's indicator at rest";
+    EXPECT_EQ(panel.iKnob->ActiveIndicator(), panel.ActiveColour);
     panel.iLedStbdMouseDown();
     panel.iTimers1Timer2();
     panel.iTimers1Timer2();
     EXPECT_EQ(panel.iKnob->value(), 3);
+    EXPECT_EQ(panel.iKnob->IndicatorShown(), QColor(Qt::green)) << "an arrow steps the course";
     EXPECT_EQ(TicksUntilSent(panel, ap), -1) << "held";
     panel.iLedStbdMouseUp();
     EXPECT_FALSE(panel.timer2->isActive());
     EXPECT_EQ(TicksUntilSent(panel, ap), 7);
     EXPECT_EQ(ap.sent.back(), (ApSend{ApCommand::SetCourse, 93.0f}));
+    EXPECT_EQ(panel.iKnob->IndicatorShown(), QColor(Qt::red)) << "the course went out";
     EXPECT_GE(ap.activity, 1);
 }
 
