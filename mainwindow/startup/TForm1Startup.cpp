@@ -32,6 +32,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/ViewScale.h"
 #include "mainwindow/startup/StartPosition.h"
+#include "mainwindow/form/ToolBarStrip.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -139,6 +140,8 @@ bool TForm1::SettingsStage()
     // to the view's own, so that the zoom buttons step from the scale shown.
     const uint32_t startScale = scale != 0 ? uint32_t(scale) : uint32_t(std::lround(std::max(MainView->GetScale(), 0.0)));
     ScaleIndex = Scales.ScaleStep = loop::StartScaleIndexOf(startScale);
+    // The look-ahead sets the overview's scale step from the start scale.
+    cbFwdChange(cbFwd);
     if (own) {
         MainView->SetCenter(*own);
         OverviewView->SetCenter(*own);
@@ -231,13 +234,20 @@ void TForm1::MaximiseStage()
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
     }
     raise();
+    for (QWidget* front : {static_cast<QWidget*>(SlavePanel), static_cast<QWidget*>(MainPanel), static_cast<QWidget*>(ToolBar1)})
+        if (front != nullptr) front->raise();
     LayoutPanels();
     if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
+    // The look-ahead's overview scale and check parameters, now that both views are up.
+    cbFwdChange(cbFwd);
     MainView->EndUpdate();
     OverviewView->EndUpdate();
     ArrangeDataPanels(0);
+    if (pnLogo != nullptr && pnLogo->isVisible()) pnLogo->raise();
     // Route transfer between chart stations, when Network.ini turns it on.
     if (routeexchange::TRTZTransferDlg* transfer = routeexchange::RTZTransferDlg(); transfer && core::RtzTransferEnabled)
         transfer->StartTimers();
+    // The video window's panel takes its place in the layout once the rest stands.
+    if (core::IniGlobals.vidorra_enabled) LayoutPanels();
 }
 }  // namespace korvan::mainwindow
