@@ -94,9 +94,10 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
 
     const double nowDate = core::NowWithOffset();
     const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
+    // The stored objects and routes first, the own past track over them.
+    routes_.PaintRoutes(canvas);
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
     else track_.clear();
-    routes_.PaintRoutes(canvas);
     if (const chartview::MapView* view = window_.MainView())
         PaintTargetTrails(canvas, *view, frame,
                           {.paperChartPresentation = choices.paperChartPresentation,

@@ -150,6 +150,22 @@ TEST_F(ChartLayerPass, TheMarksAreDrawnAfterTheRoutesAndBeforeTheScreenFixedDeco
     EXPECT_EQ(program.order, (std::vector<std::string>{"routes", "marks", "grid", "indications"}));
 }
 
+// The own past track lies over the stored objects and routes.
+TEST_F(ChartLayerPass, TheOwnTrackLiesOverTheStoredObjectsAndRoutes)
+{
+    struct Covering final : RoutesForChartLayer {
+        void PaintRoutes(QPainter& canvas) override { canvas.fillRect(QRect(0, 0, 800, 600), QColor(Qt::red)); }
+    } covering;
+    ChartLayerPainter over{window, program, covering};
+    FillRing(20, 0);
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter canvas(&image);
+    over.PaintChartLayer(canvas, false);
+    canvas.end();
+    EXPECT_GT(CountColour(image, 0x00FF00), 40);
+}
+
 TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)
 {
     FillRing(20, 0);
