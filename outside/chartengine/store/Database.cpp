@@ -772,6 +772,11 @@ std::shared_ptr<Database> Database::holdForOneRead()
 
 std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get, std::shared_ptr<Database> owner)
 {
+    return std::make_shared<ChartObject>(std::move(owner), recordFromRow(get));
+}
+
+ObjectRecord Database::recordFromRow(const Statement& get)
+{
     ObjectRecord r;
     r.id = idFrom(get.BlobView(1));
     r.dataSet = idFrom(get.BlobView(2));
@@ -783,7 +788,7 @@ std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get, std::
     r.flags = uint32_t(get.Int(11));
     r.key = get.Text(12);
     r.laterUpdate = uint32_t(get.Int(13));
-    return std::make_shared<ChartObject>(std::move(owner), std::move(r));
+    return r;
 }
 
 std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRecord& set, bool coverageOnly,
@@ -1073,9 +1078,10 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         reader.holdView();
         const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
         if (rows.empty()) return S_FALSE;
+        const store::KeptLevelRecords::Kept kept = keptAtLevel(reader.reads(), dataSet, level, displayScale, version);
         std::vector<uint32_t> geometryBytes(rows.size());
         std::atomic<bool> ended{false};
-        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet,
+        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
                                       ended = true;
@@ -1134,12 +1140,14 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // a thread holds its view, that view is the one the rows came from.
     std::vector<int64_t> rows;
     ContentRevision version;
+    store::KeptLevelRecords::Kept kept;
     bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
+        if (!rows.empty()) kept = keptAtLevel(reader.reads(), dataSet, level, displayScale, version);
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1171,7 +1179,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                     const size_t run = cut.order[taken];
                     const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
                     any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet,
+                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet, kept.get(),
                         [&](std::shared_ptr<ChartObject> object) {
                             if (visit(run, std::move(object))) return true;
                             ended = true;
@@ -1351,10 +1359,54 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
     return store::SetPlaces::common(*found, *ofSet);
 }
 
+store::KeptLevelRecords::Kept Database::keptAtLevel(store::StatementPool& reads, const GeoId& dataSet, uint32_t level,
+                                                   uint32_t displayScale, const ContentRevision& version)
+{
+    if (level < store::kKeptFromLevel) return nullptr;
+    const store::KeptLevelRecords::Revision revision{version.otherWrites, version.ownWrites};
+    if (store::KeptLevelRecords::Kept kept = keptLevels_.find(revision, dataSet, level); kept && kept->serves(displayScale))
+        return kept;
+    // The data set's shown objects at the level, in the columns of kLevelledObjectColumns and
+    // their SCAMIN after them.
+    static const std::string sql =
+        "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
+        "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?2 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
+        "later, scamin FROM object o WHERE o.dataset = ?1 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown +
+        " ORDER BY o.row";
+    auto read = std::make_shared<store::KeptDataSet>();
+    read->shownFrom = store::KeptLevelRecords::shownFromFor(level, displayScale);
+    {
+        const store::StatementPool::Lease get = reads.lease(sql);
+        get->Bind(1, bytesOf(dataSet));
+        get->Bind(2, int64_t(level));
+        get->Bind(3, int64_t(read->shownFrom));
+        while (get->Step()) {
+            store::KeptObject o;
+            o.row = get->Int(0);
+            o.scamin = get->Int(14);
+            if (!leftOutAtLevel(*get)) {
+                auto record = std::make_shared<ObjectRecord>(recordFromRow(*get));
+                read->bytes += store::KeptLevelRecords::bytesOf(*record, get->BlobView(10).size());
+                o.record = std::move(record);
+            } else {
+                read->bytes += sizeof(store::KeptObject);
+            }
+            read->objects.push_back(std::move(o));
+        }
+        get->Reset();
+    }
+    read->objects.shrink_to_fit();
+    // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
+    if (revisionNow() == version) keptLevels_.keep(revision, dataSet, level, read);
+    return read;
+}
+
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
-                        uint32_t level, const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
+                        uint32_t level, const GeoId& dataSet, const store::KeptDataSet* kept,
+                        const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
                         const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes)
 {
+    if (kept) return readKeptRows(*kept, rows, displayScale, visit, ended, geometryBytes);
     // Rows lying close together are read in one pass over their range of the table, passing over
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
@@ -1412,6 +1464,32 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
         }
     }
     std::fill(geometryBytes.begin() + ptrdiff_t(reached), geometryBytes.end(), store::RowWork::kNotRead);
+    return any;
+}
+
+bool Database::readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
+                            const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
+                            std::span<uint32_t> geometryBytes)
+{
+    // Both lists rise: the rows are looked up in the kept objects as the two are walked.
+    bool any = false;
+    const std::shared_ptr<Database> hold = holdForOneRead();
+    std::fill(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead);
+    auto at = kept.objects.begin();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (ended.load(std::memory_order_relaxed)) break;
+        geometryBytes[i] = 0;
+        at = std::lower_bound(at, kept.objects.end(), rows[i], [](const store::KeptObject& o, int64_t row) { return o.row < row; });
+        if (at == kept.objects.end()) {
+            std::fill(geometryBytes.begin() + ptrdiff_t(i), geometryBytes.end(), 0);
+            break;
+        }
+        if (at->row != rows[i] || !at->shownAt(displayScale)) continue;
+        any = true;
+        if (!at->record) continue;  // nothing of it is drawn at the level
+        geometryBytes[i] = uint32_t(std::min<size_t>(at->record->metrics.size(), store::RowWork::kNotRead - 1));
+        if (!visit(std::make_shared<ChartObject>(hold, at->record))) break;
+    }
     return any;
 }
 

@@ -22,6 +22,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/ViewGeometry.h"
+#include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
@@ -1121,6 +1122,61 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
                 EXPECT_GT(changed, 0) << "the levels are drawn from";
             }
         }
+}
+
+// Frames at the small scales take the objects the store keeps in memory after the first such
+// frame: each draws the picture a store just opened draws (whose first frame reads the rows),
+// whatever the scheme, safety contour or display category, and sees a write to the cell's objects
+// by another program in its next frame.
+TEST_F(NoaaFrame, SmallScaleFramesFromKeptObjectsDrawWhatAFreshStoreDraws)
+{
+    const std::filesystem::path folder = db->folder();
+    const auto drawnBy = [&](const std::shared_ptr<Database>& store) {
+        return drawChart(store, request).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto freshly = [&] { return drawnBy(Database::open(folder, false)); };
+    struct Case {
+        const char* what;
+        int32_t scale;
+        QSize size;
+        int32_t scheme;
+        double safetyContour;
+        bool displayBase;  // the display base alone, else every category
+    };
+    const Case cases[] = {
+        {"dense, day", 1500000, {120, 180}, kDayBright, 10.0, false},
+        {"dense, night", 1500000, {120, 180}, kNight, 10.0, false},
+        {"safety contour 5 m", 1500000, {120, 180}, kDayBright, 5.0, false},
+        {"display base", 1500000, {120, 180}, kDayBright, 10.0, true},
+        {"whole screen, night", 1500000, {1280, 1024}, kNight, 10.0, false},
+        {"coarsest level", 3000000, {60, 90}, kDusk, 20.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request.geometry.scale = c.scale;
+        request.size = c.size;
+        request.scheme = c.scheme;
+        request.properties[kPropSafetyContour] = Variant(c.safetyContour);
+        ViewingGroupFilter groups;
+        if (c.displayBase) groups.setGroup(0, 10000, kGroupCategory);
+        request.groups = c.displayBase ? &groups : nullptr;
+        const QImage kept = drawnBy(db);
+        EXPECT_EQ(kept, freshly());
+        EXPECT_EQ(kept, drawnBy(db));
+    }
+    request.groups = nullptr;
+    request.geometry.scale = 1500000;
+    request.size = QSize(120, 180);
+    request.scheme = kDayBright;
+    const QImage before = drawnBy(db);
+    {
+        // The depth areas hidden by a program that knows nothing of what the store keeps.
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        other.Exec("UPDATE object SET flags = flags | 16 WHERE class = 42");
+    }
+    const QImage after = drawnBy(db);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, freshly());
 }
 
 // A store made before the detail levels gets them once it is opened for drawing, in the
