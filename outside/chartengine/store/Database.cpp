@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -179,11 +180,12 @@ constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, wes
 const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
 const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
 // The same columns with the geometry of the coarsest level the object keeps up to level ?4, where
-// it keeps one (a level that would not differ from the one before is not kept).
+// it keeps one (a level that would not differ from the one before is not kept), and its SCAMIN.
 const std::string kLevelledObjectColumns =
     "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
     "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
-    "later FROM object o";
+    "later, scamin FROM object o";
+constexpr int kLevelledScamin = 14;
 // Whether a row read with kLevelledObjectColumns is one its level leaves out: its geometry an
 // empty blob (not NULL, which an object without geometry has).
 bool leftOutAtLevel(const Statement& get) { return !get.IsNull(9) && get.BlobView(9).empty(); }
@@ -1078,16 +1080,20 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         reader.holdView();
         const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
         if (rows.empty()) return S_FALSE;
-        const store::KeptLevelRecords::Kept kept = keptAtLevel(reader.reads(), dataSet, level, displayScale, version);
+        const store::KeptLevelRecords::Kept kept = keptAtLevel(rows, dataSet, level, displayScale, version);
         std::vector<uint32_t> geometryBytes(rows.size());
         std::atomic<bool> ended{false};
+        // At a kept level, what is read is kept.
+        std::vector<store::KeptObject> gathered;
+        const bool gather = !kept && level >= store::kKeptFromLevel;
         const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
                                       ended = true;
                                       return false;
                                   },
-                                  ended, geometryBytes);
+                                  ended, geometryBytes, gather ? &gathered : nullptr);
+        if (gather && !ended) keepRead(std::move(gathered), rows, dataSet, level, displayScale, version);
         return any && !ended ? S_OK : S_FALSE;
     });
 }
@@ -1141,13 +1147,15 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     std::vector<int64_t> rows;
     ContentRevision version;
     store::KeptLevelRecords::Kept kept;
+    bool gather = false;  // at a kept level: what the runs read is kept
     bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
-        if (!rows.empty()) kept = keptAtLevel(reader.reads(), dataSet, level, displayScale, version);
+        if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version);
+        gather = !kept && level >= store::kKeptFromLevel;
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1164,6 +1172,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // more, as one walk.
     const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
     std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
+    std::vector<std::vector<store::KeptObject>> gathered(gather ? runs : 0);
     std::atomic<size_t> next{0};
     std::atomic<bool> viewHeld{false}, ended{false};
     const HRESULT read = guarded("Database::objectsIn", [&] {
@@ -1186,7 +1195,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                             next = runs;  // no run is begun after the end
                             return false;
                         },
-                        ended, std::span(geometryBytes).subspan(first, count));
+                        ended, std::span(geometryBytes).subspan(first, count), gather ? &gathered[run] : nullptr);
                     finished(run);
                 }
             } catch (...) {
@@ -1195,6 +1204,12 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
             }
         });
         rowWork_.record(rows, geometryBytes);
+        // Every row read: the runs, cut in the rows' order, give the objects in turn.
+        if (gather && !ended && std::find(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead) == geometryBytes.end()) {
+            std::vector<store::KeptObject> objects;
+            for (std::vector<store::KeptObject>& run : gathered) std::move(run.begin(), run.end(), std::back_inserter(objects));
+            keepRead(std::move(objects), rows, dataSet, level, displayScale, version);
+        }
         return !ended && std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
     return read >= 0 && !viewHeld ? whole() : read;
@@ -1359,52 +1374,39 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
     return store::SetPlaces::common(*found, *ofSet);
 }
 
-store::KeptLevelRecords::Kept Database::keptAtLevel(store::StatementPool& reads, const GeoId& dataSet, uint32_t level,
+store::KeptLevelRecords::Kept Database::keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
                                                    uint32_t displayScale, const ContentRevision& version)
 {
     if (level < store::kKeptFromLevel) return nullptr;
-    const store::KeptLevelRecords::Revision revision{version.otherWrites, version.ownWrites};
-    if (store::KeptLevelRecords::Kept kept = keptLevels_.find(revision, dataSet, level); kept && kept->serves(displayScale))
-        return kept;
-    // The data set's shown objects at the level, in the columns of kLevelledObjectColumns and
-    // their SCAMIN after them.
-    static const std::string sql =
-        "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
-        "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?2 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
-        "later, scamin FROM object o WHERE o.dataset = ?1 AND (?3 = 0 OR scamin = 0 OR scamin >= ?3)" + kShown +
-        " ORDER BY o.row";
-    auto read = std::make_shared<store::KeptDataSet>();
-    read->shownFrom = store::KeptLevelRecords::shownFromFor(level, displayScale);
-    {
-        const store::StatementPool::Lease get = reads.lease(sql);
-        get->Bind(1, bytesOf(dataSet));
-        get->Bind(2, int64_t(level));
-        get->Bind(3, int64_t(read->shownFrom));
-        while (get->Step()) {
-            store::KeptObject o;
-            o.row = get->Int(0);
-            o.scamin = get->Int(14);
-            if (!leftOutAtLevel(*get)) {
-                auto record = std::make_shared<ObjectRecord>(recordFromRow(*get));
-                read->bytes += store::KeptLevelRecords::bytesOf(*record, get->BlobView(10).size());
-                o.record = std::move(record);
-            } else {
-                read->bytes += sizeof(store::KeptObject);
-            }
-            read->objects.push_back(std::move(o));
-        }
-        get->Reset();
-    }
-    read->objects.shrink_to_fit();
+    const store::KeptLevelRecords::Kept kept = keptLevels_.find({version.otherWrites, version.ownWrites}, dataSet, level);
+    return kept && kept->serves(displayScale, rows) ? kept : nullptr;
+}
+
+store::KeptObject Database::keptObjectOf(const Statement& get)
+{
+    store::KeptObject o;
+    o.row = get.Int(0);
+    o.scamin = get.Int(kLevelledScamin);
+    if (!leftOutAtLevel(get)) o.record = std::make_shared<const ObjectRecord>(recordFromRow(get));
+    return o;
+}
+
+void Database::keepRead(std::vector<store::KeptObject>&& objects, std::span<const int64_t> rows, const GeoId& dataSet,
+                        uint32_t level, uint32_t displayScale, const ContentRevision& version)
+{
+    store::KeptDataSet read;
+    read.objects = std::move(objects);
+    read.covered.assign(rows.begin(), rows.end());
+    read.shownFrom = displayScale;
     // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
-    if (revisionNow() == version) keptLevels_.keep(revision, dataSet, level, read);
-    return read;
+    if (revisionNow() == version) keptLevels_.keep({version.otherWrites, version.ownWrites}, dataSet, level, std::move(read));
 }
 
 bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
                         uint32_t level, const GeoId& dataSet, const store::KeptDataSet* kept,
                         const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
-                        const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes)
+                        const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes,
+                        std::vector<store::KeptObject>* gather)
 {
     if (kept) return readKeptRows(*kept, rows, displayScale, visit, ended, geometryBytes);
     // Rows lying close together are read in one pass over their range of the table, passing over
@@ -1416,6 +1418,14 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     const auto take = [&](const Statement& get, size_t at) {
         if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
+        if (gather) {
+            // Kept as it is handed: the record shared.
+            gather->push_back(keptObjectOf(get));
+            const std::shared_ptr<const ObjectRecord>& record = gather->back().record;
+            if (!record) return true;  // nothing of it is drawn at the level
+            geometryBytes[at] = uint32_t(std::min<size_t>(record->metrics.size(), store::RowWork::kNotRead - 1));
+            return visit(std::make_shared<ChartObject>(hold, record));
+        }
         if (level && leftOutAtLevel(get)) return true;  // nothing of it is drawn at the level
         std::shared_ptr<ChartObject> object = objectFromRow(get, hold);
         geometryBytes[at] = uint32_t(std::min<size_t>(object->record().metrics.size(), store::RowWork::kNotRead - 1));

@@ -1,10 +1,45 @@
 #include "outside/chartengine/store/KeptLevelRecords.h"
 
 #include <algorithm>
-
-#include "outside/chartengine/store/DetailLevels.h"
+#include <iterator>
+#include <string>
 
 namespace ce::store {
+
+namespace {
+
+// `later`'s objects and rows joined to `earlier`'s (both read at one revision and display
+// scale), a row of both taken from `later`.
+void joinInto(KeptDataSet& later, const KeptDataSet& earlier)
+{
+    std::vector<int64_t> covered;
+    covered.reserve(later.covered.size() + earlier.covered.size());
+    std::set_union(later.covered.begin(), later.covered.end(), earlier.covered.begin(), earlier.covered.end(),
+                   std::back_inserter(covered));
+    std::vector<KeptObject> objects;
+    objects.reserve(later.objects.size() + earlier.objects.size());
+    const auto byRow = [](const KeptObject& a, const KeptObject& b) { return a.row < b.row; };
+    std::set_union(later.objects.begin(), later.objects.end(), earlier.objects.begin(), earlier.objects.end(),
+                   std::back_inserter(objects), byRow);
+    later.covered = std::move(covered);
+    later.objects = std::move(objects);
+}
+
+size_t bytesOfSet(const KeptDataSet& set)
+{
+    size_t n = sizeof(KeptDataSet) + set.covered.capacity() * sizeof(int64_t) + set.objects.capacity() * sizeof(KeptObject);
+    for (const KeptObject& o : set.objects)
+        if (o.record) n += KeptLevelRecords::bytesOf(*o.record);
+    return n;
+}
+
+}  // namespace
+
+bool KeptDataSet::serves(uint32_t displayScale, std::span<const int64_t> rows) const
+{
+    const bool scales = shownFrom == 0 || (displayScale != 0 && displayScale >= shownFrom);
+    return scales && std::includes(covered.begin(), covered.end(), rows.begin(), rows.end());
+}
 
 void KeptLevelRecords::moveTo(const Revision& revision)
 {
@@ -26,17 +61,27 @@ KeptLevelRecords::Kept KeptLevelRecords::find(const Revision& revision, const Ge
     return nullptr;
 }
 
-void KeptLevelRecords::keep(const Revision& revision, const GeoId& dataSet, uint32_t level, Kept kept)
+void KeptLevelRecords::keep(const Revision& revision, const GeoId& dataSet, uint32_t level, KeptDataSet&& read)
 {
-    if (!kept || kept->bytes > kMostBytes) return;
+    Kept earlier;
+    {
+        std::lock_guard g(lock_);
+        moveTo(revision);
+        for (const Entry& e : entries_)
+            if (e.level == level && e.dataSet == dataSet) earlier = e.kept;
+    }
+    // Joined and weighed outside the lock: the kept set is never changed, only replaced.
+    if (earlier && earlier->shownFrom == read.shownFrom) joinInto(read, *earlier);
+    read.bytes = bytesOfSet(read);
+    if (read.bytes > kMostBytes) return;
+    auto kept = std::make_shared<const KeptDataSet>(std::move(read));
     std::lock_guard g(lock_);
-    moveTo(revision);
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->level == level && it->dataSet == dataSet) {
-            bytes_ -= it->kept->bytes;
-            entries_.erase(it);
-            break;
-        }
+    if (revision != revision_) return;  // a write came meanwhile
+    std::erase_if(entries_, [&](const Entry& e) {
+        if (e.level != level || e.dataSet != dataSet) return false;
+        bytes_ -= e.kept->bytes;
+        return true;
+    });
     while (!entries_.empty() && bytes_ + kept->bytes > kMostBytes) {
         const auto oldest = std::min_element(entries_.begin(), entries_.end(),
                                              [](const Entry& a, const Entry& b) { return a.used < b.used; });
@@ -47,27 +92,16 @@ void KeptLevelRecords::keep(const Revision& revision, const GeoId& dataSet, uint
     entries_.push_back({dataSet, level, std::move(kept), ++uses_});
 }
 
-uint32_t KeptLevelRecords::shownFromFor(uint32_t level, uint32_t displayScale)
+size_t KeptLevelRecords::bytesOf(const ObjectRecord& record)
 {
-    uint32_t from = 0;
-    for (const DetailLevel& l : kDetailLevels)
-        if (l.level == level) from = l.fromScale;
-    return std::min(from, displayScale);
-}
-
-size_t KeptLevelRecords::bytes() const
-{
-    std::lock_guard g(lock_);
-    return bytes_;
-}
-
-size_t KeptLevelRecords::bytesOf(const ObjectRecord& record, size_t attributeBytes)
-{
-    // The record, its shared count and the heap of its lists.
+    // The record, its shared count and the heap of its lists; a text attribute's own.
     constexpr size_t kSharedCount = 16;
-    return sizeof(KeptObject) + sizeof(ObjectRecord) + kSharedCount + record.metrics.capacity() +
-           record.attributes.capacity() * sizeof(AttributeValue) + attributeBytes + record.key.capacity() +
-           record.related.capacity() * sizeof(ObjectRelation);
+    size_t n = sizeof(ObjectRecord) + kSharedCount + record.metrics.capacity() +
+               record.attributes.capacity() * sizeof(AttributeValue) + record.key.capacity() +
+               record.related.capacity() * sizeof(ObjectRelation);
+    for (const AttributeValue& a : record.attributes)
+        if (const std::string* text = a.value.Get<std::string>()) n += text->capacity();
+    return n;
 }
 
 }  // namespace ce::store

@@ -3,11 +3,11 @@
 // level kKeptFromLevel on (frames of 1:640 000 and smaller, far below any cell's compilation
 // scale) a frame shows few of a data set's objects at a detail its level has already cut down,
 // and reading them from the store costs it more than drawing them: their rows pass the
-// objects' full geometry on their way to the level's. So the first frame at such a level reads a
-// data set's shown objects there once, and the frames after it take them from here as long as
-// the store's contents stand where they stood when they were read; any write to the store (by
-// this program or another) makes them be read again. A frame takes of them what the store's read
-// would hand it: the rows its rectangle holds and its display scale shows (SCAMIN).
+// objects' full geometry on their way to the level's. So what a frame reads of a data set there
+// is kept, and a later frame whose rows it covers takes them from here, as long as the store's
+// contents stand where they stood when they were read; any write to the store (by this program
+// or another) makes them be read again. A frame takes of them what the store's read would hand
+// it: the rows its rectangle holds and its display scale shows (SCAMIN).
 //
 // The records are shared between the frames and never changed. Bounded: past kMostBytes the data
 // sets used longest ago go. Safe from several threads.
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,14 +42,16 @@ struct KeptObject {
 };
 
 struct KeptDataSet {
-    // The objects shown from 1:shownFrom on (0: every object), by rising row, each once: what a
-    // read at that display scale or a smaller one may show.
+    // The rows the reads went through (sorted, each once), and of them the objects shown from
+    // 1:shownFrom on (0: every object), by rising row: what a read of some of those rows at that
+    // display scale or a smaller one may show.
+    std::vector<int64_t> covered;
     std::vector<KeptObject> objects;
     uint32_t shownFrom = 0;
     size_t bytes = 0;  // about what they hold
 
-    // Whether they hold what a read at 1:displayScale shows.
-    bool serves(uint32_t displayScale) const { return shownFrom == 0 || (displayScale != 0 && displayScale >= shownFrom); }
+    // Whether they hold what a read of the sorted rows at 1:displayScale shows.
+    bool serves(uint32_t displayScale, std::span<const int64_t> rows) const;
 };
 
 class KeptLevelRecords {
@@ -60,16 +63,14 @@ public:
 
     // The objects kept of the data set at the level and revision; null when none are.
     Kept find(const Revision& revision, const GeoId& dataSet, uint32_t level);
-    // The display scale from which a data set's objects are kept at the level: its largest
-    // scale, or the read's where it lies above it (a screen denser than the levels').
-    static uint32_t shownFromFor(uint32_t level, uint32_t displayScale);
-    // Keeps objects read at the revision (what was kept at another revision goes), the data sets
-    // used longest ago going while more than kMostBytes are kept; one larger than that is not kept.
-    void keep(const Revision& revision, const GeoId& dataSet, uint32_t level, Kept kept);
-    size_t bytes() const;
+    // Keeps objects read at the revision (what was kept at another revision goes), joined to
+    // those kept of the data set and level from reads at the same display scale, else in their
+    // place; the data sets used longest ago go while more than kMostBytes are kept, and one
+    // larger than that is not kept.
+    void keep(const Revision& revision, const GeoId& dataSet, uint32_t level, KeptDataSet&& read);
 
     // About the memory a record holds, bytes.
-    static size_t bytesOf(const ObjectRecord& record, size_t attributeBytes);
+    static size_t bytesOf(const ObjectRecord& record);
 
 private:
     void moveTo(const Revision& revision);  // under lock_
