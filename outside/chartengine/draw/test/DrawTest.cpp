@@ -22,6 +22,7 @@
 #include "outside/chartengine/draw/test/PixelDifferences.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/ViewGeometry.h"
 #include "outside/chartengine/view/ViewingGroupFilter.h"
