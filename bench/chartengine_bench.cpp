@@ -358,8 +358,10 @@ void drawFreshFrames(benchmark::State& state, const Chart& c, const ce::Snapshot
     frames.report(state);
 }
 
-// A fresh frame: everything read from the store and drawn anew. The median of the frames,
-// map2img's median drawing of the same extent and the ratio beside it.
+// A fresh frame: everything read from the store and drawn anew; at 1:640 000 and smaller the
+// frames after the first take what the store and the draw keep of the cell there (the first is
+// timed apart in BM_DrawManyCellsFrame). The median of the frames, map2img's median drawing of
+// the same extent and the ratio beside it.
 void BM_DrawNoaaFrame(benchmark::State& state)
 {
     Chart* c = chart(state);
@@ -450,7 +452,12 @@ BENCHMARK(BM_DrawPortfolioFrame)->Arg(12000)->Arg(200000)->Arg(1500000)->Unit(be
 // A fresh frame at 1:1 500 000 of 80 whole copies of the NOAA cell edge to edge
 // (bench/ManyCellsStore.h), in turn with a fresh frame of the NOAA cell alone at the same scale:
 // the medians, the CPU time of the whole process a frame of each, and the peak memory of the
-// frames of each (how far the resident set rose above where it stood before them).
+// frames of each (how far the resident set rose above where it stood before them). Frames after
+// the first of a store take what the store and the draw keep of each cell at the small scales'
+// levels; the first frame of the store opened anew (its pages in the page cache) is timed apart,
+// and what is kept is counted in the resident set after the frames. The second argument pans
+// each frame from the one before (a few pixels east, north, west and south in turn) instead of
+// drawing the same view again.
 void BM_DrawManyCellsFrame(benchmark::State& state)
 {
     Chart* c = chart(state);
@@ -459,10 +466,33 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     ::setenv("KORVAN_HOME", (c->root / "home").c_str(), 1);
     if (!many.db) return state.SkipWithError(many.why.c_str());
     const int32_t scale = int32_t(state.range(0));
-    const ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
+    const bool panning = state.range(1) != 0;
+    ce::SnapshotRequest manyFrame = korvan::bench::noaaFrameAt(many.centre(), scale);
     const ce::SnapshotRequest oneFrame = frameAt(*c, scale);
+    const int64_t residentBefore = residentBytes("VmRSS:");
     benchmark::DoNotOptimize(ce::drawChart(many.db, manyFrame).constBits());  // the files' pages read once
     benchmark::DoNotOptimize(ce::drawChart(c->db, oneFrame).constBits());
+    double firstWall = 0, firstCpu = 0;
+    {
+        // The first frame of the store opened anew: nothing is kept for it yet.
+        const std::shared_ptr<ce::Database> again = ce::Database::open(many.db->folder(), false);
+        const double cpuBefore = processCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ce::drawChart(again, manyFrame).constBits());
+        firstWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        firstCpu = processCpuSeconds() - cpuBefore;
+    }
+    // The pans, plane pixels: round a small square, so that the cells stay where they were.
+    const QPointF pans[] = {{7.5, 0}, {0, 6.25}, {-7.5, 0}, {0, -6.25}};
+    size_t nextPan = 0;
+    const auto pan = [&] {
+        if (!panning) return;
+        ce::Projection p;
+        ce::ProjectionInit init = manyFrame.geometry;
+        init.scale = scale;
+        p.put(init);
+        manyFrame.geometry.center = p.toGeoF(pans[nextPan++ % std::size(pans)]);
+    };
     const auto peakOf = [](const std::shared_ptr<ce::Database>& db, const ce::SnapshotRequest& request) {
         malloc_trim(0);
         const int64_t before = residentBytes("VmRSS:");
@@ -485,6 +515,7 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
             cpuSum += processCpuSeconds() - cpuBefore;
             return seconds;
         };
+        pan();
         state.SetIterationTime(timed(many.db, manyFrame, wall, cpu));
         timed(c->db, oneFrame, oneWall, oneCpu);
     }
@@ -496,6 +527,9 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     state.counters["median_ms"] = median(wall) * 1e3;
     state.counters["process_cpu_ms"] = cpu / n * 1e3;
     state.counters["peak_growth_MB"] = manyPeak;
+    state.counters["first_frame_ms"] = firstWall * 1e3;
+    state.counters["first_frame_cpu_ms"] = firstCpu * 1e3;
+    state.counters["resident_growth_MB"] = double(residentBytes("VmRSS:") - residentBefore) / 1e6;
     state.counters["one_cell_median_ms"] = median(oneWall) * 1e3;
     state.counters["one_cell_cpu_ms"] = oneCpu / n * 1e3;
     state.counters["one_cell_peak_growth_MB"] = onePeak;
@@ -504,7 +538,7 @@ void BM_DrawManyCellsFrame(benchmark::State& state)
     state.counters["store_MB"] = double(many.storeBytes) / 1e6;
     korvan::bench::reportLoad(state);
 }
-BENCHMARK(BM_DrawManyCellsFrame)->Arg(1500000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+BENCHMARK(BM_DrawManyCellsFrame)->Args({1500000, 0})->Args({1500000, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // A fresh 1:`scale` frame while twice as many spinning processes as processors run: the median
 // and the 95th percentile of the frames. The second argument is where the spinners run

@@ -9,11 +9,13 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/DeviceShapes.h"
 #include "outside/chartengine/draw/DisplayList.h"
+#include "outside/chartengine/draw/KeptDataSetScenes.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/store/PiracyCodes.h"
 #include "outside/chartengine/draw/bands/FrameBands.h"
@@ -95,6 +97,9 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
     const DataSetPassOver passOver = [&hidden](const Query& query, const DataSetRecord& set) {
         return hidden.count({query.database().get(), set.id}) != 0;
     };
+    // At the kept levels a data set wholly on the screen is taken as an earlier frame made it.
+    std::optional<KeptPartsOfFrame> keeper;
+    if (KeptPartsOfFrame::serves(ctx)) keeper.emplace(ctx, coverages);
     const HRESULT hr = collectScene(queries, pending_, [&ctx](Scene& into) -> ItemReader {
         // Each part of the scene has its own shapes (their clip keeps scratch space).
         auto shapes = std::make_shared<DeviceShapes>(ctx, into);
@@ -108,7 +113,7 @@ HRESULT Draw::collect(const std::vector<std::shared_ptr<Query>>& queries, const 
             if (sceneTextOf(*object, shapes->geometry(), ctx, text)) into.texts.push_back(std::move(text));
             return true;
         };
-    }, hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale());
+    }, hidden.empty() ? DataSetPassOver{} : passOver, ctx.detailScale(), keeper ? &*keeper : nullptr);
     for (SceneDataSet& s : pending_.dataSets) s.coverage = screenCoverage(s.database.get(), s.record, ctx, screen, coverages);
     pendingKey_ = std::move(key);
     pendingKeepable_ = keyed && hr == S_OK;

@@ -99,6 +99,12 @@ PartRows Scene::rowsOfPart(uint32_t index) const
     return rows;
 }
 
+SceneReach reachOf(const Scene& scene)
+{
+    return {scene.items.size(), scene.texts.size(), scene.points.size(), scene.partEnds.size(), scene.values.size(),
+            scene.objects.size()};
+}
+
 void Scene::noteRows()
 {
     partRows.reserve(partEnds.size());
@@ -145,17 +151,6 @@ void orderByUsage(Scene& scene)
     for (SceneItem& item : scene.items) item.dataSet = newIndex[item.dataSet];
 }
 
-// How far a scene's lists reach, to cut a scene back to.
-struct SceneReach {
-    size_t items = 0, texts = 0, points = 0, partEnds = 0, values = 0, objects = 0;
-};
-
-SceneReach reachOf(const Scene& scene)
-{
-    return {scene.items.size(), scene.texts.size(), scene.points.size(), scene.partEnds.size(), scene.values.size(),
-            scene.objects.size()};
-}
-
 void cutBack(Scene& scene, const SceneReach& to)
 {
     scene.items.resize(to.items);
@@ -170,7 +165,7 @@ void cutBack(Scene& scene, const SceneReach& to)
 }  // namespace
 
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
-                     const DataSetPassOver& passOver, uint32_t drawnAtScale)
+                     const DataSetPassOver& passOver, uint32_t drawnAtScale, ScenePartKeeper* keeper)
 {
     const DepthSettings defaults;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -231,6 +226,7 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
                 scene.dataSets.push_back(std::move(s));
                 std::fill(read.begin(), read.end(), 1);  // the runs of a walk on the calling thread too
                 appendReadRuns();
+                if (keeper) keeper->offer(*query, scene, before);
             }
             clearRuns();
         };
@@ -243,7 +239,13 @@ HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& 
             appendReadRuns();
         };
         Query::DataSetTest passOverHere;
-        if (passOver) passOverHere = [&](const DataSetRecord& set) { return passOver(*query, set); };
+        if (passOver || keeper)
+            passOverHere = [&](const DataSetRecord& set) {
+                if (passOver && passOver(*query, set)) return true;
+                if (!keeper || taken.count(set.id) || !keeper->take(*query, set, scene)) return false;
+                clearRuns();  // the next data set's runs go after the part taken
+                return true;
+            };
         const HRESULT hr = query->forEachObjectInRuns(visit, finished, done, passOverHere, drawnAtScale);
         if (hr < 0) cutBack(scene, before);  // a failed walk's runs, without their data set
         clearRuns();  // what a failed walk left

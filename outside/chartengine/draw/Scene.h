@@ -105,6 +105,24 @@ struct Scene {
 
 DepthSettings depthSettingsOf(const PropertyTable& properties);
 
+// How far a scene's lists reach: what a part of the scene begins at.
+struct SceneReach {
+    size_t items = 0, texts = 0, points = 0, partEnds = 0, values = 0, objects = 0;
+};
+SceneReach reachOf(const Scene& scene);
+
+// Where a drawing keeps the parts of the scene it read, data set by data set, and takes them
+// from for a later drawing instead of reading the data set again.
+class ScenePartKeeper {
+public:
+    virtual ~ScenePartKeeper() = default;
+    // Appends the data set as the scene's next one with its kept part; false (nothing appended)
+    // when no part of it is kept that serves this drawing.
+    virtual bool take(const Query& query, const DataSetRecord& set, Scene& scene) = 0;
+    // The data set just read: the scene's last, its part the scene from `from` on.
+    virtual void offer(const Query& query, const Scene& scene, const SceneReach& from) = 0;
+};
+
 // Decides on an object as it is read into `item` (its traits set), and fills the rest of the
 // item: false leaves the object out.
 using ItemReader = std::function<bool(const std::shared_ptr<ChartObject>& object, SceneItem& item)>;
@@ -122,9 +140,11 @@ using ItemReaderFor = std::function<ItemReader(Scene& into)>;
 // answers true for are not read. With `drawnAtScale` (not 0) the lines and areas are read at the
 // detail a frame at that display scale draws from, without what that level leaves out: such a
 // scene is for painting only (its objects do not carry their full geometry).
+// With `keeper`, a data set whose part it keeps is taken from it, and each data set read is
+// offered to it.
 using DataSetPassOver = std::function<bool(const Query& query, const DataSetRecord& set)>;
 HRESULT collectScene(const std::vector<std::shared_ptr<Query>>& queries, Scene& scene, const ItemReaderFor& readerFor,
-                     const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0);
+                     const DataSetPassOver& passOver = {}, uint32_t drawnAtScale = 0, ScenePartKeeper* keeper = nullptr);
 
 // Works out each data set's displayed safety contour (the shallowest of its depth-area and
 // contour depths that is at least the safety contour) and each item's presentation; an item that

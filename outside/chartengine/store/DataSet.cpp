@@ -55,13 +55,13 @@ HRESULT DataSet::coverageObjects(std::shared_ptr<ObjectIterator>& out) const
 
 HRESULT ChartObject::metrics(std::vector<uint8_t>& out) const
 {
-    out = record_.metrics;
+    out = record().metrics;
     return out.empty() ? S_FALSE : S_OK;
 }
 
 HRESULT ChartObject::attribute(int32_t code, Variant& out) const
 {
-    for (const AttributeValue& a : record_.attributes) {
+    for (const AttributeValue& a : record().attributes) {
         if (a.code == code) {
             out = a.value;
             return S_OK;
@@ -74,23 +74,23 @@ HRESULT ChartObject::attribute(int32_t code, Variant& out) const
 std::vector<int32_t> ChartObject::attributeCodes() const
 {
     std::vector<int32_t> codes;
-    for (const AttributeValue& a : record_.attributes) codes.push_back(a.code);
+    for (const AttributeValue& a : record().attributes) codes.push_back(a.code);
     return codes;
 }
 
 HRESULT ChartObject::property(int32_t index, Variant& out) const
 {
     switch (index) {
-    case 0: out = Variant(int32_t(record_.flags)); return S_OK;
-    case 2: out = Variant(record_.key); return S_OK;
-    case 5: out = Variant(int32_t(record_.laterUpdate)); return S_OK;
+    case 0: out = Variant(int32_t(record().flags)); return S_OK;
+    case 2: out = Variant(record().key); return S_OK;
+    case 5: out = Variant(int32_t(record().laterUpdate)); return S_OK;
     default: return E_INVALIDARG;
     }
 }
 
 HRESULT ChartObject::bounds(GeoRect& out) const
 {
-    out = record_.bounds;
+    out = record().bounds;
     return S_OK;
 }
 

@@ -49,13 +49,20 @@ private:
 
 class ChartObject {
 public:
-    ChartObject(std::shared_ptr<Database> db, ObjectRecord record) : db_(std::move(db)), record_(std::move(record)) {}
-    const GeoId& id() const { return record_.id; }
-    HRESULT dataSet(std::shared_ptr<DataSet>& out) const { return db_->dataSet(record_.dataSet, out); }
+    ChartObject(std::shared_ptr<Database> db, ObjectRecord record) : db_(std::move(db)), own_(std::move(record)) {}
+    // An object over a record that others share (kept by the store, never changed).
+    ChartObject(std::shared_ptr<Database> db, std::shared_ptr<const ObjectRecord> shared)
+        : db_(std::move(db)), shared_(std::move(shared))
+    {
+    }
+    const GeoId& id() const { return record().id; }
+    HRESULT dataSet(std::shared_ptr<DataSet>& out) const { return db_->dataSet(record().dataSet, out); }
     std::shared_ptr<Database> database() const { return db_; }
-    int32_t classCode() const { return record_.classCode; }
-    int32_t primitive() const { return record_.primitive; }
-    const ObjectRecord& record() const { return record_; }
+    int32_t classCode() const { return record().classCode; }
+    int32_t primitive() const { return record().primitive; }
+    // The record: the shared one where there is one, else its own.
+    const ObjectRecord& record() const { return shared_ ? *shared_ : own_; }
+    bool sharesRecord() const { return shared_ != nullptr; }
     HRESULT metrics(std::vector<uint8_t>& out) const;
     // S_OK with the value; S_FALSE (out empty) when the object has no such attribute.
     HRESULT attribute(int32_t code, Variant& out) const;
@@ -65,13 +72,14 @@ public:
     HRESULT property(int32_t index, Variant& out) const;
     HRESULT bounds(GeoRect& out) const;
     // The objects this one points to; S_FALSE when none.
-    HRESULT related(std::vector<ObjectRelation>& out) const { return db_->relationsOf(record_.id, out); }
+    HRESULT related(std::vector<ObjectRelation>& out) const { return db_->relationsOf(record().id, out); }
     // The object whose slave this one is; S_FALSE (out null) when none.
-    HRESULT parent(std::shared_ptr<ChartObject>& out) const { return db_->parentOf(record_.id, out); }
+    HRESULT parent(std::shared_ptr<ChartObject>& out) const { return db_->parentOf(record().id, out); }
 
 private:
     std::shared_ptr<Database> db_;
-    ObjectRecord record_;
+    ObjectRecord own_;
+    std::shared_ptr<const ObjectRecord> shared_;
 };
 
 // What a reader of a data-set iteration needs: the database of the data sets and their ids in

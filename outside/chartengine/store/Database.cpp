@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -179,11 +180,12 @@ constexpr const char* kObjectFields = "SELECT row, id, dataset, class, prim, wes
 const std::string kObjectColumns = std::string(kObjectFields) + " FROM object";
 const std::string kHistoryColumns = std::string(kObjectFields) + " FROM history";
 // The same columns with the geometry of the coarsest level the object keeps up to level ?4, where
-// it keeps one (a level that would not differ from the one before is not kept).
+// it keeps one (a level that would not differ from the one before is not kept), and its SCAMIN.
 const std::string kLevelledObjectColumns =
     "SELECT o.row, id, dataset, class, prim, west, south, east, north, coalesce((SELECT l.metrics FROM object_level l "
     "WHERE l.row = o.row AND l.level BETWEEN 1 AND ?4 ORDER BY l.level DESC LIMIT 1), o.metrics), attrs, flags, key, "
-    "later FROM object o";
+    "later, scamin FROM object o";
+constexpr int kLevelledScamin = 14;
 // Whether a row read with kLevelledObjectColumns is one its level leaves out: its geometry an
 // empty blob (not NULL, which an object without geometry has).
 bool leftOutAtLevel(const Statement& get) { return !get.IsNull(9) && get.BlobView(9).empty(); }
@@ -772,6 +774,11 @@ std::shared_ptr<Database> Database::holdForOneRead()
 
 std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get, std::shared_ptr<Database> owner)
 {
+    return std::make_shared<ChartObject>(std::move(owner), recordFromRow(get));
+}
+
+ObjectRecord Database::recordFromRow(const Statement& get)
+{
     ObjectRecord r;
     r.id = idFrom(get.BlobView(1));
     r.dataSet = idFrom(get.BlobView(2));
@@ -783,7 +790,7 @@ std::shared_ptr<ChartObject> Database::objectFromRow(const Statement& get, std::
     r.flags = uint32_t(get.Int(11));
     r.key = get.Text(12);
     r.laterUpdate = uint32_t(get.Int(13));
-    return std::make_shared<ChartObject>(std::move(owner), std::move(r));
+    return r;
 }
 
 std::vector<std::shared_ptr<ChartObject>> Database::objectsAfter(const DataSetRecord& set, bool coverageOnly,
@@ -1073,15 +1080,20 @@ HRESULT Database::forEachOfDataSetIn(const GeoRect& window, uint32_t displayScal
         reader.holdView();
         const std::vector<int64_t> rows = rowsOfDataSetIn(reader.reads(), window, dataSet, version);
         if (rows.empty()) return S_FALSE;
+        const store::KeptLevelRecords::Kept kept = keptAtLevel(rows, dataSet, level, displayScale, version);
         std::vector<uint32_t> geometryBytes(rows.size());
         std::atomic<bool> ended{false};
-        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet,
+        // At a kept level, what is read is kept.
+        std::vector<store::KeptObject> gathered;
+        const bool gather = !kept && level >= store::kKeptFromLevel;
+        const bool any = readRows(reader.reads(), rows, displayScale, level, dataSet, kept.get(),
                                   [&](std::shared_ptr<ChartObject> object) {
                                       if (visit(std::move(object))) return true;
                                       ended = true;
                                       return false;
                                   },
-                                  ended, geometryBytes);
+                                  ended, geometryBytes, gather ? &gathered : nullptr);
+        if (gather && !ended) keepRead(std::move(gathered), rows, dataSet, level, displayScale, version);
         return any && !ended ? S_OK : S_FALSE;
     });
 }
@@ -1134,12 +1146,16 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // a thread holds its view, that view is the one the rows came from.
     std::vector<int64_t> rows;
     ContentRevision version;
+    store::KeptLevelRecords::Kept kept;
+    bool gather = false;  // at a kept level: what the runs read is kept
     bool oneView = false;
     const HRESULT found = guarded("Database::objectsIn", [&] {
         store::ReadConnections::Lease reader = readers_->lease();
         version = revisionNow();
         reader.holdView();
         rows = rowsOfDataSetIn(reader.reads(), cover.rects().front(), dataSet, version);
+        if (!rows.empty()) kept = keptAtLevel(rows, dataSet, level, displayScale, version);
+        gather = !kept && level >= store::kKeptFromLevel;
         oneView = revisionNow() == version;
         return S_OK;
     });
@@ -1156,6 +1172,7 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
     // more, as one walk.
     const store::RowWork::Runs cut = rowWork_.cut(rows, runs);
     std::vector<uint32_t> geometryBytes(rows.size(), store::RowWork::kNotRead);
+    std::vector<std::vector<store::KeptObject>> gathered(gather ? runs : 0);
     std::atomic<size_t> next{0};
     std::atomic<bool> viewHeld{false}, ended{false};
     const HRESULT read = guarded("Database::objectsIn", [&] {
@@ -1171,14 +1188,14 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
                     const size_t run = cut.order[taken];
                     const size_t first = cut.edges[run], count = cut.edges[run + 1] - first;
                     any[run] = readRows(
-                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet,
+                        reader.reads(), std::span(rows).subspan(first, count), displayScale, level, dataSet, kept.get(),
                         [&](std::shared_ptr<ChartObject> object) {
                             if (visit(run, std::move(object))) return true;
                             ended = true;
                             next = runs;  // no run is begun after the end
                             return false;
                         },
-                        ended, std::span(geometryBytes).subspan(first, count));
+                        ended, std::span(geometryBytes).subspan(first, count), gather ? &gathered[run] : nullptr);
                     finished(run);
                 }
             } catch (...) {
@@ -1187,6 +1204,12 @@ HRESULT Database::forEachObjectInRuns(const geo::GeoCover& cover, uint32_t displ
             }
         });
         rowWork_.record(rows, geometryBytes);
+        // Every row read: the runs, cut in the rows' order, give the objects in turn.
+        if (gather && !ended && std::find(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead) == geometryBytes.end()) {
+            std::vector<store::KeptObject> objects;
+            for (std::vector<store::KeptObject>& run : gathered) std::move(run.begin(), run.end(), std::back_inserter(objects));
+            keepRead(std::move(objects), rows, dataSet, level, displayScale, version);
+        }
         return !ended && std::find(any.begin(), any.end(), 1) != any.end() ? S_OK : S_FALSE;
     });
     return read >= 0 && !viewHeld ? whole() : read;
@@ -1351,10 +1374,41 @@ std::vector<int64_t> Database::rowsOfDataSetIn(store::StatementPool& reads, cons
     return store::SetPlaces::common(*found, *ofSet);
 }
 
-bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
-                        uint32_t level, const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
-                        const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes)
+store::KeptLevelRecords::Kept Database::keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
+                                                   uint32_t displayScale, const ContentRevision& version)
 {
+    if (level < store::kKeptFromLevel) return nullptr;
+    const store::KeptLevelRecords::Kept kept = keptLevels_.find({version.otherWrites, version.ownWrites}, dataSet, level);
+    return kept && kept->serves(displayScale, rows) ? kept : nullptr;
+}
+
+store::KeptObject Database::keptObjectOf(const Statement& get)
+{
+    store::KeptObject o;
+    o.row = get.Int(0);
+    o.scamin = get.Int(kLevelledScamin);
+    if (!leftOutAtLevel(get)) o.record = std::make_shared<const ObjectRecord>(recordFromRow(get));
+    return o;
+}
+
+void Database::keepRead(std::vector<store::KeptObject>&& objects, std::span<const int64_t> rows, const GeoId& dataSet,
+                        uint32_t level, uint32_t displayScale, const ContentRevision& version)
+{
+    store::KeptDataSet read;
+    read.objects = std::move(objects);
+    read.covered.assign(rows.begin(), rows.end());
+    read.shownFrom = displayScale;
+    // Kept only when nothing was written meanwhile: then the view they were read in is the revision's.
+    if (revisionNow() == version) keptLevels_.keep({version.otherWrites, version.ownWrites}, dataSet, level, std::move(read));
+}
+
+bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale,
+                        uint32_t level, const GeoId& dataSet, const store::KeptDataSet* kept,
+                        const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
+                        const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes,
+                        std::vector<store::KeptObject>* gather)
+{
+    if (kept) return readKeptRows(*kept, rows, displayScale, visit, ended, geometryBytes);
     // Rows lying close together are read in one pass over their range of the table, passing over
     // the rows between; scattered rows are looked up one by one.
     constexpr int64_t kDenseSpan = 4;  // at most this many table rows for each row read
@@ -1364,6 +1418,14 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
     const auto take = [&](const Statement& get, size_t at) {
         if (idFrom(get.BlobView(2)) != dataSet) return true;
         any = true;
+        if (gather) {
+            // Kept as it is handed: the record shared.
+            gather->push_back(keptObjectOf(get));
+            const std::shared_ptr<const ObjectRecord>& record = gather->back().record;
+            if (!record) return true;  // nothing of it is drawn at the level
+            geometryBytes[at] = uint32_t(std::min<size_t>(record->metrics.size(), store::RowWork::kNotRead - 1));
+            return visit(std::make_shared<ChartObject>(hold, record));
+        }
         if (level && leftOutAtLevel(get)) return true;  // nothing of it is drawn at the level
         std::shared_ptr<ChartObject> object = objectFromRow(get, hold);
         geometryBytes[at] = uint32_t(std::min<size_t>(object->record().metrics.size(), store::RowWork::kNotRead - 1));
@@ -1412,6 +1474,32 @@ bool Database::readRows(store::StatementPool& reads, std::span<const int64_t> ro
         }
     }
     std::fill(geometryBytes.begin() + ptrdiff_t(reached), geometryBytes.end(), store::RowWork::kNotRead);
+    return any;
+}
+
+bool Database::readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
+                            const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
+                            std::span<uint32_t> geometryBytes)
+{
+    // Both lists rise: the rows are looked up in the kept objects as the two are walked.
+    bool any = false;
+    const std::shared_ptr<Database> hold = holdForOneRead();
+    std::fill(geometryBytes.begin(), geometryBytes.end(), store::RowWork::kNotRead);
+    auto at = kept.objects.begin();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (ended.load(std::memory_order_relaxed)) break;
+        geometryBytes[i] = 0;
+        at = std::lower_bound(at, kept.objects.end(), rows[i], [](const store::KeptObject& o, int64_t row) { return o.row < row; });
+        if (at == kept.objects.end()) {
+            std::fill(geometryBytes.begin() + ptrdiff_t(i), geometryBytes.end(), 0);
+            break;
+        }
+        if (at->row != rows[i] || !at->shownAt(displayScale)) continue;
+        any = true;
+        if (!at->record) continue;  // nothing of it is drawn at the level
+        geometryBytes[i] = uint32_t(std::min<size_t>(at->record->metrics.size(), store::RowWork::kNotRead - 1));
+        if (!visit(std::make_shared<ChartObject>(hold, at->record))) break;
+    }
     return any;
 }
 

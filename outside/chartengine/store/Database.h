@@ -17,6 +17,7 @@
 
 #include "outside/chartengine/geo/GeoCover.h"
 #include "outside/chartengine/store/Dictionary.h"
+#include "outside/chartengine/store/KeptLevelRecords.h"
 #include "outside/chartengine/store/PackedRTree.h"
 #include "outside/chartengine/store/ReadConnections.h"
 #include "outside/chartengine/store/Records.h"
@@ -333,6 +334,7 @@ private:
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row) { return objectFromRow(row, shared_from_this()); }
     // The same, the object holding the store through `owner`.
     std::shared_ptr<ChartObject> objectFromRow(const korvan::sql::Statement& row, std::shared_ptr<Database> owner);
+    static ObjectRecord recordFromRow(const korvan::sql::Statement& row);
     // A hold on this store with a count of its own, which keeps the store as long as any copy
     // of it lives: the objects of one read each hold it, so that threads reading at once count
     // their objects' holds apart instead of all on the store's one count.
@@ -349,9 +351,27 @@ private:
     // false or `ended` is set; true when any was handed. geometryBytes[i] (of rows[i], the same
     // length) becomes the geometry bytes of a row handed, 0 for a row passed over and
     // RowWork::kNotRead for a row not reached.
+    // With `kept` (the data set's objects at the level, kept in memory) they are taken from there;
+    // with `gather` (at a level, the rows read at the level) each row handed or left out by its
+    // level is added to it as it is kept.
     bool readRows(store::StatementPool& reads, std::span<const int64_t> rows, uint32_t displayScale, uint32_t level,
-                  const GeoId& dataSet, const std::function<bool(std::shared_ptr<ChartObject>)>& visit,
-                  const std::atomic<bool>& ended, std::span<uint32_t> geometryBytes);
+                  const GeoId& dataSet, const store::KeptDataSet* kept,
+                  const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
+                  std::span<uint32_t> geometryBytes, std::vector<store::KeptObject>* gather = nullptr);
+    bool readKeptRows(const store::KeptDataSet& kept, std::span<const int64_t> rows, uint32_t displayScale,
+                      const std::function<bool(std::shared_ptr<ChartObject>)>& visit, const std::atomic<bool>& ended,
+                      std::span<uint32_t> geometryBytes);
+    // The data set's objects kept at a level from kKeptFromLevel on that serve a read of its
+    // sorted `rows` at 1:displayScale as the store stands at `version`; null where none do (the
+    // read then keeps what it reads: keepRead).
+    store::KeptLevelRecords::Kept keptAtLevel(std::span<const int64_t> rows, const GeoId& dataSet, uint32_t level,
+                                              uint32_t displayScale, const ContentRevision& version);
+    // Keeps the objects a read of the sorted rows at the level and display scale handed or left
+    // out, read at `version` (when it still stands).
+    void keepRead(std::vector<store::KeptObject>&& objects, std::span<const int64_t> rows, const GeoId& dataSet,
+                  uint32_t level, uint32_t displayScale, const ContentRevision& version);
+    // A row read with kLevelledObjectColumns as it is kept.
+    static store::KeptObject keptObjectOf(const korvan::sql::Statement& row);
 
     std::filesystem::path folder_;
     std::unique_ptr<korvan::sql::Connection> db_;
@@ -364,6 +384,8 @@ private:
     store::RowWork rowWork_;
     // The rows of the last rectangles searched and of the data sets walked there.
     store::SetPlaces setPlaces_;
+    // The objects of the data sets drawn at the small scales' levels.
+    store::KeptLevelRecords keptLevels_;
     // currentDataSets' data sets and the revision they were read at.
     std::mutex dataSetsLock_;
     std::shared_ptr<const std::vector<DataSetRecord>> dataSets_;

@@ -14,14 +14,18 @@
 #include "outside/chartengine/draw/ChartTexts.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/FramePreparation.h"
+#include "outside/chartengine/draw/KeptDataSetScenes.h"
 #include "outside/chartengine/draw/CoverageRegion.h"
 #include "outside/chartengine/draw/ObjectPainter.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/draw/SafetyContourLine.h"
+#include "outside/chartengine/draw/test/PixelDifferences.h"
 #include "outside/chartengine/draw/Symbolisation.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Query.h"
 #include "outside/chartengine/view/ViewGeometry.h"
+#include "outside/chartengine/view/ViewingGroupFilter.h"
 #include "outside/chartengine/import/CatalogueManager.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/Notifier.h"
@@ -1121,6 +1125,96 @@ TEST_F(NoaaFrame, DetailLevelsDrawThePictureOfTheFullGeometry)
                 EXPECT_GT(changed, 0) << "the levels are drawn from";
             }
         }
+}
+
+// Frames at the small scales take what the store keeps of a cell at their level after the first
+// such frame: its objects (store), and, where the cell lay wholly on the screen, the part of the
+// scene made of them, moved to the frame's plane. Each frame draws the picture a store just
+// opened draws (its first frame reads the rows): the same pixels for the same view, whatever the
+// scheme, safety contour or display category, and within the detail levels' bound (0.5 % of the
+// pixels by more than 40 levels) for a view panned over the same cell. A write to the cell's
+// objects by another program is seen in the next frame.
+TEST_F(NoaaFrame, SmallScaleFramesFromWhatIsKeptDrawWhatAFreshStoreDraws)
+{
+    const std::filesystem::path folder = db->folder();
+    const auto drawnBy = [&](const std::shared_ptr<Database>& store) {
+        return drawChart(store, request).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto freshly = [&] { return drawnBy(Database::open(folder, false)); };
+    const GeoPoint centre = request.geometry.center;
+    // The centre moved by plane pixels at the scale.
+    const auto panned = [&](int32_t scale, QPointF by) {
+        Projection p;
+        ProjectionInit init;
+        init.scale = scale;
+        init.center = centre;
+        p.put(init);
+        return p.toGeoF(by);
+    };
+    struct Case {
+        const char* what;
+        int32_t scale;
+        QSize size;
+        int32_t scheme;
+        double safetyContour;
+        bool displayBase;  // the display base alone, else every category
+        QPointF pan;       // plane pixels from the cell's middle
+        bool partTaken;    // the cell wholly on the screen, drawn as the frame before made it
+    };
+    const QSize whole(1280, 1024), dense(120, 180);
+    const Case cases[] = {
+        {"dense, day", 1500000, dense, kDayBright, 10.0, false, {}, false},
+        {"dense, night", 1500000, dense, kNight, 10.0, false, {}, false},
+        {"dense, safety contour 5 m", 1500000, dense, kDayBright, 5.0, false, {}, false},
+        {"dense, display base", 1500000, dense, kDayBright, 10.0, true, {}, false},
+        {"whole, day", 1500000, whole, kDayBright, 10.0, false, {}, false},
+        {"whole, night", 1500000, whole, kNight, 10.0, false, {}, true},
+        {"whole, safety contour 5 m", 1500000, whole, kDayBright, 5.0, false, {}, true},
+        {"whole, display base", 1500000, whole, kDayBright, 10.0, true, {}, true},
+        {"panned a little", 1500000, whole, kDayBright, 10.0, false, {37.3, -23.6}, true},
+        {"panned north, at night", 1500000, whole, kNight, 10.0, false, {-210, 150.5}, true},
+        {"panned until the cell is cut", 1500000, whole, kDayBright, 10.0, false, {600, 0}, false},
+        {"coarsest level", 3000000, whole, kDusk, 20.0, false, {}, false},
+        {"coarsest level again", 3000000, whole, kDusk, 20.0, false, {5, 5}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request.geometry.scale = c.scale;
+        request.geometry.center = panned(c.scale, c.pan);
+        request.size = c.size;
+        request.scheme = c.scheme;
+        request.properties[kPropSafetyContour] = Variant(c.safetyContour);
+        ViewingGroupFilter groups;
+        if (c.displayBase) groups.setGroup(0, 10000, kGroupCategory);
+        request.groups = c.displayBase ? &groups : nullptr;
+        const uint64_t before = KeptDataSetScenes::instance().taken();
+        const QImage kept = drawnBy(db);
+        EXPECT_EQ(KeptDataSetScenes::instance().taken() - before, c.partTaken ? 1u : 0u);
+        const QImage fresh = freshly();
+        if (c.pan.isNull()) {
+            EXPECT_EQ(kept, fresh);
+        } else {
+            const int64_t beyond = test::pixelsDifferingBeyond(kept, fresh, 40);
+            EXPECT_LE(beyond * 1000, int64_t(kept.width()) * kept.height() * 5) << beyond << " pixels";
+        }
+        EXPECT_EQ(drawnBy(db), kept);
+    }
+    request.groups = nullptr;
+    request.geometry.scale = 1500000;
+    request.geometry.center = centre;
+    request.size = whole;
+    request.scheme = kDayBright;
+    const QImage before = drawnBy(db);
+    {
+        // The depth areas hidden by a program that knows nothing of what is kept.
+        korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+        other.Exec("UPDATE object SET flags = flags | 16 WHERE class = 42");
+    }
+    const uint64_t taken = KeptDataSetScenes::instance().taken();
+    const QImage after = drawnBy(db);
+    EXPECT_EQ(KeptDataSetScenes::instance().taken(), taken);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, freshly());
 }
 
 // A store made before the detail levels gets them once it is opened for drawing, in the

@@ -430,5 +430,100 @@ TEST_F(DetailLevelsStore, AStoreWithItsLevelsIsNotWrittenAtItsOpening)
     EXPECT_EQ(before, after);
 }
 
+// The ids of the objects a walk by place hands at the display scale (the full geometry, read
+// from the store's rows at every scale).
+std::set<GeoId> placedIds(Database& db, const geo::GeoCover& cover, uint32_t displayScale)
+{
+    std::vector<std::shared_ptr<ChartObject>> found;
+    EXPECT_GE(db.objectsIn(cover, found, displayScale), 0);
+    std::set<GeoId> ids;
+    for (const auto& o : found) ids.insert(o->record().id);
+    return ids;
+}
+
+// The ids of a walk in runs at a display scale, drawn at a detail scale, and whether the objects
+// it handed share kept records.
+std::set<GeoId> drawnIdsAt(Database& db, const geo::GeoCover& cover, const GeoId& dataSet, uint32_t displayScale,
+                           uint32_t detailScale, bool& shared)
+{
+    std::mutex lock;
+    std::set<GeoId> ids;
+    std::atomic<bool> anyShared{false}, anyOwn{false};
+    EXPECT_GE(db.forEachObjectInRuns(
+                  cover, displayScale, dataSet,
+                  [&](size_t, std::shared_ptr<ChartObject> o) {
+                      (o->sharesRecord() ? anyShared : anyOwn) = true;
+                      std::lock_guard g(lock);
+                      ids.insert(o->record().id);
+                      return true;
+                  },
+                  [](size_t) {}, detailScale),
+              0);
+    EXPECT_FALSE(anyShared && anyOwn);
+    shared = anyShared;
+    return ids;
+}
+
+// At the small scales' levels a frame takes the objects kept in memory: the same ones, by
+// SCAMIN and place, that the store's rows give at each display scale (also one below the
+// level's own, as a denser screen than the levels' asks); the rows are read again after every
+// write, by this program or by another.
+TEST_F(DetailLevelsStore, SmallScaleFramesTakeTheObjectsTheStoreGivesUntilItIsWritten)
+{
+    {
+        auto db = Database::open(folder, false);
+        std::vector<ObjectRecord> objects;
+        // SCAMIN 1:100 000 (never at these levels), 1:600 000 (only where a denser screen than
+        // the levels' draws 1:500 000 from level 2), 1:1 000 000 and 1:5 000 000.
+        const uint32_t scamins[] = {100000, 600000, 1000000, 5000000};
+        for (uint32_t i = 0; i < 4 * Database::kLeastRowsPerRun; ++i) {
+            ObjectRecord o = line(5000 + i, wiggly(200, 0.2 + 0.0005 * double(i)));
+            o.attributes = {{133, Variant(int32_t(scamins[i % 4]))}};
+            objects.push_back(std::move(o));
+        }
+        ASSERT_EQ(db->addObjects(objects), S_OK);
+    }
+    auto db = Database::open(folder, false);
+    const GeoRect half{pt(-1, 49).lon, pt(-1, 49).lat, pt(0.25, 52).lon, pt(0.25, 52).lat};
+    struct Read {
+        uint32_t displayScale, detailScale;
+        const geo::GeoCover* cover;
+        bool shared;  // the objects from the kept ones
+    };
+    const geo::GeoCover west{half};
+    const Read reads[] = {
+        {200000, 200000, &here, false},    // level 1: from the rows
+        {1500000, 1500000, &here, true},   // level 2, read and kept
+        {700000, 700000, &here, true},     // level 2, from the kept
+        {1500000, 1500000, &west, true},   // part of the cell
+        {500000, 700000, &here, true},     // level 2 at a larger display scale: read again
+        {3000000, 3000000, &here, true},   // level 3
+        {6000000, 3000000, &here, true},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(testing::Message() << "1:" << r.displayScale << " drawn at 1:" << r.detailScale);
+        bool shared = false;
+        const std::set<GeoId> drawn = drawnIdsAt(*db, *r.cover, set.id, r.displayScale, r.detailScale, shared);
+        EXPECT_EQ(drawn, placedIds(*db, *r.cover, r.displayScale));
+        EXPECT_EQ(shared, r.shared);
+        EXPECT_GT(drawn.size(), kLines / 3);
+    }
+    bool shared = false;
+    const std::set<GeoId> before = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
+    // Hidden by another program, which knows nothing of what is kept; then one written through
+    // the store.
+    korvan::sql::Connection other(folder / Database::kFileName, {.busyTimeout = std::chrono::milliseconds(5000)});
+    korvan::sql::Statement hide(other, "UPDATE object SET flags = flags | 16 WHERE id = ?");
+    hide.Bind(1, std::span<const uint8_t>(makeObjectId(550, 1, 1, set.cellName).bytes)).Run();
+    std::set<GeoId> after = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
+    EXPECT_EQ(after.size() + 1, before.size());
+    EXPECT_EQ(after.count(makeObjectId(550, 1, 1, set.cellName)), 0u);
+    ASSERT_EQ(db->addObject(line(7000, wiggly(200, 0.9))), S_OK);
+    after = drawnIdsAt(*db, here, set.id, 1500000, 1500000, shared);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.count(makeObjectId(550, 7000, 1, set.cellName)), 1u);
+    EXPECT_EQ(after, placedIds(*db, here, 1500000));
+}
+
 }  // namespace
 }  // namespace ce::store

@@ -1,0 +1,109 @@
+#pragma once
+// What the frames at the small scales' detail levels (store/KeptLevelRecords.h) made of each
+// data set, kept for the frames after them. A frame there shows a whole cell in a small part of
+// the screen, and reading, cutting, thinning and transforming its objects costs it more than
+// painting them. So the part of the scene a data set gave a frame is kept, as long as that
+// data set lay wholly on the screen, and a later frame whose screen holds the data set wholly
+// again takes it, moved and scaled from the first frame's plane to its own, instead of reading
+// the data set: a frame panned over the same cells, or one with another colour scheme, safety
+// contour or choice of viewing groups (the scene is resolved against those when it is played).
+//
+// A part serves a frame of the same store and contents (any write drops it), data set, display
+// scale, screen density and filter choices, without rotation, whose plane pixel is within
+// kMostScaleChange of the first frame's (true scale lies at the view's centre, so a pan to the
+// north or south changes it a little): the part's points, thinned to half a pixel of the first
+// frame, then lie within half a pixel and that share of it on this one. Bounded: past kMostBytes
+// the parts used longest ago go. Safe from several threads.
+
+#include <QRect>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "outside/chartengine/draw/CoverageRegion.h"
+#include "outside/chartengine/draw/Scene.h"
+
+namespace ce {
+
+class KeptDataSetScenes {
+public:
+    static constexpr size_t kMostBytes = size_t(64) << 20;
+    static constexpr double kMostScaleChange = 0.01;
+
+    static KeptDataSetScenes& instance();
+
+    // What a part was made for: the frame it serves besides its plane.
+    struct Key {
+        const Database* database = nullptr;
+        ContentRevision revision;
+        GeoId dataSet;
+        uint32_t displayScale = 0;
+        int32_t pixelsPerMetreX = 0, pixelsPerMetreY = 0;
+        std::string filterChoices;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    // Where the frame that made a part put the plane on its device.
+    struct Plane {
+        GeoPoint centre{};
+        double pixelsPerMetreX = 0, pixelsPerMetreY = 0;  // plane pixels per Mercator metre
+        QRect rect;                                        // the drawing's centred rectangle
+    };
+    struct Part {
+        Scene scene;        // the data set's items (as data set 0), texts and geometry
+        SceneDataSet set;   // its depths that can carry the safety contour
+        Plane plane;
+    };
+
+    // The part kept for the key whose plane is near enough to `plane`; null when none is.
+    std::shared_ptr<const Part> find(const Key& key, const std::shared_ptr<Database>& database, const Plane& plane);
+    // Keeps a part (one for each key: a later one replaces it); the parts used longest ago, and
+    // those of stores closed since, go while more than kMostBytes are kept.
+    void keep(const Key& key, const std::shared_ptr<Database>& database, std::shared_ptr<const Part> part);
+    // How many parts were taken since the program started (for tests).
+    uint64_t taken() const;
+
+private:
+    struct Entry {
+        Key key;
+        std::weak_ptr<Database> database;
+        std::shared_ptr<const Part> part;
+        size_t bytes = 0;
+        uint64_t used = 0;
+    };
+    void dropClosed();  // under lock_
+
+    mutable std::mutex lock_;
+    std::vector<Entry> entries_;
+    uint64_t uses_ = 0, taken_ = 0;
+    size_t bytes_ = 0;
+};
+
+// The keeper of a drawing: takes the kept parts that serve it and offers those it reads, when
+// its frame draws from a kept level without rotation.
+class KeptPartsOfFrame : public ScenePartKeeper {
+public:
+    // `coverages` as hiddenDataSets worked them out for this drawing; both outlive the keeper.
+    KeptPartsOfFrame(const DrawContext& ctx, const ScreenCoverages& coverages);
+    // Whether a frame in the context keeps and takes parts.
+    static bool serves(const DrawContext& ctx);
+
+    bool take(const Query& query, const DataSetRecord& set, Scene& scene) override;
+    void offer(const Query& query, const Scene& scene, const SceneReach& from) override;
+
+private:
+    // The key of the query's data set in this frame; false when its parts cannot be kept (a
+    // filter that does not name its choices, a store that cannot tell its revision).
+    bool keyOf(const Query& query, const DataSetRecord& set, KeptDataSetScenes::Key& out) const;
+    // Whether the data set lies wholly on this screen (nothing of it was cut to the view).
+    bool wholeOnScreen(const Query& query, const DataSetRecord& set) const;
+
+    const DrawContext& ctx_;
+    const ScreenCoverages& coverages_;
+    KeptDataSetScenes::Plane plane_;
+    QRegion screen_;
+};
+
+}  // namespace ce

@@ -1,0 +1,91 @@
+#pragma once
+// What frames at the small display scales read of a data set, kept in memory. From the detail
+// level kKeptFromLevel on (frames of 1:640 000 and smaller, far below any cell's compilation
+// scale) a frame shows few of a data set's objects at a detail its level has already cut down,
+// and reading them from the store costs it more than drawing them: their rows pass the
+// objects' full geometry on their way to the level's. So what a frame reads of a data set there
+// is kept, and a later frame whose rows it covers takes them from here, as long as the store's
+// contents stand where they stood when they were read; any write to the store (by this program
+// or another) makes them be read again. A frame takes of them what the store's read would hand
+// it: the rows its rectangle holds and its display scale shows (SCAMIN).
+//
+// The records are shared between the frames and never changed. Bounded: past kMostBytes the data
+// sets used longest ago go. Safe from several threads.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "outside/chartengine/store/GeoId.h"
+#include "outside/chartengine/store/Records.h"
+
+namespace ce::store {
+
+inline constexpr uint32_t kKeptFromLevel = 2;
+
+// A shown object of the data set at the level.
+struct KeptObject {
+    int64_t row = 0;
+    int64_t scamin = 0;  // its SCAMIN denominator, 0 for none
+    // Null where the level leaves the object out (nothing of it is drawn there).
+    std::shared_ptr<const ObjectRecord> record;
+
+    // Whether a read at 1:displayScale (0: none) shows it.
+    bool shownAt(uint32_t displayScale) const
+    {
+        return displayScale == 0 || scamin == 0 || scamin >= int64_t(displayScale);
+    }
+};
+
+struct KeptDataSet {
+    // The rows the reads went through (sorted, each once), and of them the objects shown from
+    // 1:shownFrom on (0: every object), by rising row: what a read of some of those rows at that
+    // display scale or a smaller one may show.
+    std::vector<int64_t> covered;
+    std::vector<KeptObject> objects;
+    uint32_t shownFrom = 0;
+    size_t bytes = 0;  // about what they hold
+
+    // Whether they hold what a read of the sorted rows at 1:displayScale shows.
+    bool serves(uint32_t displayScale, std::span<const int64_t> rows) const;
+};
+
+class KeptLevelRecords {
+public:
+    using Revision = std::pair<int64_t, int64_t>;  // ContentRevision's two counts
+    using Kept = std::shared_ptr<const KeptDataSet>;
+
+    static constexpr size_t kMostBytes = size_t(160) << 20;
+
+    // The objects kept of the data set at the level and revision; null when none are.
+    Kept find(const Revision& revision, const GeoId& dataSet, uint32_t level);
+    // Keeps objects read at the revision (what was kept at another revision goes), joined to
+    // those kept of the data set and level from reads at the same display scale, else in their
+    // place; the data sets used longest ago go while more than kMostBytes are kept, and one
+    // larger than that is not kept.
+    void keep(const Revision& revision, const GeoId& dataSet, uint32_t level, KeptDataSet&& read);
+
+    // About the memory a record holds, bytes.
+    static size_t bytesOf(const ObjectRecord& record);
+
+private:
+    void moveTo(const Revision& revision);  // under lock_
+
+    struct Entry {
+        GeoId dataSet;
+        uint32_t level = 0;
+        Kept kept;
+        uint64_t used = 0;  // the use count when it was last found or kept
+    };
+    mutable std::mutex lock_;
+    Revision revision_{-1, -1};
+    std::vector<Entry> entries_;
+    uint64_t uses_ = 0;
+    size_t bytes_ = 0;
+};
+
+}  // namespace ce::store
