@@ -18,7 +18,8 @@ namespace korvan::chartview {
 std::vector<std::shared_ptr<ce::DataSet>> dataSetsAt(const std::shared_ptr<ce::Database>& db, const ce::GeoPoint& p,
                                                      uint32_t maxScale);
 // Whether the position lies inside a data set's coverage polygons (holes excluded); a data set
-// without coverage polygons covers its rectangle.
+// without coverage polygons covers its rectangle, one that is no chart data (property 258 other
+// than 0 or 189) nothing.
 bool IsInDatasetCoverage(const ce::DataSetRecord& r, const ce::GeoPoint& p);
 
 }  // namespace korvan::chartview

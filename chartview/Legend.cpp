@@ -1,9 +1,11 @@
 #include "chartview/Legend.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "chartsupport/DataSetInfo.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/InfoRecord.h"
@@ -72,9 +74,14 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
     list->clear();
     double safetyDepth = -1.0, safetyContour = -1.0;
     if (full) {
-        Variant v;
-        if (GetProperty(kPropSafetyDepth, &v) == 0) v.ToDouble(safetyDepth);
-        if (GetProperty(kPropSafetyContour, &v) == 0) v.ToDouble(safetyContour);
+        // The largest double stands for a value not set.
+        const auto property = [this](int32_t id, double& out) {
+            Variant v;
+            double value = 0;
+            if (GetProperty(id, &v) == 0 && v.ToDouble(value) == 0 && value != DBL_MAX) out = value;
+        };
+        property(kPropSafetyDepth, safetyDepth);
+        property(kPropSafetyContour, safetyContour);
     }
     const GeoPoint at = positionOr(p);
     std::shared_ptr<ce::Database> atDb;
@@ -92,6 +99,7 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
             TMapLegendData d;
             d.databaseName = db->name();
             d.atPosition = here;
+            d.usable = chartsupport::IsDatasetUsable(db.get(), id);
             d.displayedScale = init_.scale;
             if (full) {
                 d.safetyDepth = safetyDepth;
@@ -153,7 +161,7 @@ bool MapView::FillLegendFromDataset(TMapLegendData& d, const ce::DataSet& set, c
     d.updateNumber = r.info.updateNumber;
     d.issueDate = r.info.issueDate ? ce::oleDateFromFileTime(r.info.issueDate) : 0;
     d.updateDate = r.info.updateDate ? ce::oleDateFromFileTime(r.info.updateDate) : 0;
-    d.attribute261Set = r.outdated != -1 && r.outdated != 0;
+    d.attribute261Set = r.outdated != ce::kNotOutdated;
     d.attribute257Bit1 = (r.flags & 0x2) != 0;
     return true;
 }

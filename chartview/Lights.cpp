@@ -33,11 +33,24 @@ constexpr int32_t kColourClasses[] = {5, 4, 5, 1, 3, 5, 4, 5, 5, 5, 5, 4};
 
 bool known(double v) { return v != ce::kLightUnknown; }
 
+constexpr double kFullCircle = 360;
+constexpr uint8_t kLongestPeriodByte = 254;  // 255 stands for an unknown period
+
+// A sector bearing outside the circle is none the record can hold: unknown.
+bool knownSector(double degrees) { return known(degrees) && degrees >= 0 && degrees <= kFullCircle; }
+
 int32_t sectorField(double degrees)
 {
     int32_t v = int32_t(degrees * 10) + kSectorOffset;
     if (v > kSectorTurn) v -= kSectorTurn;
     return v;
+}
+
+// Tenths of a value in a 16-bit field: truncated, held at the field's ends.
+int16_t tenths16(double v)
+{
+    const double t = std::trunc(v * 10);
+    return int16_t(std::clamp(t, double(INT16_MIN), double(INT16_MAX)));
 }
 
 struct Light {
@@ -125,6 +138,32 @@ LightRhythm lightRhythmOf(int32_t character, int32_t d, double period)
     return {c, pattern};
 }
 
+TMapLightRecord lightRecordOf(const ce::LightAttributes& a, QPoint screen, const GeoPoint& position,
+                              const std::string& description)
+{
+    TMapLightRecord r;
+    // A period of the chart's that is no number, or one too long for its byte, is not shown as
+    // another one: an unknown period is none, a long one the longest the byte holds.
+    const double period = std::isfinite(a.period) ? a.period : ce::kLightUnknown;
+    const LightRhythm rhythm = lightRhythmOf(a.character, a.groupNumber, period);
+    r.rhythmClass = uint8_t(rhythm.rhythmClass);
+    r.pattern = uint8_t(rhythm.pattern);
+    r.colourClass = uint8_t(lightColourClass(a.colourCode));
+    r.rangeTenths = known(a.range) && std::isfinite(a.range) ? tenths16(a.range) : kUnknownRangeTenths;
+    r.period = known(period) ? uint8_t(std::clamp(std::trunc(period), 0.0, double(kLongestPeriodByte)))
+                             : uint8_t(kUnknownByte);
+    r.character = a.character != ce::kLightUnknownCode ? uint8_t(a.character & 0xFF) : uint8_t(kUnknownByte);
+    r.group = a.groupNumber != ce::kLightUnknownCode ? uint8_t(a.groupNumber & 0xFF) : uint8_t(kUnknownByte);
+    r.heightTenths = known(a.height) && std::isfinite(a.height) ? tenths16(a.height) : kUnknownHeightTenths;
+    r.sector1 = knownSector(a.sector1) ? sectorField(a.sector1) : kSectorOffset;
+    r.sector2 = knownSector(a.sector1) && knownSector(a.sector2) ? sectorField(a.sector2) : kSectorOffset;
+    r.screenX = screen.x();
+    r.screenY = screen.y();
+    r.position = position;
+    std::strncpy(r.description, description.c_str(), sizeof r.description - 1);
+    return r;
+}
+
 QRect MapView::lightSearchArea(double factor) const
 {
     const QRect client = canvasProjection->screenRect();  // centred on the window centre
@@ -195,7 +234,7 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
         char text[96];
         std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
                       unsigned(hr));
-        trace("GetLights", text);
+        traceArrow("GetLights", text);
     }
     ReleaseQueries(filed, false, lightsFilter.get());
 
@@ -247,23 +286,7 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     for (const Light& l : lights) {
         if (records.size() >= kMaxRecords) break;
         if (!(lights.size() < kLightBlock || l.inside) || l.a.character == ce::kLightFloodCharacter) continue;
-        TMapLightRecord r;
-        const LightRhythm rhythm = lightRhythmOf(l.a.character, l.a.groupNumber, l.a.period);
-        r.rhythmClass = uint8_t(rhythm.rhythmClass);
-        r.pattern = uint8_t(rhythm.pattern);
-        r.colourClass = uint8_t(lightColourClass(l.a.colourCode));
-        r.rangeTenths = known(l.a.range) ? int16_t(l.a.range * 10) : kUnknownRangeTenths;
-        r.period = known(l.a.period) ? uint8_t(int32_t(l.a.period)) : uint8_t(kUnknownByte);
-        r.character = l.a.character != ce::kLightUnknownCode ? uint8_t(l.a.character & 0xFF) : uint8_t(kUnknownByte);
-        r.group = l.a.groupNumber != ce::kLightUnknownCode ? uint8_t(l.a.groupNumber & 0xFF) : uint8_t(kUnknownByte);
-        r.heightTenths = known(l.a.height) ? int16_t(l.a.height * 10) : kUnknownHeightTenths;
-        r.sector1 = known(l.a.sector1) ? sectorField(l.a.sector1) : kSectorOffset;
-        r.sector2 = known(l.a.sector1) && known(l.a.sector2) ? sectorField(l.a.sector2) : kSectorOffset;
-        r.screenX = l.x;
-        r.screenY = l.y;
-        r.position = l.position;
-        std::strncpy(r.description, l.description.c_str(), sizeof r.description - 1);
-        records.push_back(r);
+        records.push_back(lightRecordOf(l.a, QPoint(l.x, l.y), l.position, l.description));
     }
     if (records.size() >= kMaxRecords) records.clear();
     if (namePositions.size() >= kMaxNames) {

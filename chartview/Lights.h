@@ -2,8 +2,12 @@
 // The lights of a view: the light description text and the rhythm class and pattern that the
 // overlay uses to flash a light.
 
+#include <QPoint>
 #include <cstdint>
 #include <string>
+
+#include "chartview/MapViewTypes.h"
+#include "outside/chartengine/draw/LightText.h"
 
 namespace korvan::chartview {
 
@@ -20,5 +24,11 @@ LightRhythm lightRhythmOf(int32_t character, int32_t group, double period);
 
 // The colour class of an S-57 colour code.
 int32_t lightColourClass(int32_t colourCode);
+
+// The output record of a light: its values in the record's units (range and height in tenths,
+// sectors in tenths of degrees about 1800, the period in whole seconds), with the record's
+// unknown values for what the chart does not give or gives beyond what the fields hold.
+TMapLightRecord lightRecordOf(const ce::LightAttributes& light, QPoint screen, const GeoPoint& position,
+                              const std::string& description);
 
 }  // namespace korvan::chartview

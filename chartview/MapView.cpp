@@ -62,6 +62,13 @@ void MapView::trace(const char* where, const std::string& text) const
     log(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
 }
 
+void MapView::traceArrow(const char* where, const std::string& text) const
+{
+    const std::string line = std::string("<MapView->") + where + "> " + text;
+    korvan::win::Trace(std::string("MapView->") + where, text);
+    log(kLogTrace, 0, const_cast<MapView*>(this), 0, line);
+}
+
 void MapView::log(int32_t code, int32_t a, MapView* view, int32_t b, const std::string& text) const
 {
     if (const std::shared_ptr<const MapViewLogCallback> callback = logCallback.load()) (*callback)(code, a, view, b, text);
@@ -111,7 +118,10 @@ bool MapView::Init(QWidget* window, int32_t viewKind, const TMapViewInitialValue
         if (start) {
             const double density =
                 ScreenPixelDensity(start->screenDiagonal, start->aspectWidth, start->aspectHeight, start->screenWidth);
-            if (std::isfinite(density) && density >= 1 && density < 1e6) ppm = int32_t(density);
+            if (std::isfinite(density) && density >= 1 && density < 1e6)
+                ppm = int32_t(density);
+            else
+                trace("Init", "the start values give no screen pixel density, the screen width's is kept");
         }
         init_.pixelsPerMetreX = init_.pixelsPerMetreY = std::max(ppm, 1);
         canvasProjection->put(init_);
@@ -143,9 +153,12 @@ void MapView::UnInit()
     StopBackgroundDrawing();
     routeCheckWorker->DropResults();
     hook_.reset();
+    palette_.reset();
+    ownPaletteIndexes_.reset();
     {
         std::lock_guard g(queryLock);
         databases_.clear();
+        symbolizations_.clear();
         presentationObject.reset();
         lightsFilter.reset();
         dangerFilter.reset();
@@ -161,6 +174,8 @@ void MapView::UnInit()
     canvasViewport.reset();
     canvasProjection.reset();
     presentationLibrary_.reset();
+    referenceLibrary_.reset();
+    displayObject.reset();
     geoProjection.reset();
     geoProjection2.reset();
     mapViewport.reset();
@@ -348,7 +363,7 @@ HRESULT MapView::SetDisplayParameters(const TMapDisplayParameters& record)
 {
     BeginUpdate();
     DisplayParameterContext c;
-    c.s52 = presentationName_.empty() || presentationName_ == "S52";
+    c.s52 = presentationName_ == "S52";
     c.drawOption3 = drawOption3_;
     c.displayDate1 = displayDate1_;
     c.displayDate2 = displayDate2_;
@@ -411,14 +426,19 @@ void MapView::GetViewingGroups(viewinggroups::TMapViewingGroup& tree) const
 HRESULT MapView::ApplyViewingGroups(int32_t* textFlags)
 {
     if (!presentationObject) return S_FALSE;
-    std::lock_guard lock(viewingGroupLock);
-    presentationObject->reset();
-    viewinggroups::EnginePresentation presentation(*presentationObject);
-    const HRESULT hr = viewingGroups_.ApplyToPresentation(&presentation);
-    displayCategory_ = viewingGroups_.number != viewinggroups::kGroupRoot ? int32_t(kCategoryUser)
-                                                                          : int32_t(viewingGroups_.CategoryOf());
-    if (textFlags) *textFlags = viewingGroups_.GetTextFlags();
-    return hr;
+    try {
+        std::lock_guard lock(viewingGroupLock);
+        presentationObject->reset();
+        viewinggroups::EnginePresentation presentation(*presentationObject);
+        const HRESULT hr = viewingGroups_.ApplyToPresentation(&presentation);
+        displayCategory_ = viewingGroups_.number != viewinggroups::kGroupRoot ? int32_t(kCategoryUser)
+                                                                              : int32_t(viewingGroups_.CategoryOf());
+        if (textFlags) *textFlags = viewingGroups_.GetTextFlags();
+        return hr;
+    } catch (const std::exception& e) {
+        trace("ApplyViewingGroups", std::string("exception: ") + e.what());
+        return E_UNEXPECTED;
+    }
 }
 
 void MapView::SetDrawOptions(const uint8_t* o)

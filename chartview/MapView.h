@@ -550,14 +550,21 @@ public:
     void DrawNorthArrow(QPainter& dc, double rotationRad) const;
     static void paintNorthArrow(QPainter& dc, double rotationRad, const QColor& colour);
     double GetScaleDistortion() const;
-    void DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text) const;
+    // The bar in the window's bottom-left corner; its "at Centre" note in a font of 15 points
+    // times the program's resolution factor (0.01 x [Monitor] ResFact).
+    void DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text,
+                      float resolutionFactor) const;
 
     // For the window hook: the window's client size changed.
     void ClientResized();
 
 private:
     friend class SceneWindowHook;
+    // "<MapView::where> text" to the trace and the owner's callback.
     void trace(const char* where, const std::string& text) const;
+    // The same as "<MapView->where> text": the drawing's, the light search's and the object
+    // search's own form.
+    void traceArrow(const char* where, const std::string& text) const;
     QSize client() const;
     // The area renderer, copied under aioRenderersLock_ (window thread).
     sdk::SDKRefPtr<AioAreaRenderer> AioAreaRendererCopy();
@@ -745,11 +752,16 @@ private:
     std::shared_ptr<const ce::DisplayList> shownCells() const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
-    // The danger objects of the route checks' pieces and of the own-ship check drawn through the
-    // engine in its highlight style, while the two highlight options are on.
-    void paintEngineHighlights(QPainter& dc) const;
+    // The danger objects of the route checks' pieces, or of the own-ship check, drawn through the
+    // engine in its highlight style while that highlight option is on; each under the outlines
+    // of the same check.
+    enum class EngineHighlights { RouteFindings, OwnShip };
+    void paintEngineHighlights(QPainter& dc, EngineHighlights which) const;
     std::shared_ptr<ce::Draw> drawViewport;  // the draw object of those highlights (window thread)
     void paintRouteFindings(QPainter& dc) const;
+    // The route checks' findings are highlighted: highlight flags set, the view at 1:500 000 or
+    // larger, and some shown piece whose doubled highlight distance spans more than 20 pixels.
+    bool routeHighlightsShown() const;
 
     // Drawing state. The window thread publishes what the draw thread needs under frameLock_.
     struct DrawRequest {

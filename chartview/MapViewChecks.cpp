@@ -7,6 +7,13 @@
 
 namespace korvan::chartview {
 
+namespace {
+// Route-check findings are highlighted only at this scale and larger ...
+constexpr int32_t kRouteHighlightMaxScale = 500000;
+// ... and while some piece's doubled highlight distance spans more pixels than this.
+constexpr int32_t kLeastHighlightPixels = 20;
+}  // namespace
+
 DangerCheckInputs MapView::DangerCheckInput() const
 {
     DangerCheckInputs in;
@@ -41,20 +48,35 @@ void MapView::NotifyOwner(int32_t code, int32_t countA, int32_t countB)
     log(code, countA, this, countB, std::string());
 }
 
-void MapView::paintRouteFindings(QPainter& dc) const
+bool MapView::routeHighlightsShown() const
 {
-    const int32_t flags = routeHighlightFlags_;
-    if (flags == 0 || drawInProgress) return;
+    if (routeHighlightFlags_ == 0 || init_.scale > kRouteHighlightMaxScale) return false;
     for (const std::shared_ptr<const RouteFindingMap>& map : routeCheckWorker->ShownFindings()) {
         if (!map) continue;
         for (const auto& [leg, parts] : *map)
-            for (const auto& [part, set] : parts) {
-                // Pieces whose check failed, and pieces too small to see at this scale, are not
-                // highlighted.
-                if (!set || set->checkFailure || MeasureDangerHighlight(*set) <= 0) continue;
-                DrawDangerOutline(*set, true, dc, uint32_t(flags));
-                DrawDangerOutline(*set, false, dc, uint32_t(flags));
-            }
+            for (const auto& [part, set] : parts)
+                if (set && MeasureDangerHighlight(*set) > kLeastHighlightPixels) return true;
+    }
+    return false;
+}
+
+void MapView::paintRouteFindings(QPainter& dc) const
+{
+    const int32_t flags = routeHighlightFlags_;
+    if (flags == 0 || drawInProgress || !routeHighlightsShown()) return;
+    for (const std::shared_ptr<const RouteFindingMap>& map : routeCheckWorker->ShownFindings()) {
+        if (!map) continue;
+        // The first pass over every piece of the route, then the second.
+        for (const bool firstPass : {true, false})
+            for (const auto& [leg, parts] : *map)
+                for (const auto& [part, set] : parts) {
+                    // Pieces whose check failed are not highlighted.
+                    if (!set || set->checkFailure) continue;
+                    if (set->area)
+                        DrawDangerArea(*set, dc);
+                    else
+                        DrawDangerOutline(*set, firstPass, dc, uint32_t(flags));
+                }
     }
 }
 

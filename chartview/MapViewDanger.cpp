@@ -386,7 +386,7 @@ void MapView::DrawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
     dc.restore();
 }
 
-void MapView::paintEngineHighlights(QPainter& dc) const
+void MapView::paintEngineHighlights(QPainter& dc, EngineHighlights which) const
 {
     if (drawInProgress || !canvasProjection || !drawViewport) return;
     const ce::DrawContext paintContext{&dc, canvasProjection->screenRect(), drawViewport.get(), canvasProjection.get(),
@@ -403,18 +403,20 @@ void MapView::paintEngineHighlights(QPainter& dc) const
     };
     // The route checks' pieces, each object once however many pieces found it.
     const int32_t routeFlags = routeHighlightFlags_;
-    if (routeFlags != 0 && routeEngineHighlight_) {
+    if (which == EngineHighlights::RouteFindings && routeFlags != 0 && routeEngineHighlight_ && !radarOverlayOn_ &&
+        routeHighlightsShown()) {
         HighlightedObjects highlighted;
         for (const std::shared_ptr<const RouteFindingMap>& map : routeCheckWorker->ShownFindings()) {
             if (!map) continue;
             for (const auto& [leg, parts] : *map)
                 for (const auto& [part, set] : parts)
-                    if (set && !set->checkFailure && MeasureDangerHighlight(*set) > 0)
+                    if (set && !set->checkFailure && !set->area)
                         draw(*set, uint32_t(routeFlags), true, routeEngineHighlight_, highlighted);
         }
     }
     // The own-ship check's set.
-    if (dangerHighlightMode != 0 && ownShipValid_ && dangerEngineHighlight_ && !radarOverlayOn_) {
+    if (which == EngineHighlights::OwnShip && dangerHighlightMode != 0 && ownShipValid_ && dangerEngineHighlight_ &&
+        !radarOverlayOn_) {
         MapAGNDData& c = zoneDangerObjects();
         std::lock_guard g(c.danger_cs);
         HighlightedObjects none;

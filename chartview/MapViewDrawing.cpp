@@ -315,7 +315,7 @@ void MapView::BK_Execute(std::stop_token stop)
                     paintNorthArrow(painter, threadViewport.rotationRad(), request->arrowColour);
                 } catch (const std::exception& e) {
                     // The chart stays shown without its arrow.
-                    trace("BackgroundDraw", std::string("North Arrow Drawing exception: ") + e.what());
+                    traceArrow("BackgroundDraw", std::string("North Arrow Drawing exception: ") + e.what());
                 }
             }
             scene.image = chart.chart;
@@ -476,7 +476,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             try {
                 ctx.info->clear();
             } catch (const std::exception& e) {
-                trace("BackgroundDraw", std::string("IGeoInfo::Clear exception: ") + e.what());
+                traceArrow("BackgroundDraw", std::string("IGeoInfo::Clear exception: ") + e.what());
             }
         }
         // Each stage that fails is traced and the drawing goes on with the next, so that a failing
@@ -488,12 +488,12 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                         char text[96];
                         std::snprintf(text, sizeof text, "QueryDrawExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
                                       unsigned(hr));
-                        trace("BackgroundDraw", text);
+                        traceArrow("BackgroundDraw", text);
                     }
                 } catch (const std::exception& e) {
                     char text[160];
                     std::snprintf(text, sizeof text, "QueryDraw exception Pos=%s Scl=%d", drawnAt().c_str(), int(r.init.scale));
-                    trace("BackgroundDraw", std::string(text) + ": " + e.what());
+                    traceArrow("BackgroundDraw", std::string(text) + ": " + e.what());
                 }
                 try {
                     DrawingLayers layers(*this, ctx, r.radar, r.aio);
@@ -514,12 +514,12 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
                         char text[160];
                         std::snprintf(text, sizeof text, "Play FAILED (Result=%#8.8x Pos=%s Scl=%d)", unsigned(hr),
                                       drawnAt().c_str(), int(r.init.scale));
-                        trace("BackgroundDraw", text);
+                        traceArrow("BackgroundDraw", text);
                     }
                 } catch (const std::exception& e) {
                     char text[160];
                     std::snprintf(text, sizeof text, "Play threw an exception (Pos=%s Scl=%d)", drawnAt().c_str(), int(r.init.scale));
-                    trace("BackgroundDraw", std::string(text) + ": " + e.what());
+                    traceArrow("BackgroundDraw", std::string(text) + ": " + e.what());
                 }
                 if (r.review.on && ctx.info) {
                     std::vector<UpdatedObject> updated;
@@ -531,7 +531,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
             }
         } catch (const std::exception& e) {
             // A database that went away while drawing leaves what was drawn so far, not a crash.
-            trace("BackgroundDraw", std::string("QueryDraw Common exception: ") + e.what());
+            traceArrow("BackgroundDraw", std::string("QueryDraw Common exception: ") + e.what());
         }
         if (ctx.draw) ctx.draw->endDrawing();
         for (const auto& q : queries) q->setFilter(nullptr);
@@ -544,7 +544,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
         try {
             r.boundary->draw(ctx, part, r.boundaryColours[0], r.boundaryColours[1], r.boundaryColours[2]);
         } catch (const std::exception& e) {
-            trace("BackgroundDraw", std::string("Boundary Drawing exception: ") + e.what());
+            traceArrow("BackgroundDraw", std::string("Boundary Drawing exception: ") + e.what());
         }
     }
     // The catalogue overlay's chart boundaries; its labels are placed for the whole screen, so a
@@ -552,7 +552,7 @@ void MapView::BackgroundDraw(QPainter& dc, const QRect& rect, ce::DrawContext& c
     if (r.catalogue && part == screen) {
         const auto& c = r.catalogueColours;
         if (r.catalogue->Draw(dc, ctx, QRect(QPoint(0, 0), r.frame.client), c[0], c[1], c[2]) < 0)
-            trace("BackgroundDraw", "Chart catalogue Draw FAILED");
+            traceArrow("BackgroundDraw", "Chart catalogue Draw FAILED");
     }
 }
 
@@ -679,9 +679,12 @@ void MapView::PaintScene(QPainter& dc, const QImage& scene) const
         FillBackground(dc, &sceneRect);
     }
     dc.drawImage(0, 0, scene);
+    // The route checks' highlights, then the own-ship check's over them, each with the engine's
+    // highlight under its outlines; the picked object last.
+    paintEngineHighlights(dc, EngineHighlights::RouteFindings);
     paintRouteFindings(dc);
+    paintEngineHighlights(dc, EngineHighlights::OwnShip);
     paintOwnShipDangers(dc);
-    paintEngineHighlights(dc);
     DrawObjectHighlight(dc);
 }
 

@@ -67,12 +67,15 @@ HRESULT MapView::GetInterface(int32_t kind, EngineObject* out)
         if (!chartCatalogue) chartCatalogue = std::make_shared<CXChartCatalogue>();
         *out = chartCatalogue;
         break;
+    case kInterfaceDrawViewport:
+        // Nothing puts a kind-17 object in, so it is always the draw object's viewport.
+        if (drawViewport) *out = drawViewport;
+        break;
     case kInterfaceViewport:
         if (canvasViewport) *out = canvasViewport;
         break;
     default:
-        // Kind 17 (the draw object's viewport) and kinds 23 and 24: our draw object has no
-        // viewport of its own and nothing puts the other two in.
+        // Kinds 23 and 24: nothing puts them in.
         break;
     }
     return std::holds_alternative<std::monostate>(*out) ? E_NOINTERFACE : S_OK;

@@ -21,6 +21,7 @@
 #include "outside/chartengine/store/PackedGeometry.h"
 #include "outside/chartengine/store/PiracyCodes.h"
 #include "viewinggroups/ObjectMeeting.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::chartview {
 
@@ -81,6 +82,8 @@ std::shared_ptr<ce::DataSet> bestCellAt(const std::shared_ptr<ce::Database>& db,
 
 bool IsInDatasetCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
 {
+    // Only chart data sets have a coverage to test.
+    if (r.kind258 != kKindChart && r.kind258 != kKindChartOther) return false;
     const std::vector<int32_t>& c = r.coverage;
     if (c.size() < 2) {
         const GeoRect& b = r.info.bounds;
@@ -145,7 +148,7 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
     // the view cannot search there.
     const double reach = double(std::numeric_limits<int>::max()) - std::abs(double(distance));
     if (!(std::abs(plane.x()) < reach && std::abs(plane.y()) < reach)) {
-        trace("SearchObjects", "position beyond the view's plane");
+        traceArrow("SearchObjects", "position beyond the view's plane");
         return false;
     }
     const QRect square(QPoint(int(plane.x()) - distance, int(plane.y()) - distance),
@@ -164,7 +167,7 @@ bool MapView::searchObjects(const GeoPoint& p, int32_t distance, std::vector<goG
         char text[96];
         std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
                       unsigned(hr));
-        trace("SearchObjects", text);
+        traceArrow("SearchObjects", text);
     }
     for (const auto& o : objects) {
         if (onlyCompilationScale && o->classCode() != kClassCompilationScale) continue;
@@ -593,12 +596,17 @@ std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase
 namespace {
 std::vector<uint32_t> calibrated(const ce::PresentationLibrary& library, MapManagerForView* manager, int32_t scheme, int32_t nonS52)
 {
-    std::vector<uint32_t> colours;
-    if (library.colours(scheme, colours) < 0) return {};
-    if (manager && manager->CalibrationOn())
-        for (const auto& [token, colour] : manager->CalibratedTable(scheme, nonS52))
-            if (token >= 0 && size_t(token) < colours.size()) colours[size_t(token)] = colour;
-    return colours;
+    try {
+        std::vector<uint32_t> colours;
+        if (library.colours(scheme, colours) < 0) return {};
+        if (manager && manager->CalibrationOn())
+            for (const auto& [token, colour] : manager->CalibratedTable(scheme, nonS52))
+                if (token >= 0 && size_t(token) < colours.size()) colours[size_t(token)] = colour;
+        return colours;
+    } catch (const std::exception& e) {
+        korvan::win::Trace("MapView::GetColorTable", std::string("the colours could not be read: ") + e.what());
+        return {};
+    }
 }
 }  // namespace
 
@@ -622,7 +630,7 @@ uint32_t MapView::GetColor(int32_t token, int32_t scheme) const
     if (!initialized_ || token < 0 || token >= ce::kColourTokenCount || !presentationLibrary_) return 0;
     if (scheme < 0) scheme = colourScheme_;
     const std::vector<uint32_t> colours =
-        calibrated(*presentationLibrary_, mapManager, scheme, presentationName_ == "S52" || presentationName_.empty() ? 0 : 1);
+        calibrated(*presentationLibrary_, mapManager, scheme, presentationName_ == "S52" ? 0 : 1);
     return size_t(token) < colours.size() ? colours[size_t(token)] : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "chartview/MapView.h"
@@ -18,6 +19,7 @@ constexpr double kDistortionNote = 5.0;  // percent
 constexpr int32_t kCoarseScale = 80000;
 constexpr int kCoarseSegments = 5, kFineSegments = 10;
 constexpr double kCoarseSegmentNm = 2.0, kFineSegmentNm = 0.1;
+constexpr float kNotePoints = 15;
 constexpr double kLeftMarginMm = 2.4, kBottomMarginMm = 3.0, kBarWidthMm = 1.2, kNoteGapMm = 2.0, kShortestBarMm = 8.0;
 }  // namespace
 
@@ -45,7 +47,8 @@ double MapView::GetScaleDistortion() const
     return (std::max(l1, l2) / std::min(l1, l2) - 1) * 100;
 }
 
-void MapView::DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text) const
+void MapView::DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, QColor fineSegment, QColor coarseBar, QColor text,
+                           float resolutionFactor) const
 {
     if (!canvasProjection || !window_) return;
     const ce::ProjectionInit p = canvasProjection->get();
@@ -67,9 +70,9 @@ void MapView::DrawScaleBar(QPainter& dc, QColor fineBar, QColor coarseSegment, Q
     const double g = double(m) / segments;
     for (int i = 1; i <= segments; i += 2) dc.fillRect(QRect(x, base - int(i * g), width, int(g)), coarse ? coarseSegment : fineSegment);
     if (GetScaleDistortion() > kDistortionNote) {
-        QFont font(QStringLiteral("Liberation Sans Narrow"));
+        QFont font(QStringLiteral("Arial Narrow"));
         font.setBold(true);
-        font.setPixelSize(15);
+        font.setPointSize(std::max(1, int(resolutionFactor * kNotePoints)));
         dc.setFont(font);
         dc.setPen(text);
         const QFontMetrics metrics(font);

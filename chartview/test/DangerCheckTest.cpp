@@ -350,12 +350,22 @@ TEST_F(RouteCheckTest, FindingsOfTheShownRouteAreHighlightedOnTheChart)
         v.Paint(&p);
         return image;
     };
-    const QImage plain = painted();
+    const QImage plainAt50000 = painted();
     DangerList a, b;
     check(routePieces({{10.02, 54.05}, {10.15, 54.05}, {10.15, 54.075}}, 0.05), a, b);
     ASSERT_TRUE(h.waitForScene());
+    // At 1:50 000 the pieces' doubled highlight distance (0.1 nm) spans some 15 pixels: too
+    // narrow to highlight; at 1:20 000 some 37.
+    EXPECT_EQ(painted(), plainAt50000);
+    ASSERT_TRUE(v.SetScale(20000, 0));
+    ASSERT_TRUE(h.waitForScene());
     const QImage highlighted = painted();
+    const int32_t flags = v.routeHighlightFlags();
+    v.SetRouteHighlightFlags(0);
+    const QImage plain = painted();
     EXPECT_NE(plain, highlighted);
+    v.SetRouteHighlightFlags(flags);
+    EXPECT_EQ(painted(), highlighted);
     if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
         std::filesystem::create_directories(std::filesystem::path(dir) / "review");
         highlighted.save(QString::fromStdString((std::filesystem::path(dir) / "review" / "route-check-highlight.png").string()));

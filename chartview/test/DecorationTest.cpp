@@ -47,7 +47,7 @@ TEST(ScaleBar, FineAndCoarseBarsAndTheCentreNote)
         QImage img(1280, 1024, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        h.view.DrawScaleBar(p, Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::black);
+        h.view.DrawScaleBar(p, Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::black, 1.0f);
         return img;
     };
     const int x = int(h.view.pixelsPerMetreX() * 2.4 * 0.001) + 1;

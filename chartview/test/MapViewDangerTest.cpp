@@ -130,8 +130,15 @@ TEST(DangerHighlights, ObjectsOfTheZoneAreMarkedInTwoPasses)
     };
     const uint32_t all = 0x20000 | 0xFFFF;
     h.view.SetDangerHighlight(int32_t(all), 0);
-    EXPECT_GT(marked(18), 20);  // first pass
-    EXPECT_GT(marked(16), 20);  // second pass
+    const int firstPass = marked(18), secondPass = marked(16);
+    EXPECT_GT(firstPass, 20);
+    EXPECT_GT(secondPass, 20);
+    // The engine's own highlight of the same objects (in the first pass's colour) lies under the
+    // second pass.
+    h.view.SetDangerHighlightOptions(false, true);
+    EXPECT_GT(marked(18), firstPass);
+    EXPECT_EQ(marked(16), secondPass);
+    h.view.SetDangerHighlightOptions(false, false);
     if (const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR")) {
         std::filesystem::create_directories(std::filesystem::path(dir) / "review");
         h.window.grab().save(QString::fromStdString((std::filesystem::path(dir) / "review" / "noaa-danger-highlight.png").string()));

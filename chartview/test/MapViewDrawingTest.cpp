@@ -10,6 +10,7 @@
 #include <map>
 
 #include "chartview/CXChartCatalogue.h"
+#include "chartview/Legend.h"
 #include "chartview/Lights.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -704,6 +705,30 @@ TEST_F(OneCellView, APositionBeyondTheShownDrawingIsJudgedByTheCoverage)
     EXPECT_TRUE(h.view.IsOfficialChartAt(&west));
 }
 
+// The legend marks a drawn cell that is no official chart data (the legend window adds
+// "(Non-ENC)" to its name), and only such a cell.
+TEST(LegendUsable, ACellOfNoOfficialChartDataIsNotUsable)
+{
+    for (const auto& [agency, usable] : {std::pair{550, true}, std::pair{0xFFFF, false}}) {
+        korvan::test::TempProgramFolder home;
+        const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Legend", "TE300012", 10.0, 59.0, 10.2, 59.1, 10.2);
+        std::shared_ptr<ce::DataSet> set;
+        ASSERT_EQ(cell.db->dataSet(cell.area.dataSet, set), korvan::win::S_OK);
+        ce::DataSetRecord record = set->record();
+        record.info.agency = agency;
+        ASSERT_EQ(cell.db->addDataSet(record), korvan::win::S_OK);
+        ViewHarness h;
+        h.start(cell.db, ce::geo::toGeoPoint(10.1, 59.05), 50000);
+        ASSERT_TRUE(h.waitForScene());
+        for (const bool full : {false, true}) {
+            std::vector<TMapLegendData> legend;
+            ASSERT_TRUE(h.view.GetLegendData(&legend, nullptr, full, false)) << agency;
+            ASSERT_EQ(legend.size(), 1u) << agency;
+            EXPECT_EQ(legend[0].usable, usable) << agency << (full ? " full" : " light");
+        }
+    }
+}
+
 // A highlighted sounding set marks only its soundings inside the latest object search: a click
 // on one sounding marks that one, not every sounding of the cell.
 TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
@@ -828,12 +853,16 @@ TEST(EngineObjects, KindsTakeTheirOwnTypeAndEmptySlotsGiveNothing)
     h.start(nullptr, ce::geo::toGeoPoint(10, 59), 35000);
     EngineObject out = std::make_shared<ce::Draw>();
     EXPECT_EQ(h.view.GetInterface(kInterfaceDraw, nullptr), korvan::win::E_POINTER);
-    for (int32_t kind : std::initializer_list<int32_t>{kInterfaceDrawViewport, kInterfaceFurther23, kInterfaceFurther24, 99}) {
+    for (int32_t kind : std::initializer_list<int32_t>{kInterfaceFurther23, kInterfaceFurther24, 99}) {
         EXPECT_EQ(h.view.GetInterface(kind, &out), korvan::win::E_NOINTERFACE) << kind;
         EXPECT_TRUE(std::holds_alternative<std::monostate>(out)) << kind;
     }
     ASSERT_EQ(h.view.GetInterface(kInterfaceDraw, &out), korvan::win::S_OK);
     EXPECT_EQ(engineObjectAs<ce::Draw>(out), h.draw);
+    // Kind 17 is the viewport the view took with the draw object.
+    ASSERT_EQ(h.view.GetInterface(kInterfaceDrawViewport, &out), korvan::win::S_OK);
+    EXPECT_NE(engineObjectAs<ce::Draw>(out), nullptr);
+    EXPECT_NE(engineObjectAs<ce::Draw>(out), h.draw);
 
     // A projection is refused as a draw object; the draw object stays.
     auto projection = std::make_shared<ce::Projection>();

@@ -11,6 +11,7 @@
 #include "chartview/MapView.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/SysColours.h"
+#include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -53,7 +54,8 @@ void TForm1::DrawLatLonGrid(QPainter& canvas)
         if (view->GetViewRect(MainViewRect)) PaintLatLonGrid(canvas, *view, MainViewRect);
     }
     view->DrawScaleBar(canvas, view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHWHT),
-                       view->PaletteColour(ce::CHWHT), view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHBLK));
+                       view->PaletteColour(ce::CHWHT), view->PaletteColour(ce::CHBLK), view->PaletteColour(ce::CHBLK),
+                       core::SettingsBlock.resolution_factor);
 }
 
 void TForm1::PaintLatLonGrid(QPainter& canvas, const chartview::MapView& view, const ce::GeoRect& MainViewRect)
