@@ -134,10 +134,12 @@ TEST_F(RouteCommitTest, TrackControlRefusesATooSmallRadiusButAcceptsTheDefault) 
     core::PrimaryRoute.waypoints[2].turnRadius = 50;
     Edit(kColRadius, 3, "0.20");
     EXPECT_TRUE(table.turnRadiusRefused);
+    EXPECT_EQ(program.turnRadiusWarnings, 1) << "the officer is warned";
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 50);
     EXPECT_EQ(table.Rows()[3][kColRadius], "0.50 NM");
     Edit(kColRadius, 3, "0");
     EXPECT_FALSE(table.turnRadiusRefused);
+    EXPECT_EQ(program.turnRadiusWarnings, 1);
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 0);
 }
 
@@ -154,6 +156,7 @@ TEST_F(RouteCommitTest, SecondEtaSetsTheDefaultSpeedBetweenTheTwo) {
     const int16_t needed = int16_t(std::ceil(legs / 12.0 * 10));
     EXPECT_NEAR(needed, 100, 1);
     EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
+    EXPECT_EQ(Stored(1).alarmValue, needed) << "stored as the route's default speed";
     Edit(kColEta, 7, "15.  12:30");  // 120 NM in half an hour: over 50 kn, nothing changes
     EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
     Edit(kColEta, 3, "00.  00:00");
@@ -187,6 +190,15 @@ TEST_F(RouteCommitTest, ChangedDefaultsAreWrittenToTheFirstPoint) {
     EXPECT_EQ(first.mark, 20);
     EXPECT_EQ(first.depth, 40);
     EXPECT_FALSE(table.defaultsChanged);
+
+    // Reversed, the first stored point is the last waypoint shown: it keeps its own stop.
+    program.forward = false;
+    core::PrimaryRoute.waypoints[0].stayMinutes = 5;
+    table.boxSpeed = 110;
+    table.defaultsChanged = true;
+    table.UpdateRoute(true);
+    EXPECT_EQ(Stored(1).alarmValue, 110);
+    EXPECT_EQ(Stored(1).temperature, 0);
 }
 
 TEST_F(RouteCommitTest, LockedRouteTakesNoEdit) {
@@ -239,6 +251,8 @@ TEST_F(RouteCommitTest, APositionTypedIntoTheRubberBandRowBecomesTheNextPoint) {
     EXPECT_EQ(core::PrimaryRoute.count, 8);
     EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[7].lat), 1 + 20 / 60.0, 1e-4);
     EXPECT_EQ(table.Rows().size(), 10u) << "a new rubber-band row follows";
+    EXPECT_EQ(program.cursor.lat, core::PrimaryRoute.waypoints[7].lat) << "the rubber band starts at the typed point";
+    EXPECT_EQ(program.cursor.lon, core::PrimaryRoute.waypoints[7].lon);
 }
 
 // Without the store connected the edit reaches the route, and the skipped write is logged.
