@@ -165,7 +165,7 @@ void RouteTable::CommitEta(const R_typ& route) {
     const int64_t earlier = anchorFirst ? EtaAnchorTime : *t;
     const int64_t later = anchorFirst ? *t : EtaAnchorTime;
     double timedDays = 0, untimedNm = 0;
-    if (!core::RouteLegTimes(&route, fromRow - 1, toRow - 1, timedDays, untimedNm)) return;
+    if (!core::LegTimesBetweenWaypoints(&route, fromRow - 1, toRow - 1, timedDays, untimedNm)) return;
     const double hours = double(later - earlier) / 3600.0 - timedDays * 24.0;
     if (hours <= 0) return;
     const double needed = untimedNm / hours;

@@ -163,6 +163,26 @@ TEST_F(RouteCommitTest, SecondEtaSetsTheDefaultSpeedBetweenTheTwo) {
     EXPECT_EQ(table.etaAnchorRow, -1);
 }
 
+// While route monitoring steers to the anchor's waypoint, own ship's distance to it is no part
+// of the legs between the two times.
+TEST_F(RouteCommitTest, TheSecondEtaCountsOnlyTheLegsBetweenTheTwoWaypoints) {
+    struct Monitoring final : core::test::NeutralMainWindow {
+        bool WaypointPanelShown() const override { return true; }
+        float DistanceToCurrentWaypointNm() const override { return 12; }
+    } monitoring;
+    core::Connect(&monitoring);
+    const int current = core::CurrentWaypointIndex;
+    core::CurrentWaypointIndex = 2;  // the waypoint of row 3
+    program.now = Utc(2027, 1, 15, 8, 0);
+    double legs = 0;
+    for (int i = 2; i < 6; ++i) legs += core::PrimaryRoute.waypoints[i].turnArc + core::PrimaryRoute.waypoints[i].legStraight;
+    Edit(kColEta, 3, "15.  12:00");
+    Edit(kColEta, 7, "16.  00:00");
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, int16_t(std::ceil(legs / 12.0 * 10)));
+    core::CurrentWaypointIndex = current;
+    core::Connect(&window);
+}
+
 TEST_F(RouteCommitTest, RemarksAreStoredAsOneInfoRecord) {
     const std::string remarks(100, 'r');
     Edit(kColRemarks, 2, remarks);
