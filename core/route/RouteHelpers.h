@@ -38,7 +38,12 @@ bool WaypointNumbersDescendAt(const int32_t& id, const R_typ* route);
 // Time (days) of the legs from waypoint `from` to waypoint `to` with a planned speed, and the
 // distance (NM) of the legs without one (the caller applies its own speed); stays count as
 // time. False, with both 0, for a route or range that does not qualify.
+// While the waypoint panel is shown, a `from` that is the current waypoint counts own ship's
+// distance to it.
 bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, double& untimedNm);
+// The same from waypoint `from` itself, without own ship's distance to it: the legs between two
+// times planned at waypoints.
+bool LegTimesBetweenWaypoints(const R_typ* route, int from, int to, double& timedDays, double& untimedNm);
 bool TimeToWaypoint(const R_typ* route, int to, double& timedDays, double& untimedNm);
 
 // Hit tests of ActiveRoute for a chart position: the leg whose cross-track limit line lies

@@ -43,10 +43,13 @@ bool WaypointNumbersDescendAt(const int32_t& id, const R_typ* route) {
     return false;
 }
 
-bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, double& untimedNm) {
+namespace {
+
+bool SumLegTimes(const char* caller, const R_typ* route, int from, int to, bool fromOwnShip, double& timedDays,
+                 double& untimedNm) {
     timedDays = 0;
     untimedNm = 0;
-    const MainWindowForCore* main = MainWindowFor(__func__);
+    const MainWindowForCore* main = MainWindowFor(caller);
     if (!route || !main || route->routeId == 0) return false;
     const int count = UsedCount(*route);
     if (to >= count || count < 2 || from < 0 || from >= count || to < 0 || from >= to) return false;
@@ -55,7 +58,8 @@ bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, doub
     for (int i = from; i < count; ++i) {
         double a = 0;
         if (i == from) {
-            if (from == CurrentWaypointIndex && main->WaypointPanelShown()) a = main->DistanceToCurrentWaypointNm();
+            if (fromOwnShip && from == CurrentWaypointIndex && main->WaypointPanelShown())
+                a = main->DistanceToCurrentWaypointNm();
         } else {
             a = route->waypoints[i - 1].turnArc + route->waypoints[i - 1].legStraight;
         }
@@ -67,6 +71,16 @@ bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, doub
         if (route->waypoints[i].stayMinutes > 0) timedDays += route->waypoints[i].stayMinutes / 1440.0;
     }
     return true;
+}
+
+}  // namespace
+
+bool RouteLegTimes(const R_typ* route, int from, int to, double& timedDays, double& untimedNm) {
+    return SumLegTimes(__func__, route, from, to, true, timedDays, untimedNm);
+}
+
+bool LegTimesBetweenWaypoints(const R_typ* route, int from, int to, double& timedDays, double& untimedNm) {
+    return SumLegTimes(__func__, route, from, to, false, timedDays, untimedNm);
 }
 
 bool TimeToWaypoint(const R_typ* route, int to, double& timedDays, double& untimedNm) {

@@ -71,6 +71,8 @@ void RouteTable::Commit() {
                 WP_typ& band = route.waypoints[route.count];
                 band.lon = band.lat = 0;
                 UpdateGridRow(route.count);
+                // The rubber band starts again from a typed last waypoint.
+                if (w == route.count - 1) program_.PlaceChartCursor({wp.lon, wp.lat});
             }
             core::ComputeRouteGeometry();  // of ActiveRoute, the route edited
             program_.RouteChanged();
@@ -108,6 +110,7 @@ void RouteTable::ConvertEdit(R_typ& route, int w) {
             const uint16_t r = Hundredths(LeadingNumber(editText));
             if (program_.TrackControlConfigured() && r > 0 && r < program_.MinTurnRadiusTc()) {
                 turnRadiusRefused = true;
+                program_.WarnTurnRadiusBelowMinimum();
                 break;
             }
             wp.turnRadius = r;
@@ -127,6 +130,7 @@ void RouteTable::ConvertEdit(R_typ& route, int w) {
             break;
         case kColDelay:
             wp.stayMinutes = int16_t(std::clamp(LeadingNumber(editText), 0.0, 32767.0));
+            program_.WaypointStopChanged();
             break;
         case kColRemarks:
             wp.remarks = editText;
@@ -161,13 +165,17 @@ void RouteTable::CommitEta(const R_typ& route) {
     const int64_t earlier = anchorFirst ? EtaAnchorTime : *t;
     const int64_t later = anchorFirst ? *t : EtaAnchorTime;
     double timedDays = 0, untimedNm = 0;
-    if (!core::RouteLegTimes(&route, fromRow - 1, toRow - 1, timedDays, untimedNm)) return;
+    if (!core::LegTimesBetweenWaypoints(&route, fromRow - 1, toRow - 1, timedDays, untimedNm)) return;
     const double hours = double(later - earlier) / 3600.0 - timedDays * 24.0;
     if (hours <= 0) return;
     const double needed = untimedNm / hours;
     if (needed > 0 && needed <= 50) {
+        // A change of the route's default speed, stored with the route's defaults in this
+        // commit and shown in the window's default speed box.
         boxSpeed = int16_t(std::ceil(needed * 10 - 1e-9));
         core::ActiveRoute->defaultSpeed = boxSpeed;
+        defaultsChanged = true;
+        if (showNeededDefaultSpeed) showNeededDefaultSpeed(boxSpeed);
     }
 }
 
@@ -197,9 +205,10 @@ void RouteTable::WriteStore(R_typ& route, int w, int number) {
             point.windDirection = wp.legGeometry;
         }
     }
-    point.depth = wp.turnRadius;
-    point.temperature = wp.stayMinutes;
-    if (defaults) {
+    if (!defaults) {
+        point.depth = wp.turnRadius;
+        point.temperature = wp.stayMinutes;
+    } else {
         // The route defaults live in the first waypoint's record.
         point.depth = uint16_t(boxTurn);
         point.mark = boxLane;

@@ -29,10 +29,13 @@ public:
     // Track control is configured, with its smallest turn radius (0.01 NM).
     virtual bool TrackControlConfigured() const = 0;
     virtual int32_t MinTurnRadiusTc() const = 0;
+    // A typed turn radius below that minimum was refused: the officer is told so in a box.
+    virtual void WarnTurnRadiusBelowMinimum() = 0;
     // The password the operator last typed to unlock a route.
     virtual std::string EnteredRoutePassword() const = 0;
     // The main window's chart cursor position (the rubber-band point while a route is drawn).
     virtual ce::GeoPoint ChartCursorPosition() const = 0;
+    virtual void PlaceChartCursor(const ce::GeoPoint& position) = 0;
     virtual ce::GeoPoint OwnShipPosition() const = 0;
     // The active route is shown in its stored waypoint order (the main window's route direction).
     virtual bool RouteForward() const = 0;
@@ -43,6 +46,9 @@ public:
     virtual void RouteChanged() = 0;
     // The planned positions on the routes moved: the overlay is to be repainted, nothing more.
     virtual void RepaintOverlay() = 0;
+    // A waypoint's stop changed: while route monitoring follows the route, its ETA waypoint
+    // (the next waypoint with a stop) is worked out again.
+    virtual void WaypointStopChanged() = 0;
     // Slot `slot` of the active route was deleted: route monitoring's next waypoint moves down
     // by one when it lay after it.
     virtual void WaypointDeleted(int slot) = 0;

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,9 @@ public:
     float totalTime = 0;           // hours
     // Route default boxes of the window (0.1 kn, 0.01 NM, 0.01 NM), written with a default change.
     int16_t boxSpeed = 0, boxLane = 0, boxTurn = 0;
+    // Shows a default speed (0.1 kn) that two typed ETAs worked out in the window's default
+    // speed box; empty while no window shows the table.
+    std::function<void(int16_t)> showNeededDefaultSpeed;
     // The planned positions the overlay draws.
     ce::GeoPoint PlannedPos1{}, PlannedPos2{};
     bool PlannedPos1Valid = false, PlannedPos2Valid = false;

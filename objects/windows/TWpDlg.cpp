@@ -152,6 +152,8 @@ void TWpDlg::BindEvents() {
     udIdx->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udIdxChangingEx(allow, v); };
     udTurn->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udTurnChangingEx(allow, v); };
     udEta->OnChangingEx = [this](bool& allow, int v, vcl::UpDownDirection) { udEtaChangingEx(allow, v); };
+    // The default speed that two typed ETAs need goes in as if stepped in its box.
+    table_.showNeededDefaultSpeed = [this](int16_t speed) { udSpd->SetPosition(speed); };
     connect(edSpd, &QLineEdit::textEdited, this, [this] { edSpdKeyUp(edSpd); });
     connect(edIdx, &QLineEdit::textEdited, this, [this] { edIdxKeyUp(edIdx); });
     connect(edTurn, &QLineEdit::textEdited, this, [this] { edTurnKeyUp(edTurn); });

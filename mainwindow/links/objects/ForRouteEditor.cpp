@@ -26,7 +26,9 @@
 #include "mainwindow/routes/RouteNamePanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/form/PaintBox.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
@@ -53,6 +55,8 @@ constexpr int kRouteLockingAutopilot = 4;
 constexpr int16_t kWithoutWorldCheck = 100;
 // Ten-second runs from a route change to the route's LST copy.
 constexpr int kRouteChangeExportTicks = 6;
+// The route editor's warning while no language file has filled its text.
+constexpr const char* kTurnRadiusWarning = "The turn radius is smaller than track control allows.";
 using chartmanager::clicks::kRouteEditing;
 using chartmanager::clicks::kRouteNotStored;
 
@@ -109,6 +113,11 @@ int32_t ProgramForRouteEditorOfWindow::MinTurnRadiusTc() const { return core::Se
 
 ce::GeoPoint ProgramForRouteEditorOfWindow::ChartCursorPosition() const { return form_.ChartCursorPosition(); }
 
+void ProgramForRouteEditorOfWindow::PlaceChartCursor(const ce::GeoPoint& position)
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.CursorGeo = position;
+}
+
 ce::GeoPoint ProgramForRouteEditorOfWindow::OwnShipPosition() const {
     const loop::OwnShipState& own = form_.MainLoopWork().ownShip.State();
     if (!own.known || own.latitudeDeg >= 90.0) return {};
@@ -138,6 +147,24 @@ void ProgramForRouteEditorOfWindow::WaypointDeleted(int slot)
     if (slot >= state.ToWaypoint) return;
     --state.ToWaypoint;
     core::CurrentWaypointIndex = state.ToWaypoint;
+}
+
+void ProgramForRouteEditorOfWindow::WarnTurnRadiusBelowMinimum()
+{
+    vcl::ShowMessageBox(form::LanguageText(form::kTextRouteEditorWarning, kTurnRadiusWarning), "Warning !",
+                        vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL);
+}
+
+void ProgramForRouteEditorOfWindow::WaypointStopChanged()
+{
+    if (!MonitoredRouteActive()) return;
+    routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
+    routemonitor::RouteMonitorState& state = monitor.MutableState();
+    const int32_t next = monitor.NextValidWaypoint(core::PrimaryRoute);
+    if (next == state.EtaWaypoint) return;
+    state.EtaWaypoint = next;
+    state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
+    loop::RequestOverlayRepaint();
 }
 
 bool MainWindowForRouteEditorOfWindow::RouteEditButtonDown() const

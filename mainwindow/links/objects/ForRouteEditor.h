@@ -44,9 +44,12 @@ public:
     bool TrackControlEngaged() const override;
     bool TrackControlConfigured() const override;
     int32_t MinTurnRadiusTc() const override;
+    // "Warning !" with the route editor's warning text of the language in use.
+    void WarnTurnRadiusBelowMinimum() override;
     // The password last typed in the object information window.
     std::string EnteredRoutePassword() const override;
     ce::GeoPoint ChartCursorPosition() const override;
+    void PlaceChartCursor(const ce::GeoPoint& position) override;
     ce::GeoPoint OwnShipPosition() const override;
     bool RouteForward() const override;
     int16_t StoredSafetyCoding() const override;
@@ -55,6 +58,9 @@ public:
     void RouteChanged() override;
     void RepaintOverlay() override;
     void WaypointDeleted(int slot) override;
+    // The ETA waypoint of the monitored primary route follows its stops; the overlay is
+    // repainted when it moves.
+    void WaypointStopChanged() override;
 
     // The program's route export countdown, once the user data opens with the store.
     void ConnectRouteExport(TenSecondCountdown& countdown) { routeExport_ = &countdown; }

@@ -39,6 +39,8 @@
 #include "objects/windows/test/BayApproachRoute.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/objects/ObjectStoreWrites.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
@@ -334,6 +336,43 @@ TEST_F(RouteEditorStartupTest, ATrackControlSessionLocksTheRouteAndTheLaneBoxRea
     QTest::mouseClick(editor.ckShowLanes, Qt::LeftButton);
     EXPECT_FALSE(painting.Choices().showLanes);
     editor.hide();
+}
+
+// With track control configured, a typed turn radius below its minimum is refused with a
+// warning box and the old radius stays; 0 (the route's default radius) is taken without a word.
+TEST_F(RouteEditorStartupTest, ATurnRadiusBelowTheTrackControlMinimumIsRefusedWithAWarning)
+{
+    StartUp();
+    ASSERT_TRUE(form->WpDlg);
+    core::PrimaryRoute.routeId = 1;
+    if (core::PrimaryRoute.state == 0) core::PrimaryRoute.state = 1;
+    const bool trackControl = core::IniGlobals.TrackControlEnabled;
+    const auto minimum = core::SettingsBlock.tc_radius_min;
+    core::IniGlobals.TrackControlEnabled = true;
+    core::SettingsBlock.tc_radius_min = 30;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    objects::TWpDlg& editor = *form->WpDlg;
+    editor.show();
+    core::PrimaryRoute.waypoints[1].turnRadius = 50;
+    editor.UpdateRoute(true);
+
+    editor.GridSetEditText(objects::kColRadius, 2, "0.20");
+    editor.GridKeyPress(QChar('\r'));
+    ASSERT_EQ(boxes.Calls().size(), 1u) << "the officer is told why the radius is not taken";
+    EXPECT_EQ(boxes.Calls()[0].caption, "Warning !");
+    EXPECT_FALSE(boxes.Calls()[0].text.empty());
+    EXPECT_NE(boxes.Calls()[0].flags & vcl::MB_ICONWARNING, 0u);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].turnRadius, 50);
+    EXPECT_EQ(editor.Grid->Cells(objects::kColRadius, 2), "0.50 NM");
+
+    editor.GridSetEditText(objects::kColRadius, 2, "0");
+    editor.GridKeyPress(QChar('\r'));
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].turnRadius, 0);
+    editor.hide();
+    core::IniGlobals.TrackControlEnabled = trackControl;
+    core::SettingsBlock.tc_radius_min = minimum;
 }
 
 // A position typed into the rubber-band row of the route being drawn is stored as the route's

@@ -665,6 +665,30 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoringStartWorksOutTheWaypointsArrival
     EXPECT_GT(wp[2].eta, wp[1].eta);
 }
 
+// A stop typed into the route editor while the route is monitored moves the ETA waypoint to
+// the next waypoint with a stop at once; without stops it is the last waypoint again.
+TEST_F(RouteMonitoringStartupTest, AStopTypedInTheRouteEditorMovesTheEtaWaypoint)
+{
+    StartUp(true);
+    Sail(45.0666667, 10.0, 0.0);  // up the first leg
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().ToWaypoint, 1);
+    ASSERT_EQ(Monitor().State().EtaWaypoint, 2) << "no stops: the last waypoint";
+    ASSERT_NE(form->WpDlg, nullptr);
+    objects::TWpDlg& editor = *form->WpDlg;
+    editor.show();
+    const auto typeStop = [&](const char* minutes) {
+        editor.GridSetEditText(objects::kColDelay, 2, minutes);
+        editor.GridKeyPress(QChar('\r'));
+    };
+    typeStop("30");
+    EXPECT_EQ(core::PrimaryRoute.waypoints[1].stayMinutes, 30);
+    EXPECT_EQ(Monitor().State().EtaWaypoint, 1) << "the waypoint with the stop";
+    typeStop("0");
+    EXPECT_EQ(Monitor().State().EtaWaypoint, 2);
+    editor.hide();
+}
+
 TEST_F(RouteMonitoringStartupTest, WithoutRtActivateTheLibraryRouteIsLoadedButNotMonitored)
 {
     StartUp(false);

@@ -134,10 +134,12 @@ TEST_F(RouteCommitTest, TrackControlRefusesATooSmallRadiusButAcceptsTheDefault) 
     core::PrimaryRoute.waypoints[2].turnRadius = 50;
     Edit(kColRadius, 3, "0.20");
     EXPECT_TRUE(table.turnRadiusRefused);
+    EXPECT_EQ(program.turnRadiusWarnings, 1) << "the officer is warned";
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 50);
     EXPECT_EQ(table.Rows()[3][kColRadius], "0.50 NM");
     Edit(kColRadius, 3, "0");
     EXPECT_FALSE(table.turnRadiusRefused);
+    EXPECT_EQ(program.turnRadiusWarnings, 1);
     EXPECT_EQ(core::PrimaryRoute.waypoints[2].turnRadius, 0);
 }
 
@@ -154,10 +156,31 @@ TEST_F(RouteCommitTest, SecondEtaSetsTheDefaultSpeedBetweenTheTwo) {
     const int16_t needed = int16_t(std::ceil(legs / 12.0 * 10));
     EXPECT_NEAR(needed, 100, 1);
     EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
+    EXPECT_EQ(Stored(1).alarmValue, needed) << "stored as the route's default speed";
     Edit(kColEta, 7, "15.  12:30");  // 120 NM in half an hour: over 50 kn, nothing changes
     EXPECT_EQ(core::PrimaryRoute.defaultSpeed, needed);
     Edit(kColEta, 3, "00.  00:00");
     EXPECT_EQ(table.etaAnchorRow, -1);
+}
+
+// While route monitoring steers to the anchor's waypoint, own ship's distance to it is no part
+// of the legs between the two times.
+TEST_F(RouteCommitTest, TheSecondEtaCountsOnlyTheLegsBetweenTheTwoWaypoints) {
+    struct Monitoring final : core::test::NeutralMainWindow {
+        bool WaypointPanelShown() const override { return true; }
+        float DistanceToCurrentWaypointNm() const override { return 12; }
+    } monitoring;
+    core::Connect(&monitoring);
+    const int current = core::CurrentWaypointIndex;
+    core::CurrentWaypointIndex = 2;  // the waypoint of row 3
+    program.now = Utc(2027, 1, 15, 8, 0);
+    double legs = 0;
+    for (int i = 2; i < 6; ++i) legs += core::PrimaryRoute.waypoints[i].turnArc + core::PrimaryRoute.waypoints[i].legStraight;
+    Edit(kColEta, 3, "15.  12:00");
+    Edit(kColEta, 7, "16.  00:00");
+    EXPECT_EQ(core::PrimaryRoute.defaultSpeed, int16_t(std::ceil(legs / 12.0 * 10)));
+    core::CurrentWaypointIndex = current;
+    core::Connect(&window);
 }
 
 TEST_F(RouteCommitTest, RemarksAreStoredAsOneInfoRecord) {
@@ -187,6 +210,15 @@ TEST_F(RouteCommitTest, ChangedDefaultsAreWrittenToTheFirstPoint) {
     EXPECT_EQ(first.mark, 20);
     EXPECT_EQ(first.depth, 40);
     EXPECT_FALSE(table.defaultsChanged);
+
+    // Reversed, the first stored point is the last waypoint shown: it keeps its own stop.
+    program.forward = false;
+    core::PrimaryRoute.waypoints[0].stayMinutes = 5;
+    table.boxSpeed = 110;
+    table.defaultsChanged = true;
+    table.UpdateRoute(true);
+    EXPECT_EQ(Stored(1).alarmValue, 110);
+    EXPECT_EQ(Stored(1).temperature, 0);
 }
 
 TEST_F(RouteCommitTest, LockedRouteTakesNoEdit) {
@@ -239,6 +271,8 @@ TEST_F(RouteCommitTest, APositionTypedIntoTheRubberBandRowBecomesTheNextPoint) {
     EXPECT_EQ(core::PrimaryRoute.count, 8);
     EXPECT_NEAR(ce::geo::nrm2deg(core::PrimaryRoute.waypoints[7].lat), 1 + 20 / 60.0, 1e-4);
     EXPECT_EQ(table.Rows().size(), 10u) << "a new rubber-band row follows";
+    EXPECT_EQ(program.cursor.lat, core::PrimaryRoute.waypoints[7].lat) << "the rubber band starts at the typed point";
+    EXPECT_EQ(program.cursor.lon, core::PrimaryRoute.waypoints[7].lon);
 }
 
 // Without the store connected the edit reaches the route, and the skipped write is logged.

@@ -27,12 +27,15 @@ struct FakeProgram final : ProgramForRouteEditor {
     int32_t MinTurnRadiusTc() const override { return minTurnRadius; }
     std::string EnteredRoutePassword() const override { return password; }
     ce::GeoPoint ChartCursorPosition() const override { return cursor; }
+    void PlaceChartCursor(const ce::GeoPoint& position) override { cursor = position; }
     ce::GeoPoint OwnShipPosition() const override { return ownShip; }
     bool RouteForward() const override { return forward; }
     int16_t StoredSafetyCoding() const override { return safetyCoding; }
     void RouteChanged() override { ++routeChanges; }
     void RepaintOverlay() override { ++overlayRepaints; }
     void WaypointDeleted(int slot) override { deletedSlots.push_back(slot); }
+    void WarnTurnRadiusBelowMinimum() override { ++turnRadiusWarnings; }
+    void WaypointStopChanged() override { ++stopChanges; }
 
     int32_t currentWaypoint = 0;
     int overlayRepaints = 0;
@@ -47,6 +50,8 @@ struct FakeProgram final : ProgramForRouteEditor {
     bool forward = true;
     int16_t safetyCoding = 0;
     int routeChanges = 0;
+    int turnRadiusWarnings = 0;
+    int stopChanges = 0;
     std::vector<int> deletedSlots;
 };
 

@@ -131,6 +131,26 @@ TEST_F(TWpDlgTest, ARouteTakenWhileShownShowsItsOwnDefaults) {
     EXPECT_EQ(dlg->edSpd->text(), "13.");
 }
 
+// A second typed ETA works out the default speed that meets both: the speed box shows it, and
+// it is the default the next route starts from, as if it had been stepped in the box.
+TEST_F(TWpDlgTest, TwoTypedEtasPutTheNeededSpeedIntoTheDefaultSpeedBox) {
+    core::PrimaryRoute.routeId = 4711;
+    dlg->show();
+    ASSERT_EQ(dlg->edSpd->text(), "10.0");
+    const auto typeEta = [&](int row, const char* eta) {
+        dlg->GridSetEditText(kColEta, row, eta);
+        dlg->GridKeyPress(QChar('\r'));
+    };
+    typeEta(1, "15.  12:00");  // four hours from the program's clock
+    typeEta(5, "16.  00:00");
+    ASSERT_EQ(dlg->Table().etaAnchorRow, 1);
+    const int16_t speed = core::PrimaryRoute.defaultSpeed;
+    ASSERT_NE(speed, 100) << "the second ETA changed the default speed";
+    EXPECT_EQ(dlg->edSpd->text(), QString::asprintf("%.1f", speed * 0.1));
+    EXPECT_EQ(dlg->udSpd->Position(), speed);
+    EXPECT_EQ(core::SettingsBlock.wp_spd_std, speed);
+}
+
 TEST_F(TWpDlgTest, TheRemarksColumnOpensTheObjectInformationWindow) {
     dlg->show();
     core::PrimaryRoute.routeId = 4711;

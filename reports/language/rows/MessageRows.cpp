@@ -41,7 +41,7 @@ constexpr LanguageRow kRows[] = {
     kAux.Message("13", kTextCopyRoute, "Copy the route?"),
     kAux.Message("14", kTextAlertWindowRoute, "Antigrounding alerts ahead of own ship"),
     kAux.Message("15", kTextAlertWindowOwnShip, "Antigrounding alerts of the route"),
-    kAux.Message("16", kTextRouteEditorWarning, "The route is monitored: changes take effect at once."),
+    kAux.Message("16", kTextRouteEditorWarning, "The turn radius is smaller than track control allows."),
     kAux.Message("17", kTextStopMonitoring, "Stop route monitoring?"),
     kAux.Message("18", kTextReplaySpeedStart, "Start"),
     kAux.Message("19", kTextReplaySpeedStop, "Stop"),
