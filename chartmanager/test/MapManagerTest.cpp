@@ -88,6 +88,15 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(display, "(S57-KV)");
     EXPECT_FALSE(manager.GetDatabaseName(2, name, display));
     EXPECT_FALSE(manager.AddBase("(S57-none)"));
+    // An empty name stands for the default database, in opening and in closing.
+    std::string defaultName;
+    ASSERT_TRUE(manager.GetDatabaseName(-1, defaultName, display));
+    EXPECT_NE(defaultName, "(S57-KV)");
+    ASSERT_TRUE(manager.AddBase(""));
+    EXPECT_TRUE(manager.HasDatabase(defaultName));
+    ASSERT_TRUE(manager.RemoveBase(""));
+    EXPECT_EQ(lines.back(), "<MapManager::RemoveBase> Database (" + defaultName + ") successfully removed");
+    EXPECT_FALSE(manager.HasDatabase(defaultName));
 
     QWidget window;
     window.resize(800, 600);
