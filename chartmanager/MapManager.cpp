@@ -149,12 +149,28 @@ bool MapManager::AddBase(const std::string& name)
     for (const TMapGeoDatabase& db : databases_)
         if (db.name == working) return true;
     log("AddBase", name.empty() ? std::string("Adding database (default)") : "Adding database (" + name + ")", 1);
-    const ce::EngineInstall install;
     std::shared_ptr<ce::Database> database;
-    if (install.open(name, database) < 0 || !database) {
-        log("AddBase", "Error adding database (" + working + ")", 1);
-        return false;
+    try {
+        if (const std::optional<std::string> added = OpenBase(name, working, database)) {
+            log("AddBase", "Database (" + *added + ") successfully added", 1);
+            return true;
+        }
+    } catch (const std::exception& e) {
+        // A damaged database: what was taken of it goes again, and the caller hears of it.
+        korvan::win::LogError("MapManager::AddBase", working + ": " + e.what());
+        const auto it = std::find_if(databases_.begin(), databases_.end(),
+                                     [&](const TMapGeoDatabase& db) { return database && db.database == database; });
+        if (it != databases_.end()) CloseBase(it, name);
     }
+    log("AddBase", "Error adding database (" + working + ")", 1);
+    return false;
+}
+
+std::optional<std::string> MapManager::OpenBase(const std::string& name, const std::string& working,
+                                                std::shared_ptr<ce::Database>& database)
+{
+    const ce::EngineInstall install;
+    if (install.open(name, database) < 0 || !database) return std::nullopt;
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
                            std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(working, database)};
     const auto source = EngineUpdateListSource(database);
@@ -189,8 +205,7 @@ bool MapManager::AddBase(const std::string& name)
     }
     LoadSupplementaryDisplayGroups(added);
     AttachRouteGeneration(added, database);
-    log("AddBase", "Database (" + added + ") successfully added", 1);
-    return true;
+    return added;
 }
 
 std::string MapManager::WorkingName(const std::string& name) const
@@ -296,6 +311,14 @@ bool MapManager::RemoveBase(const std::string& name)
         log("RemoveBase", "Database (" + working + ") not found. No bases removed.", 1);
         return false;
     }
+    CloseBase(it, name);
+    log("RemoveBase", "Database (" + working + ") successfully removed", 1);
+    return true;
+}
+
+void MapManager::CloseBase(std::vector<TMapGeoDatabase>::iterator it, const std::string& name)
+{
+    const std::string working = it->name;
     // What the manager took from the database goes with it, whatever its name: the route
     // generation's database, the tide ports and the piracy incidents.
     if (routesManager_->DatabaseName() == working) routesManager_->UnInit();
@@ -319,8 +342,6 @@ bool MapManager::RemoveBase(const std::string& name)
         std::lock_guard guard(databasesLock_);
         databases_.erase(it);
     }
-    log("RemoveBase", "Database (" + working + ") successfully removed", 1);
-    return true;
 }
 
 bool IsProductDatabase(const std::string& name)

@@ -343,6 +343,13 @@ private:
     // cannot, and the plain database stays in use.
     // The name itself, or the default database's name for an empty one.
     std::string WorkingName(const std::string& name) const;
+    // Opens the database and hands it on; the name it is listed under, nothing when it cannot be
+    // opened. `database` is the database once opened. Throws what a damaged database throws.
+    std::optional<std::string> OpenBase(const std::string& name, const std::string& working,
+                                        std::shared_ptr<ce::Database>& database);
+    // Lets go of an open database and of what the manager and the views took from it; `name` as
+    // it was given to AddBase.
+    void CloseBase(std::vector<TMapGeoDatabase>::iterator it, const std::string& name);
     std::shared_ptr<ce::IManualUpdate> AttachManualUpdates(const std::string& name,
                                                            const std::shared_ptr<ce::Database>& database) const;
     // Step of opening a database: gives it to the route generation when it is the one for it.
