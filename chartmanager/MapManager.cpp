@@ -139,22 +139,40 @@ void MapManager::UnInit()
     tidePortsLoaded_ = false;
     tidePortDatabase_.clear();
     piracyAreas_.clear();
+    if (supplementary_) supplementary_->ForgetPiracyLayers();
     log("UnInit", "Completed");
 }
 
 bool MapManager::AddBase(const std::string& name)
 {
+    const std::string working = WorkingName(name);
     for (const TMapGeoDatabase& db : databases_)
-        if (db.name == name) return true;
+        if (db.name == working) return true;
     log("AddBase", name.empty() ? std::string("Adding database (default)") : "Adding database (" + name + ")", 1);
-    const ce::EngineInstall install;
     std::shared_ptr<ce::Database> database;
-    if (install.open(name, database) < 0 || !database) {
-        log("AddBase", "Error adding database (" + name + ")", 1);
-        return false;
+    try {
+        if (const std::optional<std::string> added = OpenBase(name, working, database)) {
+            log("AddBase", "Database (" + *added + ") successfully added", 1);
+            return true;
+        }
+    } catch (const std::exception& e) {
+        // A damaged database: what was taken of it goes again, and the caller hears of it.
+        korvan::win::LogError("MapManager::AddBase", working + ": " + e.what());
+        const auto it = std::find_if(databases_.begin(), databases_.end(),
+                                     [&](const TMapGeoDatabase& db) { return database && db.database == database; });
+        if (it != databases_.end()) CloseBase(it, name);
     }
+    log("AddBase", "Error adding database (" + working + ")", 1);
+    return false;
+}
+
+std::optional<std::string> MapManager::OpenBase(const std::string& name, const std::string& working,
+                                                std::shared_ptr<ce::Database>& database)
+{
+    const ce::EngineInstall install;
+    if (install.open(name, database) < 0 || !database) return std::nullopt;
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
-                           std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(name, database)};
+                           std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(working, database)};
     const auto source = EngineUpdateListSource(database);
     record.updateCache->Fill(source.get());
     const std::string added = record.name;
@@ -187,8 +205,14 @@ bool MapManager::AddBase(const std::string& name)
     }
     LoadSupplementaryDisplayGroups(added);
     AttachRouteGeneration(added, database);
-    log("AddBase", "Database (" + added + ") successfully added", 1);
-    return true;
+    return added;
+}
+
+std::string MapManager::WorkingName(const std::string& name) const
+{
+    std::string working = name, shown;
+    if (name.empty()) GetDatabaseName(-1, working, shown);
+    return working;
 }
 
 std::shared_ptr<ce::IManualUpdate> MapManager::AttachManualUpdates(const std::string& name,
@@ -281,36 +305,43 @@ EngineSupplementaryLayers* MapManager::LayersOf(const std::string& database)
 bool MapManager::RemoveBase(const std::string& name)
 {
     log("RemoveBase", name.empty() ? std::string("Removing database (default)") : "Removing database (" + name + ")", 1);
-    auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == name; });
+    const std::string working = WorkingName(name);
+    auto it = std::find_if(databases_.begin(), databases_.end(), [&](const TMapGeoDatabase& db) { return db.name == working; });
     if (it == databases_.end()) {
-        log("RemoveBase", "Database (" + name + ") not found. No bases removed.", 1);
+        log("RemoveBase", "Database (" + working + ") not found. No bases removed.", 1);
         return false;
     }
+    CloseBase(it, name);
+    log("RemoveBase", "Database (" + working + ") successfully removed", 1);
+    return true;
+}
+
+void MapManager::CloseBase(std::vector<TMapGeoDatabase>::iterator it, const std::string& name)
+{
+    const std::string working = it->name;
     // What the manager took from the database goes with it, whatever its name: the route
     // generation's database, the tide ports and the piracy incidents.
-    if (routesManager_->DatabaseName() == name) routesManager_->UnInit();
+    if (routesManager_->DatabaseName() == working) routesManager_->UnInit();
     if (!tidePorts_.empty() && tidePortDatabase_ == name) {
         tidePortsLoaded_ = false;
         tidePorts_.clear();
         tidePortDatabase_.clear();
     }
-    if (!piracyAreas_.empty() && piracyDatabase_ == name) {
+    if (!piracyAreas_.empty() && piracyDatabase_ == working) {
         piracyAreas_.clear();
         piracyDatabase_.clear();
         piracyInfoText_.clear();
     }
-    if (supplementary_) supplementary_->DatabaseClosed(name);
+    if (supplementary_) supplementary_->DatabaseClosed(working);
     for (MapView* view : views_) {
         view->BeginUpdate();
-        view->RemoveDatabase(name);
+        view->RemoveDatabase(working);
         view->EndUpdate();
     }
     {
         std::lock_guard guard(databasesLock_);
         databases_.erase(it);
     }
-    log("RemoveBase", "Database (" + name + ") successfully removed", 1);
-    return true;
 }
 
 bool IsProductDatabase(const std::string& name)
@@ -372,8 +403,9 @@ int32_t MapManager::GetDatabaseCount() const
 bool MapManager::GetDatabaseName(int32_t index, std::string& name, std::string& displayName) const
 {
     const ce::EngineInstall install;
-    int32_t number = 0;
-    if (install.nameAt(index, name) < 0) return false;
+    int32_t number = 0, at = index;
+    if (index == -1 && install.defaultIndex(at) < 0) return false;
+    if (install.nameAt(at, name) < 0) return false;
     displayName = name;
     if (install.numberAt(index, number) >= 0 && number >= 2) displayName += " [" + std::to_string(number) + "]";
     return true;

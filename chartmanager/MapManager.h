@@ -117,7 +117,8 @@ public:
     // The installed databases in the engine's order (0 when its list cannot be read).
     int32_t GetDatabaseCount() const;
     // The name of an installed database and its display name: the name, or "name [n]" when the
-    // engine numbers it 2 or more. False for an index outside the list.
+    // engine numbers it 2 or more. Index -1: the default database. False for an index outside
+    // the list; the name is then left as it was.
     bool GetDatabaseName(int32_t index, std::string& name, std::string& displayName) const;
     // Whether the installed database of that name holds the marker file of a running update
     // ("sorna-updating.dat" whose first line names it).
@@ -340,6 +341,15 @@ private:
     static std::optional<std::string> topicOf(const TMapGeoDatabase& base);
     // Step of opening a database: puts the manual-update layer on it; null (traced) when it
     // cannot, and the plain database stays in use.
+    // The name itself, or the default database's name for an empty one.
+    std::string WorkingName(const std::string& name) const;
+    // Opens the database and hands it on; the name it is listed under, nothing when it cannot be
+    // opened. `database` is the database once opened. Throws what a damaged database throws.
+    std::optional<std::string> OpenBase(const std::string& name, const std::string& working,
+                                        std::shared_ptr<ce::Database>& database);
+    // Lets go of an open database and of what the manager and the views took from it; `name` as
+    // it was given to AddBase.
+    void CloseBase(std::vector<TMapGeoDatabase>::iterator it, const std::string& name);
     std::shared_ptr<ce::IManualUpdate> AttachManualUpdates(const std::string& name,
                                                            const std::shared_ptr<ce::Database>& database) const;
     // Step of opening a database: gives it to the route generation when it is the one for it.

@@ -119,6 +119,8 @@ public:
     // A closed database's piracy layer no longer counts; the views' flag goes with the last one,
     // and the AIO overlay with an AIO database.
     void DatabaseClosed(const std::string& database);
+    // The manager closed every database: no piracy layer counts, and no view is left to tell.
+    void ForgetPiracyLayers() { piracyLayerDatabases_.clear(); }
 
 private:
     void piracyOn(const std::string& database);

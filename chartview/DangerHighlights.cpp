@@ -108,8 +108,8 @@ void DrawDangerHighlights(ce::Draw& draw, const ce::DrawContext& ctx, const Dang
             if (call.routeFlag) highlighted.push_back(entry.id);
         }
     };
-    if ((call.flags & ~kSecondListHighlightBit) != 0) sweep(set.first);
-    if ((call.flags & kSecondListHighlightBit) != 0) sweep(set.second);
+    if ((call.flags & ~kOtherIdentifiersHighlightBit) != 0) sweep(set.second);
+    if ((call.flags & kOtherIdentifiersHighlightBit) != 0) sweep(set.first);
     draw.setProperty(ce::kDrawHighlight, Variant(int32_t(0)));
 }
 

@@ -24,8 +24,9 @@ using HighlightedObjects = std::vector<ce::GeoId>;
 
 // The highlight mode that leaves out depth, dredged, land and unsurveyed areas.
 inline constexpr int32_t kHighlightModeWithoutDepthAndLand = 2;
-// The highlight flag of the second list (depth and land objects the safety contour test found).
-inline constexpr uint32_t kSecondListHighlightBit = 0x20000;
+// The highlight flag of the set's other identifiers (`first`: the depth and land objects the
+// safety contour test found); any other flag draws its listed identifiers (`second`).
+inline constexpr uint32_t kOtherIdentifiersHighlightBit = 0x20000;
 
 // False only for an area (geometry 3) of class 42 depth area, 46 dredged area, 71 land area or
 // 154 unsurveyed area; true otherwise, also without an object or geometry.
@@ -45,8 +46,8 @@ struct DangerHighlightCall {
     bool zoneClipping = true;
 };
 
-// Draws the set's objects: the first list when the flags have a bit other than the second
-// list's, the second list when they have that bit; each object shown under the flags, passing
+// Draws the set's objects: the listed identifiers when the flags have a bit other than that of
+// the other identifiers, the other identifiers when they have that bit; each object shown under the flags, passing
 // the filter, not yet highlighted and, in mode 2, not a depth or land area. Sets the draw
 // object's highlight property for the drawing and clears it afterwards. A zone smaller than
 // 6 by 6 pixels, or outside the drawing, draws nothing; an object the engine cannot give is

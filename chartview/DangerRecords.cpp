@@ -34,14 +34,6 @@ struct InfoOffsets {
     static constexpr size_t scale = 16, flag = 44, field48 = 48, kind = 56, field572 = 572;
 };
 
-std::optional<double> number(const ce::ChartObject& o, int32_t code)
-{
-    Variant v;
-    double d = 0;
-    if (o.attribute(code, v) != S_OK || v.ToDouble(d) != S_OK) return std::nullopt;
-    return d;
-}
-
 // Present: the date as an OLE date (nothing when unreadable); absent: not engaged either.
 bool present(const ce::ChartObject& o, int32_t code) { Variant v; return o.attribute(code, v) == S_OK; }
 
@@ -60,16 +52,28 @@ std::string g3(double v)
     return text;
 }
 
+// Whether the attribute is present; its value when it reads as a number.
+bool lookup(const ce::ChartObject& o, int32_t code, std::optional<double>& value)
+{
+    Variant v;
+    if (o.attribute(code, v) != S_OK) return false;
+    double d = 0;
+    value = v.ToDouble(d) == S_OK ? std::optional(d) : std::nullopt;
+    return true;
+}
+
+// The first present attribute decides; a value it does not give leaves the text empty.
 std::string valueText(const ce::ChartObject& o)
 {
-    if (auto v = number(o, VALSOU)) return g3(*v);
-    if (auto v = number(o, VALDCO)) return g3(*v);
-    if (auto d1 = number(o, DRVAL1)) {
-        if (auto d2 = number(o, DRVAL2)) return g3(*d1) + " to " + g3(*d2);
-        return g3(*d1);
+    std::optional<double> v, v2;
+    if (lookup(o, VALSOU, v) || lookup(o, VALDCO, v)) return v ? g3(*v) : std::string();
+    if (lookup(o, DRVAL1, v)) {
+        if (!v) return {};
+        if (lookup(o, DRVAL2, v2) && v2) return g3(*v) + " to " + g3(*v2);
+        return g3(*v);
     }
     for (int32_t code : kClearanceOrder)
-        if (auto v = number(o, code)) return "-" + g3(*v);
+        if (lookup(o, code, v)) return v ? "-" + g3(*v) : std::string();
     return {};
 }
 
@@ -237,8 +241,11 @@ DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, co
         if (!database) return DangerListChoice::None;
     }
     const int32_t classCode = object->classCode(), geometry = object->primitive();
-    // The engine reports only objects whose geometry meets the zone, so a caution area it
-    // reports lies at least partly inside.
+    // A caution area that holds the whole zone, its edge nowhere near, is where the ship sails,
+    // not a danger ahead of it.
+    if (geometry == kGeometryArea && ce::safety::isCautionAreaClass(classCode) && !ce::safety::isDangerClass(classCode) &&
+        !viewinggroups::ObjectMeetsZone(set.checkGeometry, object.get()))
+        return DangerListChoice::None;
     const bool listed = IsListedDangerClass(classCode);
     addIdentifier(set, goGUID{database, object->id()}, geometry, listed);
     takePointIndexes(item, geometry, set, object->id());

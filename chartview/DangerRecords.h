@@ -95,8 +95,8 @@ enum class DangerListChoice { None, A, B };
 // One result item of database `db`: its identifier goes into the set (listed classes into
 // `second`, others into `first`; areas appended, points and lines in front), its sounding
 // indexes into the set's map, and the record is returned with the list it belongs to (None: no
-// record, the identifier may still be in the set). An item whose object cannot be read adds
-// nothing.
+// record, the identifier may still be in the set). An item whose object cannot be read, and a
+// caution area that holds the set's whole check geometry, add nothing.
 DangerListChoice ClassifyDangerItem(const ce::safety::SafetyResultItem& item, const DangerDatabase& db,
                                     ZoneDangerObjects& set, int32_t shipHeightMetres, double now,
                                     TDangerObject& record);

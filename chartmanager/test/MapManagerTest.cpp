@@ -23,6 +23,7 @@
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/store/PackedMetrics.h"
+#include "outside/sqlite/Connection.h"
 #include "tests/TestSupport.h"
 #include "tools/s57gen/TestCells.h"
 
@@ -88,6 +89,15 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_EQ(display, "(S57-KV)");
     EXPECT_FALSE(manager.GetDatabaseName(2, name, display));
     EXPECT_FALSE(manager.AddBase("(S57-none)"));
+    // An empty name stands for the default database, in opening and in closing.
+    std::string defaultName;
+    ASSERT_TRUE(manager.GetDatabaseName(-1, defaultName, display));
+    EXPECT_NE(defaultName, "(S57-KV)");
+    ASSERT_TRUE(manager.AddBase(""));
+    EXPECT_TRUE(manager.HasDatabase(defaultName));
+    ASSERT_TRUE(manager.RemoveBase(""));
+    EXPECT_EQ(lines.back(), "<MapManager::RemoveBase> Database (" + defaultName + ") successfully removed");
+    EXPECT_FALSE(manager.HasDatabase(defaultName));
 
     QWidget window;
     window.resize(800, 600);
@@ -397,6 +407,38 @@ TEST(MapManager, PresentationLibraryEdition)
     text.clear();
     EXPECT_EQ(manager.GetPresLibVersion(&text), korvan::win::S_OK) << "the kept text";
     EXPECT_EQ(text, "4.0");
+}
+
+}  // namespace
+}  // namespace korvan::chartmanager
+
+namespace korvan::chartmanager {
+namespace {
+
+// A chart database with damaged data-set records is refused as any database that cannot be
+// opened: false and the error line, nothing of it left open, and the next database opens.
+TEST(MapManager, ADamagedDatabaseIsRefusedAndLeavesNothingOpen)
+{
+    test::TempProgramFolder home;
+    ASSERT_TRUE(installTestCells(home.path()));
+    {
+        korvan::sql::Connection damaged(installedFolder("(S57-KV)") / ce::Database::kFileName, {});
+        damaged.Exec("UPDATE dataset SET info = x'00'");
+    }
+    std::vector<std::string> lines;  // outlives the manager
+    MapManager manager;
+    manager.SetOwnerCallback([&](uint32_t kind, int32_t, void*, int32_t, const std::string& text) {
+        if (kind == 0) lines.push_back(text);
+        return 0;
+    });
+    ASSERT_TRUE(manager.Init(""));
+    EXPECT_FALSE(manager.AddBase("(S57-KV)"));
+    EXPECT_EQ(lines.back(), "<MapManager::AddBase> Error adding database ((S57-KV))");
+    EXPECT_FALSE(manager.HasDatabase("(S57-KV)"));
+    EXPECT_TRUE(manager.openDatabaseNames().empty());
+    std::string other, display;
+    ASSERT_TRUE(manager.GetDatabaseName(-1, other, display));
+    EXPECT_TRUE(manager.AddBase(other));
 }
 
 }  // namespace

@@ -113,13 +113,14 @@ protected:
     Notifications notes;
 };
 
-// Own ship at 20 kn with a six-minute look-ahead (2 NM) and 0.1 NM either side, safety contour
-// and depth 10 m.
+// Own ship at 20 kn unless a case says otherwise, with a six-minute look-ahead (2 NM) and
+// 0.1 NM either side, safety contour and depth 10 m.
 struct OwnShipCase {
     const char* name;
     double lon, lat, course;
     int32_t shipHeight;
     std::vector<int32_t> listA, listB;  // classes, sorted
+    double speedKn = 20;
 };
 
 TEST_F(DangerCheck, FindsTheDangersAheadOfOwnShip)
@@ -131,6 +132,8 @@ TEST_F(DangerCheck, FindsTheDangersAheadOfOwnShip)
         {"east towards the island", 10.28, 54.055, 90, 20, {kLand}, {}},
         {"under the overhead cable, ship lower than the clearance", 10.21, 54.08, 90, 20, {}, {}},
         {"under the overhead cable, ship higher than the clearance", 10.212, 54.08, 90, 30, {}, {kCableOverhead}},
+        // At 5 kn the zone (0.5 NM) lies wholly inside the restricted area: the ship sails in it.
+        {"inside the restricted area, its edge out of reach", 10.14, 54.07, 0, 20, {}, {}, 5},
     };
     MapView& v = h.view;
     ASSERT_EQ(v.StartDangerCheck(20), 0);
@@ -138,7 +141,7 @@ TEST_F(DangerCheck, FindsTheDangersAheadOfOwnShip)
         SCOPED_TRACE(c.name);
         ASSERT_EQ(v.SetDangerCheckParameters(c.shipHeight, 360, 0.1, 0, 0.2, false), 0);
         const size_t before = notes.count(kNotifyDangerResults);
-        ASSERT_EQ(v.SetOwnShip(toGeoPoint(c.lon, c.lat), c.course, 20, false, 0), 0);
+        ASSERT_EQ(v.SetOwnShip(toGeoPoint(c.lon, c.lat), c.course, c.speedKn, false, 0), 0);
         auto counts = notes.wait(kNotifyDangerResults, before);
         ASSERT_TRUE(counts);
         DangerList a, b;

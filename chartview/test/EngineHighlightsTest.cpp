@@ -86,13 +86,15 @@ protected:
     void TearDown() override { h.view.UnInit(); }
 
     // The pixels of the danger colour a drawing of the set leaves on a white image.
-    int drawn(std::vector<goGUID> first, std::vector<goGUID> second, uint32_t flags, int32_t mode,
+    // The lists as the checks file them: the listed classes (the wreck) and the others (the
+    // depth area).
+    int drawn(std::vector<goGUID> listed, std::vector<goGUID> other, uint32_t flags, int32_t mode,
               HighlightedObjects* highlighted = nullptr, bool route = false)
     {
         ZoneDangerObjects set;
         set.SetCheckGeometry(zoneGeometry);
-        set.first = std::move(first);
-        set.second = std::move(second);
+        set.second = std::move(listed);
+        set.first = std::move(other);
         QImage image(h.window.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -132,15 +134,14 @@ protected:
 TEST_F(EngineHighlightDrawing, TheListsTheFlagsChooseAndTheModeThatLeavesOutDepthAreas)
 {
     const int wreckAlone = drawn({wreck}, {}, 0x1FFFF, 1);
-    const int areaAlone = drawn({depthArea}, {}, 0x3FFFF, 1);
+    const int areaAlone = drawn({}, {depthArea}, 0x3FFFF, 1);
     ASSERT_GT(wreckAlone, 0);
     ASSERT_GT(areaAlone, 0);
     // Mode 2 leaves the depth area out and draws the wreck.
-    EXPECT_EQ(drawn({wreck, depthArea}, {}, 0x3FFFF, 2), wreckAlone);
-    // The second list only with bit 17, the first only with another bit.
-    EXPECT_EQ(drawn({}, {wreck}, 0x1FFFF, 1), 0);
-    EXPECT_EQ(drawn({}, {depthArea}, 0x20000, 1), areaAlone);
-    EXPECT_EQ(drawn({depthArea}, {}, 0x20000, 1), 0);
+    EXPECT_EQ(drawn({wreck}, {depthArea}, 0x3FFFF, 2), wreckAlone);
+    // Bit 17 alone draws the other identifiers only; without it, the listed ones only.
+    EXPECT_EQ(drawn({wreck}, {depthArea}, 0x20000, 1), areaAlone);
+    EXPECT_EQ(drawn({wreck}, {depthArea}, 0x1FFFF, 1), wreckAlone);
     // A wreck falls to the default bit (16): without it, it is not drawn.
     EXPECT_EQ(drawn({wreck}, {}, 0xFFFF, 1), 0);
     // The highlight property is off again after the drawing.

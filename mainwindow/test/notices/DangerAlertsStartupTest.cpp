@@ -4,7 +4,8 @@
 // "Show" button, and its own-ship alert opens the anti-grounding window on the check's results.
 // A first finding asks for a chart refresh that the next one-second tick carries out. A manual
 // update of the chart reaches the check: an obstruction added ahead in the channel is a hazard
-// until it is deleted again.
+// until it is deleted again, and a restricted area raises its alert where the zone meets its edge,
+// not while the ship sails inside it.
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -165,6 +166,14 @@ protected:
         form->iTimers1Timer3(nullptr);
     }
 
+    // The manual-update layer the chart manager put on the first database it opened.
+    std::shared_ptr<ce::IManualUpdate> ManualUpdateLayer() const
+    {
+        const std::vector<std::string> names = form->ChartManager->openDatabaseNames();
+        const std::shared_ptr<ce::Database> db = names.empty() ? nullptr : form->ChartManager->GetBaseInterfaces(names.front());
+        return db ? db->manualUpdate() : nullptr;
+    }
+
     void Grab(QWidget& window, const char* name)
     {
         std::filesystem::create_directories(ReviewFolder());
@@ -306,11 +315,7 @@ TEST_F(DangerAlertsStartupTest, AnObstructionAddedAheadByAManualUpdateIsAHazardU
     constexpr int32_t kObstruction = 86, kValueOfSounding = 179;
     if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
-    const std::vector<std::string> names = form->ChartManager->openDatabaseNames();
-    ASSERT_FALSE(names.empty());
-    const std::shared_ptr<ce::Database> db = form->ChartManager->GetBaseInterfaces(names.front());
-    ASSERT_NE(db, nullptr);
-    const std::shared_ptr<ce::IManualUpdate> layer = db->manualUpdate();
+    const std::shared_ptr<ce::IManualUpdate> layer = ManualUpdateLayer();
     ASSERT_NE(layer, nullptr);
     QElapsedTimer sailing;
     sailing.start();
@@ -332,6 +337,54 @@ TEST_F(DangerAlertsStartupTest, AnObstructionAddedAheadByAManualUpdateIsAHazardU
     ASSERT_EQ(layer->apply(nullptr, added, ce::UpdateOperation::Delete, 0, nullptr, 0, {}, nullptr), 0);
     ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
     EXPECT_TRUE(SailOnUntil(kAwayDeg, sailing, [] { return !HazardAlert(); })) << "deleted, it is no hazard";
+}
+
+// A restricted area is a danger where the look-ahead zone meets its edge, not while the ship sails
+// inside it with the edge out of reach.
+TEST_F(DangerAlertsStartupTest, ARestrictedAreaRoundTheWholeZoneRaisesNoAlertAndItsEdgeAheadDoes)
+{
+    constexpr int32_t kRestrictedArea = 112;
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    const std::shared_ptr<ce::IManualUpdate> layer = ManualUpdateLayer();
+    ASSERT_NE(layer, nullptr);
+    const auto areaAlert = [] {
+        for (const alerts::TAlarm& a : alerts::TheAlarmManager->Alerts())
+            if ((a.Type == tagALARM_TYPES::AT_SPECIAL_AREA_WARNING || a.Type == tagALARM_TYPES::AT_SPECIAL_AREA_CAUTION) && a.Active)
+                return true;
+        return false;
+    };
+    // A box 1.4 NM either side of the course, from `northNm` north to `southNm` south of the
+    // start off Thomas Point; the ship sails south a few hundred metres in all.
+    const auto addArea = [&](double northNm, double southNm) {
+        const double west = kLonDeg - 0.03, east = kLonDeg + 0.03;
+        const double north = kLatDeg + northNm / 60.0, south = kLatDeg - southNm / 60.0;
+        const ce::GeoChain ring = [&] {
+            ce::GeoChain r;
+            for (auto [lon, lat] : {std::pair{west, south}, {west, north}, {east, north}, {east, south}, {west, south}})
+                r.push_back({ce::geo::deg2nrm(lon), ce::geo::deg2nrm(lat)});
+            return r;
+        }();
+        const std::vector<ce::GeoFace> faces{{ring}};
+        ce::AttributeArrays attributes;
+        attributes.codes = {ce::kAttrUpdateUserCode};
+        attributes.values = {win::Variant(std::string("Officer of the watch"))};
+        ce::GeoId added;
+        ASSERT_EQ(layer->apply(nullptr, ce::GeoId{}, ce::UpdateOperation::Add, kRestrictedArea, &attributes, ce::kGeomArea,
+                               ce::packAreaMetrics(faces), &added),
+                  0);
+        ASSERT_EQ(layer->finish(ce::makeDatasetKey(ce::cellNameOf(added))), 0);
+    };
+    QElapsedTimer sailing;
+    sailing.start();
+    SailOnUntil(kAwayDeg, sailing, areaAlert, 6000);
+    ASSERT_FALSE(areaAlert()) << "no special area on the course";
+
+    addArea(1.0, 3.0);  // the zone (1.7 NM ahead) lies inside, its edge far off
+    EXPECT_FALSE(SailOnUntil(kAwayDeg, sailing, areaAlert, 8000)) << "the ship sails inside the area";
+
+    addArea(-0.5, 3.0);  // its northern edge half a mile ahead, within the zone
+    EXPECT_TRUE(SailOnUntil(kAwayDeg, sailing, areaAlert)) << "the zone meets the edge ahead";
 }
 
 }  // namespace
