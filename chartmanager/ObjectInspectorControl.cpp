@@ -86,8 +86,12 @@ void ObjectInspectorControl::SetInfo(const std::vector<chartview::goGUID>& repor
 {
     objects_ = report;
     fill();
-    if (!preselect) return;
-    const QString wanted = QString::fromStdString(ObjectGuidText(preselect->id));
+    if (preselect) SelectObject(preselect->id);
+}
+
+void ObjectInspectorControl::SelectObject(const ce::GeoId& id)
+{
+    const QString wanted = QString::fromStdString(ObjectGuidText(id));
     for (int i = 0; i < topLevelItemCount(); ++i)
         if (topLevelItem(i)->data(0, kGuidRole).toString() == wanted) setCurrentItem(topLevelItem(i));
 }

@@ -36,6 +36,8 @@ public:
     const std::string& valueFormat() const { return valueFormat_; }
     // Lists the objects of a pick report; with a pre-selection that object is selected.
     void SetInfo(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect = nullptr);
+    // Selects the listed object with this identifier (nothing when it is not listed).
+    void SelectObject(const ce::GeoId& id);
     // The GUID texts of the objects listed, in order.
     std::vector<std::string> ListedObjects() const;
 

@@ -159,7 +159,13 @@ void TCM93Inspector::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void TCM93Inspector::sbValDescriptClick()
 {
     setValueFormat();
-    if (window_.AlarmDlgVisible()) window_.ShowAlarmResultAgain();
+    if (window_.AlarmDlgVisible()) {
+        window_.ShowAlarmResultAgain();
+        return;
+    }
+    // The object selected before stays selected in the new format.
+    const ce::GeoPoint pick = window_.PickPosition();
+    if (window_.MainView() && pick.lat != 0 && pick.lon != 0 && hasSelectedObject) XObjectInspector1->SelectObject(SelectedObject.id);
 }
 
 void TCM93Inspector::sbLegendClick()
