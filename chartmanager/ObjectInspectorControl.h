@@ -32,6 +32,8 @@ public:
     bool singleMode() const { return singleMode_; }
     // Shows one object (single-object mode).
     void SetObject(const chartview::goGUID& object);
+    // A new value-description format shows the same objects again, the selected one still
+    // selected (no OnSelectObject); the same format changes nothing.
     void SetValueFormat(const std::string& format);
     const std::string& valueFormat() const { return valueFormat_; }
     // Lists the objects of a pick report; with a pre-selection that object is selected.
@@ -46,6 +48,7 @@ public:
 
 private:
     void fill();
+    QTreeWidgetItem* listedItem(const QString& guidText) const;
     std::vector<chartview::goGUID> objects_;
     bool singleMode_ = false;
     std::string valueFormat_;

@@ -159,13 +159,8 @@ void TCM93Inspector::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void TCM93Inspector::sbValDescriptClick()
 {
     setValueFormat();
-    if (window_.AlarmDlgVisible()) {
-        window_.ShowAlarmResultAgain();
-        return;
-    }
-    // The object selected before stays selected in the new format.
-    const ce::GeoPoint pick = window_.PickPosition();
-    if (window_.MainView() && pick.lat != 0 && pick.lon != 0 && hasSelectedObject) XObjectInspector1->SelectObject(SelectedObject.id);
+    // The control shows its objects again in the new format, the selected one still selected.
+    if (window_.AlarmDlgVisible()) window_.ShowAlarmResultAgain();
 }
 
 void TCM93Inspector::sbLegendClick()
