@@ -128,10 +128,13 @@ void ApplyNightTint(std::vector<std::pair<int32_t, uint32_t>>& pairs, float t)
         if (index == kCHRED) red = colour;
         if (index == kCHGRF) grey = colour;
     }
-    auto channel = [](uint32_t c, int shift) { return float(c >> shift & 0xFF); };
+    // A blue reduction outside 0..100 % would give a channel below 0 or above 255: it stays at
+    // the nearest end instead of wrapping round to another colour.
+    auto channel = [](uint32_t c, int shift, float factor) {
+        return uint32_t(std::clamp(factor * float(c >> shift & 0xFF), 0.0f, 255.0f));
+    };
     auto make = [&](uint32_t base, float fr, float fg, float fb) {
-        return uint32_t(uint8_t(int32_t(fr * channel(base, 0)))) | uint32_t(uint8_t(int32_t(fg * channel(base, 8)))) << 8 |
-               uint32_t(uint8_t(int32_t(fb * channel(base, 16)))) << 16;
+        return channel(base, 0, fr) | channel(base, 8, fg) << 8 | channel(base, 16, fb) << 16;
     };
     for (auto& [index, colour] : pairs) {
         if (index == kLANDA) colour = make(red, 0.6f, 0.6f, 0.6f - 0.6f * t);

@@ -43,7 +43,9 @@ korvan::win::HRESULT WriteCalibratedPalettes(const CalibratedPaletteInput& input
 // A colour's value scaled by a background factor in HSV (V rounded half to even, beyond 255
 // taken as 255); the fourth byte stays.
 uint32_t ScaleByBackground(uint32_t colour, double factor);
-// The night tint of the S52 night colours (index -> colour, by position in `pairs`).
+// The night tint of the S52 night colours (index -> colour, by position in `pairs`); `tint` is
+// the blue reduction as a fraction (0.2 for 20 %), each channel kept within 0..255. A missing
+// CHRED or CHGRF tints from black.
 void ApplyNightTint(std::vector<std::pair<int32_t, uint32_t>>& pairs, float tint);
 
 }  // namespace korvan::chartmanager

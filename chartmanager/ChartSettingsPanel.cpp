@@ -1,6 +1,8 @@
 #include "chartmanager/ChartSettingsPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 
 #include "chartmanager/Mapconfig.h"
@@ -192,9 +194,11 @@ void UpdateChartSettingsControls(double today, TMapConfig& config, ChartSettings
         }
         for (int32_t key : kLaterBoxes) changed |= syncBox(key, config, controls);
 
-        // The up-downs show whole metres: 10.7 m shows 10.
+        // The up-downs show whole metres: 10.7 m shows 10 (a depth beyond the 16-bit position,
+        // or no number, shows the nearest end).
         for (int32_t key : {kKeyShallowContour, kKeyDeepContour}) {
-            const auto shown = int16_t(std::floor(config.GetDouble(key)));
+            const double depth = std::floor(config.GetDouble(key));
+            const auto shown = int16_t(std::isnan(depth) ? 0.0 : std::clamp(depth, double(INT16_MIN), double(INT16_MAX)));
             if (controls.UpDownPosition(key) != shown) {
                 controls.SetUpDownPosition(key, shown);
                 changed = true;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "chartmanager/MapManager.h"
+#include "chartsupport/ChartDatabaseNames.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
@@ -24,9 +25,6 @@ constexpr size_t kAcronymChars = 9;
 constexpr size_t kDescriptionChars = 99;
 constexpr uint32_t kGeometryPoint = 1;
 
-
-// The chart engine's own product databases, asked for objects by key.
-constexpr const char* kProductDatabases[] = {"Professional+", "JeppesenPRIMAR", "ENC+", "CAES"};
 
 std::string textAttribute(const ce::ChartObject& object, int32_t code)
 {
@@ -143,8 +141,7 @@ int32_t MapManager::GetChartObject(const ce::GeoId* key, std::shared_ptr<ce::Cha
 {
     if (!key || !out || databases_.empty()) return 0;
     for (const TMapGeoDatabase& db : databases_) {
-        if (!db.database || std::find(std::begin(kProductDatabases), std::end(kProductDatabases), db.name) == std::end(kProductDatabases))
-            continue;
+        if (!db.database || !chartsupport::IsCMapChartDatabase(db.name)) continue;
         if (db.database->findObject(*key, *out) == korvan::win::S_OK && *out) return 1;
     }
     return 0;

@@ -78,18 +78,36 @@ void ObjectInspectorControl::SetObject(const chartview::goGUID& object)
 
 void ObjectInspectorControl::SetValueFormat(const std::string& format)
 {
+    if (format == valueFormat_) return;
     valueFormat_ = format;
+    // The same objects in the new format: the one selected stays selected, and as nothing
+    // changed for the operator no selection is reported.
+    const QTreeWidgetItem* current = currentItem();
+    const QTreeWidgetItem* top = current && current->parent() ? current->parent() : current;
+    const QString selected = top ? top->data(0, kGuidRole).toString() : QString();
     fill();
+    filling_ = true;
+    if (QTreeWidgetItem* item = listedItem(selected)) setCurrentItem(item);
+    filling_ = false;
 }
 
 void ObjectInspectorControl::SetInfo(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect)
 {
     objects_ = report;
     fill();
-    if (!preselect) return;
-    const QString wanted = QString::fromStdString(ObjectGuidText(preselect->id));
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        if (topLevelItem(i)->data(0, kGuidRole).toString() == wanted) setCurrentItem(topLevelItem(i));
+    if (preselect) SelectObject(preselect->id);
+}
+
+void ObjectInspectorControl::SelectObject(const ce::GeoId& id)
+{
+    if (QTreeWidgetItem* item = listedItem(QString::fromStdString(ObjectGuidText(id)))) setCurrentItem(item);
+}
+
+QTreeWidgetItem* ObjectInspectorControl::listedItem(const QString& guidText) const
+{
+    for (int i = 0; i < topLevelItemCount() && !guidText.isEmpty(); ++i)
+        if (topLevelItem(i)->data(0, kGuidRole).toString() == guidText) return topLevelItem(i);
+    return nullptr;
 }
 
 std::vector<std::string> ObjectInspectorControl::ListedObjects() const

@@ -32,10 +32,14 @@ public:
     bool singleMode() const { return singleMode_; }
     // Shows one object (single-object mode).
     void SetObject(const chartview::goGUID& object);
+    // A new value-description format shows the same objects again, the selected one still
+    // selected (no OnSelectObject); the same format changes nothing.
     void SetValueFormat(const std::string& format);
     const std::string& valueFormat() const { return valueFormat_; }
     // Lists the objects of a pick report; with a pre-selection that object is selected.
     void SetInfo(const std::vector<chartview::goGUID>& report, const chartview::goGUID* preselect = nullptr);
+    // Selects the listed object with this identifier (nothing when it is not listed).
+    void SelectObject(const ce::GeoId& id);
     // The GUID texts of the objects listed, in order.
     std::vector<std::string> ListedObjects() const;
 
@@ -44,6 +48,7 @@ public:
 
 private:
     void fill();
+    QTreeWidgetItem* listedItem(const QString& guidText) const;
     std::vector<chartview::goGUID> objects_;
     bool singleMode_ = false;
     std::string valueFormat_;

@@ -159,6 +159,7 @@ void TCM93Inspector::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
 void TCM93Inspector::sbValDescriptClick()
 {
     setValueFormat();
+    // The control shows its objects again in the new format, the selected one still selected.
     if (window_.AlarmDlgVisible()) window_.ShowAlarmResultAgain();
 }
 

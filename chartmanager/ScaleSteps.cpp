@@ -75,9 +75,13 @@ void SetScaleStep(ScaleState& state, bool keepBand, ChartViewsForScales& views, 
     if (state.AutoScalePending && state.RadarOrientation && window.AutoButtonDown()) {
         state.AutoScalePending = false;
         if (state.RadarRangeScale <= 0) state.RadarRangeScale = 1.0f;
+        // Before the view's extent and scale are known there is no automatic scale: the step's
+        // own scale is applied rather than a scale of 0 that the view refuses.
         const uint32_t autoScale = AutoScaleFor(state.MainScale, state.RadarRangeScale, window.ViewHeightNm(state.ViewGeoRect));
-        state.ScaleStep = AutoScaleStepFor(autoScale);
-        s = autoScale;
+        if (autoScale > 0) {
+            state.ScaleStep = AutoScaleStepFor(autoScale);
+            s = autoScale;
+        }
     }
 
     if (state.BandStep != state.LastBandStep) {
@@ -124,7 +128,8 @@ void UpdateScaleButtons(ScaleState& state, ChartViewsForScales& views, MainWindo
 
     std::vector<chartview::TMapViewScaleLevel> levels;
     const ce::GeoPoint* at = state.OwnShipKnown && window.AutoButtonDown() ? &state.OwnShipGeo : nullptr;
-    if (views.ViewsReady() && views.MainScaleLevels(at, levels)) {
+    const bool queried = views.ViewsReady() && views.MainScaleLevels(at, levels);
+    if (queried) {
         std::array<bool, kScaleBands> official{}, seen{};
         for (const auto& l : levels) {
             if (l.band < 0 || l.band >= kScaleBands) continue;
@@ -151,7 +156,9 @@ void UpdateScaleButtons(ScaleState& state, ChartViewsForScales& views, MainWindo
     for (int32_t b = 0; b < kScaleBands; ++b) {
         const auto& button = ScaleBandButtons[size_t(b)];
         const bool enc = state.LevelEnc[size_t(b)] && state.LevelAvailable[size_t(b)];
-        window.SetBandButton(b, state.LevelAvailable[size_t(b)], b == kBandGlobal ? -1 : enc ? button.encImage : button.otherImage);
+        // A failed query leaves the images as they were.
+        const int32_t image = b == kBandGlobal || !queried ? -1 : enc ? button.encImage : button.otherImage;
+        window.SetBandButton(b, state.LevelAvailable[size_t(b)], image);
     }
 
     legend = LegendStatus{};

@@ -136,7 +136,7 @@ void TCm93Update::UpdatesPanelAX1Notify(int32_t n, const korvan::win::Variant& e
         }
         window_.ShowErrorBox("C-Map", kErrorUpdatesApplied, kIconWarning);
     } else if (n == kNotifyRemark) {
-        if (const auto* text = extra.Get<std::string>()) window_.ShowMessage(kUpdateCaption, text->empty() ? "No Remark" : *text);
+        if (const auto* text = extra.Get<std::string>()) window_.ShowMessage(kUpdateCaption, text->empty() ? "No Remark" : *text, false);
     }
 }
 
@@ -145,7 +145,7 @@ void TCm93Update::UpdatesPanelAX1S57Updates(int32_t owner)
     if (owner == kOwnerNone) return;
     if (owner < 0) {
         const std::string_view text = korvan::win::SystemMessageText(korvan::win::HRESULT(owner));
-        window_.ShowMessage(kUpdateCaption, text.empty() ? "Error " + std::to_string(owner) : std::string(text));
+        window_.ShowMessage(kUpdateCaption, text.empty() ? "Error " + std::to_string(owner) : std::string(text), true);
         return;
     }
     window_.ShowErrorBox("C-Map", kErrorUpdatesApplied, kIconWarning);
@@ -160,7 +160,7 @@ void TCm93Update::UpdatesPanelAX1S57UpdatesProgress(int32_t state, int32_t& resu
 
 void TCm93Update::UpdatesPanelAX1GoToFrame(const std::string& guidText)
 {
-    if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid(guidText.c_str(), true);
+    if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid(guidText.c_str(), true, true);
     window_.RequestChartRefresh();
     WentToFrame = true;
 }

@@ -35,7 +35,8 @@ public:
     // MapManager::ClearUpdateNotice with the main window's pending-update state.
     virtual void ClearPendingUpdateNotice() = 0;
     virtual void ShowErrorBox(const std::string& section, int32_t entry, int32_t icon) = 0;
-    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    // A message box with an OK button; a warning is topmost and task modal with the warning icon.
+    virtual void ShowMessage(const std::string& caption, const std::string& text, bool warning) = 0;
     virtual void RequestChartRefresh() = 0;
     // Shows the "Update Message" question modally: 0 Continue, 1 Skip, 2 Stop.
     virtual int32_t AskUpdateQuestion(const std::string& text) = 0;

@@ -442,6 +442,11 @@ public:
     void UpdateScaleButtons();
     // Both buttons of scale band `level` (0 Global .. 7 Plan), the first tool bar's first.
     std::array<QToolButton*, 2> ScaleBandButtons(int32_t level) const;
+    // Band `level` (1 World .. 7 Plan) shows its picture with ENC cells (blue bars) or without
+    // (bars in the text colour: a world chart or no chart serves it) on both bars; the ENC
+    // picture until the first scale level query.
+    void ShowBandPicture(int32_t level, bool enc);
+    std::array<bool, 8> BandPictureEnc{true, true, true, true, true, true, true, true};
     // The band buttons of both bars, Global (0) .. Plan (7): each selects its band.
     void GlobalExecute(QObject* sender);
     void WorldExecute(QObject* sender);

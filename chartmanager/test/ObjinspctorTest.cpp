@@ -85,8 +85,14 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     ASSERT_FALSE(updates.picked.empty());
     EXPECT_EQ(updates.picked.back().second, h.view.highlightGuid());
     EXPECT_GE(w.overlayRedraws, 1);
+    // The value descriptions keep the selected object selected (the second one, not the first
+    // a fresh list would offer).
+    const int second = report.size() > 1 ? 1 : 0;
+    inspector.XObjectInspector1->setCurrentItem(inspector.XObjectInspector1->topLevelItem(second));
     inspector.sbValDescript->click();
     EXPECT_EQ(inspector.XObjectInspector1->valueFormat(), " (%s)");
+    ASSERT_NE(inspector.XObjectInspector1->currentItem(), nullptr);
+    EXPECT_EQ(inspector.XObjectInspector1->currentItem(), inspector.XObjectInspector1->topLevelItem(second));
 
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "inspector"));
 

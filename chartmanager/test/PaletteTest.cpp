@@ -115,6 +115,23 @@ TEST_F(FromTintwerk, OwnPaletteHoldsTheCalibratedColoursScaledPalettesAndTheNigh
     EXPECT_EQ(WriteCalibratedPalettes({out, colour, &presentations, true, false, 0}), korvan::win::E_ABORT);
 }
 
+TEST(NightTint, ABlueReductionBeyondTheWholeKeepsEachChannelWithinAByte)
+{
+    // red_s52_reduce_blue is a percentage from the ini file: 150 % or -60 % must not wrap the
+    // land's blue round to another colour.
+    const uint32_t chred = rgb(200, 10, 200), chgrf = rgb(100, 100, 100);
+    const struct {
+        float tint;
+        uint32_t landf;
+    } cases[] = {{0.5f, rgb(200, 10, 100)}, {1.5f, rgb(200, 10, 0)}, {-0.6f, rgb(200, 10, 255)}, {1e12f, rgb(200, 10, 0)}};
+    for (const auto& c : cases) {
+        std::vector<std::pair<int32_t, uint32_t>> pairs{{4, chgrf}, {5, chred}, {22, 0}, {32, 0}};
+        ApplyNightTint(pairs, c.tint);
+        EXPECT_EQ(pairs[2].second, c.landf) << c.tint;
+        EXPECT_EQ(pairs[3].second, rgb(80, 80, 80)) << c.tint;  // DEPIT from CHGRF, untinted
+    }
+}
+
 TEST_F(FromTintwerk, RegisteredPaletteFileOfALibraryComesFirst)
 {
     namespace w = korvan::win;

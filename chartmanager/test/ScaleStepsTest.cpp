@@ -123,6 +123,20 @@ TEST(ScaleSteps, AutomaticScaleFollowsTheRadarRange)
     EXPECT_FALSE(s.AutoScalePending);
     EXPECT_EQ(AutoScaleStepFor(50000000), 18);
     EXPECT_EQ(AutoScaleStepFor(200001), 13);
+
+    // Before the view's height is known (or its scale) the step keeps its own scale.
+    for (const auto& [height, mainScale] : {std::pair{0.0, 50000u}, std::pair{3.0, 0u}}) {
+        s.ScaleStep = 9;
+        s.AutoScalePending = true;
+        s.MainScale = mainScale;
+        w.heightNm = height;
+        v.calls.clear();
+        SetScaleStep(s, false, v, w);
+        EXPECT_EQ(s.ScaleStep, 9) << height << " " << mainScale;
+        ASSERT_EQ(v.calls.size(), 1u);
+        EXPECT_EQ(v.calls[0].scale, 75000);
+        EXPECT_TRUE(w.errors.empty());
+    }
 }
 
 TEST(ScaleSteps, FailureShowsTheMessageOfTheView)
@@ -231,7 +245,10 @@ TEST(ScaleSteps, FailedLevelQuerySelectsGlobal)
     Window w;
     LegendStatus legend;
     UpdateScaleButtons(s, v, w, legend);
-    for (int b = 0; b < kScaleBands; ++b) EXPECT_FALSE(w.buttons[b].first);
+    for (int b = 0; b < kScaleBands; ++b) {
+        EXPECT_FALSE(w.buttons[b].first);
+        EXPECT_EQ(w.buttons[b].second, -1) << "the images stay as they were";
+    }
     EXPECT_EQ(w.pressed, kBandGlobal);
     EXPECT_EQ(s.BandStep, kNoBandStep);
 }

@@ -26,7 +26,10 @@ public:
     int MainWindowHeight() const override { return 1024; }
     void ClearPendingUpdateNotice() override { ++noticesCleared; }
     void ShowErrorBox(const std::string& section, int32_t entry, int32_t) override { errors.push_back(section + std::to_string(entry)); }
-    void ShowMessage(const std::string& caption, const std::string& text) override { messages.push_back(caption + ": " + text); }
+    void ShowMessage(const std::string& caption, const std::string& text, bool warning) override
+    {
+        messages.push_back((warning ? "!" : "") + caption + ": " + text);
+    }
     void RequestChartRefresh() override { ++refreshes; }
     int32_t AskUpdateQuestion(const std::string& text) override
     {
@@ -81,7 +84,8 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
 
     window.UpdatesPanelAX1S57Updates(-1);
     window.UpdatesPanelAX1S57Updates(int32_t(korvan::win::E_OUTOFMEMORY));
-    EXPECT_EQ(w.messages.size(), 3u);
+    ASSERT_EQ(w.messages.size(), 3u);
+    EXPECT_EQ(w.messages[2].rfind("!CMap Update: ", 0), 0u) << "a failure is a warning, a remark is not";
     window.UpdatesPanelAX1GoToFrame("{00000000-0000-0000-0000-000000000000}");
     EXPECT_TRUE(window.WentToFrame);
     EXPECT_EQ(w.refreshes, 1);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <string>
+#include <vector>
+
 #include "platform/win/Trace.h"
 
 namespace korvan::mainwindow::form {
@@ -27,12 +30,39 @@ QImage Drawing(const char* name, int size)
 }
 }  // namespace
 
+namespace {
+// The band buttons in bar order: Global first, then World .. Plan.
+std::vector<const ToolItem*> BandItems(std::span<const ToolItem> items)
+{
+    std::vector<const ToolItem*> bands;
+    for (const ToolItem& item : items)
+        if (item.kind == ToolKind::Band) bands.push_back(&item);
+    return bands;
+}
+
+int ButtonCount(std::span<const ToolItem> items)
+{
+    int count = 0;
+    for (const ToolItem& item : items)
+        if (item.first != nullptr) ++count;
+    return count;
+}
+}  // namespace
+
 vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items)
 {
     vcl::ImageList list(kToolPictureSize, kToolPictureSize);
     for (const ToolItem& item : items)
         if (item.first != nullptr) list.Add(Drawing(item.name, kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
+    const std::vector<const ToolItem*> bands = BandItems(items);
+    for (size_t level = 1; level < bands.size(); ++level)
+        list.Add(Drawing((std::string(bands[level]->name) + "NoEnc").c_str(), kToolPictureSize), qRgb(0xFF, 0xFF, 0xFF));
     return list;
+}
+
+int BandPictureWithoutEnc(std::span<const ToolItem> items, int level)
+{
+    return ButtonCount(items) + level - 1;
 }
 
 vcl::ImageList LoadLogoPicture()

@@ -13,8 +13,13 @@ namespace korvan::mainwindow::form {
 inline constexpr int kToolPictureSize = 32;  // pixels, square
 
 // One picture per button of `items`, in their order; a button without a drawing gets an
-// empty (all transparent) picture.
+// empty (all transparent) picture. Then one picture per scale band button but Global (World ..
+// Plan, ":/toolbar/<button name>NoEnc.svg"): the band's bars in the text colour, shown while no
+// ENC cell serves the band (only a world chart, or no chart).
 vcl::ImageList LoadToolBarPictures(std::span<const ToolItem> items);
+
+// The index in LoadToolBarPictures' list of band `level`'s (1..7) picture without ENC cells.
+int BandPictureWithoutEnc(std::span<const ToolItem> items, int level);
 
 inline constexpr int kLogoPictureSize = 56;  // pixels, square
 

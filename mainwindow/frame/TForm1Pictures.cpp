@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <span>
+
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarPictures.h"
@@ -45,10 +47,13 @@ void TForm1::RecolorImageLists(int kind) { RecolouredImageLists.RecolorImageList
 
 void TForm1::ShowToolBarPictures()
 {
-    int index = 0;
-    for (const form::ToolItem& item : form::MainToolItems()) {
+    const std::span<const form::ToolItem> items = form::MainToolItems();
+    int index = 0, band = 0;
+    for (const form::ToolItem& item : items) {
         if (item.first == nullptr) continue;
-        const QIcon icon = ImageList1.Icon(index++);
+        const int level = item.kind == form::ToolKind::Band ? band++ : 0;
+        const int picture = index++;
+        const QIcon icon = ImageList1.Icon(level > 0 && !BandPictureEnc[size_t(level)] ? form::BandPictureWithoutEnc(items, level) : picture);
         for (QToolButton* button : {this->*item.first, this->*item.twin}) {
             button->setIcon(icon);
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -56,6 +61,13 @@ void TForm1::ShowToolBarPictures()
     }
     ToolBtnX->setIcon(ToolBtn->icon());
     StdBtnX->setIcon(StdBtn->icon());
+}
+
+void TForm1::ShowBandPicture(int32_t level, bool enc)
+{
+    if (level < 1 || level >= int32_t(BandPictureEnc.size()) || BandPictureEnc[size_t(level)] == enc) return;
+    BandPictureEnc[size_t(level)] = enc;
+    ShowToolBarPictures();
 }
 
 }  // namespace korvan::mainwindow

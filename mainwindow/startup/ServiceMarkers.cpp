@@ -42,8 +42,14 @@ ServiceMarkers FindServiceMarkers(const std::vector<std::filesystem::path>& root
     ServiceMarkers markers;
     std::error_code ec;
     for (const std::filesystem::path& root : roots) {
-        markers.serviceMode = markers.serviceMode || std::filesystem::exists(root / kServiceMarker, ec);
-        markers.testingMode = markers.testingMode || std::filesystem::exists(root / kTestingMarker, ec);
+        if (!markers.serviceMode && std::filesystem::exists(root / kServiceMarker, ec)) {
+            markers.serviceMode = true;
+            markers.serviceMarker = root / kServiceMarker;
+        }
+        if (!markers.testingMode && std::filesystem::exists(root / kTestingMarker, ec)) {
+            markers.testingMode = true;
+            markers.testingMarker = root / kTestingMarker;
+        }
     }
     return markers;
 }

@@ -15,6 +15,8 @@ namespace korvan::mainwindow {
 struct ServiceMarkers {
     bool serviceMode = false;
     bool testingMode = false;
+    // The first marker of each kind found (empty when none), named when the mode switches.
+    std::filesystem::path serviceMarker, testingMarker;
 };
 
 // The roots searched, in order: drives C: to G:, then the configured service drive roots.

@@ -51,9 +51,17 @@ bool TForm1::CheckServiceMode()
     else if (ReplicationMarkerPresent(win::ProgramFolder())) ReplicationActive = true;
 
     const ServiceMarkers markers = FindServiceMarkers(ServiceDriveRoots());
+    const bool wasService = ServiceMode, wasTesting = TestingMode;
     ServiceMode = markers.serviceMode;
     loop::MainLoop.shared.ServiceMode = ServiceMode;
     if (markers.testingMode) TestingMode = true;
+    if (!ServiceMode) TestingMode = false;
+    // Service mode unlocks what an officer may not do: every switch is written down with the
+    // marker (and so the volume) that caused it.
+    if (ServiceMode != wasService)
+        win::LogError(kWhere, ServiceMode ? "service mode on: " + markers.serviceMarker.string() : std::string("service mode off"));
+    if (TestingMode != wasTesting)
+        win::LogError(kWhere, TestingMode ? "testing mode on: " + markers.testingMarker.string() : std::string("testing mode off"));
 
     if (ServiceMode) {
         ServiceModePanel->move(MainPanel->x() - ServiceModePanel->width(), ServiceModePanel->y());
@@ -64,7 +72,6 @@ bool TForm1::CheckServiceMode()
         mainLoop_->watchdogExpected = false;
         return done(true);
     }
-    TestingMode = false;
     ServiceModePanel->hide();
     LayoutPanels();
 

@@ -67,9 +67,11 @@ void WindowForScales::PaintZoomPreview(const chartmanager::ZoomPreviewFrame& fra
     if (form_.MapBox != nullptr) ZoomPreviewFrame::Show(*form_.MapBox, frame);
 }
 
-void WindowForScales::SetBandButton(int32_t level, bool enabled, int32_t)
+void WindowForScales::SetBandButton(int32_t level, bool enabled, int32_t image)
 {
     for (QToolButton* button : form_.ScaleBandButtons(level)) button->setEnabled(enabled);
+    if (image >= 0 && level >= 0 && level < chartmanager::kScaleBands)
+        form_.ShowBandPicture(level, image == chartmanager::ScaleBandButtons[size_t(level)].encImage);
 }
 
 void WindowForScales::PressBandButton(int32_t level)

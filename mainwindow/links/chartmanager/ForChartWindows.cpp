@@ -91,9 +91,9 @@ void WindowForChartWindows::ShowErrorBox(const std::string& section, int32_t ent
     mainwindow::ShowErrorBox(section, entry, icon == chartmanager::kIconWarning ? ErrorBoxType::Warning : ErrorBoxType::Stop);
 }
 
-void WindowForChartWindows::ShowMessage(const std::string& caption, const std::string& text)
+void WindowForChartWindows::ShowMessage(const std::string& caption, const std::string& text, bool warning)
 {
-    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+    vcl::ShowMessageBox(text, caption, warning ? vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST | vcl::MB_TASKMODAL : vcl::MB_OK);
 }
 
 void WindowForChartWindows::RequestChartRefresh() { form_.RepaintChart(); }

@@ -54,7 +54,7 @@ public:
     QRect MapPanelRect() const override;
     void ClearPendingUpdateNotice() override;
     void ShowErrorBox(const std::string& section, int32_t entry, int32_t icon) override;
-    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowMessage(const std::string& caption, const std::string& text, bool warning) override;
     void RequestChartRefresh() override;
     int32_t AskUpdateQuestion(const std::string& text) override;
     // chartmanager::LegendWindow

@@ -46,7 +46,8 @@ protected:
 TEST_F(TForm1LookTest, EveryToolButtonHasItsPictureOnBothBars)
 {
     TForm1 form;
-    EXPECT_EQ(form.ImageList1.Count(), 31);  // the weather routing button's with the others
+    // The weather routing button's with the others, then the seven band pictures without ENC.
+    EXPECT_EQ(form.ImageList1.Count(), 31 + 7);
     for (const auto& item : form::MainToolItems()) {
         if (item.first == nullptr) continue;
         EXPECT_FALSE((form.*item.first)->icon().isNull()) << item.name;

@@ -24,6 +24,8 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
+#include "mainwindow/form/ToolBarItems.h"
+#include "mainwindow/form/ToolBarPictures.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
@@ -83,6 +85,19 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, WithAutoDownTheBandButtonsJudgeTheChartsAt
         return std::any_of(levels.begin(), levels.end(), [](bool available) { return available; });
     };
     EXPECT_TRUE(anyBand()) << "the cell under own ship offers its bands";
+    // A band an ENC cell serves shows its blue bars, the others theirs in the text colour.
+    const auto withoutEncPicture = [&](int32_t level) {
+        const QImage shown = form->ScaleBandButtons(level)[1]->icon().pixmap(form::kToolPictureSize).toImage();
+        const int noEnc = form::BandPictureWithoutEnc(form::MainToolItems(), level);
+        return shown == form->ImageList1.Icon(noEnc).pixmap(form::kToolPictureSize).toImage();
+    };
+    int encBands = 0;
+    for (int32_t level = 1; level < chartmanager::kScaleBands; ++level) {
+        const bool enc = form->Scales.LevelEnc[size_t(level)] && form->Scales.LevelAvailable[size_t(level)];
+        encBands += enc;
+        EXPECT_EQ(withoutEncPicture(level), !enc) << level;
+    }
+    EXPECT_GT(encBands, 0);
     form->AutoBtn->setChecked(false);
     form->UpdateScaleButtons();
     EXPECT_FALSE(anyBand()) << "without Auto the view centre decides: no chart there";

@@ -310,6 +310,20 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
     EXPECT_EQ(form->CM93Inspector->windowTitle().toStdString().rfind("Cursor pick report at  ", 0), 0u);
     EXPECT_EQ(form->PickPosition, GeoAt(buoyPixel));
 
+    // The buoy selected in the inspector stays selected through the main timer's passes, which
+    // show the pick report again.
+    chartmanager::ObjectInspectorControl& control = *form->CM93Inspector->XObjectInspector1;
+    const auto buoyRow = [&] {
+        const std::vector<std::string> now = control.ListedObjects();
+        return control.topLevelItem(int(std::find(now.begin(), now.end(), buoy) - now.begin()));
+    };
+    ASSERT_NE(buoyRow(), nullptr);
+    control.setCurrentItem(buoyRow());
+    for (int pass = 0; pass < 3; ++pass) form->iTimers1Timer1(nullptr);
+    ASSERT_NE(buoyRow(), nullptr);
+    EXPECT_EQ(control.currentItem(), buoyRow());
+    EXPECT_TRUE(buoyRow()->isSelected());
+
     const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
     const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
     std::filesystem::create_directories(review);

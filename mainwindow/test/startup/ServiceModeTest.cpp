@@ -56,18 +56,33 @@ TEST_F(ServiceModeTest, MarkersOnTheDrivesSwitchTheModeAsTheyComeAndGo)
     EXPECT_TRUE(form.ServiceModePanel->isVisibleTo(&form));
     EXPECT_EQ(form.ServiceModePanel->Caption(), "Testingmode");
 
-    // The testing marker alone is no service mode, and testing mode ends with service mode.
+    // The testing marker alone is no service mode, and testing mode ends with service mode;
+    // each switch is logged.
     std::filesystem::remove(home() / "e/sorna.xxx");
+    testing::internal::CaptureStderr();
     DeviceChange(form);
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(form.ServiceMode);
     EXPECT_FALSE(form.TestingMode);
     EXPECT_FALSE(form.ServiceModePanel->isVisibleTo(&form));
+    EXPECT_NE(log.find("service mode off"), std::string::npos) << log;
+    EXPECT_NE(log.find("testing mode off"), std::string::npos) << log;
 
     home().write("e/sorna.xxx", "");
     std::filesystem::remove(home() / "g/sorna.yyy");
+    testing::internal::CaptureStderr();
     DeviceChange(form);
+    log = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(form.ServiceMode);
     EXPECT_EQ(form.ServiceModePanel->Caption(), "Servicemode");
+    EXPECT_NE(log.find("service mode on: "), std::string::npos) << log;
+    EXPECT_NE(log.find("e/sorna.xxx"), std::string::npos) << log;
+    EXPECT_EQ(log.find("testing mode"), std::string::npos) << log;
+
+    // No switch, no line.
+    testing::internal::CaptureStderr();
+    DeviceChange(form);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("mode o"), std::string::npos);
 }
 
 TEST_F(ServiceModeTest, ThePanelStandsAtTheFootOfTheChartBesideTheSidePanel)
