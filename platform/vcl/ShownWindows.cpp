@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "platform/vcl/WindowFrameExtents.h"
@@ -26,6 +25,9 @@ constexpr std::chrono::milliseconds kOperatorOpening{1000};
 // How long a window's first showing waits for the window manager to tell its frame (an answer
 // takes a millisecond or two).
 constexpr std::chrono::milliseconds kFrameAnswer{250};
+// How long a place given while a window is being framed waits for the framing: a window mapped
+// under others is not exposed until it is uncovered, and is then placed at once again.
+constexpr std::chrono::milliseconds kFramingWait{2000};
 
 bool IsOperatorInput(QEvent::Type type)
 {
@@ -63,12 +65,21 @@ public:
     {
         const bool awaitingFrame = FramedAfterMapping() && window.isVisible() &&
                                    std::find(unchecked_.begin(), unchecked_.end(), QPointer<QWidget>(&window)) != unchecked_.end();
-        if (!awaitingFrame) {
+        std::erase_if(placeOnceFramed_, [](const PlaceOnceFramed& entry) { return entry.window.isNull(); });
+        const auto waiting = std::find_if(placeOnceFramed_.begin(), placeOnceFramed_.end(),
+                                          [&](const PlaceOnceFramed& entry) { return entry.window == &window; });
+        if (!awaitingFrame || (waiting != placeOnceFramed_.end() && waiting->since.elapsed() > kFramingWait.count())) {
+            if (waiting != placeOnceFramed_.end()) placeOnceFramed_.erase(waiting);
             window.move(frameTopLeft);
             return;
         }
-        std::erase_if(placeOnceFramed_, [&](const auto& entry) { return entry.first == &window || entry.first.isNull(); });
-        placeOnceFramed_.emplace_back(&window, frameTopLeft);
+        if (waiting != placeOnceFramed_.end()) {
+            waiting->place = frameTopLeft;  // the last place given counts
+            return;
+        }
+        PlaceOnceFramed entry{&window, frameTopLeft, {}};
+        entry.since.start();
+        placeOnceFramed_.push_back(entry);
     }
 
 protected:
@@ -117,9 +128,9 @@ private:
     std::optional<QPoint> TakePlaceOnceFramed(const QWidget& window)
     {
         std::optional<QPoint> placed;
-        std::erase_if(placeOnceFramed_, [&](const auto& entry) {
-            if (entry.first == &window) placed = entry.second;
-            return entry.first == &window || entry.first.isNull();
+        std::erase_if(placeOnceFramed_, [&](const PlaceOnceFramed& entry) {
+            if (entry.window == &window) placed = entry.place;
+            return entry.window == &window || entry.window.isNull();
         });
         return placed;
     }
@@ -188,7 +199,12 @@ private:
     QElapsedTimer sinceOperatorInput_;
     std::vector<QPointer<QWidget>> unchecked_;    // shown, not yet framed
     std::vector<QPointer<QWidget>> toActivate_;  // opened by the operator, not yet framed
-    std::vector<std::pair<QPointer<QWidget>, QPoint>> placeOnceFramed_;  // placed while being framed
+    struct PlaceOnceFramed {
+        QPointer<QWidget> window;
+        QPoint place;          // its frame's top-left corner, screen pixels
+        QElapsedTimer since;   // the first place given while being framed
+    };
+    std::vector<PlaceOnceFramed> placeOnceFramed_;
 };
 
 QPointer<ShownWindowWatch>& Watch()
