@@ -1,6 +1,8 @@
 #include "mainwindow/form/NumericEdit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korvan::mainwindow::form {
 
@@ -19,8 +21,10 @@ std::optional<int> NumericEditPosition(const QString& typed, const NumericUnit& 
     text.replace(',', '.');
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    const double scaled = std::floor(value * unit.scale + 1e-6);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    // A huge number stands at the end of the range; the up-down keeps it within its own.
+    const double scaled = std::clamp(std::floor(value * unit.scale + 1e-6), double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max()));
     if (scaled < 0 && unit.negativeAsZero) return 0;
     return static_cast<int>(scaled);
 }

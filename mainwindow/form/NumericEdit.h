@@ -28,8 +28,8 @@ inline constexpr NumericUnit kTurnUnit{"NM", 100.0, true, false};         // edC
 inline constexpr NumericUnit kDistanceUnit{"NM", 10.0, true, false};      // edCEBLdist
 
 // The up-down position a key release sets from `text`, or nothing when the text is left as
-// it is (empty, starting with "." or ",", ending with ",", not a number; for the wheel-over
-// edit also ending with ".").
+// it is (empty, starting with "." or ",", ending with ",", not a number or not finite; for the
+// wheel-over edit also ending with "."). A number beyond the range of int gives its end.
 std::optional<int> NumericEditPosition(const QString& text, const NumericUnit& unit);
 
 }  // namespace korvan::mainwindow::form

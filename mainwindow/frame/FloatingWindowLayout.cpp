@@ -33,6 +33,7 @@
 #include "targets/radar/window/TRadarDlg.h"
 #include "tides/windows/TTideWin.h"
 #include "objects/windows/TListDlg.h"
+#include "platform/vcl/ShownWindows.h"
 #include "objects/windows/TWpDlg.h"
 #include "sensorinputs/TSetupPort.h"
 #include "targets/TAisDbDlg.h"
@@ -57,7 +58,10 @@ QRect InForm(const QWidget& form, const QWidget& window)
 void MoveTo(const QWidget& form, QWidget& window, QPoint at)
 {
     const QPoint target = window.isWindow() ? form.mapToGlobal(at) : window.parentWidget()->mapFrom(&form, at);
-    if (window.pos() != target) window.move(target);
+    if (window.pos() == target) return;
+    // A window just shown gets its place once the window manager has framed it.
+    if (window.isWindow()) vcl::PlaceFrameAt(window, target);
+    else window.move(target);
 }
 
 void SetFrameWidth(QWidget& window, int width)

@@ -25,6 +25,7 @@
 #include "mainwindow/form/NumericEdit.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/navtools/BearingRangeEntry.h"
+#include "mainwindow/routes/RouteIndexTool.h"
 #include "navtools/brglist/TBrgList.h"
 #include "objects/StoreRecords.h"
 #include "objects/windows/TSymbDlg.h"
@@ -46,6 +47,7 @@ constexpr int kFirstMarkMode = 1;          // F10: the mark that the bearing is 
 constexpr int kOtherMarkMode = 4;
 constexpr int kCompactEditHeight = 25;     // pixels, of edEBL and edVRM in BrgPanelY
 constexpr double kLeastSpeedForEta = 1.0;  // knots
+constexpr int kEditSettleSeconds = 2;      // the one-second tick refreshes the edit texts after it
 // Thousandths of a degree or of a unit: enough to round a typed value to tenths.
 constexpr form::NumericUnit kTypedDegrees{"\u00B0", 1000.0, false, false};
 
@@ -205,6 +207,7 @@ void BearingControls::udEBLChangingEx(QObject*, bool&, int newValue, vcl::UpDown
 void BearingControls::edEBLKeyUp(QObject*)
 {
     form_.LastNumericEditTime = std::chrono::steady_clock::now();
+    form_.EditSettleCountdown = kEditSettleSeconds;
     const std::optional<int> thousandths = form::NumericEditPosition(edEBL->text(), kTypedDegrees);
     if (!thousandths) return;
     const double bearing = navtools::EblBearingTyped(*thousandths / 1000.0);
@@ -232,6 +235,7 @@ void BearingControls::udVRMChangingEx(QObject*, bool& allow, int, vcl::UpDownDir
 void BearingControls::edVRMKeyUp(QObject*)
 {
     form_.LastNumericEditTime = std::chrono::steady_clock::now();
+    form_.EditSettleCountdown = kEditSettleSeconds;
     const std::optional<int> thousandths = form::NumericEditPosition(edVRM->text(), kTypedDegrees);
     if (!thousandths || form_.ChartClicks == nullptr) return;
     const auto* unit = form_.BrgPanelY->findChild<QToolButton*>("btnEblNmY");
@@ -298,7 +302,7 @@ void BearingControls::ToggleRingUnit(int ring, QToolButton* button)
     bool& metres = ringMetres_[size_t(ring)];
     metres = !metres;
     ShowRingRange(ring);
-    button->setToolTip(metres ? "Range in metres" : "Range in nautical miles");
+    button->setToolTip(DistanceUnitHint(metres));
 }
 
 void BearingControls::btnVRM1Click(QObject*) { ToggleRingUnit(0, btnVRM1); }
@@ -308,6 +312,7 @@ void BearingControls::ApplyHintTexts()
 {
     using form::LanguageText;
     readouts_.ApplyUnitHints();
+    for (int ring : {0, 1}) (ring == 0 ? btnVRM1 : btnVRM2)->setToolTip(DistanceUnitHint(ringMetres_[size_t(ring)]));
     const auto hint = [](bool relative, const char* relativeText, const char* trueText) {
         return QString::fromStdString(relative ? LanguageText(form::kTextBearingRelativeHint, relativeText)
                                                : LanguageText(form::kTextBearingTrueHint, trueText));
@@ -353,7 +358,7 @@ void BearingControls::BearingExecute(QObject* sender)
     const bool on = clicked != nullptr ? clicked->isChecked() : form_.BearingBtn->isChecked();
     SetDown({form_.BearingBtn, form_.BearingBtn2}, on);
     // The bearing tool and the route index tool exclude each other.
-    SetDown({form_.findChild<QToolButton*>("btnRtIndex")}, false);
+    if (auto* index = form_.findChild<RouteIndexTool*>("RouteIndexTool")) index->Release();
 
     chartmanager::clicks::ChartClicks* clicks = form_.ChartClicks;
     if (clicks != nullptr && clicks->State.EventMarkMode) SwitchBearingFromMarkOff();
@@ -396,6 +401,9 @@ void BearingControls::BearingExecute(QObject* sender)
     form_.BrgPanelX->hide();
     form_.BrgPanelY->hide();
     form_.ArrangeDataPanels(0);
+    // A bearing tool pressed on its button ends the bearing list's re-anchoring.
+    if (auto* list = BearingListOf(form_); list != nullptr && clicked != nullptr && list->isVisible())
+        list->ReleaseReanchor();
     form_.LayoutPanels();
 }
 

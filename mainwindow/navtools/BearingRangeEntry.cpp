@@ -1,5 +1,6 @@
 #include "mainwindow/navtools/BearingRangeEntry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvan::mainwindow::navtools {
@@ -28,7 +29,7 @@ double EblBearingOfPosition(int tenths)
 double EblBearingTyped(double typedDeg)
 {
     const double rounded = std::floor(typedDeg * 10.0 + 0.5) / 10.0;
-    return rounded < 0.0 ? 0.0 : rounded;
+    return std::clamp(rounded, 0.0, kMaxBearing);
 }
 
 double VrmStep(double rangeNm, bool up, bool metres)

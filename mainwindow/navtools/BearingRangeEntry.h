@@ -8,7 +8,7 @@ namespace korvan::mainwindow::navtools {
 // The EBL bearing (degrees, 0..359.9) of an up-down position in tenths.
 double EblBearingOfPosition(int tenths);
 
-// A typed EBL bearing rounded to tenths; negative reads 0.
+// A typed EBL bearing rounded to tenths; negative reads 0, above 359.9 reads 359.9.
 double EblBearingTyped(double typedDeg);
 
 // The VRM range (NM) after one up-down step from `rangeNm`; `metres`: the VRM is shown in

@@ -17,10 +17,10 @@ constexpr double kTtgCeilingHours = 2400.0;
 constexpr double kQuartersPerDay = 96.0;
 constexpr double kSlowestSpeed = 0.1;     // knots, in place of 0
 
-double SailedSum(const RouteCheckRoute& route, int first, int last)  // waypoints first..last-1
+double SailedSum(const std::vector<double>& sailedNm, int first, int last)  // waypoints first..last-1
 {
     double sum = 0;
-    for (int i = std::max(first, 0); i < last && i < int(route.sailedNm.size()); ++i) sum += route.sailedNm[size_t(i)];
+    for (int i = std::max(first, 0); i < last && i < int(sailedNm.size()); ++i) sum += sailedNm[size_t(i)];
     return sum;
 }
 
@@ -45,14 +45,14 @@ std::optional<double> StretchDistanceNm(const RouteCheckRoute& route, int from, 
     if (fromShip && toShip) return std::nullopt;
     if (fromShip) {
         if (to < current) return std::nullopt;
-        return kStartDistanceNm + route.distanceToCurrentNm + SailedSum(route, current, to);
+        return kStartDistanceNm + route.distanceToCurrentNm + SailedSum(route.sailedNm, current, to);
     }
     if (toShip) {
         if (from >= current) return std::nullopt;
         // Up to the current waypoint, less what the ship still has to go to it.
-        return kStartDistanceNm + SailedSum(route, from, current) - route.distanceToCurrentNm;
+        return kStartDistanceNm + SailedSum(route.sailedNm, from, current) - route.distanceToCurrentNm;
     }
-    return kStartDistanceNm + SailedSum(route, from, to);
+    return kStartDistanceNm + SailedSum(route.sailedNm, from, to);
 }
 
 std::optional<double> HoursToPoint(const RouteCheckRoute& route, int point, double speedKnots)
@@ -60,7 +60,7 @@ std::optional<double> HoursToPoint(const RouteCheckRoute& route, int point, doub
     if (!route.monitored || point == kCheckPointShip || point < route.currentWaypoint || speedKnots <= 0)
         return std::nullopt;
     const int first = route.waypointAdvanced ? route.currentWaypoint - 1 : route.currentWaypoint;
-    return (route.distanceToCurrentNm + SailedSum(route, first, point)) / speedKnots;
+    return (route.distanceToCurrentNm + SailedSum(route.monitoredSailedNm, first, point)) / speedKnots;
 }
 
 std::string StgText(std::optional<double> distanceNm, double periodHours)

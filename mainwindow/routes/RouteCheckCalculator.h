@@ -15,8 +15,10 @@ inline constexpr int kCheckPointShip = 2048;  // a from or to point that is the 
 
 // What the calculator needs of the route and of route monitoring.
 struct RouteCheckRoute {
-    // Per waypoint: the sailed distance of its outgoing leg (turn arc + straight part), NM.
+    // Per waypoint: the sailed distance of its outgoing leg (turn arc + straight part), NM; of the
+    // route the route helpers work on (the stretch) and of the monitored route (arrival times).
     std::vector<double> sailedNm;
+    std::vector<double> monitoredSailedNm;
     bool monitored = false;          // route monitoring is on
     int currentWaypoint = 0;         // the waypoint monitoring steers to
     bool waypointAdvanced = false;   // monitoring just advanced the current waypoint
@@ -30,8 +32,9 @@ std::string CheckPointName(int point);
 // points the ship, the ship to a waypoint already passed, a waypoint not yet passed to the ship).
 std::optional<double> StretchDistanceNm(const RouteCheckRoute& route, int from, int to);
 
-// Hours from now to reach `point` along the monitored route at `speedKnots`; nullopt while the
-// route is not monitored, for the ship and for a waypoint already passed.
+// Hours from now to reach `point` along the monitored route (`monitoredSailedNm`) at
+// `speedKnots`; nullopt while the route is not monitored, for the ship and for a waypoint
+// already passed.
 std::optional<double> HoursToPoint(const RouteCheckRoute& route, int point, double speedKnots);
 
 // The STG page's speed: "---" without a distance or for a period under a minute, "> 50.0 kn"

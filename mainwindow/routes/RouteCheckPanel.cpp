@@ -233,6 +233,7 @@ void RouteCheckPanel::FollowClock(double& time, int point) const
 void RouteCheckPanel::Update(int etaSpeedOverride, int stgOverride)
 {
     Show(page_);
+    etaSpeedTenths_ = etaSpeedOverride >= 0 ? etaSpeedOverride : udChkWp->Position();
     const RouteCheckRoute route = program_.Route();
     if (page_ == Page::Ttg && !TtgAllowed(route)) {
         OnPnChkSTGTTGClick();
@@ -246,7 +247,7 @@ void RouteCheckPanel::Update(int etaSpeedOverride, int stgOverride)
     case Page::Eta: {
         txChkWpFrom->setText(from);
         txChkWpTo->setText(to);
-        const double speed = CheckSpeedKnots(etaSpeedOverride >= 0 ? etaSpeedOverride : udChkWp->Position());
+        const double speed = CheckSpeedKnots(etaSpeedTenths_);
         if (!distance) {
             for (QLabel* l : {txChkWp8, txChkWp7, txChkWp5, txChkWp6}) l->setText(kNone);
             return;
@@ -311,7 +312,11 @@ void RouteCheckPanel::btnChkStgTtgToBackClick() { StepTime(false, false); }
 void RouteCheckPanel::btnChkStgTtgToFwdClick() { StepTime(false, true); }
 void RouteCheckPanel::btnChkStgTtgToSetClick() { OpenSetPage(false, kFromTtg); }
 void RouteCheckPanel::edChkWpKeyUp() { SpeedKeyUp(edChkWp, udChkWp); }
-void RouteCheckPanel::udChkWpChangingEx(bool&, int value, vcl::UpDownDirection) { Update(value, -1); }
+void RouteCheckPanel::udChkWpChangingEx(bool&, int value, vcl::UpDownDirection)
+{
+    Update(value, -1);
+    program_.EtaSpeedChanged();
+}
 void RouteCheckPanel::edChkStgTtgSTGKeyUp() { SpeedKeyUp(edChkStgTtgSTG, udChkStgTtgSTG); }
 void RouteCheckPanel::udChkStgTtgSTGChangingEx(bool&, int value, vcl::UpDownDirection) { Update(-1, value); }
 

@@ -38,6 +38,9 @@ public:
     virtual void LayoutPanels() = 0;
     // A speed editor's key release: the two-second refresh of the edit texts is started.
     virtual void SpeedEdited() = 0;
+    // The ETA page's speed changed: the ETA list and the waypoint tide window, where shown,
+    // follow it.
+    virtual void EtaSpeedChanged() = 0;
 };
 
 class RouteCheckPanel final : public QObject {
@@ -51,6 +54,9 @@ public:
     // ETA or STG speed up-down's position.
     void Update(int etaSpeedOverride = -1, int stgOverride = -1);
     Page VisiblePage() const { return page_; }
+    // The ETA page's speed (tenths of a knot) of the last recomputation: while the up-down is
+    // changing, the position it changes to.
+    int EtaSpeedTenths() const { return etaSpeedTenths_; }
 
     // Page switches (a click on the page or its labels).
     void OnPnChkETAClick();
@@ -110,6 +116,7 @@ private:
     ProgramForCheckPanel& program_;
     Page page_ = Page::Eta;
     std::chrono::steady_clock::time_point lastSpeedEdit_{};
+    int etaSpeedTenths_ = 0;
 };
 
 }  // namespace korvan::mainwindow

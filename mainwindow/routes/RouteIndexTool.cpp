@@ -28,9 +28,6 @@ RouteIndexTool::RouteIndexTool(TForm1& form, CrossBearingPanel& crossPanel)
     form_.RouteBar->Arrange();
     form_.RouteBar->resize(form_.RouteBar->width(), form_.RouteBar->height() + form_.RouteBar->ButtonHeight());
     connect(btnRtIndex, &QToolButton::clicked, this, [this] { btnRtIndexExecute(btnRtIndex); });
-    // The bearing tool leaves the index line tool.
-    for (QToolButton* bearing : {form_.BearingBtn, form_.BearingBtn2})
-        if (bearing != nullptr) connect(bearing, &QToolButton::clicked, this, [this] { Release(); });
 }
 
 bool RouteIndexTool::Down() const { return btnRtIndex->isChecked(); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include <QLabel>
 
@@ -32,6 +33,15 @@ namespace {
 
 constexpr int kEditSettleSeconds = 2;
 
+// Per waypoint the sailed distance of its outgoing leg, NM.
+std::vector<double> SailedLegs(const core::R_typ& route)
+{
+    std::vector<double> legs;
+    const int count = std::clamp(route.count, 0, core::kRouteMaxWaypoints);
+    for (int i = 0; i < count; ++i) legs.push_back(route.waypoints[i].turnArc + route.waypoints[i].legStraight);
+    return legs;
+}
+
 // The time base of the arrival times: the ETA list's, the PC clock without a list.
 navtools::EtaClock EtaTimeBaseOf(const TForm1& form)
 {
@@ -46,9 +56,8 @@ public:
     RouteCheckRoute Route() const override
     {
         RouteCheckRoute r;
-        const core::R_typ* route = core::ActiveRoute != nullptr ? core::ActiveRoute : &core::PrimaryRoute;
-        const int count = std::clamp(route->count, 0, core::kRouteMaxWaypoints);
-        for (int i = 0; i < count; ++i) r.sailedNm.push_back(route->waypoints[i].turnArc + route->waypoints[i].legStraight);
+        r.sailedNm = SailedLegs(core::ActiveRoute != nullptr ? *core::ActiveRoute : core::PrimaryRoute);
+        r.monitoredSailedNm = SailedLegs(core::PrimaryRoute);
         const routemonitor::RouteMonitor& monitor = form_.RouteMonitoringWork().Monitor();
         r.monitored = monitor.State().RouteMonitoringOn;
         r.currentWaypoint = core::CurrentWaypointIndex;
@@ -69,6 +78,13 @@ public:
     {
         form_.LastNumericEditTime = std::chrono::steady_clock::now();
         form_.EditSettleCountdown = kEditSettleSeconds;
+    }
+    void EtaSpeedChanged() override
+    {
+        RefreshEtaListWhenShown(form_);
+        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
+            tide != nullptr && form_.pnTTWin != nullptr && !form_.pnTTWin->isHidden())
+            tide->UpdateWaypointTideWindow();
     }
 
 private:
@@ -128,7 +144,7 @@ double TForm1::EtaAtWaypoint(int32_t waypoint) const
     if (!core::RouteLegTimes(&core::PrimaryRoute, core::CurrentWaypointIndex, waypoint, plannedDays, restNm)) return 0;
     double speed = core::PrimaryRoute.defaultSpeed / 10.0;
     if (EtaCalculatorShown())
-        speed = CheckSpeedKnots(ChkWp->udChkWp->Position());
+        speed = CheckSpeedKnots(ChkWp->EtaSpeedTenths());
     else if (WpPanel != nullptr && WpPanel->isVisible() && core::SettingsBlock.wp_eta_curr != 0)
         speed = mainLoop_->ownShip.State().speedKnots;
     if (speed <= 0) return 0;

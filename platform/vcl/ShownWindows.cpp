@@ -25,6 +25,9 @@ constexpr std::chrono::milliseconds kOperatorOpening{1000};
 // How long a window's first showing waits for the window manager to tell its frame (an answer
 // takes a millisecond or two).
 constexpr std::chrono::milliseconds kFrameAnswer{250};
+// How long a place given while a window is being framed waits for the framing: a window mapped
+// under others is not exposed until it is uncovered, and is then placed at once again.
+constexpr std::chrono::milliseconds kFramingWait{2000};
 
 bool IsOperatorInput(QEvent::Type type)
 {
@@ -56,6 +59,29 @@ public:
         app.installEventFilter(this);
     }
 
+    // The window is placed at once unless it is shown and waits for its frame; then the place
+    // is kept for the framing (the last one given counts).
+    void PlaceFrameAt(QWidget& window, QPoint frameTopLeft)
+    {
+        const bool awaitingFrame = FramedAfterMapping() && window.isVisible() &&
+                                   std::find(unchecked_.begin(), unchecked_.end(), QPointer<QWidget>(&window)) != unchecked_.end();
+        std::erase_if(placeOnceFramed_, [](const PlaceOnceFramed& entry) { return entry.window.isNull(); });
+        const auto waiting = std::find_if(placeOnceFramed_.begin(), placeOnceFramed_.end(),
+                                          [&](const PlaceOnceFramed& entry) { return entry.window == &window; });
+        if (!awaitingFrame || (waiting != placeOnceFramed_.end() && waiting->since.elapsed() > kFramingWait.count())) {
+            if (waiting != placeOnceFramed_.end()) placeOnceFramed_.erase(waiting);
+            window.move(frameTopLeft);
+            return;
+        }
+        if (waiting != placeOnceFramed_.end()) {
+            waiting->place = frameTopLeft;  // the last place given counts
+            return;
+        }
+        PlaceOnceFramed entry{&window, frameTopLeft, {}};
+        entry.since.start();
+        placeOnceFramed_.push_back(entry);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -77,11 +103,14 @@ protected:
             if (widget == nullptr || widget->windowHandle() != handle || !IsPlacedWindow(*widget)) return false;
             if (type == QEvent::Show) {
                 // The window maps next, where the widget has placed itself.
+                TakePlaceOnceFramed(*widget);
                 PlaceByFrame(*widget, *handle);
                 unchecked_.emplace_back(widget);
             } else {
-                // Mapped and framed: where the window system has put it.
-                if (std::erase(unchecked_, QPointer<QWidget>(widget)) > 0) KeepFramedOnScreen(*widget, *handle);
+                // Mapped and framed: where the window system has put it, or where the program
+                // placed it meanwhile.
+                const std::optional<QPoint> placed = TakePlaceOnceFramed(*widget);
+                if (std::erase(unchecked_, QPointer<QWidget>(widget)) > 0) KeepFramedOnScreen(*widget, *handle, placed);
                 if (std::erase(toActivate_, QPointer<QWidget>(widget)) > 0) TakeKeyboard(*widget);
             }
         }
@@ -96,14 +125,28 @@ private:
         window.activateWindow();
     }
 
+    std::optional<QPoint> TakePlaceOnceFramed(const QWidget& window)
+    {
+        std::optional<QPoint> placed;
+        std::erase_if(placeOnceFramed_, [&](const PlaceOnceFramed& entry) {
+            if (entry.window == &window) placed = entry.place;
+            return entry.window == &window || entry.window.isNull();
+        });
+        return placed;
+    }
+
     // Once framed, the frame as the window system has it (a window shown for the first time
-    // landed where its client area was asked), kept within the screen by a move of the
-    // difference.
-    static void KeepFramedOnScreen(QWidget& window, QWindow& handle)
+    // landed where its client area was asked), or at `placed` where the program placed it
+    // while it was being framed, kept within the screen by a move of the difference: a move by
+    // a difference lands right whether or not Qt has learnt the frame yet.
+    static void KeepFramedOnScreen(QWidget& window, QWindow& handle, std::optional<QPoint> placed)
     {
         if (!Placeable(window)) return;
         const std::optional<QRect> actual = ActualFrameGeometry(handle);
-        if (!actual) return;
+        if (!actual) {
+            if (placed) window.move(*placed);
+            return;
+        }
         // Qt reads a window's frame again when the window system reports a move; a window shown
         // again where it was put before reports none, and would keep the frame Qt read while it
         // was hidden and unframed (none), so that its next placing would move it by the frame.
@@ -111,7 +154,8 @@ private:
             QMoveEvent framed(handle.position(), handle.position());
             QCoreApplication::sendEvent(&handle, &framed);
         }
-        const QRect kept = KeptOnScreen(*actual, window.screen()->availableGeometry());
+        const QRect wanted = placed ? QRect(*placed, actual->size()) : *actual;
+        const QRect kept = KeptOnScreen(wanted, window.screen()->availableGeometry());
         if (kept != *actual) window.move(window.pos() + (kept.topLeft() - actual->topLeft()));
     }
 
@@ -155,16 +199,33 @@ private:
     QElapsedTimer sinceOperatorInput_;
     std::vector<QPointer<QWidget>> unchecked_;    // shown, not yet framed
     std::vector<QPointer<QWidget>> toActivate_;  // opened by the operator, not yet framed
+    struct PlaceOnceFramed {
+        QPointer<QWidget> window;
+        QPoint place;          // its frame's top-left corner, screen pixels
+        QElapsedTimer since;   // the first place given while being framed
+    };
+    std::vector<PlaceOnceFramed> placeOnceFramed_;
 };
+
+QPointer<ShownWindowWatch>& Watch()
+{
+    static QPointer<ShownWindowWatch> watch;  // gone with the application object it watched
+    return watch;
+}
 
 }  // namespace
 
 void InstallShownWindows()
 {
-    static QPointer<QObject> watch;  // gone with the application object it watched
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app == nullptr || !watch.isNull()) return;
-    watch = new ShownWindowWatch(*app);
+    if (app == nullptr || !Watch().isNull()) return;
+    Watch() = new ShownWindowWatch(*app);
+}
+
+void PlaceFrameAt(QWidget& window, QPoint frameTopLeft)
+{
+    if (ShownWindowWatch* watch = Watch()) watch->PlaceFrameAt(window, frameTopLeft);
+    else window.move(frameTopLeft);
 }
 
 QRect KeptOnScreen(QRect frame, const QRect& available)

@@ -17,15 +17,27 @@
 //   up until its bottom, and left until its right edge, lies within): before it maps, and once
 //   the window manager has framed it, where the window system has put it. Where the operator
 //   moves a window later is left alone.
+// - The last place the program gave it while it was being framed: a window placed anew after it
+//   is shown and before the window manager has framed it would land with its client area at
+//   the corner asked for its frame (the window manager takes the request as the client's), so
+//   such a place is kept and given to the frame once it is framed (PlaceFrameAt).
 // Main thread only.
 
+#include <QPoint>
 #include <QRect>
+
+class QWidget;
 
 namespace korvan::vcl {
 
 // Installs the watch on the application object, once; later calls do nothing. Needs a
 // QApplication.
 void InstallShownWindows();
+
+// Places the top-level `window` by its frame's top-left corner (screen pixels), as the program's
+// layouts place their windows: at once, or, while the window is shown and not yet framed by a
+// window manager that frames it after it maps, once it is framed.
+void PlaceFrameAt(QWidget& window, QPoint frameTopLeft);
 
 // Where a window frame `frame` (screen pixels) goes to lie within `available`: moved up until
 // its bottom is within, and left until its right edge is within, never above or left of the

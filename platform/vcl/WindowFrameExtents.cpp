@@ -78,6 +78,8 @@ xcb_connection_t* X11Connection()
 
 }  // namespace
 
+bool FramedAfterMapping() { return X11Connection() != nullptr; }
+
 std::optional<QRect> ActualFrameGeometry(QWindow& window)
 {
     xcb_connection_t* connection = X11Connection();

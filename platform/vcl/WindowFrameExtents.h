@@ -14,6 +14,10 @@ class QWindow;
 
 namespace korvan::vcl {
 
+// Whether the program's windows are on an X11 display, where a window manager frames a window
+// only after it has mapped.
+bool FramedAfterMapping();
+
 // The frame's outer rectangle in screen pixels, as the window system has it (which can differ
 // from where Qt believes it is: before Qt knows the frame's size, a window placed by its frame
 // lands where its client area was asked); nullopt off X11 or before the window manager has

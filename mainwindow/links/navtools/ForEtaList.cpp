@@ -92,7 +92,7 @@ navtools::EtaCheckPanel MainWindowForEtaListOfForm::CheckPanel() const
     if (panel == nullptr || !Shown(form_.pnChkWp)) return {};
     return {.visible = true,
             .etaPageVisible = panel->VisiblePage() == RouteCheckPanel::Page::Eta,
-            .etaSpeedTenths = panel->udChkWp->Position(),
+            .etaSpeedTenths = panel->EtaSpeedTenths(),
             .waypointA = panel->FromPoint,
             .waypointB = panel->ToPoint};
 }

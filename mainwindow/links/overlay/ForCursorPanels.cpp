@@ -182,11 +182,7 @@ void MainWindowForCursorPanels::ToggleMetres(size_t kind)
     metres_[kind] = !metres_[kind];
     const auto k = BearingDistanceKind(kind + 1);
     const QString caption = metres_[kind] ? "m" : "NM";
-    for (QToolButton* button : unitButtons_[kind]) {
-        button->setText(caption);
-        if (k == BearingDistanceKind::RouteLeg)
-            button->setToolTip(metres_[kind] ? "Distances in metres" : "Distances in nautical miles");
-    }
+    for (QToolButton* button : unitButtons_[kind]) button->setText(caption);
     ApplyUnitHints();
     if (k == BearingDistanceKind::BearingTool) SetEditedVrmUnit(caption);
     ClearReadouts(k);
@@ -195,16 +191,11 @@ void MainWindowForCursorPanels::ToggleMetres(size_t kind)
 
 void MainWindowForCursorPanels::ApplyUnitHints()
 {
-    const auto hint = [](bool metres) {
-        return QString::fromStdString(metres ? form::LanguageText(form::kTextDistanceInMetresHint, "Distances in metres")
-                                             : form::LanguageText(form::kTextDistanceInMilesHint,
-                                                                  "Distances in nautical miles"));
-    };
-    for (BearingDistanceKind kind : {BearingDistanceKind::Cursor, BearingDistanceKind::BearingTool})
-        for (QToolButton* button : unitButtons_[Index(kind)]) button->setToolTip(hint(metres_[Index(kind)]));
+    for (BearingDistanceKind kind : {BearingDistanceKind::Cursor, BearingDistanceKind::BearingTool, BearingDistanceKind::RouteLeg})
+        for (QToolButton* button : unitButtons_[Index(kind)]) button->setToolTip(DistanceUnitHint(metres_[Index(kind)]));
     // The compact bearing panel's VRM unit follows the bearing tool's.
     if (auto* editedVrmUnit = form_.BrgPanelY->findChild<QToolButton*>("btnEblNmY"))
-        editedVrmUnit->setToolTip(hint(metres_[Index(BearingDistanceKind::BearingTool)]));
+        editedVrmUnit->setToolTip(DistanceUnitHint(metres_[Index(BearingDistanceKind::BearingTool)]));
 }
 
 bool MainWindowForCursorPanels::Metres(BearingDistanceKind kind) const { return metres_[Index(kind)]; }
@@ -352,6 +343,12 @@ bool MainWindowForCursorPanels::LocalHourMinute(int64_t time, int& hour, int& mi
 }  // namespace korvan::mainwindow
 
 namespace korvan::mainwindow {
+
+QString DistanceUnitHint(bool metres)
+{
+    return QString::fromStdString(metres ? form::LanguageText(form::kTextDistanceInMetresHint, "Distances in metres")
+                                         : form::LanguageText(form::kTextDistanceInMilesHint, "Distances in nautical miles"));
+}
 
 void FocusScalePanel(TForm1& form)
 {

@@ -29,6 +29,9 @@ class CrossBearingPanel;
 // Gives the keyboard to the scale panel of the tool bar shown, as the unit switches do.
 void FocusScalePanel(TForm1& form);
 
+// The hint of a distance unit button, in the language in use: metres or nautical miles.
+QString DistanceUnitHint(bool metres);
+
 class MainWindowForCursorPanels final : public overlay::ProgramForCursorPanels {
 public:
     MainWindowForCursorPanels(TForm1& form, const overlay::WindowForOverlay& overlayWindow, CrossBearingPanel& crossPanel);
@@ -62,8 +65,8 @@ public:
     int CalcValueSlot() const;
     // The read-outs of a kind show "---" until the next pass fills them.
     void ClearReadouts(overlay::BearingDistanceKind kind);
-    // The hints of the cursor and bearing tool unit buttons by their unit: the language's text
-    // for metres or for nautical miles. The route unit button keeps its own hint.
+    // The hints of the cursor, bearing tool and route unit buttons by their unit: the language's
+    // text for metres or for nautical miles.
     void ApplyUnitHints();
 
     // The chart position under a chart box pixel went to the panels; false when the main view

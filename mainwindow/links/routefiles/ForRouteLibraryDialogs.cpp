@@ -306,10 +306,8 @@ void RouteLibraryDialogs::ToggleRouteOptions()
 void RouteLibraryDialogs::ToggleRouteAlternatives()
 {
     if (ShiftF3Done()) return;
-    if (WpAlts->isVisible()) {
-        WpAlts->close();
-        return;
-    }
+    // The window offering the alternatives goes; the waypoint ahead steps on to its next one.
+    if (WpAlts->isVisible()) WpAlts->close();
     SteppedToNextAlternative();
 }
 

@@ -103,8 +103,9 @@ public:
     void RouteOptionsCommand();
     // Long Shift+F3 with library routes: shows or hides the options window.
     void ToggleRouteOptions();
-    // Short Shift+F3: closes a shown window, else steps the waypoint ahead to its next
-    // alternative while the route is monitored.
+    // Short Shift+F3: closes the options window when shown and stops; else closes the
+    // alternatives window when shown and steps the waypoint ahead to its next alternative while
+    // the route is monitored.
     void ToggleRouteAlternatives();
     // The 200 ms pass: the options window's selection that a refill moved.
     void ApplyPendingSelection();

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <limits>
+
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/MainWindowFixture.h"
@@ -14,6 +16,8 @@ namespace korvan::mainwindow {
 namespace {
 
 using form::NumericEditPosition;
+
+constexpr form::NumericUnit kSignedThousandths{"\u00B0", 1000.0, false, false};  // as the EBL and VRM edits read
 
 TEST(NumericEditPosition, LeavesHalfTypedNumbersAndScalesTheRest)
 {
@@ -38,6 +42,10 @@ TEST(NumericEditPosition, LeavesHalfTypedNumbersAndScalesTheRest)
         {"359.9\u00B0", &form::kCourseUnit, 3599},
         {"1.25 NM", &form::kTurnUnit, 125},
         {"4.5 kn", &form::kKnotsUnit, 45},
+        {"1e12 kn", &form::kKnotsUnit, std::numeric_limits<int>::max()},  // huge: the end of the range
+        {"-1e12\u00B0", &kSignedThousandths, std::numeric_limits<int>::min()},
+        {"inf", &form::kKnotsUnit, std::nullopt},
+        {"nan", &form::kKnotsUnit, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NumericEditPosition(QString::fromUtf8(c.text), *c.unit), c.position) << c.text;

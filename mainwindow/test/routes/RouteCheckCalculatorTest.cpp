@@ -15,8 +15,8 @@ constexpr int kShip = kCheckPointShip;
 // Four waypoints with legs of 1, 2, 3 and 4 NM; the ship 1.5 NM before WP3 (index 2).
 RouteCheckRoute Route(bool monitored = true, bool advanced = false)
 {
-    return {.sailedNm = {1, 2, 3, 4}, .monitored = monitored, .currentWaypoint = 2, .waypointAdvanced = advanced,
-            .distanceToCurrentNm = 1.5};
+    return {.sailedNm = {1, 2, 3, 4}, .monitoredSailedNm = {1, 2, 3, 4}, .monitored = monitored, .currentWaypoint = 2,
+            .waypointAdvanced = advanced, .distanceToCurrentNm = 1.5};
 }
 
 TEST(RouteCheckCalculator, StretchDistanceAlongTheRoute)
@@ -51,6 +51,10 @@ TEST(RouteCheckCalculator, ArrivalHoursOnlyAheadOnTheMonitoredRoute)
     EXPECT_FALSE(HoursToPoint(Route(false), 3, 10.0));
     EXPECT_FALSE(HoursToPoint(Route(), 1, 10.0));
     EXPECT_FALSE(HoursToPoint(Route(), kShip, 10.0));
+    // The arrival times follow the monitored route, whichever route the stretch is measured on.
+    RouteCheckRoute edited = Route();
+    edited.sailedNm = {9, 9, 9, 9};
+    EXPECT_NEAR(*HoursToPoint(edited, 3, 10.0), 0.45, 1e-9);
 }
 
 TEST(RouteCheckCalculator, SpeedToGoAndTimeToKeepTheSpeed)

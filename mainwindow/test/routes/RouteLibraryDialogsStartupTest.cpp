@@ -357,6 +357,14 @@ TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepTh
     QTest::keyRelease(form.get(), Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(core::PrimaryRoute.count, 5);
     EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], main[2]));
+
+    // With the alternatives window open, Shift+F3 closes it and still steps on.
+    dialogs->WpAlts->show();
+    QTest::keyPress(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyRelease(form.get(), Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_FALSE(dialogs->WpAlts->isVisible());
+    EXPECT_EQ(core::PrimaryRoute.count, 6);
+    EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], eastA));
 }
 
 }  // namespace

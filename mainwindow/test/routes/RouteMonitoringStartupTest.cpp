@@ -62,6 +62,7 @@
 #include "sentences/decoder/SensorAcceptance.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
 #include "sentences/output/OutputCycle.h"
 #include "sentences/output/RouteSentences.h"
 #include "sentences/output/OutputState.h"
@@ -1023,6 +1024,33 @@ TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList
     QTest::mouseClick(wp, Qt::LeftButton);
     EXPECT_TRUE(list->isHidden());
     EXPECT_EQ(wp->frameShadow(), QFrame::Raised);
+}
+
+TEST_F(RouteMonitoringStartupTest, TheEtaListFollowsTheCheckPanelsSpeedAsItChanges)
+{
+    StartUp(true);
+    Sail(45.0666667, 10.0 - 0.05 / (60.0 * 0.7071), 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    navtools::TEtaList* list = EtaListOf(*form);
+    ASSERT_NE(list, nullptr);
+    btnWpEtaClick(*form);
+    ASSERT_FALSE(list->isHidden());
+    ASSERT_EQ(list->EtaValueKind, navtools::EtaValue::Eta);
+    // A right click on waypoint 2's row shows the check panel on its ETA page.
+    QTest::mouseClick(list->EtaGrid->viewport(), Qt::RightButton, {}, list->EtaGrid->CellRect(0, 1).center());
+    ASSERT_FALSE(form->pnChkWp->isHidden());
+    ASSERT_EQ(form->ChkWp->VisiblePage(), RouteCheckPanel::Page::Eta);
+
+    // The list's arrival at the last waypoint follows each new speed of the panel at once.
+    vcl::UpDown& speed = *form->ChkWp->udChkWp;
+    speed.SetPosition(200);
+    const QString atTwentyKnots = list->EtaGrid->Cells(1, 2);
+    speed.SetPosition(20);
+    const QString atTwoKnots = list->EtaGrid->Cells(1, 2);
+    EXPECT_NE(atTwoKnots, atTwentyKnots);
+    // Back to 20 kn: hours earlier than at 2 kn (the clock may pass a minute between the reads).
+    speed.SetPosition(200);
+    EXPECT_NE(list->EtaGrid->Cells(1, 2), atTwoKnots);
 }
 
 TEST_F(RouteMonitoringStartupTest, TheSpeedBasisButtonSwitchesTheEtasBetweenPlannedAndCurrentSpeed)

@@ -9,6 +9,7 @@
 #include <QDial>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -17,6 +18,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/navtools/BearingControls.h"
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "objects/windows/TSymbDlg.h"
 #include "core/settings/SettingsBlock.h"
@@ -26,6 +28,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "navtools/brglist/TBrgList.h"
 #include "objects/StoreRecords.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -248,7 +251,36 @@ TEST_F(BearingControlsStartupTest, UnitButtonHintsComeFromTheLanguageByTheirUnit
     toolUnit->click();
     EXPECT_EQ(form.findChild<QToolButton*>("btnEblNm")->toolTip(), "Entfernung in Metern");
     EXPECT_EQ(editedUnit->toolTip(), "Entfernung in Metern");
+
+    // The route leg's unit and the two VRM rings' units take the same hints.
+    auto* routeUnit = form.findChild<QToolButton*>("btnRouteNm");
+    ASSERT_NE(routeUnit, nullptr);
+    BearingControls& c = Controls(form);
+    for (QToolButton* unit : {routeUnit, c.btnVRM1, c.btnVRM2})
+        EXPECT_EQ(unit->toolTip(), "Entfernung in Seemeilen") << unit->objectName().toStdString();
+    routeUnit->click();
+    c.btnVRM2->click();
+    for (QToolButton* unit : {routeUnit, c.btnVRM2})
+        EXPECT_EQ(unit->toolTip(), "Entfernung in Metern") << unit->objectName().toStdString();
+    EXPECT_EQ(c.btnVRM1->toolTip(), "Entfernung in Seemeilen");
     form::FillLanguageTexts(nullptr);
+}
+
+TEST_F(BearingControlsStartupTest, TheBearingButtonEndsTheBearingListsReanchoring)
+{
+    TForm1 form;
+    StartShown(form, true);
+    navtools::brglist::TBrgList* list = BearingListOf(form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    list->btnReAnchor->setEnabled(true);
+    list->btnReAnchor->click();
+    ASSERT_TRUE(list->ReanchorDown());
+
+    form.BearingBtn->click();
+    EXPECT_TRUE(form.BearingBtn->isChecked());
+    EXPECT_FALSE(list->ReanchorDown()) << "pressed on its button, the bearing tool takes over";
+    list->hide();
 }
 
 }  // namespace

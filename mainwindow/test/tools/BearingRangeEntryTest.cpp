@@ -12,6 +12,7 @@ TEST(BearingRangeEntryTest, TheEblStaysWithinTheCircle)
     EXPECT_NEAR(EblBearingOfPosition(1234), 123.4, 1e-9);
     EXPECT_NEAR(EblBearingTyped(12.36), 12.4, 1e-9);
     EXPECT_DOUBLE_EQ(EblBearingTyped(-3), 0.0);
+    EXPECT_DOUBLE_EQ(EblBearingTyped(400), 359.9);
 }
 
 TEST(BearingRangeEntryTest, TheVrmStepGrowsWithTheRange)

@@ -10,6 +10,8 @@
 //           next change (a tab chosen)
 // reshown   the dialog hidden, placed at (640, 300) and shown again
 // created   a dialog whose window exists before it is placed at (300, 400) and shown
+// moved     a dialog placed at (100, 120) and shown, then placed at (500, 250) at once, before
+//           the window manager has framed it, as a layout run right after a showing does
 // bottom    a tool window placed by its client area at the screen's bottom, then shown: its
 //           frame's bottom is the available area's (printed as a fifth number on its line)
 // modal     that tool window (kept in front) active, a dialog without a parent run modally over
@@ -170,6 +172,13 @@ int main(int argc, char** argv)
     created.move(300, 400);
     created.show();
     if (!Print("created", created)) return 4;
+
+    Dialog moved;
+    moved.setWindowTitle("moved");
+    moved.move(100, 120);
+    moved.show();
+    PlaceFrameAt(moved, {500, 250});
+    if (!Print("moved", moved)) return 4;
 
     QWidget bottom(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
     bottom.setWindowTitle("bottom");

@@ -1,7 +1,8 @@
 // Shown windows under a real window manager (openbox on an X server of the test's own), where a
 // window is framed only after it maps: a window the program places before its first showing
 // lands with its frame where it was put, stays there when placed there again, and so does a
-// window shown again; a window put at the screen's bottom keeps its frame on the screen; a modal
+// window shown again, and one placed anew right after its showing, before it is framed; a
+// window put at the screen's bottom keeps its frame on the screen; a modal
 // dialog opened from a window kept in front is stacked above that window. The
 // test's offscreen platform frames a window at once, so only a window manager shows this.
 #include <gtest/gtest.h>
@@ -72,7 +73,8 @@ TEST(ShownWindowsUnderAWindowManager, WindowsLandWithTheirFrameWhereTheProgramPu
     const struct {
         const char* step;
         int x, y;
-    } placed[] = {{"first", 200, 150}, {"again", 200, 150}, {"reshown", 640, 300}, {"created", 300, 400}};
+    } placed[] = {{"first", 200, 150}, {"again", 200, 150}, {"reshown", 640, 300}, {"created", 300, 400},
+                                  {"moved", 500, 250}};
     for (const auto& p : placed) {
         SCOPED_TRACE(p.step);
         ASSERT_TRUE(steps.count(p.step)) << output.toStdString();
