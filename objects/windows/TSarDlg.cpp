@@ -1,6 +1,5 @@
 #include "objects/windows/TSarDlg.h"
 
-#include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QWheelEvent>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "core/frame/FrameDecorator.h"
+#include "platform/vcl/DialogButtonKeys.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/PlaceControl.h"
 
@@ -131,6 +131,8 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
                                   core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
     const QMargins frame = contentsMargins();
     setFixedSize(kWindowWidth + frame.left() + frame.right(), kWindowHeight + frame.top() + frame.bottom());
+    // Escape is the Cancel button's key (it reads "OK" for the search grids).
+    vcl::DialogButtonKeys(*this, nullptr, btnCancel);
     for (QGroupBox* group : {rgType, rgStart}) group->installEventFilter(this);
     installEventFilter(this);
 }
@@ -210,17 +212,6 @@ void TSarDlg::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     FormHide();
-}
-
-void TSarDlg::keyPressEvent(QKeyEvent* event)
-{
-    // Escape is the Cancel button's key (it reads "OK" for the search grids).
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        btnCancel->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TSarDlg::wheelEvent(QWheelEvent* event)

@@ -97,7 +97,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     // A caption changed in a group while the window is shown (a language's): fitted again.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -17,7 +17,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/CaptionStretch.h"
 #include "objects/windows/DatePickerDays.h"
-#include "platform/vcl/CloseOnEscape.h"
+#include "platform/vcl/DialogButtonKeys.h"
 #include "platform/vcl/FixedRowHeight.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/PlaceControl.h"
@@ -122,7 +122,8 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
                                   core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
     const QMargins frame = contentsMargins();
     setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
-    vcl::CloseOnEscape(*this);
+    // "Show" is the default button, "Hide" the cancel button.
+    vcl::DialogButtonKeys(*this, btnShow, btnHide);
     for (QWidget* holder : std::initializer_list<QWidget*>{this, gbSelection}) holder->installEventFilter(this);
 }
 
