@@ -16,6 +16,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -95,6 +96,7 @@ void TArpaDlg::BuildOwnDataPage() {
 
     gdAtoN = new vcl::StringGrid(pnMeto);
     gdAtoN->setObjectName("gdAtoN");
+    gdAtoN->setFont(vcl::FormFont("Haettenschweiler", 19));
     gdAtoN->setGeometry(4, 4, kClientWidth - 8, kPageHeight - 8);
     gdAtoN->SetColCount(2);
     gdAtoN->SetFixedCols(0);

@@ -8,6 +8,7 @@
 
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/AlertWindowLook.h"
+#include "platform/vcl/FixedRowHeight.h"
 #include "platform/vcl/UpDown.h"
 
 namespace korvan::alerts {
@@ -15,6 +16,7 @@ namespace korvan::alerts {
 namespace {
 // "Updating charts, antigrounding off": a type without a row in the definition table.
 constexpr tagALARM_TYPES kChartsUpdatingType = AlertTypeOfCode(554);
+constexpr int kListRowHeight = 22;  // pixels, the drop-down's rows
 }  // namespace
 
 const std::vector<TAlertTestItem>& AlertTestItems()
@@ -72,6 +74,7 @@ TAlertTestWin::TAlertTestWin(AlarmManager* const& manager, QWidget* parent)
     cmbAlerts->setObjectName("cmbAlerts");
     cmbAlerts->setFixedWidth(273);
     cmbAlerts->setMaxVisibleItems(25);
+    cmbAlerts->setItemDelegate(new vcl::FixedRowHeight(kListRowHeight, cmbAlerts));
     for (const TAlertTestItem& item : items_)
         cmbAlerts->addItem(QString::fromStdString(item.Label.empty() ? item.Text : item.Label));
     lbInstance = new QLabel("Instance", this);

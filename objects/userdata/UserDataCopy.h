@@ -70,6 +70,8 @@ struct TransferReception {
     bool fromPartner = false;
 };
 
+enum class CopyMessageKind { Report, Failure };
+
 // What the copy needs of the main program beyond the store operations.
 class ProgramForUserDataCopy : public ProgramForUserDataStore {
 public:
@@ -79,8 +81,9 @@ public:
     // A sentence (with CR LF) to the partner station over the station link, when connected.
     virtual void SendToPartner(std::string_view sentence) = 0;
     virtual void SetCopyResultCode(CopyResultCode code) = 0;
-    // The closing message of a run the operator started: text and caption.
-    virtual void ShowCopyMessage(std::string_view text, std::string_view caption) = 0;
+    // The closing message of a run the operator started: text and caption; a failure's box
+    // carries the error icon.
+    virtual void ShowCopyMessage(std::string_view text, std::string_view caption, CopyMessageKind kind) = 0;
     // A partner station is set up to replicate routes to.
     virtual bool PartnerStationSet() const = 0;
     // Starts the upload of Temp/TransferData.zip to the partner station; false when none starts.

@@ -1,6 +1,9 @@
 // Export and "Delete" of the user-data copy: the records into Temp/ostrelv.dat, zipped, copied
 // over the target, and the summary beside it.
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -37,13 +40,9 @@ uint32_t RunCrc(uint32_t crc, const void* bytes, size_t n) {
 
 bool IsLineKind(int16_t kind) { return kind == kKindLine || (kind >= kKindCircle && kind <= kKindIndexLine); }
 
+// The local day of a C time in the system's long date format.
 std::string LongDate(uint32_t t) {
-    const std::time_t time = t;
-    std::tm local{};
-    localtime_r(&time, &local);
-    char buffer[64];
-    std::strftime(buffer, sizeof buffer, "%A, %d %B %Y", &local);
-    return buffer;
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(t).date(), QLocale::LongFormat).toStdString();
 }
 
 }  // namespace

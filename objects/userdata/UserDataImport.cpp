@@ -244,16 +244,18 @@ bool UserDataCopy::BackupUserData(const fs::path& selectedFile, CopySelection s,
     const bool quiet = deleteMode || s.markedRoutes || reception.inProgress;
     if (!outcome.ok) {
         if (!quiet || deleteMode)
-            program_.ShowCopyMessage(outcome.error, !outcome.errorCaption.empty() ? outcome.errorCaption
-                                                    : exportMode                    ? "Save failed"
-                                                                                    : "Import failed");
+            program_.ShowCopyMessage(outcome.error,
+                                     !outcome.errorCaption.empty() ? outcome.errorCaption
+                                     : exportMode                  ? "Save failed"
+                                                                   : "Import failed",
+                                     CopyMessageKind::Failure);
         return false;
     }
     if (!quiet && !routeFile) {
         char text[120];
         std::snprintf(text, sizeof text, "routes:%d tracks:%d symbols:%d lines:%d error:%d", outcome.counts.routes,
                       outcome.counts.tracks, outcome.counts.symbols, outcome.counts.lines, outcome.counts.errors);
-        program_.ShowCopyMessage(text, "Transferred");
+        program_.ShowCopyMessage(text, "Transferred", CopyMessageKind::Report);
     }
     if (routeFile && outcome.counts.routes == 0) return false;
     return true;

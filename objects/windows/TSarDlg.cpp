@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/frame/FrameDecorator.h"
+#include "platform/vcl/DialogButtonKeys.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/PlaceControl.h"
 
 namespace korvan::objects {
@@ -23,7 +26,7 @@ constexpr int kQrsIterations = 16;
 constexpr int kQrsWidthFactor = 11;
 
 // The built layout; captions longer than it was made for widen it (FitCaptions).
-constexpr int kWindowWidth = 293;
+constexpr int kWindowWidth = 293, kWindowHeight = 313;  // the client area
 constexpr int kChoiceLeft = 8, kChoiceRight = 6;  // a choice's margins inside its group
 constexpr int kTypeChoiceWidth = 136, kStartChoiceWidth = 112, kStartGroupWidth = 125, kGroupGap = 6;
 constexpr int kLabelLeft = 8, kLabelWidth = 120, kLabelGap = 4;
@@ -61,7 +64,7 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
 {
     setObjectName("SarDlg");
     setWindowTitle("S. A. R.");
-    setFixedSize(kWindowWidth, 313);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
 
     rgType = Place(new QGroupBox(" Type ", this), "rgType", 6, 4, kChoiceLeft + kTypeChoiceWidth + kChoiceRight, 124);
     auto* types = new QButtonGroup(this);
@@ -123,6 +126,13 @@ TSarDlg::TSarDlg(MainWindowForSarWindow& mainWindow, QWidget* parent)
     LastKeyTime = QDateTime::fromMSecsSinceEpoch(0);
     BindEvents();
     rgTypeClick();
+    // A dialog frame without caption buttons: the window is left through its own buttons.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kWindowWidth + frame.left() + frame.right(), kWindowHeight + frame.top() + frame.bottom());
+    // Escape is the Cancel button's key (it reads "OK" for the search grids).
+    vcl::DialogButtonKeys(*this, nullptr, btnCancel);
     for (QGroupBox* group : {rgType, rgStart}) group->installEventFilter(this);
     installEventFilter(this);
 }
@@ -187,12 +197,15 @@ void TSarDlg::FitCaptions()
     rgStart->setGeometry(right, rgStart->y(), std::max(kStartGroupWidth, kChoiceLeft + startWidth + kChoiceRight),
                          rgStart->height());
     gbQrs->setGeometry(right, gbQrs->y(), rgStart->width(), gbQrs->height());
-    const int editLeft = kLabelLeft + labelWidth + kLabelGap;
+    const int editLeft = txCourse->x() + labelWidth + kLabelGap;
     for (QLabel* l : {txCourse, txDistance, txIterations, txWidth}) l->resize(labelWidth, l->height());
     for (QLineEdit* e : {edCourse, edDistance, edIterations, edWidth}) e->move(editLeft, e->y());
     for (vcl::UpDown* u : {udCourse, udDistanse, udIterations, udWidth}) u->move(editLeft + edCourse->width(), u->y());
-    setFixedWidth(std::max({kWindowWidth, rgStart->x() + rgStart->width() + kGroupGap,
-                            udCourse->x() + udCourse->width() + kGroupGap}));
+    // Child positions include the frame's left edge; the frame's right edge comes on top.
+    const QMargins frame = contentsMargins();
+    setFixedWidth(std::max({kWindowWidth + frame.left(), rgStart->x() + rgStart->width() + kGroupGap,
+                            udCourse->x() + udCourse->width() + kGroupGap}) +
+                  frame.right());
 }
 
 void TSarDlg::hideEvent(QHideEvent* event)

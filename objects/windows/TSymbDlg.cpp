@@ -13,10 +13,13 @@
 
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
+#include "core/frame/FrameDecorator.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/CaptionStretch.h"
 #include "objects/windows/DatePickerDays.h"
-#include "platform/vcl/CloseOnEscape.h"
+#include "platform/vcl/DialogButtonKeys.h"
+#include "platform/vcl/FixedRowHeight.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/PlaceControl.h"
 
 namespace korvan::objects {
@@ -49,6 +52,10 @@ QColor InScheme(const QColor& day, core::ColorRef daySample, core::ColorRef sche
                   scaled(day.blue(), core::BlueOf(daySample), core::BlueOf(schemeSample)));
 }
 
+constexpr int kClientWidth = 302, kClientHeight = 249;
+// The six colour rows inside the list's 104 pixels.
+constexpr int kColourRowFontPx = 13, kColourRowHeightPx = 16;
+
 }  // namespace
 
 TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
@@ -57,7 +64,7 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
 {
     setObjectName("SymbDlg");
     setWindowTitle("Mariner Objects");
-    setFixedSize(302, 249);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
 
     gbSelection = Place(new QGroupBox("Selection", this), "gbSelection", 6, 4, 290, 150);
     gbSelection->setToolTip("Specify time and color selection");
@@ -66,9 +73,10 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     ckLines = Place(new QCheckBox("Lines/Areas", gbSelection), "ckLines", 120, 20, 110, 20);
     cklSelObjColor = Place(new QListWidget(gbSelection), "cklSelObjColor", 6, 42, 106, 104);
     QFont rowFont = cklSelObjColor->font();
-    rowFont.setPointSizeF(rowFont.pointSizeF() * 0.85);
+    rowFont.setPixelSize(kColourRowFontPx);
     cklSelObjColor->setFont(rowFont);
     cklSelObjColor->setUniformItemSizes(true);
+    cklSelObjColor->setItemDelegate(new vcl::FixedRowHeight(kColourRowHeightPx, cklSelObjColor));
     cklSelObjColor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cklSelObjColor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cklSelObjColor->setToolTip("Only objects of selected colours are shown");
@@ -109,7 +117,13 @@ TSymbDlg::TSymbDlg(MainWindowForObjectsWindow& mainWindow, QWidget* parent)
     ckSymbols->setChecked(true);
     ckLines->setChecked(true);
     BindEvents();
-    vcl::CloseOnEscape(*this);
+    // A dialog frame without caption buttons.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
+    // "Show" is the default button, "Hide" the cancel button.
+    vcl::DialogButtonKeys(*this, btnShow, btnHide);
     for (QWidget* holder : std::initializer_list<QWidget*>{this, gbSelection}) holder->installEventFilter(this);
 }
 

@@ -86,9 +86,11 @@ void MainWindowForUserData::SetCopyResultCode(objects::CopyResultCode code)
         form::LanguageText(form::kTextTransferRoutesReceived, "A received route has replaced the route in use.");
 }
 
-void MainWindowForUserData::ShowCopyMessage(std::string_view text, std::string_view caption)
+void MainWindowForUserData::ShowCopyMessage(std::string_view text, std::string_view caption,
+                                            objects::CopyMessageKind kind)
 {
-    vcl::ShowMessageBox(std::string(text), std::string(caption), vcl::MB_OK | vcl::MB_TOPMOST);
+    const uint32_t icon = kind == objects::CopyMessageKind::Failure ? vcl::MB_ICONERROR : 0;
+    vcl::ShowMessageBox(std::string(text), std::string(caption), vcl::MB_OK | vcl::MB_TOPMOST | icon);
 }
 
 bool MainWindowForUserData::PartnerStationSet() const

@@ -40,7 +40,7 @@ public:
     void SendToPartner(std::string_view sentence) override;
     // Left for the ten-second tick, which shows its box (a later code replaces one not yet shown).
     void SetCopyResultCode(objects::CopyResultCode code) override;
-    void ShowCopyMessage(std::string_view text, std::string_view caption) override;
+    void ShowCopyMessage(std::string_view text, std::string_view caption, objects::CopyMessageKind kind) override;
     bool PartnerStationSet() const override;
     bool OpenTransferFtpToPartner() override;
 

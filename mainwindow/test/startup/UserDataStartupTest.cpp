@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QRadioButton>
 
 #include <cstring>
@@ -277,6 +279,8 @@ TEST_F(UserDataStartupTest, CopyOutTakesTheFromDateAndTheRouteInHandOfTheDataTab
     form->dtCopyFrom->setDate(QDate(2025, 1, 1));
     const std::string all = copyOut(false, "after2025");
     EXPECT_NE(all.find("\n1 routes\n"), std::string::npos) << all;
+    const std::string from = QLocale().toString(QDate(2025, 1, 1), QLocale::LongFormat).toStdString();
+    EXPECT_NE(all.find("\nAll after " + from + "\n"), std::string::npos) << "the system's long date: " << all;
 
     core::R_typ& active = *core::ActiveRoute;
     objects::RouteLoadOutcome outcome;

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -91,6 +92,18 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_FALSE(form->SymbBar->isHidden()) << "Edit Symbol shows the symbol tool bar";
     EXPECT_EQ(QCursor::pos(), QPoint(40, 140)) << "the pointer on the bars";
+
+    // Return presses the default "Show", Escape the cancel button "Hide", which also hides the
+    // tool bars and releases the "Own symbols" button.
+    dlg.show();
+    QTest::keyClick(dlg.ckShowDate, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible()) << "Show";
+    EXPECT_FALSE(form->SymbBar->isHidden());
+    dlg.show();
+    QTest::keyClick(dlg.ckShowDate, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(form->SymbBar->isHidden()) << "Hide";
+    EXPECT_FALSE(form->SymbolBtn->isChecked());
 }
 
 TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)

@@ -117,7 +117,7 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     EXPECT_STREQ(header.text, "S.A.R.");
 }
 
-TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffUntilItIsWrittenAgain)
+TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffAndEscapeCancels)
 {
     form = std::make_unique<TForm1>();
     StartShown(*form, false);
@@ -135,7 +135,11 @@ TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffUntilItIsWri
     EXPECT_EQ(dlg->edCourse->text(), "45");
     form->RefreshEditFields();
     EXPECT_EQ(dlg->edCourse->text(), " 45 \u00B0");
-    dlg->btnCancel->click();
+    // Escape typed in a field is the Cancel button's key: the window goes and the edit ends.
+    QTest::keyClick(dlg->edCourse, Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(btnSar->isChecked());
+    EXPECT_FALSE(form->ChartClicks->State.EditToolActive);
 }
 
 }  // namespace

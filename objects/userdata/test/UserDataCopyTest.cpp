@@ -196,7 +196,7 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     ASSERT_TRUE(win::ZipFiles(Archive("other.zip"), {home.path() / "Data" / "other.txt"}));
     EXPECT_FALSE(copy->BackupUserData(Archive("other.zip"), All(), false, false, false));
     EXPECT_EQ(copyProgram.code, CopyResultCode::kUnzipFailed);
-    EXPECT_EQ(copyProgram.shown.back(), "Brisline backup|No data available !");
+    EXPECT_EQ(copyProgram.shown.back(), "Brisline backup|No data available ! (error)");
 }
 
 TEST_F(UserDataCopyTest, TransferReceptionAcknowledgesRoutesAndMarksThemByTheirSender) {
@@ -335,7 +335,7 @@ TEST_F(UserDataCopyTest, LstFilesAreStoredWholeOrNotAtAll) {
     home.write("Data/route.lst", LstRoute(501));
     copyProgram.shown.clear();
     EXPECT_FALSE(copy->BackupUserData(file, All(), false, false, false));
-    EXPECT_EQ(copyProgram.shown, std::vector<std::string>{"Import failed|" + core::TooManyWaypointsText(501)});
+    EXPECT_EQ(copyProgram.shown, std::vector<std::string>{"Import failed|" + core::TooManyWaypointsText(501) + " (error)"});
     EXPECT_TRUE(Headers(kKindRoute).empty());
     EXPECT_TRUE(Headers(kKindSymbol).empty()) << "the symbol read before the route is undone too";
     const CopyOutcome routeFile = copy->Import(file, All(), true, {});

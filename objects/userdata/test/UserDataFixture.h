@@ -51,8 +51,8 @@ struct FakeCopyProgram final : ProgramForUserDataCopy {
     bool ConfirmOverwrite(const std::filesystem::path&) override { return overwrite; }
     void SendToPartner(std::string_view s) override { sent.emplace_back(s); }
     void SetCopyResultCode(CopyResultCode c) override { code = c; }
-    void ShowCopyMessage(std::string_view text, std::string_view caption) override {
-        shown.push_back(std::string(caption) + "|" + std::string(text));
+    void ShowCopyMessage(std::string_view text, std::string_view caption, CopyMessageKind kind) override {
+        shown.push_back(std::string(caption) + "|" + std::string(text) + (kind == CopyMessageKind::Failure ? " (error)" : ""));
     }
     bool PartnerStationSet() const override { return partnerSet; }
     bool OpenTransferFtpToPartner() override {
