@@ -1,6 +1,8 @@
 #include "chartsupport/ChartDates.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "platform/win/Com.h"
 
@@ -19,10 +21,14 @@ std::optional<double> withoutMilliseconds(double value)
     return win::EncodeOleDate(*parts);
 }
 
+// NaN and the infinities have no calendar fields at all; they give 0.
+bool splittable(double value) { return std::isfinite(value); }
+
 }  // namespace
 
 double DateTimeToVariantDate(double dateTime)
 {
+    if (!splittable(dateTime)) return 0.0;
     const std::optional<double> rebuilt = withoutMilliseconds(dateTime);
     return rebuilt ? *rebuilt : dateTime;
 }
@@ -32,6 +38,7 @@ double MakeAttributeDate(double date, uint8_t periodic, uint8_t ignoreMonth, uin
 {
     const int32_t flags = (periodic ? kDatePeriodic : 0) + (ignoreMonth ? kDateIgnoreMonth : 0) +
                           (ignoreDay ? kDateIgnoreDay : 0) + (flag4 ? kDateFlag4 : 0) + (flag2 ? kDateFlag2 : 0);
+    if (!splittable(date)) return 0.0;
     const std::optional<double> day = withoutMilliseconds(date);
     return (day ? *day : date) + flags / kMillisecondsPerDay;
 }
@@ -46,6 +53,7 @@ double VariantDateToDate(double oleDate)
 
 double SplitVariantDateTime(double oleDate, uint8_t& monthIgnored, uint8_t& dayIgnored)
 {
+    if (!splittable(oleDate)) return 0.0;
     const double x = std::fabs(oleDate);
     const double s = (x - std::floor(x)) * 86400.0;
     int32_t ms = int32_t((s - std::floor(s)) * 1000.0 + 0.5);

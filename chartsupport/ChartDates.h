@@ -3,7 +3,8 @@
 // automation date both count days since 30 December 1899 with the time of day as the fraction;
 // the chart engine's date attributes carry five flags in the milliseconds of such a date
 // (32 periodic date, 16 month ignored, 8 day ignored, 4 and 2 always set by the editor). None of
-// these functions throws: a value the calendar cannot express passes through unchanged.
+// these functions throws: a value the calendar cannot express passes through unchanged, and NaN
+// or an infinity, which has no calendar fields, gives 0.
 
 #include <cstdint>
 
@@ -29,7 +30,8 @@ double MakeAttributeDate(double date, uint8_t periodic, uint8_t ignoreMonth, uin
 // The calendar day of the OLE date at midnight.
 double VariantDateToDate(double oleDate);
 
-// The calendar day of a date attribute, and its month-ignored and day-ignored flags.
+// The calendar day of a date attribute, and its month-ignored and day-ignored flags (left as they
+// were for NaN or an infinity).
 double SplitVariantDateTime(double oleDate, uint8_t& monthIgnored, uint8_t& dayIgnored);
 
 }  // namespace korvan::chartsupport

@@ -4,6 +4,7 @@
 
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PiracyCodes.h"
+#include "viewinggroups/ObjectClassFilter.h"
 
 namespace korvan::chartview {
 
@@ -32,9 +33,10 @@ HRESULT FilterObject(const ObjectFilterSettings& s, bool stopped, const ce::Char
     if (!s.classFilterActive && !s.dateFilterOn) return S_OK;
     if (s.classFilterActive) {
         const int32_t v = TMapObjectClassFilter::Get(s.objectClassFilter, code);
-        if (v > 0) {
+        // Only the two override values act; any other value leaves the decision as it is.
+        if (v == viewinggroups::kClassFilterShow) {
             result = ce::kFilterShow;
-        } else if (v < 0) {
+        } else if (v == viewinggroups::kClassFilterHide) {
             const bool kept = std::find(std::begin(kKeptLinesAndAreas), std::end(kKeptLinesAndAreas), code) != std::end(kKeptLinesAndAreas) &&
                               object->primitive() != kPrimitivePoint;
             result = kept ? ce::kFilterShow : ce::kFilterHide;

@@ -4,6 +4,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <optional>
+
+#include "outside/chartengine/view/ViewGeometry.h"
+
 namespace korvan::chartview {
 
 namespace {
@@ -37,6 +41,22 @@ int firstCovered(const QWidget& window, QPoint from, QPoint step, int limit)
     return hi;
 }
 
+// The first point where the window itself is on top: the centre, else the first of the probes
+// that walk from the centre towards each corner in turn (10 pixels across and the window's
+// aspect of that down or up per step), each walk ending at the window's edge.
+std::optional<QPoint> firstUncoveredProbe(const QWidget& window)
+{
+    const QPoint centre(window.width() / 2, window.height() / 2);
+    const int step = ce::mulDiv(window.height(), 10, window.width());
+    const QRect area(QPoint(0, 0), window.size());
+    for (const QPoint direction : {QPoint(10, step), QPoint(-10, step), QPoint(-10, -step), QPoint(10, -step)}) {
+        for (QPoint probe = centre; area.contains(probe); probe += direction) {
+            if (!coveredAt(window, probe)) return probe;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QMargins MeasureCoveredMargins(const QWidget* window)
@@ -44,14 +64,15 @@ QMargins MeasureCoveredMargins(const QWidget* window)
     // Windows are examined on the window thread only.
     if (!qApp || QThread::currentThread() != qApp->thread()) return {};
     if (!window || !window->isVisible() || window->width() <= 0 || window->height() <= 0) return {};
-    const QPoint centre(window->width() / 2, window->height() / 2);
-    if (coveredAt(*window, centre)) return {};
-    const int left = centre.x(), right = window->width() - 1 - centre.x();
-    const int top = centre.y(), bottom = window->height() - 1 - centre.y();
-    return QMargins(left + 1 - firstCovered(*window, centre, QPoint(-1, 0), left),
-                    top + 1 - firstCovered(*window, centre, QPoint(0, -1), top),
-                    right + 1 - firstCovered(*window, centre, QPoint(1, 0), right),
-                    bottom + 1 - firstCovered(*window, centre, QPoint(0, 1), bottom));
+    const std::optional<QPoint> found = firstUncoveredProbe(*window);
+    if (!found) return {};
+    const QPoint at = *found;
+    const int left = at.x(), right = window->width() - 1 - at.x();
+    const int top = at.y(), bottom = window->height() - 1 - at.y();
+    return QMargins(left + 1 - firstCovered(*window, at, QPoint(-1, 0), left),
+                    top + 1 - firstCovered(*window, at, QPoint(0, -1), top),
+                    right + 1 - firstCovered(*window, at, QPoint(1, 0), right),
+                    bottom + 1 - firstCovered(*window, at, QPoint(0, 1), bottom));
 }
 
 }  // namespace korvan::chartview

@@ -69,3 +69,29 @@ TEST(BowSternSpeeds, KeelSpeedAndTurnSplitAsExpected)
     EXPECT_NEAR(s.bowTransverseKn, 6, 1e-9);
     EXPECT_NEAR(s.sternTransverseKn, 6, 1e-9);
 }
+
+TEST(BowSternSpeeds, FollowCourseSpeedAndTurnInEveryDirection)
+{
+    struct Case {
+        const char* what;
+        double cog, sog, previous, heading, length;
+        double bow, stern, along;
+    };
+    // One degree per second on a 100 m ship turns each end at 100/1852 * pi/180 * 3600 kn.
+    const double turn = 100.0 / 1852.0 * (std::numbers::pi / 180.0) * 3600.0;
+    const Case cases[] = {
+        {"straight ahead", 90, 10, 90, 90, 100, 0, 0, 10},
+        {"sideways to starboard", 180, 2, 90, 90, 100, 2, 2, 0},
+        {"sideways to port", 0, 2, 90, 90, 100, -2, -2, 0},
+        {"astern", 270, 3, 90, 90, 100, 0, 0, -3},
+        {"turning on the spot", 0, 0, 10, 11, 100, turn, -turn, 0},
+        {"turn across north is the small turn", 0, 0, 359.5, 0.5, 100, turn, -turn, 0},
+        {"turn to port across north", 0, 0, 0.5, 359.5, 100, -turn, turn, 0},
+    };
+    for (const Case& c : cases) {
+        const BowSternSpeeds s = ComputeBowSternSpeeds(c.cog, c.sog, c.previous, c.heading, c.length);
+        EXPECT_NEAR(s.bowTransverseKn, c.bow, 1e-9) << c.what;
+        EXPECT_NEAR(s.sternTransverseKn, c.stern, 1e-9) << c.what;
+        EXPECT_NEAR(s.longitudinalKn, c.along, 1e-9) << c.what;
+    }
+}

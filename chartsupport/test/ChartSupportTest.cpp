@@ -73,6 +73,15 @@ TEST(ChartDates, MillisecondsAreDroppedAndFlagsTravelInThem)
     EXPECT_EQ(dayFlag, 0);
     // Dates before 1899-12-30 keep their calendar day.
     EXPECT_EQ(VariantDateToDate(ole(1850, 3, 4, 18)), ole(1850, 3, 4));
+    // NaN and the infinities have no calendar fields: 0, and the flags are left alone.
+    for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(DateTimeToVariantDate(none), 0.0);
+        EXPECT_EQ(MakeAttributeDate(none, 1, 1, 1, 1, 1), 0.0);
+        month = 7, dayFlag = 7;
+        EXPECT_EQ(SplitVariantDateTime(none, month, dayFlag), 0.0);
+        EXPECT_EQ(month, 7);
+        EXPECT_EQ(dayFlag, 7);
+    }
 }
 
 TEST(PlaneRings, WindingTestCountsTheBoundaryAndATwoPointRingIsItsSegment)

@@ -281,11 +281,20 @@ TEST_F(GeometryView, WindowsOverTheChartNarrowItsVisiblePart)
     EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 40, right, 0));
     strip.hide();
 
-    // A window of another owner does not count; one over the centre leaves the margins at 0.
+    // A window of another owner does not count.
+    const QPoint origin = h->window.mapToGlobal(QPoint(0, 0));
     QWidget stranger(nullptr, Qt::Tool);
-    stranger.setGeometry(h->window.mapToGlobal(QPoint(0, 0)).x(), h->window.mapToGlobal(QPoint(0, 0)).y(), 100, 600);
+    stranger.setGeometry(origin.x(), origin.y(), 100, 600);
     stranger.show();
     EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(0, 0, right, 0));
+    // A panel over the centre and the whole left side: measured from the first uncovered point
+    // on the walk from the centre towards the bottom right corner.
+    panel.setGeometry(origin.x(), origin.y(), 450, 600);
+    QCoreApplication::processEvents();
+    const int left = panel.frameGeometry().right() - origin.x() + 1;
+    EXPECT_GE(left, 450);
+    EXPECT_EQ(h->view.GetVisibleMargins(), QMargins(left, 0, 0, 0));
+    // A small one over the centre alone reaches no edge.
     const QPoint middle = h->window.mapToGlobal(QPoint(350, 250));
     panel.setGeometry(middle.x(), middle.y(), 100, 100);
     QCoreApplication::processEvents();

@@ -53,6 +53,11 @@ TEST_F(FilterCallback, ClassFilterKeepsLinesAndAreasOfDams)
     EXPECT_EQ(answer(s, object(75, 1)), ce::kFilterHide);
     EXPECT_EQ(answer(s, object(42, 3)), ce::kFilterShow);
     EXPECT_EQ(answer(s, object(43, 3)), kUntouched);
+    // Values other than +1 and -1 switch the filter on but change no object.
+    TMapObjectClassFilter::SlotOf(s.objectClassFilter, 42) = 2;
+    TMapObjectClassFilter::SlotOf(s.objectClassFilter, 75) = -2;
+    EXPECT_EQ(answer(s, object(42, 3)), kUntouched);
+    EXPECT_EQ(answer(s, object(75, 1)), kUntouched);
     int32_t r = 0;
     EXPECT_EQ(FilterObject(s, false, nullptr, r, count), korvan::win::E_INVALIDARG);
 }

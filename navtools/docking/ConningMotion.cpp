@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
+
+#include "chartsupport/BowSternSpeeds.h"
 
 namespace korvan::navtools {
 
 namespace {
 
-constexpr double kMetresPerNm = 1852.0;
-constexpr double kSecondsPerHour = 3600.0;
 // The rate of turn from nine one-second differences, per minute.
 constexpr double kRateOfTurnFactor = 6.0;
 // Below these the smoothed turn rate reads 0: the mean difference (degrees per second) and the
@@ -36,29 +35,16 @@ void Push(std::array<double, N>& history, double value)
 
 }  // namespace
 
-BowSternSpeeds ComputeBowSternSpeeds(double cogDeg, double sogKnots, double previousHeadingDeg, double headingDeg,
-                                     double distanceMetres)
-{
-    constexpr double kRad = std::numbers::pi / 180.0;
-    const double a = (cogDeg - previousHeadingDeg) * kRad;
-    const double v = sogKnots / kSecondsPerHour;  // nautical miles per second
-    const double across = v != 0.0 ? v * std::sin(a) : 0.0;
-    const double along = v != 0.0 ? v * std::cos(a) : 0.0;
-    const double turn = distanceMetres / kMetresPerNm * Normalised(headingDeg - previousHeadingDeg) * kRad;
-    return {.bowKnots = (across + turn) * kSecondsPerHour,
-            .sternKnots = (across - turn) * kSecondsPerHour,
-            .alongKnots = along * kSecondsPerHour};
-}
-
 void ConningMotion::Run(const ConningMotionInputs& in, ConningMotionValues& values)
 {
     const double heading = in.headingDeg;
     // 1. Speeds along and across the ship; a sensor's valid value stays as it came.
     if (in.alongAge < 1 || in.bowAge < 1 || in.sternAge < 1) {
-        const BowSternSpeeds s = ComputeBowSternSpeeds(in.cogDeg, in.sogKnots, previousHeading_, heading, in.shipLengthMetres);
-        if (in.alongAge < 1) values.alongKnots = float(s.alongKnots);
-        if (in.bowAge < 1) values.bowKnots = float(s.bowKnots);
-        if (in.sternAge < 1) values.sternKnots = float(s.sternKnots);
+        const chartsupport::BowSternSpeeds s =
+            chartsupport::ComputeBowSternSpeeds(in.cogDeg, in.sogKnots, previousHeading_, heading, in.shipLengthMetres);
+        if (in.alongAge < 1) values.alongKnots = float(s.longitudinalKn);
+        if (in.bowAge < 1) values.bowKnots = float(s.bowTransverseKn);
+        if (in.sternAge < 1) values.sternKnots = float(s.sternTransverseKn);
     }
     previousHeading_ = heading;
     // 2. The rate of turn, while no rate-of-turn sensor is valid; the history stands still

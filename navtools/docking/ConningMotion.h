@@ -1,26 +1,13 @@
 #pragma once
 // The conning motion values completed once a second: the speed along the ship and the
 // transverse speeds at bow and stern from course, speed and heading change when no sensor
-// delivers them, the rate of turn from the heading history when no rate-of-turn sensor is
+// delivers them (chartsupport::ComputeBowSternSpeeds), the rate of turn from the heading history when no rate-of-turn sensor is
 // valid, and a smoothed turn rate. Fixed-size histories shifted in place; main thread only.
 
 #include <array>
 #include <cstdint>
 
 namespace korvan::navtools {
-
-// Speeds in knots, positive ahead and to starboard.
-struct BowSternSpeeds {
-    double bowKnots = 0.0;
-    double sternKnots = 0.0;
-    double alongKnots = 0.0;
-};
-
-// From course and speed over ground and the heading change of the last second: the along-ship
-// speed and the transverse speeds at `distanceMetres` ahead and astern of the turning point. A
-// heading change across north counts as the small turn.
-BowSternSpeeds ComputeBowSternSpeeds(double cogDeg, double sogKnots, double previousHeadingDeg, double headingDeg,
-                                     double distanceMetres);
 
 struct ConningMotionInputs {
     float headingDeg = 0.0f;

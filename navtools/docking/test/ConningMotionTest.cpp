@@ -1,5 +1,5 @@
-// The conning motion values: bow, stern and along-ship speeds from course, speed and heading
-// change; the rate of turn from nine one-second heading differences; the smoothed turn rate;
+// The conning motion values: the speeds from course, speed and heading change when no sensor
+// gives them, the rate of turn from nine one-second heading differences, the smoothed turn rate,
 // and that a valid sensor's values are never overwritten.
 
 #include <gtest/gtest.h>
@@ -10,32 +10,6 @@
 
 namespace korvan::navtools {
 namespace {
-
-TEST(ComputeBowSternSpeeds, FollowsCourseSpeedAndTurn)
-{
-    struct Case {
-        const char* what;
-        double cog, sog, previous, heading, length;
-        double bow, stern, along;
-    };
-    // One degree per second on a 100 m ship turns each end at 100/1852 * pi/180 * 3600 kn.
-    const double turn = 100.0 / 1852.0 * (M_PI / 180.0) * 3600.0;
-    const Case cases[] = {
-        {"straight ahead", 90, 10, 90, 90, 100, 0, 0, 10},
-        {"sideways to starboard", 180, 2, 90, 90, 100, 2, 2, 0},
-        {"sideways to port", 0, 2, 90, 90, 100, -2, -2, 0},
-        {"astern", 270, 3, 90, 90, 100, 0, 0, -3},
-        {"turning on the spot", 0, 0, 10, 11, 100, turn, -turn, 0},
-        {"turn across north is the small turn", 0, 0, 359.5, 0.5, 100, turn, -turn, 0},
-        {"turn to port across north", 0, 0, 0.5, 359.5, 100, -turn, turn, 0},
-    };
-    for (const Case& c : cases) {
-        const BowSternSpeeds s = ComputeBowSternSpeeds(c.cog, c.sog, c.previous, c.heading, c.length);
-        EXPECT_NEAR(s.bowKnots, c.bow, 1e-9) << c.what;
-        EXPECT_NEAR(s.sternKnots, c.stern, 1e-9) << c.what;
-        EXPECT_NEAR(s.alongKnots, c.along, 1e-9) << c.what;
-    }
-}
 
 // Runs `seconds` one-second steps of a steady turn of `rate` degrees per second from `start`.
 ConningMotionValues SteadyTurn(ConningMotion& motion, double start, double rate, int seconds)
