@@ -145,6 +145,9 @@ public:
     // within 10 pixels of a click; at least one) and is shown. False while the chart engine
     // has no piracy window (version 4.02 or lower): the click goes on.
     virtual bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) = 0;
+    // The tide or stream object of the charts with this key is shown in the chart engine's tide
+    // window; nothing when no chart database in use holds it.
+    virtual void ShowChartTideObject(const ce::GeoId& key) = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.
@@ -200,6 +203,10 @@ public:
     virtual int32_t MonitorNextWaypoint() = 0;
     // The monitor's next waypoint chosen on the chart: the route panels and lists follow it.
     virtual void SetMonitorNextWaypoint(int32_t waypoint) = 0;
+    // A waypoint of the monitored route was inserted (+1) or deleted (-1) at `index`: the
+    // waypoint the ship heads for and the monitor's next waypoint follow their waypoints when
+    // they lay at or after it.
+    virtual void ShiftMonitoredWaypoints(int32_t index, int32_t by) = 0;
     // The monitor waits for the operator to pick where the monitored route starts after own
     // ship (the join question was answered with OK).
     virtual bool MonitorStartPickMode() const = 0;

@@ -64,8 +64,9 @@ private:
     void DefaultChain(ClickSender sender, QPoint at);
     bool TargetClick(QPoint at);
     bool NavtexClick();
-    // Piracy incidents within 10 pixels of the click go to the piracy window.
-    bool PiracyClick();
+    // A tide or stream object of the charts within 10 pixels of the click goes to the chart
+    // engine's tide window; else the piracy incidents there go to the piracy window.
+    bool ChartObjectsAndPiracyClick();
     void ZoomInAt(QPoint at);
     void ZoomOutAt(QPoint at);
     bool OwnShipHit(QPoint at) const;
@@ -75,7 +76,8 @@ private:
     void MeasureLeftClick(QPoint at);
     void MeasureRightClick(QPoint at);
     void MeasureMiddleClick();
-    void RouteFromMeasurement();
+    // False when the operator refused the route or the monitoring stop.
+    bool RouteFromMeasurement();
     // The click, or the first light within 19 px of it.
     void SnapToLight(QPoint at, ce::GeoPoint& geo, QPoint& screen) const;
 

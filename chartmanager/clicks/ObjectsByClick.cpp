@@ -132,7 +132,8 @@ void ChartClicks::ShapeClick(QPoint at)
 void ChartClicks::CancelTrackTools()
 {
     ChartClickState& s = State;
-    s.ObjectDeleteMode = kDeleteNone;
+    // Only the track delete tool is a track tool; another delete tool stays on.
+    if (s.ObjectDeleteMode == kDeleteTracks) s.ObjectDeleteMode = kDeleteNone;
     s.TrackCutMode = s.TrackColourMode = false;
 }
 

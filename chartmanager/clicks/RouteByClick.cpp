@@ -38,6 +38,7 @@ void ChartClicks::AddDrawnPoint(QPoint at)
     if (s.DrawPointIndex + 1 >= kDrawPointLimit) {
         // The limit of one drawing: the click is not stored and the drawing ends.
         if (drawingRoute) window_.FinishRouteEditing();
+        else objects_.FinishLine();
         return;
     }
     ++s.DrawPointIndex;
@@ -145,7 +146,7 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         if (!WithinObjectHit(ScreenOf(route.waypoints[i]), s.CursorPoint)) continue;
         window_.DeleteStoredWaypoint(i + 1);
         if (s.DrawPointIndex > 0) --s.DrawPointIndex;
-        if (&route == &core::PrimaryRoute && core::CurrentWaypointIndex > i) --core::CurrentWaypointIndex;
+        if (&route == &core::PrimaryRoute && window_.RouteMonitoringActive()) window_.ShiftMonitoredWaypoints(i + 1, -1);
         deleted = true;
     }
     if (deleted) {

@@ -4,7 +4,9 @@
 #include "chartmanager/clicks/ChartClicks.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,11 @@ protected:
         core::RouteScratch = core::R_typ{};
         core::ActiveRoute = &core::RouteScratch;
     }
-    ~ChartClicksTest() override { core::ActiveRoute = &core::PrimaryRoute; }
+    ~ChartClicksTest() override
+    {
+        core::ActiveRoute = &core::PrimaryRoute;
+        if (savedPrimary_) core::PrimaryRoute = *savedPrimary_;
+    }
 
     // A press on the chart box at a pixel, as the window hands it over.
     void Press(MouseButton button, QPoint at, ClickSender sender = ClickSender::ChartBox)
@@ -47,12 +53,35 @@ protected:
         EXPECT_TRUE(harness.view.ScreenToGeo(at, p));
         return p;
     }
+    // The primary route, stored as route 12, edited with its waypoints on these pixels; the
+    // fixture gives the program's primary route back afterwards.
+    core::R_typ& EditedPrimaryRoute(const std::vector<QPoint>& pixels)
+    {
+        if (!savedPrimary_) savedPrimary_ = std::make_unique<core::R_typ>(core::PrimaryRoute);
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::R_typ& primary = core::PrimaryRoute;
+        primary.state = kRouteEditing;
+        primary.routeId = 12;
+        primary.count = int32_t(pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const ce::GeoPoint g = GeoAt(pixels[i]);
+            primary.waypoints[i].lon = g.lon;
+            primary.waypoints[i].lat = g.lat;
+            primary.waypoints[i].screenX = pixels[i].x();
+            primary.waypoints[i].screenY = pixels[i].y();
+        }
+        return primary;
+    }
 
     chartview::test::ViewHarness harness{QSize(800, 600)};
     FakeWindowForClicks window;
     FakeStoreForClicks store;
     ChartClicks clicks{window, store};
     core::R_typ& route = core::RouteScratch;
+
+private:
+    std::unique_ptr<core::R_typ> savedPrimary_;
 };
 
 // The mouse move finds the monitored route's waypoint under the pointer (the last within 20
@@ -406,6 +435,7 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     EXPECT_EQ(route.count, 2);
 }
 
+// A route ends with the route tool's Finish, a line with the line tool's.
 TEST_F(ChartClicksTest, TheDrawingEndsAtItsPointLimitWithoutStoringTheClick)
 {
     route.state = kRouteDrawing;
@@ -413,6 +443,38 @@ TEST_F(ChartClicksTest, TheDrawingEndsAtItsPointLimitWithoutStoringTheClick)
     Press(MouseButton::Left, {100, 100});
     EXPECT_TRUE(window.stored.empty());
     EXPECT_TRUE(window.Was("finish route"));
+
+    route.state = kRouteIdle;
+    clicks.State.LineEditMode = kLineDrawing;
+    clicks.State.RubberBandOrigin = {};
+    Press(MouseButton::Left, {200, 200});
+    EXPECT_TRUE(window.stored.empty());
+    EXPECT_TRUE(store.Was("finish line"));
+}
+
+// While the monitored route is edited, a waypoint inserted or deleted before the one the ship
+// heads for keeps the monitor on that waypoint and on its next waypoint.
+TEST_F(ChartClicksTest, InsertedAndDeletedWaypointsKeepTheMonitorOnItsWaypoints)
+{
+    const std::vector<QPoint> pixels = {{100, 300}, {250, 300}, {400, 300}, {550, 300}};
+    core::R_typ& primary = EditedPrimaryRoute(pixels);
+    store.objects = {{kStoredRoute, 12, 1, pixels}};
+    window.monitoring = true;
+    window.monitorTo = 2;
+    window.monitorNext = 3;
+
+    Press(MouseButton::Left, {175, 300});  // the first leg
+    ASSERT_EQ(primary.count, 5);
+    EXPECT_EQ(window.monitorTo, 3);
+    EXPECT_EQ(window.monitorNext, 4);
+    Press(MouseButton::Left, {175, 320});  // the new waypoint put down
+
+    Press(MouseButton::Right, {550, 300});  // the last waypoint: after both
+    EXPECT_EQ(window.monitorTo, 3);
+    EXPECT_EQ(window.monitorNext, 4);
+    Press(MouseButton::Right, {100, 300});  // the first
+    EXPECT_EQ(window.monitorTo, 2);
+    EXPECT_EQ(window.monitorNext, 3);
 }
 
 TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
@@ -572,6 +634,12 @@ TEST_F(ChartClicksTest, TheDeleteToolsRemoveTheObjectsOfTheirKindsUnderThePointe
     EXPECT_EQ(clicks.State.ObjectDeleteMode, kDeleteNone);
     EXPECT_FALSE(clicks.State.TrackColourMode);
     EXPECT_EQ(window.step, 5);
+    // The cut tool's end leaves a delete tool of another kind on.
+    clicks.State.ObjectDeleteMode = kDeleteLinesAndAreas;
+    clicks.State.TrackCutMode = true;
+    Press(MouseButton::Right, at);
+    EXPECT_FALSE(clicks.State.TrackCutMode);
+    EXPECT_EQ(clicks.State.ObjectDeleteMode, kDeleteLinesAndAreas);
 }
 
 TEST_F(ChartClicksTest, TheSymbolToolsPlaceAMarkAndMoveAPickedOneWhereverTheNextClickLands)
@@ -749,21 +817,8 @@ TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
 // others can, and without track control all can.
 TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteers)
 {
-    const core::R_typ saved = core::PrimaryRoute;
     const int32_t savedWaypoint = core::CurrentWaypointIndex;
-    core::PrimaryRoute = core::R_typ{};
-    core::ActiveRoute = &core::PrimaryRoute;
-    core::R_typ& primary = core::PrimaryRoute;
-    primary.state = kRouteEditing;
-    primary.routeId = 12;
-    primary.count = 6;
-    for (int i = 0; i < 6; ++i) {
-        const ce::GeoPoint g = GeoAt({100 + 100 * i, 300});
-        primary.waypoints[i].lon = g.lon;
-        primary.waypoints[i].lat = g.lat;
-        primary.waypoints[i].screenX = 100 + 100 * i;
-        primary.waypoints[i].screenY = 300;
-    }
+    EditedPrimaryRoute({{100, 300}, {200, 300}, {300, 300}, {400, 300}, {500, 300}, {600, 300}});
     core::CurrentWaypointIndex = 2;
     window.monitoring = true;
     struct Row {
@@ -785,7 +840,6 @@ TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteer
             << "waypoint " << row.waypoint << (row.trackControl ? " steered" : "") << " type " << row.autopilotType;
     }
     core::CurrentWaypointIndex = savedWaypoint;
-    core::PrimaryRoute = saved;
 }
 
 TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)

@@ -104,7 +104,9 @@ public:
         piracyKeys = keys;
         return true;
     }
+    void ShowChartTideObject(const ce::GeoId& key) override { chartTideObjects.push_back(key); }
     std::vector<ce::GeoId> piracyKeys;  // the keys of the last piracy click
+    std::vector<ce::GeoId> chartTideObjects;
     std::optional<QPoint> tideClickAt;
     std::vector<QPoint> labelPoints;
     std::vector<int> updatedRows;  // the route editor rows refreshed, in order
@@ -171,6 +173,11 @@ public:
     int32_t MonitorToWaypoint() const override { return monitorTo; }
     int32_t MonitorNextWaypoint() override { return monitorNext; }
     void SetMonitorNextWaypoint(int32_t waypoint) override { monitorNext = waypoint; }
+    void ShiftMonitoredWaypoints(int32_t index, int32_t by) override
+    {
+        if (monitorTo >= index) monitorTo += by;
+        if (monitorNext >= index) monitorNext += by;
+    }
     bool MonitorStartPickMode() const override { return startPick; }
     void MonitoredRouteRestarted() override { Called("monitored route restarted"); }
     CheckRangeEnds CheckRange() const override { return checkRange; }

@@ -28,6 +28,7 @@
 #include "core/helpers/Geometry.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForUserData.h"
@@ -43,6 +44,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
+#include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/test/ChartProbes.h"
@@ -776,13 +778,19 @@ TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     form->BearingBtn->setChecked(true);
     const QPoint origin(600, 400);
-    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
-    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
     auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
     ASSERT_NE(panel, nullptr);
     auto* entry = panel->findChild<QLineEdit*>("edCross");
     ASSERT_NE(entry, nullptr);
-    panel->show();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    EXPECT_FALSE(panel->isVisible()) << "the value entry opens only while the bearing list shows";
+    navtools::brglist::TBrgList* list = BearingListOf(*form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), origin + QPoint(-34, 4)) << "just below the click";
     QTest::keyClicks(entry, "90");
 
     // The pointer 150 px north of the origin: the end lies 150 px west of it, on bearing 270.
@@ -809,6 +817,7 @@ TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement
     EXPECT_TRUE(north < 1.0 || north > 359.0) << north;
     frame.palette.NINFO = ninfo;
     panel->hide();
+    list->hide();
     form->BearingBtn->setChecked(false);
 }
 

@@ -424,7 +424,7 @@ bool WindowForChartClicks::TideStationTakesClick(QPoint at)
 {
     if (!tideWindow) return false;
     // No prediction server station there: a tide or stream object of the charts.
-    if (!form_.TideManager || !HoverTideStation(at)) return tideWindow->ChartTideObjectClicked(at);
+    if (!form_.TideManager || !HoverTideStation(at)) return false;
     const tides::TTManager& m = *form_.TideManager;
     const tides::TTStation* station = m.HoverTideValid ? m.HoverTide.Station : m.HoverStream.Station;
     if (!station) return false;
@@ -436,6 +436,11 @@ bool WindowForChartClicks::ShowPiracyIncidents(const std::vector<ce::GeoId>& key
 {
     PiracyWindow* piracy = PiracyWindowOf(form_);
     return piracy != nullptr && piracy->ShowIncidents(keys);
+}
+
+void WindowForChartClicks::ShowChartTideObject(const ce::GeoId& key)
+{
+    if (tideWindow) tideWindow->ShowChartTideObject(key);
 }
 
 // ---- Questions and routes ----
@@ -639,6 +644,15 @@ void WindowForChartClicks::SetMonitorNextWaypoint(int32_t waypoint)
     state.EtaWaypoint = waypoint;
     state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
     overlayPaint_.Request();
+}
+
+void WindowForChartClicks::ShiftMonitoredWaypoints(int32_t index, int32_t by)
+{
+    routemonitor::RouteMonitorState& state = form_.RouteMonitoringWork().Monitor().MutableState();
+    if (state.ToWaypoint >= index) state.ToWaypoint = std::max(0, state.ToWaypoint + by);
+    if (state.EtaWaypoint >= index) state.EtaWaypoint = std::max(0, state.EtaWaypoint + by);
+    state.ShownEtaWaypoint = -1;
+    core::CurrentWaypointIndex = state.ToWaypoint;
 }
 
 bool WindowForChartClicks::MonitorStartPickMode() const

@@ -102,6 +102,7 @@ public:
     bool HoverTideStation(std::optional<QPoint> pointer) override;
     bool TideStationTakesClick(QPoint at) override;
     bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) override;
+    void ShowChartTideObject(const ce::GeoId& key) override;
     // The tide window that a click on a station opens; none before the settings stage.
     TideWindowOfWindow* tideWindow = nullptr;
     bool AskYesNo(const std::string& text) override;
@@ -125,6 +126,7 @@ public:
     int32_t MonitorToWaypoint() const override;
     int32_t MonitorNextWaypoint() override;
     void SetMonitorNextWaypoint(int32_t waypoint) override;
+    void ShiftMonitoredWaypoints(int32_t index, int32_t by) override;
     bool MonitorStartPickMode() const override;
     void MonitoredRouteRestarted() override;
     chartmanager::clicks::CheckRangeEnds CheckRange() const override;
