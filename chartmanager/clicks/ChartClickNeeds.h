@@ -86,6 +86,11 @@ public:
     virtual void ZoomOutOneStep() = 0;  // as ZoomOutBtn does
     // The own-ship-centred flag is cleared: the operator moved the chart.
     virtual void ChartMovedByOperator() = 0;
+    // The chart follows a waypoint just drawn at `waypoint` (chart pixels) at the end of a leg on
+    // `legCourseDeg`, by the rule that keeps own ship in view: when it has run too far from the
+    // centre the view is centred anew ahead of it and the automatic movement is released. True
+    // when the chart moved.
+    virtual bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) = 0;
     // The lights the chart settings collected for the view, with their pixels.
     virtual const std::vector<TMapLightSector>& LightsInView() const = 0;
     // The light-selection click test; true when it took the click.

@@ -8,6 +8,7 @@
 
 #include "core/helpers/Geometry.h"
 #include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 
 namespace korvan::chartmanager::clicks {
@@ -50,6 +51,11 @@ void ChartClicks::AddDrawnPoint(QPoint at)
         RecomputeLegs(route);
         route.drawnScaleStep = window_.ScaleStep();
         window_.RouteChanged();
+        // The chart keeps scrolling with the newest waypoint when the installation asks for it.
+        if (core::IniGlobals.route_draw_recenter_enabled && s.DrawPointIndex >= 2 && route.count >= 2) {
+            const core::WP_typ& last = route.waypoints[route.count - 1];
+            window_.FollowDrawnWaypoint(ScreenOf(last), route.waypoints[route.count - 2].legCourse);
+        }
     } else {
         if (!window_.StoreObjectPoint(s.CursorGeo, kStoreLinePoint, false)) {
             --s.DrawPointIndex;

@@ -15,6 +15,7 @@
 #include "chartmanager/clicks/test/FakeWindowForClicks.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/Geometry.h"
+#include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
@@ -433,6 +434,32 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     Press(MouseButton::Right, {300, 120});
     EXPECT_EQ(window.deleted, std::vector<int32_t>{3});
     EXPECT_EQ(route.count, 2);
+}
+
+// With the installation's setting on, from the second point on the chart is asked to follow the
+// waypoint just drawn, on the course of the leg that ends there.
+TEST_F(ChartClicksTest, ARouteBeingDrawnAsksTheChartToFollowItsNewestWaypoint)
+{
+    const bool saved = core::IniGlobals.route_draw_recenter_enabled;
+    route.state = kRouteDrawing;
+    for (const bool on : {false, true}) {
+        core::IniGlobals.route_draw_recenter_enabled = on;
+        route.count = 0;
+        clicks.State.DrawPointIndex = 0;
+        clicks.State.RubberBandOrigin = {};
+        window.followed.clear();
+        for (QPoint p : {QPoint(100, 100), QPoint(200, 150), QPoint(300, 120)}) Press(MouseButton::Left, p);
+        ASSERT_EQ(route.count, 3);
+        if (!on) {
+            EXPECT_TRUE(window.followed.empty());
+            continue;
+        }
+        ASSERT_EQ(window.followed.size(), 2u) << "not for the first point";
+        EXPECT_EQ(window.followed[1].first, QPoint(300, 120));
+        EXPECT_DOUBLE_EQ(window.followed[1].second, route.waypoints[1].legCourse);
+        EXPECT_GT(window.followed[1].second, 0.0);
+    }
+    core::IniGlobals.route_draw_recenter_enabled = saved;
 }
 
 // A route ends with the route tool's Finish, a line with the line tool's.

@@ -43,6 +43,12 @@ public:
     }
     void ZoomOutOneStep() override { Called("zoom out button"); }
     void ChartMovedByOperator() override { Called("chart moved"); }
+    bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override
+    {
+        followed.push_back({waypoint, legCourseDeg});
+        return false;
+    }
+    std::vector<std::pair<QPoint, double>> followed;  // the drawn waypoints the chart was asked to follow
     const std::vector<TMapLightSector>& LightsInView() const override { return lights; }
     bool LightSelectionTakesClick(QPoint, MouseButton) override
     {

@@ -191,6 +191,39 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
 }
 
+// With the installation's re-centre setting on, a waypoint drawn near the chart's edge moves the
+// chart ahead of it and lets the automatic movement go; without it the chart stays.
+TEST_F(ChartClicksStartupTest, ADrawnWaypointNearTheEdgeMovesTheChartOnlyWithTheRecentreSetting)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const bool saved = core::IniGlobals.route_draw_recenter_enabled;
+    const QSize box = form->MapBox->size();
+    const QPoint nearCentre(box.width() / 2, box.height() / 2), nearEdge(box.width() - 30, box.height() / 2);  // beyond the pan arrows' 20 px
+    for (const bool on : {false, true}) {
+        core::IniGlobals.route_draw_recenter_enabled = on;
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+        core::RouteScratch.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        form->ChartClicks->State.DrawPointIndex = 0;
+        form->AutoBtn->setChecked(true);
+        const ce::GeoPoint before = harness->view.center();
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearCentre);
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearEdge);
+        ASSERT_EQ(core::RouteScratch.count, 2);
+        if (on) {
+            EXPECT_GT(harness->view.center().lon, before.lon) << "the chart moved east, ahead of the waypoint";
+            EXPECT_FALSE(form->AutoBtn->isChecked());
+        } else {
+            EXPECT_EQ(harness->view.center(), before);
+            EXPECT_TRUE(form->AutoBtn->isChecked());
+        }
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, nearCentre);
+        harness->view.SetCenter(before);  // false when the chart stayed
+    }
+    core::IniGlobals.route_draw_recenter_enabled = saved;
+}
+
 // The leg read-out that the first drawing click shows takes its place in the side panel at once:
 // below the position and cursor blocks, over none of them.
 TEST_F(ChartClicksStartupTest, TheLegReadOutOfADrawnRouteStandsInItsPlaceInTheSidePanelAtOnce)

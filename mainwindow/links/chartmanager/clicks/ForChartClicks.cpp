@@ -27,6 +27,8 @@
 #include "mainwindow/navtools/CrossBearingPanel.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
+#include "overlay/movement/ChartFollow.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteBarSteps.h"
@@ -231,6 +233,15 @@ void WindowForChartClicks::ZoomOutOneStep() { form_.ZoomOutBtnClick(nullptr); }
 void WindowForChartClicks::ChartMovedByOperator()
 {
     for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2}) b->setChecked(false);
+}
+
+bool WindowForChartClicks::FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg)
+{
+    const std::optional<QPoint> centre = overlay::ComputeFollowCentre(ChartFollowFrame(form_), waypoint, float(legCourseDeg));
+    chartview::MapView* view = MainView();
+    if (!centre || view == nullptr || !view->SetCenterAtScreenPoint(*centre)) return false;
+    ChartMovedByOperator();
+    return true;
 }
 
 const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsInView() const { return lights_.Lights(); }

@@ -70,6 +70,7 @@ public:
     void ApplyScaleStep() override;
     void ZoomOutOneStep() override;
     void ChartMovedByOperator() override;
+    bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override;
     const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
     bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     bool RendezvousTakesClick(QPoint at) override;
