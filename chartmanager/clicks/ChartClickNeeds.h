@@ -39,6 +39,12 @@ struct TargetOnChart {
     QPoint screen;          // its symbol's pixel on the chart box
 };
 
+// The past positions a target's trail draws on the main chart (its newest position left out).
+struct TargetTrailOnChart {
+    int32_t slot = -1;            // 0..1999
+    std::vector<QPoint> points;   // chart box pixels
+};
+
 // Images of AutoBtn that the right mouse button on it toggles.
 inline constexpr int kAutoImageZoomOut = 34;
 inline constexpr int kAutoImageRelease = 16;
@@ -244,6 +250,8 @@ public:
     virtual void SelectAndShowTarget(int32_t slot) = 0;
     // The target window shows own ship as an AIS target.
     virtual void ShowOwnShipAsTarget() = 0;
+    // The targets in use whose trails the chart shows, with the trails' dots.
+    virtual std::vector<TargetTrailOnChart> TargetTrailsOnChart() const = 0;
     // The NAVTEX markers are drawn on the chart (the setting and the chart's switch are on).
     virtual bool NavtexMarkersShown() const = 0;
     virtual bool NavtexWindowVisible() const = 0;

@@ -153,6 +153,8 @@ private:
     // The stored object under the pointer shown in the object information window; false when
     // none was (StoredPickByClick.cpp).
     bool PickStoredObject();
+    // A target whose trail has a dot under the pointer shown in the target window.
+    bool TargetTrailPicked();
 
     // The restriction tools of the route generation window (ChartClickDispatch.cpp): the delete
     // tool before the track and symbol tools, the two ends of a new restriction after the object

@@ -579,6 +579,25 @@ TEST_F(ChartClicksTest, TheQueryToolShowsAnOwnTrackPointAfterTheStoredObjectsAnd
     EXPECT_EQ(clicks.State.LastPickedId, 0);
 }
 
+// With the AIS targets shown, a query click on a dot of a target's trail shows that target; its
+// newest position is no dot of the trail. Without AIS shown the chart objects are reported.
+TEST_F(ChartClicksTest, TheQueryToolShowsTheTargetWhoseTrailRunsUnderTheClickWhileAisIsShown)
+{
+    window.trails = {{.slot = 7, .points = {{300, 300}, {320, 300}}}, {.slot = 9, .points = {{500, 200}}}};
+    window.down = {ToolButton::Query};
+    Press(MouseButton::Left, {505, 204});
+    EXPECT_EQ(window.selectedTarget, -1) << "AIS not shown";
+    EXPECT_EQ(window.pickedAt, GeoAt({505, 204}));
+
+    window.down = {ToolButton::Query, ToolButton::Ais};
+    window.pickedAt = {};
+    Press(MouseButton::Left, {505, 204});
+    EXPECT_EQ(window.selectedTarget, 9);
+    EXPECT_EQ(window.pickedAt, ce::GeoPoint{}) << "the chart objects are not reported";
+    Press(MouseButton::Left, {400, 400});
+    EXPECT_EQ(window.pickedAt, GeoAt({400, 400})) << "away from every trail";
+}
+
 TEST_F(ChartClicksTest, TheQueryToolPicksAWaypointOfTheStoredPrimaryRoute)
 {
     core::PrimaryRoute.routeId = 77;

@@ -201,6 +201,8 @@ public:
         return aioNoticeUnderClick;
     }
     std::vector<TargetOnChart> TargetsOnChart() const override { return targets; }
+    std::vector<TargetTrailOnChart> TargetTrailsOnChart() const override { return trails; }
+    std::vector<TargetTrailOnChart> trails;
     int32_t SelectedTarget() const override { return selectedTarget; }
     void SelectAndShowTarget(int32_t slot) override
     {

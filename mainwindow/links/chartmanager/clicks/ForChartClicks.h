@@ -138,6 +138,7 @@ public:
     bool AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position) override;
     // What a click without a tool picks (ForDefaultClicks.cpp).
     std::vector<chartmanager::clicks::TargetOnChart> TargetsOnChart() const override;
+    std::vector<chartmanager::clicks::TargetTrailOnChart> TargetTrailsOnChart() const override;
     int32_t SelectedTarget() const override;
     void SelectAndShowTarget(int32_t slot) override;
     void ShowOwnShipAsTarget() override;
