@@ -196,6 +196,12 @@ public:
     // measured again (to the pointer, for the point being placed) and its row in the route
     // editor follows; nothing for an index without a row.
     virtual void UpdateWaypointRow(int index) = 0;
+    // The route editor, while it shows, puts its current row on waypoint `index` of the route in
+    // hand.
+    virtual void ShowWaypointInEditor(int index) = 0;
+    // The "Enter position" window, while it shows, takes the keyboard focus, so that the point in
+    // hand can be typed.
+    virtual void FocusPositionWindow() = 0;
 
     // ---- Routes picked on the chart ----
     // A route is picked on the chart rather than from the object list: the pick-on-chart option

@@ -35,6 +35,7 @@ void ChartClicks::EditLineClick()
     }
     s.PendingInsertLeg = -1;
     window_.RequestOverlayRedraw();
+    window_.FocusPositionWindow();
 }
 
 void ChartClicks::DeleteLinePointUnderPointer()
@@ -75,6 +76,8 @@ bool ChartClicks::InsertWaypointOnLeg()
     window_.ShowRoutePanel();
     window_.LayoutPanels();
     window_.RouteChanged();
+    window_.ShowWaypointInEditor(s.MovedWaypoint - 1);
+    window_.FocusPositionWindow();
     return true;
 }
 

@@ -85,6 +85,8 @@ void ChartClicks::EditRouteClick(QPoint at)
             window_.RequestOverlayRedraw();
             window_.ShowRoutePanel();
             window_.LayoutPanels();
+            window_.FocusPositionWindow();
+            window_.ShowWaypointInEditor(i);
             break;
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;

@@ -425,6 +425,8 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     clicks.State.EditToolActive = false;
     Press(MouseButton::Left, {209, 141});
     EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    EXPECT_EQ(window.editorRows, std::vector<int>{1}) << "the route editor's row follows the waypoint in hand";
+    EXPECT_TRUE(window.Was("focus position window"));
     window.step = 9;
     Press(MouseButton::Left, {250, 250});
     EXPECT_EQ(route.drawnScaleStep, 9) << "and the step a waypoint was last moved at";
@@ -796,6 +798,7 @@ TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
     EXPECT_TRUE(store.Was("insert after 2"));
     ASSERT_EQ(route.count, 4);
     EXPECT_EQ(clicks.State.MovedWaypoint, 3);
+    EXPECT_EQ(window.editorRows, std::vector<int>{2});
     Press(MouseButton::Left, {350, 200});
     EXPECT_EQ(window.rewritten, std::vector<int32_t>{3});
     EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({350, 200}));

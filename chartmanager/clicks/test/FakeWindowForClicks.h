@@ -168,6 +168,9 @@ public:
     }
     void RouteChanged() override {}
     void UpdateWaypointRow(int index) override { updatedRows.push_back(index); }
+    void ShowWaypointInEditor(int index) override { editorRows.push_back(index); }
+    void FocusPositionWindow() override { Called("focus position window"); }
+    std::vector<int> editorRows;  // the route editor's rows put current, in order
     void DropLibraryRoute() override { Called("drop library route"); }
     bool RoutePickOnChart() const override { return pickOnChart; }
     bool TakePickedRoute(int32_t id, bool forward) override

@@ -181,8 +181,13 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     // right click; the store follows each step.
     core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
     const QPoint moved(640, 330);
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->show();
+    form->WpDlg->UpdateRoute(true);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
     EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    EXPECT_EQ(form->WpDlg->Grid->Row(), 2) << "the route editor's row follows the waypoint in hand";
+    form->WpDlg->hide();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
     QCoreApplication::processEvents();  // the chart first, then the store
     ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});

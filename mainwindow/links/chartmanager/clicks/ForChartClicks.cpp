@@ -34,6 +34,7 @@
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "navtools/brglist/TBrgList.h"
+#include "objects/windows/TPositionDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -594,6 +595,22 @@ void WindowForChartClicks::RouteChanged()
 void WindowForChartClicks::UpdateWaypointRow(int index)
 {
     if (form_.WpDlg != nullptr) form_.WpDlg->UpdateGridRow(index);
+}
+
+// The editor's first row is its header: waypoint i stands in row i + 1.
+void WindowForChartClicks::ShowWaypointInEditor(int index)
+{
+    objects::TWpDlg* table = form_.WpDlg.get();
+    if (table == nullptr || !table->isVisible() || index + 1 >= table->Grid->RowCount()) return;
+    table->Grid->SetRow(index + 1);
+}
+
+void WindowForChartClicks::FocusPositionWindow()
+{
+    auto* position = form_.findChild<objects::TPositionDlg*>("PositionDlg");
+    if (position == nullptr || !position->isVisible()) return;
+    position->activateWindow();
+    position->setFocus();
 }
 
 // ---- Routes picked on the chart ----

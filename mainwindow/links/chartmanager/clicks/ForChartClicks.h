@@ -121,6 +121,8 @@ public:
     void DeleteStoredWaypoint(int32_t number) override;
     void RouteChanged() override;
     void UpdateWaypointRow(int index) override;
+    void ShowWaypointInEditor(int index) override;
+    void FocusPositionWindow() override;
     bool RoutePickOnChart() const override;
     bool TakePickedRoute(int32_t id, bool forward) override;
     void WarnOperator(const std::string& text, const std::string& caption) override;
