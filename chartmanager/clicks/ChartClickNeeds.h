@@ -163,6 +163,8 @@ public:
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // The mouse pointer moves to the chart box's centre shifted by `offset` (pixels).
+    virtual void MovePointerFromChartCentre(QPoint offset) = 0;
     // Entry `key` of the language file's section "AuxText"; empty when missing.
     virtual std::string AuxText(const std::string& key) const = 0;
     // TForm1::StopRouteMonitoring; false when the operator refused.

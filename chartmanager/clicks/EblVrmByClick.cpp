@@ -23,6 +23,7 @@ const char* const kHintSave = "Save";
 const char* const kHintTarget = "Target";
 const char* const kHintSecondWaypoint = "WP 2";
 const char* const kRouteQuestionKey = "4";
+constexpr QPoint kRouteQuestionPointer(-25, 60);  // from the chart's centre
 
 void SetRoutePoint(core::WP_typ& wp, const ce::GeoPoint& at, QPoint screen)
 {
@@ -97,6 +98,8 @@ void ChartClicks::MeasureRightClick(QPoint at)
 bool ChartClicks::RouteFromMeasurement()
 {
     ChartClickState& s = State;
+    // The pointer waits next to the question's buttons.
+    window_.MovePointerFromChartCentre(kRouteQuestionPointer);
     if (!window_.AskYesNo(window_.AuxText(kRouteQuestionKey))) return false;
     if (!window_.StopRouteMonitoring()) return false;
     s.BearingFixed = false;

@@ -43,6 +43,8 @@ public:
     }
     void ZoomOutOneStep() override { Called("zoom out button"); }
     void ChartMovedByOperator() override { Called("chart moved"); }
+    void MovePointerFromChartCentre(QPoint offset) override { pointerOffsets.push_back(offset); }
+    std::vector<QPoint> pointerOffsets;  // where the pointer was moved, from the chart's centre
     bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override
     {
         followed.push_back({waypoint, legCourseDeg});

@@ -2,6 +2,7 @@
 // drawn with the mouse, a measurement with the bearing tool, and a pick with the query tool.
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -297,6 +298,15 @@ TEST_F(ChartClicksStartupTest, AMeasurementReplacesTheMonitoredRouteOnlyWhenTheO
         ASSERT_EQ(recorder.Calls().size(), 2u);
         EXPECT_EQ(recorder.Calls()[1].text, "Stop route monitoring?");
     };
+    // The route question refused: the pointer waits by it, the measurement stays.
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    for (int click = 0; click < 2 && recorder.Calls().empty(); ++click)
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, to);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    const QPoint centre(form->MapBox->width() / 2, form->MapBox->height() / 2);
+    EXPECT_EQ(QCursor::pos(), form->MapBox->mapToGlobal(centre + QPoint(-25, 60)));
+    EXPECT_TRUE(form->ChartClicks->State.MeasureActive);
     offer(vcl::IDNO);
     EXPECT_TRUE(monitor.RouteMonitoringOn);
     EXPECT_EQ(core::PrimaryRoute.count, 2) << "the monitored route stays";

@@ -5,6 +5,7 @@
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -234,6 +235,13 @@ void WindowForChartClicks::ZoomOutOneStep() { form_.ZoomOutBtnClick(nullptr); }
 void WindowForChartClicks::ChartMovedByOperator()
 {
     for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2}) b->setChecked(false);
+}
+
+void WindowForChartClicks::MovePointerFromChartCentre(QPoint offset)
+{
+    if (form_.MapBox == nullptr) return;
+    const QPoint centre(form_.MapBox->width() / 2, form_.MapBox->height() / 2);
+    QCursor::setPos(form_.MapBox->mapToGlobal(centre + offset));
 }
 
 bool WindowForChartClicks::FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg)

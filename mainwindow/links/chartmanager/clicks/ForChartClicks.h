@@ -70,6 +70,7 @@ public:
     void ApplyScaleStep() override;
     void ZoomOutOneStep() override;
     void ChartMovedByOperator() override;
+    void MovePointerFromChartCentre(QPoint offset) override;
     bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override;
     const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
     bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
