@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/colours/ColourScheme.h"
+#include "outside/chartengine/store/GeoId.h"
 #include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "tides/windows/TideWindowNeeds.h"
 
