@@ -52,7 +52,7 @@ bool TLegend::CheckChartsUpToDate(int& outdatedEncCount, int& chartInfoCount, st
         }
         if (d.attribute261Set || d.attribute257Bit1) ++chartInfoCount;
         if (chartInfoCount > 0) continue;
-        if (startsWith(d.databaseName, kS57Prefix) && chartImport_->IsCellOutdated(d.databaseName, withoutBaseExtension(d.cellName)))
+        if (d.databaseName.size() >= 5 && startsWith(d.databaseName, kS57Prefix) && chartImport_->IsCellOutdated(d.databaseName, withoutBaseExtension(d.cellName)))
             ++chartInfoCount;
     }
     if (chartInfoCount == 0 && chartState_ && chartState_->HasNonS63Base()) {

@@ -171,11 +171,13 @@ bool ChartClicks::RestrictionPointClick()
     if (routeGeneration_ == nullptr || !routeGeneration_->WindowVisible()) return false;
     if (s.RestrictionPointState == kRestrictionFirstEnd) {
         s.FirstPointGeo = s.CursorGeo;
+        s.RubberBandOrigin = s.CursorPoint;
         s.RestrictionPointState = kRestrictionSecondEnd;
         return true;
     }
     if (s.RestrictionPointState == kRestrictionSecondEnd) {
         s.SecondPointGeo = s.CursorGeo;
+        s.SecondPointScreen = s.CursorPoint;
         if (routeGeneration_->AddDown()) {
             routeGeneration_->AddRestrictionLine(s.FirstPointGeo, s.SecondPointGeo);
             routeGeneration_->UpdateControls();

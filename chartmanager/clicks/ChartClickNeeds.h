@@ -39,6 +39,12 @@ struct TargetOnChart {
     QPoint screen;          // its symbol's pixel on the chart box
 };
 
+// The past positions a target's trail draws on the main chart (its newest position left out).
+struct TargetTrailOnChart {
+    int32_t slot = -1;            // 0..1999
+    std::vector<QPoint> points;   // chart box pixels
+};
+
 // Images of AutoBtn that the right mouse button on it toggles.
 inline constexpr int kAutoImageZoomOut = 34;
 inline constexpr int kAutoImageRelease = 16;
@@ -86,6 +92,11 @@ public:
     virtual void ZoomOutOneStep() = 0;  // as ZoomOutBtn does
     // The own-ship-centred flag is cleared: the operator moved the chart.
     virtual void ChartMovedByOperator() = 0;
+    // The chart follows a waypoint just drawn at `waypoint` (chart pixels) at the end of a leg on
+    // `legCourseDeg`, by the rule that keeps own ship in view: when it has run too far from the
+    // centre the view is centred anew ahead of it and the automatic movement is released. True
+    // when the chart moved.
+    virtual bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) = 0;
     // The lights the chart settings collected for the view, with their pixels.
     virtual const std::vector<TMapLightSector>& LightsInView() const = 0;
     // The light-selection click test; true when it took the click.
@@ -145,10 +156,15 @@ public:
     // within 10 pixels of a click; at least one) and is shown. False while the chart engine
     // has no piracy window (version 4.02 or lower): the click goes on.
     virtual bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) = 0;
+    // The tide or stream object of the charts with this key is shown in the chart engine's tide
+    // window; nothing when no chart database in use holds it.
+    virtual void ShowChartTideObject(const ce::GeoId& key) = 0;
 
     // ---- Questions and routes ----
     // A yes/no question captioned "???"; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // The mouse pointer moves to the chart box's centre shifted by `offset` (pixels).
+    virtual void MovePointerFromChartCentre(QPoint offset) = 0;
     // Entry `key` of the language file's section "AuxText"; empty when missing.
     virtual std::string AuxText(const std::string& key) const = 0;
     // TForm1::StopRouteMonitoring; false when the operator refused.
@@ -182,6 +198,12 @@ public:
     // measured again (to the pointer, for the point being placed) and its row in the route
     // editor follows; nothing for an index without a row.
     virtual void UpdateWaypointRow(int index) = 0;
+    // The route editor, while it shows, puts its current row on waypoint `index` of the route in
+    // hand.
+    virtual void ShowWaypointInEditor(int index) = 0;
+    // The "Enter position" window, while it shows, takes the keyboard focus, so that the point in
+    // hand can be typed.
+    virtual void FocusPositionWindow() = 0;
 
     // ---- Routes picked on the chart ----
     // A route is picked on the chart rather than from the object list: the pick-on-chart option
@@ -200,6 +222,10 @@ public:
     virtual int32_t MonitorNextWaypoint() = 0;
     // The monitor's next waypoint chosen on the chart: the route panels and lists follow it.
     virtual void SetMonitorNextWaypoint(int32_t waypoint) = 0;
+    // A waypoint of the monitored route was inserted (+1) or deleted (-1) at `index`: the
+    // waypoint the ship heads for and the monitor's next waypoint follow their waypoints when
+    // they lay at or after it.
+    virtual void ShiftMonitoredWaypoints(int32_t index, int32_t by) = 0;
     // The monitor waits for the operator to pick where the monitored route starts after own
     // ship (the join question was answered with OK).
     virtual bool MonitorStartPickMode() const = 0;
@@ -232,6 +258,8 @@ public:
     virtual void SelectAndShowTarget(int32_t slot) = 0;
     // The target window shows own ship as an AIS target.
     virtual void ShowOwnShipAsTarget() = 0;
+    // The targets in use whose trails the chart shows, with the trails' dots.
+    virtual std::vector<TargetTrailOnChart> TargetTrailsOnChart() const = 0;
     // The NAVTEX markers are drawn on the chart (the setting and the chart's switch are on).
     virtual bool NavtexMarkersShown() const = 0;
     virtual bool NavtexWindowVisible() const = 0;

@@ -64,8 +64,9 @@ private:
     void DefaultChain(ClickSender sender, QPoint at);
     bool TargetClick(QPoint at);
     bool NavtexClick();
-    // Piracy incidents within 10 pixels of the click go to the piracy window.
-    bool PiracyClick();
+    // A tide or stream object of the charts within 10 pixels of the click goes to the chart
+    // engine's tide window; else the piracy incidents there go to the piracy window.
+    bool ChartObjectsAndPiracyClick();
     void ZoomInAt(QPoint at);
     void ZoomOutAt(QPoint at);
     bool OwnShipHit(QPoint at) const;
@@ -75,7 +76,8 @@ private:
     void MeasureLeftClick(QPoint at);
     void MeasureRightClick(QPoint at);
     void MeasureMiddleClick();
-    void RouteFromMeasurement();
+    // False when the operator refused the route or the monitoring stop.
+    bool RouteFromMeasurement();
     // The click, or the first light within 19 px of it.
     void SnapToLight(QPoint at, ce::GeoPoint& geo, QPoint& screen) const;
 
@@ -151,6 +153,8 @@ private:
     // The stored object under the pointer shown in the object information window; false when
     // none was (StoredPickByClick.cpp).
     bool PickStoredObject();
+    // A target whose trail has a dot under the pointer shown in the target window.
+    bool TargetTrailPicked();
 
     // The restriction tools of the route generation window (ChartClickDispatch.cpp): the delete
     // tool before the track and symbol tools, the two ends of a new restriction after the object

@@ -2,11 +2,12 @@
 // ship (as an AIS target) and the targets in the target window, a NAVTEX message in the NAVTEX
 // window; on the monitored route the click picks its start or next waypoint; the curved EBL's
 // end point or final leg is taken up for dragging, or the drag in hand ends; a tide or stream
-// station in the tide window, piracy incidents in the piracy window. Else a light or the
+// station in the tide window, a tide or stream object of the charts in the chart engine's tide
+// window, piracy incidents in the piracy window. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
-// Not in this program, so not offered here: the camera marker and the camera target (no camera
-// link) and the manual update editor (no windows for them).
+// The camera marker and the camera target are not offered: nothing in this program draws the
+// marker or gives it a place.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -88,7 +89,7 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
     if (window_.TideStationTakesClick(at)) return;
-    if (PiracyClick()) return;
+    if (ChartObjectsAndPiracyClick()) return;
     if (window_.ManualUpdateTakesClick(MouseButton::Left, State.CursorGeo)) return window_.PaintOverlay();
 
     const bool routeInHand = WorkedRoute().state >= kRouteDrawing;
@@ -126,13 +127,16 @@ bool ChartClicks::NavtexClick()
     return true;
 }
 
-bool ChartClicks::PiracyClick()
+bool ChartClicks::ChartObjectsAndPiracyClick()
 {
     chartview::MapView* view = window_.MainView();
     if (view == nullptr) return false;
     chartview::MapView::SpecialObjectRecord special;
     std::vector<ce::GeoId> incidents;
-    view->SearchObjectsAt(State.CursorGeo, kObjectHitPx, &special, &incidents);
+    if (view->SearchObjectsAt(State.CursorGeo, kObjectHitPx, &special, &incidents)) {
+        window_.ShowChartTideObject(special.id);  // the click ends here even when it cannot be read
+        return true;
+    }
     return !incidents.empty() && window_.ShowPiracyIncidents(incidents);
 }
 

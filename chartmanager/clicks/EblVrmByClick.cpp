@@ -23,6 +23,7 @@ const char* const kHintSave = "Save";
 const char* const kHintTarget = "Target";
 const char* const kHintSecondWaypoint = "WP 2";
 const char* const kRouteQuestionKey = "4";
+constexpr QPoint kRouteQuestionPointer(-25, 60);  // from the chart's centre
 
 void SetRoutePoint(core::WP_typ& wp, const ce::GeoPoint& at, QPoint screen)
 {
@@ -64,6 +65,7 @@ void ChartClicks::MeasureLeftClick(QPoint at)
         if (s.CpaInsteadOfEta) window_.ShowArrivalPanel(false);
         window_.ShowTrueBearings();
         SnapToLight(at, s.FirstPointGeo, s.RubberBandOrigin);
+        window_.ShowCrossPanel(at);  // the value entry opens while the bearing list shows
         window_.SetBearingHints(kHintSave, window_.CompactBearingPanelShown() ? std::string() : kHintSecondWaypoint);
         window_.PaintOverlay();
     }
@@ -83,9 +85,9 @@ void ChartClicks::MeasureRightClick(QPoint at)
     if (window_.AcknowledgeFromChart()) return;
     if (ownShipHit_)
         s.BearingFixed = s.MeasureActive;
-    else if (s.MeasureActive)
-        RouteFromMeasurement();
-    else
+    else if (s.MeasureActive) {
+        if (!RouteFromMeasurement()) return;  // refused: the measurement stays as it was
+    } else
         s.BearingFixed = true;
     SnapToLight(at, s.SecondPointGeo, s.SecondPointScreen);
     window_.UpdateCursorReadouts();
@@ -93,11 +95,13 @@ void ChartClicks::MeasureRightClick(QPoint at)
 
 // Own ship, the measurement's origin and the click become the active route, which is checked
 // for dangers; the bearing tool gives way to the route tool.
-void ChartClicks::RouteFromMeasurement()
+bool ChartClicks::RouteFromMeasurement()
 {
     ChartClickState& s = State;
-    if (!window_.AskYesNo(window_.AuxText(kRouteQuestionKey))) return;
-    if (!window_.StopRouteMonitoring()) return;
+    // The pointer waits next to the question's buttons.
+    window_.MovePointerFromChartCentre(kRouteQuestionPointer);
+    if (!window_.AskYesNo(window_.AuxText(kRouteQuestionKey))) return false;
+    if (!window_.StopRouteMonitoring()) return false;
     s.BearingFixed = false;
 
     core::R_typ& route = WorkedRoute();
@@ -134,6 +138,7 @@ void ChartClicks::RouteFromMeasurement()
     window_.HideCrossPanel();
     window_.HideArrivalPanels();
     window_.HideBearingHints();
+    return true;
 }
 
 void ChartClicks::MeasureMiddleClick()

@@ -35,6 +35,7 @@ void ChartClicks::EditLineClick()
     }
     s.PendingInsertLeg = -1;
     window_.RequestOverlayRedraw();
+    window_.FocusPositionWindow();
 }
 
 void ChartClicks::DeleteLinePointUnderPointer()
@@ -69,10 +70,14 @@ bool ChartClicks::InsertWaypointOnLeg()
     if (route.count != countBefore + 1) return false;  // the store refused: nothing in hand
     // The leg counts in stored order; a route picked reversed holds its waypoints the other way.
     s.MovedWaypoint = s.RouteForward ? hit.leg + 2 : countBefore - hit.leg;
+    // The monitored route's waypoints after the new one keep being the ones the monitor follows.
+    if (&route == &core::PrimaryRoute && window_.RouteMonitoringActive()) window_.ShiftMonitoredWaypoints(s.MovedWaypoint - 1, +1);
     ++s.DrawPointIndex;
     window_.ShowRoutePanel();
     window_.LayoutPanels();
     window_.RouteChanged();
+    window_.ShowWaypointInEditor(s.MovedWaypoint - 1);
+    window_.FocusPositionWindow();
     return true;
 }
 

@@ -82,6 +82,7 @@ void ChartClicks::MoveSymbolClick()
     window_.RequestOverlayRedraw();
     window_.HideRoutePanel();
     window_.LayoutPanels();
+    window_.FocusPositionWindow();
 }
 
 void ChartClicks::SelectObjectForEditing()
@@ -109,6 +110,7 @@ void ChartClicks::ShapeClick(QPoint at)
         window_.ShowRoutePanel();
         window_.LayoutPanels();
         if (s.LineShape == kPositionLineShape) objects_.OpenPositionLineEntry(at);
+        window_.FocusPositionWindow();
         return;
     }
     // A second click on the first one does not make a shape: the tool waits for another.
@@ -127,12 +129,14 @@ void ChartClicks::ShapeClick(QPoint at)
     if (id != 0) objects_.ShowObjectInformation(shape.kind, id, 0, 0);
     objects_.ClosePositionLineEntry();
     window_.RequestOverlayRedraw();
+    window_.FocusPositionWindow();
 }
 
 void ChartClicks::CancelTrackTools()
 {
     ChartClickState& s = State;
-    s.ObjectDeleteMode = kDeleteNone;
+    // Only the track delete tool is a track tool; another delete tool stays on.
+    if (s.ObjectDeleteMode == kDeleteTracks) s.ObjectDeleteMode = kDeleteNone;
     s.TrackCutMode = s.TrackColourMode = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/helpers/Geometry.h"
 #include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
 #include "core/state/RouteRecord.h"
 
 namespace korvan::chartmanager::clicks {
@@ -38,6 +39,7 @@ void ChartClicks::AddDrawnPoint(QPoint at)
     if (s.DrawPointIndex + 1 >= kDrawPointLimit) {
         // The limit of one drawing: the click is not stored and the drawing ends.
         if (drawingRoute) window_.FinishRouteEditing();
+        else objects_.FinishLine();
         return;
     }
     ++s.DrawPointIndex;
@@ -49,6 +51,11 @@ void ChartClicks::AddDrawnPoint(QPoint at)
         RecomputeLegs(route);
         route.drawnScaleStep = window_.ScaleStep();
         window_.RouteChanged();
+        // The chart keeps scrolling with the newest waypoint when the installation asks for it.
+        if (core::IniGlobals.route_draw_recenter_enabled && s.DrawPointIndex >= 2 && route.count >= 2) {
+            const core::WP_typ& last = route.waypoints[route.count - 1];
+            window_.FollowDrawnWaypoint(ScreenOf(last), route.waypoints[route.count - 2].legCourse);
+        }
     } else {
         if (!window_.StoreObjectPoint(s.CursorGeo, kStoreLinePoint, false)) {
             --s.DrawPointIndex;
@@ -78,6 +85,8 @@ void ChartClicks::EditRouteClick(QPoint at)
             window_.RequestOverlayRedraw();
             window_.ShowRoutePanel();
             window_.LayoutPanels();
+            window_.FocusPositionWindow();
+            window_.ShowWaypointInEditor(i);
             break;
         }
         if (s.MovedWaypoint < 1 && StartTurnDrag()) return;
@@ -145,7 +154,7 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         if (!WithinObjectHit(ScreenOf(route.waypoints[i]), s.CursorPoint)) continue;
         window_.DeleteStoredWaypoint(i + 1);
         if (s.DrawPointIndex > 0) --s.DrawPointIndex;
-        if (&route == &core::PrimaryRoute && core::CurrentWaypointIndex > i) --core::CurrentWaypointIndex;
+        if (&route == &core::PrimaryRoute && window_.RouteMonitoringActive()) window_.ShiftMonitoredWaypoints(i + 1, -1);
         deleted = true;
     }
     if (deleted) {

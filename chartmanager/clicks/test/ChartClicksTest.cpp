@@ -4,7 +4,9 @@
 #include "chartmanager/clicks/ChartClicks.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "chartmanager/clicks/test/FakeWindowForClicks.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/Geometry.h"
+#include "core/settings/IniGlobals.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "core/state/RouteRecord.h"
@@ -34,7 +37,11 @@ protected:
         core::RouteScratch = core::R_typ{};
         core::ActiveRoute = &core::RouteScratch;
     }
-    ~ChartClicksTest() override { core::ActiveRoute = &core::PrimaryRoute; }
+    ~ChartClicksTest() override
+    {
+        core::ActiveRoute = &core::PrimaryRoute;
+        if (savedPrimary_) core::PrimaryRoute = *savedPrimary_;
+    }
 
     // A press on the chart box at a pixel, as the window hands it over.
     void Press(MouseButton button, QPoint at, ClickSender sender = ClickSender::ChartBox)
@@ -47,12 +54,35 @@ protected:
         EXPECT_TRUE(harness.view.ScreenToGeo(at, p));
         return p;
     }
+    // The primary route, stored as route 12, edited with its waypoints on these pixels; the
+    // fixture gives the program's primary route back afterwards.
+    core::R_typ& EditedPrimaryRoute(const std::vector<QPoint>& pixels)
+    {
+        if (!savedPrimary_) savedPrimary_ = std::make_unique<core::R_typ>(core::PrimaryRoute);
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::R_typ& primary = core::PrimaryRoute;
+        primary.state = kRouteEditing;
+        primary.routeId = 12;
+        primary.count = int32_t(pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const ce::GeoPoint g = GeoAt(pixels[i]);
+            primary.waypoints[i].lon = g.lon;
+            primary.waypoints[i].lat = g.lat;
+            primary.waypoints[i].screenX = pixels[i].x();
+            primary.waypoints[i].screenY = pixels[i].y();
+        }
+        return primary;
+    }
 
     chartview::test::ViewHarness harness{QSize(800, 600)};
     FakeWindowForClicks window;
     FakeStoreForClicks store;
     ChartClicks clicks{window, store};
     core::R_typ& route = core::RouteScratch;
+
+private:
+    std::unique_ptr<core::R_typ> savedPrimary_;
 };
 
 // The mouse move finds the monitored route's waypoint under the pointer (the last within 20
@@ -395,6 +425,8 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     clicks.State.EditToolActive = false;
     Press(MouseButton::Left, {209, 141});
     EXPECT_EQ(clicks.State.MovedWaypoint, 2);
+    EXPECT_EQ(window.editorRows, std::vector<int>{1}) << "the route editor's row follows the waypoint in hand";
+    EXPECT_TRUE(window.Was("focus position window"));
     window.step = 9;
     Press(MouseButton::Left, {250, 250});
     EXPECT_EQ(route.drawnScaleStep, 9) << "and the step a waypoint was last moved at";
@@ -406,6 +438,33 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     EXPECT_EQ(route.count, 2);
 }
 
+// With the installation's setting on, from the second point on the chart is asked to follow the
+// waypoint just drawn, on the course of the leg that ends there.
+TEST_F(ChartClicksTest, ARouteBeingDrawnAsksTheChartToFollowItsNewestWaypoint)
+{
+    const bool saved = core::IniGlobals.route_draw_recenter_enabled;
+    route.state = kRouteDrawing;
+    for (const bool on : {false, true}) {
+        core::IniGlobals.route_draw_recenter_enabled = on;
+        route.count = 0;
+        clicks.State.DrawPointIndex = 0;
+        clicks.State.RubberBandOrigin = {};
+        window.followed.clear();
+        for (QPoint p : {QPoint(100, 100), QPoint(200, 150), QPoint(300, 120)}) Press(MouseButton::Left, p);
+        ASSERT_EQ(route.count, 3);
+        if (!on) {
+            EXPECT_TRUE(window.followed.empty());
+            continue;
+        }
+        ASSERT_EQ(window.followed.size(), 2u) << "not for the first point";
+        EXPECT_EQ(window.followed[1].first, QPoint(300, 120));
+        EXPECT_DOUBLE_EQ(window.followed[1].second, route.waypoints[1].legCourse);
+        EXPECT_GT(window.followed[1].second, 0.0);
+    }
+    core::IniGlobals.route_draw_recenter_enabled = saved;
+}
+
+// A route ends with the route tool's Finish, a line with the line tool's.
 TEST_F(ChartClicksTest, TheDrawingEndsAtItsPointLimitWithoutStoringTheClick)
 {
     route.state = kRouteDrawing;
@@ -413,6 +472,38 @@ TEST_F(ChartClicksTest, TheDrawingEndsAtItsPointLimitWithoutStoringTheClick)
     Press(MouseButton::Left, {100, 100});
     EXPECT_TRUE(window.stored.empty());
     EXPECT_TRUE(window.Was("finish route"));
+
+    route.state = kRouteIdle;
+    clicks.State.LineEditMode = kLineDrawing;
+    clicks.State.RubberBandOrigin = {};
+    Press(MouseButton::Left, {200, 200});
+    EXPECT_TRUE(window.stored.empty());
+    EXPECT_TRUE(store.Was("finish line"));
+}
+
+// While the monitored route is edited, a waypoint inserted or deleted before the one the ship
+// heads for keeps the monitor on that waypoint and on its next waypoint.
+TEST_F(ChartClicksTest, InsertedAndDeletedWaypointsKeepTheMonitorOnItsWaypoints)
+{
+    const std::vector<QPoint> pixels = {{100, 300}, {250, 300}, {400, 300}, {550, 300}};
+    core::R_typ& primary = EditedPrimaryRoute(pixels);
+    store.objects = {{kStoredRoute, 12, 1, pixels}};
+    window.monitoring = true;
+    window.monitorTo = 2;
+    window.monitorNext = 3;
+
+    Press(MouseButton::Left, {175, 300});  // the first leg
+    ASSERT_EQ(primary.count, 5);
+    EXPECT_EQ(window.monitorTo, 3);
+    EXPECT_EQ(window.monitorNext, 4);
+    Press(MouseButton::Left, {175, 320});  // the new waypoint put down
+
+    Press(MouseButton::Right, {550, 300});  // the last waypoint: after both
+    EXPECT_EQ(window.monitorTo, 3);
+    EXPECT_EQ(window.monitorNext, 4);
+    Press(MouseButton::Right, {100, 300});  // the first
+    EXPECT_EQ(window.monitorTo, 2);
+    EXPECT_EQ(window.monitorNext, 3);
 }
 
 TEST_F(ChartClicksTest, TheQueryToolReportsTheChartObjectsAtTheClick)
@@ -488,6 +579,25 @@ TEST_F(ChartClicksTest, TheQueryToolShowsAnOwnTrackPointAfterTheStoredObjectsAnd
     EXPECT_FALSE(store.Was("own track point 1")) << "11 pixels off";
     EXPECT_FALSE(window.caption.empty()) << "the chart pick report";
     EXPECT_EQ(clicks.State.LastPickedId, 0);
+}
+
+// With the AIS targets shown, a query click on a dot of a target's trail shows that target; its
+// newest position is no dot of the trail. Without AIS shown the chart objects are reported.
+TEST_F(ChartClicksTest, TheQueryToolShowsTheTargetWhoseTrailRunsUnderTheClickWhileAisIsShown)
+{
+    window.trails = {{.slot = 7, .points = {{300, 300}, {320, 300}}}, {.slot = 9, .points = {{500, 200}}}};
+    window.down = {ToolButton::Query};
+    Press(MouseButton::Left, {505, 204});
+    EXPECT_EQ(window.selectedTarget, -1) << "AIS not shown";
+    EXPECT_EQ(window.pickedAt, GeoAt({505, 204}));
+
+    window.down = {ToolButton::Query, ToolButton::Ais};
+    window.pickedAt = {};
+    Press(MouseButton::Left, {505, 204});
+    EXPECT_EQ(window.selectedTarget, 9);
+    EXPECT_EQ(window.pickedAt, ce::GeoPoint{}) << "the chart objects are not reported";
+    Press(MouseButton::Left, {400, 400});
+    EXPECT_EQ(window.pickedAt, GeoAt({400, 400})) << "away from every trail";
 }
 
 TEST_F(ChartClicksTest, TheQueryToolPicksAWaypointOfTheStoredPrimaryRoute)
@@ -572,6 +682,12 @@ TEST_F(ChartClicksTest, TheDeleteToolsRemoveTheObjectsOfTheirKindsUnderThePointe
     EXPECT_EQ(clicks.State.ObjectDeleteMode, kDeleteNone);
     EXPECT_FALSE(clicks.State.TrackColourMode);
     EXPECT_EQ(window.step, 5);
+    // The cut tool's end leaves a delete tool of another kind on.
+    clicks.State.ObjectDeleteMode = kDeleteLinesAndAreas;
+    clicks.State.TrackCutMode = true;
+    Press(MouseButton::Right, at);
+    EXPECT_FALSE(clicks.State.TrackCutMode);
+    EXPECT_EQ(clicks.State.ObjectDeleteMode, kDeleteLinesAndAreas);
 }
 
 TEST_F(ChartClicksTest, TheSymbolToolsPlaceAMarkAndMoveAPickedOneWhereverTheNextClickLands)
@@ -682,6 +798,7 @@ TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
     EXPECT_TRUE(store.Was("insert after 2"));
     ASSERT_EQ(route.count, 4);
     EXPECT_EQ(clicks.State.MovedWaypoint, 3);
+    EXPECT_EQ(window.editorRows, std::vector<int>{2});
     Press(MouseButton::Left, {350, 200});
     EXPECT_EQ(window.rewritten, std::vector<int32_t>{3});
     EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({350, 200}));
@@ -749,21 +866,8 @@ TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
 // others can, and without track control all can.
 TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteers)
 {
-    const core::R_typ saved = core::PrimaryRoute;
     const int32_t savedWaypoint = core::CurrentWaypointIndex;
-    core::PrimaryRoute = core::R_typ{};
-    core::ActiveRoute = &core::PrimaryRoute;
-    core::R_typ& primary = core::PrimaryRoute;
-    primary.state = kRouteEditing;
-    primary.routeId = 12;
-    primary.count = 6;
-    for (int i = 0; i < 6; ++i) {
-        const ce::GeoPoint g = GeoAt({100 + 100 * i, 300});
-        primary.waypoints[i].lon = g.lon;
-        primary.waypoints[i].lat = g.lat;
-        primary.waypoints[i].screenX = 100 + 100 * i;
-        primary.waypoints[i].screenY = 300;
-    }
+    EditedPrimaryRoute({{100, 300}, {200, 300}, {300, 300}, {400, 300}, {500, 300}, {600, 300}});
     core::CurrentWaypointIndex = 2;
     window.monitoring = true;
     struct Row {
@@ -785,7 +889,6 @@ TEST_F(ChartClicksTest, WaypointsAboutTheSteeredLegStayPutWhileTrackControlSteer
             << "waypoint " << row.waypoint << (row.trackControl ? " steered" : "") << " type " << row.autopilotType;
     }
     core::CurrentWaypointIndex = savedWaypoint;
-    core::PrimaryRoute = saved;
 }
 
 TEST_F(ChartClicksTest, AnOverviewClickStepsWithinItsLimits)

@@ -43,6 +43,14 @@ public:
     }
     void ZoomOutOneStep() override { Called("zoom out button"); }
     void ChartMovedByOperator() override { Called("chart moved"); }
+    void MovePointerFromChartCentre(QPoint offset) override { pointerOffsets.push_back(offset); }
+    std::vector<QPoint> pointerOffsets;  // where the pointer was moved, from the chart's centre
+    bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override
+    {
+        followed.push_back({waypoint, legCourseDeg});
+        return false;
+    }
+    std::vector<std::pair<QPoint, double>> followed;  // the drawn waypoints the chart was asked to follow
     const std::vector<TMapLightSector>& LightsInView() const override { return lights; }
     bool LightSelectionTakesClick(QPoint, MouseButton) override
     {
@@ -104,7 +112,9 @@ public:
         piracyKeys = keys;
         return true;
     }
+    void ShowChartTideObject(const ce::GeoId& key) override { chartTideObjects.push_back(key); }
     std::vector<ce::GeoId> piracyKeys;  // the keys of the last piracy click
+    std::vector<ce::GeoId> chartTideObjects;
     std::optional<QPoint> tideClickAt;
     std::vector<QPoint> labelPoints;
     std::vector<int> updatedRows;  // the route editor rows refreshed, in order
@@ -160,6 +170,9 @@ public:
     }
     void RouteChanged() override {}
     void UpdateWaypointRow(int index) override { updatedRows.push_back(index); }
+    void ShowWaypointInEditor(int index) override { editorRows.push_back(index); }
+    void FocusPositionWindow() override { Called("focus position window"); }
+    std::vector<int> editorRows;  // the route editor's rows put current, in order
     void DropLibraryRoute() override { Called("drop library route"); }
     bool RoutePickOnChart() const override { return pickOnChart; }
     bool TakePickedRoute(int32_t id, bool forward) override
@@ -171,6 +184,11 @@ public:
     int32_t MonitorToWaypoint() const override { return monitorTo; }
     int32_t MonitorNextWaypoint() override { return monitorNext; }
     void SetMonitorNextWaypoint(int32_t waypoint) override { monitorNext = waypoint; }
+    void ShiftMonitoredWaypoints(int32_t index, int32_t by) override
+    {
+        if (monitorTo >= index) monitorTo += by;
+        if (monitorNext >= index) monitorNext += by;
+    }
     bool MonitorStartPickMode() const override { return startPick; }
     void MonitoredRouteRestarted() override { Called("monitored route restarted"); }
     CheckRangeEnds CheckRange() const override { return checkRange; }
@@ -188,6 +206,8 @@ public:
         return aioNoticeUnderClick;
     }
     std::vector<TargetOnChart> TargetsOnChart() const override { return targets; }
+    std::vector<TargetTrailOnChart> TargetTrailsOnChart() const override { return trails; }
+    std::vector<TargetTrailOnChart> trails;
     int32_t SelectedTarget() const override { return selectedTarget; }
     void SelectAndShowTarget(int32_t slot) override
     {

@@ -1,5 +1,6 @@
 #include "mainwindow/links/chartmanager/ForUserSettings.h"
 
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
 #include "mainwindow/root/CompositionRoot.h"
@@ -388,8 +389,8 @@ void MainWindowForUserSettings::ClosePickTools()
 {
     if (form_.QueryBtn == nullptr || !form_.QueryBtn->isChecked()) return;
     Down(form_.QueryBtn, form_.QueryBtn2, false);
-    // The program has no AIO object inspector.
     HideProgramWindow<chartmanager::TCM93Inspector>();
+    if (AioInspectorOfWindow* aio = AioInspectorOf(form_); aio != nullptr && aio->window) aio->window->hide();
     HideProgramWindow<objects::TQueryDlg>();
     if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(form_)) calc->PickToolsClosed();
 }

@@ -109,17 +109,19 @@ void MainWindowForTargetPainting::RequestChartRepaint() { loop::RequestOverlayRe
 
 bool MainWindowForChartMovement::AutoButtonDown() const { return Down(form_.AutoBtn); }
 
-overlay::FollowFrame MainWindowForChartMovement::Frame() const
+overlay::FollowFrame ChartFollowFrame(const TForm1& form)
 {
     overlay::FollowFrame frame;
-    frame.area = form_.MapBox != nullptr ? form_.MapBox->size() : QSize();
-    frame.rotation = form_.ChartRotation;
-    frame.zoomStep = form_.ScaleIndex;
-    frame.orientationItem = form_.DispMode != nullptr ? form_.DispMode->currentIndex() : 0;
-    frame.lookAhead = form_.tbBoatOff != nullptr ? form_.tbBoatOff->value() : 0;
-    frame.sensitivity = form_.tbBoatSens != nullptr ? form_.tbBoatSens->value() : 0;
+    frame.area = form.MapBox != nullptr ? form.MapBox->size() : QSize();
+    frame.rotation = form.ChartRotation;
+    frame.zoomStep = form.ScaleIndex;
+    frame.orientationItem = form.DispMode != nullptr ? form.DispMode->currentIndex() : 0;
+    frame.lookAhead = form.tbBoatOff != nullptr ? form.tbBoatOff->value() : 0;
+    frame.sensitivity = form.tbBoatSens != nullptr ? form.tbBoatSens->value() : 0;
     return frame;
 }
+
+overlay::FollowFrame MainWindowForChartMovement::Frame() const { return ChartFollowFrame(form_); }
 
 std::optional<overlay::OwnShipForFollowing> MainWindowForChartMovement::OwnShip() const
 {

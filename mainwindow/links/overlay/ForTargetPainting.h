@@ -33,6 +33,9 @@ private:
     const MainWindowForOverlay& overlay_;
 };
 
+// The chart area and the own-ship page's track bars as the follow rule reads them.
+overlay::FollowFrame ChartFollowFrame(const TForm1& form);
+
 class MainWindowForChartMovement final : public overlay::ProgramForChartMovement {
 public:
     MainWindowForChartMovement(TForm1& form, const MainWindowForOverlay& overlay) : form_(form), overlay_(overlay) {}

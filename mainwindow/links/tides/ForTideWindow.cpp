@@ -156,36 +156,12 @@ void TideWindowOfWindow::ChartMouseMoved()
         engine->ShowCurrentValues();
 }
 
-bool TideWindowOfWindow::ChartTideObjectClicked(QPoint at)
+void TideWindowOfWindow::ShowChartTideObject(const ce::GeoId& key)
 {
-    constexpr int kSearchPixels = 10;
     tides::windows::TTideWin* engine = tides::windows::TideWin();
-    ce::GeoPoint geo;
-    if (!engine || !form_.MainView || !form_.MainView->ScreenToGeo(at, geo)) return false;
-    std::vector<chartview::goGUID> found;
-    if (!form_.MainView->GetObjectsAt(geo, kSearchPixels, found)) return false;
-    // The view's search may answer more than the square around the click: the nearest tide or
-    // stream object within the distance is taken.
-    std::shared_ptr<ce::ChartObject> nearest;
-    int nearestDistance = kSearchPixels + 1;
-    for (const chartview::goGUID& g : found) {
-        std::shared_ptr<ce::ChartObject> object;
-        if (!g.database || g.database->findObject(g.id, object) != win::S_OK || !object) continue;
-        const int32_t c = object->classCode();
-        if (c != ce::tide::kClassTidePort && c != ce::tide::kClassTidalStreamPanel &&
-            c != ce::tide::kClassTidalStreamHarmonic && c != ce::tide::kClassTidalStreamTable)
-            continue;
-        ce::GeoRect bounds{};
-        QPoint pixel;
-        if (object->bounds(bounds) != win::S_OK ||
-            !form_.MainView->GeoToScreen({bounds.west / 2 + bounds.east / 2, bounds.south / 2 + bounds.north / 2}, pixel))
-            continue;
-        const int distance = std::max(std::abs(pixel.x() - at.x()), std::abs(pixel.y() - at.y()));
-        if (distance < nearestDistance) nearestDistance = distance, nearest = std::move(object);
-    }
-    if (!nearest) return false;
-    engine->ShowObject(nearest);
-    return engine->isVisible();
+    std::shared_ptr<ce::ChartObject> object;
+    if (!engine || !form_.ChartManager || !form_.ChartManager->GetChartObject(&key, &object) || !object) return;
+    engine->ShowObject(object);
 }
 
 void TideWindowOfWindow::StationClicked(const std::string& number)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/colours/ColourScheme.h"
+#include "outside/chartengine/store/GeoId.h"
 #include "mainwindow/links/tides/ForEngineTideWindow.h"
 #include "tides/windows/TideWindowNeeds.h"
 
@@ -52,9 +53,9 @@ public:
     void EngineTideClick(bool withSender);
     // The mouse moved over the chart: the engine's tide window shows its current values again.
     void ChartMouseMoved();
-    // A chart click (chart box pixels) that no station took: the nearest tide or stream object
-    // of the charts within 10 pixels is shown in the engine's tide window. True when one was.
-    bool ChartTideObjectClicked(QPoint at);
+    // A chart click found this tide or stream object of the charts: the chart manager's copy is
+    // shown in the engine's tide window (nothing when no product database holds it).
+    void ShowChartTideObject(const ce::GeoId& key);
     EngineTideWindowOfWindow& EngineWindowLink() { return engineLink_; }
     // A click on a station's symbol on the chart: the station shown again hides the window,
     // another is selected and shown.

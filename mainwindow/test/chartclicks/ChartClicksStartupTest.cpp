@@ -2,6 +2,7 @@
 // drawn with the mouse, a measurement with the bearing tool, and a pick with the query tool.
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include "core/helpers/Geometry.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/objects/ForUserData.h"
@@ -43,6 +45,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/objects/ForQueryWindow.h"
+#include "navtools/brglist/TBrgList.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/test/ChartProbes.h"
@@ -179,14 +182,52 @@ TEST_F(ChartClicksStartupTest, ARouteDrawnByClicksHasItsWaypointsAtTheClickedPos
     // right click; the store follows each step.
     core::RouteScratch.state = chartmanager::clicks::kRouteEditing;
     const QPoint moved(640, 330);
+    ASSERT_NE(form->WpDlg, nullptr);
+    form->WpDlg->show();
+    form->WpDlg->UpdateRoute(true);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
     EXPECT_EQ(form->ChartClicks->State.MovedWaypoint, 2);
+    EXPECT_EQ(form->WpDlg->Grid->Row(), 2) << "the route editor's row follows the waypoint in hand";
+    form->WpDlg->hide();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
     QCoreApplication::processEvents();  // the chart first, then the store
     ExpectStoredAt(id, {clicks[0], moved, clicks[2], clicks[3]});
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, clicks[3]);
     EXPECT_EQ(route.count, 3);
     ExpectStoredAt(id, {clicks[0], moved, clicks[2]});
+}
+
+// With the installation's re-centre setting on, a waypoint drawn near the chart's edge moves the
+// chart ahead of it and lets the automatic movement go; without it the chart stays.
+TEST_F(ChartClicksStartupTest, ADrawnWaypointNearTheEdgeMovesTheChartOnlyWithTheRecentreSetting)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const bool saved = core::IniGlobals.route_draw_recenter_enabled;
+    const QSize box = form->MapBox->size();
+    const QPoint nearCentre(box.width() / 2, box.height() / 2), nearEdge(box.width() - 30, box.height() / 2);  // beyond the pan arrows' 20 px
+    for (const bool on : {false, true}) {
+        core::IniGlobals.route_draw_recenter_enabled = on;
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+        core::RouteScratch.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        form->ChartClicks->State.DrawPointIndex = 0;
+        form->AutoBtn->setChecked(true);
+        const ce::GeoPoint before = harness->view.center();
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearCentre);
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, nearEdge);
+        ASSERT_EQ(core::RouteScratch.count, 2);
+        if (on) {
+            EXPECT_GT(harness->view.center().lon, before.lon) << "the chart moved east, ahead of the waypoint";
+            EXPECT_FALSE(form->AutoBtn->isChecked());
+        } else {
+            EXPECT_EQ(harness->view.center(), before);
+            EXPECT_TRUE(form->AutoBtn->isChecked());
+        }
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, nearCentre);
+        harness->view.SetCenter(before);  // false when the chart stayed
+    }
+    core::IniGlobals.route_draw_recenter_enabled = saved;
 }
 
 // The leg read-out that the first drawing click shows takes its place in the side panel at once:
@@ -257,6 +298,15 @@ TEST_F(ChartClicksStartupTest, AMeasurementReplacesTheMonitoredRouteOnlyWhenTheO
         ASSERT_EQ(recorder.Calls().size(), 2u);
         EXPECT_EQ(recorder.Calls()[1].text, "Stop route monitoring?");
     };
+    // The route question refused: the pointer waits by it, the measurement stays.
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    for (int click = 0; click < 2 && recorder.Calls().empty(); ++click)
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, to);
+    ASSERT_EQ(recorder.Calls().size(), 1u);
+    const QPoint centre(form->MapBox->width() / 2, form->MapBox->height() / 2);
+    EXPECT_EQ(QCursor::pos(), form->MapBox->mapToGlobal(centre + QPoint(-25, 60)));
+    EXPECT_TRUE(form->ChartClicks->State.MeasureActive);
     offer(vcl::IDNO);
     EXPECT_TRUE(monitor.RouteMonitoringOn);
     EXPECT_EQ(core::PrimaryRoute.count, 2) << "the monitored route stays";
@@ -790,13 +840,19 @@ TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     form->BearingBtn->setChecked(true);
     const QPoint origin(600, 400);
-    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
-    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
     auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
     ASSERT_NE(panel, nullptr);
     auto* entry = panel->findChild<QLineEdit*>("edCross");
     ASSERT_NE(entry, nullptr);
-    panel->show();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->ChartClicks->State.MeasureActive);
+    EXPECT_FALSE(panel->isVisible()) << "the value entry opens only while the bearing list shows";
+    navtools::brglist::TBrgList* list = BearingListOf(*form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), origin + QPoint(-34, 4)) << "just below the click";
     QTest::keyClicks(entry, "90");
 
     // The pointer 150 px north of the origin: the end lies 150 px west of it, on bearing 270.
@@ -823,6 +879,7 @@ TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement
     EXPECT_TRUE(north < 1.0 || north > 359.0) << north;
     frame.palette.NINFO = ninfo;
     panel->hide();
+    list->hide();
     form->BearingBtn->setChecked(false);
 }
 

@@ -5,6 +5,7 @@
 // a refused one does not.
 
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "mainwindow/links/overlay/ForRadarMarks.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/ChartCursor.h"
+#include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -79,9 +81,18 @@ TEST_F(LopStartupTest, ClicksPlaceLopsOnTheOverlayAndTheSecondGivesTheEstimatedP
     calc->ckAutoDr->setChecked(true);
     ASSERT_EQ(navtools::LopPickMode, 1);
 
-    // LOP 1: the landmark, where the bearing tool starts, then the point on own ship's side.
+    // LOP 1: the landmark, where the bearing tool starts, then the point on own ship's side. A
+    // relative EBL turns true with the first click.
+    auto* bearingControls = form->findChild<BearingControls*>("BearingControls");
+    ASSERT_NE(bearingControls, nullptr);
+    {
+        const QSignalBlocker quiet(bearingControls->btnEblTrue);
+        bearingControls->btnEblTrue->setChecked(true);
+    }
     const QPoint landmark1(300, 250), ownSide1(600, 550);
     Click(landmark1);
+    EXPECT_FALSE(bearingControls->btnEblTrue->isChecked());
+    EXPECT_EQ(bearingControls->btnEblTrue->text(), "T");
     EXPECT_EQ(navtools::LopPickMode, 7);
     EXPECT_TRUE(form->BearingBtn->isChecked());
     EXPECT_FALSE(form->BearingBtn->isEnabled()) << "the bearing tool is the placement's until the second click";

@@ -3,6 +3,7 @@
 // overview box shows own ship, and with the "Auto" button down the main view follows own ship.
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/TrailSettings.h"
 #include "sentences/targets/test/TargetTestSupport.h"
+#include "targets/TargetSelection.h"
 
 namespace korvan::mainwindow {
 namespace {
@@ -233,6 +235,25 @@ TEST_F(TForm1TargetOverlayTest, RequestedTargetTrailsAreDrawnIntoTheChartImageBy
             (ReviewFolder() / (night ? "target-trails-night.png" : "target-trails-day.png")).string())));
     }
     EXPECT_NE(trail[0], trail[1]);
+
+    // A query click on a dot of the first vessel's trail shows that vessel in the target window; a
+    // past position the trail does not draw is no dot. An alert still waiting from the start-up
+    // takes a first click as its acknowledgement.
+    ASSERT_TRUE(test::ChooseScheme(*form, *harness, core::kSchemeDay));
+    form->QueryBtn->setChecked(true);
+    const auto queryAt = [&](const ce::GeoPoint& p) {
+        QPoint px;
+        ASSERT_TRUE(harness->view.GeoToScreen(p, px));
+        targets::SelectedTarget = -1;
+        for (int click = 0; click < 2 && targets::SelectedTarget == -1; ++click)
+            QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, px);
+    };
+    const int32_t firstSlot = int32_t(vessel[0] - sentences::TargetTable.data());
+    queryAt(vessel[0]->TrackGeo[0]);
+    EXPECT_EQ(targets::SelectedTarget, -1) << "the oldest past position is no dot of the trail";
+    queryAt(vessel[0]->TrackGeo[kPast - 3]);
+    EXPECT_EQ(targets::SelectedTarget, firstSlot);
+    form->QueryBtn->setChecked(false);
 
     // A radar target's trail goes with its radar's button.
     form->Arpa1Btn->setChecked(false);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "chartmanager/Dlgdnghighlight.h"
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/clicks/ChartClicks.h"
@@ -26,6 +27,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
@@ -144,16 +146,23 @@ TEST_F(DefaultsWindowStartupTest, ASavedFileLoadsTheSettingsBack)
     QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     ASSERT_TRUE(form->Keys()->ScreenTestMode);
 
-    // The load closes the symbol window, which is found by its type.
+    // The load closes the symbol window, which is found by its type, and the query tool with the
+    // overlay's inspector it opened.
     objects::TSymbDlg* symbols = ProgramWindow<objects::TSymbDlg>();
     ASSERT_NE(symbols, nullptr);
     symbols->show();
+    AioInspectorOfWindow* aio = AioInspectorOf(*form);
+    ASSERT_TRUE(aio != nullptr && aio->window != nullptr);
+    form->QueryBtn->setChecked(true);
+    aio->window->show();
 
     QTest::mousePress(form->DefBtn, Qt::RightButton);
     dialogs.Answer(file.string());
     window->ButtonUserLoad->click();
     EXPECT_FALSE(window->isVisible()) << "a completed load hides the window";
     EXPECT_FALSE(symbols->isVisible());
+    EXPECT_FALSE(form->QueryBtn->isChecked());
+    EXPECT_FALSE(aio->window->isVisible());
     EXPECT_FALSE(form->Keys()->ScreenTestMode) << "the load leaves the screen test mode";
     EXPECT_TRUE(form->MainPanel->isVisible());
     EXPECT_TRUE(b.shipsign);

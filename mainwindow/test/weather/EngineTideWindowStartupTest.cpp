@@ -9,12 +9,14 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -162,13 +164,27 @@ TEST_F(EngineTideWindowStartupTest, AChartClickOnTheStreamShowsItsPage)
 {
     if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     const ce::GeoPoint stream = ce::geo::toGeoPoint(kPort.lonDeg + 0.01, kPort.latDeg);
-    ASSERT_TRUE(form->MainView->SetCenter(stream));
-    ASSERT_TRUE(form->MainView->SetScale(15000, 0));  // the objects lie far more than 10 pixels apart
-    QPoint pixel;
-    ASSERT_TRUE(form->MainView->GeoToScreen(stream, pixel));
-    EXPECT_FALSE(Link()->ChartTideObjectClicked(pixel + QPoint(30, 30))) << "nothing within 10 pixels";
-    EXPECT_FALSE(tideWindow.isVisible());
-    ASSERT_TRUE(Link()->ChartTideObjectClicked(pixel + QPoint(3, -2)));
+    // Clicks on the chart box with the stream in the middle of the drawn chart; an alert still
+    // waiting from the start-up takes the first click as its acknowledgement.
+    chartview::MapView& view = *form->MainView;
+    while (form->ViewReleaseCountdown > 0) form->OnceASecond();
+    const auto clickBeside = [&](QPoint offset) {
+        const uint64_t before = view.committedScenes();
+        ASSERT_TRUE(view.SetCenter(stream));
+        ASSERT_TRUE(view.SetScale(15000, 0));  // the objects lie far more than 10 pixels apart
+        view.Refresh();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(view.committedScenes() > before && view.IsSceneCurrent(1)) && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QPoint pixel;
+        ASSERT_TRUE(view.GeoToScreen(stream, pixel));
+        QTest::mouseMove(form->MapBox, pixel + offset);
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, pixel + offset);
+    };
+    for (int click = 0; click < 2; ++click) clickBeside(QPoint(30, 30));
+    EXPECT_FALSE(tideWindow.isVisible()) << "nothing within 10 pixels";
+    clickBeside(QPoint(3, -2));
     ASSERT_TRUE(tideWindow.isVisible());
     EXPECT_FALSE(tideWindow.TidePageShown());
     EXPECT_EQ(tideWindow.windowTitle().toStdString(), " Fixture Stream  (GMT)");

@@ -5,6 +5,7 @@
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -27,11 +28,14 @@
 #include "mainwindow/navtools/CrossBearingPanel.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/links/overlay/ForTargetPainting.h"
+#include "overlay/movement/ChartFollow.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "navtools/brglist/TBrgList.h"
+#include "objects/windows/TPositionDlg.h"
 #include "navtools/marcalc/TMarCalc.h"
 #include "aio/inspector/NavtorAIOInspectorUnit.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -233,6 +237,22 @@ void WindowForChartClicks::ChartMovedByOperator()
     for (QToolButton* b : {form_.AutoBtn, form_.AutoBtn2}) b->setChecked(false);
 }
 
+void WindowForChartClicks::MovePointerFromChartCentre(QPoint offset)
+{
+    if (form_.MapBox == nullptr) return;
+    const QPoint centre(form_.MapBox->width() / 2, form_.MapBox->height() / 2);
+    QCursor::setPos(form_.MapBox->mapToGlobal(centre + offset));
+}
+
+bool WindowForChartClicks::FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg)
+{
+    const std::optional<QPoint> centre = overlay::ComputeFollowCentre(ChartFollowFrame(form_), waypoint, float(legCourseDeg));
+    chartview::MapView* view = MainView();
+    if (!centre || view == nullptr || !view->SetCenterAtScreenPoint(*centre)) return false;
+    ChartMovedByOperator();
+    return true;
+}
+
 const std::vector<chartmanager::TMapLightSector>& WindowForChartClicks::LightsInView() const { return lights_.Lights(); }
 
 bool WindowForChartClicks::LightSelectionTakesClick(QPoint at, MouseButton button)
@@ -424,7 +444,7 @@ bool WindowForChartClicks::TideStationTakesClick(QPoint at)
 {
     if (!tideWindow) return false;
     // No prediction server station there: a tide or stream object of the charts.
-    if (!form_.TideManager || !HoverTideStation(at)) return tideWindow->ChartTideObjectClicked(at);
+    if (!form_.TideManager || !HoverTideStation(at)) return false;
     const tides::TTManager& m = *form_.TideManager;
     const tides::TTStation* station = m.HoverTideValid ? m.HoverTide.Station : m.HoverStream.Station;
     if (!station) return false;
@@ -436,6 +456,11 @@ bool WindowForChartClicks::ShowPiracyIncidents(const std::vector<ce::GeoId>& key
 {
     PiracyWindow* piracy = PiracyWindowOf(form_);
     return piracy != nullptr && piracy->ShowIncidents(keys);
+}
+
+void WindowForChartClicks::ShowChartTideObject(const ce::GeoId& key)
+{
+    if (tideWindow) tideWindow->ShowChartTideObject(key);
 }
 
 // ---- Questions and routes ----
@@ -580,6 +605,22 @@ void WindowForChartClicks::UpdateWaypointRow(int index)
     if (form_.WpDlg != nullptr) form_.WpDlg->UpdateGridRow(index);
 }
 
+// The editor's first row is its header: waypoint i stands in row i + 1.
+void WindowForChartClicks::ShowWaypointInEditor(int index)
+{
+    objects::TWpDlg* table = form_.WpDlg.get();
+    if (table == nullptr || !table->isVisible() || index + 1 >= table->Grid->RowCount()) return;
+    table->Grid->SetRow(index + 1);
+}
+
+void WindowForChartClicks::FocusPositionWindow()
+{
+    auto* position = form_.findChild<objects::TPositionDlg*>("PositionDlg");
+    if (position == nullptr || !position->isVisible()) return;
+    position->activateWindow();
+    position->setFocus();
+}
+
 // ---- Routes picked on the chart ----
 
 // The object list offers the routes while it is shown; the add button is not part of this
@@ -639,6 +680,15 @@ void WindowForChartClicks::SetMonitorNextWaypoint(int32_t waypoint)
     state.EtaWaypoint = waypoint;
     state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
     overlayPaint_.Request();
+}
+
+void WindowForChartClicks::ShiftMonitoredWaypoints(int32_t index, int32_t by)
+{
+    routemonitor::RouteMonitorState& state = form_.RouteMonitoringWork().Monitor().MutableState();
+    if (state.ToWaypoint >= index) state.ToWaypoint = std::max(0, state.ToWaypoint + by);
+    if (state.EtaWaypoint >= index) state.EtaWaypoint = std::max(0, state.EtaWaypoint + by);
+    state.ShownEtaWaypoint = -1;
+    core::CurrentWaypointIndex = state.ToWaypoint;
 }
 
 bool WindowForChartClicks::MonitorStartPickMode() const

@@ -70,6 +70,8 @@ public:
     void ApplyScaleStep() override;
     void ZoomOutOneStep() override;
     void ChartMovedByOperator() override;
+    void MovePointerFromChartCentre(QPoint offset) override;
+    bool FollowDrawnWaypoint(QPoint waypoint, double legCourseDeg) override;
     const std::vector<chartmanager::TMapLightSector>& LightsInView() const override;
     bool LightSelectionTakesClick(QPoint at, chartmanager::clicks::MouseButton button) override;
     bool RendezvousTakesClick(QPoint at) override;
@@ -102,6 +104,7 @@ public:
     bool HoverTideStation(std::optional<QPoint> pointer) override;
     bool TideStationTakesClick(QPoint at) override;
     bool ShowPiracyIncidents(const std::vector<ce::GeoId>& keys) override;
+    void ShowChartTideObject(const ce::GeoId& key) override;
     // The tide window that a click on a station opens; none before the settings stage.
     TideWindowOfWindow* tideWindow = nullptr;
     bool AskYesNo(const std::string& text) override;
@@ -119,12 +122,15 @@ public:
     void DeleteStoredWaypoint(int32_t number) override;
     void RouteChanged() override;
     void UpdateWaypointRow(int index) override;
+    void ShowWaypointInEditor(int index) override;
+    void FocusPositionWindow() override;
     bool RoutePickOnChart() const override;
     bool TakePickedRoute(int32_t id, bool forward) override;
     void WarnOperator(const std::string& text, const std::string& caption) override;
     int32_t MonitorToWaypoint() const override;
     int32_t MonitorNextWaypoint() override;
     void SetMonitorNextWaypoint(int32_t waypoint) override;
+    void ShiftMonitoredWaypoints(int32_t index, int32_t by) override;
     bool MonitorStartPickMode() const override;
     void MonitoredRouteRestarted() override;
     chartmanager::clicks::CheckRangeEnds CheckRange() const override;
@@ -135,6 +141,7 @@ public:
     bool AioInspectorTakesClick(QPoint at, const ce::GeoPoint& position) override;
     // What a click without a tool picks (ForDefaultClicks.cpp).
     std::vector<chartmanager::clicks::TargetOnChart> TargetsOnChart() const override;
+    std::vector<chartmanager::clicks::TargetTrailOnChart> TargetTrailsOnChart() const override;
     int32_t SelectedTarget() const override;
     void SelectAndShowTarget(int32_t slot) override;
     void ShowOwnShipAsTarget() override;

@@ -1,7 +1,10 @@
 // The windows a chart click without a tool opens: the target window for own ship or a target
-// drawn under the click, the NAVTEX window for a message whose marker lies there.
+// drawn under the click, the NAVTEX window for a message whose marker lies there; and the
+// targets' trails that the query tool's pick report looks at.
 
 #include "mainwindow/links/chartmanager/clicks/ForChartClicks.h"
+
+#include <algorithm>
 
 #include "core/helpers/TargetDisplayFilter.h"
 #include "core/settings/SettingsBlock.h"
@@ -28,6 +31,23 @@ std::vector<TargetOnChart> WindowForChartClicks::TargetsOnChart() const
         shown.push_back({.slot = slot, .id = t.Number, .kind = t.Kind, .screen = QPoint(t.ScreenPos.x, t.ScreenPos.y)});
     }
     return shown;
+}
+
+// The trail step of the overlay counts the dots it drew (the newest history points, the oldest
+// one left out); a target drawn without a trail has none.
+std::vector<chartmanager::clicks::TargetTrailOnChart> WindowForChartClicks::TargetTrailsOnChart() const
+{
+    std::vector<chartmanager::clicks::TargetTrailOnChart> trails;
+    for (int32_t slot = 0; slot < sentences::kTargetSlots; ++slot) {
+        const sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+        if (!sentences::IsUsedTargetSlot(slot) || t.TrailCount <= 0) continue;
+        const int count = std::clamp<int>(t.TrackCount, 0, sentences::kTrackHistoryPoints);
+        chartmanager::clicks::TargetTrailOnChart trail{.slot = slot, .points = {}};
+        for (int i = std::max(1, count - t.TrailCount); i < count; ++i)
+            trail.points.emplace_back(t.TrackScreen[size_t(i)].x, t.TrackScreen[size_t(i)].y);
+        trails.push_back(std::move(trail));
+    }
+    return trails;
 }
 
 int32_t WindowForChartClicks::SelectedTarget() const { return targets::SelectedTarget; }

@@ -50,9 +50,15 @@ bool WindowForChartClicks::LopPlacementTakesClick(QPoint at)
     calc->Window().LopLandmarkClick(s.CursorGeo);
     // The bearing tool measures from the landmark; its buttons stay down until the second click.
     SetToolDown(chartmanager::clicks::ToolButton::Bearing, true);
-    if (auto* bearings = form_.findChild<BearingControls*>("BearingControls")) bearings->BearingExecute(nullptr);
+    auto* bearings = form_.findChild<BearingControls*>("BearingControls");
+    if (bearings != nullptr) bearings->BearingExecute(nullptr);
     EnableTool(chartmanager::clicks::ToolButton::Bearing, false);
     s.MeasureActive = true;
+    // A line of position is measured in true bearings: a relative EBL turns true.
+    if (bearings != nullptr && bearings->btnEblTrue->isChecked()) {
+        bearings->btnEblTrue->setChecked(false);
+        bearings->btnEblTrueXClick(bearings->btnEblTrue);
+    }
     s.BearingFixed = false;
     s.FirstPointGeo = s.CursorGeo;
     s.RubberBandOrigin = at;
