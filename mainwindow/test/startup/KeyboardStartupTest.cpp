@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/toolbars/TDefaultsWin.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/BusMessages.h"
 
@@ -331,6 +333,13 @@ TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
     QTest::keyClick(&form, Qt::Key_7);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form.RadarBtn->isChecked(), radar);
+
+    // Ctrl+D opens the defaults and leaves the pointer on them, where the test goes on.
+    QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+    const auto* defaults = form.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(defaults, nullptr);
+    const QPoint corner = defaults->isWindow() ? defaults->frameGeometry().topLeft() : defaults->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QCursor::pos(), corner + QPoint(420, 92));
 
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.Keys()->ScreenTestMode);

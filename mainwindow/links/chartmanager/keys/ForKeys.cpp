@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -26,6 +27,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/toolbars/TDefaultsWin.h"
 #include "mainwindow/chartarea/ScreenTestPanel.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -571,6 +573,15 @@ void WindowForKeys::PressDefaults()
 {
     SetButtonDown(KeyButton::Def, true);
     form_.DefBtnClick(form_.DefBtn);
+}
+
+void WindowForKeys::PointAtDefaultsWindow(QPoint offset)
+{
+    const auto* window = form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) return;
+    // The window's outer top left corner on the screen: its frame for a window of its own.
+    const QPoint corner = window->isWindow() ? window->frameGeometry().topLeft() : window->mapToGlobal(QPoint(0, 0));
+    QCursor::setPos(corner + offset);
 }
 
 // ---- Key preview ----
