@@ -33,6 +33,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/toolbars/TDefaultsWin.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/BusMessages.h"
 
@@ -352,6 +353,25 @@ void RecordKeyboard1Leds(int32_t mask) { lastKeyboard1Leds = uint32_t(mask); }
 
 // The control-unit keyboard's lamps show the AIS targets shown and the open mariner objects
 // window, as well as the radar targets.
+// "S" starts dead reckoning from own ship where the chart last showed it, wherever the chart
+// has been moved to since.
+TEST_F(KeyboardStartupTest, SStartsDeadReckoningFromOwnShipNotFromTheChartCentre)
+{
+    TForm1 form;
+    StartDrawn(form);
+    const ce::GeoPoint ship = ce::geo::toGeoPoint(-4.5, 50.25);
+    ASSERT_EQ(form.MainView->SetOwnShip(ship, 90.0, 0.0, false, 0.0), 0);
+    ASSERT_TRUE(form.MainView->SetCenter(ce::geo::toGeoPoint(-4.0, 50.0)));
+    ASSERT_FALSE(form.SimulatorActive);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.SimulatorActive);
+    const ce::GeoPoint origin = form.PositionSources[overlay::kDeadReckoningRecord].lastReceived;
+    EXPECT_NEAR(origin.lon, ship.lon, 1);
+    EXPECT_NEAR(origin.lat, ship.lat, 1);
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.SimulatorActive) << "a second S ends it";
+}
+
 TEST_F(KeyboardStartupTest, TheKeyboardLampsShowTheAisTargetsAndTheMarinerObjectsWindow)
 {
     constexpr uint32_t kLedMarinerObjects = 0x10, kLedTargets = 0x100;

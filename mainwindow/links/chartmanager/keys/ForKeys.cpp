@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -38,6 +39,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "outside/chartengine/geo/Units.h"
 #include "reports/navprogram/TZManager.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
 #include "mainwindow/form/PaintBox.h"
@@ -135,6 +137,7 @@ constexpr const char* kVerticalCombos[] = {"Daylight", "Daylight2", "DispMode", 
 constexpr char kAntiGroundingWindow[] = "TAntiGroundingAlerts";
 constexpr char kQueryWindow[] = "TQueryWin";
 
+constexpr double kMaxLatitudeDeg = 90.0;
 constexpr int kOleDateEpochOffsetDays = 25569;   // 1899-12-30 .. 1970-01-01
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -397,7 +400,13 @@ void WindowForKeys::StopDeadReckoning() { form_.StopDeadReckoningMode(false); }
 
 void WindowForKeys::StartDeadReckoning()
 {
-    if (form_.MapBoxView) form_.StartDeadReckoningMode(form_.MapBoxView->center(), -1);
+    const chartview::MapView* view = form_.MapBoxView;
+    if (view == nullptr) return;
+    // Dead reckoning goes on from own ship where the main view last placed it; a view that never
+    // had own ship (its latitude is then no latitude) starts it at the chart centre.
+    const bool ownShipPlaced = std::fabs(view->ownShipLatitudeDeg()) <= kMaxLatitudeDeg;
+    form_.StartDeadReckoningMode(
+        ownShipPlaced ? ce::geo::toGeoPoint(view->ownShipLongitudeDeg(), view->ownShipLatitudeDeg()) : view->center(), -1);
 }
 
 void WindowForKeys::RequestTrackPoint() { form_.TrackPointRequest = true; }
