@@ -28,6 +28,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -354,7 +355,7 @@ void RecordKeyboard1Leds(int32_t mask) { lastKeyboard1Leds = uint32_t(mask); }
 // The control-unit keyboard's lamps show the AIS targets shown and the open mariner objects
 // window, as well as the radar targets.
 // "S" starts dead reckoning from own ship where the chart last showed it, wherever the chart
-// has been moved to since.
+// has been moved to since; not while input still arrives in the same second.
 TEST_F(KeyboardStartupTest, SStartsDeadReckoningFromOwnShipNotFromTheChartCentre)
 {
     TForm1 form;
@@ -362,6 +363,11 @@ TEST_F(KeyboardStartupTest, SStartsDeadReckoningFromOwnShipNotFromTheChartCentre
     const ce::GeoPoint ship = ce::geo::toGeoPoint(-4.5, 50.25);
     ASSERT_EQ(form.MainView->SetOwnShip(ship, 90.0, 0.0, false, 0.0), 0);
     ASSERT_TRUE(form.MainView->SetCenter(ce::geo::toGeoPoint(-4.0, 50.0)));
+    core::NetworkChannelTexts[0].text = "$IIXXX,1*00\r\n";  // any input, even one no decoder takes
+    form.iTimers1Timer1(nullptr);
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.SimulatorActive) << "input arrived since the last one-second pass";
+    form.OnceASecond();
     ASSERT_FALSE(form.SimulatorActive);
     QTest::keyClick(&form, Qt::Key_S);
     ASSERT_TRUE(form.SimulatorActive);

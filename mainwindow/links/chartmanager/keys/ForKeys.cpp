@@ -258,7 +258,7 @@ bool WindowForKeys::ButtonDown(KeyButton button) const
 
 bool WindowForKeys::DeadReckoningOn() const { return form_.SimulatorActive; }
 
-bool WindowForKeys::SentenceInputThisSecond() const { return false; }
+bool WindowForKeys::SentenceInputThisSecond() const { return sentences::InputReceived; }
 
 double WindowForKeys::OwnSpeedKn() const { return speeds_.SpeedOverGroundInUse(); }
 
