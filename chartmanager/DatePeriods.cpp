@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <exception>
 
 #include "chartmanager/Mapconfig.h"
 #include "platform/win/Com.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
 
@@ -34,16 +36,8 @@ void enablePicker(int32_t key, bool enabled, PeriodControls& controls)
     if (controls.PickerEnabled(key) != enabled) controls.SetPickerEnabled(key, enabled);
 }
 
-}  // namespace
-
-double TodayDate()
+void updatePeriods(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes, bool& changed)
 {
-    return std::floor(korvan::win::OleDateFromTime(std::chrono::system_clock::now()));
-}
-
-bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes)
-{
-    bool changed = false;
     const int32_t i = controls.ComboIndex(kKeyDateDepIndex);
     const int32_t count = controls.ComboCount(kKeyDateDepIndex);
     if (i == count - 1) {
@@ -60,10 +54,11 @@ bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControl
         } else if (i >= 0 && i < int32_t(kDateDependentDaysAhead.size())) {
             stop = today + kDateDependentDaysAhead[size_t(i)];
         }
-        bool datesChanged = setComputed(kKeyDateDepStart, start, config, controls);
-        datesChanged |= setComputed(kKeyDateDepStop, stop, config, controls);
-        if (datesChanged) routes.RequestMonitoredRouteCheck();
-        changed |= datesChanged;
+        const bool startMoved = setComputed(kKeyDateDepStart, start, config, controls);
+        changed |= startMoved;
+        const bool stopMoved = setComputed(kKeyDateDepStop, stop, config, controls);
+        changed |= stopMoved;
+        if (startMoved || stopMoved) routes.RequestMonitoredRouteCheck();
     }
 
     const int32_t j = controls.ComboIndex(kKeyUpdRevIndex);
@@ -81,6 +76,25 @@ bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControl
             changed |= setComputed(kKeyUpdRevStart, today - back, config, controls);
             changed |= setComputed(kKeyUpdRevStop, today, config, controls);
         }
+    }
+}
+
+}  // namespace
+
+double TodayDate()
+{
+    return std::floor(korvan::win::OleDateFromTime(std::chrono::system_clock::now()));
+}
+
+bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes)
+{
+    // A failure halfway ends the update but still reports what already changed, so that the
+    // caller applies the dates written so far.
+    bool changed = false;
+    try {
+        updatePeriods(today, config, controls, routes, changed);
+    } catch (const std::exception& e) {
+        korvan::win::LogError("TForm1::UpdateDateDependentControls", e.what());
     }
     return changed;
 }

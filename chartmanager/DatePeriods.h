@@ -47,7 +47,8 @@ public:
 };
 
 // Brings dates, pickers and configuration in line with the selected items; true when a picker
-// or a configuration date changed.
+// or a configuration date changed. A failure halfway is logged and ends the update; the result
+// still says whether anything changed before it.
 bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes);
 // Today's date in the program's clock, rounded down to the day.
 double TodayDate();

@@ -214,7 +214,7 @@ bool ChartClicks::RestrictionRightClick()
 void ChartClicks::MiddleChain(QPoint at)
 {
     if (window_.ToolDown(ToolButton::Bearing) && !State.EventMarkMode) return MeasureMiddleClick();
-    if (!window_.ToolDown(ToolButton::Bearing) && window_.LopFromRadarTakesClick(at)) return;
+    if (window_.LopFromRadarTakesClick(at)) return;
     ShowPositionInRouteGeneration();
     if (chartview::MapView* view = window_.MainView(); view != nullptr && view->SetCenterAtScreenPoint(at))
         window_.ChartMovedByOperator();

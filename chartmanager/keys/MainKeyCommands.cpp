@@ -1,5 +1,6 @@
 #include "chartmanager/keys/MainKeyCommands.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <span>
 
@@ -35,6 +36,8 @@ constexpr int32_t kDayItems = 3;
 constexpr int32_t kVideoShortcutCommand = 17;
 constexpr int32_t kKeypadOnly = 1;
 constexpr int32_t kApTypeWithoutWheelover = 2;
+// Where the screen test's Ctrl+D leaves the mouse pointer on the defaults window.
+constexpr QPoint kScreenTestDefaultsPointer{420, 92};
 
 // One row of the key table. A row whose action is empty ends the key there; `leaves` rows
 // end it without the closing step, so the key stays with whatever has the focus.
@@ -232,8 +235,10 @@ bool MainKeyCommands::KeyOwnedElsewhere(KeyPhase phase, int32_t key)
 bool MainKeyCommands::ScreenTestKey(int32_t key, ShiftState shift, bool& handled)
 {
     if (key >= LetterKey('A') && key <= LetterKey('E')) {
-        if (key == LetterKey('D') && (shift & kCtrl)) window_.PressDefaults();
-        else window_.ShowTestSquare(TestSquareColour(key - LetterKey('A')));
+        if (key == LetterKey('D') && (shift & kCtrl)) {
+            window_.PressDefaults();
+            window_.PointAtDefaultsWindow(kScreenTestDefaultsPointer);
+        } else window_.ShowTestSquare(TestSquareColour(key - LetterKey('A')));
         handled = false;
         return true;
     }

@@ -169,6 +169,8 @@ public:
     // chart movement switched back on by the next main loop pass.
     virtual void LeaveScreenTest(bool restoreWorld) = 0;
     virtual void PressDefaults() = 0;                     // Ctrl+D: DefBtn pressed and the defaults window
+    // The mouse pointer put at `offset` pixels from the defaults window's top left corner.
+    virtual void PointAtDefaultsWindow(QPoint offset) = 0;
 };
 
 }  // namespace korvan::chartmanager::keys

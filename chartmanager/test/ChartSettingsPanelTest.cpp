@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
@@ -74,7 +76,12 @@ public:
         last = routeLast;
         return hasRoutes;
     }
-    void RequestMonitoredRouteCheck() override { ++routeChecks; }
+    void RequestMonitoredRouteCheck() override
+    {
+        ++routeChecks;
+        if (routeCheckFails) throw std::runtime_error("route check refused");
+    }
+    bool routeCheckFails = false;
     bool PaperChartSymbols() const override { return paper; }
     void ForceSafeHazardDisplay() override { ++safeHazards; }
     bool paper = false, hasRoutes = false;
@@ -244,6 +251,24 @@ TEST(DatePeriods, RouteItemTakesTheRoutesDaysAndNewDatesAskForARouteCheck)
     w.hasRoutes = false;  // no routes: today
     UpdateDateDependentControls(kJan31, config, p, w);
     EXPECT_EQ(config.GetDouble(kKeyDateDepStop), kJan31);
+}
+
+// A failure halfway still reports the dates already moved, so the caller applies them: the next
+// call finds nothing left to change and would not tell it again.
+TEST(DatePeriods, AFailureAfterTheDatesMovedStillReportsTheChange)
+{
+    struct {
+        TMapConfig config;
+        Panel panel;
+        Window window;
+    } on;
+    on.panel.combo[kKeyDateDepIndex] = 1;
+    on.window.routeCheckFails = true;
+    bool changed = false;
+    EXPECT_NO_THROW(changed = UpdateDateDependentControls(kJan31, on.config, on.panel, on.window));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(on.config.GetDouble(kKeyDateDepStop), kJan31 + 1);
+    EXPECT_FALSE(UpdateDateDependentControls(kJan31, on.config, on.panel, on.window));
 }
 
 TEST(DatePeriods, ReviewOffLeavesItsPickersAndEntries)

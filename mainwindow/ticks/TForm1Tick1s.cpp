@@ -180,6 +180,7 @@ void TForm1::OnceASecond()
     const std::tm& now = core::PcDateRecord;
     // 2.
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
+    sentences::InputReceived = false;  // the input pass sets it again while input arrives
     // 3. Clock panel: the separator blinks with the seconds.
     ShowClockSecond(*this, now.tm_sec);
     // 4. Side ticks, in this order: the report viewer takes its jobs' completions; the tide

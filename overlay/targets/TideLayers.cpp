@@ -43,7 +43,8 @@ void TidalStreamsAndStationsLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     QPainter& canvas = on.canvas;
     SetPen(canvas, tides_.SymbolPenColour(), 1);
     canvas.setBrush(ToQColor(tides_.SymbolFillColour()));
-    const double density = on.frame.pixelsPerMm * 1000.0;
+    // Symbol sizes follow the main view's vertical pixel density (pixels per metre).
+    const double density = on.view.pixelsPerMetreY() > 0 ? double(on.view.pixelsPerMetreY()) : on.frame.pixelsPerMm * 1000.0;
     const int dirty = 8 * on.frame.densityPerMm;
     for (const TidalStreamOnChart& stream : tides_.StreamStations()) {
         if (!stream.shown) continue;

@@ -19,6 +19,7 @@
 
 namespace korvan::sentences {
 
+bool InputReceived = false;
 int OperatorActivityCounter = 0;
 bool BnwasActivityFlag = false;
 bool ActivityPeriodLatch = true;
@@ -70,6 +71,7 @@ void ReadComPort(int index) {
     }
     if (count < 0) CloseVanishedPort(index);
     if (count <= 0) return;
+    InputReceived = true;
     const auto* bytes = reinterpret_cast<const uint8_t*>(chunk);
     if (index == MonitorForwardPortIndex()) {
         ReceiveMonitorData(index, true, bytes, count);
@@ -88,6 +90,7 @@ bool ReadNetworkInput(int n) {
     if (length == 0 || length < position || position < 0) return false;
     const int count = std::min(length - position, kChunkCapacity);
     channel.readPosition = position + count;
+    if (count > 0) InputReceived = true;
     const std::string_view chunk(channel.text.data() + position, static_cast<size_t>(count));
     HandleDecoderResult(DecodeSentences(kFirstNetworkChannel + n, -1, chunk), false);
     return channel.readPosition < length;
@@ -102,6 +105,7 @@ bool Read450Queues() {
         if (!source->HasData(q)) continue;
         const int count = source->QueueDrainAll(q, buffer, kIec450Capacity);
         if (count <= 0) continue;
+        InputReceived = true;
         const int flags = DecodeSentences(kIec450Channel, q, std::string_view(buffer, static_cast<size_t>(std::min(count, kIec450Capacity - 1))));
         HandleDecoderResult(flags, true);
     }

@@ -27,6 +27,10 @@ bool ReadNetworkInput(int networkChannel);
 // rest of a queue waits for the next pass.
 bool Read450Queues();
 
+// Set when a serial port, a network channel or a 450 queue handed over any input; cleared by the
+// main window's once-a-second pass. The S key starts dead reckoning only while it is clear.
+extern bool InputReceived;
+
 // The reactions to the decoder's result flags.
 void HandleDecoderResult(int flags, bool fromIec450);
 

@@ -340,6 +340,18 @@ TEST_F(ChartClicksTest, TheMiddleClickHandsTheBearingListTheRightKindOfBearing)
     EXPECT_TRUE(window.Was("bearing 1")) << "no radar cursor";
 }
 
+// With the bearing tool held for event marks, the middle click on the radar cursor of the
+// calculation window's page still gives its line of position, and the chart stays put.
+TEST_F(ChartClicksTest, AMiddleClickOnTheRadarCursorGivesALineOfPositionWhileTheBearingToolMarksEvents)
+{
+    window.down = {ToolButton::Bearing};
+    clicks.State.EventMarkMode = true;
+    window.lopFromRadar = true;
+    Press(MouseButton::Middle, {400, 300});
+    EXPECT_TRUE(window.Was("line of position from the radar cursor"));
+    EXPECT_FALSE(window.Was("weather point graph")) << "the click stops there: no common tail";
+}
+
 TEST_F(ChartClicksTest, ARightClickDuringAMeasurementTurnsItIntoARouteWhenAsked)
 {
     window.down = {ToolButton::Bearing};

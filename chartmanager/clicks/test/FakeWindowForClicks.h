@@ -83,7 +83,12 @@ public:
     bool LopPlacementTakesClick(QPoint) override { return false; }
     bool LopPageTakesClick(QPoint) override { return false; }
     bool LopMovingEnds() override { return false; }
-    bool LopFromRadarTakesClick(QPoint) override { return false; }
+    bool LopFromRadarTakesClick(QPoint) override
+    {
+        if (lopFromRadar) Called("line of position from the radar cursor");
+        return lopFromRadar;
+    }
+    bool lopFromRadar = false;
     bool BearingListTakesClick(QPoint, MouseButton) override { return false; }
     std::optional<QPoint> RadarCursorScreen() const override { return radarCursorScreen; }
     void ShowArrivalPanel(bool) override {}

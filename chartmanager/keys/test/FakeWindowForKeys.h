@@ -160,6 +160,10 @@ public:
     void ApplyScreenTestLook() override { Log("test look"); }
     void LeaveScreenTest(bool restoreWorld) override { Log(std::string("leave test") + (restoreWorld ? " +World" : "")); }
     void PressDefaults() override { Log("defaults"); }
+    void PointAtDefaultsWindow(QPoint offset) override
+    {
+        Log("pointer at defaults " + std::to_string(offset.x()) + "," + std::to_string(offset.y()));
+    }
 };
 
 }  // namespace korvan::chartmanager::keys::test

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -27,10 +28,13 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
+#include "core/state/GlobalState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/toolbars/TDefaultsWin.h"
+#include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/BusMessages.h"
 
@@ -332,6 +336,13 @@ TEST_F(KeyboardStartupTest, TheScreenTestModeShowsItsSquaresAndEscLeavesIt)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(form.RadarBtn->isChecked(), radar);
 
+    // Ctrl+D opens the defaults and leaves the pointer on them, where the test goes on.
+    QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+    const auto* defaults = form.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(defaults, nullptr);
+    const QPoint corner = defaults->isWindow() ? defaults->frameGeometry().topLeft() : defaults->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(QCursor::pos(), corner + QPoint(420, 92));
+
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.Keys()->ScreenTestMode);
     EXPECT_FALSE(form.ckHide->isChecked());
@@ -343,6 +354,30 @@ void RecordKeyboard1Leds(int32_t mask) { lastKeyboard1Leds = uint32_t(mask); }
 
 // The control-unit keyboard's lamps show the AIS targets shown and the open mariner objects
 // window, as well as the radar targets.
+// "S" starts dead reckoning from own ship where the chart last showed it, wherever the chart
+// has been moved to since; not while input still arrives in the same second.
+TEST_F(KeyboardStartupTest, SStartsDeadReckoningFromOwnShipNotFromTheChartCentre)
+{
+    TForm1 form;
+    StartDrawn(form);
+    const ce::GeoPoint ship = ce::geo::toGeoPoint(-4.5, 50.25);
+    ASSERT_EQ(form.MainView->SetOwnShip(ship, 90.0, 0.0, false, 0.0), 0);
+    ASSERT_TRUE(form.MainView->SetCenter(ce::geo::toGeoPoint(-4.0, 50.0)));
+    core::NetworkChannelTexts[0].text = "$IIXXX,1*00\r\n";  // any input, even one no decoder takes
+    form.iTimers1Timer1(nullptr);
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.SimulatorActive) << "input arrived since the last one-second pass";
+    form.OnceASecond();
+    ASSERT_FALSE(form.SimulatorActive);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.SimulatorActive);
+    const ce::GeoPoint origin = form.PositionSources[overlay::kDeadReckoningRecord].lastReceived;
+    EXPECT_NEAR(origin.lon, ship.lon, 1);
+    EXPECT_NEAR(origin.lat, ship.lat, 1);
+    QTest::keyClick(&form, Qt::Key_S);
+    EXPECT_FALSE(form.SimulatorActive) << "a second S ends it";
+}
+
 TEST_F(KeyboardStartupTest, TheKeyboardLampsShowTheAisTargetsAndTheMarinerObjectsWindow)
 {
     constexpr uint32_t kLedMarinerObjects = 0x10, kLedTargets = 0x100;

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -26,6 +28,7 @@
 #include "core/startup/StartupState.h"
 #include "mainwindow/navtools/BearingControls.h"
 #include "mainwindow/ticks/MainLoopParts.h"
+#include "mainwindow/toolbars/TDefaultsWin.h"
 #include "mainwindow/chartarea/ScreenTestPanel.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -36,6 +39,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/messages/TimeZeroLinkForWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "outside/chartengine/geo/Units.h"
 #include "reports/navprogram/TZManager.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
 #include "mainwindow/form/PaintBox.h"
@@ -133,6 +137,7 @@ constexpr const char* kVerticalCombos[] = {"Daylight", "Daylight2", "DispMode", 
 constexpr char kAntiGroundingWindow[] = "TAntiGroundingAlerts";
 constexpr char kQueryWindow[] = "TQueryWin";
 
+constexpr double kMaxLatitudeDeg = 90.0;
 constexpr int kOleDateEpochOffsetDays = 25569;   // 1899-12-30 .. 1970-01-01
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -253,7 +258,7 @@ bool WindowForKeys::ButtonDown(KeyButton button) const
 
 bool WindowForKeys::DeadReckoningOn() const { return form_.SimulatorActive; }
 
-bool WindowForKeys::SentenceInputThisSecond() const { return false; }
+bool WindowForKeys::SentenceInputThisSecond() const { return sentences::InputReceived; }
 
 double WindowForKeys::OwnSpeedKn() const { return speeds_.SpeedOverGroundInUse(); }
 
@@ -395,7 +400,13 @@ void WindowForKeys::StopDeadReckoning() { form_.StopDeadReckoningMode(false); }
 
 void WindowForKeys::StartDeadReckoning()
 {
-    if (form_.MapBoxView) form_.StartDeadReckoningMode(form_.MapBoxView->center(), -1);
+    const chartview::MapView* view = form_.MapBoxView;
+    if (view == nullptr) return;
+    // Dead reckoning goes on from own ship where the main view last placed it; a view that never
+    // had own ship (its latitude is then no latitude) starts it at the chart centre.
+    const bool ownShipPlaced = std::fabs(view->ownShipLatitudeDeg()) <= kMaxLatitudeDeg;
+    form_.StartDeadReckoningMode(
+        ownShipPlaced ? ce::geo::toGeoPoint(view->ownShipLongitudeDeg(), view->ownShipLatitudeDeg()) : view->center(), -1);
 }
 
 void WindowForKeys::RequestTrackPoint() { form_.TrackPointRequest = true; }
@@ -571,6 +582,15 @@ void WindowForKeys::PressDefaults()
 {
     SetButtonDown(KeyButton::Def, true);
     form_.DefBtnClick(form_.DefBtn);
+}
+
+void WindowForKeys::PointAtDefaultsWindow(QPoint offset)
+{
+    const auto* window = form_.findChild<TDefaultsWin*>(QString(), Qt::FindDirectChildrenOnly);
+    if (window == nullptr) return;
+    // The window's outer top left corner on the screen: its frame for a window of its own.
+    const QPoint corner = window->isWindow() ? window->frameGeometry().topLeft() : window->mapToGlobal(QPoint(0, 0));
+    QCursor::setPos(corner + offset);
 }
 
 // ---- Key preview ----

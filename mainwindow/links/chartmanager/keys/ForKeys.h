@@ -109,6 +109,7 @@ public:
     void ApplyScreenTestLook() override;
     void LeaveScreenTest(bool restoreWorld) override;
     void PressDefaults() override;
+    void PointAtDefaultsWindow(QPoint offset) override;
 
     ce::GeoPoint CursorGeo{};   // the chart position the screen test moved to
     ScreenTestPanel* TestPanel() const { return testPanel_; }
