@@ -162,6 +162,7 @@ public:
     std::optional<ce::GeoRect> ModelCoverage() const override { return std::nullopt; }
     std::optional<ce::GeoPoint> MarkedPosition() const override { return std::nullopt; }
     overlay::Colour WindowColour() const override { return 0xFFFFFF; }
+    overlay::Colour WindowTextColour() const override { return 0x000000; }
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override
     {
         std::vector<weather::TWValue> values;

@@ -230,7 +230,7 @@ QRect DrawInfoBox(QPainter& canvas, const PrimitiveContext& context, int x, int 
 {
     const QStringList lines = text.split('\n');
     if (text.isEmpty() || lines.isEmpty()) return {};
-    canvas.setPen(QPen(Qt::black, 1));
+    canvas.setPen(QPen(ToQColor(context.windowTextColour), 1));
     canvas.setBrush(QBrush(ToQColor(background)));
     const QFont font = SmallFont();
     canvas.setFont(font);

@@ -33,6 +33,7 @@ struct PrimitiveContext {
     QRect chartArea;             // chart drawing area; inside when left <= x < right, top <= y < bottom
     Colour legLabelColour = 0;   // NINFO
     Colour infoTextColour = 0;   // SNDG2
+    Colour windowTextColour = 0; // the scheme's window-text colour: the information box's outline
 };
 
 // The label font size: trunc(15 x display size factor) points.

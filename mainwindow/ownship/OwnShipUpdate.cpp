@@ -14,6 +14,7 @@
 #include "core/state/GlobalState.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
+#include "overlay/movement/PositionSources.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/monitor/MonitorCommands.h"
 #include "sentences/ownship/OwnShipSensors.h"
@@ -257,13 +258,23 @@ void OwnShipUpdate::PlaceTargetOrigins()
 
 void OwnShipUpdate::TakePositionAndCourse(bool replay)
 {
-    const int course = state_.course.source;
-    if (course == kSourceSensor1 || course == kSourceSensor2) {
+    // A sensor's course of 360 or more and speed of 102.3 or more are its "no value": the
+    // values in use stay as they were.
+    const auto isSensor = [](int source) { return source == kSourceSensor1 || source == kSourceSensor2; };
+    if (const int course = state_.course.source; isSensor(course)) {
         const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(course)];
-        state_.courseDeg = sensor.courseOverGround;
-        state_.speedKnots = sensor.speedOverGround;
+        if (sensor.courseOverGround < overlay::kNoCourse) state_.courseDeg = sensor.courseOverGround;
+        if (sensor.speedOverGround < overlay::kNoSpeed) state_.speedKnots = sensor.speedOverGround;
+    }
+    if (const int second = state_.course.second; isSensor(second)) {
+        const sentences::PositionSensor& sensor = sentences::PositionSensors[static_cast<size_t>(second)];
+        if (sensor.courseOverGround < overlay::kNoCourse) state_.secondCourseDeg = sensor.courseOverGround;
+        if (sensor.speedOverGround < overlay::kNoSpeed) state_.secondSpeedKnots = sensor.speedOverGround;
+    } else if (second == kNoSource) {
+        state_.secondCourseDeg = state_.secondSpeedKnots = 0.0f;
     }
     if (state_.courseDeg < 0.0f || state_.courseDeg > 360.0f) state_.courseDeg = 0.0f;
+    if (state_.secondCourseDeg < 0.0f || state_.secondCourseDeg > 360.0f) state_.secondCourseDeg = 0.0f;
 
     const int position = state_.position.source;
     state_.longLatency = false;

@@ -114,6 +114,8 @@ struct OwnShipState {
     double longitudeDeg = 0.0;
     float courseDeg = 0.0f;     // COG in use, 0..360
     float speedKnots = 0.0f;    // SOG in use
+    float secondCourseDeg = 0.0f;   // COG and SOG of the second course source; 0 without one
+    float secondSpeedKnots = 0.0f;
     float headingDeg = 0.0f;
     float waterSpeedKnots = 0.0f;
     SourcePair position;

@@ -8,7 +8,8 @@
 namespace korvan::overlay::test {
 namespace {
 
-constexpr Colour kWindowColour = 0x00FF00;  // green, as a Windows colour
+constexpr Colour kWindowColour = 0x00FF00;      // green, as a Windows colour
+constexpr Colour kWindowTextColour = 0xFF0000;  // blue
 
 class CursorValues final : public WeatherForOverlay {
 public:
@@ -17,9 +18,10 @@ public:
     std::vector<std::string> CursorLines(const ce::GeoPoint&) const override { return {"Wind: 12 kn", "Wave: 1.5 m"}; }
     std::optional<ce::GeoPoint> MarkedPosition() const override { return std::nullopt; }
     Colour WindowColour() const override { return kWindowColour; }
+    Colour WindowTextColour() const override { return kWindowTextColour; }
 };
 
-TEST(WeatherValuesAtTheCursor, AreWrittenRightOfAndAboveTheCursorOnTheWindowColour)
+TEST(WeatherValuesAtTheCursor, AreWrittenRightOfAndAboveTheCursorOnTheWindowColourInAWindowTextOutline)
 {
     chartview::test::ViewHarness harness{QSize(400, 400)};
     harness.start(nullptr, {-910000000, 457000000}, 30000);
@@ -47,6 +49,11 @@ TEST(WeatherValuesAtTheCursor, AreWrittenRightOfAndAboveTheCursorOnTheWindowColo
     EXPECT_LE(greenTop, 196);
     EXPECT_GE(greenLeft, 110);
     EXPECT_LE(greenLeft, 114);
+    // The box's outline is the window-text colour (at night not black on a dark window).
+    QColor outline;
+    for (int x = 100; x < greenLeft && !outline.isValid(); ++x)
+        if (bitmap.pixelColor(x, greenTop + 5) != QColor(Qt::white)) outline = bitmap.pixelColor(x, greenTop + 5);
+    EXPECT_EQ(outline, QColor(0, 0, 255));
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ void WeatherValuesLayer::Paint(OverlayCanvas& on, bool /*tick*/)
     QString text;
     for (const std::string& line : lines) text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(line);
     const QPoint at = ApplyPanOffset(on.frame, on.frame.cursor) + kCursorGap;
-    const QRect box = DrawInfoBox(on.canvas, on.primitives, at.x(), at.y(), weather_.WindowColour(), text);
+    PrimitiveContext context = on.primitives;
+    context.windowTextColour = weather_.WindowTextColour();
+    const QRect box = DrawInfoBox(on.canvas, context, at.x(), at.y(), weather_.WindowColour(), text);
     if (!box.isEmpty())
         AddOverlayDirtyRect(box.left() - kValuesDirtyMargin, box.top() - kValuesDirtyMargin,
                             box.right() + kValuesDirtyMargin, box.bottom() + kValuesDirtyMargin);

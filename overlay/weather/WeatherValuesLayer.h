@@ -26,8 +26,10 @@ public:
     virtual std::vector<std::string> CursorLines(const ce::GeoPoint& at) const = 0;
     // The position the weather graph shows, marked with a cross while it is its chart centre.
     virtual std::optional<ce::GeoPoint> MarkedPosition() const = 0;
-    // The window colour the cursor lines are written on.
+    // The window colour the cursor lines are written on, and the window-text colour of their
+    // box's outline.
     virtual Colour WindowColour() const = 0;
+    virtual Colour WindowTextColour() const = 0;
 };
 
 class WeatherValuesLayer final : public LayerPainter {

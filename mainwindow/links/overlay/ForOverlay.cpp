@@ -61,7 +61,6 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
     const auto& timeouts = core::SensorTimeouts;
     overlay::OwnShipForOverlay own;
-    const int inUse = form_.PositionSensorInUse();
     // Without a sensor, a dead-reckoned own ship is drawn where it is reckoned to be.
     if (const DrawnOwnShip drawn = OwnShipToDrawOf(form_); drawn.known) {
         own.position = drawn.position;
@@ -73,15 +72,14 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     // reduced to.
     own.conning = own.position;
     // The second position: the ship's reference point after the second source, while there is
-    // one; the course and speed of the other position sensor.
+    // one; the course and speed of the second course source.
     const loop::OwnShipState& update = form_.MainLoopWork().ownShip.State();
     if (update.position.second != loop::kNoSource) {
         const loop::ChartPosition& at = update.secondReferencePoint;
         own.secondPosition = ce::geo::toGeoPoint(at.longitudeDeg, at.latitudeDeg);
     }
-    const sentences::PositionSensor& second = sentences::PositionSensors[inUse == 1 ? 0 : 1];
-    own.secondCourse = second.courseOverGround;
-    own.secondSpeed = second.speedOverGround;
+    own.secondCourse = update.secondCourseDeg;
+    own.secondSpeed = update.secondSpeedKnots;
     own.depth = sensors.depth;
     own.waterTemperature = sensors.waterTemperature;
     own.trueWindSpeed = sensors.trueWindSpeed;

@@ -151,6 +151,11 @@ overlay::Colour WeatherWindowOfMainWindow::WindowColour() const
     return ce::toColorRef(form_.palette().color(QPalette::Base));
 }
 
+overlay::Colour WeatherWindowOfMainWindow::WindowTextColour() const
+{
+    return ce::toColorRef(form_.palette().color(QPalette::Text));
+}
+
 std::vector<std::string> WeatherWindowOfMainWindow::CursorLines(const ce::GeoPoint& at) const
 {
     weather::WeatherManager2* manager = form_.WeatherManager.get();

@@ -47,6 +47,7 @@ public:
     std::vector<std::string> CursorLines(const ce::GeoPoint& at) const override;
     std::optional<ce::GeoPoint> MarkedPosition() const override;
     overlay::Colour WindowColour() const override;
+    overlay::Colour WindowTextColour() const override;
 
 private:
     TForm1& form_;

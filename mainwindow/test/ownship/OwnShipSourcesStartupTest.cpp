@@ -277,6 +277,37 @@ TEST_F(OwnShipSourcesTest, TheSecondSourceHasItsOwnDisplayAndReferencePoint)
     EXPECT_EQ(MainWindowForOverlay(*form).OwnShip().secondPosition, ce::GeoPoint{});
 }
 
+// An own-ship AIS report without course or speed writes 360 and 102.3 into the sensor record:
+// no values, so own ship keeps its course and speed (and does not run on at 102.3 kn); the
+// second source's values likewise, and without a second source they are 0.
+TEST_F(OwnShipSourcesTest, ASensorsNoCourseAndNoSpeedLeaveTheValuesInUse)
+{
+    Start(true);
+    const std::string second = RmcOf("GP", kLat, kLon + 0.001, 90.0);
+    Sail([](int pass) { return RmcOf("GP", kLat, kLon + pass * 1e-5, 90.0); }, second);
+    ASSERT_EQ(Own().course.second, loop::kSourceSensor2);
+    ASSERT_NEAR(Own().speedKnots, kKnots, 1e-3);
+    for (sentences::PositionSensor& sensor : sentences::PositionSensors) {
+        sensor.courseOverGround = 360.0f;
+        sensor.speedOverGround = 102.3f;
+    }
+    const loop::ChartPosition before = Own().sensorPoint;
+    Sail([](int) { return std::string(); }, {}, 10);
+    EXPECT_FLOAT_EQ(Own().courseDeg, 90.0f);
+    EXPECT_NEAR(Own().speedKnots, kKnots, 1e-3);
+    EXPECT_EQ(Text("txSOG"), "10.0");
+    EXPECT_LT(Apart(before, Own().sensorPoint), 1.2 * kMetresPerSecondAt10Knots) << "own ship ran on at 102.3 kn";
+    const overlay::OwnShipForOverlay drawn = MainWindowForOverlay(*form).OwnShip();
+    EXPECT_FLOAT_EQ(drawn.secondCourse, 90.0f);
+    EXPECT_NEAR(drawn.secondSpeed, kKnots, 1e-3);
+
+    core::SensorTimeouts[size_t(sentences::kTimeoutCogSog2)] = -1;
+    Sail([](int pass) { return RmcOf("GP", kLat, kLon + pass * 1e-5, 90.0); });
+    ASSERT_EQ(Own().course.second, loop::kNoSource);
+    EXPECT_EQ(MainWindowForOverlay(*form).OwnShip().secondCourse, 0.0f);
+    EXPECT_EQ(MainWindowForOverlay(*form).OwnShip().secondSpeed, 0.0f);
+}
+
 TEST_F(OwnShipSourcesTest, TheOverlayMarksTheAntennaOfTheRadarInUseAndTheCheckPanelsShipEnd)
 {
     // Radar 1 at the conning position, radar 2 50 m aft of it; without the radar selection the

@@ -1,8 +1,9 @@
 // The weather overlay through the program's start-up on the NOAA chart: the weather manager made
 // at "Loading Weather" with the weather presentation opened, a forecast loaded on its load
 // thread (which tells its window when it is done) drawn in the main view with wind arrows,
-// isobars, pressure areas and the alarm zone of the operator's conditions, by day and at night;
-// and the box the start-up shows when the weather component is not there.
+// isobars, pressure areas and the alarm zone of the operator's conditions, by day and at night,
+// with the weather values at the cursor in their box; and the box the start-up shows when the
+// weather component is not there.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,7 @@
 #include "overlay/OverlayPainter.h"
 #include "platform/win/Bus.h"
 #include "tests/TestSupport.h"
+#include "weather/CursorInfo.h"
 #include "weather/TGribLoadThread.h"
 #include "weather/WeatherManager2.h"
 #include "weather/window/TWeatherDlg2.h"
@@ -122,6 +124,25 @@ TEST_F(WeatherOverlayStartupTest, AForecastLoadedOnItsThreadIsDrawnInTheMainView
     std::filesystem::create_directories(test::ReviewFolder());
     KeepInBothSchemes("weather-overlay-", [](const QImage&) {});
     EXPECT_TRUE(NoticeOnTheChart().empty()) << "the weather is drawn at 1:2 000 000";
+
+    // The weather at the cursor: its box on the window colour, outlined in the window-text
+    // colour by day and at night (not black on the dark night window).
+    {
+        weather::TWeatherDlg2 weatherWindow;
+        weatherWindow.CursorInfoMode = weather::kCursorInfoAll;
+        overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+        frame.cursor = form->MapBox->rect().center();
+        ASSERT_TRUE(form->MainView->ScreenToGeo(frame.cursor, frame.cursorGeo));
+        KeepInBothSchemes("weather-cursor-values-", [&](const QImage&) {
+            const QImage overlay = form->OverlayPainter_->OverlayImage();
+            const QColor text = form->palette().color(QPalette::Text);
+            const QPoint corner = frame.cursor + QPoint(10, -6);  // the box's top left
+            int outlined = 0;
+            for (int y = corner.y() + 3; y < corner.y() + 9; ++y)
+                for (int x = corner.x() - 1; x <= corner.x() + 1; ++x) outlined += overlay.pixelColor(x, y) == text;
+            EXPECT_GE(outlined, 5) << "the box's left edge in " << text.name().toStdString();
+        });
+    }
 
     // At 1:300 000 the view draws no weather: the officer is told why, at the foot of the chart.
     form->MainView->SetScale(kLargeScale, 0);
