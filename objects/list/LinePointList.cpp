@@ -1,5 +1,8 @@
 #include "objects/list/LinePointList.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "core/helpers/Formatting.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
@@ -11,7 +14,6 @@
 
 namespace korvan::objects {
 
-
 std::string ExportCoordinateText(int32_t value, bool isLongitude)
 {
     return win::Cp1252ToUtf8(CompactLatLonText(value, isLongitude));
@@ -19,11 +21,11 @@ std::string ExportCoordinateText(int32_t value, bool isLongitude)
 
 std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now)
 {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[96];
-    std::strftime(stamp, sizeof stamp, "%A, %d %B %Y  %H:%M", &local);
-    std::string out = stamp;
+    // The local day in the locale's long format, two blanks, the time in its short format.
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(now);
+    const QLocale locale;
+    std::string out = (locale.toString(at.date(), QLocale::LongFormat) + "  " +
+                       locale.toString(at.time(), QLocale::ShortFormat)).toStdString();
     out += "\n\nWP    Lat.          Lon.\n";
     rec::RecordEngine& engine = store.Engine();
     PointRecord p;

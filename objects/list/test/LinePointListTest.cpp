@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <fstream>
 #include <sstream>
 
@@ -41,6 +44,7 @@ TEST_F(LinePointListStore, ListsThePointsOfTheLineInNumberOrder)
     const std::string heading = "\n\nWP    Lat.          Lon.\n";
     const size_t at = s.find(heading);
     ASSERT_NE(at, std::string::npos);
+
     EXPECT_EQ(s.substr(at + heading.size()),
               "001:  59\xB0" "00.600'N  010\xB0" "00.000'E\n"
               "002:  59\xB0" "01.200'N  010\xB0" "00.000'E\n"
@@ -49,6 +53,11 @@ TEST_F(LinePointListStore, ListsThePointsOfTheLineInNumberOrder)
 
     const std::string none = LinePointListText(*db, 42, 1'800'000'000);
     EXPECT_EQ(none.substr(none.find("\n\n")), "\n\nWP    Lat.          Lon.\n");
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+    EXPECT_EQ(none.substr(0, none.find("\n\n")), (QLocale().toString(now.date(), QLocale::LongFormat) + "  " +
+                                                  QLocale().toString(now.time(), QLocale::ShortFormat))
+                                                     .toStdString())
+        << "the locale's long day, two blanks and its short time";
 }
 
 }  // namespace
