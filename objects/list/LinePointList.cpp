@@ -26,13 +26,13 @@ std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now)
     const QLocale locale;
     std::string out = (locale.toString(at.date(), QLocale::LongFormat) + "  " +
                        locale.toString(at.time(), QLocale::ShortFormat)).toStdString();
-    out += "\n\nWP    Lat.          Lon.\n";
+    out += "\r\n\r\nWP    Lat.          Lon.\r\n";
     rec::RecordEngine& engine = store.Engine();
     PointRecord p;
     for (rec::Status s = engine.ReadEqual(PointIndex, StoreKey::Point(engine, id, 1), rec::Bytes(p));
          s == rec::kNoError && p.id == id; s = engine.ReadNext(PointIndex, rec::Bytes(p)))
         out += core::FormatText("%03d: ", int(p.number)) + ExportCoordinateText(p.lat, false) + "  " +
-               ExportCoordinateText(p.lon, true) + "\n";
+               ExportCoordinateText(p.lon, true) + "\r\n";
     return out;
 }
 
