@@ -1,5 +1,8 @@
 #include "objects/list/LinePointList.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "core/helpers/Formatting.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
@@ -11,7 +14,6 @@
 
 namespace korvan::objects {
 
-
 std::string ExportCoordinateText(int32_t value, bool isLongitude)
 {
     return win::Cp1252ToUtf8(CompactLatLonText(value, isLongitude));
@@ -19,18 +21,18 @@ std::string ExportCoordinateText(int32_t value, bool isLongitude)
 
 std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now)
 {
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[96];
-    std::strftime(stamp, sizeof stamp, "%A, %d %B %Y  %H:%M", &local);
-    std::string out = stamp;
-    out += "\n\nWP    Lat.          Lon.\n";
+    // The local day in the locale's long format, two blanks, the time in its short format.
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(now);
+    const QLocale locale;
+    std::string out = (locale.toString(at.date(), QLocale::LongFormat) + "  " +
+                       locale.toString(at.time(), QLocale::ShortFormat)).toStdString();
+    out += "\r\n\r\nWP    Lat.          Lon.\r\n";
     rec::RecordEngine& engine = store.Engine();
     PointRecord p;
     for (rec::Status s = engine.ReadEqual(PointIndex, StoreKey::Point(engine, id, 1), rec::Bytes(p));
          s == rec::kNoError && p.id == id; s = engine.ReadNext(PointIndex, rec::Bytes(p)))
         out += core::FormatText("%03d: ", int(p.number)) + ExportCoordinateText(p.lat, false) + "  " +
-               ExportCoordinateText(p.lon, true) + "\n";
+               ExportCoordinateText(p.lon, true) + "\r\n";
     return out;
 }
 

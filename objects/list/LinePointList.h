@@ -15,8 +15,8 @@ class TDbObj;
 // and the one before the hemisphere letter (" 59°12.345'N", "010°30.000'E"). UTF-8.
 std::string ExportCoordinateText(int32_t value, bool isLongitude);
 
-// The list of line `id` as of local time `now`; only the heading when the store has no point 1
-// of it.
+// The list of line `id` as of local time `now`, a text with CR LF line ends; only the heading
+// when the store has no point 1 of it.
 std::string LinePointListText(TDbObj& store, int32_t id, std::time_t now);
 
 // Writes the list of line `id` to <programFolder>/log/line.txt (Windows-1252, through the

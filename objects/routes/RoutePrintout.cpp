@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string_view>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/TextCodec.h"
@@ -94,6 +97,17 @@ std::string LocalText(std::time_t time, const char* format)
     return text;
 }
 
+// A stored time in the locale's formats: a time of midnight as the day alone, any other as
+// day and time of day (in 8-bit text, as the file is written).
+std::string LocaleStoredTimeText(std::time_t time)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(time);
+    const QLocale locale;
+    QString text = locale.toString(at.date(), QLocale::ShortFormat);
+    if (at.time() != QTime(0, 0)) text += " " + locale.toString(at.time(), "hh:mm:ss");
+    return win::Utf8ToCp1252(text.toStdString());
+}
+
 }  // namespace
 
 std::string CompactLatLonText(int32_t value, bool isLongitude)
@@ -152,10 +166,11 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
         out += core::FormatText("%d;", i + 1) + GeoPointLatLonText(wp.lat, false) + ";" + GeoPointLatLonText(wp.lon, true) + ";";
         if (i < count - 1) {
             const LegValues leg = LegOf(route, wp);
-            out += Decimals(core::FormatText("%.1f;%.1f", wp.legDistance, wp.legCourse)) + char(0xB0) + ";";
+            const double sailedNm = wp.turnArc + wp.legStraight;  // the turn here and the straight after it
+            out += Decimals(core::FormatText("%.1f;%.1f", sailedNm, wp.legCourse)) + char(0xB0) + ";";
             out += Decimals(core::FormatText("%.1f;%.2f;%.2f;%d;%.0f;", leg.speedKn, leg.laneNm, leg.turnNm, leg.delayMin,
-                                   wp.legDistance / leg.speedKn * 60.0));
-            totalNm += wp.legDistance;
+                                   sailedNm / leg.speedKn * 60.0));
+            totalNm += sailedNm;
         } else {
             out += ";;;;;;;";
         }
@@ -170,11 +185,7 @@ std::string RouteCsvText(core::R_typ& route, const ObjectTexts& texts, uint32_t 
     out += "\r\nName;From;To;Owner;Tags;Date;Length(NM);WPs;\r\n";
     out += CsvField(std::string(route.name) + route.name2) + ";";
     for (const std::string* text : {&texts.from, &texts.to, &texts.owner, &texts.tags}) out += CsvField(*text) + ";";
-    if (storedTime != 0) {
-        const std::time_t time = storedTime;
-        const bool wholeDay = LocalText(time, "%H:%M:%S") == "00:00:00";
-        out += LocalText(time, wholeDay ? "%Y-%m-%d" : "%Y-%m-%d %H:%M:%S");
-    }
+    if (storedTime != 0) out += LocaleStoredTimeText(storedTime);
     out += core::FormatText(";%.2f NM;\r\n", totalNm);
     return out;
 }

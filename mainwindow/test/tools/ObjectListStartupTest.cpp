@@ -19,6 +19,7 @@
 #include "chartmanager/Mapconfig.h"
 #include "chartmanager/DatePeriods.h"
 #include "chartmanager/clicks/ChartClickState.h"
+#include "core/helpers/Formatting.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
@@ -323,6 +324,14 @@ TEST_F(ObjectListStartupTest, TheExportOfAPickedStoredRouteWritesItsStoredPositi
     }
     EXPECT_EQ(points, 3);
     EXPECT_NE(csv.find("\r\nBay approach;"), std::string::npos);
+    // The route's length is the distance sailed: the turns and the straights between them.
+    double sailedNm = 0, chordsNm = 0;
+    for (int i = 0; i + 1 < core::PrimaryRoute.count; ++i) {
+        sailedNm += core::PrimaryRoute.waypoints[i].turnArc + core::PrimaryRoute.waypoints[i].legStraight;
+        chordsNm += core::PrimaryRoute.waypoints[i].legDistance;
+    }
+    EXPECT_NE(csv.find(core::FormatText(";%.2f NM;\r\n", sailedNm)), std::string::npos)
+        << sailedNm << " NM sailed, " << chordsNm << " NM between the waypoints\n" << csv;
 
     // The next export proposes CSV; an RTZ file reads back at the stored positions.
     recorder.Clear();

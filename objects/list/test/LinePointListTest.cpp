@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <fstream>
 #include <sstream>
 
@@ -38,17 +41,23 @@ TEST_F(LinePointListStore, ListsThePointsOfTheLineInNumberOrder)
     std::stringstream text;
     text << in.rdbuf();
     const std::string s = text.str();
-    const std::string heading = "\n\nWP    Lat.          Lon.\n";
+    const std::string heading = "\r\n\r\nWP    Lat.          Lon.\r\n";
     const size_t at = s.find(heading);
     ASSERT_NE(at, std::string::npos);
+
     EXPECT_EQ(s.substr(at + heading.size()),
-              "001:  59\xB0" "00.600'N  010\xB0" "00.000'E\n"
-              "002:  59\xB0" "01.200'N  010\xB0" "00.000'E\n"
-              "003:  59\xB0" "01.800'N  010\xB0" "00.000'E\n")
-        << "Windows-1252, as the text window reads it";
+              "001:  59\xB0" "00.600'N  010\xB0" "00.000'E\r\n"
+              "002:  59\xB0" "01.200'N  010\xB0" "00.000'E\r\n"
+              "003:  59\xB0" "01.800'N  010\xB0" "00.000'E\r\n")
+        << "a Windows-1252 text file with CR LF line ends, as the text window reads it";
 
     const std::string none = LinePointListText(*db, 42, 1'800'000'000);
-    EXPECT_EQ(none.substr(none.find("\n\n")), "\n\nWP    Lat.          Lon.\n");
+    EXPECT_EQ(none.substr(none.find("\r\n\r\n")), "\r\n\r\nWP    Lat.          Lon.\r\n");
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000);
+    EXPECT_EQ(none.substr(0, none.find("\r\n\r\n")), (QLocale().toString(now.date(), QLocale::LongFormat) + "  " +
+                                                  QLocale().toString(now.time(), QLocale::ShortFormat))
+                                                     .toStdString())
+        << "the locale's long day, two blanks and its short time";
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -10,6 +13,7 @@
 #include "core/helpers/Formatting.h"
 #include "objects/routes/RoutePrintout.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/win/TextCodec.h"
 
 namespace korvan::objects::test {
 namespace {
@@ -42,6 +46,7 @@ protected:
         wp.lat = ce::geo::deg2nrm(latDeg) + (latDeg < 0 ? -1 : 1);
         wp.lon = ce::geo::deg2nrm(lonDeg) + (lonDeg < 0 ? -1 : 1);
         wp.legDistance = legNm;
+        wp.legStraight = legNm;
         wp.legCourse = courseDeg;
         wp.legSpeed = speedX10;
         wp.remarks = std::move(remarks);
@@ -118,18 +123,30 @@ TEST_F(RoutePrintoutTest, TheCsvFileHasOneLineAWaypointAndTheStoredTexts)
 {
     Add(59, 10, 15.5, 5, 0, "Pilot; call\r\nVHF 12");
     Add(59.25, 10.05, 0, 0, 0);
+    // The leg as sailed, the turn here and the straight after it, not the chord between the two.
+    core::WP_typ& first = route->waypoints[0];
+    first.legDistance = 16.2;
+    first.turnArc = 0.5;
+    first.legStraight = 15.0;
     ObjectTexts texts;
     texts.from = "Oslo";
     texts.to = "Kiel";
     texts.owner = "Ops";
     texts.tags = "#ferry";
-    const std::vector<std::string> lines = Lines(RouteCsvText(*route, texts, 0));
+    const QDateTime stored(QDate(2026, 5, 17), QTime(14, 30, 5));
+    const std::vector<std::string> lines = Lines(RouteCsvText(*route, texts, uint32_t(stored.toSecsSinceEpoch())));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], "WP;Lat.;Lon.;Dist.(NM);Brg.;Spd.(Knot);Lane(NM);Turn(NM);Delay(min);Leg time(min);Notes;");
     EXPECT_EQ(lines[1], "1; 59\xb0" "00.000'N;010\xb0" "00.000'E;15,5;5,0\xb0;8,0;0,10;0,10;0;116;Pilot: call, VHF 12;");
     EXPECT_EQ(lines[2], "2; 59\xb0" "15.000'N;010\xb0" "03.000'E;;;;;;;;;") << "seven empty leg fields and empty notes";
     EXPECT_EQ(lines[4], "Name;From;To;Owner;Tags;Date;Length(NM);WPs;");
-    EXPECT_EQ(lines[5], "OsloKiel;Oslo;Kiel;Ops;#ferry;;15.50 NM;");
+    const std::string day = win::Utf8ToCp1252(QLocale().toString(stored.date(), QLocale::ShortFormat).toStdString());
+    EXPECT_EQ(lines[5], "OsloKiel;Oslo;Kiel;Ops;#ferry;" + day + " 14:30:05;15.50 NM;") << "the locale's day and the time";
+
+    const QDateTime midnight(QDate(2026, 5, 17), QTime(0, 0));
+    EXPECT_EQ(Lines(RouteCsvText(*route, texts, uint32_t(midnight.toSecsSinceEpoch())))[5],
+              "OsloKiel;Oslo;Kiel;Ops;#ferry;" + day + ";15.50 NM;")
+        << "a stored day without a time of day";
 }
 
 // One route whose legs cover the units, the hemispheres and a leg of no length; the lines as a
