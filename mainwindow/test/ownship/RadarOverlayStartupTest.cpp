@@ -36,8 +36,13 @@ TEST_F(RadarOverlayStartupTest, TheOverlayButtonStartsTheLinkAndTheStatusReaches
     EXPECT_EQ(form.RadarManager->headingCorrectionSteps(), -35);  // floor(-1.5 degrees in steps)
 
     const auto message = [&] { return form.pnRadarMsg->isVisible() ? form.pnRadarMsg->Caption().toStdString() : std::string(); };
+    // The route check's and own ship's danger highlights go with the overlay.
+    form.MainView->SetDangerHighlightOptions(true, true);
+    ASSERT_TRUE(form.MainView->routeEngineHighlight() && form.MainView->dangerEngineHighlight());
     core::RadarOverlayStatus = -1;
     form.RadarBtn->click();
+    EXPECT_FALSE(form.MainView->routeEngineHighlight());
+    EXPECT_FALSE(form.MainView->dangerEngineHighlight());
     ASSERT_TRUE(form.RadarBtn->isChecked());
     ASSERT_NE(form.RadarManager->radarThread(), nullptr);
     EXPECT_TRUE(WaitFor([&] { return core::RadarOverlayStatus.load() == kCouldNotConnect || !message().empty(); }, 20000));
