@@ -51,6 +51,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "routefiles/library/MultiRouteLibrary.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilot/TrackLossFlags.h"
@@ -346,18 +347,31 @@ void ChooseRoute(TForm1& form, int choice)
     if (form.MapBoxView != nullptr) form.MapBoxView->SetCheckedRoute(choice);
 }
 
+// With a library route loaded, an open object list goes back to picking routes.
+void ReturnObjectListToRoutes(TForm1& form)
+{
+    MarinerObjects* mariners = form.MarinerObjectStore();
+    if (!form.RouteMonitoringWork().Library().Current.Loaded || mariners == nullptr || !mariners->objectList ||
+        !mariners->objectList->isVisible())
+        return;
+    mariners->ShowObjectList(objects::kListRoutes);
+    form.PaintOverlay(false);
+}
+
 }  // namespace
 
 void TForm1::Rt1Execute(QObject*)
 {
     ChooseRoute(*this, kRouteChoiceRoute1);
     if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(1);
+    ReturnObjectListToRoutes(*this);
 }
 
 void TForm1::Rt2Execute(QObject*)
 {
     ChooseRoute(*this, kRouteChoiceRoute2);
     if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(2);
+    ReturnObjectListToRoutes(*this);
 }
 
 void TForm1::RtSwapExecute(QObject*)
