@@ -417,14 +417,20 @@ void TForm1::RtDelExecute(QObject*)
     core::R_typ& route = *core::ActiveRoute;
     s.EditToolActive = true;
     if (route.routeId != 0) {
-        if (Yes(kDeleteRouteQuestion, route.name)) {
+        MarinerObjects* mariners = MarinerObjectStore();
+        objects::TDbObjWindow* list = mariners != nullptr ? mariners->objectList.get() : nullptr;
+        const bool listShown = list != nullptr && list->isVisible();
+        const bool yes = Yes(kDeleteRouteQuestion, route.name);
+        if (yes) {
             SaveRouteSnapshot(*this, "delete");
-            if (route.routeId != kRouteNotStored)
-                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
-                    DeleteRoutingRequestOf(mariners->store, route.routeId);
-                    mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
-                }
+            if (route.routeId != kRouteNotStored && mariners != nullptr && mariners->open) {
+                DeleteRoutingRequestOf(mariners->store, route.routeId);
+                mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+            }
             if (core::IniGlobals.last_sel_r1_route == route.routeId) core::IniGlobals.last_sel_r1_route = 0;
+        }
+        // A route picked in the open object list leaves the editor also on a No: the pick ends.
+        if (yes || listShown) {
             if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
             route.routeId = 0;
             route.alternatives.clear();
@@ -445,6 +451,10 @@ void TForm1::RtDelExecute(QObject*)
         }
         btnDelRt->setChecked(false);
         s.ObjectDeleteMode = 0;
+        if (listShown && list->isVisible()) {
+            list->lbListObj->clearSelection();
+            list->btnOKClick();
+        }
         s.EditToolActive = false;
         return;
     }
