@@ -98,7 +98,6 @@ inline void RequestFullRedraw() { MainLoop.shared.OverlayRepaintWanted = true; }
 inline void RequestScreenImage() { MainLoop.counters.screenImageRequestCount = TickCounters::kScreenImageRequestSeconds; }
 // The control-unit keyboard took a key as an alert acknowledgement.
 inline void HoldOffAcknowledgeKey() { MainLoop.counters.acknowledgeHoldOff = TickCounters::kAcknowledgeHoldOffPasses; }
-// A new warning while the alarm contact is on: the contact drops for 25 passes.
 // The input readers took a position of the sensor in use.
 inline void NotePositionData() { MainLoop.counters.newPositionData = true; }
 
