@@ -41,15 +41,11 @@ struct TickCounters {
     static constexpr int kOwnShipRestart = 8;  // passes after an update
     static constexpr int kOwnShipFloor = -5;   // the countdown stops here
     static constexpr int kOwnShipForced = -3;  // at or below: update without new position data
-    static constexpr int kContactPulsePasses = 25;
     static constexpr int kAcknowledgeHoldOffPasses = 10;
     static constexpr int kScreenImageRequestSeconds = 10;
 
     int32_t ownShipUpdateCountdown = kOwnShipStart;
     bool newPositionData = false;           // set by the input readers, cleared by the update
-    int32_t alarmContactPulseCountdown = 0;
-    bool alarmContactOn = false;            // kept by the alert display refresh
-    int32_t alertIndicatorState = 0;        // kept by the alert display refresh; 3 an alarm shown
     int32_t acknowledgeHoldOff = 0;
     int32_t linkBlinkCounter = 0;           // 0..10
     int32_t lastLinkMarkLat = 0;            // 1/600000 degree
@@ -102,8 +98,6 @@ inline void RequestFullRedraw() { MainLoop.shared.OverlayRepaintWanted = true; }
 inline void RequestScreenImage() { MainLoop.counters.screenImageRequestCount = TickCounters::kScreenImageRequestSeconds; }
 // The control-unit keyboard took a key as an alert acknowledgement.
 inline void HoldOffAcknowledgeKey() { MainLoop.counters.acknowledgeHoldOff = TickCounters::kAcknowledgeHoldOffPasses; }
-// A new warning while the alarm contact is on: the contact drops for 25 passes.
-inline void StartAlarmContactPulse() { MainLoop.counters.alarmContactPulseCountdown = TickCounters::kContactPulsePasses; }
 // The input readers took a position of the sensor in use.
 inline void NotePositionData() { MainLoop.counters.newPositionData = true; }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/loop/MainTick.h"
 
+#include "core/helpers/AlertDisplay.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/ownship/DepthText.h"
 #include "mainwindow/ownship/OwnShipCadence.h"
@@ -140,13 +141,6 @@ void RunChartPositionLink(TickCounters& ct, const MainTickNeeds& needs)
     ct.aliveFlag = true;
 }
 
-void RunAlarmContactPulse(TickCounters& ct)
-{
-    if (ct.alarmContactPulseCountdown <= 0) return;
-    if (--ct.alarmContactPulseCountdown == 0 && ct.alarmContactOn)
-        sentences::SetPortBreak(sentences::AlarmPortIndex(), true);
-}
-
 void RunStandbyGuard(const MainTickNeeds& needs, const MainTickInputs& inputs)
 {
     if (!inputs.standbyAvailable) return;
@@ -186,7 +180,8 @@ void RunMainTick(MainLoopState& state, const MainTickNeeds& needs, const MainTic
     needs.window->UpdateChartCursor();
     RunChartPositionLink(ct, needs);
     if (needs.chart->ActiveLightsWanted()) needs.chart->BlinkActiveLights();
-    RunAlarmContactPulse(ct);
+    // A new alarm opened the alarm contact for a moment: it closes again after its ticks.
+    core::TickAlarmContactCountdown();
     needs.window->RepairDaylightSelector();
     if (Take(state.requests.radarOverlayOff)) needs.window->SwitchRadarOverlayOff();
     RunStandbyGuard(needs, inputs);

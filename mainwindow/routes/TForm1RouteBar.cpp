@@ -51,6 +51,7 @@
 #include "platform/vcl/StringGrid.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
+#include "routefiles/library/MultiRouteLibrary.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilot/TrackLossFlags.h"
@@ -346,18 +347,31 @@ void ChooseRoute(TForm1& form, int choice)
     if (form.MapBoxView != nullptr) form.MapBoxView->SetCheckedRoute(choice);
 }
 
+// With a library route loaded, an open object list goes back to picking routes.
+void ReturnObjectListToRoutes(TForm1& form)
+{
+    MarinerObjects* mariners = form.MarinerObjectStore();
+    if (!form.RouteMonitoringWork().Library().Current.Loaded || mariners == nullptr || !mariners->objectList ||
+        !mariners->objectList->isVisible())
+        return;
+    mariners->ShowObjectList(objects::kListRoutes);
+    form.PaintOverlay(false);
+}
+
 }  // namespace
 
 void TForm1::Rt1Execute(QObject*)
 {
     ChooseRoute(*this, kRouteChoiceRoute1);
     if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(1);
+    ReturnObjectListToRoutes(*this);
 }
 
 void TForm1::Rt2Execute(QObject*)
 {
     ChooseRoute(*this, kRouteChoiceRoute2);
     if (weatherrouting::SWRoutingManagerInstance && weatherrouting::SWRoutingDlg()) weatherrouting::SWRoutingDlg()->SelectRoute(2);
+    ReturnObjectListToRoutes(*this);
 }
 
 void TForm1::RtSwapExecute(QObject*)
@@ -403,14 +417,20 @@ void TForm1::RtDelExecute(QObject*)
     core::R_typ& route = *core::ActiveRoute;
     s.EditToolActive = true;
     if (route.routeId != 0) {
-        if (Yes(kDeleteRouteQuestion, route.name)) {
+        MarinerObjects* mariners = MarinerObjectStore();
+        objects::TDbObjWindow* list = mariners != nullptr ? mariners->objectList.get() : nullptr;
+        const bool listShown = list != nullptr && list->isVisible();
+        const bool yes = Yes(kDeleteRouteQuestion, route.name);
+        if (yes) {
             SaveRouteSnapshot(*this, "delete");
-            if (route.routeId != kRouteNotStored)
-                if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
-                    DeleteRoutingRequestOf(mariners->store, route.routeId);
-                    mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
-                }
+            if (route.routeId != kRouteNotStored && mariners != nullptr && mariners->open) {
+                DeleteRoutingRequestOf(mariners->store, route.routeId);
+                mariners->store.DeleteObject(objects::kKindRoute, route.routeId);
+            }
             if (core::IniGlobals.last_sel_r1_route == route.routeId) core::IniGlobals.last_sel_r1_route = 0;
+        }
+        // A route picked in the open object list leaves the editor also on a No: the pick ends.
+        if (yes || listShown) {
             if (&route == &core::PrimaryRoute) DropLibraryRoute(*this);
             route.routeId = 0;
             route.alternatives.clear();
@@ -431,6 +451,10 @@ void TForm1::RtDelExecute(QObject*)
         }
         btnDelRt->setChecked(false);
         s.ObjectDeleteMode = 0;
+        if (listShown && list->isVisible()) {
+            list->lbListObj->clearSelection();
+            list->btnOKClick();
+        }
         s.EditToolActive = false;
         return;
     }

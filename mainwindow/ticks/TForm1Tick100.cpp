@@ -52,6 +52,11 @@ void TForm1::iTimers1Timer1(QObject*)
     if (core::MainViewOverlayPending.exchange(false)) loop::RequestOverlayRepaint();
     // The third view has drawn: a client's chart picture may be ready to go out.
     if (core::ThirdViewReady.exchange(false)) loop::RequestThirdViewImage();
+    if (core::OverviewViewReady.exchange(false)) loop::RequestOverviewRepaint();
+    // The chart databases changed (the chart manager or the main view said so).
+    if (core::ChartSetListPending.exchange(false)) loop::RequestChartSetListRefresh();
+    // The radar overlay lost its radar: the overlay buttons go up and the overlay off.
+    if (core::RadarOverlayLost.exchange(false)) loop::RequestRadarOverlayOff();
     // The alert manager changed alerts inside a batch (the chart danger alerts): the alert
     // display follows on this pass.
     if (core::AlertUpdatePending.exchange(false)) core::UpdateAlertDisplay();

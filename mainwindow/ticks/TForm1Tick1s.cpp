@@ -424,14 +424,19 @@ void TForm1::OnceASecond()
     }
     if (activity.began) sentences::SetBnwasBreak(true);
     if (activity.ended) sentences::SetBnwasBreak(false);
-    // 32. The radar overlay's messages.
+    // 32. The radar overlay's messages: a status the radar overlay reported starts its text.
+    if (const int32_t status = core::RadarOverlayStatus.exchange(-1); status >= 0) {
+        parts.radarMessageCode = status;
+        parts.radarOverlayText = core::RadarOverlayErrorText();
+    }
     const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
-    if (auto* panel = findChild<QLabel*>(QStringLiteral("pnRadarMsg"))) {
+    if (pnRadarMsg != nullptr) {
         if (radar.text != nullptr) {
-            panel->setText(QString::fromUtf8(radar.text));
-            panel->show();
+            pnRadarMsg->SetCaption(QString::fromUtf8(radar.text));
+            pnRadarMsg->show();
+            pnRadarMsg->raise();
         }
-        if (radar.hide) panel->hide();
+        if (radar.hide) pnRadarMsg->hide();
     }
     // 33. The odometer.
     ShowLogDistance();

@@ -11,6 +11,7 @@
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "alerts/AlarmManager.h"
 #include "core/colours/ColourScheme.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/settings/IniGlobals.h"
@@ -74,7 +75,7 @@ loop::KeyboardLedInputs LedInputs(const TForm1& form)
     in.queryDown = ButtonDown(form, "QueryBtn");
     in.targetsShown = ButtonDown(form, "AisBtn") || ButtonDown(form, "Arpa1Btn") || ButtonDown(form, "Arpa2Btn");
     in.bearingDown = ButtonDown(form, "BearingBtn");
-    in.alertIndicatorState = loop::MainLoop.counters.alertIndicatorState;
+    in.alertIndicatorState = core::AlertIndicatorState;
     if (const alerts::AlarmManager* manager = alerts::TheAlarmManager) {
         int32_t alarms = 0, warnings = 0, cautions = 0;
         manager->CountActiveAlerts(alarms, warnings, cautions);

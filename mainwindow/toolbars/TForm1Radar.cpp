@@ -9,6 +9,7 @@
 #include "platform/vcl/Panel.h"
 
 #include "mainwindow/links/targets/ForRadarOverlay.h"
+#include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
 #include "targets/radar/RadarManager3.h"
 
@@ -25,6 +26,8 @@ void TForm1::RadarExecute(QObject*)
             WeatherBtn2->setChecked(false);
             WeatherExecute(nullptr);
         }
+        // The echoes would hide under the chart engine's danger highlights: they go.
+        if (MainView) MainView->SetDangerHighlightOptions(false, false);
         RadarManager->Start(RadarOverlay_.get(), "");
         ColourRadarPanel();
         slRadarHiLiPositionChangeUser(nullptr);

@@ -47,7 +47,9 @@ void OnNsr(DecodeContext& c, const SentenceFields&) {
 }  // namespace
 
 void HandleInsHbt(DecodeContext& c, const SentenceFields&) {
-    if (!FromInsPort(c)) return;
+    // The INS heartbeat counts only once the alert manager that supervises the INS exists.
+    const AlertsForSentences* alerts = AlertsFor("HandleInsHbt");
+    if (!FromInsPort(c) || !alerts || !alerts->AlarmManagerExists()) return;
     char status = 0;
     int32_t interval = 0;
     if (ParseHbt(c.raw, status, interval) && status == 'A') {

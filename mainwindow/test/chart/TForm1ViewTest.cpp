@@ -26,6 +26,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SchemeCursors.h"
+#include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/chartarea/ProgramCursors.h"
 #include "mainwindow/form/PaintBox.h"
@@ -229,13 +230,29 @@ TEST_F(ChartViewTick, TheDaylightSelectorsAreRefilledWhileTheMouseRestsAtTheirCo
     core::SettingsBlock.colour_mode = 0;
 }
 
-TEST_F(ChartViewTick, AChartSetRefreshRequestRebuildsTheListFromTheChartManager)
+TEST_F(ChartViewTick, AChartSetChangeReportedByTheChartsRebuildsTheListOnTheNextPass)
 {
-    form.ChartSetList = {{"Gone", true}};
-    loop::RequestChartSetListRefresh();
+    // The chart manager's databases changed (4), the main view's chart set changed (6).
+    for (const auto report : {+[] { core::OnMapManagerEvent(4, 0, nullptr, 0, ""); },
+                              +[] { core::OnMainViewEvent(6, 0, nullptr, 0, ""); }}) {
+        form.ChartSetList = {{"Gone", true}};
+        report();
+        form.iTimers1Timer1(nullptr);
+        EXPECT_FALSE(core::ChartSetListPending);
+        EXPECT_EQ(loop::MainLoop.requests.chartSetListRefresh, 0);
+        for (const auto& [text, checked] : form.ChartSetList) EXPECT_NE(text, "Gone");
+    }
+}
+
+TEST_F(ChartViewTick, TheAlarmContactOpenedForANewAlarmClosesAfterItsTicks)
+{
+    core::AlarmContactState = true;
+    core::AlarmContactCountdown = 2;
     form.iTimers1Timer1(nullptr);
-    EXPECT_EQ(loop::MainLoop.requests.chartSetListRefresh, 0);
-    for (const auto& [text, checked] : form.ChartSetList) EXPECT_NE(text, "Gone");
+    EXPECT_EQ(core::AlarmContactCountdown, 1);
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(core::AlarmContactCountdown, 0);
+    core::AlarmContactState = false;
 }
 
 TEST_F(ChartViewTick, ASecondScaleStepBeforeTheRepaintShowsTheZoomPreviewUntilTheOverlayIsRepainted)

@@ -11,6 +11,9 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "targets/radar/RadarManager3.h"
 #include "targets/radar/window/TRadarDlg.h"
+#include "platform/vcl/Panel.h"
+
+#include <string>
 
 #include <QSlider>
 
@@ -32,15 +35,36 @@ TEST_F(RadarOverlayStartupTest, TheOverlayButtonStartsTheLinkAndTheStatusReaches
     form.RadarDlg->tbHead->setValue(-15);
     EXPECT_EQ(form.RadarManager->headingCorrectionSteps(), -35);  // floor(-1.5 degrees in steps)
 
+    const auto message = [&] { return form.pnRadarMsg->isVisible() ? form.pnRadarMsg->Caption().toStdString() : std::string(); };
+    // The route check's and own ship's danger highlights go with the overlay.
+    form.MainView->SetDangerHighlightOptions(true, true);
+    ASSERT_TRUE(form.MainView->routeEngineHighlight() && form.MainView->dangerEngineHighlight());
     core::RadarOverlayStatus = -1;
     form.RadarBtn->click();
+    EXPECT_FALSE(form.MainView->routeEngineHighlight());
+    EXPECT_FALSE(form.MainView->dangerEngineHighlight());
     ASSERT_TRUE(form.RadarBtn->isChecked());
     ASSERT_NE(form.RadarManager->radarThread(), nullptr);
-    EXPECT_TRUE(WaitFor([] { return core::RadarOverlayStatus.load() == kCouldNotConnect; }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return core::RadarOverlayStatus.load() == kCouldNotConnect || !message().empty(); }, 20000));
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(message(), "Radar overlay could not connect");
     EXPECT_FALSE(form.RadarManager->connected());
     EXPECT_FALSE(form.MainView->radarOverlayOn());
-    form.RadarBtn->click();
+
+    // The overlay's own error shows for ten seconds.
+    core::OnRadarOverlayEvent(5, 3, nullptr, 7, "");
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(message(), "Radar overlay error: stage 3 error 7");
+    for (int second = 2; second <= 10; ++second) form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(message(), "Radar overlay error: stage 3 error 7");
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(message(), "");
+
+    // A lost link releases both overlay buttons on the next 100 ms pass and stops the overlay.
+    core::OnRadarOverlayEvent(1, 0, nullptr, 0, "");
+    form.iTimers1Timer1(nullptr);
     EXPECT_FALSE(form.RadarBtn->isChecked());
+    EXPECT_FALSE(form.RadarBtn2->isChecked());
     EXPECT_TRUE(form.RadarManager->Stopping());
     core::RadarOverlayStatus = -1;
 }

@@ -259,6 +259,48 @@ TEST_F(RouteChosenInTheListStartupTest, AStoredRoutePickedFromTheStoreIsDrawnAnd
     EXPECT_TRUE(Monitor().RouteMonitoringOn);
 }
 
+// Delete with no stored route opens the route list; the route picked there and refused at the
+// question leaves the editor and the list closes: the store keeps it.
+TEST_F(RouteChosenInTheListStartupTest, ARoutePickedForDeletionAndRefusedEndsThePick)
+{
+    ASSERT_NO_FATAL_FAILURE(StartUp());
+    Sail();
+    objects::TDbObjWindow* list = form->MarinerObjectStore()->objectList.get();
+    ASSERT_NE(list, nullptr);
+    const std::filesystem::path file = home().path() / "Data" / "west.rtz";
+    home().write("Data/west.rtz", kWestRoute);
+    ASSERT_TRUE(list->ImportRtzFile(file));
+    core::PrimaryRoute = core::R_typ{};
+    Sail();
+
+    ShowRouteBar();
+    form->RtDelExecute(nullptr);
+    ASSERT_TRUE(list->isVisible()) << "Delete without a route opens the route list";
+    list->TabControlMain->setCurrentIndex(0);
+    form->iTimers1Timer1(nullptr);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->lbListObj->topLevelItemCount(); ++i)
+        if (list->lbListObj->topLevelItem(i)->text(0).toStdString().find("West passage") != std::string::npos)
+            row = list->lbListObj->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    list->lbListObj->setCurrentItem(row);
+    QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+    const int32_t picked = core::PrimaryRoute.routeId;
+    ASSERT_NE(picked, 0);
+
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+    boxes.Answer(vcl::IDNO);
+    form->RtDelExecute(nullptr);
+    EXPECT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(core::PrimaryRoute.routeId, 0);
+    EXPECT_EQ(core::PrimaryRoute.count, 0);
+    EXPECT_FALSE(list->isVisible());
+    core::R_typ stored{};
+    objects::RouteLoadOutcome outcome;
+    EXPECT_TRUE(form->MarinerObjectStore()->store.LoadStoredRoute(picked, stored, {}, outcome)) << "not deleted";
+}
+
 // A route taken reversed from the list, then forward: a stop typed for the first waypoint of
 // the route in hand is stored on the point that waypoint is, the stored last one while it is
 // reversed, the stored first one once it is forward again.

@@ -311,6 +311,27 @@ TEST_F(RouteLibraryDialogsStartupTest, NearTheDetourMonitoringOffersTheNextWaypo
     list.hide();
 }
 
+TEST_F(RouteLibraryDialogsStartupTest, ChoosingARouteWithTheLibraryRouteLoadedTurnsAnOpenObjectListBackToRoutes)
+{
+    if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->RouteMonitoringWork().Library().Current.Loaded);
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->objectList);
+    objects::TDbObjWindow& list = *mariners->objectList;
+    for (QToolButton* choice : {form->btnR2, form->btnR1}) {
+        mariners->ShowObjectList(objects::kListLines);
+        ASSERT_TRUE(list.isVisible());
+        choice->click();
+        EXPECT_EQ(list.ObjectListKind, objects::kListedOffset + objects::kListRoutes) << choice->objectName().toStdString();
+        EXPECT_TRUE(list.isVisible());
+    }
+    list.hide();
+    mariners->ShowObjectList(objects::kListLines);
+    list.hide();
+    form->btnR2->click();  // a closed list stays closed
+    EXPECT_FALSE(list.isVisible());
+}
+
 TEST_F(RouteLibraryDialogsStartupTest, ShiftF1ShowsAndHidesTheOptionsAndDeletingTheRouteDropsTheLibraryRoute)
 {
     if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";

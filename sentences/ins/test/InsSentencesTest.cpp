@@ -107,6 +107,10 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
 TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     rectified.clear();
+    TestHooks().alarmManagerExists = [] { return false; };
+    Feed("$INHBT,30,A,1", 2);
+    EXPECT_EQ(InsIntegrity.insHeartbeatCountdown, -1) << "no alert manager yet";
+    TestHooks().alarmManagerExists = [] { return true; };
     Feed("$INHBT,30,V,1", 2);
     EXPECT_EQ(InsIntegrity.insHeartbeatCountdown, -1);
     EXPECT_TRUE(rectified.empty());
