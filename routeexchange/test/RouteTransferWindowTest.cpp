@@ -344,6 +344,13 @@ TEST_F(RouteTransferWindowTest, HeartbeatsArmTheTimeOutAndReportFaults) {
     EXPECT_NE(RecvStatus(), "Input disconnected") << "the next attempt 10 s after the input dropped";
 }
 
+TEST_F(RouteTransferWindowTest, TheInputOpensOnTheTickAfterTheConfigurationLoaded) {
+    Start();
+    EXPECT_EQ(RecvStatus(), "Config Loaded");
+    dlg->TimerRecvBin1SecTimer();
+    EXPECT_NE(RecvStatus(), "Config Loaded") << "the first attempt on the second configured tick";
+}
+
 TEST_F(RouteTransferWindowTest, TheTransferTimerGivesUpAfterFiveSecondsWithoutASentDatagram) {
     Start();
     struct Row {

@@ -56,8 +56,11 @@ void TRTZTransferDlg::TimerRecvBin1SecTimer() {
             SetRecvStatus("Error MCE-200", true);
         } catch (const std::exception& e) {
             SetRecvStatus("Error MCE-201: " + win::ExceptionClassName(e), true);
+            return;
         }
-        return;
+        // Until the configuration loads there is nothing to open; the tick that loads it
+        // already counts down to the first opening.
+        if (!ReceiverConfigured) return;
     }
     if (!InputOpen) {
         if (InputOpenCountdown < 0)
