@@ -223,7 +223,10 @@ void TViewGroupsDlg::SetColours(const QColor& background, const QColor& text)
     palette.setColor(QPalette::Text, text);
     GroupTree->setPalette(palette);
     for (int i : {kPictureHidden, kPictureShown}) GroupImages[i] = Recoloured(GroupImagesX[i], background, text);
-    RefreshTree(false);
+    // Only the pictures change colour: each node keeps what it shows, also while the window is
+    // hidden and the display setting has changed since it was last shown.
+    for (QTreeWidgetItemIterator it(GroupTree); *it; ++it)
+        SetPicture(*it, (*it)->data(0, Qt::UserRole + 1).toInt() == kPictureShown);
     GroupTree->viewport()->update();
 }
 

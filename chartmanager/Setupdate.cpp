@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/RegistryStore.h"
+#include "platform/win/Trace.h"
 #include "platform/vcl/CloseOnEscape.h"
 #include "platform/vcl/FormFont.h"
 
@@ -104,9 +106,14 @@ void TCm93Update::FormShow()
                        .arg(QString::fromStdString(UpdateOrderAddress(defaultAddress_))));
     const QRect panel = window_.MapPanelRect();
     setGeometry(panel.left(), window_.MainWindowHeight() - height(), panel.width(), height());
-    if (MapManager* manager = window_.ChartManager()) {
-        manager->ApplyAppearance(UpdatesPanelAX1);
-        UpdatesPanelAX1->SetDatabaseNames(manager->GetDatabaseNames());
+    // A failing chart manager leaves the window without its database list.
+    try {
+        if (MapManager* manager = window_.ChartManager()) {
+            manager->ApplyAppearance(UpdatesPanelAX1);
+            UpdatesPanelAX1->SetDatabaseNames(manager->GetDatabaseNames());
+        }
+    } catch (const std::exception& e) {
+        korvan::win::LogError("TCm93Update::FormShow", e.what());
     }
     WentToFrame = false;
     UpdatesPanelAX1->setFocus();
@@ -114,9 +121,17 @@ void TCm93Update::FormShow()
 
 void TCm93Update::FormHide()
 {
-    UpdatesPanelAX1->CloseUpdate();
-    if (CurrentDatabase.rfind(kS57Prefix, 0) == 0)
-        if (MapManager* manager = window_.ChartManager()) manager->RefreshDatabase(CurrentDatabase);
+    try {
+        UpdatesPanelAX1->CloseUpdate();
+    } catch (const std::exception& e) {
+        korvan::win::LogError("TCm93Update::FormHide", e.what());
+    }
+    try {
+        if (CurrentDatabase.rfind(kS57Prefix, 0) == 0)
+            if (MapManager* manager = window_.ChartManager()) manager->RefreshDatabase(CurrentDatabase);
+    } catch (const std::exception& e) {
+        korvan::win::LogError("TCm93Update::FormHide", e.what());
+    }
 }
 
 void TCm93Update::UpdatesPanelAX1DatabaseChanged(const std::string& name)

@@ -4,6 +4,7 @@
 
 #include "chartview/MapView.h"
 #include "overlay/OverlayCanvas.h"
+#include "overlay/OverlayFrame.h"
 #include "overlay/marks/AnchorSymbol.h"
 #include "overlay/targets/PenCache.h"
 
@@ -33,7 +34,7 @@ void DockingLayers::DrawCircle(OverlayCanvas& on, const DockingForOverlay& d, bo
     at = ApplyPanOffset(on.frame, at);
     const int r = int(d.radiusNm * on.frame.pixelsPerNm);
     SetPen(on.canvas, d.alarm ? on.frame.palette.DNGHL : on.frame.palette.UINFB,
-           std::max(2, int(0.6 * on.frame.pixelsPerMm)));
+           std::max(2, MmPixels(on.frame, 0.6)));
     on.canvas.setBrush(Qt::NoBrush);
     DrawGeometricEllipse(&on.canvas, at.x() - r, at.y() - r, at.x() + r, at.y() + r);
     if (withSymbol) DrawAnchorSymbol(at, on.frame.pixelsPerMm * 1000.0, &on.canvas);
