@@ -4,7 +4,6 @@
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
-#include "chartmanager/keys/MainKeyCommands.h"
 #include "chartmanager/Objinspctor.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
@@ -73,7 +72,6 @@ void TForm1::iTimers1Timer1(QObject*)
         if (MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) calc->OwnShipUpdated();
     if (CM93Inspector) CM93Inspector->RefreshSelection();  // Chart manager links
     if (AioInspectorOfWindow* aio = AioInspectorOf(*this)) aio->window->RefreshPicture();
-    keys_->PollTimeZeroKeys();
     // The route controller's totals and own-ship values, before the output takes its copy.
     if (RouteControllerOfWindow* controller = RouteControllerOf(*this)) controller->PollAcrManager();
     PublishOutputTick();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
 #include "core/helpers/AlertDisplay.h"
 #include "mainwindow/chartsettings/ChartLightsOfWindow.h"
@@ -27,6 +28,8 @@ void ChartViewsForTick::PollTimeZeroLink()
     // changed range or rotation of the radar asks for it as well.
     if (reports::navprogram::TZManager* timeZero = CompositionRoot::TimeZeroOf(form_); timeZero && timeZero->Enabled())
         timeZero->Poll();
+    // The keypad's requests for the TimeZero link follow its poll (dropped while the link is off).
+    if (chartmanager::keys::MainKeyCommands* keys = form_.Keys()) keys->PollTimeZeroKeys();
     sentences::TargetInputsState& radar = sentences::TargetInputs;
     if (radar.chartUpdateRequested) {
         radar.chartUpdateRequested = false;
