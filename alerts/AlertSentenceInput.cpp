@@ -4,6 +4,8 @@
 
 #include "alerts/AlarmManager.h"
 #include "core/helpers/AcknowledgeAction.h"
+#include "core/settings/IniGlobals.h"
+#include "core/settings/SettingsBlock.h"
 #include "sentences/decoder/SentenceCodes.h"
 #include "sentences/decoder/SentenceHandlers.h"
 #include "sentences/input/SensorTimeouts.h"
@@ -20,9 +22,9 @@ ChannelSource& AutopilotChannel() {
     return source;
 }
 
-bool FromAlarmPort(const DecodeContext& c) {
-    return TheAlarmManager && c.channel >= 0 && c.channel == sentences::AlarmPortIndex();
-}
+bool OnAlarmPort(const DecodeContext& c) { return c.channel >= 0 && c.channel == sentences::AlarmPortIndex(); }
+
+bool FromAlarmPort(const DecodeContext& c) { return TheAlarmManager && OnAlarmPort(c); }
 
 bool FromAutopilotPort(const DecodeContext& c) {
     const ChannelSource& source = AutopilotChannel();
@@ -41,14 +43,20 @@ int TruncatedOr(const SentenceFields& f, int i, int absent) {
     return static_cast<int>(std::floor(value));
 }
 
+// The alarm system's keep-alive (an ACK without a number) is taken before the alarm manager
+// exists too, from the settings the manager is made from; an acknowledgement needs the manager.
 void OnAck(DecodeContext& c, const SentenceFields& f) {
-    if (!FromAlarmPort(c) || TheAlarmManager->OutputMode() != 1) return;
+    if (!OnAlarmPort(c)) return;
+    const int mode = TheAlarmManager ? TheAlarmManager->OutputMode() : core::SettingsBlock.alarm_com_type;
+    if (mode != 1) return;
+    const bool silenceOnAck = TheAlarmManager ? TheAlarmManager->Settings().alarm_receive_ack_silence
+                                              : core::IniGlobals.alarm_receive_ack_silence;
     const int number = IntegerOr(f, 1, -1);
-    if (number == -1 && !TheAlarmManager->Settings().alarm_receive_ack_silence) {
+    if (number == -1 && !silenceOnAck) {
         sentences::SetSensorTimeout(sentences::kTimeoutAlarmPortAck, 59);  // a heartbeat of the alarm system
         return;
     }
-    TheAlarmManager->HandleAckSentence(number);
+    if (TheAlarmManager) TheAlarmManager->HandleAckSentence(number);
 }
 
 void OnAcn(DecodeContext& c, const SentenceFields&) {

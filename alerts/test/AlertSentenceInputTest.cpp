@@ -63,6 +63,21 @@ TEST_F(AlertSentenceInputTest, AckWithoutNumberIsTheAlarmSystemsHeartbeat) {
     EXPECT_EQ(FindType(tagALARM_TYPES::AT_LOST_POSITION_1)->StateLetter(), 'A');
 }
 
+TEST_F(AlertSentenceInputTest, TheAlarmSystemsHeartbeatIsTakenBeforeTheAlarmManagerExists) {
+    core::SettingsBlock.alarm_com_type = 0;
+    core::SensorTimeouts[21] = -1;
+    Feed(sentences::kACK, kAlarmChannel, "$AKACK,");  // a contact alarm port receives nothing
+    EXPECT_EQ(core::SensorTimeouts[21], -1);
+    core::SettingsBlock.alarm_com_type = 1;
+    Feed(sentences::kACK, kAutopilotChannel, "$AKACK,");
+    EXPECT_EQ(core::SensorTimeouts[21], -1);
+    Feed(sentences::kACK, kAlarmChannel, "$AKACK,");
+    EXPECT_EQ(core::SensorTimeouts[21], 59);
+    core::SensorTimeouts[21] = -1;
+    Feed(sentences::kACK, kAlarmChannel, "$AKACK,263");  // an acknowledgement waits for no one
+    EXPECT_EQ(core::SensorTimeouts[21], -1);
+}
+
 TEST_F(AlertSentenceInputTest, AutopilotSentencesAreTakenOnlyFromItsPort) {
     MakeGlobal(0);
     core::SensorTimeouts[23] = -1;
