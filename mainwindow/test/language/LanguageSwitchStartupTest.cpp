@@ -446,6 +446,30 @@ TEST_F(LanguageSwitchStartupTest, TheTideWeatherAndToolWindowsArePicturedInALong
     Pick("English");
 }
 
+// The chart manager's windows (the legend, the viewing groups, the danger highlight, the
+// paper-chart symbol list, the object inspector) in English and in a
+// longer language, by day and by night, every page of them (KORVAN_KEEP_PNG): each stands whole
+// on the 1280 x 1024 screen with its captions whole.
+TEST_F(LanguageSwitchStartupTest, TheChartWindowsArePicturedInALongerLanguage)
+{
+    home().write("Longer.lng", LongerLanguageFile());
+    StartProgramWindows();
+    form::LanguageWindows windows(*form);
+    for (const char* language : {"English", "Longer"}) {
+        Pick(language);
+        for (const char* name : {"Legend", "ViewGroupsDlg", "DngHighlightDlg", "Int1Dic", "CM93Inspector"}) {
+            QWidget* window = windows.Window(name);
+            ASSERT_NE(window, nullptr) << name;
+            window->show();
+            QApplication::processEvents();
+            CheckShownWhole(*window, name, language);
+            window->hide();
+            QApplication::processEvents();
+        }
+    }
+    Pick("English");
+}
+
 // The main window's tool bars and every page of its side panel in English and in a longer
 // language, by day and by night (KORVAN_KEEP_PNG): each shown button holds its caption whole.
 TEST_F(LanguageSwitchStartupTest, TheSidePanelPagesKeepTheirCaptionsWholeInALongerLanguage)
