@@ -177,7 +177,7 @@ void KeyCommands::HandleKeypadKey(int k, int)
     lastKey_ = k;
     press_.pressWindow = kLockOutTicks;
 
-    const int mode = press_.focusWindow;
+    const int mode = press_.entryMode;
     if (mode < kEntryLetters) {
         press_.pressCount = 0;
     } else if (press_.pressCount >= CycleLength(k)) {

@@ -74,7 +74,7 @@ inline constexpr int kVkBack = 0x08, kVkTab = 0x09, kVkReturn = 0x0D, kVkCapital
 inline constexpr std::string_view kKeypadCharacters = "0123456789ABCDEFGHI@JKLMNOPQRSTUVWXYZ ";
 
 // Keypad entry modes the dialogs set.
-enum KeypadEntryMode : int { kEntryCommands = 0, kEntryDigits = 1, kEntryLetters = 2, kEntryHemisphere = 3 };
+using loop::KeypadEntryMode, loop::kEntryCommands, loop::kEntryDigits, loop::kEntryLetters, loop::kEntryHemisphere;
 
 class WindowForKeyCommands {
 public:

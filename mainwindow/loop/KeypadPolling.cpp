@@ -12,8 +12,8 @@ void RunKeypadPollTick(KeypadPressState& state, const KeypadPollInputs& inputs, 
         --state.pressWindow;
         state.resetWindow = KeypadPressState::kResetWindowTicks;
         if (state.pressWindow == 0) {
-            if (state.focusWindow == kFocusTargetWindow) ++state.pressCount;
-            else if (state.focusWindow == kFocusRouteEditor) state.pressCount = 2;
+            if (state.entryMode == kEntryLetters) ++state.pressCount;
+            else if (state.entryMode == kEntryHemisphere) state.pressCount = 2;
         }
     }
     if (state.resetWindow > 0 && --state.resetWindow == 0) state.pressCount = 0;

@@ -5,19 +5,23 @@
 
 namespace korvan::mainwindow::loop {
 
-// The keypad's multiple-press timing, in 20 ms ticks.
+// What the keypad's keys do, set by the windows that take text: commands (0), digits only (1:
+// the position window, the calculation window, the waypoint table's number columns), letters by
+// repeated presses (2: the information window, the target window's own data, the waypoint
+// table's remarks) or hemisphere letters by a double press (3: the waypoint table's latitude and
+// longitude).
+enum KeypadEntryMode : int { kEntryCommands = 0, kEntryDigits = 1, kEntryLetters = 2, kEntryHemisphere = 3 };
+
+// The keypad's entry mode and multiple-press timing, in 20 ms ticks.
 struct KeypadPressState {
-    static constexpr int kPressWindowTicks = 15;  // set by the key handler for a counted press
-    static constexpr int kResetWindowTicks = 25;
+    static constexpr int kPressWindowTicks = 15;  // the lock-out the key handler sets for a press
+    static constexpr int kResetWindowTicks = 25;  // the repeat window
 
     int pressWindow = 0;
     int resetWindow = 0;
-    int focusWindow = 0;  // 1 position entry, 2 target or object window, 3 route editor
+    int entryMode = kEntryCommands;  // a KeypadEntryMode
     int pressCount = 0;
 };
-
-// Focus windows the press count depends on.
-enum KeypadFocus : int { kFocusPositionEntry = 1, kFocusTargetWindow = 2, kFocusRouteEditor = 3 };
 
 // The control-unit keyboards' key queues.
 class ControlUnitKeyboards {

@@ -45,6 +45,9 @@ public:
     virtual bool RestoreMonitorInput() = 0;
     // Runs the command the operator gave function key 1 or 2 (the keypad's programmable keys).
     virtual void ExecuteFunctionKeyCommand(int functionKey) = 0;
+    // What the keypad's keys type into the table (its WpEditFocus): 0 nothing (they are
+    // commands), 1 digits, 2 letters by repeated presses, 3 hemisphere letters by a double press.
+    virtual void SetKeypadEntryMode(int mode) = 0;
     // Brings a waypoint into view: unless the chart follows own ship or a waypoint is being
     // dragged on the chart, a position outside the chart area becomes the chart's centre (the
     // chart-moved time restarts when the centre changed), and with `movePointer` the mouse

@@ -316,7 +316,7 @@ void TWpDlg::FormShow(QObject*) {
     }
     UpdateRoute(true);
     selCol = ckEditWp->isChecked() ? kColLat : kColEta;
-    if (ckEditWp->isChecked()) WpEditFocus = kEditFocusPositions;
+    if (ckEditWp->isChecked()) SetEditFocus(kEditFocusPositions);
     selRow = std::min(nearest + 5, Grid->RowCount() - 1);
     Grid->FocusCell(selCol, std::max(selRow, 1));
     PanelWpNum->setVisible(core::IniGlobals.enable_wp_num_control);
@@ -326,6 +326,11 @@ void TWpDlg::FormShow(QObject*) {
     ApplyColourScheme();
     shown = true;
     main_.WaypointWindowShownOrHidden();
+}
+
+void TWpDlg::SetEditFocus(int focus) {
+    WpEditFocus = focus;
+    main_.SetKeypadEntryMode(focus);
 }
 
 void TWpDlg::FormHide(QObject*) {
@@ -345,7 +350,7 @@ void TWpDlg::FormHide(QObject*) {
     }
     shown = false;
     Grid->FocusCell(kColEta, 1);
-    WpEditFocus = kEditFocusNone;
+    SetEditFocus(kEditFocusNone);
     main_.WaypointTableButtonUp();
     main_.HideObjectInformation();
     main_.WaypointWindowShownOrHidden();

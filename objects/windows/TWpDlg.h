@@ -30,7 +30,8 @@ class IKeyBoard;
 
 namespace korvan::objects {
 
-// WpEditFocus values.
+// WpEditFocus values, which are also what the keypad types into the table: nothing (its keys are
+// commands), digits, letters by repeated presses, hemisphere letters by a double press.
 inline constexpr int kEditFocusNone = 0;
 inline constexpr int kEditFocusLegValues = 1;  // columns 6 to 11
 inline constexpr int kEditFocusRemarks = 2;
@@ -121,8 +122,9 @@ public:
     bool shown = false;
     int selCol = kColEta;
     int selRow = 1;
-    // What the operator edits, for the chart painter (kEditFocus...).
+    // What the operator edits (kEditFocus...), for the chart painter and the keypad.
     int WpEditFocus = 0;
+    void SetEditFocus(int focus);
     // The leg symbols in the scheme's colours, and their design-colour source.
     vcl::ImageList ImageList1, ImageList1x;
 

@@ -344,13 +344,13 @@ void TWpDlg::GridMouseDown(Qt::MouseButton button, int col, int row) {
     if (button != Qt::RightButton) {
         if (col > kColSymbol && row >= 1 && row <= route->count) BringRowIntoView(row, false);
         if (col == kColLat || col == kColLon)
-            WpEditFocus = kEditFocusPositions;
+            SetEditFocus(kEditFocusPositions);
         else if (col >= kColSpeed && col <= kColDelay)
-            WpEditFocus = kEditFocusLegValues;
+            SetEditFocus(kEditFocusLegValues);
         else if (col == kColRemarks)
-            WpEditFocus = kEditFocusRemarks;
+            SetEditFocus(kEditFocusRemarks);
         else if (col == kColSymbol)
-            WpEditFocus = kEditFocusNone;
+            SetEditFocus(kEditFocusNone);
         return;
     }
     if (table_.locked || row < 1 || row > route->count) return;

@@ -14,6 +14,8 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/overlay/ForOverlay.h"
 #include "mainwindow/sidepanel/LogPage.h"
+#include "mainwindow/loop/KeypadPolling.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/edit/ObjectDateFilter.h"
 #include "mainwindow/TForm1.h"
@@ -158,7 +160,12 @@ QRect MarCalcOfWindow::RightPanelRect() const
 
 void MarCalcOfWindow::LayoutPanels() { form_.LayoutPanels(); }
 
-void MarCalcOfWindow::CalculationWindowShown() { CalcWindowOpen = true; }
+// The keypad types digits while the window is open.
+void MarCalcOfWindow::CalculationWindowShown()
+{
+    CalcWindowOpen = true;
+    form_.MainLoopWork().keypadPress.entryMode = loop::kEntryDigits;
+}
 
 void MarCalcOfWindow::CalculationWindowHidden()
 {
@@ -167,6 +174,7 @@ void MarCalcOfWindow::CalculationWindowHidden()
     for (QWidget* panel : {static_cast<QWidget*>(form_.EtaPanel), static_cast<QWidget*>(form_.CpaPanel)})
         if (panel != nullptr) panel->hide();
     CalcWindowOpen = false;
+    form_.MainLoopWork().keypadPress.entryMode = loop::kEntryCommands;
 }
 
 void MarCalcOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }

@@ -13,7 +13,9 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/frame/ProgramWindow.h"
+#include "mainwindow/loop/KeypadPolling.h"
 #include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "objects/windows/TSarDlg.h"
 #include "targets/TArpaDlg.h"
 #include "tides/windows/TTideWin.h"
@@ -33,6 +35,8 @@ ce::GeoPoint MainWindowForPositionWindowOfForm::ChartCentre() const
 void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
 {
     windowShown = shown;
+    // The keypad types the position's digits while the window is open.
+    form_.MainLoopWork().keypadPress.entryMode = shown ? loop::kEntryDigits : loop::kEntryCommands;
     if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->setChecked(shown);
     form_.LayoutPanels();
 }

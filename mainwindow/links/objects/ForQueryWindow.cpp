@@ -119,9 +119,9 @@ void MainWindowForQueryWindowOfForm::ShowChartObjectsAt(const ce::GeoPoint& posi
     inspector->ShowObjects(objects, nullptr, false);
 }
 
-int MainWindowForQueryWindowOfForm::KeypadEntryMode() const { return form_.MainLoopWork().keypadPress.focusWindow; }
+int MainWindowForQueryWindowOfForm::KeypadEntryMode() const { return form_.MainLoopWork().keypadPress.entryMode; }
 
-void MainWindowForQueryWindowOfForm::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
+void MainWindowForQueryWindowOfForm::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.entryMode = mode; }
 
 uint32_t MainWindowForQueryWindowOfForm::StationTimeUtc() const { return uint32_t(core::PcClockTime); }
 

@@ -227,6 +227,8 @@ void MainWindowForRouteEditorOfWindow::ShowWaypointInformation(int waypoint, int
     ShowStoredRouteWaypoint(form_, core::ActiveRoute->routeId, waypoint, infoNumber);
 }
 
+void MainWindowForRouteEditorOfWindow::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.entryMode = mode; }
+
 void MainWindowForRouteEditorOfWindow::HideObjectInformation()
 {
     if (auto* query = form_.findChild<objects::TQueryDlg*>("QueryDlg"); query != nullptr && query->isVisible()) query->hide();

@@ -87,6 +87,7 @@ public:
     void RouteDisplayChanged() override;
     void ShowWaypointInformation(int waypoint, int infoNumber) override;
     void HideObjectInformation() override;
+    void SetKeypadEntryMode(int mode) override;
     void RegisterOperatorActivity() override;
     bool RestoreMonitorInput() override;
     void BeforeRouteUpdate() override;

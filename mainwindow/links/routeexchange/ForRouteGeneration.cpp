@@ -80,7 +80,7 @@ void MainWindowForRouteGenerationOfForm::WindowShown(bool shown)
     if (btnCRoutes) btnCRoutes->setChecked(shown);
 }
 
-void MainWindowForRouteGenerationOfForm::SetKeypadMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
+void MainWindowForRouteGenerationOfForm::SetKeypadMode(int mode) { form_.MainLoopWork().keypadPress.entryMode = mode; }
 
 int MainWindowForRouteGenerationOfForm::RestrictionPointState() const
 {

@@ -103,7 +103,7 @@ void WindowForTargetWindow::ShowRadarTargetButtons() {
 
 void WindowForTargetWindow::LayoutPanels() { form_.LayoutPanels(); }
 
-void WindowForTargetWindow::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.focusWindow = mode; }
+void WindowForTargetWindow::SetKeypadEntryMode(int mode) { form_.MainLoopWork().keypadPress.entryMode = mode; }
 
 targets::AisPortKind WindowForTargetWindow::AisPort() const {
     const int channel = sentences::aisChannel;

@@ -164,9 +164,9 @@ TEST_F(TargetWindowStartup, TheOwnDataEditorTurnsTheKeypadToTextEntryUntilTheWin
     sentences::ConnectedTargetLinks().ShowTarget(slot);
     ASSERT_TRUE(window->isVisible());
     window->btnOwnClick(window->btnOwn);
-    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryLetters) << "keypad keys type characters";
+    EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryLetters) << "keypad keys type characters";
     window->hide();
-    EXPECT_EQ(form.MainLoopWork().keypadPress.focusWindow, keys::kEntryCommands);
+    EXPECT_EQ(form.MainLoopWork().keypadPress.entryMode, keys::kEntryCommands);
 }
 
 TEST_F(TargetWindowStartup, SwitchingAisOffOnEitherBarClosesTheWindowOnAnAisTarget)

@@ -106,7 +106,7 @@ TEST_F(Keys, TheScrollPanelTurnsTheArrowKeysIntoScrollButtons)
                                                {25, C::ScrollS},  {26, C::ScrollSE}, {22, C::ScrollPanel}};
     for (const auto& [code, command] : table) EXPECT_EQ(Only(code), command) << "key " << code;
     // In the typing modes 22 and 28 still type.
-    press.focusWindow = kEntryDigits;
+    press.entryMode = kEntryDigits;
     Press(22, 60);
     Press(28, 60);
     EXPECT_EQ(window.typed, "50");
@@ -114,7 +114,7 @@ TEST_F(Keys, TheScrollPanelTurnsTheArrowKeysIntoScrollButtons)
 
 TEST_F(Keys, DigitModeTypesDigitsAndNeverErases)
 {
-    press.focusWindow = kEntryDigits;
+    press.entryMode = kEntryDigits;
     for (const int code : {18, 19, 20, 21, 22, 23, 24, 25, 26, 28}) Press(code, 2);
     Press(26, 20);
     EXPECT_EQ(window.typed, "12345678909");
@@ -127,7 +127,7 @@ TEST_F(Keys, DigitModeTypesDigitsAndNeverErases)
 
 TEST_F(Keys, MultiTapStepsThroughTheLettersAndBackToTheDigit)
 {
-    press.focusWindow = kEntryLetters;
+    press.entryMode = kEntryLetters;
     for (int i = 0; i < 6; ++i) Press(24, 20);  // 400 ms apart
     EXPECT_EQ(window.typed, "7<P<Q<R<S<7");
     // A press 1..14 ticks after the previous one is ignored; 39 ticks or more start afresh.
@@ -154,7 +154,7 @@ TEST_F(Keys, MultiTapStepsThroughTheLettersAndBackToTheDigit)
 
 TEST_F(Keys, HemisphereModeTypesTheLetterBesideTheDigit)
 {
-    press.focusWindow = kEntryHemisphere;
+    press.entryMode = kEntryHemisphere;
     const std::vector<std::pair<int, std::string>> table{{20, "3E"}, {23, "6N"}, {24, "7S"}, {26, "9W"}};
     for (const auto& [code, text] : table) {
         window.typed.clear();

@@ -38,10 +38,10 @@ struct Keyboards final : ControlUnitKeyboards {
     }
 };
 
-TEST(KeypadPolling, TheRouteEditorCountsTwoPressesAndTheResetWindowClearsThem)
+TEST(KeypadPolling, HemisphereEntryCountsTwoPressesAndTheResetWindowClearsThem)
 {
     KeypadPressState state;
-    state.focusWindow = kFocusRouteEditor;
+    state.entryMode = kEntryHemisphere;
     state.pressWindow = KeypadPressState::kPressWindowTicks;
     Keyboards keyboards;
     int closedAt = 0, clearedAt = 0;
@@ -54,20 +54,20 @@ TEST(KeypadPolling, TheRouteEditorCountsTwoPressesAndTheResetWindowClearsThem)
     EXPECT_EQ(clearedAt, 39);
 }
 
-TEST(KeypadPolling, PressCountsByFocusWindow)
+TEST(KeypadPolling, PressCountsByEntryMode)
 {
     const struct {
-        int focus;
+        int mode;
         int countAfterWindow;
-    } cases[] = {{kFocusPositionEntry, 1}, {kFocusTargetWindow, 2}, {kFocusRouteEditor, 2}};
+    } cases[] = {{kEntryDigits, 1}, {kEntryLetters, 2}, {kEntryHemisphere, 2}};
     Keyboards keyboards;
     for (const auto& c : cases) {
         KeypadPressState state;
-        state.focusWindow = c.focus;
+        state.entryMode = c.mode;
         state.pressCount = 1;
         state.pressWindow = KeypadPressState::kPressWindowTicks;
         for (int tick = 0; tick < 15; ++tick) RunKeypadPollTick(state, {}, NoCommand, keyboards);
-        EXPECT_EQ(state.pressCount, c.countAfterWindow) << c.focus;
+        EXPECT_EQ(state.pressCount, c.countAfterWindow) << c.mode;
     }
 }
 

@@ -3,6 +3,7 @@
 // the language the main window shows, each typing into its field, grabbed by day and at night;
 // the object information window's keyboard layout, pointer and keypad text entry while shown.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -24,6 +25,8 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TPositionDlg.h"
+#include "navtools/marcalc/TMarCalc.h"
+#include "mainwindow/keys/KeyCommands.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
@@ -115,6 +118,40 @@ TEST_F(OnScreenKeyboardsStartupTest, ThePositionKeypadMovesTheChartToTheTypedPos
     dlg->hide();
 }
 
+// The bridge keypad types digits while the position window or the calculation window is open:
+// its key 5 then runs no command; once the window is closed it opens the scroll panel again.
+TEST_F(OnScreenKeyboardsStartupTest, KeypadKeysTypeDigitsWhileThePositionOrCalculationWindowIsOpen)
+{
+    Start();
+    auto* position = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    auto* calculation = form->findChild<navtools::TMarCalc*>("MarCalc");
+    ASSERT_TRUE(position != nullptr && calculation != nullptr);
+    constexpr int kKeyFive = 22;
+    const auto pressFive = [&] {
+        form->MainLoopWork().keyCommands.HandleKeypadKey(kKeyFive, 0);
+        for (int tick = 0; tick < 40; ++tick) form->iThreadTimers1Timer1(nullptr);  // past the repeat window
+    };
+    const struct {
+        const char* name;
+        QWidget* window;
+        QAbstractButton* opener;
+    } cases[] = {{"position", position, form->findChild<QToolButton*>("btnPosition")}, {"calculation", calculation, form->CalcBtn}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.opener, nullptr);
+        form->pnScroll->hide();
+        c.opener->click();
+        ASSERT_TRUE(c.window->isVisible());
+        EXPECT_EQ(form->MainLoopWork().keypadPress.entryMode, keys::kEntryDigits);
+        pressFive();
+        EXPECT_TRUE(form->pnScroll->isHidden()) << "the key typed a digit";
+        c.window->hide();
+        EXPECT_EQ(form->MainLoopWork().keypadPress.entryMode, keys::kEntryCommands);
+        pressFive();
+        EXPECT_FALSE(form->pnScroll->isHidden()) << "the key is the scroll panel's again";
+    }
+}
+
 TEST_F(OnScreenKeyboardsStartupTest, TheRouteEditorKeypadTypesASpeedIntoTheGrid)
 {
     Start();
@@ -198,7 +235,7 @@ TEST_F(OnScreenKeyboardsStartupTest, TheShownInformationWindowTakesLayoutPointer
     OfferLanguages();
     vcl::KeyboardLayoutSwitch& layout = CompositionRoot::KeyboardLayoutOf(*form);
     const std::string layoutAtStart = layout.ActiveLayoutName();
-    int& keypadMode = form->MainLoopWork().keypadPress.focusWindow;
+    int& keypadMode = form->MainLoopWork().keypadPress.entryMode;
     constexpr int kEnglish = 0, kNorwegian = 1, kNoSwitch = -1;
     struct Case {
         const char* name;
@@ -257,7 +294,7 @@ TEST_F(OnScreenKeyboardsStartupTest, KeypadKeysTypeLettersIntoTheShownInformatio
     }
     EXPECT_EQ(dlg->Text->text(), "SkjQ");
     dlg->OKBtn->click();
-    EXPECT_EQ(form->MainLoopWork().keypadPress.focusWindow, keys::kEntryCommands) << "keypad keys are commands again";
+    EXPECT_EQ(form->MainLoopWork().keypadPress.entryMode, keys::kEntryCommands) << "keypad keys are commands again";
     objects::IdRecord stored{};
     ASSERT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindSymbol, mark.id, stored), 0);
     EXPECT_STREQ(stored.text, "SkjQ");

@@ -36,6 +36,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void RouteDisplayChanged() override { ++displayChanges; }
     void ShowWaypointInformation(int waypoint, int infoNumber) override { information = {waypoint, infoNumber}; }
     void HideObjectInformation() override { ++informationHidden; }
+    void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
     void RegisterOperatorActivity() override { ++activity; }
     bool RestoreMonitorInput() override { return std::exchange(monitorAway, false); }
     void ExecuteFunctionKeyCommand(int functionKey) override { commands.push_back(functionKey); }
@@ -47,6 +48,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     std::pair<int, int> information{-1, -1};
     int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, dragged = -1;
     int informationHidden = 0;
+    int keypadMode = -1;
     bool monitorAway = false;
     std::vector<int> commands;
     std::vector<std::pair<ce::GeoPoint, bool>> broughtIntoView;
@@ -468,6 +470,7 @@ TEST_F(TWpDlgTest, EnterAndClicksBringTheirWaypointIntoView) {
         main.broughtIntoView.clear();
         dlg->GridMouseDown(Qt::LeftButton, c.col, 2);
         EXPECT_EQ(dlg->WpEditFocus, c.focus) << c.col;
+        EXPECT_EQ(main.keypadMode, c.focus) << "what the keypad types follows the column " << c.col;
         ASSERT_EQ(main.broughtIntoView.size(), c.brought ? 1u : 0u) << c.col;
         if (c.brought) {
             EXPECT_FALSE(main.broughtIntoView[0].second) << "a click leaves the pointer";
@@ -475,6 +478,7 @@ TEST_F(TWpDlgTest, EnterAndClicksBringTheirWaypointIntoView) {
     }
     dlg->hide();
     EXPECT_EQ(dlg->WpEditFocus, kEditFocusNone);
+    EXPECT_EQ(main.keypadMode, kEditFocusNone) << "the keypad's keys are commands again";
 }
 
 TEST_F(TWpDlgTest, ShowTakesTheDisplaySettingsAndTheTrackControlMinimum) {

@@ -417,7 +417,7 @@ void MainWindowForKeyCommands::Confirm()
         return capsLock();
     if (Shown(form_.WpDlg.get()) && form_.WpDlg->Grid && form_.WpDlg->Grid->Col() == kWaypointTextColumn)
         return capsLock();
-    if (form_.MainLoopWork().keypadPress.focusWindow == keys::kEntryCommands && CrossHairShown(form_))
+    if (form_.MainLoopWork().keypadPress.entryMode == keys::kEntryCommands && CrossHairShown(form_))
         ClickChartAtCursor();
 }
 
