@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "core/helpers/NetworkSettings.h"
@@ -28,6 +29,7 @@
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "platform/win/AtomicWrite.h"
 #include "platform/win/Bus.h"
 #include "platform/win/BusMessages.h"
 #include "platform/win/ExceptionClass.h"
@@ -551,9 +553,9 @@ bool TManage450Win::TrimLogFile() {
     try {
         std::string text;
         for (size_t i = lines.size() - 512; i < lines.size(); ++i) text += lines[i] + "\r\n";
-        std::ofstream out(LogFileName, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) throw std::runtime_error("write failed");
+        // Replaced whole: a failed write leaves the old log, never a short one.
+        if (const win::WriteResult written = win::AtomicWriteFile(LogFileName, text); !written)
+            throw std::runtime_error(written.error);
     } catch (const std::exception& e) {
         LogLine("Error QVE-505: " + win::ExceptionClassName(e), true);
         return false;

@@ -29,13 +29,13 @@ bool IsSfiField(std::string_view field) {
     return true;
 }
 
-// Digits only, value in min..max (an empty or over-long value fails).
+// Digits only, read as a decimal number (leading zeros allowed), value in min..max; an empty
+// value reads 0 and fails.
 bool ParseBounded(std::string_view digits, int32_t min, int32_t max, int32_t& value) {
-    if (digits.empty() || digits.size() > 7) return false;
     int32_t v = 0;
     for (char c : digits) {
         if (!IsDigit(c)) return false;
-        v = v * 10 + (c - '0');
+        v = v > max ? v : v * 10 + (c - '0');  // stops growing once past max
     }
     if (v < min || v > max) return false;
     value = v;

@@ -84,6 +84,8 @@ TEST(Tagparser, FaultsCountInTheirSlot) {
         {Tag("s:EIA001") + kGga, &ErrorCounters::tag_syntax},
         {Tag("n:0") + kGga, &ErrorCounters::tag_syntax},
         {Tag("n:1000") + kGga, &ErrorCounters::tag_syntax},
+        {Tag("n:99999999999") + kGga, &ErrorCounters::tag_syntax},  // past the 32-bit range
+        {Tag("g:00000001-1-1") + kGga, &ErrorCounters::tag_syntax},  // a part of 8 characters
         {Tag("g:2-1-5") + kGga, &ErrorCounters::tag_syntax},
         {Tag("g:1-2-100") + kGga, &ErrorCounters::tag_syntax},
         {Tag("g:1-2") + kGga, &ErrorCounters::tag_syntax},
@@ -113,7 +115,7 @@ TEST(Tagparser, FaultsCountInTheirSlot) {
 }
 
 TEST(Tagparser, AcceptedForms) {
-    for (const std::string& params : std::vector<std::string>{"s:E10001", "n:1", "n:999", "g:1-1-99", "c:1683881316755", "t:" + std::string(73, 'A')}) {
+    for (const std::string& params : std::vector<std::string>{"s:E10001", "n:1", "n:999", "n:00000999", "g:1-1-99", "c:1683881316755", "t:" + std::string(73, 'A')}) {
         const ParseResult r = Parse(Tag(params) + kGga);
         EXPECT_TRUE(r.ok) << params;
     }

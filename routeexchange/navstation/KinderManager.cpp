@@ -257,16 +257,17 @@ std::vector<StoredRouteName> KinderManager::StoredRoutes()
     return routes;
 }
 
-std::vector<objects::PointRecord> KinderManager::StoredRoutePoints(objects::TDbObj& store, int32_t id)
+bool KinderManager::StoredRoutePoints(objects::TDbObj& store, int32_t id, std::vector<objects::PointRecord>& points)
 {
-    std::vector<objects::PointRecord> points;
+    points.clear();
     rec::RecordEngine& engine = store.Engine();
     objects::PointRecord point;
-    for (rec::Status s = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, id, 0), rec::Bytes(point));
-         s == rec::kNoError && point.id == id && points.size() < kLastWaypointNumber;
+    rec::Status s = engine.ReadAtLeast(objects::PointIndex, objects::StoreKey::Point(engine, id, 0), rec::Bytes(point));
+    for (; s == rec::kNoError && point.id == id && points.size() < kLastWaypointNumber;
          s = engine.ReadNext(objects::PointIndex, rec::Bytes(point)))
         if (point.number <= kLastWaypointNumber) points.push_back(point);
-    return points;
+    // The walk ends at another route's record, at the end of the index or after 500 waypoints.
+    return s == rec::kNoError || s == rec::kNotFound;
 }
 
 bool KinderManager::RouteToJson(int32_t id, Json::Value& document, bool fullForm)
@@ -275,7 +276,8 @@ bool KinderManager::RouteToJson(int32_t id, Json::Value& document, bool fullForm
     if (store == nullptr) return Fail(kNoStore);
     std::string displayName;
     if (!GetRouteDisplayName(id, displayName)) return false;
-    const std::vector<objects::PointRecord> points = StoredRoutePoints(*store, id);
+    std::vector<objects::PointRecord> points;
+    if (!StoredRoutePoints(*store, id, points)) return Fail("Could not find route data");
     if (points.empty()) return Fail("No waypoints found for route");
     const RouteDefaultSettings settings = Defaults();
     Json::Value routeObject(Json::objectValue);
@@ -376,7 +378,8 @@ bool KinderManager::GetStoredRouteBounds(int32_t id, ce::GeoPoint& southWest, ce
 {
     objects::TDbObj* store = Store();
     if (store == nullptr) return false;
-    const std::vector<objects::PointRecord> points = StoredRoutePoints(*store, id);
+    std::vector<objects::PointRecord> points;
+    if (!StoredRoutePoints(*store, id, points)) return false;  // the corners stay as they were
     southWest = northEast = {};
     for (size_t i = 0; i < points.size(); ++i) {
         const ce::GeoPoint at{ce::geo::deg2nrm(points[i].lon / 600000.0), ce::geo::latDeg2nrm(points[i].lat / 600000.0)};

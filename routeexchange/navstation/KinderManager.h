@@ -137,7 +137,8 @@ private:
     void Locate(const NavStationFolders& folders);
     bool Fail(const std::string& text);
     // The stored route's point records numbered up to 500, in number order (at most 500).
-    static std::vector<objects::PointRecord> StoredRoutePoints(objects::TDbObj& store, int32_t id);
+    // False when the store could not be read (a route without points reads as none).
+    static bool StoredRoutePoints(objects::TDbObj& store, int32_t id, std::vector<objects::PointRecord>& points);
     // The index lines bound to the stored route, into the `index_lines` of their waypoints.
     static void AddIndexLines(objects::TDbObj& store, int32_t id, Json::Value& waypoints);
     // The library's route files with their times; false when it cannot be listed.

@@ -238,6 +238,27 @@ TEST_F(KinderManagerTest, AFailedWriteIsReportedAndTheOthersStillGo)
     EXPECT_TRUE(std::filesystem::is_regular_file(library / "B__6_.route"));
 }
 
+TEST_F(KinderManagerTest, AStoreThatCannotBeReadIsToldApartFromARouteWithoutWaypoints)
+{
+    StoreRoute(5, "A", now);
+    IdRecord empty = Header(objects::kKindRoute, 6, objects::StoreUnits(61.0), objects::StoreUnits(10.0));
+    std::strcpy(empty.text, "Empty");
+    ASSERT_EQ(Add(empty), 0);
+    auto link = Make();
+    EXPECT_FALSE(link->ExportRoute(6, now));
+    EXPECT_EQ(link->TakeLastError(), "No waypoints found for route");
+
+    // The waypoints' file gone from under the store: a read failure, and the rectangle asked
+    // for is left as it was.
+    ASSERT_EQ(db->Engine().CloseFileSet(objects::PointFileDef(home / "Data_A" / "point")), 0);
+    EXPECT_FALSE(link->ExportRoute(5, now));
+    EXPECT_EQ(link->TakeLastError(), "Could not find route data");
+    ce::GeoPoint southWest{7, 7}, northEast{8, 8};
+    EXPECT_FALSE(link->GetStoredRouteBounds(5, southWest, northEast));
+    EXPECT_EQ(southWest, (ce::GeoPoint{7, 7}));
+    EXPECT_EQ(northEast, (ce::GeoPoint{8, 8}));
+}
+
 TEST_F(KinderManagerTest, SwitchingStartsTheProgramAndTellsItTheRoutesOnceItsWindowIsThere)
 {
     StoreRoute(5, "A", now);
