@@ -26,6 +26,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/windows/CaptionStretch.h"
+#include "platform/win/Trace.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/TextCodec.h"
@@ -735,8 +736,9 @@ void TArpaDlg::btnAisClick(QObject* /*Sender*/) {
             FInInfoSwitch = true;
             try {
                 Update();
-            } catch (const std::exception&) {
-                // the page switch stands even when the refresh failed
+            } catch (const std::exception& e) {
+                // The page switch stands even when the refresh failed; the failure is logged.
+                win::LogError("TArpaDlg::btnAisClick", e.what());
             }
             FInInfoSwitch = false;
         }

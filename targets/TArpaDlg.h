@@ -29,6 +29,7 @@ class QPushButton;
 class QPainter;
 
 namespace korvan::vcl {
+class IKeyBoard;
 class Panel;
 class StringGrid;
 struct GridDrawState;
@@ -154,6 +155,8 @@ public:
     QLineEdit* edPersons = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnSet = nullptr;
+    // The on-screen keyboard below the editor's page, reached only at the full height.
+    vcl::IKeyBoard* iKeyBoard1 = nullptr;
 
     // Event handlers.
     void FormShow(QObject* Sender);
@@ -196,6 +199,13 @@ public:
     void cmbDestChange(QObject* Sender);
     void edEtaChange(QObject* Sender);
     void cmbCargoChange(QObject* Sender);
+    // Entering a field of the editor makes it the on-screen keyboard's typing target.
+    void cmbDestEnter(QObject* Sender);
+    void edEtaEnter(QObject* Sender);
+    void edDraughtEnter(QObject* Sender);
+    void edPersonsEnter(QObject* Sender);
+    // After a key of the on-screen keyboard: a destination caret at its start moves to the end.
+    void iKeyBoard1MouseUp(QObject* Sender);
     // Draught above 25.5 m and persons above 8191 are corrected while typing.
     void edDraughtChange(QObject* Sender);
     void edPersonsChange(QObject* Sender);

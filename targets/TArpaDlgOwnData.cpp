@@ -1,4 +1,5 @@
 // The target window's own voyage data editor and its meteorological and hydrographic page.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -82,6 +84,18 @@ void TArpaDlg::BuildOwnDataPage() {
     btnCancel = Place(new QPushButton("Cancel", pnOwn), "btnCancel", 100, 200, 84, 26);
     btnSet = Place(new QPushButton("Set", pnOwn), "btnSet", 190, 200, 84, 26);
     btnSet->setToolTip("Change AIS voyage related data");
+    constexpr int kKeyBoardTop = 486, kKeyBoardHeight = kDesignHeight - kKeyBoardTop;
+    iKeyBoard1 = Place(new vcl::IKeyBoard(this), "iKeyBoard1", 0, kKeyBoardTop, kClientWidth, kKeyBoardHeight);
+    iKeyBoard1->SetLayout(vcl::kLayoutEnglishUk);
+    iKeyBoard1->setFont(vcl::FormFont("Arial", 12));  // "Caps" and "Shift" whole on the narrow keys
+    connect(iKeyBoard1, &vcl::IKeyBoard::KeyMouseUp, this, [this] { iKeyBoard1MouseUp(iKeyBoard1); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == nullptr) return;
+        if (now == cmbDest || cmbDest->isAncestorOf(now)) cmbDestEnter(cmbDest);
+        else if (now == edEta) edEtaEnter(edEta);
+        else if (now == edDraught) edDraughtEnter(edDraught);
+        else if (now == edPersons) edPersonsEnter(edPersons);
+    });
 
     connect(btnOwn, &QPushButton::clicked, this, [this] { btnOwnClick(btnOwn); });
     connect(btnSet, &QPushButton::clicked, this, [this] { btnSetClick(btnSet); });
@@ -139,6 +153,18 @@ void TArpaDlg::cmbDestChange(QObject* /*Sender*/) { OwnFieldChanged(cmbDest); }
 void TArpaDlg::edEtaChange(QObject* /*Sender*/) { OwnFieldChanged(edEta); }
 void TArpaDlg::cmbCargoChange(QObject* /*Sender*/) { OwnFieldChanged(cmbCargo); }
 
+void TArpaDlg::cmbDestEnter(QObject* /*Sender*/) { iKeyBoard1->SetTypingTarget(cmbDest); }
+void TArpaDlg::edEtaEnter(QObject* /*Sender*/) { iKeyBoard1->SetTypingTarget(edEta); }
+void TArpaDlg::edDraughtEnter(QObject* /*Sender*/) { iKeyBoard1->SetTypingTarget(edDraught); }
+void TArpaDlg::edPersonsEnter(QObject* /*Sender*/) { iKeyBoard1->SetTypingTarget(edPersons); }
+
+void TArpaDlg::iKeyBoard1MouseUp(QObject* /*Sender*/) {
+    QLineEdit* destination = cmbDest->lineEdit();
+    if (destination->cursorPosition() != 0) return;
+    destination->deselect();
+    destination->setCursorPosition(static_cast<int>(destination->text().size()));
+}
+
 void TArpaDlg::edDraughtChange(QObject* /*Sender*/) {
     if (LeadingDecimal(edDraught->text()) > kDraughtLimitMetres) edDraught->setText("25.5");
     OwnFieldChanged(edDraught);
@@ -152,8 +178,9 @@ void TArpaDlg::edPersonsChange(QObject* /*Sender*/) {
 void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     if (SelectedTarget < 0 || SelectedTarget >= sentences::kTableSlots) return;
     const Arpa_typ& own = TargetTable[static_cast<size_t>(SelectedTarget)];
-    // The page height: this program has no on-screen keyboard below the page (FFullHeight).
-    SetClientHeight(FPageHeight);
+    // The full height: the on-screen keyboard below the page types into the destination.
+    SetClientHeight(FFullHeight);
+    iKeyBoard1->SetTypingTarget(cmbDest);
     FEditingOwnData = true;
     FFillingOwnData = true;
     BringPageToFront(pnOwn);

@@ -374,6 +374,8 @@ bool TAlarmDlg::HasOutdatedResultCharts() const
 
 void TAlarmDlg::ShowResult(int row, bool centre)
 {
+    // A centring pick stops the chart following own ship, whatever the row holds.
+    if (centre) window_.StopFollowingOwnShip();
     if (row <= 0 || row >= Grid->RowCount()) return;
     const int tag = RowTag(row);
     if (tag < 0) return;

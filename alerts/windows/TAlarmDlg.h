@@ -53,6 +53,9 @@ public:
     // highlights the object (with `centre`, centred where the checked leg meets it).
     virtual void ShowResultObject(const ShownResult& result, bool centre, const std::string& inspectorCaption) = 0;
     virtual void ClearResultHighlight() = 0;
+    // The chart stops following own ship: the automatic chart movement button is released (and
+    // its handler run) when it is down.
+    virtual void StopFollowingOwnShip() = 0;
     // Zooms (fit) or centres the chart on the box of two waypoints and snaps the scale to a
     // fixed step; false when the view could not.
     virtual bool ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit) = 0;

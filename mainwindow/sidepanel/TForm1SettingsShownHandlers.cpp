@@ -28,6 +28,7 @@
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/targetsettings/TargetRangeWalks.h"
+#include "sentences/targets/TargetConnector.h"
 #include "outside/chartengine/geo/Units.h"
 #include "sentences/monitor/KeypadOutput.h"
 #include "platform/vcl/UpDown.h"
@@ -159,7 +160,11 @@ void TForm1::ckAisRelCrsClick(QObject*)
 {
     core::IniGlobals.targets_show_relcrs = chartmanager::NoticeStates.RelativeVectors = ckAisRelCrs->isChecked();
 }
-void TForm1::ckAssRadarShowClick(QObject*) { core::IniGlobals.show_ass_tgt_as_ais = ckAssRadarShow->isChecked(); }
+// The association's display rule follows the box at once, not only from the next start.
+void TForm1::ckAssRadarShowClick(QObject*)
+{
+    core::IniGlobals.show_ass_tgt_as_ais = sentences::TargetConnector().ShowAsAis = ckAssRadarShow->isChecked();
+}
 void TForm1::ckLongHeadLineClick(QObject*) { core::IniGlobals.long_heading_line = ckLongHeadLine->isChecked(); }
 void TForm1::ckShipsignClick(QObject*) { core::SettingsBlock.shipsign = ckShipsign->isChecked(); }
 void TForm1::ckShipoutlineClick(QObject*) { core::SettingsBlock.shipoutline = ckShipoutline->isChecked(); }

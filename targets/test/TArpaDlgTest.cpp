@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "platform/vcl/Panel.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -491,6 +493,51 @@ TEST_F(TargetWindow, OwnVoyageDataEditorSendsTheVoyageSentence) {
     QTest::mouseClick(w->btnOwn, Qt::LeftButton);
     EXPECT_EQ(w->cmbDest->findText("ROTTER,DAM*"), 1) << "most recent first";
     EXPECT_EQ(w->cmbDest->count(), 2);
+}
+
+// The editor opens at the full height with the on-screen keyboard below its page: the keys type
+// into the destination, then into the field entered; a destination caret left at its start by
+// a key goes to the end of the text. "Cancel" goes back to the page height.
+TEST_F(TargetWindow, OwnVoyageDataEditorTypesFromTheOnScreenKeyboard) {
+    Slot(sentences::kOwnShipSlot, 6, 1, 244000000);
+    core::SettingsBlock.ais_persons = 12;
+    Select(sentences::kOwnShipSlot);
+    QTest::mouseClick(w->btnOwn, Qt::LeftButton);
+    ASSERT_EQ(w->height(), w->FullHeight());
+    EXPECT_TRUE(w->iKeyBoard1->isVisible());
+    EXPECT_LE(w->iKeyBoard1->geometry().bottom(), w->height() - 1) << "the keyboard lies inside the window";
+    EXPECT_GE(w->iKeyBoard1->geometry().top(), w->pnOwn->geometry().bottom()) << "below the page";
+    Grab("TargetWindowOwnDataKeyboard.png");
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    QCoreApplication::processEvents();
+    Grab("TargetWindowOwnDataKeyboardNight.png");
+
+    const auto key = [this](int virtualKey) {
+        QToolButton* button = w->iKeyBoard1->Key(virtualKey);
+        ASSERT_NE(button, nullptr) << virtualKey;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    w->cmbDest->setEditText("");
+    key('R');
+    key('O');
+    EXPECT_EQ(w->cmbDest->currentText().toUpper(), "RO");
+    EXPECT_TRUE(w->btnSet->isEnabled()) << "typing is a change";
+    w->cmbDest->lineEdit()->setCursorPosition(1);
+    key(vcl::vk::Left);
+    EXPECT_EQ(w->cmbDest->lineEdit()->cursorPosition(), 2) << "moved from the start to the end";
+
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    w->edPersons->setFocus();
+    ASSERT_TRUE(w->edPersons->hasFocus());
+    w->edPersons->selectAll();
+    key('2');
+    key('5');
+    EXPECT_EQ(w->edPersons->text(), "25");
+    EXPECT_EQ(w->cmbDest->currentText().toUpper(), "RO") << "the destination keeps its text";
+
+    QTest::mouseClick(w->btnCancel, Qt::LeftButton);
+    EXPECT_EQ(w->height(), w->PageHeight());
 }
 
 TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {

@@ -55,6 +55,7 @@ public:
         shown.push_back({r.record.classCode, centre, caption});
     }
     void ClearResultHighlight() override { ++cleared; }
+    void StopFollowingOwnShip() override { ++stopsFollowing; }
     bool ShowRouteSegment(const ce::GeoPoint& a, const ce::GeoPoint& b, bool fit) override
     {
         segments.push_back({a, b, fit});
@@ -74,7 +75,7 @@ public:
     int32_t flags = -1;
     std::pair<bool, bool> highlight;
     std::vector<std::string> messages;
-    int releases = 0, cleared = 0;
+    int releases = 0, cleared = 0, stopsFollowing = 0;
     struct Shown {
         int32_t cls;
         bool centre;
@@ -134,6 +135,32 @@ TEST_F(AntiGroundingWindow, ARouteCheckIsTakenMarkedListedAndCounted)
     dlg->ShowResult(2, false);
     ASSERT_EQ(main.shown.size(), 1u);
     EXPECT_EQ(main.shown[0].caption, "Route 1, WP 3 leg Wreck");
+}
+
+// A centring pick stops the chart following own ship, also on a row without an object (the clear
+// row, a check failure); a pick without centring leaves the following on.
+TEST_F(AntiGroundingWindow, ACentringPickStopsFollowingOwnShipOnEveryRow)
+{
+    dlg->mode = 1;
+    dlg->BuildResults(true);
+    ASSERT_EQ(dlg->Grid->Cells(0, 1), "Route clear, no results.");
+    const struct {
+        bool centre;
+        int stops;
+    } picks[] = {{false, 0}, {true, 1}};
+    for (const auto& pick : picks) {
+        main.stopsFollowing = 0;
+        dlg->ShowResult(1, pick.centre);
+        EXPECT_EQ(main.stopsFollowing, pick.stops) << "centre " << pick.centre;
+        EXPECT_TRUE(main.shown.empty()) << "the clear row shows no object";
+    }
+    main.viewDangers = {Result(2, 1, 159, 1)};
+    dlg->BuildResults(true);
+    main.stopsFollowing = 0;
+    dlg->ShowResult(1, true);
+    EXPECT_EQ(main.stopsFollowing, 1);
+    ASSERT_EQ(main.shown.size(), 1u);
+    EXPECT_TRUE(main.shown[0].centre);
 }
 
 // A depth range of a depth area is shown whole; the object column gives the room.

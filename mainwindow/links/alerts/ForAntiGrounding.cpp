@@ -152,7 +152,6 @@ void AntiGroundingForMainWindow::ShowResultObject(const alerts::ShownResult& res
 {
     chartview::MapView* view = View();
     if (view == nullptr) return;
-    if (centre) StopFollowingOwnShip();
     const chartview::TDangerObject& record = result.record;
     if (form_.CM93Inspector) {
         if (!result.isDanger) {

@@ -63,10 +63,10 @@ public:
     }
     std::string ClassName(int32_t classCode) const override;
     std::optional<ce::GeoPoint> ChartCentre() const override;
+    void StopFollowingOwnShip() override;
 
 private:
     chartview::MapView* View() const;
-    void StopFollowingOwnShip();
     // Shows the inspector at the bottom of the alert list (when visible) or of this window.
     void PlaceInspector();
 

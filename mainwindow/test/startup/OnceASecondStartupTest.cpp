@@ -56,6 +56,24 @@ namespace {
 class OnceASecondTest : public test::StartedWindowTest {
 protected:
     QString Text(const char* name) const { return form.findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    // An AIS ship in slot `aisSlot` and, in `radarSlot`, the radar target `radarNumber` labelled with
+    // its MMSI (heading in tenths of a degree; 4095 none), both tracked; returns the AIS ship.
+    static const sentences::Arpa_typ& AisShipAndItsRadarLabel(int aisSlot, int radarSlot, int32_t mmsi,
+                                                              int32_t radarNumber, uint16_t heading)
+    {
+        sentences::Arpa_typ& ais = sentences::TargetTable[size_t(aisSlot)];
+        ais.Number = mmsi;
+        ais.Kind = sentences::kKindAisVessel;
+        ais.Status = 'T';
+        ais.Dynamic.Mmsi = uint32_t(mmsi);
+        sentences::Arpa_typ& radar = sentences::TargetTable[size_t(radarSlot)];
+        radar.Number = radarNumber;
+        radar.Kind = sentences::kKindRadar;
+        radar.Status = 'T';
+        radar.Dynamic.Heading = heading;
+        radar.Static.StaticMmsi = uint32_t(mmsi);
+        return ais;
+    }
     bool AlertActive(int32_t key, tagALARM_TYPES type) const
     {
         for (const alerts::TAlarm& alert : alerts::TheAlarmManager->Alerts())
@@ -395,18 +413,7 @@ TEST_F(OnceASecondTest, AnAisShipBehindALostRadarTargetIsShownAgain)
 {
     StartShown(form, true);
     constexpr int kAis = 12, kRadar = 13;
-    constexpr int32_t kMmsi = 211000001;
-    sentences::Arpa_typ& ais = sentences::TargetTable[kAis];
-    ais.Number = kMmsi;
-    ais.Kind = sentences::kKindAisVessel;
-    ais.Status = 'T';
-    ais.Dynamic.Mmsi = kMmsi;
-    sentences::Arpa_typ& radar = sentences::TargetTable[kRadar];
-    radar.Number = 1001;
-    radar.Kind = sentences::kKindRadar;
-    radar.Status = 'T';
-    radar.Dynamic.Heading = 900;
-    radar.Static.StaticMmsi = kMmsi;
+    const sentences::Arpa_typ& ais = AisShipAndItsRadarLabel(kAis, kRadar, 211000001, 1001, 900);
     // The Radar-1 display button down, as the next 100 ms pass publishes it.
     form.Arpa1Btn->setChecked(true);
     form.iTimers1Timer1(nullptr);
@@ -421,6 +428,38 @@ TEST_F(OnceASecondTest, AnAisShipBehindALostRadarTargetIsShownAgain)
     EXPECT_TRUE(connector.IsTargetShown(kAis));
     EXPECT_TRUE(connector.Groups.empty());
     sentences::FreeTargetSlot(kAis);
+}
+
+// "Show associated as AIS" chooses at once which member of a group is drawn: an AIS ship and the
+// radar 1 track (no heading) labelled with its MMSI; with the box checked the track gives way to
+// the AIS ship, unchecked the AIS ship gives way to the track.
+TEST_F(OnceASecondTest, ShowAssociatedAsAisTakesEffectAtOnce)
+{
+    StartShown(form, true);
+    constexpr int kAis = 14, kRadar = 15;
+    const sentences::Arpa_typ& ais = AisShipAndItsRadarLabel(kAis, kRadar, 211000002, 1002, 4095);
+    form.Arpa1Btn->setChecked(true);
+    form.AisBtn->setChecked(true);
+    form.iTimers1Timer1(nullptr);
+    sentences::target_connector& connector = sentences::TargetConnector();
+    connector.AssociateTargets(kRadar, false);
+    ASSERT_EQ(+ais.Association, sentences::kAssocAis | sentences::kAssocRadar1Track);
+    ASSERT_TRUE(form.ckAssRadarShow->isChecked());
+
+    struct Case {
+        bool checked;
+        bool aisShown, radarShown;
+    } cases[] = {{false, false, true}, {true, true, false}};
+    for (const Case& c : cases) {
+        form.ckAssRadarShow->click();
+        ASSERT_EQ(form.ckAssRadarShow->isChecked(), c.checked);
+        EXPECT_EQ(core::IniGlobals.show_ass_tgt_as_ais, c.checked);
+        EXPECT_EQ(connector.IsTargetShown(kAis), c.aisShown) << "checked " << c.checked;
+        EXPECT_EQ(connector.IsTargetShown(kRadar), c.radarShown) << "checked " << c.checked;
+    }
+    sentences::FreeTargetSlot(kRadar);
+    sentences::FreeTargetSlot(kAis);
+    form.iTimers1Timer3(nullptr);
 }
 
 // An alarm brings back the side panel the operator hid; the core reads the Hide box and the

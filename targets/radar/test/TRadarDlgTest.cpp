@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cstdlib>
+
+#include "core/colours/ColourScheme.h"
+#include "core/frame/WinXPLook.h"
 #include "core/settings/SettingsBlock.h"
 #include "outside/radar/RadarModule.h"
 #include "targets/radar/RadarManager3.h"
 #include "targets/radar/test/RadarFixtures.h"
 #include "targets/radar/window/TRadarDlg.h"
+#include "tests/NightColours.h"
 
 namespace korvan::targets {
 namespace {
@@ -96,6 +102,27 @@ TEST_F(CorrectionWindow, LooksAsDesigned)
     const QImage shot = dlg.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(322, 113));
     if (const char* out = std::getenv("KORVAN_RADARDLG_PNG")) shot.save(out);
+}
+
+// With the program's own window frames on, the window paints its frame around the designed
+// client area: the controls keep their places inside it.
+TEST_F(CorrectionWindow, OwnFrameKeepsTheClientArea)
+{
+    const bool before = core::Win95LookEnabled();
+    core::SetWin95LookEnabled(true);
+    TRadarDlg framed(window);
+    core::SetWin95LookEnabled(before);
+    EXPECT_EQ(framed.contentsRect().size(), QSize(322, 113));
+    EXPECT_GT(framed.height(), 113);
+    EXPECT_EQ(framed.tbHead->geometry().topLeft(), framed.contentsRect().topLeft() + QPoint(0, 36));
+    if (const char* keep = std::getenv("KORVAN_SHOT_FOLDER")) {
+        framed.show();
+        framed.grab().save(QString(keep) + "/RadarDlgFramedDay.png");
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+        QCoreApplication::processEvents();
+        framed.grab().save(QString(keep) + "/RadarDlgFramedNight.png");
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, core::SourceColours{});
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/FormFont.h"
 #include "targets/radar/RadarManager3.h"
@@ -75,7 +76,6 @@ TRadarDlg::TRadarDlg(WindowForRadarDlg& window, QWidget* parent) : QDialog(paren
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(kClientSize);
     setFont(vcl::FormFont("Haettenschweiler", 19));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -108,6 +108,10 @@ TRadarDlg::TRadarDlg(WindowForRadarDlg& window, QWidget* parent) : QDialog(paren
     csSelect->setValue(1);
     csSelect->setFont(SmallBold());
     BindEvents();
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientSize.grownBy(frame));
 }
 
 void TRadarDlg::BindEvents()
