@@ -110,6 +110,7 @@ protected:
         shown->EditTideMinSafe2->setText("1.2");
         shown->SetMinSafeTide(1.2);
         EXPECT_GE(shown->StationData.GetSafeIntervalCount(), 2);
+        EXPECT_EQ(shown->sgTideWins->rowCount(), shown->StationData.GetSafeIntervalCount()) << "a row per safe interval";
         if (shown->StationData.GetSafeIntervalCount() >= 2) window = shown;
         return true;
     }
@@ -409,15 +410,14 @@ TEST_F(TideWindowStartupTest, AWaypointChosenInTheEtaListRefillsTheSafePage)
 }
 
 // The same choices made on the chart: a click on a waypoint of the monitored route, ahead of the
-// one the ship heads for, makes it the next waypoint, and a right click on it ends the check
-// panel's stretch there; each fills the Safe page again.
+// one the ship heads for, makes it the next waypoint, and a right click on the waypoint before it
+// picks the check panel's stretch; each fills the Safe page again.
 TEST_F(TideWindowStartupTest, AWaypointClickedOnTheMonitoredRouteRefillsTheSafePage)
 {
     TTotalTideWin* window = nullptr;
     if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     ASSERT_NE(window, nullptr);
-    const int intervals = window->StationData.GetSafeIntervalCount();
-    ASSERT_EQ(window->sgTideWins->rowCount(), intervals);
+    const int intervals = window->sgTideWins->rowCount();  // one row per safe interval
 
     const QPoint at[] = {{300, 300}, {520, 410}, {700, 260}};
     core::PrimaryRoute = core::R_typ{};
