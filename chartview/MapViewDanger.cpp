@@ -391,6 +391,8 @@ void MapView::paintEngineHighlights(QPainter& dc, EngineHighlights which) const
     if (drawInProgress || !canvasProjection || !drawViewport) return;
     const ce::DrawContext paintContext{&dc, canvasProjection->screenRect(), drawViewport.get(), canvasProjection.get(),
                               canvasViewport.get(), nullptr};
+    // Drawn with the view's own display parameters over the highlight's defaults.
+    const ce::PropertyTable parameters = toEngineTable(propertyTable);
     const auto draw = [&](const ZoneDangerObjects& set, uint32_t flags, bool route, bool option,
                           HighlightedObjects& highlighted) {
         DangerHighlightCall call;
@@ -398,6 +400,7 @@ void MapView::paintEngineHighlights(QPainter& dc, EngineHighlights which) const
         if (!dangerSetVisible(set, call.zone)) return;
         call.flags = flags;
         call.routeFlag = route;
+        call.parameters = &parameters;
         call.mode = option ? 1 : 0;
         DrawDangerHighlights(*drawViewport, paintContext, call, highlighted);
     };

@@ -160,15 +160,15 @@ int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> rin
 {
     if (ring.empty()) return kRingOutside;
     const int32_t y = p.lat;
-    const int32_t x0 = relativeLon(ring[0].lon, p.lon), y0 = ring[0].lat;
+    // The source yields the ring closed, its longitudes relative to the position.
+    RingVertexState source{p.lon, p.lat, ring.data(), int32_t(ring.size()), 0};
+    int32_t x0 = 0, y0 = 0;
+    if (!RingVertexSource(x0, y0, source)) return kRingOutside;
     const int32_t q0 = QuadrantOf(x0, y0 - y);
     if (q0 < 0) return kRingOnVertex;
-    const bool closed = ring.size() > 1 && ring.front() == ring.back();
-    const size_t edges = closed ? ring.size() - 1 : ring.size();
     int32_t sum = 0, ax = x0, ay = y0, qa = q0;
-    for (size_t i = 1; i <= edges; ++i) {
-        const ce::GeoPoint& b = ring[i % ring.size()];
-        const int32_t bx = relativeLon(b.lon, p.lon), by = b.lat;
+    int32_t bx = 0, by = 0;
+    while (RingVertexSource(bx, by, source)) {
         const int32_t qb = QuadrantOf(bx, by - y);
         if (qb < 0) return kRingOnVertex;
         int32_t d = qb - qa;

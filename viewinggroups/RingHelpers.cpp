@@ -23,13 +23,11 @@ bool RingVertexSource(int32_t& x, int32_t& y, RingVertexState& state)
     if (state.count <= 0 || !state.vertices || state.nextIndex > state.count) return false;
     int32_t index = state.nextIndex;
     if (index == state.count) {
-        const int32_t* first = state.vertices;
-        const int32_t* last = state.vertices + 2 * (state.count - 1);
-        if (first[0] == last[0] && first[1] == last[1]) return false;
+        if (state.vertices[0] == state.vertices[state.count - 1]) return false;
         index = 0;
     }
-    x = RelativeX(state.vertices[2 * index], state.originX);
-    y = state.vertices[2 * index + 1];
+    x = RelativeX(state.vertices[index].lon, state.originX);
+    y = state.vertices[index].lat;
     ++state.nextIndex;
     return true;
 }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "outside/chartengine/geo/GeoTypes.h"
+
 namespace korvan::viewinggroups {
 
 // The quadrant of a vertex around the test point, from its offsets; -1 for the test point itself.
@@ -12,7 +14,7 @@ int32_t QuadrantOf(int32_t dx, int32_t dy);
 struct RingVertexState {
     int32_t originX = 0;  // subtracted (wrapping) from every vertex x
     int32_t originY = 0;
-    const int32_t* vertices = nullptr;  // x, y pairs
+    const ce::GeoPoint* vertices = nullptr;  // x = lon, y = lat
     int32_t count = 0;
     int32_t nextIndex = 0;
 };

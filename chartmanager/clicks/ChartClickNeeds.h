@@ -220,8 +220,13 @@ public:
     virtual int32_t MonitorToWaypoint() const = 0;
     // The monitor's next waypoint, first set to the next valid waypoint when it has none.
     virtual int32_t MonitorNextWaypoint() = 0;
-    // The monitor's next waypoint chosen on the chart: the route panels and lists follow it.
+    // The monitor's next waypoint chosen on the chart: the route panels and lists follow it,
+    // and the tide window's safe-window page when it shows it.
     virtual void SetMonitorNextWaypoint(int32_t waypoint) = 0;
+    // A click on a waypoint of the monitored route: the route editor's row (while it shows the
+    // monitored route), the ETA list and, for the operator's own click, the waypoint tide panel
+    // follow the monitor's next waypoint.
+    virtual void FollowMonitorNextWaypoint(bool operatorClick) = 0;
     // A waypoint of the monitored route was inserted (+1) or deleted (-1) at `index`: the
     // waypoint the ship heads for and the monitor's next waypoint follow their waypoints when
     // they lay at or after it.
@@ -236,7 +241,8 @@ public:
     // The ends of the stretch the check panel measures.
     virtual CheckRangeEnds CheckRange() const = 0;
     // The check panel takes new ends: shown exactly when both are set, its times from them, the
-    // panels laid out again and the chart redrawn.
+    // panels laid out again, the ETA list, the waypoint tide panel and the tide window's
+    // safe-window page refreshed and the chart redrawn.
     virtual void SetCheckRange(const CheckRangeEnds& ends) = 0;
 
     // ---- Pick report ----

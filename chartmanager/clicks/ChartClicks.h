@@ -145,7 +145,7 @@ private:
     bool CheckRangeClick();
     // The monitor's start picked while it waits for it, else its next waypoint; true when the
     // click picked.
-    bool NextWaypointClick();
+    bool NextWaypointClick(ClickSender sender);
     bool StartPickClick();
 
     // Pick report (PickByClick.cpp).

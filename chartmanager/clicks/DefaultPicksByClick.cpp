@@ -85,7 +85,7 @@ void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
     if (ownShipHit_ && window_.ToolDown(ToolButton::Ais)) return window_.ShowOwnShipAsTarget();
     if (TargetClick(at)) return;
     if (NavtexClick()) return;
-    if (window_.RouteMonitoringActive() && NextWaypointClick()) return;
+    if (window_.RouteMonitoringActive() && NextWaypointClick(sender)) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
     if (window_.CurvedEblTakesClick(State.CursorGeo)) return;
     if (window_.TideStationTakesClick(at)) return;

@@ -104,12 +104,13 @@ bool ChartClicks::StartPickClick()
     return true;
 }
 
-bool ChartClicks::NextWaypointClick()
+bool ChartClicks::NextWaypointClick(ClickSender sender)
 {
     if (window_.MonitorStartPickMode()) return StartPickClick();
     const int32_t picked = MonitoredWaypointUnderPointer();
     if (picked < 0) return false;
     if (picked >= window_.MonitorToWaypoint()) window_.SetMonitorNextWaypoint(picked);
+    window_.FollowMonitorNextWaypoint(sender != ClickSender::None);
     return true;
 }
 

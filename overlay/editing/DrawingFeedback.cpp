@@ -167,11 +167,12 @@ void MovedWaypointLayer::Paint(OverlayCanvas& on, bool)
             painter.DrawWheelOverMark(on.canvas, route, n - 1, on.frame.OverlayPanOffset);
         }
     }
-    // The leg out of it and the leg after the next waypoint; the number only beside a waypoint
-    // that has a next one.
+    // The leg out of it and the leg after the next waypoint (a great-circle leg out of it is
+    // drawn alone: the chart image holds the leg after); the number only beside a waypoint that
+    // has a next one.
     if (n < route.count) {
         MarkBesideWaypoint(on.frame, route.waypoints[n]);
-        DrawLegs(on, painter, route, d.primaryRoute, n - 1, n);
+        if (!DrawnAsGreatCircle(on, painter, route, d.primaryRoute, n - 1)) DrawLegs(on, painter, route, d.primaryRoute, n - 1, n);
         const core::WP_typ& moved = route.waypoints[n - 1];
         const QPoint at = ApplyPanOffset(on.frame, moved.screenX, moved.screenY);
         AddOverlayDirtyRect(at.x() - 10, at.y() - 10, at.x() + 12, at.y() + 10);

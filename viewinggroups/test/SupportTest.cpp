@@ -66,14 +66,14 @@ TEST(RingHelpers, RingsAreClosedAndRelative)
         while (RingVertexSource(x, y, state)) out.emplace_back(x, y);
         return out;
     };
-    const std::array<int32_t, 6> open{10, 0, 20, 5, 15, 9};
+    const std::array<ce::GeoPoint, 3> open{{{10, 0}, {20, 5}, {15, 9}}};
     auto yielded = drain({0, 0, open.data(), 3, 0});
     ASSERT_EQ(yielded.size(), 4u);
     EXPECT_EQ(yielded.back(), yielded.front());
-    const std::array<int32_t, 8> closed{10, 0, 20, 5, 15, 9, 10, 0};
+    const std::array<ce::GeoPoint, 4> closed{{{10, 0}, {20, 5}, {15, 9}, {10, 0}}};
     EXPECT_EQ(drain({0, 0, closed.data(), 4, 0}).size(), 4u);
     // Across the 180-degree meridian: x just below 2^31 and just above -2^31.
-    const std::array<int32_t, 6> dateline{INT32_MAX - 10, 0, INT32_MIN + 10, 0, INT32_MIN + 10, 100};
+    const std::array<ce::GeoPoint, 3> dateline{{{INT32_MAX - 10, 0}, {INT32_MIN + 10, 0}, {INT32_MIN + 10, 100}}};
     for (const auto& [x, y] : drain({INT32_MAX, 0, dateline.data(), 3, 0})) EXPECT_LT(std::abs(int64_t(x)), 100) << x;
     EXPECT_TRUE(drain({0, 0, nullptr, 0, 0}).empty());
 }

@@ -189,6 +189,7 @@ public:
     int32_t MonitorToWaypoint() const override { return monitorTo; }
     int32_t MonitorNextWaypoint() override { return monitorNext; }
     void SetMonitorNextWaypoint(int32_t waypoint) override { monitorNext = waypoint; }
+    void FollowMonitorNextWaypoint(bool) override {}
     void ShiftMonitoredWaypoints(int32_t index, int32_t by) override
     {
         if (monitorTo >= index) monitorTo += by;

@@ -160,9 +160,9 @@ void MainWindowForEtaListOfForm::PickCheckWaypoint(int32_t waypoint)
 {
     if (chartClicks_ == nullptr) return;
     const int32_t next = chartClicks_->MonitorNextWaypoint();
+    // The check panel's new ends refill the tide window's safe-window page.
     chartClicks_->SetCheckRange(chartmanager::clicks::PickCheckRangeEnd(chartClicks_->CheckRange(), waypoint, next,
                                                                         chartClicks_->MonitorToWaypoint()));
-    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) tide->RefreshSafePage();
 }
 
 // The check panel's arrival times and its ETA label follow the new time base.

@@ -30,6 +30,7 @@
 #include "chartview/test/ViewFixture.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/chartarea/WaypointTideWindow.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
@@ -109,6 +110,7 @@ protected:
         shown->EditTideMinSafe2->setText("1.2");
         shown->SetMinSafeTide(1.2);
         EXPECT_GE(shown->StationData.GetSafeIntervalCount(), 2);
+        EXPECT_EQ(shown->sgTideWins->rowCount(), shown->StationData.GetSafeIntervalCount()) << "a row per safe interval";
         if (shown->StationData.GetSafeIntervalCount() >= 2) window = shown;
         return true;
     }
@@ -404,6 +406,64 @@ TEST_F(TideWindowStartupTest, AWaypointChosenInTheEtaListRefillsTheSafePage)
     list->hide();
     monitoring.RouteMonitoringOn = false;
     monitoring.EtaWaypoint = -1;
+    core::PrimaryRoute = core::R_typ{};
+}
+
+// The same choices made on the chart: a click on a waypoint of the monitored route, ahead of the
+// one the ship heads for, makes it the next waypoint, and a right click on the waypoint before it
+// picks the check panel's stretch; each fills the Safe page again.
+TEST_F(TideWindowStartupTest, AWaypointClickedOnTheMonitoredRouteRefillsTheSafePage)
+{
+    TTotalTideWin* window = nullptr;
+    if (!OpenOnTheSafePage(window)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_NE(window, nullptr);
+    const int intervals = window->sgTideWins->rowCount();  // one row per safe interval
+
+    const QPoint at[] = {{300, 300}, {520, 410}, {700, 260}};
+    core::PrimaryRoute = core::R_typ{};
+    for (QPoint p : at) {
+        core::WP_typ& wp = core::PrimaryRoute.waypoints[core::PrimaryRoute.count++];
+        ce::GeoPoint g{};
+        ASSERT_TRUE(harness->view.ScreenToGeo(p, g));
+        wp.lon = g.lon;
+        wp.lat = g.lat;
+    }
+    core::PrimaryRoute.routeId = 99;
+    core::PrimaryRoute.state = 1;
+    core::ActiveRoute = &core::PrimaryRoute;
+    routemonitor::RouteMonitorState& monitoring = form->RouteMonitoringWork().Monitor().MutableState();
+    monitoring.ToWaypoint = 1;
+    monitoring.EtaWaypoint = 1;
+    window->sgTideWins->setRowCount(0);  // as the page stood before the choice
+    // The press alone, with no pass of the event loop after it: only the click refills the page.
+    MoveTo(at[2]);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at[2]), form->MapBox->mapToGlobal(QPointF(at[2])), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &press);
+    EXPECT_EQ(monitoring.EtaWaypoint, 2) << "the waypoint is chosen";
+    EXPECT_EQ(window->sgTideWins->rowCount(), intervals) << "the Safe page is filled again";
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at[2]), form->MapBox->mapToGlobal(QPointF(at[2])), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &release);
+
+    // A right click on the waypoint before it picks the check panel's stretch up to the next
+    // waypoint: the page again.
+    window->sgTideWins->setRowCount(0);
+    MoveTo(at[1]);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(at[1]), form->MapBox->mapToGlobal(QPointF(at[1])), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &right);
+    QMouseEvent rightUp(QEvent::MouseButtonRelease, QPointF(at[1]), form->MapBox->mapToGlobal(QPointF(at[1])), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &rightUp);
+    EXPECT_EQ(form->ChkWp->FromPoint, 1) << "the stretch starts at the waypoint";
+    EXPECT_EQ(form->ChkWp->ToPoint, 2) << "and runs to the next waypoint";
+    EXPECT_EQ(window->sgTideWins->rowCount(), intervals) << "the Safe page is filled again for the stretch";
+    form->ChkWp->FromPoint = form->ChkWp->ToPoint = -1;
+    form->pnChkWp->hide();
+
+    monitoring.EtaWaypoint = -1;
+    monitoring.ToWaypoint = 0;
     core::PrimaryRoute = core::R_typ{};
 }
 

@@ -2,6 +2,7 @@
 #include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/weather/WeatherGraphFromChart.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/navtools/ForEtaList.h"
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 
@@ -680,6 +681,19 @@ void WindowForChartClicks::SetMonitorNextWaypoint(int32_t waypoint)
     state.EtaWaypoint = waypoint;
     state.ShownEtaWaypoint = -1;  // the route texts follow at the next pass
     overlayPaint_.Request();
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) tide->RefreshSafePage();
+}
+
+void WindowForChartClicks::FollowMonitorNextWaypoint(bool operatorClick)
+{
+    const int32_t next = form_.RouteMonitoringWork().Monitor().State().EtaWaypoint;
+    if (objects::TWpDlg* editor = form_.WpDlg.get();
+        next >= 0 && Shown(editor) && editor->Grid != nullptr && core::ActiveRoute == &core::PrimaryRoute &&
+        next + 1 < editor->Grid->RowCount())
+        editor->Grid->SetRow(next + 1);
+    RefreshEtaListWhenShown(form_);
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); operatorClick && tide != nullptr && Shown(form_.pnTTWin))
+        tide->UpdateWaypointTideWindow();
 }
 
 void WindowForChartClicks::ShiftMonitoredWaypoints(int32_t index, int32_t by)
@@ -733,6 +747,11 @@ void WindowForChartClicks::SetCheckRange(const chartmanager::clicks::CheckRangeE
     panel->Eta = CheckEndTime(ends.CheckRangeTo);
     form_.LayoutPanels();
     form_.UpdateRouteCheckPanel(-1, -1);
+    RefreshEtaListWhenShown(form_);
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_)) {
+        if (Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
+        tide->RefreshSafePage();
+    }
     overlayPaint_.Request();
 }
 

@@ -130,6 +130,7 @@ public:
     int32_t MonitorToWaypoint() const override;
     int32_t MonitorNextWaypoint() override;
     void SetMonitorNextWaypoint(int32_t waypoint) override;
+    void FollowMonitorNextWaypoint(bool operatorClick) override;
     void ShiftMonitoredWaypoints(int32_t index, int32_t by) override;
     bool MonitorStartPickMode() const override;
     void MonitoredRouteRestarted() override;
