@@ -124,6 +124,12 @@ void TForm1::cmbSetupChange(QObject*)
 {
     const int entry = cmbSetup->currentIndex();
     cmbSetup->setCurrentIndex(kSetupHeading);
+    // The chart windows stay closed while charts are being loaded.
+    const chartloading::TCIMainWin* loadingWindow = CompositionRoot::ChartLoadingWindowOf(*this);
+    const bool chartsLoading = loadingWindow != nullptr && loadingWindow->isVisible();
+    if (chartsLoading && (entry == kChartLibrary || entry == kManualUpdate || entry == kChartEngineUpdate ||
+                          entry == kEncUpdateStatus))
+        return;
     switch (entry) {
     case kChartEngineUpdate:
         if (Cm93Update) {
@@ -159,6 +165,7 @@ void TForm1::cmbSetupChange(QObject*)
         }
         return;
     case kManualUpdate:
+        CheckServiceMode();  // the window allows rejecting in service mode only
         if (ManualUpdateWindow* updates = ManualUpdateWindowOf(*this)) updates->Open();
         return;
     default:
