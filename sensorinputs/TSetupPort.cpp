@@ -74,6 +74,7 @@ void TSetupPort::BuildForm() {
     SensorGrid->SetRowCount(kGridRows);
     SensorGrid->SetFixedCols(1);
     SensorGrid->SetFixedRows(1);
+    SensorGrid->SetColSizing(true);  // the operator widens a column by its line in the titles
     int gridWidth = 0;
     for (int col = 0; col < SensorGrid->ColCount(); ++col) {
         SensorGrid->SetColWidths(col, kColWidths[static_cast<size_t>(col)]);

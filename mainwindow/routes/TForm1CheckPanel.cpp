@@ -79,13 +79,7 @@ public:
         form_.LastNumericEditTime = std::chrono::steady_clock::now();
         form_.EditSettleCountdown = kEditSettleSeconds;
     }
-    void EtaSpeedChanged() override
-    {
-        RefreshEtaListWhenShown(form_);
-        if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
-            tide != nullptr && form_.pnTTWin != nullptr && !form_.pnTTWin->isHidden())
-            tide->UpdateWaypointTideWindow();
-    }
+    void EtaSpeedChanged() override { RefreshEtaViewsWhenShown(form_); }
 
 private:
     TForm1& form_;

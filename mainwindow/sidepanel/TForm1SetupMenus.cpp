@@ -20,6 +20,7 @@
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/sidepanel/SetupPanels.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ticks/MainLoopParts.h"
 #include "tides/TTManager.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
@@ -124,6 +125,12 @@ void TForm1::cmbSetupChange(QObject*)
 {
     const int entry = cmbSetup->currentIndex();
     cmbSetup->setCurrentIndex(kSetupHeading);
+    // The chart windows stay closed while charts are being loaded.
+    const chartloading::TCIMainWin* loadingWindow = CompositionRoot::ChartLoadingWindowOf(*this);
+    const bool chartsLoading = loadingWindow != nullptr && loadingWindow->isVisible();
+    if (chartsLoading && (entry == kChartLibrary || entry == kManualUpdate || entry == kChartEngineUpdate ||
+                          entry == kEncUpdateStatus))
+        return;
     switch (entry) {
     case kChartEngineUpdate:
         if (Cm93Update) {
@@ -159,6 +166,7 @@ void TForm1::cmbSetupChange(QObject*)
         }
         return;
     case kManualUpdate:
+        CheckServiceMode();  // the window allows rejecting in service mode only
         if (ManualUpdateWindow* updates = ManualUpdateWindowOf(*this)) updates->Open();
         return;
     default:
@@ -214,7 +222,10 @@ void TForm1::udTimeZoneChangingEx(QObject*, bool&, int newValue, vcl::UpDownDire
 {
     core::SettingsBlock.time_zone = int16_t(newValue);
     if (TideManager) TideManager->SetShipTimeZone(newValue);
-    if (core::SetTimeZoneBias(newValue * 10)) edTimeZone->setText(QString::fromStdString(form::TimeZoneText(newValue)));
+    if (!core::SetTimeZoneBias(newValue * 10)) return;
+    // The clocks and the charts' date follow at the next second: its minute work runs anew.
+    MainLoopWork().lastMinute = -1;
+    edTimeZone->setText(QString::fromStdString(form::TimeZoneText(newValue)));
 }
 
 void TForm1::udWheeloverChangingEx(QObject*, bool&, int newValue, vcl::UpDownDirection)

@@ -54,8 +54,10 @@ void KeypadKnobsForWindow::TurnEbl(double stepDeg)
 
 void KeypadKnobsForWindow::StepMonitorBrightness(int direction)
 {
+    // The knob shows the brilliance panel first, as its drop-down button does.
+    if (form_.pnBrill != nullptr && form_.pnBrill->isHidden()) form_.DaylightDropDown(nullptr);
     auto* slider = form_.findChild<QAbstractSlider*>(QStringLiteral("sBrillVal"));
-    if (slider == nullptr) return;
+    if (slider == nullptr || direction == 0) return;
     const int position = slider->value();
     const int next = position + direction;
     if (next < 0 || next > kBrightnessSteps) return;

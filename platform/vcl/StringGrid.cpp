@@ -330,23 +330,70 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     QTableWidget::scrollTo(index, hint);
 }
 
+void StringGrid::SetColSizing(bool on) {
+    colSizing_ = on;
+    columnDrag_.reset();
+    if (!on && fixedView_) fixedView_->viewport()->unsetCursor();
+}
+
+int StringGrid::ColumnLineAt(int x) const {
+    constexpr int kGrip = 3;  // pixels either side of the line
+    for (int c = 0; c < columnCount(); ++c) {
+        const int line = fixedView_->columnViewportPosition(c) + columnWidth(c);
+        if (x >= line - kGrip && x <= line + kGrip) return c;
+    }
+    return -1;
+}
+
+bool StringGrid::SizeColumn(const QEvent& event) {
+    if (!colSizing_) return false;
+    const auto& e = static_cast<const QMouseEvent&>(event);
+    const int x = e.position().toPoint().x();
+    switch (event.type()) {
+        case QEvent::MouseButtonPress: {
+            const int col = e.button() == Qt::LeftButton ? ColumnLineAt(x) : -1;
+            if (col < 0) return false;
+            columnDrag_ = ColumnDrag{col, x, ColWidths(col)};
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (columnDrag_) {
+                SetColWidths(columnDrag_->col, columnDrag_->startWidth + x - columnDrag_->startX);
+                return true;
+            }
+            if (ColumnLineAt(x) >= 0) fixedView_->viewport()->setCursor(Qt::SplitHCursor);
+            else fixedView_->viewport()->unsetCursor();
+            return false;
+        case QEvent::MouseButtonRelease: {
+            const bool dragged = columnDrag_.has_value();
+            columnDrag_.reset();
+            return dragged;
+        }
+        default: return false;
+    }
+}
+
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (fixedView_ && watched == fixedView_->viewport()) {
-        // the fixed rows are never selected: their mouse events only report
+        // the fixed rows are never selected: their mouse events only report, or size a column
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
                 auto* e = static_cast<QMouseEvent*>(event);
                 const QPoint p = e->position().toPoint();
                 emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
+                SizeColumn(*event);
                 return true;
             }
             case QEvent::MouseMove: {
+                if (SizeColumn(*event)) return true;
                 auto* e = static_cast<QMouseEvent*>(event);
                 const QPoint p = e->position().toPoint();
                 emit MouseMove(e->modifiers(), p.x(), p.y());
                 return true;
             }
             case QEvent::MouseButtonRelease:
+                SizeColumn(*event);
+                return true;
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
                 if (event->type() == QEvent::Wheel) QCoreApplication::sendEvent(viewport(), event);

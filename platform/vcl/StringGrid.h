@@ -91,6 +91,10 @@ public:
 
     void SetEditing(bool on);
     void SetRowSelect(bool on);
+    // Column sizing (goColSizing): the operator drags a column's right grid line in the fixed
+    // rows to make the column wider or narrower. Off by default.
+    void SetColSizing(bool on);
+    bool ColSizing() const { return colSizing_; }
     void SetScrollBars(GridScrollBars bars);
 
     // Colours of normal and fixed cells; default: palette base and button face.
@@ -139,10 +143,22 @@ private:
     // The view of the fixed rows over the top of the viewport.
     void PlaceFixedRows();
     bool FixedRowsShown() const;
+    // The column whose right grid line lies under x of the fixed rows (a few pixels either
+    // side), or -1.
+    int ColumnLineAt(int x) const;
+    // The fixed rows' mouse while column sizing is on; true when the event sized a column.
+    bool SizeColumn(const QEvent& event);
 
     class QTableView* fixedView_ = nullptr;
 
     bool gridLines_ = true;
+    bool colSizing_ = false;
+    struct ColumnDrag {
+        int col = -1;
+        int startX = 0;
+        int startWidth = 0;
+    };
+    std::optional<ColumnDrag> columnDrag_;  // a column line being dragged
     bool cellChosen_ = false;  // the current cell was moved since the grid was set up
     int fixedCols_ = 0;
     int fixedRows_ = 0;

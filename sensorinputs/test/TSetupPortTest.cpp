@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -265,6 +266,29 @@ TEST_F(SetupPortFixture, ClickOnARowOfThe450InputShowsItsWindow) {
     click(5);
     EXPECT_TRUE(input.isVisible());
     input.hide();
+}
+
+// The operator drags a column's line in the title row: the column follows; the lines of the
+// sensor rows size nothing.
+TEST_F(SetupPortFixture, AColumnIsSizedByItsLineInTheTitleRow) {
+    w->show();
+    vcl::StringGrid& grid = *w->SensorGrid;
+    QTableView* titles = grid.findChild<QTableView*>();
+    ASSERT_NE(titles, nullptr);
+    const QRect description = grid.CellRect(3, 0);
+    const QPoint line(description.right() + 1, description.center().y());
+    QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseMove(titles->viewport(), line + QPoint(20, 0));
+    QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {}, line + QPoint(20, 0));
+    EXPECT_EQ(grid.ColWidths(3), TSetupPort::kColWidths[3] + 20);
+    EXPECT_EQ(grid.ColWidths(4), TSetupPort::kColWidths[4]);
+
+    const QRect row = grid.CellRect(3, 5);
+    const QPoint rowLine(row.right() + 1, row.center().y());
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, rowLine);
+    QTest::mouseMove(grid.viewport(), rowLine + QPoint(-30, 0));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, rowLine + QPoint(-30, 0));
+    EXPECT_EQ(grid.ColWidths(3), TSetupPort::kColWidths[3] + 20);
 }
 
 TEST_F(SetupPortFixture, GridRendersEveryCellWithItsGreyOutline) {

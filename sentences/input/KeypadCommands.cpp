@@ -27,7 +27,7 @@ void TurnEblKnob(WindowForKeypad& window, int turn) { window.TurnEbl(KnobStep(tu
 
 void BrightnessKnob(WindowForKeypad& window, int turn)
 {
-    if (turn != 0) window.StepMonitorBrightness(turn > 0 ? 1 : -1);
+    window.StepMonitorBrightness(turn > 0 ? 1 : turn < 0 ? -1 : 0);
 }
 
 void KeypadBacklightKnob(WindowForKeypad&, int turn)

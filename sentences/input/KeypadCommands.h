@@ -26,7 +26,8 @@ public:
     virtual void HandleKeypadKey(int code, int value) = 0;
     // The EBL knob: the shown EBL turns by `stepDeg`.
     virtual void TurnEbl(double stepDeg) = 0;
-    // A backlight knob: the monitor brightness one step up (+1) or down (-1).
+    // A backlight knob: the brilliance panel opens when it is hidden, then the monitor brightness
+    // goes one step up (+1) or down (-1); 0 (a command without a turn) only opens the panel.
     virtual void StepMonitorBrightness(int direction) = 0;
     // The radar transparency knob: one step more (+1) or less (-1) transparent.
     virtual void StepRadarTransparency(int direction) = 0;

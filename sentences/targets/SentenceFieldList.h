@@ -11,7 +11,9 @@ namespace korvan::sentences {
 class SentenceFieldList {
 public:
     static constexpr size_t kMaxText = 77;
-    static constexpr int kMaxFields = 40;
+    // Every field but the last ends at a comma: a text of kMaxText characters has room for no
+    // more fields than this, so a sentence is never refused for the count of its fields.
+    static constexpr int kMaxFields = static_cast<int>(kMaxText) + 1;
 
     // False for an empty text, a text shorter than minLength or longer than kMaxText, or a
     // character that is not valid sentence text.

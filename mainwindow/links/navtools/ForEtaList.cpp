@@ -226,6 +226,13 @@ void RefreshEtaListWhenShown(const TForm1& form)
     if (navtools::TEtaList* list = EtaListOf(form); Shown(list)) list->Update();
 }
 
+void RefreshEtaViewsWhenShown(TForm1& form)
+{
+    RefreshEtaListWhenShown(form);
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form); tide != nullptr && Shown(form.pnTTWin))
+        tide->UpdateWaypointTideWindow();
+}
+
 void btnWpEtaClick(TForm1& form)
 {
     navtools::TEtaList* list = EtaListOf(form);
@@ -248,7 +255,9 @@ void btnWpSpdClick(TForm1& form, QObject* sender)
         button->SetColor(SchemeColour(actual != 0 ? core::COLOR_HIGHLIGHT : core::COLOR_BTNFACE));
         button->SetFontColor(SchemeColour(actual != 0 ? core::COLOR_HIGHLIGHTTEXT : core::COLOR_WINDOWTEXT));
     }
-    RefreshEtaListWhenShown(form);
+    // The operator's click changes the speed the ETAs are worked out with.
+    if (sender != nullptr) RefreshEtaViewsWhenShown(form);
+    else RefreshEtaListWhenShown(form);
 }
 
 // ---- The route monitor panel's buttons --------------------------------------------------------

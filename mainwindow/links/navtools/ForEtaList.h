@@ -106,6 +106,8 @@ navtools::TEtaList* EtaListOf(const TForm1& form);
 bool EtaListShown(const TForm1& form);
 // Rebuilds the list while it is shown.
 void RefreshEtaListWhenShown(const TForm1& form);
+// The ETAs' speed changed: the list and the waypoint tide-window panel, while shown, follow.
+void RefreshEtaViewsWhenShown(TForm1& form);
 
 // "wp": shows the list, or hides it when shown.
 void btnWpEtaClick(TForm1& form);

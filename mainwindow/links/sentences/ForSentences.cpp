@@ -4,6 +4,7 @@
 
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/navtools/ForDocking.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 
 #include "objects/userdata/ObjectSentences.h"
 
@@ -79,6 +80,12 @@ void MainWindowForSentenceLayer::DropLibraryRoute() { mainwindow::DropLibraryRou
 void MainWindowForSentenceLayer::DecodeRouteSentences(const std::string& convertedLine)
 {
     if (objectSentences) objectSentences->DecodeObjectSentences(convertedLine);
+}
+
+void MainWindowForSentenceLayer::RouteSentenceReceived()
+{
+    constexpr int32_t kReceivedRouteSeconds = 2;
+    if (MarinerObjects* objects = form_.MarinerObjectStore()) objects->ObjectRefreshCountdown = kReceivedRouteSeconds;
 }
 
 }  // namespace korvan::mainwindow

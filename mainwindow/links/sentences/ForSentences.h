@@ -46,7 +46,9 @@ public:
     void AddBearing(int source, double dayFraction) override;
     // Another station's $PZRVS and $PZRVP go into the object store once it is open.
     void DecodeRouteSentences(const std::string& convertedLine) override;
-    void RouteSentenceReceived() override {}
+    // The received-route countdown: the objects another station sent are drawn two seconds
+    // after its last sentence.
+    void RouteSentenceReceived() override;
     void DropLibraryRoute() override;
     objects::ObjectSentenceDecoder* objectSentences = nullptr;  // connected by the composition root
     const LogPage* logPage = nullptr;                           // connected by the composition root

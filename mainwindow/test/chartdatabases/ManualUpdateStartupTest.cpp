@@ -243,11 +243,14 @@ TEST_F(ManualUpdateStartupTest, TheSetupListOpensTheFormDockedAtTheBottomOfTheCh
 TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
 {
     if (!StartOnTheNoaaChart()) GTEST_SKIP() << "no NOAA cell";
+    // The setup list looks for the service stick before it opens the form.
+    win::IniFile(home() / "Platform.ini").WriteString("Folders", "ServiceDriveRoots", (home() / "stick").string());
     for (const bool service : {false, true}) {
         SCOPED_TRACE(service ? "service mode" : "watch");
-        form->ServiceMode = service;
+        if (service) home().write("stick/sorna.xxx", "");
         OpenFromTheSetupList();
         TFormMU& mu = Form();
+        EXPECT_EQ(form->ServiceMode, service);
         EXPECT_EQ(mu.RejectAllowed, service);
         // Away from the Initial page and back: the history panel comes back, with "Reject" only
         // in service mode.
@@ -259,10 +262,9 @@ TEST_F(ManualUpdateStartupTest, RejectIsAllowedOnlyInServiceMode)
         mu.hide();
     }
     // The service stick put in while the form is open: the form follows at once.
-    form->ServiceMode = false;
+    std::filesystem::remove(home() / "stick/sorna.xxx");
     OpenFromTheSetupList();
     ASSERT_FALSE(Form().RejectAllowed);
-    win::IniFile(home() / "Platform.ini").WriteString("Folders", "ServiceDriveRoots", (home() / "stick").string());
     home().write("stick/sorna.xxx", "");
     EXPECT_EQ(form->Dispatch(win::WindowMessage{.msg = win::WM_DEVICECHANGE, .wParam = 0x8000, .lParam = 1 << 4}), 1);
     EXPECT_TRUE(form->ServiceMode);

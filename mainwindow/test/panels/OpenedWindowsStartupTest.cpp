@@ -12,9 +12,15 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <filesystem>
 #include <functional>
 
+#include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/Setupdate.h"
+#include "mainwindow/links/chartlibrary/ForChartLibrary.h"
+#include "mainwindow/links/chartloading/ForChartLoading.h"
+#include "mainwindow/links/manualupdates/ForManualUpdates.h"
+#include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -92,6 +98,45 @@ TEST_F(OpenedWindowsStartupTest, AnOpenedWindowHasTheKeyboardAndClosesWithEscape
         EXPECT_EQ(mainKeys.count, 0) << "the main window took the Escape";
         EXPECT_TRUE(form->isVisible());
     }
+}
+
+// While charts are being loaded, the setup list's chart windows stay closed.
+TEST_F(OpenedWindowsStartupTest, TheChartWindowsStayClosedWhileChartsAreLoaded)
+{
+    std::filesystem::create_directories(home().path() / "S63SYS/CERT");  // the import engine's system folder
+    startup.initializeChartLoading = [this] {
+        if (ChartLoadingOfProgram* loading = CompositionRoot::ChartLoadingOf(*form)) loading->InitializeChartLoading();
+    };
+    form = std::make_unique<TForm1>();
+    StartShown(*form, true);
+    ReportWindow* report = ReportWindowOf(*form);
+    ChartLibraryWindow* library = ChartLibraryOf(*form);
+    ManualUpdateWindow* updates = ManualUpdateWindowOf(*form);
+    ASSERT_TRUE(report != nullptr && library != nullptr && updates != nullptr);
+    ChooseSetupEntry("Load Charts");
+    chartloading::TCIMainWin* loading = CompositionRoot::ChartLoadingWindowOf(*form);
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->isVisible());
+    const struct {
+        const char* entry;
+        QWidget* window;
+    } rows[] = {
+        {"Chart library", library->window.get()},
+        {"Manual update", updates->window.get()},
+        {"Chart engine update", form->Cm93Update.get()},
+        {"ENC update status", report->dialog.get()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry);
+        ASSERT_NE(row.window, nullptr);
+        ChooseSetupEntry(row.entry);
+        EXPECT_FALSE(row.window->isVisible());
+        EXPECT_EQ(form->cmbSetup->currentIndex(), 0);
+    }
+    loading->hide();
+    ChooseSetupEntry("Chart library");
+    EXPECT_TRUE(library->window->isVisible());
+    library->window->hide();
 }
 
 }  // namespace

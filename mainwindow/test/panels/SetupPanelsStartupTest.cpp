@@ -681,6 +681,14 @@ TEST_F(SetupPanelsTest, SetupMenusAndEditors)
         EXPECT_EQ(form.edTimeZone->text(), z.text);
         EXPECT_EQ(core::SettingsBlock.time_zone, z.steps);
     }
+    // A new zone shows on the clock at the next second, not only at the next minute.
+    form.OnceASecond();
+    auto* hours = form.findChild<QLabel*>("TimeHrLabel");
+    ASSERT_NE(hours, nullptr);
+    hours->setText("--");
+    form.udTimeZone->SetPosition(6);
+    form.OnceASecond();
+    EXPECT_NE(hours->text(), "--");
     // Wheel-over off.
     form.udWheelover->SetPosition(-1);
     EXPECT_EQ(form.edWheelover->text(), "------");

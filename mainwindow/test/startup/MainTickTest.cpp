@@ -24,7 +24,9 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/test/StartupFixture.h"
+#include "platform/serial/FakeSerialLine.h"
 #include "platform/vcl/MultiTimer.h"
+#include "platform/vcl/Panel.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/ProgramEntry.h"
@@ -36,8 +38,10 @@
 #include "mainwindow/loop/StandbyGuard.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/decoder/DecodeSentences.h"
+#include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/ports/PortTable.h"
 
 namespace korvan::mainwindow::loop {
 namespace {
@@ -448,10 +452,20 @@ TEST_F(MainWindowTick, TheStartUpSwitchesOnTheLoopTimersAndTheKeypadTurnsTheBrig
     for (int timer : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(timer)) << timer;
     EXPECT_EQ(form.iThreadTimers1->Interval(1), 20);
 
+    // The knob opens the hidden brilliance panel of a monitor whose brilliance is set over its
+    // port, then steps it.
+    core::IniGlobals.MonitorBrillianceControl = true;
+    core::SettingsBlock.sensor_port[sentences::kSlotDisplayMonitor - 1] = 2;
+    sentences::PortTable[1].handle = std::make_unique<serial::FakeSerialLine>();
+    form.pnBrill->hide();
     brightness->setValue(4);
     core::KeypadPresent = true;
     form.iThreadTimers1Timer1(nullptr);
     EXPECT_EQ(brightness->value(), 5);
+    EXPECT_FALSE(form.pnBrill->isHidden());
+    sentences::PortTable[1].handle.reset();
+    core::SettingsBlock.sensor_port[sentences::kSlotDisplayMonitor - 1] = 0;
+    core::IniGlobals.MonitorBrillianceControl = false;
     core::KeypadPresent = false;
     core::DriverEntries.Clear();
     core::StartupComplete = false;

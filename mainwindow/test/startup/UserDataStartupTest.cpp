@@ -226,6 +226,11 @@ TEST_F(UserDataStartupTest, ObjectSentencesOfAnInputAreStored)
     for (const char* s : {"$PZRVS,120,2,5910.000,N,01010.000,E", "$PZRVP,0,5910.000,N,01010.000,E,0",
                           "$PZRVP,0,5911.000,N,01010.000,E,0", "$PZRVS,116,3,5900.000,N,01000.000,E"})
         sentences::DecodeSentences(0, -1, withChecksum(s));
+    // The chart shows them two seconds after the last sentence.
+    form->OnceASecond();
+    EXPECT_FALSE(objects->window.ChartRepaintRequested());
+    form->OnceASecond();
+    EXPECT_TRUE(objects->window.ChartRepaintRequested());
     auto& engine = objects->store.Engine();
     int lines = 0, symbols = 0, points = 0;
     objects::IdRecord h;

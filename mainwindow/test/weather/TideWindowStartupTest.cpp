@@ -306,6 +306,14 @@ TEST_F(TideWindowStartupTest, ASelectedSafeWindowReachesTheWaypointPanelAndTheDi
     caption->setText("stale");
     form->txWpEtaClick(true);
     EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    // So does the planned/current speed button of the route panel, clicked there and back.
+    auto* speedButton = form->WpPanel->findChild<vcl::Panel*>(QStringLiteral("btnWpSpd"));
+    ASSERT_NE(speedButton, nullptr);
+    for (int click = 0; click < 2; ++click) {
+        caption->setText("stale");
+        btnWpSpdClick(*form, speedButton);
+        EXPECT_EQ(caption->text(), "WP 2 Tide window");
+    }
     // The panel's refresh fills the shown Safe page again first.
     ASSERT_TRUE(window->isVisible());
     window->PanelSelTideWP->setText("stale");

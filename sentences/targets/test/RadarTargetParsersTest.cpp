@@ -29,6 +29,7 @@ TEST_F(RadarParsersTest, OsdFields) {
         {"speed without units", "$RAOSD,35.5,A,36.0,P,12.3,P,,,", false},
         {"eight fields", "$RAOSD,35.5,A,36.0,P,12.3,P,,", false},
         {"a tenth field", "$RAOSD,35.5,A,36.0,P,12.3,P,,,N,X", true},
+        {"forty-five fields", "$RAOSD,35.5,A,36.0,P,12.3,P,,,N,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,", true},
         {"heading 360", "$RAOSD,360.0,A,36.0,P,12.3,P,,,N", false},
         {"bad course reference", "$RAOSD,35.5,A,36.0,X,12.3,P,,,N", false},
         {"negative speed", "$RAOSD,35.5,A,36.0,P,-1,P,,,N", false},
@@ -116,6 +117,9 @@ TEST_F(RadarParsersTest, LabelsLinkTtmNumbersInTtdMode) {
     ParseTlb(0, 1000, "$RATLB,17,12");
     ParseTlb(0, 1000, "$RATLB,17,-2");  // two characters "-2": unlink as well
     EXPECT_EQ(TargetConnector().MapTtmNumber(0, 12), -1);
+    // Twenty-one pairs (42 fields) in one sentence: every pair is applied, the last one too.
+    ParseTlb(0, 1000, "$RATLB,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,9,,17,12");
+    EXPECT_EQ(TargetConnector().MapTtmNumber(0, 12), 1017);
 }
 
 // A tracked-target record of TTD: 90 bits armoured into 15 characters.
