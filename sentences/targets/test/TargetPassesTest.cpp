@@ -59,6 +59,47 @@ TEST_F(TargetPassesTest, ExpiryByKind) {
     EXPECT_EQ(links.rectified.size(), 6u);
 }
 
+// A target of another kind (a TriNav system's, found by its number) that is no longer reported
+// goes as an AIS vessel does: after two minutes, or seven when it lies moored or is slow.
+TEST_F(TargetPassesTest, ATargetOfAnotherKindGoesAsAnAisVesselDoes) {
+    const struct Row {
+        uint8_t navStatus;
+        float knots;
+        int lastSecond;  // the last second it is still in the table
+    } rows[] = {{0, 10.0f, 120}, {5, 2.0f, 420}, {5, 4.0f, 120}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lastSecond);
+        Arpa_typ& t = Put(0, 9012, kKindProprietary, 0);
+        t.Dynamic.NavStatus = row.navStatus;
+        t.Sog = row.knots;
+        Pass(row.lastSecond);
+        EXPECT_EQ(+Slot(0).Number, 9012);
+        Pass(1);
+        EXPECT_EQ(+Slot(0).Number, -1);
+    }
+}
+
+// A removed AIS target's text messages go with it when it is a device, an aid to navigation or
+// a met/hydro station that has messages; a vessel's messages stay.
+TEST_F(TargetPassesTest, TheTextMessagesOfARemovedStationGoWithIt) {
+    const struct Row {
+        int8_t kind;
+        uint8_t stationType, messageState;
+        bool deleted;
+    } rows[] = {{kKindAisVessel, 1, 2, false}, {kKindAisVessel, 31, 1, true}, {kKindAisStation, 111, 2, true},
+                {kKindAisStation, 111, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(+row.stationType);
+        links.messagesDeleted.clear();
+        Arpa_typ& t = Put(0, 992110001, row.kind, row.stationType);
+        t.Dynamic.MessageState = row.messageState;
+        t.Age = 2000;  // beyond every kind's time-out
+        Pass(1);
+        ASSERT_EQ(+Slot(0).Number, -1);
+        EXPECT_EQ(links.messagesDeleted == std::vector<uint32_t>{992110001}, row.deleted);
+    }
+}
+
 TEST_F(TargetPassesTest, LostAidToNavigation) {
     core::SettingsBlock.ais_lost_alarm = 1;
     core::SettingsBlock.ais_lost = 5;
