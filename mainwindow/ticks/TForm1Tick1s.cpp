@@ -276,7 +276,7 @@ void TForm1::OnceASecond()
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
     // 12. Target ageing.
-    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
+    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)), AisLostRangeNm);
     // 13. Track-control requests and the wheel-over entry.
     CountDownTrackRequests();
     const bool wheeloverLocked = core::SettingsBlock.tc_ap_type == 2 && sentences::AutopilotModeLetter == 'T';

@@ -128,10 +128,9 @@ void DeadReckonTargets() {
     }
 }
 
-void AgeTargets(int32_t nowSeconds) {
+void AgeTargets(int32_t nowSeconds, double lostRangeNm) {
     TargetLinks& links = ConnectedTargetLinks();
     const bool alarmOn = core::SettingsBlock.ais_lost_alarm != 0;
-    const double lostRangeNm = core::SettingsBlock.ais_lost;
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;

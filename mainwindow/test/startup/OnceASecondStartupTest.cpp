@@ -260,6 +260,42 @@ TEST_F(OnceASecondTest, TheShipsChartDateIsThePositionReceiversWhileItGivesADate
     core::SettingsBlock.time_zone = zoneBefore;
 }
 
+// The lost-target range chosen on the AIS page is the range, in nautical miles, within which a
+// lost aid to navigation stays in the table as lost (and is alerted); beyond it the aid goes.
+TEST_F(OnceASecondTest, ALostAidToNavigationStaysWithinTheChosenLostTargetRange)
+{
+    StartShown(form, true);
+    const auto alarmBefore = core::SettingsBlock.ais_lost_alarm;
+    core::SettingsBlock.ais_lost_alarm = 1;
+    constexpr int kSlot = 10;
+    const struct Row {
+        int item;  // "1 NM", "2 NM", "3 NM", "5 NM", ...
+        float distanceNm;
+        bool kept;
+    } rows[] = {{3, 4.0f, true}, {0, 0.5f, true}, {0, 2.0f, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(form.cmbAisLost->itemText(row.item).toStdString() + " at " + std::to_string(row.distanceNm));
+        form.cmbAisLost->setCurrentIndex(row.item);
+        emit form.cmbAisLost->activated(row.item);
+        sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+        aton.Number = 992110001;
+        aton.Kind = sentences::kKindAisStation;
+        aton.Dynamic.Mmsi = 992110001;
+        aton.Dynamic.StationType = 41;
+        aton.Status = 'T';
+        aton.Age = 1080;  // an aid is lost after 18 minutes without report
+        aton.Association = 0;
+        aton.Distance = row.distanceNm;
+        form.OnceASecond();
+        EXPECT_EQ(aton.Number != -1, row.kept);
+        if (row.kept) {
+            EXPECT_EQ(aton.Status, 'L');
+        }
+        if (aton.Number != -1) sentences::FreeTargetSlot(kSlot);
+    }
+    core::SettingsBlock.ais_lost_alarm = alarmBefore;
+}
+
 // A type-2 autopilot is supervised for low speed in track mode once it confirmed the operator's
 // track request; before that the warning is left alone.
 TEST_F(OnceASecondTest, LowSpeedOfATypeTwoAutopilotIsWatchedOnceItConfirmedTheTrack)

@@ -23,8 +23,9 @@ protected:
         CopyFixedText(t.Name, sizeof t.Name, name);
         return t;
     }
+    static constexpr double kLostRangeNm = 5.0;
     static void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) AgeTargets(1000000 + i);
+        for (int i = 0; i < seconds; ++i) AgeTargets(1000000 + i, kLostRangeNm);
     }
 };
 
@@ -102,7 +103,6 @@ TEST_F(TargetPassesTest, TheTextMessagesOfARemovedStationGoWithIt) {
 
 TEST_F(TargetPassesTest, LostAidToNavigation) {
     core::SettingsBlock.ais_lost_alarm = 1;
-    core::SettingsBlock.ais_lost = 5;
     Put(0, 992110001, kKindAisStation, 41, "WEST BUOY");
     Put(1, 992110002, kKindAisStation, 41, "FAR BUOY").Distance = 9.0f;
     Pass(19 * 60);
@@ -119,7 +119,6 @@ TEST_F(TargetPassesTest, LostAidToNavigation) {
 // test mode goes at 361 s without an alert.
 TEST_F(TargetPassesTest, ALocatingDeviceInTestModeGoesWithoutAnAlert) {
     core::SettingsBlock.ais_lost_alarm = 1;
-    core::SettingsBlock.ais_lost = 5;
     Put(0, 970110001, kKindAisVessel, 35, "SART ACTIVE");
     Put(1, 970110002, kKindAisVessel, 35, "SART TEST").Dynamic.NavStatus = 15;
     Pass(361);
@@ -138,12 +137,12 @@ TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     t.Cog = 0.0f;
     t.TrackGeo[kTrackHistoryPoints] = ce::geo::toGeoPoint(10.0, 54.0);
     t.TrackTime[kTrackHistoryPoints] = 0;
-    AgeTargets(360);  // six minutes at 10 knots: one NM north
+    AgeTargets(360, kLostRangeNm);  // six minutes at 10 knots: one NM north
     EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lat), 54.0 + 1.0 / 60.0, 1e-3);
     t.Age = 172799;
-    AgeTargets(400);
+    AgeTargets(400, kLostRangeNm);
     EXPECT_EQ(+t.Number, 7);
-    AgeTargets(401);
+    AgeTargets(401, kLostRangeNm);
     EXPECT_EQ(+t.Number, -1);
 }
 
