@@ -47,6 +47,8 @@ double NowWithOffset() { return PcClockNow() + SettingsBlock.time_zone * 10.0 / 
 
 double PcClockNow() { return LocalDayNumber(Clock::now()); }
 
+double PcStandardTimeNow() { return PcClockNow() + CurrentSeasonBias() / 1440.0; }
+
 int32_t SystemTimeMilliseconds() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
     return int32_t(ms % 1000);

@@ -12,6 +12,8 @@ namespace korvan::core {
 double NowWithOffset();
 // The PC's local clock as a day number (ship time without the `time_zone` setting).
 double PcClockNow();
+// The PC's local clock with its summer time taken off (its standard time), as a day number.
+double PcStandardTimeNow();
 
 // The millisecond field of the system clock, 0..999.
 int32_t SystemTimeMilliseconds();

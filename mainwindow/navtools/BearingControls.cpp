@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -132,9 +131,6 @@ void BearingControls::MakeControls()
         (*button)->setFocusPolicy(Qt::NoFocus);
         (*button)->setGeometry(112, 30, 40, 20);
     }
-
-    eventMarkTimer_ = new QTimer(this);
-    eventMarkTimer_->setInterval(1000);
 }
 
 void BearingControls::BindEvents()
@@ -172,7 +168,6 @@ void BearingControls::BindEvents()
             EventMarkBtnMouseDown(b, static_cast<QMouseEvent*>(e)->button());
         });
     }
-    connect(eventMarkTimer_, &QTimer::timeout, this, [this] { CountDownEventMark(); });
 
     for (QWidget* panel : {form_.CursPanel, form_.CursPanelB, form_.CursPanelX, form_.CursPanelY})
         new form::EventHook(panel, QEvent::MouseButtonPress, [this, panel](QEvent*) { CursPanelXClick(panel); });
@@ -349,7 +344,6 @@ void BearingControls::SwitchBearingFromMarkOff()
         if (auto* label = form_.findChild<QLabel*>(name)) label->setPalette(form_.palette());
     SetDown({form_.EventMarkBtn, form_.EventMarkBtn2}, false);
     eventMarkCountdown_ = -1;
-    eventMarkTimer_->stop();
 }
 
 void BearingControls::BearingExecute(QObject* sender)
@@ -423,13 +417,7 @@ void BearingControls::EventMarkExecute(QObject* sender)
     SetDown({form_.EventMarkBtn, form_.EventMarkBtn2}, down);
     PlaceMarkAtShip(int32_t(MarkKey::F10));
     // The press may have taken the mark back and released the button.
-    if (form_.EventMarkBtn->isChecked()) {
-        eventMarkCountdown_ = kEventMarkSeconds;
-        eventMarkTimer_->start();
-    } else {
-        eventMarkCountdown_ = -1;
-        eventMarkTimer_->stop();
-    }
+    eventMarkCountdown_ = form_.EventMarkBtn->isChecked() ? kEventMarkSeconds : -1;
 }
 
 void BearingControls::EventMarkBtnMouseDown(QObject*, Qt::MouseButton button)
@@ -439,8 +427,8 @@ void BearingControls::EventMarkBtnMouseDown(QObject*, Qt::MouseButton button)
 
 void BearingControls::CountDownEventMark()
 {
-    if (eventMarkCountdown_ > 0) --eventMarkCountdown_;
-    if (eventMarkCountdown_ <= 0) eventMarkTimer_->stop();
+    // Once the time for taking the mark back is over, the button is up again.
+    if (eventMarkCountdown_ > 0 && --eventMarkCountdown_ == 0) SetDown({form_.EventMarkBtn, form_.EventMarkBtn2}, false);
 }
 
 void BearingControls::PlaceMarkAtShip(int32_t key)

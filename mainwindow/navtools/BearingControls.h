@@ -18,7 +18,6 @@
 class QDial;
 class QLabel;
 class QLineEdit;
-class QTimer;
 class QToolButton;
 
 namespace korvan::overlay {
@@ -89,6 +88,8 @@ public:
 
     // Seconds left of the bearing from the last mark; -1 while the mark button is up.
     int EventMarkCountdown() const { return eventMarkCountdown_; }
+    // The once-a-second tick: the event mark's countdown, and its button put up at its end.
+    void CountDownEventMark();
     int32_t LastMarkId() const { return lastMarkId_; }
     EblControl LastEblControl() const { return lastEblControl_; }
 
@@ -107,7 +108,6 @@ private:
     void BindEvents();
     void SetEblBearing(double degrees);
     void ToggleRingUnit(int ring, QToolButton* button);
-    void CountDownEventMark();
     void SwitchBearingFromMarkOff();
     bool HeadingAvailable() const;
 
@@ -119,7 +119,6 @@ private:
     std::array<bool, 2> ringMetres_{};  // VRM 1 and VRM 2 in metres
     int eventMarkCountdown_ = -1;
     int32_t lastMarkId_ = 0;
-    QTimer* eventMarkTimer_ = nullptr;
 };
 
 }  // namespace korvan::mainwindow

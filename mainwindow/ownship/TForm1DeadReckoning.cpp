@@ -24,6 +24,7 @@ namespace korvan::mainwindow {
 namespace {
 constexpr form::NumericUnit kDrCourseTenths{"+", 10.0, false, false};
 constexpr form::NumericUnit kDrSpeedUnit{"+", 10.0, false, false};
+constexpr int kEditSettleSeconds = 2;  // the one-second tick rewrites the typed field after it
 constexpr const char* kOffsetMask = "9.999' >A";  // a digit, a point, three digits, "' ", a letter
 
 // A label, an edit and its up-down in one row of `panel`.
@@ -210,8 +211,10 @@ void TForm1::udDRspdChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownD
 
 void TForm1::edDRcrsKeyUp(QObject*)
 {
-    // Typed in tenths, kept in whole degrees, rounded.
+    // Typed in tenths, kept in whole degrees, rounded; two seconds after the typing the field
+    // shows the course the entry kept.
     LastNumericEditTime = std::chrono::steady_clock::now();
+    EditSettleCountdown = kEditSettleSeconds;
     if (const std::optional<int> tenths = form::NumericEditPosition(edDRcrs->text(), kDrCourseTenths)) {
         DrCourse = int(std::floor(*tenths / 10.0 + 0.5));
         udDRcrs->SetPosition(DrCourse);

@@ -27,6 +27,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/ownship/DeadReckoningEntry.h"
 #include "mainwindow/loop/DisplayRefresh.h"
+#include "mainwindow/navtools/BearingControls.h"
 #include "objects/windows/TSarDlg.h"
 #include "objects/windows/TTrackDlg.h"
 #include "platform/vcl/Panel.h"
@@ -181,6 +182,11 @@ void TForm1::RefreshHeadingAndSpeedLabels(int headingAgeBefore, int waterSpeedAg
     if (headingAgeBefore > 0 && own.headingAge <= 0) {
         own.heading = 0.0f;
         write({txHDT, txHDTX}, QStringLiteral("---    "));
+        // Bearings and the EBL relative to a heading that is gone fall back to true.
+        if (auto* bearings = findChild<BearingControls*>(QStringLiteral("BearingControls"))) {
+            bearings->btnBearTRClick(bearings->btnBrgTrue);
+            bearings->btnEblTrueXClick(bearings->btnEblTrue);
+        }
     }
     if (own.speedThroughWaterAge > 0 && !shipKnown) txSTW->setText(QString::asprintf("%.1f", double(own.speedThroughWater)));
     if (waterSpeedAgeBefore > 0 && own.speedThroughWaterAge <= 0) {

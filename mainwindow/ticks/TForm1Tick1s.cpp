@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 
 #include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
@@ -54,6 +55,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/toolbars/ToolBarStates.h"
 #include "mainwindow/loop/InsIntegrityTick.h"
+#include "mainwindow/navtools/BearingControls.h"
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/links/tides/ForTideWindow.h"
 #include "sensorinputs/TSetupPort.h"
@@ -76,6 +78,7 @@
 #include "platform/vcl/UpDown.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
+#include "platform/win/Com.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/equipment/EquipmentSentences.h"
@@ -112,14 +115,23 @@ void SetLabel(const TForm1& form, const char* name, const char* text)
     if (auto* label = form.findChild<QLabel*>(QString::fromLatin1(name))) label->setText(QString::fromUtf8(text));
 }
 
-// The chart date of a view: the local time and the ship time (the local time plus the ship's
-// time zone, in steps of 10 minutes), the local time when that gives 0.
-void PassDisplayDates(chartview::MapView* view)
+// The chart dates of the views: the computer's standard time, and the ship's date-time: the
+// position receiver's date and time while it gives a date, else the standard time plus the
+// ship's time zone (in steps of 10 minutes); the computer's time where that gives nothing (a
+// receiver's date that is no date).
+void PassDisplayDates(std::initializer_list<chartview::MapView*> views)
 {
-    if (view == nullptr || !view->initialized()) return;
-    const double ship = core::NowWithOffset();
-    const double local = ship - core::SettingsBlock.time_zone * 10.0 / 1440.0;
-    view->SetDisplayDate(local, ship != 0.0 ? ship : local);
+    const double standard = core::PcStandardTimeNow();
+    const sentences::OwnShipSensorState& receiver = sentences::OwnShipSensors;
+    double ship = standard + core::SettingsBlock.time_zone * 10.0 / 1440.0;
+    if (receiver.utcYear != 0) {
+        const win::DateTimeParts parts{receiver.utcYear, receiver.utcMonth,  receiver.utcDay,
+                                       receiver.utcHour, receiver.utcMinute, receiver.utcSecond, 0};
+        ship = win::EncodeOleDate(parts).value_or(0.0);
+    }
+    if (ship == 0.0) ship = core::PcClockNow();
+    for (chartview::MapView* view : views)
+        if (view != nullptr && view->initialized()) view->SetDisplayDate(standard, ship);
 }
 
 double PositionSensorDistanceNm()
@@ -264,7 +276,7 @@ void TForm1::OnceASecond()
     RefreshWindPanel();
     if (DockingDisplay* docking = DockingOf(*this)) docking->OneSecond();
     // 12. Target ageing.
-    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)));
+    sentences::AgeTargets(static_cast<int32_t>(std::time(nullptr)), AisLostRangeNm);
     // 13. Track-control requests and the wheel-over entry.
     CountDownTrackRequests();
     const bool wheeloverLocked = core::SettingsBlock.tc_ap_type == 2 && sentences::AutopilotModeLetter == 'T';
@@ -272,8 +284,9 @@ void TForm1::OnceASecond()
     edWheelover->setEnabled(!wheeloverLocked);
     // 14. Message panel countdown.
     MessagePanelTick();
-    // 15. Edit field refresh.
+    // 15. Edit field refresh; the event mark's button.
     RefreshEditFields();
+    if (auto* bearings = findChild<BearingControls*>(QStringLiteral("BearingControls"))) bearings->CountDownEventMark();
     RefreshRoutingButton();
     // 16. NAVTEX: the receiver's mask request, the list after new messages.
     if (NavtexWindow* navtex = NavtexWindowOf(*this)) navtex->OnceASecond();
@@ -291,8 +304,7 @@ void TForm1::OnceASecond()
         if (replay == nullptr || !replay->ReplayOn())
             ShowClockMinute(*this, now);
         // The chart date of both views (dated chart objects change by the day at most).
-        PassDisplayDates(MainView.get());
-        PassDisplayDates(OverviewView.get());
+        PassDisplayDates({MainView.get(), OverviewView.get()});
         RefreshDisplayEachMinute();
         // The chart usage ring: the cell in use at the chart position this minute.
         if (root_) RecordChartUsageMinute(root_->ChartLegends().legend->DataSets, now);

@@ -35,7 +35,7 @@ void PublishTargetInputs(const TForm1& form)
     in.arpa1Shown = Down(form.Arpa1Btn);
     in.arpa2Shown = Down(form.Arpa2Btn);
     in.aisDisplayRangeNm = core::AisDisplayRangeNm();
-    in.courseVectorMinutes = core::SettingsBlock.boat_vector;
+    in.courseVectorMinutes = form.OwnVectorMinutes;  // the minutes of the chosen item
     in.radarSelectionSwapped = form.RadarSelectionFlag();
     in.radarDisplayFromRadar2 = form.DispMode != nullptr && form.DispMode->currentIndex() == kOrientationFollowsRadar2;
     in.followRadar = form.RadarOrientation;

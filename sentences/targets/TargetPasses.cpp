@@ -29,7 +29,8 @@ bool IsAton(const Arpa_typ& t) {
 bool IsKeptAton(const Arpa_typ& t) {
     return t.Kind == kKindAisStation && t.Dynamic.StationType >= 40 && t.Dynamic.StationType <= 50;
 }
-constexpr uint8_t kNavStatusTestMode = 15;  // an AIS locating device's test transmission
+constexpr uint8_t kNavStatusTestMode = 15;
+constexpr uint8_t kFirstDeviceClass = 30;  // AIS class codes from here: devices, aids to navigation, met/hydro  // an AIS locating device's test transmission
 bool IsTtdRadar(const Arpa_typ& t) { return t.Kind == kKindRadar && (t.Flags & kFlagFromTtd) != 0; }
 
 // The status a target takes by its age, or its own when it is not yet due.
@@ -49,7 +50,7 @@ char StatusByAge(const Arpa_typ& t) {
             return t.Dynamic.NavStatus == 15 ? 'X' : (t.Status == 'X' ? 'X' : 'L');
         }
         break;
-    default: return t.Status;
+    default: break;  // the other kinds (a TriNav target) age as AIS vessels do
     }
     const uint8_t nav = t.Dynamic.NavStatus;
     const bool slowClass = nav == 1 || nav == 5 || nav == 6 || nav == 9 || t.Static.Epfd == 99;
@@ -127,10 +128,9 @@ void DeadReckonTargets() {
     }
 }
 
-void AgeTargets(int32_t nowSeconds) {
+void AgeTargets(int32_t nowSeconds, double lostRangeNm) {
     TargetLinks& links = ConnectedTargetLinks();
     const bool alarmOn = core::SettingsBlock.ais_lost_alarm != 0;
-    const double lostRangeNm = core::SettingsBlock.ais_lost;
     for (int s = 0; s < kTargetSlots; ++s) {
         Arpa_typ& t = TargetTable[static_cast<size_t>(s)];
         if (t.Number == -1) continue;
@@ -158,7 +158,10 @@ void AgeTargets(int32_t nowSeconds) {
                 if (IsTtdRadar(t)) t.LostState = 0;
             }
         }
-        const bool watched = IsLocatingDevice(t) || IsAton(t);
+        // The text messages of a removed AIS station, device or aid to navigation go with it; a
+        // vessel's stay.
+        const bool messagesGo = (t.Kind == kKindAisVessel || t.Kind == kKindAisStation) &&
+                                t.Dynamic.MessageState != 0 && t.Dynamic.StationType >= kFirstDeviceClass;
         // An aid to navigation, or a locating device that is not in test mode, stays in the table
         // while it lies within the lost-target range and the lost alerts are on.
         const bool kept = (IsKeptAton(t) || (IsLocatingDevice(t) && t.Dynamic.NavStatus != kNavStatusTestMode)) &&
@@ -170,7 +173,7 @@ void AgeTargets(int32_t nowSeconds) {
         if (t.Status == 'X') {
             links.RectifyAlert(3000 + s, kLostAton);
             links.RectifyAlert(3000 + s, kLostLocatingDevice);
-            if (watched) links.DeleteAisMessages(t.Dynamic.Mmsi, false);
+            if (messagesGo) links.DeleteAisMessages(t.Dynamic.Mmsi, false);
             FreeTargetSlot(s);
             links.TargetRemoved(s);
             continue;

@@ -22,7 +22,9 @@ void DeadReckonTargets();
 
 // The one-second pass: ages every used slot and applies the expiry table, the lost-target rule
 // and alerts 570 and 571; moves simulated targets; then refreshes the association groups.
-// nowSeconds: seconds since 1970 UTC.
-void AgeTargets(int32_t nowSeconds);
+// nowSeconds: seconds since 1970 UTC; lostRangeNm: the lost-target range in nautical miles (the
+// operator's choice of 1 to 15 NM), within which lost aids and locating devices are alerted and
+// kept.
+void AgeTargets(int32_t nowSeconds, double lostRangeNm);
 
 }  // namespace korvan::sentences

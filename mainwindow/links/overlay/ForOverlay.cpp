@@ -90,7 +90,7 @@ overlay::OwnShipForOverlay MainWindowForOverlay::OwnShip() const
     // The curved vector turns with the docking display's smoothed turn rate.
     DockingDisplay* docking = DockingOf(form_);
     own.rateOfTurn = docking != nullptr ? docking->Form().SmoothedTurnRateForVector() : &sentences::OwnShipSensors.rateOfTurn;
-    own.vectorMinutes = core::SettingsBlock.boat_vector;
+    own.vectorMinutes = form_.OwnVectorMinutes;  // the minutes of the chosen item
     own.timeouts = {timeouts[sentences::kTimeoutPosition1], timeouts[sentences::kTimeoutPosition2],
                     timeouts[sentences::kTimeoutCogSog1], timeouts[sentences::kTimeoutCogSog2]};
     own.radarPanelShown = form_.pnRadar != nullptr && form_.pnRadar->isVisible();

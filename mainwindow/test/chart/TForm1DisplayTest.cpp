@@ -21,6 +21,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/DisplayRefresh.h"
+#include "mainwindow/navtools/BearingControls.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -189,6 +190,32 @@ TEST_F(DisplayTick, BeforeOwnShipIsKnownTheSensorsValuesAreShownAndALapsedHeadin
     EXPECT_EQ(form.txHDT->text(), "---    ");
     EXPECT_EQ(form.txHDTX->text(), "---    ");
     EXPECT_EQ(own.heading, 0.0f);
+}
+
+// Bearings and the EBL taken relative to the heading fall back to true bearings when the
+// heading is lost: nothing shows "R" over a heading of 0.
+TEST_F(DisplayTick, RelativeBearingsAndEblFallBackToTrueWhenTheHeadingIsLost)
+{
+    auto* controls = form.findChild<BearingControls*>(QStringLiteral("BearingControls"));
+    ASSERT_NE(controls, nullptr);
+    auto& own = sentences::OwnShipSensors;
+    own.heading = 100.0f;
+    own.headingAge = 2;
+    core::SensorTimeouts[size_t(sentences::kTimeoutHeading1)] = 2;
+    for (QToolButton* button : {controls->btnBrgTrue, controls->btnEblTrue}) {
+        button->click();
+        ASSERT_EQ(button->text(), "R") << "relative while the heading comes";
+    }
+    form.iTimers1Timer3(nullptr);
+    EXPECT_EQ(controls->btnBrgTrue->text(), "R") << "the heading still counts";
+    form.iTimers1Timer3(nullptr);
+    ASSERT_EQ(form.txHDT->text(), "---    ");
+    for (QToolButton* button : {controls->btnBrgTrue, controls->btnBrgTrueX, controls->btnEblTrue, controls->btnEblTrueX}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(button->text(), "T");
+        EXPECT_FALSE(button->isChecked());
+    }
+    core::SensorTimeouts[size_t(sentences::kTimeoutHeading1)] = -1;
 }
 
 // The window started with RMC on network channel 1 as position and course 1.

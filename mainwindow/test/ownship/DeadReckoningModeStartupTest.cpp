@@ -162,6 +162,34 @@ TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
 }
 
+// A typed course the entry does not keep as typed (past north either way) steers by what it
+// kept, and two seconds after the typing the field shows that course.
+TEST_F(DeadReckoningModeStartupTest, ATypedCourseShowsTheCourseKeptOnceTheTypingSettled)
+{
+    TForm1 form;
+    StartShown(form, true);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_EQ(form.DrEntry.courseMode, 'X') << "no heading sensor: the course is entered as such";
+    const loop::OwnShipState& own = form.MainLoopWork().ownShip.State();
+
+    const struct Row {
+        const char* typed;
+        const char* shown;
+        float course;
+    } rows[] = {{"365", "0", 0.0f}, {"-5", "359", 359.0f}, {"90", "90", 90.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        form.edDRcrs->setText(row.typed);
+        QTest::keyRelease(form.edDRcrs, Qt::Key_0);
+        EXPECT_FLOAT_EQ(own.courseDeg, row.course);
+        form.OnceASecond();
+        EXPECT_EQ(form.edDRcrs->text(), row.typed) << "still typing";
+        form.OnceASecond();
+        EXPECT_EQ(form.edDRcrs->text(), row.shown);
+        EXPECT_FLOAT_EQ(own.courseDeg, row.course);
+    }
+}
+
 TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilAPositionComesBack)
 {
     std::unique_ptr<TForm1> form;

@@ -36,6 +36,9 @@
 #include "mainwindow/form/SidePagesChoices.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "mainwindow/links/overlay/ForOverlay.h"
+#include "mainwindow/ticks/TargetInputsOfWindow.h"
+#include "sentences/targets/TargetLinks.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/IniFile.h"
 #include "platform/vcl/Panel.h"
@@ -221,6 +224,27 @@ TEST_F(SidePagesTest, ChoicesActOnTheChartViewsAndTheOverlay)
     form.ckShipoutline->click();
     EXPECT_TRUE(loop::MainLoop.shared.OverlayRepaintWanted);
     EXPECT_EQ(core::SettingsBlock.shipoutline != 0, form.ckShipoutline->isChecked());
+}
+
+// The course vector's time chosen on the setup page is the time own ship's vector, the targets'
+// vectors and the AIS vessel watch look ahead: the minutes of the chosen item, not its place.
+TEST_F(SidePagesTest, TheChosenCourseVectorTimeIsTheVectorsMinutes)
+{
+    TForm1 form;
+    FirstTick(form);
+    const MainWindowForOverlay overlay(form);
+    const struct Row {
+        int item;
+        int minutes;
+    } rows[] = {{0, 1}, {5, 6}, {13, 60}};
+    for (const Row& row : rows) {
+        form.cbBoatVector->setCurrentIndex(row.item);
+        emit form.cbBoatVector->activated(row.item);
+        SCOPED_TRACE(form.cbBoatVector->currentText().toStdString());
+        EXPECT_EQ(overlay.OwnShip().vectorMinutes, row.minutes);
+        PublishTargetInputs(form);
+        EXPECT_DOUBLE_EQ(sentences::TargetInputs.courseVectorMinutes, row.minutes);
+    }
 }
 
 TEST(SidePagesChoicesTest, DataFunctionsWithTheOtherStations)

@@ -32,6 +32,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/AlertDisplay.h"
 #include "core/helpers/ManagerCallbacks.h"
+#include "core/helpers/ShipTime.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/messages/ADPManager.h"
@@ -44,6 +45,7 @@
 #include "platform/serial/SerialLine.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/Com.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ins/InsSentences.h"
 #include "sentences/targets/ArpaRecord.h"
@@ -240,6 +242,76 @@ TEST_F(OnceASecondTest, TheChartDateIsPassedOnceAMinute)
     form.iTimers1Timer3(nullptr);
     for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()})
         EXPECT_NEAR(view->displayDate1(), today, 1.0);
+}
+
+// The ship's chart date of both views is the position receiver's date and time while it gives
+// a date; without one it is the computer's standard time plus the ship's time zone, and a
+// receiver's date that is no date leaves the computer's time.
+TEST_F(OnceASecondTest, TheShipsChartDateIsThePositionReceiversWhileItGivesADate)
+{
+    StartShown(form, true);
+    auto& receiver = sentences::OwnShipSensors;
+    const int32_t zoneBefore = core::SettingsBlock.time_zone;
+    core::SettingsBlock.time_zone = 6;  // one hour
+    const double ofReceiver = *win::EncodeOleDate({2030, 6, 15, 12, 30, 10, 0});
+    const double oneSecond = 1.0 / 86400;
+    const struct Row {
+        const char* legend;
+        int year, month;
+        double zoneDays;  // the ship's date less the computer's standard time, when no receiver date
+    } rows[] = {{"a receiver's date", 2030, 6, 0.0}, {"no receiver's date", 0, 0, 1.0 / 24}, {"month 13", 2030, 13, 0.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.legend);
+        receiver.utcYear = row.year, receiver.utcMonth = row.month, receiver.utcDay = 15;
+        receiver.utcHour = 12, receiver.utcMinute = 30, receiver.utcSecond = 10;
+        form.MainLoopWork().lastMinute = -1;
+        const double computer = core::PcClockNow();
+        form.iTimers1Timer3(nullptr);
+        for (chartview::MapView* view : {form.MainView.get(), form.OverviewView.get()}) {
+            if (row.year == 2030 && row.month == 6) EXPECT_EQ(view->displayDate2(), ofReceiver);
+            else if (row.year == 0) EXPECT_NEAR(view->displayDate2(), view->displayDate1() + row.zoneDays, oneSecond);
+            else EXPECT_NEAR(view->displayDate2(), computer, 2 * oneSecond);
+            EXPECT_NEAR(view->displayDate1(), computer, 1.0 / 24 + 2 * oneSecond) << "standard time: at most the summer hour off";
+        }
+    }
+    receiver.utcYear = 0;
+    core::SettingsBlock.time_zone = zoneBefore;
+}
+
+// The lost-target range chosen on the AIS page is the range, in nautical miles, within which a
+// lost aid to navigation stays in the table as lost (and is alerted); beyond it the aid goes.
+TEST_F(OnceASecondTest, ALostAidToNavigationStaysWithinTheChosenLostTargetRange)
+{
+    StartShown(form, true);
+    const auto alarmBefore = core::SettingsBlock.ais_lost_alarm;
+    core::SettingsBlock.ais_lost_alarm = 1;
+    constexpr int kSlot = 10;
+    const struct Row {
+        int item;  // "1 NM", "2 NM", "3 NM", "5 NM", ...
+        float distanceNm;
+        bool kept;
+    } rows[] = {{3, 4.0f, true}, {0, 0.5f, true}, {0, 2.0f, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(form.cmbAisLost->itemText(row.item).toStdString() + " at " + std::to_string(row.distanceNm));
+        form.cmbAisLost->setCurrentIndex(row.item);
+        emit form.cmbAisLost->activated(row.item);
+        sentences::Arpa_typ& aton = sentences::TargetTable[kSlot];
+        aton.Number = 992110001;
+        aton.Kind = sentences::kKindAisStation;
+        aton.Dynamic.Mmsi = 992110001;
+        aton.Dynamic.StationType = 41;
+        aton.Status = 'T';
+        aton.Age = 1080;  // an aid is lost after 18 minutes without report
+        aton.Association = 0;
+        aton.Distance = row.distanceNm;
+        form.OnceASecond();
+        EXPECT_EQ(aton.Number != -1, row.kept);
+        if (row.kept) {
+            EXPECT_EQ(aton.Status, 'L');
+        }
+        if (aton.Number != -1) sentences::FreeTargetSlot(kSlot);
+    }
+    core::SettingsBlock.ais_lost_alarm = alarmBefore;
 }
 
 // A type-2 autopilot is supervised for low speed in track mode once it confirmed the operator's

@@ -228,6 +228,28 @@ TEST_F(BearingControlsStartupTest, EventMarkDropsAMarkAtOwnShipAndASecondPressTa
     EXPECT_EQ(core::SettingsBlock.obj_sel_fixed, 0);
 }
 
+// The event mark's button stays down for the 20 seconds in which a second press takes the mark
+// back, and is up again after them; the bearing from the mark stays on.
+TEST_F(BearingControlsStartupTest, TheEventMarkButtonIsUpAgainAfterTwentySeconds)
+{
+    TForm1 form;
+    StartShown(form, true);
+    BearingControls& c = Controls(form);
+    core::PrimaryPositionSource = 0;
+    core::SensorTimeouts[0] = 100;
+    sentences::PositionSensors[0].position = {ce::geo::deg2nrm(-70.9), ce::geo::deg2nrm(42.3)};
+    ASSERT_TRUE(form.OwnShipToDraw());
+    form.EventMarkBtn->click();
+    ASSERT_GT(c.LastMarkId(), 0);
+    for (int second = 1; second < 20; ++second) form.OnceASecond();
+    EXPECT_TRUE(form.EventMarkBtn->isChecked()) << "the nineteenth second";
+    form.OnceASecond();
+    EXPECT_FALSE(form.EventMarkBtn->isChecked());
+    EXPECT_FALSE(form.EventMarkBtn2->isChecked());
+    EXPECT_TRUE(form.ChartClicks->State.EventMarkMode) << "the bearing from the mark goes on";
+    EXPECT_TRUE(form.BearingBtn->isChecked());
+}
+
 TEST_F(BearingControlsStartupTest, UnitButtonHintsComeFromTheLanguageByTheirUnit)
 {
     TForm1 form;

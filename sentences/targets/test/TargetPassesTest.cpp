@@ -23,8 +23,9 @@ protected:
         CopyFixedText(t.Name, sizeof t.Name, name);
         return t;
     }
+    static constexpr double kLostRangeNm = 5.0;
     static void Pass(int seconds) {
-        for (int i = 0; i < seconds; ++i) AgeTargets(1000000 + i);
+        for (int i = 0; i < seconds; ++i) AgeTargets(1000000 + i, kLostRangeNm);
     }
 };
 
@@ -59,9 +60,49 @@ TEST_F(TargetPassesTest, ExpiryByKind) {
     EXPECT_EQ(links.rectified.size(), 6u);
 }
 
+// A target of another kind (a TriNav system's, found by its number) that is no longer reported
+// goes as an AIS vessel does: after two minutes, or seven when it lies moored or is slow.
+TEST_F(TargetPassesTest, ATargetOfAnotherKindGoesAsAnAisVesselDoes) {
+    const struct Row {
+        uint8_t navStatus;
+        float knots;
+        int lastSecond;  // the last second it is still in the table
+    } rows[] = {{0, 10.0f, 120}, {5, 2.0f, 420}, {5, 4.0f, 120}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lastSecond);
+        Arpa_typ& t = Put(0, 9012, kKindProprietary, 0);
+        t.Dynamic.NavStatus = row.navStatus;
+        t.Sog = row.knots;
+        Pass(row.lastSecond);
+        EXPECT_EQ(+Slot(0).Number, 9012);
+        Pass(1);
+        EXPECT_EQ(+Slot(0).Number, -1);
+    }
+}
+
+// A removed AIS target's text messages go with it when it is a device, an aid to navigation or
+// a met/hydro station that has messages; a vessel's messages stay.
+TEST_F(TargetPassesTest, TheTextMessagesOfARemovedStationGoWithIt) {
+    const struct Row {
+        int8_t kind;
+        uint8_t stationType, messageState;
+        bool deleted;
+    } rows[] = {{kKindAisVessel, 1, 2, false}, {kKindAisVessel, 31, 1, true}, {kKindAisStation, 111, 2, true},
+                {kKindAisStation, 111, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(+row.stationType);
+        links.messagesDeleted.clear();
+        Arpa_typ& t = Put(0, 992110001, row.kind, row.stationType);
+        t.Dynamic.MessageState = row.messageState;
+        t.Age = 2000;  // beyond every kind's time-out
+        Pass(1);
+        ASSERT_EQ(+Slot(0).Number, -1);
+        EXPECT_EQ(links.messagesDeleted == std::vector<uint32_t>{992110001}, row.deleted);
+    }
+}
+
 TEST_F(TargetPassesTest, LostAidToNavigation) {
     core::SettingsBlock.ais_lost_alarm = 1;
-    core::SettingsBlock.ais_lost = 5;
     Put(0, 992110001, kKindAisStation, 41, "WEST BUOY");
     Put(1, 992110002, kKindAisStation, 41, "FAR BUOY").Distance = 9.0f;
     Pass(19 * 60);
@@ -78,7 +119,6 @@ TEST_F(TargetPassesTest, LostAidToNavigation) {
 // test mode goes at 361 s without an alert.
 TEST_F(TargetPassesTest, ALocatingDeviceInTestModeGoesWithoutAnAlert) {
     core::SettingsBlock.ais_lost_alarm = 1;
-    core::SettingsBlock.ais_lost = 5;
     Put(0, 970110001, kKindAisVessel, 35, "SART ACTIVE");
     Put(1, 970110002, kKindAisVessel, 35, "SART TEST").Dynamic.NavStatus = 15;
     Pass(361);
@@ -97,12 +137,12 @@ TEST_F(TargetPassesTest, SimulatedTargetLivesTwoDays) {
     t.Cog = 0.0f;
     t.TrackGeo[kTrackHistoryPoints] = ce::geo::toGeoPoint(10.0, 54.0);
     t.TrackTime[kTrackHistoryPoints] = 0;
-    AgeTargets(360);  // six minutes at 10 knots: one NM north
+    AgeTargets(360, kLostRangeNm);  // six minutes at 10 knots: one NM north
     EXPECT_NEAR(ce::geo::nrm2deg(t.Pos.lat), 54.0 + 1.0 / 60.0, 1e-3);
     t.Age = 172799;
-    AgeTargets(400);
+    AgeTargets(400, kLostRangeNm);
     EXPECT_EQ(+t.Number, 7);
-    AgeTargets(401);
+    AgeTargets(401, kLostRangeNm);
     EXPECT_EQ(+t.Number, -1);
 }
 

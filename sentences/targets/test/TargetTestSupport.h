@@ -34,6 +34,7 @@ public:
     std::vector<std::string> raised;      // "key/type text"
     std::vector<std::string> rectified;   // "key/type"
     std::vector<std::string> messages;    // "mmsi/class/addressed text"
+    std::vector<uint32_t> messagesDeleted;  // the MMSIs whose text messages went
     std::vector<std::string> boxes;
     int32_t selected = -1;
     bool crossesDanger = false;
@@ -63,6 +64,7 @@ public:
     void AddAisMessage(uint32_t mmsi, uint8_t cls, bool addressed, const std::string& text) override {
         messages.push_back(std::to_string(mmsi) + "/" + std::to_string(cls) + "/" + (addressed ? "1 " : "0 ") + text);
     }
+    void DeleteAisMessages(uint32_t mmsi, bool) override { messagesDeleted.push_back(mmsi); }
     void ShowAisSendFailure(const std::string& text, const std::string& caption) override {
         boxes.push_back(caption + ": " + text);
     }
