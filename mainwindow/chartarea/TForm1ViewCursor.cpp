@@ -126,7 +126,10 @@ void TForm1::UpdateChartCursor()
     if (const navtools::brglist::TBrgList* bearings = BearingListOf(*this);
         bearings != nullptr && bearings->isVisible() && bearings->ReanchorDown())
         mode.bearingListPick = bearings->ReanchorPick() >= 0;
-    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) {
+        mode.calculatorMarksEp = calc->Window().MarkEpDown();
+        mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+    }
     mode.routeEditState = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     in.modeCursor = loop::ModeCursorOf(mode);
     in.keepArrow = loop::KeepsArrow(mode);
