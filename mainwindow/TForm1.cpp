@@ -12,9 +12,13 @@
 #include "objects/windows/TWpDlg.h"  // Route editor
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolButton>
 
 #include "alerts/AlarmManager.h"
 #include "chartmanager/MapManager.h"
@@ -158,10 +162,20 @@ void TForm1::FormShow(QObject*) { iTimers1->SetEnabled(3, true); }
 
 void TForm1::CopyLiveValues(core::SettingsBlock_typ& block)
 {
-    // The conning display is the low two bits of the display flags. The other live values the
-    // block keeps (copy-from date, display mode, tool button states, colour mode) belong to
-    // controls the main window does not have yet: they keep their loaded values.
+    // The conning display is the low two bits of the display flags.
     block.conning = static_cast<decltype(block.conning)>(ConningStatusWord & 0x3);
+    // The choices the window shows now, whatever changed them since the last save.
+    if (dtCopyFrom != nullptr) block.copy_after = double(QDate(1899, 12, 30).daysTo(dtCopyFrom->date()));
+    if (Daylight != nullptr && Daylight->currentIndex() >= 0) block.colour_mode = uint8_t(Daylight->currentIndex());
+    if (DispMode != nullptr && DispMode->currentIndex() >= 0) block.dispmode = uint8_t(DispMode->currentIndex());
+    const auto down = [](const QToolButton* button, uint8_t& field) {
+        if (button != nullptr) field = button->isChecked() ? 1 : 0;
+    };
+    down(TrackBtn, block.track_btn_down);
+    down(SymbolBtn, block.symb_btn_down);
+    down(Arpa1Btn, block.arpa1_btn_down);
+    down(Arpa2Btn, block.arpa2_btn_down);
+    down(AisBtn, block.ais_btn_down);  // AIS targets shown
     core::IniGlobals.distance_odometer = LogDistanceNm();  // saved with the main settings
 }
 

@@ -78,14 +78,15 @@ void LoadNavtexFile() {
         const size_t lineLength = std::min((lineEnd == std::string::npos ? content.size() : lineEnd) - at, kMaxHeaderChars);
         const std::string header = content.substr(at, lineLength);
         at = lineEnd == std::string::npos ? content.size() : lineEnd + 1;
-        if (header.size() < 2 || header[0] != '#' || header[1] != '#') return;
-
         char marks[3] = {}, code[5] = {};
         int sequenceId = 0, progress = 0, kept = 0, aged = 0, channel = 0, lat = 0, lon = 0, count = 0;
         double received = 0;
         std::sscanf(header.c_str(), "%2s%d%d%4s%lf%d%d%d%d%d%d", marks, &sequenceId, &progress, code, &received, &kept,
                     &aged, &channel, &lat, &lon, &count);
+        // A line without a character count (an empty line, a stray line of text) is passed over;
+        // a counted line that is no header of this file ends the loading.
         if (count < 1) continue;
+        if (header.size() < 2 || header[0] != '#' || header[1] != '#') return;
 
         navtexmsgtyp& m = NavtexRing[record--];
         m.sequenceId = sequenceId;

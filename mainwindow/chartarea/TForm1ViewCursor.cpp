@@ -1,5 +1,6 @@
 // The chart cursor (step 23 of the 100 ms pass) and the chart mouse position it reads.
 
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/TForm1.h"
 
@@ -27,6 +28,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "manualupdates/forms/Unitmu.h"
+#include "navtools/brglist/TBrgList.h"
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
@@ -121,7 +123,13 @@ void TForm1::UpdateChartCursor()
         mode.lineEditState = tools.LineEditMode;
         mode.pendingPick = tools.MovedWaypoint >= 1 || tools.PendingInsertLeg != -1;
     }
-    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+    if (const navtools::brglist::TBrgList* bearings = BearingListOf(*this);
+        bearings != nullptr && bearings->isVisible() && bearings->ReanchorDown())
+        mode.bearingListPick = bearings->ReanchorPick() >= 0;
+    if (const MarCalcOfWindow* calc = CompositionRoot::MarCalcOf(*this)) {
+        mode.calculatorMarksEp = calc->Window().MarkEpDown();
+        mode.calculatorCursor = calc->LopCursor(LastChartMouse);
+    }
     mode.routeEditState = core::ActiveRoute != nullptr ? core::ActiveRoute->state : 0;
     in.modeCursor = loop::ModeCursorOf(mode);
     in.keepArrow = loop::KeepsArrow(mode);

@@ -39,6 +39,9 @@ struct ChartModeInputs {
     bool routeIndexDown = false;
     int objectDeleteMode = 0;           // the mariner-object action: 1, 3, 5, 7 delete, 2 routes
     bool trackCut = false, trackColour = false;
+    bool calculatorMarksEp = false;     // the calculator's "Mark EP" waits for its chart click
+    // The bearing list shown with its re-anchoring on: whether a bearing is picked to move.
+    std::optional<bool> bearingListPick;
     std::optional<int> calculatorCursor;  // the calculator's lines of position under the mouse
     int objectSelectKind = 0;           // 1 track, 3 symbol: the hook
     int routeEditState = 0, lineEditState = 0;  // 2 drawing, 3 editing

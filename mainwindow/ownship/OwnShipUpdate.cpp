@@ -31,6 +31,13 @@ constexpr float kEventMarkMinimumKnots = 0.2f;
 
 bool Valid(int slot) { return core::SensorTimeouts[static_cast<size_t>(slot)] >= 1; }
 
+// Under dead reckoning (source mode 2) a sensor whose time-out has just run down to 0 still
+// serves as the second source.
+bool ValidForSecond(int slot, int mode)
+{
+    return mode == 2 ? core::SensorTimeouts[static_cast<size_t>(slot)] >= 0 : Valid(slot);
+}
+
 // Quality indicator of a GNSS fix and its name.
 constexpr std::array<std::pair<int, const char*>, 6> kQualityNames{{
     {1, "GPS"}, {2, "DGPS"}, {3, "PPS"}, {4, "RTK"}, {5, "FRTK"}, {9, "AIS"},
@@ -178,9 +185,11 @@ void OwnShipUpdate::SelectSources(bool replay)
         state_.course = state_.position = {kSourceSensor1, kNoSource};
     } else {
         const int mode = core::PrimaryPositionSource;
-        state_.course = SelectCourseSpeedSource(mode, Valid(sentences::kTimeoutCogSog1), Valid(sentences::kTimeoutCogSog2));
-        state_.position = SelectPositionSource(mode, Valid(sentences::kTimeoutPosition1),
-                                               Valid(sentences::kTimeoutPosition2), emergency_.EmergencyPositionInUse());
+        state_.course = SelectCourseSpeedSource(mode, ValidForSecond(sentences::kTimeoutCogSog1, mode),
+                                                ValidForSecond(sentences::kTimeoutCogSog2, mode));
+        state_.position = SelectPositionSource(mode, ValidForSecond(sentences::kTimeoutPosition1, mode),
+                                               ValidForSecond(sentences::kTimeoutPosition2, mode),
+                                               emergency_.EmergencyPositionInUse());
     }
     core::PositionSourceInUse = state_.position.source;
     core::SecondPositionSource = state_.position.second;

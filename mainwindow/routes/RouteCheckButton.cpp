@@ -52,6 +52,19 @@ void RouteCheckButton::btnRtDngClick(QObject*)
     btnRtDng->setChecked(!results->isHidden());
 }
 
+void RouteCheckButton::ForgetChosenRouteResults()
+{
+    if (alerts::TAlarmDlg* results = form_.AlarmDlg) {
+        const bool first = ChosenRoute() == kShowsRoute1;
+        (first ? results->route1Dangers : results->route2Dangers).clear();
+        (first ? results->route1Others : results->route2Others).clear();
+        (first ? results->route1ResultCount : results->route2ResultCount) = 0;
+        if (results->mode == ChosenRoute()) results->hide();
+    }
+    btnRtDng->setChecked(false);
+    ShowPicture(false);
+}
+
 void RouteCheckButton::ShowPicture(bool always)
 {
     if (btnRtDng == nullptr) return;

@@ -21,6 +21,10 @@ public:
     // True while the chosen route (route 1 or route 2) has results in the alert window.
     bool ChosenRouteHasResults() const;
     void btnRtDngClick(QObject* sender);
+    // The chosen route's results no longer hold for it (its changes were dropped): the alert
+    // window forgets them and is put away while it lists them, and the button offers the check
+    // to run again.
+    void ForgetChosenRouteResults();
     // The button's picture of the route bar's list: the results, or with none yet the check
     // to run. Set only when it changes, unless `always` (the list was recoloured).
     void ShowPicture(bool always);

@@ -35,6 +35,7 @@
 #include "mainwindow/links/weather/RouteWeatherRefresh.h"
 #include "mainwindow/links/chartmanager/ForUserSettings.h"
 #include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/routes/RouteCheckButton.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/routes/RouteIndexTool.h"
 #include "mainwindow/routes/RouteUndo.h"
@@ -473,6 +474,8 @@ void TForm1::btnRtBackExecute(QObject*)
     route.state = kRouteIdle;
     if (MapBoxView != nullptr) MapBoxView->ClearRouteCheckResults(0);
     RouteLoadState = !RouteLoadState;
+    // The check results were those of the dropped changes: the check is to run again.
+    if (auto* check = findChild<RouteCheckButton*>(QStringLiteral("RouteCheckButton"))) check->ForgetChosenRouteResults();
     if (ReloadFromStore(*this, route)) route.state = kRouteSelected;
     else route.loadPending = 1;
     if (&route == &core::PrimaryRoute) RefreshRouteMonitorPanel(*this);

@@ -84,6 +84,14 @@ TEST_F(NavtexStoreTest, LoadingStopsAtAForeignHeader) {
     folder_.write("Navtex.txt", "XX 3 1 ZC03 45000.0 0 0 1 0 0 4\r\r\nLOST");
     LoadNavtexFile();
     EXPECT_TRUE(NavtexRing[299].text.empty());
+    // Lines without a count between two messages (an empty line, a stray line) are passed over.
+    Clear();
+    folder_.write("Navtex.txt", "## 2 1 ZB02 45000.0 0 0 1 0 0 2\r\r\nOK\r\nstray line\r\n"
+                                "## 3 1 ZC03 45000.0 0 0 1 0 0 4\r\r\nNEXT");
+    LoadNavtexFile();
+    EXPECT_EQ(NavtexRing[299].text, "OK");
+    EXPECT_EQ(NavtexRing[298].text, "NEXT");
+    EXPECT_EQ(std::string(NavtexRing[298].code), "ZC03");
     // A short file keeps what it had.
     folder_.write("Navtex.txt", "## 2 1 ZB02 45000.0 0 0 1 0 0 200\r\r\nSHORT");
     NavtexRing[299].text = "before";

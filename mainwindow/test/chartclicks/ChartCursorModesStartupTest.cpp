@@ -1,19 +1,25 @@
 // The chart's cursor in the middle of the chart of the started window follows the editing mode
 // in force: the data transfer's area, the delete and hook tools, the track cut and colour
-// tools, route and line drawing; the arrow of a mode shows as the drag cursor except while a
-// route is edited with nothing in hand.
+// tools, the calculator's estimated position, the bearing list's re-anchoring, route and line
+// drawing; the arrow of a mode shows as the drag cursor except while a route is edited with
+// nothing in hand.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <QToolButton>
 
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/ForBrgList.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "navtools/brglist/TBrgList.h"
+#include "navtools/marcalc/TMarCalc.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -33,6 +39,10 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
     StartShown(form, true);
     ASSERT_NE(form.ChartClicks, nullptr);
     ASSERT_NE(core::ActiveRoute, nullptr);
+    navtools::brglist::TBrgList* bearings = BearingListOf(form);
+    ASSERT_NE(bearings, nullptr);
+    navtools::TMarCalc* calc = form.findChild<navtools::TMarCalc*>("MarCalc");
+    ASSERT_NE(calc, nullptr);
     chartmanager::clicks::ChartClickState& tools = form.ChartClicks->State;
     const chartmanager::clicks::ChartClickState idle = tools;
     using namespace loop;
@@ -53,18 +63,29 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
         {"drawing a line: the arrow shows as the drag cursor", [&] { tools.LineEditMode = 2; }, kCursorDrag},
         {"editing a route with nothing in hand", [&] { core::ActiveRoute->state = 3; }, kCursorArrow},
         {"editing a route with a waypoint in hand", [&] { core::ActiveRoute->state = 3; tools.MovedWaypoint = 2; }, kCursorDrag},
+        {"marking an estimated position with the calculator", [&] { calc->btnMarkEP->setChecked(true); }, kCursorDrag},
+        // Last: the bearing list stays shown and re-anchoring.
+        {"re-anchoring a bearing of the bearing list", [&] {
+             bearings->show();
+             bearings->btnReAnchor->setEnabled(true);
+             bearings->btnReAnchor->click();
+         }, kCursorDrag},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mode);
         tools = idle;
         form.DataAreaSelectionPending = false;
         core::ActiveRoute->state = 0;
+        calc->btnMarkEP->setChecked(false);
         row.set();
         form.LastChartMouse = QPoint(form.MapPanel->width() / 2, form.MapPanel->height() / 2);
         form.ChartMouseMoved = false;
         form.UpdateChartCursor();
         EXPECT_EQ(form.ChartCursorShown, row.cursor);
     }
+    EXPECT_TRUE(bearings->ReanchorDown());
+    bearings->ReleaseReanchor();
+    bearings->hide();
     tools = idle;
     form.DataAreaSelectionPending = false;
     core::SettingsBlock.data_selection = 1;

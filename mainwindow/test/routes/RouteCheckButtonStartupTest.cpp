@@ -1,6 +1,6 @@
 // The route bar's route-check button through the program's real start-up: without results of
 // the chosen route it runs the route check; with them it shows and hides the alert window's
-// results of that route.
+// results of that route; dropping the route's changes leaves the check to run again.
 #include <gtest/gtest.h>
 
 #include <QToolButton>
@@ -64,6 +64,34 @@ TEST_F(RouteCheckButtonStartupTest, RunsTheCheckOrShowsTheChosenRoutesResults)
     test::SetWindowScheme(core::kSchemeNight);
     test::KeepGrab(form, "route_bar_night.png");
     test::SetWindowScheme(core::kSchemeDay);
+}
+
+// Dropping the route's changes (btnRtBack) leaves its check results behind: the button offers
+// the check to run again, and the alert window no longer lists them.
+TEST_F(RouteCheckButtonStartupTest, DroppedChangesLeaveTheCheckToRunAgain)
+{
+    TForm1 form;
+    StartShown(form, true);
+    auto* check = form.findChild<RouteCheckButton*>("RouteCheckButton");
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    core::R_typ& route = core::PrimaryRoute;
+    route.routeId = 65534;
+    route.count = 2;
+    route.waypoints[1].lon = 10'100'000;
+    core::ActiveRoute = &route;
+    form.AlarmDlg->route1Others.emplace_back();
+    form.AlarmDlg->route2Others.emplace_back();
+    check->btnRtDng->click();
+    ASSERT_FALSE(form.AlarmDlg->isHidden()) << "the results of route 1 are listed";
+
+    form.btnRtBackExecute(form.btnRtBack);
+    EXPECT_FALSE(check->ChosenRouteHasResults()) << "the press runs the check again";
+    EXPECT_FALSE(check->btnRtDng->isChecked());
+    EXPECT_TRUE(form.AlarmDlg->isHidden());
+    EXPECT_FALSE(form.AlarmDlg->route2Others.empty()) << "route 2's results stay";
+    form.AlarmDlg->route2Others.clear();
+    route = core::R_typ{};
 }
 
 }  // namespace

@@ -429,6 +429,36 @@ TEST_F(MainWindowTick, ReadsInputsOnlyOnceStartUpIsCompleteAndGuardsTheStandbyBo
     sentences::PositionSensors[0] = {};
 }
 
+// The position and COG/SOG sources of the own-ship update by the source mode: under dead
+// reckoning a sensor whose time-out has run down to 0 (not yet lost) is still the second source;
+// the sensor modes take only sensors of 1 or more.
+TEST_F(MainWindowTick, UnderDeadReckoningASensorJustRunOutIsStillTheSecondSource)
+{
+    ResetMainLoopState();
+    TForm1 form;
+    const struct {
+        int mode;
+        int32_t timeout1, timeout2;
+        int inUse, second;
+    } rows[] = {
+        {2, 0, -1, 2, 0}, {2, -1, 0, 2, 1}, {2, -1, -1, 2, -1}, {2, 5, 0, 2, 0},
+        {0, 0, 5, 1, -1}, {1, 5, 0, 0, -1}, {0, 0, 0, 2, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mode << " " << row.timeout1 << " " << row.timeout2);
+        core::PrimaryPositionSource = row.mode;
+        for (int slot : {sentences::kTimeoutPosition1, sentences::kTimeoutCogSog1})
+            core::SensorTimeouts[size_t(slot)] = row.timeout1;
+        for (int slot : {sentences::kTimeoutPosition2, sentences::kTimeoutCogSog2})
+            core::SensorTimeouts[size_t(slot)] = row.timeout2;
+        form.MainLoopWork().ownShip.UpdateOwnShip();
+        EXPECT_EQ(core::PositionSourceInUse, row.inUse);
+        EXPECT_EQ(core::SecondPositionSource, row.second);
+    }
+    core::PrimaryPositionSource = 0;
+    sentences::ResetSensorTimeouts();
+}
+
 int32_t BrightnessUpOnce()
 {
     static int calls = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -201,6 +203,30 @@ TEST_F(StoredChoicesStartupTest, TheStandardDisplayButtonKeptDownGivesTheStandar
     EXPECT_TRUE(form->StdBtn2->isChecked());
     EXPECT_TRUE(form->rbStd->isChecked());
     EXPECT_EQ(form->DisplaySelection, 1);
+}
+
+// What the operator chose in the window since the start is saved with the settings and is
+// there again at the next start: the radar target buttons and the date the data copy starts
+// from, though nothing was copied.
+TEST_F(StoredChoicesStartupTest, TheWindowsChoicesAtTheSaveComeBackAtTheNextStart)
+{
+    Start();
+    const bool radar1 = form->Arpa1Btn->isChecked();
+    const bool radar2 = form->Arpa2Btn->isChecked();
+    form->Arpa1Btn->click();
+    form->Arpa2Btn->click();
+    ASSERT_NE(form->Arpa1Btn->isChecked(), radar1);
+    ASSERT_NE(form->Arpa2Btn->isChecked(), radar2);
+    const QDate from(2026, 3, 14);
+    ASSERT_NE(form->dtCopyFrom->date(), from);
+    form->dtCopyFrom->setDate(from);
+    ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+
+    Restart();
+    EXPECT_NE(form->Arpa1Btn->isChecked(), radar1);
+    EXPECT_NE(form->Arpa1Btn2->isChecked(), radar1);
+    EXPECT_NE(form->Arpa2Btn->isChecked(), radar2);
+    EXPECT_EQ(form->dtCopyFrom->date(), from);
 }
 
 // A changed size factor sizes the symbols again once the countdown has run out; the same
