@@ -42,11 +42,13 @@ void VertexSquare(QPainter& canvas, QPoint p)
     AddDirtyAround(p, 6);
 }
 
-// The leg course of an index line's waypoint number: from the active route's waypoint with that
-// number, else the course stored at that slot of the primary route (the secondary route when
-// the primary has no id).
-double IndexLineCourse(int waypointNumber)
+// The leg course of an index line on stored leg `leg`: from the active route's waypoint with the
+// number where the leg begins as the route is sailed (the leg's first stored point, or its second
+// when the route in hand runs against the stored order), else the course stored at that slot of
+// the primary route (the secondary route when the primary has no id).
+double IndexLineCourse(int leg, bool routeLoadedForward)
 {
+    const int waypointNumber = routeLoadedForward ? leg : leg + 1;
     const core::R_typ* active = core::ActiveRoute ? core::ActiveRoute : &core::PrimaryRoute;
     const int slot = core::FindWaypoint(waypointNumber, active, 0);
     if (slot >= 0) return active->waypoints[slot].legCourse;
@@ -264,8 +266,10 @@ bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& f
                         std::max(a.y(), b.y()) + 12);
     if (colour == 1) {
         DrawObjectSymbol(canvas, kSymbolInfo, a, 1);
-        for (const QPoint p : {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())})
-            DrawObjectSymbol(canvas, kSymbolHandle, p, 1);
+        // The handles sit on the rectangle's own corners, turned with the chart.
+        const QPolygon corners =
+            choices.rotatedOrientation ? outline : QPolygon({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())});
+        for (const QPoint p : corners) DrawObjectSymbol(canvas, kSymbolHandle, p, 1);
     }
     return true;
 }
@@ -291,7 +295,7 @@ void MarinerObjectPainter::DrawLabels(QPainter& canvas, const ce::GeoPoint& firs
     } else if (kind == kShapeIndexLine) {
         const QString offset = QString::asprintf("%.2f NM", current.value * 0.01);
         const QString course =
-            choices.infoLane ? QString() : QString::asprintf("%03dT", int(std::lround(IndexLineCourse(current.subtype))));
+            choices.infoLane ? QString() : QString::asprintf("%03dT", int(std::lround(IndexLineCourse(current.subtype, choices.routeLoadedForward))));
         DrawCourseLabel(canvas, context, offset, a, b, bearing, course, false, true);
     } else if (colour == 1) {
         DrawObjectSymbol(canvas, kSymbolHandle, a, 1);
