@@ -25,6 +25,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSarDlg.h"
@@ -156,6 +157,14 @@ TEST_F(SarWindowStartupTest, APatternStoredAsALineStaysALineAfterAnAreaWasDrawn)
     EXPECT_STREQ(header.text, "S.A.R.");
     EXPECT_GE(header.type, 1);
     EXPECT_LE(header.type, 6) << "a line in one of the six colours, not an area (11..16)";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        // As the officer switches the scheme: the daylight list.
+        for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
+            ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
+            form->PaintOverlay(false);
+            form->grab().save(QString(keep) + (scheme == core::kSchemeDay ? "/SarLine-day.png" : "/SarLine-night.png"));
+        }
+    }
 }
 
 TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffAndEscapeCancels)
