@@ -44,12 +44,14 @@ void VertexSquare(QPainter& canvas, QPoint p)
 
 // The leg course of an index line on stored leg `leg`: from the active route's waypoint with the
 // number where the leg begins as the route is sailed (the leg's first stored point, or its second
-// when the route in hand runs against the stored order), else the course stored at that slot of
-// the primary route (the secondary route when the primary has no id).
-double IndexLineCourse(int leg, bool routeLoadedForward)
+// when the route was loaded against the stored order, its waypoint numbers then running down),
+// else the course stored at that slot of the primary route (the secondary route when the primary
+// has no id).
+double IndexLineCourse(int leg)
 {
-    const int waypointNumber = routeLoadedForward ? leg : leg + 1;
     const core::R_typ* active = core::ActiveRoute ? core::ActiveRoute : &core::PrimaryRoute;
+    const bool againstStoredOrder = active->count >= 2 && active->waypoints[0].number > active->waypoints[1].number;
+    const int waypointNumber = againstStoredOrder ? leg + 1 : leg;
     const int slot = core::FindWaypoint(waypointNumber, active, 0);
     if (slot >= 0) return active->waypoints[slot].legCourse;
     const core::R_typ& route = core::PrimaryRoute.routeId != 0 ? core::PrimaryRoute : core::SecondaryRoute;
@@ -295,7 +297,7 @@ void MarinerObjectPainter::DrawLabels(QPainter& canvas, const ce::GeoPoint& firs
     } else if (kind == kShapeIndexLine) {
         const QString offset = QString::asprintf("%.2f NM", current.value * 0.01);
         const QString course =
-            choices.infoLane ? QString() : QString::asprintf("%03dT", int(std::lround(IndexLineCourse(current.subtype, choices.routeLoadedForward))));
+            choices.infoLane ? QString() : QString::asprintf("%03dT", int(std::lround(IndexLineCourse(current.subtype))));
         DrawCourseLabel(canvas, context, offset, a, b, bearing, course, false, true);
     } else if (colour == 1) {
         DrawObjectSymbol(canvas, kSymbolHandle, a, 1);

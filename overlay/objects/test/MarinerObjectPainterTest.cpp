@@ -306,7 +306,7 @@ TEST_P(MarinerObjects, IndexLinesOnlyForTheShownRoutes)
 
 // An index line on a leg is labelled with the course the leg is sailed on, also in a route
 // loaded against its stored order (its waypoints numbered downwards, each leg's course held by
-// the waypoint where it begins as sailed).
+// the waypoint where it begins as sailed), whichever route the chart clicks loaded last.
 TEST_P(MarinerObjects, IndexLinesAreLabelledWithTheCourseOfTheirLegAsSailed)
 {
     const ce::GeoPoint a = At(270, 0.5), b = At(90, 0.5);
@@ -327,7 +327,6 @@ TEST_P(MarinerObjects, IndexLinesAreLabelledWithTheCourseOfTheirLegAsSailed)
             core::PrimaryRoute.waypoints[i].number = c.numbers[i];
             core::PrimaryRoute.waypoints[i].legCourse = c.courses[i];
         }
-        program.choices.routeLoadedForward = c.forward;
         painter.current = {777, 0, 25};
         InfoLabelList.clear();
         Clear();
@@ -335,7 +334,6 @@ TEST_P(MarinerObjects, IndexLinesAreLabelledWithTheCourseOfTheirLegAsSailed)
         ASSERT_EQ(InfoLabelList.size(), 2u);
         EXPECT_EQ(InfoLabelList[1].text, c.label);
     }
-    program.choices.routeLoadedForward = true;
 }
 
 TEST_P(MarinerObjects, ReviewPicture)
