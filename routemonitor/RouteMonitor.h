@@ -22,6 +22,7 @@ struct OwnShipForRoute {
     bool positionAvailable = false;
     ce::GeoPoint position{};
     double cogDeg = 0.0;
+    double displayCourseDeg = 0.0;  // the heading while one is valid, else the COG
     double sogKnots = 0.0;
     bool standby = false;          // the "Standby Mode" box
     char autopilotMode = '-';      // 'T' track control

@@ -105,7 +105,8 @@ void RouteMonitor::NavigationValues(PassContext& c)
     if (state_.WheelOverPassed) {
         if (std::fabs(out_.XteNm) < 1.5 * limitNm) {
             ce::GeoPoint q{};
-            ce::geo::RL_DirPosComputation(prev.turnCentre, q, Wrap360(c.own.cogDeg + 180.0) * kDegToRad, c.L);
+            // Behind the turn centre as the ship heads: the course to steer rounds the arc.
+            ce::geo::RL_DirPosComputation(prev.turnCentre, q, Wrap360(c.own.displayCourseDeg + 180.0) * kDegToRad, c.L);
             const double bq = Measure(own, q).bearingDeg;
             cts = T < 180.0 ? Wrap360(bq + 90.0) : Wrap360(bq - 90.0);
         } else {

@@ -47,7 +47,7 @@ QPoint AheadCentre(const FollowFrame& f, QPoint p, float courseDeg, bool northUp
 
 }  // namespace
 
-bool HasOwnShipPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance)
+bool HasPointPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance)
 {
     double a = courseDeg - frame.rotation;
     if (a < 0) a += 360.0;
@@ -77,9 +77,14 @@ std::optional<QPoint> ComputeFollowCentre(const FollowFrame& frame, QPoint p, fl
         return std::nullopt;
     }
     const int t = FollowTolerance(frame);
-    if (NearEdge(frame, p) || HasOwnShipPassedFollowLine(frame, p, courseDeg, t))
+    if (NearEdge(frame, p) || HasPointPassedFollowLine(frame, p, courseDeg, t))
         return AheadCentre(frame, p, courseDeg, frame.orientationItem == kNorthUpItem);
     return std::nullopt;
+}
+
+bool HasOwnShipPassedFollowLine(const FollowFrame& frame, const OwnShipForFollowing& own, int tolerance)
+{
+    return HasPointPassedFollowLine(frame, own.screen, own.courseOverGround, tolerance);
 }
 
 std::optional<QPoint> OwnShipFollowCentre(const FollowFrame& frame, const OwnShipForFollowing& own, bool forced,
@@ -94,7 +99,7 @@ std::optional<QPoint> OwnShipFollowCentre(const FollowFrame& frame, const OwnShi
         return std::nullopt;
     }
     tolerance = FollowTolerance(frame);
-    const bool move = forced || NearEdge(frame, s) || HasOwnShipPassedFollowLine(frame, s, own.courseOverGround, tolerance);
+    const bool move = forced || NearEdge(frame, s) || HasOwnShipPassedFollowLine(frame, own, tolerance);
     if (!move) return std::nullopt;
     if (forced)
         return QPoint(s.x(), int(s.y() - (frame.lookAhead + 1) * frame.area.height() * kAheadShare));

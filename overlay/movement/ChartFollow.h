@@ -25,7 +25,7 @@ struct FollowFrame {
 
 // True once point `p` moving on `courseDeg` has crossed the line `tolerance` pixels from the
 // centre, square to the course, on the side the point comes from.
-bool HasOwnShipPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance);
+bool HasPointPassedFollowLine(const FollowFrame& frame, QPoint p, float courseDeg, int tolerance);
 
 // The follow tolerance T = max(1, int(B x H x A x 0.004)).
 int FollowTolerance(const FollowFrame& frame);
@@ -40,6 +40,10 @@ struct OwnShipForFollowing {
     float courseOverGround = 0.0f;
     float speedOverGround = 0.0f;  // knots
 };
+
+// The same test for own ship's screen point and course over ground with the program-wide
+// follow tolerance.
+bool HasOwnShipPassedFollowLine(const FollowFrame& frame, const OwnShipForFollowing& own, int tolerance);
 
 // The new centre for own ship, or none when the view stays. `tolerance` receives the follow
 // tolerance when the look-ahead mode computed one.

@@ -42,12 +42,16 @@ void VertexSquare(QPainter& canvas, QPoint p)
     AddDirtyAround(p, 6);
 }
 
-// The leg course of an index line's waypoint number: from the active route's waypoint with that
-// number, else the course stored at that slot of the primary route (the secondary route when
-// the primary has no id).
-double IndexLineCourse(int waypointNumber)
+// The leg course of an index line on stored leg `leg`: from the active route's waypoint with the
+// number where the leg begins as the route is sailed (the leg's first stored point, or its second
+// when the route was loaded against the stored order, its waypoint numbers then running down),
+// else the course stored at that slot of the primary route (the secondary route when the primary
+// has no id).
+double IndexLineCourse(int leg)
 {
     const core::R_typ* active = core::ActiveRoute ? core::ActiveRoute : &core::PrimaryRoute;
+    const bool againstStoredOrder = active->count >= 2 && active->waypoints[0].number > active->waypoints[1].number;
+    const int waypointNumber = againstStoredOrder ? leg + 1 : leg;
     const int slot = core::FindWaypoint(waypointNumber, active, 0);
     if (slot >= 0) return active->waypoints[slot].legCourse;
     const core::R_typ& route = core::PrimaryRoute.routeId != 0 ? core::PrimaryRoute : core::SecondaryRoute;
@@ -264,8 +268,10 @@ bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& f
                         std::max(a.y(), b.y()) + 12);
     if (colour == 1) {
         DrawObjectSymbol(canvas, kSymbolInfo, a, 1);
-        for (const QPoint p : {a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())})
-            DrawObjectSymbol(canvas, kSymbolHandle, p, 1);
+        // The handles sit on the rectangle's own corners, turned with the chart.
+        const QPolygon corners =
+            choices.rotatedOrientation ? outline : QPolygon({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())});
+        for (const QPoint p : corners) DrawObjectSymbol(canvas, kSymbolHandle, p, 1);
     }
     return true;
 }

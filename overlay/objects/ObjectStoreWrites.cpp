@@ -241,6 +241,9 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
     const bool route = kind == objects::kKindRoute;
     core::R_typ& active = core::ActiveRoute ? *core::ActiveRoute : core::PrimaryRoute;
 
+    // The line bar's area tool shapes what is drawn with the line tool only: a search pattern
+    // is stored as the line or route the search window asked for, whatever tool was last chosen.
+    const bool polygon = drawing.polygonTool && !sar;
     window_.RememberStoredPoint(position);
     const int number = drawing.pointNumber;
     bool openInformation = false;
@@ -257,7 +260,7 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
             h.lon1 = StoreLongitude(position);
             h.time = window_.Now();
             const int colour = sar ? drawing.sarDrawingColour : drawing.drawingColour;
-            h.type = int16_t(route ? 2 : colour + (drawing.polygonTool ? 10 : 0));
+            h.type = int16_t(route ? 2 : colour + (polygon ? 10 : 0));
             if (sar) win::StoreFixedText(h.text, sizeof h.text, "S.A.R.");
             if (underName) std::memcpy(h.text, active.name, std::min(sizeof h.text - 1, std::strlen(active.name)));
             bool duplicate = false;
@@ -288,7 +291,7 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
         p.time = window_.Now();
         if (drawing.drawingMode == 2) {
             p.speed = drawing.pointTableValue;
-            p.alarmValue = int16_t(drawing.polygonTool ? kAreaMark : 0);
+            p.alarmValue = int16_t(polygon ? kAreaMark : 0);
         }
         if (route && number == 1) {
             const NewRouteDefaults defaults = window_.RouteDefaults();

@@ -113,6 +113,7 @@ protected:
     {
         own_.position = p;
         own_.cogDeg = cog;
+        own_.displayCourseDeg = cog;  // no heading: the display course is the COG
         own_.sogKnots = sog;
     }
     void Start() { monitor_.StartRouteMonitoring(*route_, own_, settings_); }
@@ -280,6 +281,31 @@ TEST_F(RouteMonitorTest, WheelOverAdvancesRaisesNewWaypointAndFinishesTheTurn)
     EXPECT_NEAR(monitor_.Outputs().CourseToSteerDeg, 90.0, 0.01);
     EXPECT_NEAR(monitor_.Outputs().NextLegCourseDeg, -1.0, 1e-6);
     EXPECT_EQ(program_.handOvers, 0) << "no NP5500 to hand the next waypoint to";
+}
+
+// Past the wheel-over line the course to steer the pass hands the autopilot rounds the turn from
+// where the ship heads: a ship crabbing with 20 degrees of drift is steered as its heading
+// says, whatever its course over ground.
+TEST_F(RouteMonitorTest, TheCourseToSteerInTheTurnFollowsTheHeadingNotTheCourseOverGround)
+{
+    BuildL();
+    At(Move({0, 0x10000000}, 0, 4));
+    Start();
+    Settle();
+    const ce::GeoPoint pastLine = Move(b_, 180, 0.6);
+    At(pastLine);
+    Pass();
+    ASSERT_TRUE(monitor_.State().WheelOverPassed);
+    const auto ctsAt = [&](double cog, double heading) {
+        At(pastLine, cog);
+        own_.displayCourseDeg = heading;
+        Pass();
+        EXPECT_TRUE(monitor_.State().WheelOverPassed);
+        return monitor_.Outputs().SmoothedCtsDeg;
+    };
+    const float headingOnly = ctsAt(0.0, 20.0);
+    EXPECT_NEAR(ctsAt(20.0, 20.0), headingOnly, 0.01) << "the course over ground does not move it";
+    EXPECT_GT(std::fabs(ctsAt(0.0, 0.0) - headingOnly), 0.1) << "the heading does";
 }
 
 // Where the to-waypoint advances on the way into a starboard turn, for a ship on the track or off

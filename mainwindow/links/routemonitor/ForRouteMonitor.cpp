@@ -211,6 +211,7 @@ routemonitor::OwnShipForRoute RouteMonitoring::OwnShip() const
     r.positionAvailable = own.known && own.latitudeDeg < 90.0;
     r.position = r.positionAvailable ? ce::geo::toGeoPoint(own.longitudeDeg, own.latitudeDeg) : ce::GeoPoint{};
     r.cogDeg = own.courseDeg;
+    r.displayCourseDeg = own.displayCourseDeg;
     r.sogKnots = own.speedKnots;
     r.standby = form_.ckNoAlarm != nullptr && form_.ckNoAlarm->isChecked();
     r.autopilotMode = sentences::AutopilotModeLetter;

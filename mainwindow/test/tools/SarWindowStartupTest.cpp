@@ -25,6 +25,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "objects/windows/TSarDlg.h"
@@ -54,6 +55,26 @@ protected:
         painter.end();
         shot.save(QString(keep) + "/" + name);
     }
+    // The main view over an empty chart at 1:15000 around `centre`.
+    void StartOverEmptyChart(const ce::GeoPoint& centre)
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
+        harness->start(nullptr, centre, 15000);
+        form->MapBoxView = &harness->view;
+        form->ScaleIndex = loop::ScaleIndexOf(15000);
+    }
+    // The route bar's SAR button pressed; the window it shows, or null.
+    objects::TSarDlg* OpenFromRouteBar()
+    {
+        form->RouteBtn->click();
+        auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
+        if (btnSar == nullptr) return nullptr;
+        btnSar->click();
+        auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
+        return dlg != nullptr && dlg->isVisible() ? dlg : nullptr;
+    }
     core::test::SysColourGuard colours;  // the look of the window library is put back
     std::unique_ptr<TForm1> form;
     std::unique_ptr<chartview::test::ViewHarness> harness;
@@ -61,14 +82,8 @@ protected:
 
 TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    // The main view over an empty chart at 1:15000.
-    harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
     const ce::GeoPoint centre{-910000000, 457000000};
-    harness->start(nullptr, centre, 15000);
-    form->MapBoxView = &harness->view;
-    form->ScaleIndex = loop::ScaleIndexOf(15000);
+    StartOverEmptyChart(centre);
     MarinerObjects* objects = form->MarinerObjectStore();
     ASSERT_NE(objects, nullptr);
     ASSERT_TRUE(objects->open);
@@ -117,16 +132,48 @@ TEST_F(SarWindowStartupTest, SarButtonOpensTheWindowAndRouteStoresTheSquare)
     EXPECT_STREQ(header.text, "S.A.R.");
 }
 
+// The line bar's area tool chosen for an earlier drawing does not make a search pattern stored
+// as a line an area: the pattern is a line in the colour of the window.
+TEST_F(SarWindowStartupTest, APatternStoredAsALineStaysALineAfterAnAreaWasDrawn)
+{
+    StartOverEmptyChart({-910000000, 457000000});
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->open);
+    form->LineBar->show();
+    auto* area = form->LineBar->findChild<QToolButton*>("btnPoly");
+    ASSERT_NE(area, nullptr);
+    area->click();
+    form->btnLiOk->click();
+
+    objects::TSarDlg* dlg = OpenFromRouteBar();
+    ASSERT_NE(dlg, nullptr);
+    dlg->rgTypeItems[1]->click();
+    dlg->rgStartItems[1]->click();
+    dlg->btnLine->click();
+    const int32_t line = objects->window.drawing.currentObjectId;
+    ASSERT_NE(line, 0) << "the window keeps the line it stored";
+    objects::IdRecord header;
+    ASSERT_EQ(objects->store.ReadHeader(objects::kKindLine, line, header), 0);
+    EXPECT_STREQ(header.text, "S.A.R.");
+    EXPECT_GE(header.type, 1);
+    EXPECT_LE(header.type, 6) << "a line in one of the six colours, not an area (11..16)";
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        // As the officer switches the scheme: the daylight list.
+        for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
+            ASSERT_TRUE(ChooseScheme(*form, *harness, scheme));
+            form->PaintOverlay(false);
+            form->grab().save(QString(keep) + (scheme == core::kSchemeDay ? "/SarLine-day.png" : "/SarLine-night.png"));
+        }
+    }
+}
+
 TEST_F(SarWindowStartupTest, TypingAValueHoldsTheMainWindowsEditsOffAndEscapeCancels)
 {
     form = std::make_unique<TForm1>();
     StartShown(*form, false);
-    form->RouteBtn->click();
+    objects::TSarDlg* dlg = OpenFromRouteBar();
+    ASSERT_NE(dlg, nullptr);
     auto* btnSar = form->RouteBar->findChild<QToolButton*>("btnSar");
-    ASSERT_NE(btnSar, nullptr);
-    btnSar->click();
-    auto* dlg = form->findChild<objects::TSarDlg*>("SarDlg");
-    ASSERT_TRUE(dlg != nullptr && dlg->isVisible());
     dlg->edCourse->clear();
     QTest::keyClicks(dlg->edCourse, "45");
     EXPECT_EQ(dlg->udCourse->Position(), 45);

@@ -32,11 +32,11 @@ TEST(FollowLine, IsPassedOnceThePointCrossesTheLineSquareToItsCourse)
                          Case{{500, 350}, 180, false}, Case{{470, 400}, 90, true}, Case{{450, 400}, 90, false},
                          Case{{530, 400}, 270, true}, Case{{550, 400}, 270, false}, Case{{600, 300}, 45, true},
                          Case{{400, 500}, 45, false}})
-        EXPECT_EQ(HasOwnShipPassedFollowLine(f, c.p, c.course, 40), c.passed) << c.p.x() << "," << c.p.y() << " " << c.course;
+        EXPECT_EQ(HasPointPassedFollowLine(f, c.p, c.course, 40), c.passed) << c.p.x() << "," << c.p.y() << " " << c.course;
     // The chart rotation turns the course: course 90 on a chart rotated by 90 moves up.
     FollowFrame rotated = f;
     rotated.rotation = 90;
-    EXPECT_TRUE(HasOwnShipPassedFollowLine(rotated, {500, 430}, 90, 40));
+    EXPECT_TRUE(HasPointPassedFollowLine(rotated, {500, 430}, 90, 40));
 }
 
 TEST(FollowCentre, PlainRuleMarginsShrinkWithTheSensitivityAndCentreOnThePoint)

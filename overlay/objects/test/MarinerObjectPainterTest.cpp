@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -239,6 +240,23 @@ TEST_P(MarinerObjects, RectanglesFollowTheChartOrientation)
     Clear();
     Shape(a, b, kShapeRectangle, 22);
     EXPECT_TRUE(Near({sb.x(), (sa.y() + sb.y()) / 2}, Mariner(2)));
+
+    // On a chart turned by 30 degrees the rectangle of the object being edited is a turned
+    // four-corner outline, with its handles on those corners and none off them.
+    const auto turn = [&](double degrees) {
+        harness.view.BeginUpdate();
+        harness.view.SetRotation(degrees);
+        harness.view.EndUpdate();
+        return harness.waitForScene();
+    };
+    ASSERT_TRUE(turn(30.0));
+    const QPoint ta = Screen(a), tb = Screen(b), northEast = Screen({b.lon, a.lat});
+    ASSERT_GT(std::abs(northEast.x() - tb.x()), 20) << "the chart is turned";
+    Clear();
+    Shape(a, b, kShapeRectangle, 1);
+    EXPECT_TRUE(Near(northEast, Mariner(1), 1)) << "a corner of the turned outline";
+    EXPECT_FALSE(Near({tb.x(), ta.y()}, Mariner(1), 3)) << "no handle where the unturned corner would be";
+    ASSERT_TRUE(turn(0.0));
 }
 
 TEST_P(MarinerObjects, PositionLinesAndCurrentLines)
@@ -284,6 +302,38 @@ TEST_P(MarinerObjects, IndexLinesOnlyForTheShownRoutes)
     EXPECT_TRUE(Near(mid, Mariner(5)));
     ASSERT_FALSE(InfoLabelList.empty()) << "the offset and course label is recorded";
     EXPECT_EQ(InfoLabelList.front().text, "0.25 NM");
+}
+
+// An index line on a leg is labelled with the course the leg is sailed on, also in a route
+// loaded against its stored order (its waypoints numbered downwards, each leg's course held by
+// the waypoint where it begins as sailed), whichever route the chart clicks loaded last.
+TEST_P(MarinerObjects, IndexLinesAreLabelledWithTheCourseOfTheirLegAsSailed)
+{
+    const ce::GeoPoint a = At(270, 0.5), b = At(90, 0.5);
+    core::PrimaryRoute.routeId = 777;
+    core::PrimaryRoute.count = 3;
+    const struct {
+        bool forward;
+        std::array<uint16_t, 3> numbers;
+        std::array<double, 3> courses;  // of the leg each slot begins
+        const char* label;              // of stored leg 0 (between points 1 and 2)
+    } cases[] = {
+        {true, {0, 1, 2}, {10.0, 100.0, 0.0}, "010T"},
+        {false, {2, 1, 0}, {280.0, 190.0, 0.0}, "190T"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.forward ? "forward" : "reversed");
+        for (size_t i = 0; i < 3; ++i) {
+            core::PrimaryRoute.waypoints[i].number = c.numbers[i];
+            core::PrimaryRoute.waypoints[i].legCourse = c.courses[i];
+        }
+        painter.current = {777, 0, 25};
+        InfoLabelList.clear();
+        Clear();
+        Shape(a, b, kShapeIndexLine, 1);
+        ASSERT_EQ(InfoLabelList.size(), 2u);
+        EXPECT_EQ(InfoLabelList[1].text, c.label);
+    }
 }
 
 TEST_P(MarinerObjects, ReviewPicture)
