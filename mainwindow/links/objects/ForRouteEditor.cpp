@@ -127,6 +127,13 @@ ce::GeoPoint ProgramForRouteEditorOfWindow::OwnShipPosition() const {
 void ProgramForRouteEditorOfWindow::RouteChanged()
 {
     form_.ActiveRouteChanged = true;
+    if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
+    else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
+    RouteRecalculated();
+}
+
+void ProgramForRouteEditorOfWindow::RouteRecalculated()
+{
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
     TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
@@ -134,8 +141,6 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
     else form_.txWpEtaClick(false);  // the ETA fields relabelled
     if (tide != nullptr && Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
-    if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
-    else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
 }
 
 void ProgramForRouteEditorOfWindow::RepaintOverlay() { loop::RequestOverlayRepaint(); }
