@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QToolButton>
 
+#include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
@@ -184,8 +185,17 @@ void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp()
     if (form_.btnCalcRt != nullptr) form_.btnCalcRt->setChecked(false);
 }
 
+// The windows at the chart's bottom make room for the route editor, or take it back: the
+// anti-grounding window stands right above the shown editor's frame, and goes back to its own
+// place at the bottom when the editor hides.
 void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
 {
+    if (alerts::TAlarmDlg* dlg = form_.AlarmDlg; dlg != nullptr && dlg->isVisible()) {
+        if (form_.WpDlg != nullptr && form_.WpDlg->isVisible())
+            dlg->move(dlg->x(), form_.WpDlg->frameGeometry().top() - dlg->frameGeometry().height());
+        else
+            dlg->PlaceAboveWaypointWindow();
+    }
     if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
 }
 
