@@ -510,13 +510,18 @@ void TAlarmDlg::ButtonLastLegMouseDown(Qt::MouseButton button)
     GoToLeg(r.waypoints[r.count - 2], r.waypoints[r.count - 1], button != Qt::RightButton, true);
 }
 
+void TAlarmDlg::PlaceAboveWaypointWindow()
+{
+    const int waypoint = window_.WaypointWindowHeight().value_or(0);
+    move(x(), window_.MainWindowHeight() - height() - waypoint);
+}
+
 void TAlarmDlg::FormShow()
 {
     if (!window_.MainViewExists()) return;
     window_.HideLegendAndForgetChartQuery();
     if (window_.AlertListVisible()) window_.HideAlertList();
-    const int waypoint = window_.WaypointWindowHeight().value_or(0);
-    move(x(), window_.MainWindowHeight() - height() - waypoint);
+    PlaceAboveWaypointWindow();
     const bool radar = window_.RadarOverlayOn();
     if (mode > 0) {
         setWindowTitle(QString::fromStdString(window_.LanguageText("AuxText", "15", "!")));

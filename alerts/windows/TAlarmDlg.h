@@ -76,6 +76,8 @@ public:
 
     void FormShow();
     void FormHide();
+    // At the bottom of the main window, less the route editor's height while that is shown.
+    void PlaceAboveWaypointWindow();
     void BuildResults(bool take, const ce::GeoId* selected = nullptr, std::optional<bool> selectedTurn = std::nullopt,
                       std::optional<int32_t> selectedLeg = std::nullopt, bool* found = nullptr);
     void FillGrid(const ce::GeoId* selected, bool* found, std::optional<bool> selectedTurn, std::optional<int32_t> selectedLeg);

@@ -42,8 +42,12 @@ public:
     // The safety field the route defaults are stored with: the safety contour in metres, plus
     // 100 unless the main window's non-ENC check is on.
     virtual int16_t StoredSafetyCoding() const = 0;
-    // The edited route changed: the overlay is to be repainted.
+    // The route in hand changed: it goes to the other stations and the route files, and what
+    // shows it is refreshed (RouteRecalculated).
     virtual void RouteChanged() = 0;
+    // The route in hand was recalculated as it was: the overlay and the windows that show its
+    // figures are refreshed, nothing is sent.
+    virtual void RouteRecalculated() = 0;
     // The planned positions on the routes moved: the overlay is to be repainted, nothing more.
     virtual void RepaintOverlay() = 0;
     // A waypoint's stop changed: while route monitoring follows the route, its ETA waypoint

@@ -7,6 +7,7 @@
 
 #include "core/helpers/Formatting.h"
 #include "core/helpers/Geometry.h"
+#include "objects/routes/RouteContent.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
 
@@ -245,7 +246,12 @@ bool RouteTable::UpdateRoute(bool full) {
         for (int c = kColDistance; c <= kColRot; ++c) RowAt(count)[c] = kNoValue;
 
     UpdateCaption();
-    program_.RouteChanged();
+    std::string content = RouteContent(route);
+    const bool changed = routePtr != lastFullRoute_ || content != lastFullContent_;
+    lastFullRoute_ = routePtr;
+    lastFullContent_ = std::move(content);
+    if (changed) program_.RouteChanged();
+    else program_.RouteRecalculated();
     return true;
 }
 

@@ -120,6 +120,10 @@ public:
     // The waypoint in slot `slot` (1..count - 1) is removed; the first waypoint stays.
     bool DeleteWaypoint(int slot);
 
+    // The route in hand was taken or picked anew: the next full UpdateRoute reports it changed
+    // also when its content is the one it had before.
+    void NoteRouteTaken() { lastFullRoute_ = nullptr; }
+
     // ---- view of the table
     const std::vector<GridRow>& Rows() const { return rows_; }
     const std::string& Caption() const { return caption_; }
@@ -182,6 +186,10 @@ private:
     std::vector<GridRow> rows_;
     std::array<int32_t, core::kRouteSlots> rotX10_{};
     std::string caption_;
+    // The route and its content at the last full UpdateRoute: a route recalculated as it was is
+    // not reported changed (and so not sent to the other stations again).
+    const core::R_typ* lastFullRoute_ = nullptr;
+    std::string lastFullContent_;
 };
 
 // Leg distance (NM) and course (degrees) from waypoint i to i + 1 of `route`: rhumb line, or

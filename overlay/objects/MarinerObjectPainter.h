@@ -98,6 +98,9 @@ struct MarinerObjectChoices {
     uint32_t trackRingLimit = 0xFFFFFFFF;
     int32_t currentTrackId = 0;        // the track being recorded: never measured or deleted here
     bool lineBeingDrawn = false;       // a line is drawn or edited: lines are not measured
+    // The line tool's colour (1..6): the selected line or track is drawn in it with a 3-pixel
+    // pen, and with colour 1 its points show as handles.
+    int currentLineColour = 1;
     // Stored tracks get time labels at their points: the tracks shown by pick while track time
     // labels are on (trk_show_mark), and every drawn track while the past tracks window shows a
     // recent period of 0 to 90 days.

@@ -46,6 +46,7 @@ constexpr int kLengthToleranceTenths = 10;
 constexpr int16_t kOwnShipTrack = 1;
 constexpr int kTrackFirstPointRadius = 3;
 constexpr int kQuerySquare = 4;
+constexpr int kSelectedPen = 3;  // pixels: the selected line or track
 constexpr int kLabelOnInterval = 1, kLabelMarkedPoint = 3;  // track time label kinds
 // The own-ship track leaves out points this far off the chart image.
 constexpr QRect kOwnTrackPixels(QPoint(-4000, -4000), QPoint(6000, 5500));
@@ -386,8 +387,9 @@ bool StoredObjectsPainter::DrawTrack(QPainter& canvas, IdRecord& header, const M
     if (!current && !KeepHeader(header, counted, lengthNm, kLeastTrackNm, staleLength)) return false;
     if (points.isEmpty()) return true;
     const bool selected = header.id == store_.SelectedObjectId;
-    const Colour colour = selected ? ObjectColour(program_.Frame(), 1) : program_.Frame().palette.PSTRK;
-    SetPen(canvas, colour, selected ? 3 : 2);
+    const Colour colour =
+        selected ? ObjectColour(program_.Frame(), choices.currentLineColour) : program_.Frame().palette.PSTRK;
+    SetPen(canvas, colour, selected ? kSelectedPen : 2);
     if (points.size() > 1) canvas.drawPolyline(points);
     if (choices.chartArea.contains(points.front())) {
         canvas.drawEllipse(points.front(), kTrackFirstPointRadius, kTrackFirstPointRadius);
@@ -430,9 +432,10 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     // Types 10..19 are hatched areas (outlined with a thin pen), 20 and above outlines; the
     // colour is the type without its tens.
     const int type = header.type > 99 ? header.type - 100 : header.type;
-    const Colour colour = ObjectColour(program_.Frame(), type % 10);
+    const bool selected = header.id == store_.SelectedObjectId;
+    const Colour colour = ObjectColour(program_.Frame(), selected ? choices.currentLineColour : type % 10);
     const bool hatched = area && type >= 10 && type < 20;
-    SetPen(canvas, colour, hatched ? 1 : 2);
+    SetPen(canvas, colour, selected ? kSelectedPen : hatched ? 1 : 2);
     if (area) {
         canvas.setBrush(hatched ? QBrush(ToQColor(colour), Qt::BDiagPattern) : QBrush(Qt::NoBrush));
         canvas.drawPolygon(points);
@@ -440,8 +443,9 @@ void StoredObjectsPainter::DrawLine(QPainter& canvas, const IdRecord& header)
     } else {
         canvas.drawPolyline(points);
     }
-    // Lines of types 1, 11 and 21 show their points as handles.
-    if (type == 1 || type == 11 || type == 21)
+    // Lines of types 1, 11 and 21 show their points as handles, and so does the selected line
+    // while the line tool's colour is 1.
+    if (type == 1 || type == 11 || type == 21 || (selected && choices.currentLineColour == 1))
         for (const QPoint& at : points) painter_.DrawObjectSymbol(canvas, kSymbolHandle, at, 1);
     if (choices.queryButtonDown) {
         SetPen(canvas, colour, 2);

@@ -94,7 +94,10 @@ void MainWindowForObjectListOfForm::RouteTaken()
         taken.type == objects::kReplicatedRouteType)
         userData_.window.SetReplicationCountdown(kImportedRouteTicks);
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_)) library->FollowTakenRoute();
-    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
+    if (form_.WpDlg) {
+        form_.WpDlg->Table().NoteRouteTaken();  // sent to the other stations as a route taken
+        form_.WpDlg->UpdateRoute(true);
+    }
     loop::RequestOverlayRepaint();
 }
 

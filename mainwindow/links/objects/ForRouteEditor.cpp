@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QToolButton>
 
+#include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
@@ -127,6 +128,13 @@ ce::GeoPoint ProgramForRouteEditorOfWindow::OwnShipPosition() const {
 void ProgramForRouteEditorOfWindow::RouteChanged()
 {
     form_.ActiveRouteChanged = true;
+    if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
+    else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
+    RouteRecalculated();
+}
+
+void ProgramForRouteEditorOfWindow::RouteRecalculated()
+{
     loop::RequestOverlayRepaint();
     RefreshEtaListWhenShown(form_);
     TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_);
@@ -134,8 +142,6 @@ void ProgramForRouteEditorOfWindow::RouteChanged()
     if (Shown(form_.pnChkWp)) form_.UpdateRouteCheckPanel(-1, -1);
     else form_.txWpEtaClick(false);  // the ETA fields relabelled
     if (tide != nullptr && Shown(form_.pnTTWin)) tide->UpdateWaypointTideWindow();
-    if (routeExport_ != nullptr) routeExport_->Start(kRouteChangeExportTicks);
-    else win::Trace("ProgramForRouteEditorOfWindow::RouteChanged", "no route export countdown before the store opens");
 }
 
 void ProgramForRouteEditorOfWindow::RepaintOverlay() { loop::RequestOverlayRepaint(); }
@@ -179,8 +185,17 @@ void MainWindowForRouteEditorOfWindow::WaypointTableButtonUp()
     if (form_.btnCalcRt != nullptr) form_.btnCalcRt->setChecked(false);
 }
 
+// The windows at the chart's bottom make room for the route editor, or take it back: the
+// anti-grounding window stands right above the shown editor's frame, and goes back to its own
+// place at the bottom when the editor hides.
 void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
 {
+    if (alerts::TAlarmDlg* dlg = form_.AlarmDlg; dlg != nullptr && dlg->isVisible()) {
+        if (form_.WpDlg != nullptr && form_.WpDlg->isVisible())
+            dlg->move(dlg->x(), form_.WpDlg->frameGeometry().top() - dlg->frameGeometry().height());
+        else
+            dlg->PlaceAboveWaypointWindow();
+    }
     if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
 }
 

@@ -56,6 +56,7 @@ public:
     // The overlay, the ETA list and the waypoint check panel follow the route, and the route
     // export countdown starts: a minute after the change the route's LST copy is written.
     void RouteChanged() override;
+    void RouteRecalculated() override;
     void RepaintOverlay() override;
     void WaypointDeleted(int slot) override;
     // The ETA waypoint of the monitored primary route follows its stops; the overlay is

@@ -77,6 +77,7 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     if (chartLayer != nullptr) c.trackRingLimit = chartLayer->OldestShownTrackTime();
     if (const MarinerObjects* objects = form_.MarinerObjectStore()) c.currentTrackId = objects->store.track.currentTrackId;
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
+    c.currentLineColour = int(form_.EditChoices.LineColour);
     c.trackTimeLabels = core::SettingsBlock.trk_show_mark != 0;
     if (const MarinerObjects* objects = form_.MarinerObjectStore(); objects && objects->objectListSide)
         c.trackToolsActive = objects->objectListSide->objectToolBar == kTrackTools;

@@ -59,6 +59,25 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAlertListFitsAboveTheShownRouteE
     form.AlarmList->hide();
 }
 
+// The anti-grounding window open at the chart's bottom makes room for the route editor when the
+// editor opens, and takes its place back when the editor closes.
+TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAntiGroundingWindowStandsAboveTheShownRouteEditor)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    ASSERT_NE(form.WpDlg, nullptr);
+    form.AlarmDlg->mode = 0;
+    form.AlarmDlg->show();
+    form.WpDlg->show();
+    const QRect editor = form.WpDlg->frameGeometry();
+    EXPECT_LE(form.AlarmDlg->frameGeometry().bottom(), editor.top()) << "above the editor, not under it";
+    EXPECT_GE(form.AlarmDlg->frameGeometry().bottom(), editor.top() - 2) << "and right above it";
+
+    form.WpDlg->hide();
+    EXPECT_GT(form.AlarmDlg->frameGeometry().top(), editor.top()) << "back at the chart's bottom";
+    form.AlarmDlg->hide();
+}
+
 TEST_F(AlertWindowsBesideTheRouteEditorTest, ValueDescriptionsShowTheAntiGroundingResultAgain)
 {
     StartShown(form, true);

@@ -6,7 +6,9 @@
 
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <string>
@@ -15,10 +17,16 @@
 #include "alerts/AlarmManager.h"
 #include "chartmanager/clicks/ChartClickState.h"
 #include "core/helpers/NetworkSettings.h"
+#include "core/settings/SaveSettings.h"
+#include "core/settings/SettingsBlock.h"
+#include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/form/SidePagesRadioGroup.h"
+#include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/test/DemoRoute.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -27,6 +35,7 @@
 #include "platform/vcl/Service.h"
 #include "platform/vcl/StringGrid.h"
 #include "routeexchange/rtz450/RTZ450Sender.h"
+#include "routeexchange/rtz450/RouteTransferLink.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "routemonitor/RouteMonitor.h"
 
@@ -178,6 +187,76 @@ TEST_F(RouteTransferStartupTest, AReceivedRouteIsImportedIntoTheRouteLibraryAndA
     const int ahead = monitoring.Monitor().State().ToWaypoint;
     for (int i = ahead; i + 1 < 4; ++i)
         EXPECT_GT(core::ActiveRoute->waypoints[i + 1].eta, core::ActiveRoute->waypoints[i].eta) << "waypoint " << i + 2;
+}
+
+// The route in hand goes to the other station when it is taken or changed, not each time it is
+// recalculated as it was: showing its table again or switching the language sends nothing.
+TEST_F(RouteTransferStartupTest, TheRouteInHandIsSentWhenChangedNotWhenShownAgain) {
+    home().write("Network.ini", NetworkIni(true));
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    test::PositionFromRmcOnChannelOne(block);
+    block.rt_activate = 0;
+    block.mmsi = 211000001;
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    home().write("Routes/demo.rtz", test::kDemoRoute);
+    WriteMainIni("[MenuSetup]\nrt_activate=0\n[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                 (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n");
+    TForm1 form;
+    routeexchange::TRTZTransferDlg transfer;
+    StartShown(form, true);
+    ASSERT_EQ(core::ActiveRoute->count, 3) << "the demo route is in hand";
+    struct LinkUp {
+        LinkUp() { routeexchange::RouteTransferLinkUp = true; }  // the other station's heartbeat
+        ~LinkUp() { routeexchange::RouteTransferLinkUp = false; }
+    } link;
+    // Main loop passes with own ship at 45 N 10 E, then the one-second pass (which sends).
+    const auto secondPassed = [&] {
+        for (int pass = 0; pass < 10; ++pass) {
+            core::NetworkChannelTexts[0].text = test::Rmc(45.0, 10.0, 0.0);
+            form.iTimers1Timer1(nullptr);
+        }
+        form.iTimers1Timer3(nullptr);
+    };
+    secondPassed();
+    // The officer takes the demo route from the route library: Route, Select, the library's
+    // tab, its row, Select and OK.
+    if (form.RouteBar->isHidden()) PressShown(form.RouteBtn);
+    PressShown(form.RouteBar->findChild<QToolButton*>("btnPickRt"));
+    objects::TDbObjWindow* list = form.MarinerObjectStore()->objectList.get();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    list->TabControlMain->setCurrentIndex(1);
+    form.iTimers1Timer1(nullptr);
+    ASSERT_EQ(list->lbListObj->topLevelItemCount(), 1);
+    list->lbListObj->setCurrentItem(list->lbListObj->topLevelItem(0));
+    QTest::mouseClick(list->btnSelect, Qt::LeftButton);
+    QTest::mouseClick(list->btnOK, Qt::LeftButton);
+    secondPassed();
+    ASSERT_EQ(core::ActiveRoute->state, chartmanager::clicks::kRouteSelected);
+    if (form.RouteBar->isHidden()) PressShown(form.RouteBtn);
+    PressShown(form.btnCalcRt);  // the route's table shown
+    secondPassed();
+    const size_t taken = transfer.SendQueue.size();
+    EXPECT_GE(taken, 1u) << "the route taken is sent";
+
+    for (int again = 0; again < 2; ++again) {
+        form.WpDlg->hide();
+        PressShown(form.btnCalcRt);  // the table shown again
+        secondPassed();
+        form.cmbLanguageChange(nullptr);  // the texts relabelled
+        secondPassed();
+    }
+    EXPECT_EQ(transfer.SendQueue.size(), taken) << "a route recalculated as it was is not sent again";
+
+    objects::RouteTable& table = form.WpDlg->Table();
+    table.editRow = 1;
+    table.editCol = objects::kColDelay;
+    table.editText = "5";
+    table.editInProgress = true;
+    table.ApplyCellEdit();  // a stop of 5 minutes typed at the first waypoint
+    ASSERT_EQ(core::ActiveRoute->waypoints[0].stayMinutes, 5);
+    secondPassed();
+    EXPECT_EQ(transfer.SendQueue.size(), taken + 1) << "the changed route is sent";
 }
 
 }  // namespace

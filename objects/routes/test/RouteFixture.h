@@ -32,6 +32,7 @@ struct FakeProgram final : ProgramForRouteEditor {
     bool RouteForward() const override { return forward; }
     int16_t StoredSafetyCoding() const override { return safetyCoding; }
     void RouteChanged() override { ++routeChanges; }
+    void RouteRecalculated() override { ++recalculations; }
     void RepaintOverlay() override { ++overlayRepaints; }
     void WaypointDeleted(int slot) override { deletedSlots.push_back(slot); }
     void WarnTurnRadiusBelowMinimum() override { ++turnRadiusWarnings; }
@@ -50,6 +51,7 @@ struct FakeProgram final : ProgramForRouteEditor {
     bool forward = true;
     int16_t safetyCoding = 0;
     int routeChanges = 0;
+    int recalculations = 0;
     int turnRadiusWarnings = 0;
     int stopChanges = 0;
     std::vector<int> deletedSlots;

@@ -394,6 +394,24 @@ protected:
         stored.PaintStoredObjects(canvas);
         return stored.DrawnCount();
     }
+    // The stored objects painted on a white chart image.
+    QImage PaintedStoredObjects()
+    {
+        MarinerObjectPainter painter(*this);
+        StoredObjectsPainter stored(*db, painter, *this, *this);
+        QImage picture(400, 400, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter canvas(&picture);
+        stored.PaintStoredObjects(canvas);
+        return picture;
+    }
+    static int PixelsOf(const QImage& picture, QRect box, Colour c)
+    {
+        int n = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) n += picture.pixelColor(x, y) == ToQColor(c);
+        return n;
+    }
 
     static constexpr ce::GeoPoint kCentre{-910000000, 457000000};
     chartview::test::ViewHarness harness{QSize(400, 400)};
@@ -628,27 +646,14 @@ TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquar
         first.alarmValue = area ? 9999 : 0;
         ASSERT_EQ(e.UpdateRecord(objects::kPointFile, rec::Bytes(first)), 0);
     };
-    auto image = [&] {
-        MarinerObjectPainter painter(*this);
-        StoredObjectsPainter stored(*db, painter, *this, *this);
-        QImage picture(400, 400, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter canvas(&picture);
-        stored.PaintStoredObjects(canvas);
-        return picture;
-    };
+    auto image = [&] { return PaintedStoredObjects(); };
     QPoint first, second;
     ce::GeoPoint p1{}, p2{};
     ce::geo::DirPosComputation(kCentre, p1, 0.0, 0.05);
     ce::geo::DirPosComputation(p1, p2, M_PI / 2, 0.3);
     ASSERT_TRUE(harness.view.GeoToScreen(p1, first));
     ASSERT_TRUE(harness.view.GeoToScreen(p2, second));
-    auto count = [](const QImage& picture, QRect box, Colour c) {
-        int n = 0;
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x) n += picture.pixelColor(x, y) == ToQColor(c);
-        return n;
-    };
+    const auto count = PixelsOf;
     const QRect aroundPoint(second - QPoint(8, 8), QSize(17, 17));
     const Colour one = ObjectColour(frame, 1), three = ObjectColour(frame, 3);
     draw(21, false);
@@ -677,6 +682,48 @@ TEST_F(StoredObjectsAfterRestart, LinesShowHandlesThinHatchOutlinesAndQuerySquar
     choices.queryButtonDown = true;
     EXPECT_GT(count(image(), aboveLine, three), 0) << "the point's query square";
     choices.queryButtonDown = false;
+}
+
+// The line picked for editing stands out: drawn in the line tool's colour with a 3-pixel pen,
+// and with its points as handles while that colour is 1; the other lines keep their own look.
+TEST_F(StoredObjectsAfterRestart, TheSelectedLineIsDrawnInTheLineToolsColourAndThicker)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    StoreAlong(objects::kKindLine, 2201, 3, 0.3);
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2201, h), 0);
+    h.type = 23;  // an outline in colour 3
+    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    ce::GeoPoint p1{}, p2{};
+    ce::geo::DirPosComputation(kCentre, p1, 0.0, 0.05);
+    ce::geo::DirPosComputation(p1, p2, M_PI / 2, 0.3);
+    QPoint first, second;
+    ASSERT_TRUE(harness.view.GeoToScreen(p1, first));
+    ASSERT_TRUE(harness.view.GeoToScreen(p2, second));
+    const QRect across(QPoint((first.x() + second.x()) / 2, first.y() - 6), QSize(1, 13));
+    const QRect aroundPoint(second - QPoint(8, 8), QSize(17, 17));
+    struct Case {
+        bool selected;
+        int lineToolColour;
+        int drawnColour;
+        int penPixels;
+    };
+    const Case cases[] = {{false, 2, 3, 2}, {true, 2, 2, 3}, {true, 1, 1, 3}};
+    int handlesOfColourOne = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "selected " << c.selected << ", line tool colour " << c.lineToolColour);
+        db->SelectedObjectId = c.selected ? 2201 : 0;
+        choices.currentLineColour = c.lineToolColour;
+        const QImage picture = PaintedStoredObjects();
+        EXPECT_EQ(PixelsOf(picture, across, ObjectColour(frame, c.drawnColour)), c.penPixels);
+        if (c.drawnColour != 3) {
+            EXPECT_EQ(PixelsOf(picture, across, ObjectColour(frame, 3)), 0) << "not in its own colour";
+        }
+        if (c.lineToolColour == 1) handlesOfColourOne = PixelsOf(picture, aroundPoint, ObjectColour(frame, 1));
+    }
+    // The 3-pixel line alone crosses the 17-pixel box round the point in 3 x 17 pixels.
+    EXPECT_GT(handlesOfColourOne, 3 * 17 + 4) << "the points show as handles";
 }
 
 TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
