@@ -215,8 +215,9 @@ public:
     HRESULT forEachObjectIn(const geo::GeoCover& cover, uint32_t displayScale, const GeoId* dataSet,
                             const ObjectVisitor& visit);
     // The objects forEachObjectIn(cover, displayScale, &dataSet, ...) hands, in its order, split
-    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once
-    // (the caller's and the frame threads, store/FrameThreads.h), each thread through a
+    // into up to kMaxObjectRuns runs of storage rows, read on up to kReadThreads threads at once,
+    // one for each kRowsPerReadThread rows and two at least (the caller's and the frame threads,
+    // store/FrameThreads.h), each thread through a
     // connection of its own and taking the next run when it is done with one (the runs cut and
     // begun by the sizes of the rows the reads before met, store/RowWork.h): visit(run, object)
     // is called on the run's thread, each run's objects in storage order, and the runs one after
@@ -259,6 +260,12 @@ public:
     // 66-71 MB against 58-62); twelve in 7.5 ms, but at 73 MB. At 1:60 000 and closer the
     // number makes little difference.
     static constexpr size_t kReadThreads = 10;
+    // Each thread more costs processor time (its connection's view, its share of the caller's
+    // work, every core at work running slower) and pays only with rows enough to share: at
+    // 1:30 000 (some 350 rows) two threads read the view as soon as five, for 0.25-0.4 ms less
+    // processor time a frame; at 1:60 000 (some 960) four to ten took the same time, two
+    // 0.5-0.9 ms longer.
+    static constexpr size_t kRowsPerReadThread = 160;
     using RunVisitor = std::function<bool(size_t run, std::shared_ptr<ChartObject> object)>;
     using RunFinished = std::function<void(size_t run)>;
     // With `drawnAtScale` (a frame's display scale denominator; 0 for none) the lines and areas

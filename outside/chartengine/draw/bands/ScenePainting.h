@@ -31,11 +31,19 @@ public:
                   const std::vector<bool>& cut, const std::vector<bool>& contours, const std::vector<QColor>& colours,
                   const DepthSettings& depths);
 
-    // How many painters, at most `most`, the scene has enough to paint for: one more for each
-    // kPointsPerPainter device points. Each band a painter takes repeats some of the work of the
-    // items it meets (the walk of a line or an area's edge up to its rows) and costs its painter's
-    // waking: a further painter pays only where its share of the points outweighs that.
-    size_t paintersWorth(size_t most) const { return std::clamp<size_t>(1 + scene_.points.size() / kPointsPerPainter, 1, std::max<size_t>(most, 1)); }
+    // How many painters, at most `most`, the scene has enough to paint for: one alone below
+    // kLeastPointsForBands device points, else one more for each kPointsPerPainter. Each band a
+    // painter takes repeats some of the work of the items it meets (the walk of a line or an
+    // area's edge up to its rows) and costs its painter's waking, and every core at work runs
+    // slower: measured on the NOAA chart, bands cost 0.8-2 ms more processor time a frame at
+    // 21 000 and 39 000 points and shortened the frame by nothing, and shortened it by 0.6-2 ms
+    // at 47 000 and 55 000.
+    size_t paintersWorth(size_t most) const
+    {
+        const size_t points = scene_.points.size();
+        return points < kLeastPointsForBands ? 1 : std::clamp<size_t>(1 + points / kPointsPerPainter, 1, std::max<size_t>(most, 1));
+    }
+    static constexpr size_t kLeastPointsForBands = 40000;
     static constexpr size_t kPointsPerPainter = 16000;
 
     // Works out what painting in bands of the frame needs: the rows each item may paint on, and

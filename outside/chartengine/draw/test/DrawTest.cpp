@@ -1308,16 +1308,30 @@ QImage drawnInOnePiece(const std::shared_ptr<Database>& db, const SnapshotReques
 
 // Painted in bands of rows on the paint threads, the NOAA chart gives the pixels of one painter,
 // with the isolated dangers' symbols, lines, areas and soundings that straddle the band edges,
-// the whole screen covered (1:60 000) or the cell's coverage cut out (1:200 000); a frame of
-// fewer points (1:30 000) is painted in one piece either way.
+// the whole screen covered (a large frame at 1:60 000) or the cell's coverage cut out
+// (1:200 000); frames of fewer points (1:30 000, 1:60 000 on 1280 x 1024) are painted in one
+// piece either way.
 TEST_F(NoaaFrame, BandsPaintThePixelsOfOnePainter)
 {
-    for (int32_t scale : {30000, 60000, 200000})
+    struct Case {
+        int32_t scale;
+        QSize size;
+        bool wholeScreenCovered;
+    };
+    for (const Case& c : {Case{30000, {1280, 1024}, true}, Case{60000, {1280, 1024}, true},
+                          Case{60000, {2000, 1600}, true}, Case{200000, {1280, 1024}, false}})
         for (int32_t scheme : {kDayBright, kNight}) {
-            SCOPED_TRACE(testing::Message() << "1:" << scale << " scheme " << scheme);
-            request.geometry.scale = scale;
+            SCOPED_TRACE(testing::Message() << "1:" << c.scale << " " << c.size.width() << " x " << c.size.height() << " scheme " << scheme);
+            request.geometry.scale = c.scale;
+            request.size = c.size;
             request.scheme = scheme;
+            DisplayList info;
+            request.info = &info;
             const QImage banded = drawChart(db, request);
+            request.info = nullptr;
+            QRegion covered;
+            for (const DrawnDataSet& d : info.entries()) covered += d.region;
+            ASSERT_EQ(covered == QRegion(QRect(QPoint(0, 0), c.size)), c.wholeScreenCovered);
             const QImage whole = drawnInOnePiece(db, request);
             ASSERT_FALSE(whole.isNull());
             int differing = 0;
