@@ -26,6 +26,7 @@
 #include "platform/vcl/PlaceControl.h"
 #include "platform/vcl/UpDown.h"
 #include "platform/win/Trace.h"
+#include "sentences/monitor/MonitorThreads.h"
 
 namespace korvan::mainwindow {
 
@@ -125,6 +126,12 @@ void TForm1::ckShortWarnIntervalClick(QObject*)
         alerts::AlertSettings settings = manager->Settings();
         settings.warning_repeat_60s = core::IniGlobals.warning_repeat_60s;
         manager->SetSettings(settings);
+    }
+    // The display monitor's warning beeps take the new repeat from their next sound on.
+    if (sentences::MonitorComOutThread* monitor = sentences::MonitorThread()) {
+        sentences::MonitorThreadConfig config = monitor->Config();
+        config.warningRepeat60s = core::IniGlobals.warning_repeat_60s;
+        monitor->SetConfig(config);
     }
 }
 

@@ -24,5 +24,7 @@ bool StopMonitoringAgreed(TForm1& form);
 // ends when the operator agrees, and the shown route's check findings go with it. False when
 // the operator refused.
 bool StopRouteMonitoringAsked(TForm1& form);
+// The route monitor panel's texts are written again at the next pass.
+void RefreshRouteMonitorPanel(TForm1& form);
 
 }  // namespace korvan::mainwindow

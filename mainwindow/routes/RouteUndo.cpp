@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include <exception>
+
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -48,6 +50,16 @@ void RouteUndo::SaveRouteSnapshot(const char* operation)
 
 void RouteUndo::btnRtUndoClick(QObject*)
 {
+    // A failed undo leaves the store as it was and says nothing to the operator.
+    try {
+        UndoLastRouteOperation();
+    } catch (const std::exception& e) {
+        win::LogError("RouteUndo", e.what());
+    }
+}
+
+void RouteUndo::UndoLastRouteOperation()
+{
     const std::filesystem::path home = win::ProgramFolder();
     const std::filesystem::path idFile = objects::ActiveRouteFiles::SnapshotId(home);
     const std::filesystem::path lstFile = objects::ActiveRouteFiles::SnapshotLst(home);
@@ -72,6 +84,8 @@ void RouteUndo::btnRtUndoClick(QObject*)
     if (vcl::ShowMessageBox(question, "Undo route operation?", vcl::MB_YESNO | vcl::MB_ICONQUESTION) != vcl::IDYES)
         return;
     if (!StopMonitoringAgreed(form_)) return;
+    core::R_typ& route = *core::ActiveRoute;
+    if (&route == &core::PrimaryRoute) RefreshRouteMonitorPanel(form_);
 
     MarinerObjects* mariners = form_.MarinerObjectStore();
     if (mariners == nullptr || !mariners->open) return;
@@ -83,7 +97,6 @@ void RouteUndo::btnRtUndoClick(QObject*)
     selection.kinds.routes = true;
     userData_.data.BeginRun();
     const objects::CopyOutcome outcome = userData_.copy.Import(lstFile, selection, true, {});
-    core::R_typ& route = *core::ActiveRoute;
     if (!outcome.ok || outcome.firstRouteId == 0 || !transaction.Commit()) {
         win::LogError("RouteUndo", "the route snapshot could not be restored: " + outcome.error);
         return;

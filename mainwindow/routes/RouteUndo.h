@@ -27,6 +27,8 @@ public:
     QToolButton* btnRtUndo = nullptr;
 
 private:
+    // The undo itself; btnRtUndoClick ends it quietly on an exception.
+    void UndoLastRouteOperation();
     TForm1& form_;
     UserDataOfStore& userData_;
 };

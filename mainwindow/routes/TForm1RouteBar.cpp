@@ -118,8 +118,6 @@ void HideRouteCheckResults(const TForm1& form)
     if (form.AlarmDlg != nullptr && form.AlarmDlg->mode != 0) form.AlarmDlg->hide();
 }
 
-// The route monitor panel's texts are written again at the next pass.
-void RefreshRouteMonitorPanel(TForm1& form) { form.RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1; }
 
 // Route picking ends: the chart's pick, the list's and the route buttons that opened them.
 void LeaveRoutePicking(TForm1& form)
@@ -170,6 +168,8 @@ void ShowTableEditing(const TForm1& form, bool editing)
 }
 
 }  // namespace
+
+void RefreshRouteMonitorPanel(TForm1& form) { form.RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1; }
 
 void NoteRouteChanged(TForm1& form)
 {

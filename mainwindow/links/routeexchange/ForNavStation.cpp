@@ -1,6 +1,7 @@
 #include "mainwindow/links/routeexchange/ForNavStation.h"
 
 #include <unistd.h>
+#include <exception>
 
 #include <QCheckBox>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Trace.h"
 #include "routeexchange/navstation/KinderManager.h"
 #include "routefiles/library/MultiRouteLibrary.h"
 #include "routemonitor/RouteMonitor.h"
@@ -114,6 +116,18 @@ void NavStationOfWindow::SelectRoutesByName(const std::string& route1, const std
 {
     routeexchange::KinderManager* link = routeexchange::TheKinderManager;
     if (link == nullptr || !link->NavStationPresent()) return;
+    // A failed selection ends quietly: the routes already received stay in the store.
+    try {
+        SelectRoutesByNameSteps(*link, route1, route2, southWest, northEast);
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::SelectRoutesByName", e.what());
+    }
+}
+
+void NavStationOfWindow::SelectRoutesByNameSteps(routeexchange::KinderManager& link, const std::string& route1,
+                                                 const std::string& route2, ce::GeoPoint southWest,
+                                                 ce::GeoPoint northEast)
+{
     EndEditingForSwitch(false);
     RouteMonitoring& monitoring = form_.RouteMonitoringWork();
     if (monitoring.Monitor().State().RouteMonitoringOn)
@@ -129,7 +143,7 @@ void NavStationOfWindow::SelectRoutesByName(const std::string& route1, const std
         route->alternatives.clear();
     }
     int32_t id1 = 0, id2 = 0;
-    for (const routeexchange::StoredRouteName& stored : link->StoredRoutes()) {
+    for (const routeexchange::StoredRouteName& stored : link.StoredRoutes()) {
         if (id1 == 0 && !route1.empty() && stored.displayName == route1) id1 = stored.id;
         else if (id2 == 0 && !route2.empty() && stored.displayName == route2) id2 = stored.id;
     }

@@ -9,6 +9,10 @@
 
 class QToolButton;
 
+namespace korvan::routeexchange {
+class KinderManager;
+}
+
 namespace korvan::mainwindow {
 
 class TForm1;
@@ -34,6 +38,9 @@ private:
     // Ends a route edit under way and hides the query and waypoint windows; with `warn` a
     // waypoint still being placed is first pointed out to the operator.
     void EndEditingForSwitch(bool warn);
+    // The selection itself; SelectRoutesByName ends it quietly on an exception.
+    void SelectRoutesByNameSteps(routeexchange::KinderManager& link, const std::string& route1,
+                                 const std::string& route2, ce::GeoPoint southWest, ce::GeoPoint northEast);
     TForm1& form_;
 };
 

@@ -50,6 +50,7 @@
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/decoder/SensorAcceptance.h"
 #include "sentences/monitor/MonitorCommands.h"
+#include "sentences/monitor/MonitorThreads.h"
 #include "sentences/output/test/PtyPorts.h"
 #include "sentences/targets/TargetLinks.h"
 #include "targets/radar/window/TRadarDlg.h"
@@ -324,6 +325,11 @@ TEST_F(SetupPanelsTest, AlertClassSwitchesNeedTheAlertManager)
     form.ckShortWarnInterval->click();
     EXPECT_FALSE(core::IniGlobals.warning_repeat_60s);
     EXPECT_FALSE(manager->Settings().warning_repeat_60s);
+    // The display monitor's beeps follow the switch, not the setting the program started with.
+    ASSERT_NE(sentences::MonitorThread(), nullptr);
+    EXPECT_FALSE(sentences::MonitorThread()->Config().warningRepeat60s);
+    form.ckShortWarnInterval->click();
+    EXPECT_TRUE(sentences::MonitorThread()->Config().warningRepeat60s);
     form.resize(1280, 1024);
     form.show();
     form.ToolDlg->setCurrentWidget(form.TabSafety);
