@@ -435,7 +435,7 @@ bool TDbObj::RecordTrackPoint() {
     PointBuffer.depthScale = int16_t(std::trunc(own.depthM * 10));
     PointBuffer.windSpeed = uint16_t(std::trunc(own.windSpeedMs * 100));
     PointBuffer.windDirection = uint16_t(std::trunc(own.windDirDeg * 10));
-    PointBuffer.mark = links.markRequest ? 1 : 0;
+    PointBuffer.mark = links.markRequested && links.markRequested() ? 1 : 0;
     SavePoint();
     return true;
 }

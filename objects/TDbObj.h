@@ -77,7 +77,7 @@ public:
         bool perStationRouteIds = false;  // route replication active or option "unit_3"
         bool TrackDeleteNotice = false;   // armed by the past tracks window, shown once
         int copyTrackCount = 0;           // the user-data copy's track count
-        bool markRequest = false;         // operator's mark (F9), cleared by the overlay pass
+        std::function<bool()> markRequested;  // the operator's mark (F9) is pending; cleared by the overlay pass
         // Called after the track counters changed (the program keeps them in its settings block).
         std::function<void(const TrackCounters&)> trackCountersChanged;
     };

@@ -40,6 +40,11 @@ uint32_t RunCrc(uint32_t crc, const void* bytes, size_t n) {
 
 bool IsLineKind(int16_t kind) { return kind == kKindLine || (kind >= kKindCircle && kind <= kKindIndexLine); }
 
+bool HasPoints(rec::RecordEngine& engine, int32_t id) {
+    PointRecord p;
+    return engine.ReadAtLeast(PointIndex, StoreKey::Point(engine, id, 0), Bytes(p)) == kNoError && p.id == id;
+}
+
 // The local day of a C time in the system's long date format.
 std::string LongDate(uint32_t t) {
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(t).date(), QLocale::LongFormat).toStdString();
@@ -142,6 +147,12 @@ CopyOutcome UserDataCopy::Export(const fs::path& target, const CopySelection& s,
             notUserObjects.emplace_back(h.kind, h.id);
             ++result.counts.errors;
             continue;
+        }
+        // A line whose points are all gone has nothing to give its entry: its header would ask
+        // the reader for points the archive does not hold, and nothing after it could be read.
+        if (keep && h.kind == kKindLine && !HasPoints(engine, h.id)) {
+            win::LogError("UserDataCopy::Export", "line " + std::to_string(h.id) + " has no points: not copied");
+            keep = false;
         }
         if (keep) exported.push_back(h);
     }

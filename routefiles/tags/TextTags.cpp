@@ -17,6 +17,8 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 // The text as code points folded to upper case; a byte that is not valid UTF-8 stands for
 // itself (as a Windows-1252 letter would).
 std::u32string Folded(std::string_view text)
@@ -27,10 +29,11 @@ std::u32string Folded(std::string_view text)
         const auto b = static_cast<unsigned char>(text[i]);
         char32_t c = b;
         std::size_t len = 1;
-        if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < text.size() && IsContinuation(text[i + 1])) {
             c = ((b & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
             len = 2;
-        } else if (b >= 0xE0 && b <= 0xEF && i + 2 < text.size()) {
+        } else if (b >= 0xE0 && b <= 0xEF && i + 2 < text.size() && IsContinuation(text[i + 1]) &&
+                   IsContinuation(text[i + 2])) {
             c = ((b & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
                 (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
             len = 3;

@@ -74,6 +74,7 @@ TEST(TextTagsTest, MatchesAllComparesLettersWithoutCase)
         {"", "Kiel", false, false},      // nothing to match against
         {"", "", true, true},
         {"S\xC3\xB8r", "\xC3\x98", true, true},
+        {"\xE9" "cluse", "\xC9" "CLUSE", false, true},  // bytes that are not UTF-8: Windows-1252 letters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextTags(c.route).MatchesAll(TextTags(c.search), c.partial), c.expected)

@@ -221,6 +221,8 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
         sample.windDirDeg = sensors.trueWindDirection;
         return sample;
     };
+    // A point recorded while the operator's F9 mark waits for the overlay pass is a marked point.
+    store.links.markRequested = [&form] { return form.TrackPointRequest; };
     // The settings block keeps the current track's counters (its distance run is added up by
     // the overlay pass there): a new track starts them again.
     store.links.trackCountersChanged = [](const objects::TrackCounters& counters) { objects::StoreTrackCounters(counters); };

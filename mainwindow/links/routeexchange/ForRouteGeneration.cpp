@@ -5,7 +5,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstring>
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/MapManager.h"
@@ -25,6 +24,7 @@
 #include "overlay/OverlayPainter.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "platform/vcl/KeyboardLayoutSwitch.h"
+#include "platform/win/TextCodec.h"
 #include "routeexchange/CRoutesManager.h"
 #include "sentences/input/InputReading.h"
 #include "targets/radar/EchoMask.h"
@@ -153,10 +153,10 @@ bool MainWindowForRouteGenerationOfForm::StartNewRoute()
 
 void MainWindowForRouteGenerationOfForm::NameNewRoute(const std::string& name)
 {
+    // The window's text is UTF-8 (cut to the route name's 30 characters there); the route
+    // record's name field is Windows-1252.
     core::R_typ& route = *core::ActiveRoute;
-    const std::size_t n = std::min(name.size(), std::size_t(routeexchange::kMaxRouteNameLength));
-    std::memset(route.name, 0, sizeof route.name);
-    std::memcpy(route.name, name.data(), std::min(n, sizeof route.name - 1));
+    win::StoreFixedText(route.name, sizeof route.name, name);
 }
 
 void MainWindowForRouteGenerationOfForm::StoreRoutePoint(const ce::GeoPoint& at, int laneValue)

@@ -34,6 +34,7 @@
 #include "objects/routes/test/RouteFixture.h"
 #include "objects/windows/TWpDlg.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/win/TextCodec.h"
 #include "routeexchange/CRoutesManager.h"
 #include "routeexchange/routegen/window/TCRoutesDlg.h"
 #include "routemonitor/RouteMonitor.h"
@@ -246,6 +247,9 @@ TEST_F(RouteGenerationStartupTest, ARouteCreatedAfterAMonitoredRouteStartsNowAtO
     dialog->SetSpecifiedPosition(ce::geo::toGeoPoint(-76.42, 38.50));
     QTest::mouseClick(dialog->ButtonAddWP, Qt::LeftButton);
     ASSERT_TRUE(dialog->ButtonGenerate->isEnabled());
+    // A name typed with the Norwegian keyboard's letters.
+    const std::string typed = "\xC3\x86R\xC3\x98 \xC3\x85LESUND";  // ÆRØ ÅLESUND
+    dialog->EditRouteName->setText(QString::fromStdString(typed));
     recorder.Clear();  // every question answered with its default button: yes
     QTest::mouseClick(dialog->ButtonGenerate, Qt::LeftButton);
     EXPECT_FALSE(monitoring.Monitor().State().RouteMonitoringOn) << "the officer stopped the monitoring";
@@ -253,6 +257,10 @@ TEST_F(RouteGenerationStartupTest, ARouteCreatedAfterAMonitoredRouteStartsNowAtO
     const core::R_typ& route = *core::ActiveRoute;
     ASSERT_NE(route.routeId, 0);
     ASSERT_GE(route.count, 2);
+    EXPECT_EQ(win::LoadFixedText(route.name, sizeof route.name), typed);
+    objects::IdRecord header{};
+    ASSERT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindRoute, route.routeId, header), 0);
+    EXPECT_EQ(win::LoadFixedText(header.text, sizeof header.text), typed) << "the stored route's name";
     ASSERT_TRUE(form->WpDlg->Table().UpdateRoute(true));
     EXPECT_LT(std::abs(route.waypoints[0].eta), 60) << "own ship is at the first waypoint now";
     EXPECT_GT(route.waypoints[1].eta, route.waypoints[0].eta);

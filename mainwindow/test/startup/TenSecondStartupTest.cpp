@@ -10,6 +10,7 @@
 
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QTest>
 #include <memory>
 
 #include "alerts/AlarmManager.h"
@@ -19,6 +20,10 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "objects/StoreKeys.h"
+#include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
+#include "outside/recordengine/RecordEngine.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/TenSecondTick.h"
@@ -61,6 +66,42 @@ TEST_F(TenSecondStartupTest, ANewDayStartsANewOwnShipTrack)
     // The same day again starts nothing.
     form->iTimers1Timer4(nullptr);
     EXPECT_EQ(mariners->store.track.currentTrackId, started);
+}
+
+// The operator's F9 mark travels with the next recorded point into the stored track; the points
+// before and after it are unmarked.
+TEST_F(TenSecondStartupTest, APointRecordedAfterF9IsStoredAsAMarkedPoint)
+{
+    StartWithRmcPosition(form);
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    for (int pass = 0; pass < 25; ++pass) {
+        core::NetworkChannelTexts[0].text = test::Rmc(54.5, 10.25, 90.0);
+        form->iTimers1Timer1(nullptr);
+    }
+    const int today = core::PcDateRecord.tm_yday;
+    core::SettingsBlock.last_check_day = static_cast<int16_t>(today == 0 ? 1 : today - 1);
+    form->iTimers1Timer4(nullptr);  // a new day: a new track with its first point
+    objects::TDbObj& store = mariners->store;
+    const int32_t id = store.track.currentTrackId;
+    ASSERT_NE(id, 0);
+    const auto markOf = [&store, id](uint16_t number) {
+        objects::PointRecord p;
+        rec::RecordEngine& e = store.Engine();
+        EXPECT_EQ(e.ReadEqual(objects::PointIndex, objects::StoreKey::Point(e, id, number), rec::Bytes(p)), 0)
+            << number;
+        return int(p.mark);
+    };
+    EXPECT_EQ(markOf(1), 0);
+
+    form->TrackPointRequest = false;
+    QTest::keyClick(form.get(), Qt::Key_F9);
+    ASSERT_TRUE(form->TrackPointRequest);
+    ASSERT_TRUE(store.RecordTrackPoint());  // the overlay pass's point
+    form->TrackPointRequest = false;        // cleared at the end of that pass
+    ASSERT_TRUE(store.RecordTrackPoint());
+    EXPECT_EQ(markOf(2), 1);
+    EXPECT_EQ(markOf(3), 0);
 }
 
 // After a restart the own-ship track is recorded again the same day: the first ten-second pass

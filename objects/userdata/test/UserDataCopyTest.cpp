@@ -57,7 +57,7 @@ protected:
         return s;
     }
     void Empty() {
-        for (int16_t kind : {kKindRoute, kKindTrack, kKindSymbol, kKindIndexLine})
+        for (int16_t kind : {kKindRoute, kKindTrack, kKindSymbol, kKindIndexLine, kKindLine})
             for (const IdRecord& h : Headers(kind)) {
                 auto& e = db->Engine();
                 IdRecord x;
@@ -105,6 +105,26 @@ TEST_F(UserDataCopyTest, ExportCountsWhatItWroteAndRoutesComeBackWhole) {
     EXPECT_EQ(Headers(kKindRoute).size(), 2u);
     EXPECT_EQ(Headers(kKindSymbol).size(), 1u);
     EXPECT_EQ(Headers(kKindIndexLine).size(), 1u) << "a refused route leaves the index lines alone";
+}
+
+// A line whose points were lost (its header still counts three) is left out of the archive, so
+// that the objects written after it still read back.
+TEST_F(UserDataCopyTest, ALineWithoutPointsIsLeftOutAndTheRestReadsBack) {
+    Fill();
+    IdRecord line = Header(kKindLine, 10001, StoreUnits(57.0), StoreUnits(10.0));
+    line.type = 1;
+    line.count = 3;
+    ASSERT_EQ(Add(line), 0);
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, true, false));
+    EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:2 tracks:0 symbols:1 lines:1 error:0")
+        << "the index line only";
+
+    Empty();
+    ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, false, false));
+    EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:2 tracks:0 symbols:1 lines:0 error:0");
+    EXPECT_EQ(Headers(kKindRoute).size(), 2u);
+    EXPECT_EQ(Headers(kKindSymbol).size(), 1u);
+    EXPECT_TRUE(Headers(kKindLine).empty());
 }
 
 TEST_F(UserDataCopyTest, AreaLimitsExportAndImport) {
