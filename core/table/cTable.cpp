@@ -304,7 +304,9 @@ int cTableColumn::ColumnFindNext(int, const void* value) {
 
 int cTableColumn::PrefixSearch(const char* text, int start, const cAssortment* order) {
     if (type_ == kTypeText) return values_->FindInOrder(text, start, static_cast<int>(std::strlen(text)), order);
-    if (!IsAllDigits(text)) return -1;
+    // Typed digits are a number, which only an unsigned column holds (any other array would
+    // read the 32-bit value as its own kind of element).
+    if (type_ != kTypeUint || !IsAllDigits(text)) return -1;
     std::uint64_t number = 0;
     for (const char* p = text; *p && number <= 0xFFFFFFFFu; ++p) number = number * 10 + (*p - '0');
     if (number > 0xFFFFFFFFu) return -1;

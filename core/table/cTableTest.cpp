@@ -191,6 +191,11 @@ TEST(cTableColumn, SearchesByType) {
     EXPECT_EQ(n->ColumnFindNextPrefix(1, "12", nullptr), 3);
     EXPECT_EQ(n->ColumnFindFirstPrefix(1, "1x", nullptr), -1);
     EXPECT_EQ(n->ColumnFindFirstPrefix(1, "99999999999", nullptr), -1);
+    // Typed digits find a number only in an unsigned column: a wide-text column holding "A"
+    // (code 65) does not answer "65".
+    cTable wide("Wt,w");
+    wide.AddValue(0, u"A");
+    EXPECT_EQ(wide.Column(0)->ColumnFindFirstPrefix(0, "65", nullptr), -1);
 
     cTable* sub = new cTable("T,x");
     t.AddValue(2, &sub);

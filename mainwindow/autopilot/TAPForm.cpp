@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDial>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,6 +81,19 @@ QToolButton* Arrow(QWidget* parent, const char* name, Qt::ArrowType arrow, QRect
     return button;
 }
 
+// The program's style, except that a click on a slider's track puts the pointer where it was
+// clicked and holds it there until the button is let go (instead of stepping a page).
+class JumpToClickStyle final : public QProxyStyle {
+public:
+    JumpToClickStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_Slider_AbsoluteSetButtons) return Qt::LeftButton;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 QColor Scaled(QRgb colour, int step)
 {
     return QColor(qRed(colour) * step / 10, qGreen(colour) * step / 10, qBlue(colour) * step / 10);
@@ -127,6 +143,9 @@ void TAPForm::MakeControls()
     iSlider1->setSingleStep(1);
     iSlider1->setPageStep(10);
     iSlider1->setFocusPolicy(Qt::NoFocus);
+    auto* jump = new JumpToClickStyle;
+    jump->setParent(iSlider1);
+    iSlider1->setStyle(jump);
     iSlider1->setGeometry(10, 316, 117, 30);
     timer1 = new QTimer(this);
     timer1->setTimerType(Qt::PreciseTimer);

@@ -123,13 +123,12 @@ void TForm1::iTimers1Timer4(QObject*)
             manager->RectifyAlert(kNetworkLinkKey, tagALARM_TYPES::AT_LOST_ECDIS_NETWORK_LINK);
     }
 
-    ShowChartUpdateNotice();
     // The weather routing service's answers, once the splash has gone.
     if (weatherrouting::TSWRoutingDlg* routing = weatherrouting::SWRoutingDlg();
         routing && weatherrouting::SWRoutingManagerInstance && !(core::frmSplash && core::frmSplash->isVisible()))
         routing->PollNavboxDir();
+    ShowChartUpdateNotice();
     RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
-    RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
 
     // The hourly run: the display settings again on both views, the route library's log kept
     // short at noon, the settings and the NAVTEX messages saved.
@@ -157,6 +156,7 @@ void TForm1::iTimers1Timer4(QObject*)
             mariners->store.StartTrack();
         }
 
+    RouteMonitoringWork().CheckCriticalPoints();  // Route monitoring
     ArrangeDataPanels(0);
 }
 

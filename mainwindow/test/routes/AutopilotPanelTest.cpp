@@ -128,6 +128,22 @@ TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
     EXPECT_EQ(ap.sent[1], (ApSend{ApCommand::SetCourse, 350.0f}));
 }
 
+// A click on the rate-of-turn slider's track puts the pointer where it was clicked (not one
+// page further) and that rate of turn goes out when the button is let go.
+TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QSlider& slider = *panel.iSlider1;
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 4, slider.height() / 2));
+    EXPECT_GT(slider.value(), 80) << "a page step would give 10";
+    ASSERT_EQ(ap.sent.size(), 1u) << "sent on release, without waiting for a course change";
+    EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, float(slider.value())}));
+    EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()));
+}
+
 TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
 {
     using navtools::skin::test::ArchiveBytes;
