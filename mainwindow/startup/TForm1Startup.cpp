@@ -25,6 +25,7 @@
 #include "core/helpers/NetworkSettings.h"
 #include "core/navtex/NavtexStore.h"
 #include "mainwindow/chartarea/ProgramCursors.h"
+#include "mainwindow/links/navtools/ForRouteController.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "tides/TTManager.h"
@@ -213,6 +214,9 @@ void TForm1::RestoreSavedRoutes()
     RouteRecheckCountdown = 1;  // both routes checked again at the next second
     if (!primary) return;
     core::ActiveRoute = &core::PrimaryRoute;
+    // With route transfer on, the Brunvoll ACR is given the restored route too.
+    if (RouteControllerOfWindow* controller = RouteControllerOf(*this); controller && core::RtzTransferEnabled)
+        controller->RequestRouteSend();
     loop::RequestRouteMonitoringStart();
     if (WpDlg) WpDlg->UpdateRoute(true);
 }

@@ -22,6 +22,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "routeexchange/rtz450/window/TRTZTransferDlg.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/loop/MainLoopState.h"
@@ -142,6 +143,46 @@ TEST_F(StoredChoicesStartupTest, TheRoutesInUseAtTheLastExitComeBackAndThePrimar
     EXPECT_TRUE(form->RouteMonitoringWork().Monitor().State().RouteMonitoringOn);
     EXPECT_TRUE(form->WpPanel->isVisible());
     EXPECT_GE(form->RouteMonitoringWork().Monitor().State().ToWaypoint, 1);
+}
+
+// The primary route restored at start-up goes to the Brunvoll ACR through the route transfer
+// window on the next second, only while route transfer is on; another controller kind is not
+// sent it.
+TEST_F(StoredChoicesStartupTest, TheRestoredPrimaryRouteGoesToTheAcrWhileRouteTransferIsOn)
+{
+    constexpr int kRouteControllerSlot = 25;
+    constexpr uint8_t kNetworkChannel2 = 14;
+    const struct {
+        const char* legend;
+        const char* networkIni;
+        uint8_t kind;
+        size_t sent;
+    } rows[] = {
+        {"Brunvoll, transfer on", "[RTZ]\nrtz_transfer_enabled=1\n", '7', 1},
+        {"Brunvoll, transfer off", "[RTZ]\nrtz_transfer_enabled=0\n", '7', 0},
+        {"NCS, transfer on", "[RTZ]\nrtz_transfer_enabled=1\n", '4', 0},
+    };
+    routeexchange::TRTZTransferDlg transfer;
+    Start();
+    StoreRoute(4203);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.legend);
+        home().write("Network.ini", row.networkIni);
+        core::SettingsBlock.sensor_port[kRouteControllerSlot - 1] = kNetworkChannel2;  // slots count from 1
+        core::SettingsBlock.sensor_id[kRouteControllerSlot - 1] = row.kind;
+        core::PrimaryRoute.routeId = 4203;
+        ASSERT_EQ(core::SaveSettings(false), core::SaveOutcome::Saved);
+        form.reset();
+        ForgetRoutes();
+        const size_t before = transfer.SendQueue.size() + transfer.SentRoutes.size();
+        Restart();
+        ASSERT_EQ(core::PrimaryRoute.routeId, 4203);
+        ASSERT_GE(core::PrimaryRoute.count, 2);
+        form->iTimers1Timer3(nullptr);
+        form->iTimers1Timer3(nullptr);
+        EXPECT_EQ(transfer.SendQueue.size() + transfer.SentRoutes.size() - before, row.sent);
+    }
+    form.reset();
 }
 
 // A saved route the store no longer holds leaves the route empty, and a saved id of 0 leaves
