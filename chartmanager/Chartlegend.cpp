@@ -247,7 +247,8 @@ void TLegend::keyPressEvent(QKeyEvent* event)
         hide();
         return;
     }
-    window_->MainFormKeyDown(event->key(), event->modifiers());
+    int key = event->key();
+    window_->MainFormKeyDown(key, event->modifiers());
 }
 
 bool TLegend::eventFilter(QObject* watched, QEvent* event)

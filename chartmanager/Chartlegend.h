@@ -45,7 +45,8 @@ public:
     virtual void RegisterOperatorActivity() = 0;
     virtual bool VideoInputShown() const = 0;
     virtual void RestoreMonitorInput() = 0;
-    virtual void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // The main window's key commands; key becomes 0 when they took it.
+    virtual void MainFormKeyDown(int& key, Qt::KeyboardModifiers modifiers) = 0;
     virtual void ShowZoneOfConfidence() = 0;
 };
 

@@ -54,6 +54,7 @@ TCM93Inspector::TCM93Inspector(MainWindowForInspector& window, QWidget* parent)
     XObjectInspector1 = new ObjectInspectorControl(this);
     layout->addWidget(XObjectInspector1);
     XObjectInspector1->OnSelectObject = [this](const std::string& guid) { XObjectInspector1SelectObject(guid); };
+    XObjectInspector1->installEventFilter(this);
 
     PanelOptions = new QFrame(this);
     PanelOptions->setAutoFillBackground(true);
@@ -64,6 +65,9 @@ TCM93Inspector::TCM93Inspector(MainWindowForInspector& window, QWidget* parent)
     sbLegend = new QToolButton(PanelOptions);
     sbLegend->setText(QStringLiteral("Show legend"));
     sbLegend->setGeometry(130, 2, 128, 24);
+    // Speed buttons: they never take the keyboard focus from the control.
+    sbValDescript->setFocusPolicy(Qt::NoFocus);
+    sbLegend->setFocusPolicy(Qt::NoFocus);
     connect(sbValDescript, &QToolButton::clicked, this, [this] { sbValDescriptClick(); });
     connect(sbLegend, &QToolButton::clicked, this, [this] { sbLegendClick(); });
     placeOptions();
@@ -142,15 +146,17 @@ void TCM93Inspector::FormHide()
     if (!window_.ProgramExiting()) ShowObjects({}, nullptr, false);
 }
 
-void TCM93Inspector::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void TCM93Inspector::FormKeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
     window_.RegisterOperatorActivity();
     if (window_.ExternalVideoShown() && key != Qt::Key_ScrollLock) {
         window_.RestoreMonitorInput();
+        key = 0;
         return;
     }
     if (key == Qt::Key_Escape) {
         hide();
+        key = 0;
         return;
     }
     window_.MainFormKeyDown(key, modifiers);
@@ -194,9 +200,24 @@ void TCM93Inspector::hideEvent(QHideEvent* event)
     FormHide();
 }
 
+bool TCM93Inspector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != XObjectInspector1 || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    int key = keyEvent->key();
+    FormKeyDown(key, keyEvent->modifiers());
+    previewed_ = key == 0 ? PreviewedKey{} : PreviewedKey{event, keyEvent->key(), keyEvent->timestamp()};
+    return key == 0;
+}
+
 void TCM93Inspector::keyPressEvent(QKeyEvent* event)
 {
-    FormKeyDown(event->key(), event->modifiers());
+    const bool previewed = event == previewed_.event && event->key() == previewed_.key &&
+                           event->timestamp() == previewed_.timestamp;
+    previewed_ = {};
+    if (previewed) return;
+    int key = event->key();
+    FormKeyDown(key, event->modifiers());
 }
 
 void TCM93Inspector::resizeEvent(QResizeEvent* event)

@@ -37,7 +37,8 @@ public:
     virtual void RegisterOperatorActivity() = 0;
     virtual bool ExternalVideoShown() const = 0;
     virtual void RestoreMonitorInput() = 0;
-    virtual void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) = 0;
+    // The main window's key commands; key becomes 0 when they took it.
+    virtual void MainFormKeyDown(int& key, Qt::KeyboardModifiers modifiers) = 0;
     virtual QRect MainWindowRect() const = 0;          // screen coordinates, frame included
     virtual int ManualUpdateWindowHeight() const = 0;  // its frame's; 0 while that window is hidden
     virtual void LayoutPanels() = 0;
@@ -65,7 +66,8 @@ public:
     void XObjectInspector1SelectObject(const std::string& guidText);
     void FormShow();
     void FormHide();
-    void FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // Every key of the window comes here first (key preview); key becomes 0 when it is taken.
+    void FormKeyDown(int& key, Qt::KeyboardModifiers modifiers);
     void sbValDescriptClick();
     void sbLegendClick();
 
@@ -82,8 +84,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The key preview: a key for the inspector control reaches FormKeyDown before the control.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The last key the preview left to the control: when the control leaves it too, it comes up
+    // to the window, which has seen it already.
+    struct PreviewedKey {
+        const QEvent* event = nullptr;
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+    PreviewedKey previewed_;
     void setValueFormat();
     void placeOptions();
     MainWindowForInspector& window_;

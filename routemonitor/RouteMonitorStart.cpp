@@ -23,14 +23,14 @@ void StoreRatesOfTurn(core::R_typ& route)
     }
 }
 
-// The nearest waypoint whose incoming leg runs within 90 degrees of the own course; the lower
-// index wins on equal distances.
+// The nearest waypoint whose incoming leg runs within 90 degrees of the display course (the
+// heading while one is valid); the lower index wins on equal distances.
 int32_t NearestWaypointAhead(const core::R_typ& route, const OwnShipForRoute& own)
 {
     int32_t best = 0;
     double bestNm = 99999.9;
     for (int i = 0; i < route.count; ++i) {
-        const double d = i == 0 ? 0.0 : core::AngleDifference(route.waypoints[i - 1].legCourse, own.cogDeg);
+        const double d = i == 0 ? 0.0 : core::AngleDifference(route.waypoints[i - 1].legCourse, own.displayCourseDeg);
         const double nm = Measure(own.position, PositionOf(route.waypoints[i])).distanceNm;
         if (std::fabs(d) < 90.0 && nm < bestNm) {
             best = i;

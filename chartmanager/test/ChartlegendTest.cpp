@@ -35,7 +35,7 @@ struct RecordingMainWindow final : LegendWindow {
     void RegisterOperatorActivity() override { ++activity; }
     bool VideoInputShown() const override { return videoShown; }
     void RestoreMonitorInput() override { ++restored; }
-    void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { forwarded.push_back(key); }
+    void MainFormKeyDown(int& key, Qt::KeyboardModifiers) override { forwarded.push_back(key); }
     void ShowZoneOfConfidence() override { ++zoc; }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QTest>
+#include <QTreeWidgetItem>
 #include <QToolButton>
 #include <filesystem>
 
@@ -26,7 +28,11 @@ public:
     void RegisterOperatorActivity() override {}
     bool ExternalVideoShown() const override { return false; }
     void RestoreMonitorInput() override {}
-    void MainFormKeyDown(int key, Qt::KeyboardModifiers) override { keys.push_back(key); }
+    void MainFormKeyDown(int& key, Qt::KeyboardModifiers) override
+    {
+        keys.push_back(key);
+        if (commandsTakeKeys) key = 0;
+    }
     QRect MainWindowRect() const override { return QRect(0, 0, 1280, 1024); }
     int ManualUpdateWindowHeight() const override { return 0; }
     void LayoutPanels() override {}
@@ -39,7 +45,7 @@ public:
     void ShowAlarmResultAgain() override {}
     chartview::MapView* view = nullptr;
     ce::GeoPoint pick{};
-    bool alertObject = false, exiting = false, legend = false;
+    bool alertObject = false, exiting = false, legend = false, commandsTakeKeys = true;
     int overlayRedraws = 0;
     std::vector<int> keys;
 };
@@ -125,10 +131,36 @@ TEST(Objinspctor, EscapeHidesOtherKeysGoToTheMainWindow)
     Window w;
     TCM93Inspector inspector(w);
     inspector.show();
-    inspector.FormKeyDown(Qt::Key_F5, Qt::NoModifier);
+    int f5 = Qt::Key_F5, escape = Qt::Key_Escape;
+    inspector.FormKeyDown(f5, Qt::NoModifier);
     EXPECT_EQ(w.keys, std::vector<int>{Qt::Key_F5});
-    inspector.FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    inspector.FormKeyDown(escape, Qt::NoModifier);
     EXPECT_FALSE(inspector.isVisible());
+    EXPECT_EQ(escape, 0) << "Esc is taken";
+}
+
+// The window previews its keys: typed while the object list has the focus, the acknowledge key
+// (Space), the zoom keys (Page Up/Down), the cursor keys and letters reach the main window's
+// commands first, once each; the list gets only what the commands leave.
+TEST(Objinspctor, KeysTypedInTheObjectListReachTheMainWindowCommandsFirst)
+{
+    const std::vector<int> typed{Qt::Key_Space, Qt::Key_PageDown, Qt::Key_Down, Qt::Key_A, Qt::Key_F5};
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "the commands take the keys" : "the commands leave the keys");
+        Window w;
+        w.commandsTakeKeys = taken;
+        TCM93Inspector inspector(w);
+        ObjectInspectorControl& list = *inspector.XObjectInspector1;
+        for (const char* name : {"BOYLAT", "LIGHTS", "DEPARE"}) new QTreeWidgetItem(&list, QStringList{name});
+        list.setCurrentItem(list.topLevelItem(0));
+        inspector.show();
+        for (const int key : typed) QTest::keyClick(&list, Qt::Key(key));
+        EXPECT_EQ(w.keys, typed);
+        EXPECT_EQ(list.currentItem() == list.topLevelItem(0), taken) << "the list moves only on a key left to it";
+        EXPECT_TRUE(inspector.isVisible());
+        QTest::keyClick(&list, Qt::Key_Escape);
+        EXPECT_FALSE(inspector.isVisible()) << "Esc hides the window";
+    }
 }
 
 }  // namespace

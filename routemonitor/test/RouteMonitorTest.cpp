@@ -217,6 +217,26 @@ TEST_F(RouteMonitorTest, NearestWaypointAheadIgnoresWaypointsBehindTheCourse)
     EXPECT_EQ(monitor_.State().ToWaypoint, 2);
 }
 
+// The waypoint ahead is judged by where the ship heads while a heading is valid, not by its
+// course over ground: 3 NM along the second leg, waypoint 1 (3 NM off, reached northwards) is
+// ahead of a ship heading north and waypoint 2 (7 NM off, reached eastwards) of one heading east.
+TEST_F(RouteMonitorTest, NearestWaypointAheadFollowsTheDisplayCourse)
+{
+    struct Case {
+        double cog, displayCourse;
+        int32_t toWaypoint;
+    };
+    for (const Case& k : {Case{90, 90, 2}, Case{0, 90, 2}, Case{90, 0, 1}, Case{0, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << "cog " << k.cog << " display course " << k.displayCourse);
+        BuildL();
+        monitor_.MutableState() = {};
+        At(Move(b_, 90, 3), k.cog);
+        own_.displayCourseDeg = k.displayCourse;
+        Start();
+        EXPECT_EQ(monitor_.State().ToWaypoint, k.toWaypoint);
+    }
+}
+
 TEST_F(RouteMonitorTest, CrossTrackErrorIsPositiveToPortAndDrivesTheOffTrackAlertWithHysteresis)
 {
     BuildL();

@@ -49,7 +49,7 @@ bool WindowForChartWindows::ExternalVideoShown() const { return form_.ExternalVi
 
 void WindowForChartWindows::RestoreMonitorInput() { form_.RestoreMonitorInput(); }
 
-void WindowForChartWindows::MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers)
+void WindowForChartWindows::MainFormKeyDown(int& key, Qt::KeyboardModifiers modifiers)
 {
     form_.MainFormKeyDown(key, modifiers.toInt());
 }

@@ -38,7 +38,7 @@ public:
     void RegisterOperatorActivity() override;
     bool ExternalVideoShown() const override;
     void RestoreMonitorInput() override;
-    void MainFormKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
+    void MainFormKeyDown(int& key, Qt::KeyboardModifiers modifiers) override;
     int ManualUpdateWindowHeight() const override;
     void LayoutPanels() override;
     bool LegendVisible() const override;

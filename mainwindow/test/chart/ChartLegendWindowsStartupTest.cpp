@@ -20,6 +20,7 @@
 #include "chartmanager/Chartlegend.h"
 #include "chartmanager/DisplaySettingsFiles.h"
 #include "chartmanager/Dlgviewgroups.h"
+#include "chartmanager/ObjectInspectorControl.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
 #include "mainwindow/test/NoaaChartFixture.h"
@@ -112,6 +113,27 @@ TEST_F(ChartLegendStartupTest, TheInspectorShowsThePickReportUntilTheLegendButto
     form->CM93Inspector->show();
     form->CM93Inspector->hide();
     EXPECT_FALSE(window->isVisible());
+}
+
+// A key typed while the inspector's object list has the focus is the main window's command:
+// Page Down zooms the chart in, and the list does not page.
+TEST_F(ChartLegendStartupTest, PageDownTypedInTheInspectorsObjectListZoomsTheChartIn)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TCM93Inspector* inspector = form->CM93Inspector.get();
+    ASSERT_NE(inspector, nullptr);
+    form->PickPosition = chartview::test::firstCellCentre(*db);
+    inspector->show();
+    inspector->RefreshSelection();
+    QTreeWidget* list = inspector->XObjectInspector1;
+    ASSERT_GT(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    const int32_t step = form->Scales.ScaleStep;
+    ASSERT_GT(step, 0);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    EXPECT_EQ(form->Scales.ScaleStep, step - 1);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(0));
+    inspector->hide();
 }
 
 class DictionaryOnTheImportedChartTest : public test::NoaaImportedChartTest {};
