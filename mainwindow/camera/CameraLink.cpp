@@ -113,6 +113,7 @@ void CameraLink::Tick()
             entries_.putTarget(TargetText(distanceNm, bearingDeg, window_.OwnHeadingDeg()).c_str());
         if (entries_.putObject != nullptr)
             entries_.putObject(Cut(state_.objectName).c_str(), Cut(state_.objectDescription).c_str());
+        state_.changed = false;
     }
     // 5. The pan back to ahead, when a chart click asked for it.
     if (state_.panResetRequested) {

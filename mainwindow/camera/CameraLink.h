@@ -55,6 +55,10 @@ struct CameraLinkState {
     QPoint viewScreenPoint{-1, -1};
     QPoint targetPixels{-1, -1};   // the camera target a chart click set
     std::string objectName, objectDescription;  // the chart object chosen for the camera
+    bool markerHeld = false;       // the chart's camera marker (the view point) follows the pointer
+    int32_t target = -1;           // the target slot the camera follows; -1 none
+    int32_t targetAux = -1;        // its companion value; -1 none
+    bool changed = false;          // a chart click moved the marker or changed the target
     bool panResetRequested = false;
 };
 
