@@ -92,6 +92,13 @@ void CameraLink::Tick()
         window_.UncheckCameraBox();
         window_.ShowCameraError(state_.status);
     }
+    // The camera given a target on the chart looks at it where it is now.
+    if (state_.target >= 0)
+        if (const std::optional<ce::GeoPoint> at = window_.TargetPosition(state_.target)) {
+            state_.viewPoint = *at;
+            state_.viewPointSet = true;
+            state_.viewScreenPoint = window_.ScreenPointOf(*at);
+        }
     // 3. The view, and the point the camera looks at when none is set yet: along the pan
     // (from ahead) from position sensor 1.
     if ((state_.status & kViewDataBit) != 0) {

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "outside/cameraunit/CameraUnit.h"
@@ -41,6 +42,8 @@ public:
     virtual float PixelsPerNm() const = 0;               // the chart scale factor, 0 unknown
     virtual int SmallerScreenSidePx() const = 0;
     virtual QPoint ScreenPointOf(const ce::GeoPoint& point) const = 0;  // in the main view
+    // Where target `slot` is now; none while the slot is not in use.
+    virtual std::optional<ce::GeoPoint> TargetPosition(int32_t slot) const = 0;
 };
 
 inline constexpr double kViewPointDefaultNm = 0.5;

@@ -19,6 +19,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/cameraunit/CameraUnit.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "sentences/targets/ArpaRecord.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -138,6 +139,23 @@ TEST_F(CameraStartupTest, TheMarkerMovedOnTheChartIsWhereTheTrackingUnitIsPointe
     form->OnceASecond();
     EXPECT_NE(unit.lastTarget, placed) << "the unit is pointed at the marker's new place";
     EXPECT_FALSE(link.changed);
+
+    // Given a target, the camera looks at it where the target is now, and follows it.
+    const int32_t slot = 7;
+    sentences::Arpa_typ& target = sentences::TargetTable[size_t(slot)];
+    target.Number = 2007;
+    target.Pos = form->MainView->center();
+    link.target = slot;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, target.Pos.lat);
+    EXPECT_EQ(link.viewPoint.lon, target.Pos.lon);
+    target.Pos.lat += 6000;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, target.Pos.lat) << "it follows the target";
+    sentences::FreeTargetSlot(slot);
+    const ce::GeoPoint last = link.viewPoint;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, last.lat) << "a target gone leaves the point where it was";
 }
 
 TEST_F(CameraStartupTest, AUnitInErrorIsToldEverySecondAndUnchecksTheBox)
