@@ -264,6 +264,23 @@ public:
     virtual void SelectAndShowTarget(int32_t slot) = 0;
     // The target window shows own ship as an AIS target.
     virtual void ShowOwnShipAsTarget() = 0;
+
+    // ---- The camera marker: the chart point the camera control looks at ----
+    // The camera control is on and its marker lies within 10 px of `at` on both axes.
+    virtual bool CameraMarkerAt(QPoint at) const = 0;
+    // The marker is held: it follows the pointer, and the next target click gives the camera that target.
+    virtual bool CameraMarkerHeld() const = 0;
+    // Picks the marker up or drops it where it lies; the camera link sends the change.
+    virtual void HoldCameraMarker(bool held) = 0;
+    // The held marker moves to the pointer at `at`, its pixel `pixel`.
+    virtual void MoveCameraMarker(const ce::GeoPoint& at, QPoint pixel) = 0;
+    // The target slot the camera follows; -1 none.
+    virtual int32_t CameraTarget() const = 0;
+    // The camera follows target `slot` (-1 none, which clears its companion value too); the
+    // camera link sends the change.
+    virtual void SetCameraTarget(int32_t slot) = 0;
+    // The texts shown for the camera target are emptied.
+    virtual void ClearCameraTargetTexts() = 0;
     // The targets in use whose trails the chart shows, with the trails' dots.
     virtual std::vector<TargetTrailOnChart> TargetTrailsOnChart() const = 0;
     // The NAVTEX markers are drawn on the chart (the setting and the chart's switch are on).

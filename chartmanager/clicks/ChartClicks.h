@@ -63,6 +63,10 @@ private:
     // chart zooms in on it.
     void DefaultChain(ClickSender sender, QPoint at);
     bool TargetClick(QPoint at);
+    // The camera marker picked up or dropped; a drop lets the camera's target go. The texts
+    // shown for the camera target are emptied always or only when the marker is picked up.
+    enum class CameraTexts { Clear, ClearWhenHeld };
+    void ToggleCameraMarker(CameraTexts texts);
     bool NavtexClick();
     // A tide or stream object of the charts within 10 pixels of the click goes to the chart
     // engine's tide window; else the piracy incidents there go to the piracy window.

@@ -1,8 +1,8 @@
 // The chart box's mouse move: the cursor point and its chart position, the waypoint of the
 // monitored route, the leg label and the tide or stream station under the pointer, the point of a route being drawn, the
-// point being moved and the curved EBL's handle in hand follow the pointer, and the overlay is
-// repainted at once while the bearing tool's end, an index line's preview or the curved EBL
-// follows it or a waypoint is hovered, else once for a hover result found.
+// point being moved, the camera marker and the curved EBL's handle in hand follow the pointer,
+// and the overlay is repainted at once while the bearing tool's end, an index line's preview,
+// the camera marker or the curved EBL follows it or a waypoint is hovered, else once for a hover result found.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -76,6 +76,10 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
         window_.UpdateWaypointRow(n - 1);
     }
 
+    // The camera marker in hand follows the pointer.
+    const bool markerHeld = window_.CameraMarkerHeld();
+    if (markerHeld) window_.MoveCameraMarker(s.CursorGeo, s.CursorPoint);
+
     // The vertex picked on the Manual Update window's Metrics page follows the pointer.
     const bool vertexDrag = window_.ManualUpdateVertexFollowsPointer(s.CursorGeo);
 
@@ -90,7 +94,7 @@ void ChartClicks::MapBoxMouseMove(int x, int y)
     // hovered waypoint keeps its note beside the pointer; otherwise one hover result waiting
     // for its repaint gets it.
     if ((window_.ToolDown(ToolButton::Bearing) && !s.BearingFixed) || s.IndexLineState > kIndexLinePick ||
-        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || curvedEblDrag || areaDrawn || vertexDrag ||
+        s.HoveredLight >= 0 || s.HoveredRouteWaypoint >= 0 || markerHeld || curvedEblDrag || areaDrawn || vertexDrag ||
         window_.DragCursorShown()) {
         window_.PaintOverlay();
     } else if (s.LabelHoverPending) {

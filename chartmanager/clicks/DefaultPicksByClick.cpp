@@ -6,12 +6,14 @@
 // window, piracy incidents in the piracy window. Else a light or the
 // acknowledge action may take it, and a real press zooms in on it.
 //
-// The camera marker and the camera target are not offered: nothing in this program draws the
-// marker or gives it a place.
+// With the camera control on, a click on its marker (the point the camera looks at) picks the
+// marker up or drops it; a target clicked while the marker is held becomes the camera's target,
+// and a click on the camera's target lets it go and picks the marker up again.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "chartview/MapView.h"
 #include "core/navtex/NavtexStore.h"
@@ -21,6 +23,7 @@ namespace korvan::chartmanager::clicks {
 
 namespace {
 
+constexpr int32_t kNoTarget = -1;
 constexpr int32_t kRadar2FirstNumber = 3000;
 constexpr int8_t kFirstAisKind = 4;
 constexpr int8_t kLastAisKind = 7;
@@ -82,8 +85,12 @@ int32_t NavtexMessageAt(std::span<const core::navtexmsgtyp> ring, int32_t lastPi
 
 void ChartClicks::DefaultChain(ClickSender sender, QPoint at)
 {
-    if (ownShipHit_ && window_.ToolDown(ToolButton::Ais)) return window_.ShowOwnShipAsTarget();
+    if (ownShipHit_ && window_.ToolDown(ToolButton::Ais)) {
+        if (window_.CameraMarkerAt(at)) return ToggleCameraMarker(CameraTexts::Clear);
+        return window_.ShowOwnShipAsTarget();
+    }
     if (TargetClick(at)) return;
+    if (window_.CameraMarkerAt(at)) return ToggleCameraMarker(CameraTexts::ClearWhenHeld);
     if (NavtexClick()) return;
     if (window_.RouteMonitoringActive() && NextWaypointClick(sender)) return;
     // The drag starts or ends where the operator clicked: the pointer stays there (no common tail).
@@ -104,10 +111,33 @@ bool ChartClicks::TargetClick(QPoint at)
     const PickableTargets pickable{.ais = window_.ToolDown(ToolButton::Ais),
                                    .radar1 = window_.ToolDown(ToolButton::Arpa1),
                                    .radar2 = window_.ToolDown(ToolButton::Arpa2)};
-    const int32_t slot = TargetPickedAt(window_.TargetsOnChart(), at, window_.SelectedTarget(), pickable);
-    if (slot < 0) return false;
-    window_.SelectAndShowTarget(slot);
+    const std::vector<TargetOnChart> targets = window_.TargetsOnChart();
+    const int32_t first = TargetPickedAt(targets, at, kNoTarget, pickable);
+    if (first < 0) return false;
+    // The camera's target clicked: the camera lets it go and the marker is in hand again.
+    if (first == window_.CameraTarget()) {
+        window_.SetCameraTarget(kNoTarget);
+        window_.ClearCameraTargetTexts();
+        window_.HoldCameraMarker(true);
+        return true;
+    }
+    // The marker in hand: the camera takes the target.
+    if (window_.CameraMarkerHeld()) {
+        window_.SetCameraTarget(first);
+        window_.HoldCameraMarker(false);
+        window_.SelectAndShowTarget(first);
+        return true;
+    }
+    window_.SelectAndShowTarget(TargetPickedAt(targets, at, window_.SelectedTarget(), pickable));
     return true;
+}
+
+void ChartClicks::ToggleCameraMarker(CameraTexts texts)
+{
+    const bool held = window_.CameraMarkerHeld();
+    if (held) window_.SetCameraTarget(kNoTarget);
+    if (texts == CameraTexts::Clear || !held) window_.ClearCameraTargetTexts();
+    window_.HoldCameraMarker(!held);
 }
 
 bool ChartClicks::NavtexClick()

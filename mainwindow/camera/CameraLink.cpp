@@ -92,6 +92,13 @@ void CameraLink::Tick()
         window_.UncheckCameraBox();
         window_.ShowCameraError(state_.status);
     }
+    // The camera given a target on the chart looks at it where it is now.
+    if (state_.target >= 0)
+        if (const std::optional<ce::GeoPoint> at = window_.TargetPosition(state_.target)) {
+            state_.viewPoint = *at;
+            state_.viewPointSet = true;
+            state_.viewScreenPoint = window_.ScreenPointOf(*at);
+        }
     // 3. The view, and the point the camera looks at when none is set yet: along the pan
     // (from ahead) from position sensor 1.
     if ((state_.status & kViewDataBit) != 0) {
@@ -113,6 +120,7 @@ void CameraLink::Tick()
             entries_.putTarget(TargetText(distanceNm, bearingDeg, window_.OwnHeadingDeg()).c_str());
         if (entries_.putObject != nullptr)
             entries_.putObject(Cut(state_.objectName).c_str(), Cut(state_.objectDescription).c_str());
+        state_.changed = false;
     }
     // 5. The pan back to ahead, when a chart click asked for it.
     if (state_.panResetRequested) {

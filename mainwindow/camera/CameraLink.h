@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "outside/cameraunit/CameraUnit.h"
@@ -41,6 +42,8 @@ public:
     virtual float PixelsPerNm() const = 0;               // the chart scale factor, 0 unknown
     virtual int SmallerScreenSidePx() const = 0;
     virtual QPoint ScreenPointOf(const ce::GeoPoint& point) const = 0;  // in the main view
+    // Where target `slot` is now; none while the slot is not in use.
+    virtual std::optional<ce::GeoPoint> TargetPosition(int32_t slot) const = 0;
 };
 
 inline constexpr double kViewPointDefaultNm = 0.5;
@@ -55,6 +58,10 @@ struct CameraLinkState {
     QPoint viewScreenPoint{-1, -1};
     QPoint targetPixels{-1, -1};   // the camera target a chart click set
     std::string objectName, objectDescription;  // the chart object chosen for the camera
+    bool markerHeld = false;       // the chart's camera marker (the view point) follows the pointer
+    int32_t target = -1;           // the target slot the camera follows; -1 none
+    int32_t targetAux = -1;        // its companion value; -1 none
+    bool changed = false;          // a chart click moved the marker or changed the target
     bool panResetRequested = false;
 };
 

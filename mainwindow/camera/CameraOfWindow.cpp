@@ -13,6 +13,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "sentences/decoder/PositionSentences.h"
+#include "sentences/targets/ArpaRecord.h"
 #include "sentences/ownship/OwnShipSensors.h"
 
 namespace korvan::mainwindow {
@@ -54,6 +55,12 @@ QPoint CameraOfWindow::ScreenPointOf(const ce::GeoPoint& point) const
     QPoint screen(-1, -1);
     if (form_.MainView) form_.MainView->GeoToScreen(point, screen);
     return screen;
+}
+
+std::optional<ce::GeoPoint> CameraOfWindow::TargetPosition(int32_t slot) const
+{
+    if (!sentences::IsUsedTargetSlot(slot)) return std::nullopt;
+    return sentences::TargetTable[size_t(slot)].Pos;
 }
 
 }  // namespace korvan::mainwindow

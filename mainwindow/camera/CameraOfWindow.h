@@ -20,6 +20,7 @@ public:
     float PixelsPerNm() const override;
     int SmallerScreenSidePx() const override;
     QPoint ScreenPointOf(const ce::GeoPoint& point) const override;
+    std::optional<ce::GeoPoint> TargetPosition(int32_t slot) const override;
 
 private:
     TForm1& form_;

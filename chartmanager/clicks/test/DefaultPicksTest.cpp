@@ -151,6 +151,57 @@ TEST_F(DefaultClicks, OwnShipThenATargetThenANavtexMarkerIsShownBeforeTheChartZo
     EXPECT_FALSE(clicks.State.CentreCursorPending);
 }
 
+// The camera marker: picked up by a click, it follows the pointer; a target clicked while it is
+// held becomes the camera's target; a click on that target lets it go and the marker is held
+// again; a click on the held marker drops it. Own ship over the marker gives the click to it.
+TEST_F(DefaultClicks, TheCameraMarkerIsPickedUpMovedGivenATargetAndDropped)
+{
+    const QPoint target(300, 200);
+    window.targets = {{4, 211000000, 4, target}};
+    window.down = {ToolButton::Ais};
+    window.cameraMarker = QPoint(500, 400);
+    const auto pressFinds = [&](QPoint at, std::vector<std::string> calls) {
+        window.calls.clear();
+        Press(at);
+        for (const std::string& call : calls) {
+            std::string seen;
+            for (const std::string& c : window.calls) seen += c + "; ";
+            EXPECT_TRUE(window.Was(call)) << call << " at " << at.x() << "," << at.y() << ": " << seen;
+        }
+    };
+
+    Press(window.cameraMarker);
+    EXPECT_FALSE(window.cameraMarkerHeld) << "camera control off: no marker to click";
+    EXPECT_EQ(window.step, 4) << "the chart zoomed in instead";
+
+    window.cameraOn = true;
+    pressFinds(QPoint(509, 391), {"camera marker held", "camera texts cleared"});
+    EXPECT_EQ(window.step, 4) << "a click on the marker does not zoom";
+    window.overlayPaints = 0;
+    clicks.MapBoxMouseMove(450, 350);
+    EXPECT_EQ(window.cameraMarker, QPoint(450, 350));
+    EXPECT_EQ(window.overlayPaints, 1) << "the marker is redrawn where the pointer is";
+
+    pressFinds(target, {"camera target 4", "camera marker dropped", "show target 4"});
+    EXPECT_EQ(window.cameraTarget, 4);
+    clicks.MapBoxMouseMove(460, 360);
+    EXPECT_EQ(window.cameraMarker, target) << "a dropped marker stays where the click put it";
+
+    pressFinds(target, {"camera target -1", "camera texts cleared", "camera marker held"});
+    EXPECT_FALSE(window.Was("show target 4")) << "the click let the camera's target go";
+
+    clicks.MapBoxMouseMove(450, 350);
+    pressFinds(window.cameraMarker, {"camera target -1", "camera marker dropped"});
+    EXPECT_FALSE(window.Was("camera texts cleared")) << "a drop keeps the texts";
+    EXPECT_FALSE(window.cameraMarkerHeld);
+
+    window.ownShipScreen = window.cameraMarker + QPoint(4, 4);
+    pressFinds(window.cameraMarker, {"camera marker held", "camera texts cleared"});
+    EXPECT_FALSE(window.Was("show own ship"));
+    window.cameraOn = false;
+    pressFinds(window.cameraMarker, {"show own ship"});
+}
+
 TEST_F(DefaultClicks, AtTheSmallestScalesTheOpenNavtexWindowKeepsItsChoice)
 {
     const QPoint at(300, 200);

@@ -221,6 +221,25 @@ public:
         Called("show target " + std::to_string(slot));
     }
     void ShowOwnShipAsTarget() override { Called("show own ship"); }
+    bool CameraMarkerAt(QPoint at) const override { return cameraOn && WithinObjectHit(cameraMarker, at); }
+    bool CameraMarkerHeld() const override { return cameraMarkerHeld; }
+    void HoldCameraMarker(bool held) override
+    {
+        cameraMarkerHeld = held;
+        Called(held ? "camera marker held" : "camera marker dropped");
+    }
+    void MoveCameraMarker(const ce::GeoPoint&, QPoint pixel) override { cameraMarker = pixel; }
+    int32_t CameraTarget() const override { return cameraTarget; }
+    void SetCameraTarget(int32_t slot) override
+    {
+        cameraTarget = slot;
+        Called("camera target " + std::to_string(slot));
+    }
+    void ClearCameraTargetTexts() override { Called("camera texts cleared"); }
+    bool cameraOn = false;
+    QPoint cameraMarker{-100, -100};
+    bool cameraMarkerHeld = false;
+    int32_t cameraTarget = -1;
     bool NavtexMarkersShown() const override { return navtexMarkers; }
     bool NavtexWindowVisible() const override { return navtexWindow; }
     bool OpenNavtexMessage(int32_t ringIndex) override

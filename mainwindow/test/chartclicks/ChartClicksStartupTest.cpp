@@ -835,6 +835,36 @@ TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePo
 // A bearing typed into the value entry while the bearing tool measures from a picked point
 // turns the tool's end onto its reciprocal at the pointer's distance: the read-outs and the
 // line drawn agree.
+// In the wide layout (the side tool bar) the value entry opens right of and above the click.
+TEST_F(ChartClicksStartupTest, InTheWideLayoutTheValueEntryOpensRightOfTheClick)
+{
+    WriteMainIni("[ShipData]\nmenu_toolbar=1\n");
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_TRUE(form->VerticalToolBarMode());
+    navtools::brglist::TBrgList* list = BearingListOf(*form);
+    ASSERT_NE(list, nullptr);
+    list->show();
+    form->BearingBtn->setChecked(true);
+    const QPoint origin(600, 400);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, origin);
+    auto* panel = form->MapPanel->findChild<QWidget*>("CrossPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), origin + QPoint(48, -30));
+    // For review, day and night: the entry beside the measurement's origin.
+    const char* dir = std::getenv("KORVAN_TEST_BINARY_DIR");
+    const std::filesystem::path review = std::filesystem::path(dir ? dir : ".") / "review";
+    std::filesystem::create_directories(review);
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
+        form->RepaintChart();
+        form->PaintOverlay(false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->MapPanel->grab().toImage().save(QString::fromStdString(
+            (review / (scheme == core::kSchemeNight ? "value-entry-wide-night.png" : "value-entry-wide-day.png")).string())));
+    }
+}
+
 TEST_F(ChartClicksStartupTest, ABearingTypedIntoTheValueEntryTurnsTheMeasurement)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";

@@ -6,16 +6,20 @@
 
 #include <QCheckBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <fstream>
 #include <memory>
 
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
+#include "chartview/MapView.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/cameraunit/CameraUnit.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "sentences/targets/ArpaRecord.h"
 
 namespace korvan::mainwindow::test {
 namespace {
@@ -97,6 +101,61 @@ TEST_F(CameraStartupTest, TheBoxSwitchesTheUnitWhichIsPointedWhileItTracks)
     ClickCamera();
     EXPECT_EQ(unit.status, cameraunit::kStatusOff);
     EXPECT_EQ(unit.commands, 3);
+}
+
+// The marker of the point the camera looks at is picked up by a click on the chart, follows
+// the pointer and is put down by the next click; the tracking unit is sent the new point.
+TEST_F(CameraStartupTest, TheMarkerMovedOnTheChartIsWhereTheTrackingUnitIsPointed)
+{
+    Start(true);
+    form->ToolDlg->setCurrentWidget(form->TabSafety);
+    ClickCamera();
+    cameraunit::Simulated().status = cameraunit::kStatusTracking;
+    form->OnceASecond();
+    const cameraunit::SimulatedCamera& unit = cameraunit::Simulated();
+    camera::CameraLinkState& link = form->CameraLink_->State();
+    ASSERT_TRUE(link.viewPointSet);
+    // Without a position the unit's point lies off the chart: it is put in the middle of it.
+    link.viewPoint = form->MainView->center();
+    form->OnceASecond();
+    const std::string placed = unit.lastTarget;
+    ASSERT_FALSE(placed.empty());
+    QPoint marker;
+    ASSERT_TRUE(form->MainView->GeoToScreen(link.viewPoint, marker));
+    ASSERT_TRUE(form->MapBox->rect().contains(marker));
+    const QPoint moved = marker + (marker.y() > form->MapBox->height() / 2 ? QPoint(0, -150) : QPoint(0, 150));
+    const double scale = form->MainView->GetScale();
+
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, marker + QPoint(3, -3));
+    EXPECT_TRUE(link.markerHeld);
+    EXPECT_DOUBLE_EQ(form->MainView->GetScale(), scale) << "the click took the marker, the chart did not zoom";
+    QTest::mouseMove(form->MapBox, moved);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    EXPECT_FALSE(link.markerHeld);
+    QPoint now;
+    ASSERT_TRUE(form->MainView->GeoToScreen(link.viewPoint, now));
+    EXPECT_LE((now - moved).manhattanLength(), 2);
+
+    form->OnceASecond();
+    EXPECT_NE(unit.lastTarget, placed) << "the unit is pointed at the marker's new place";
+    EXPECT_FALSE(link.changed);
+
+    // Given a target, the camera looks at it where the target is now, and follows it.
+    const int32_t slot = 7;
+    sentences::Arpa_typ& target = sentences::TargetTable[size_t(slot)];
+    target.Number = 2007;
+    target.Pos = form->MainView->center();
+    link.target = slot;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, target.Pos.lat);
+    EXPECT_EQ(link.viewPoint.lon, target.Pos.lon);
+    target.Pos.lat += 6000;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, target.Pos.lat) << "it follows the target";
+    sentences::FreeTargetSlot(slot);
+    const ce::GeoPoint last = link.viewPoint;
+    form->OnceASecond();
+    EXPECT_EQ(link.viewPoint.lat, last.lat) << "a target gone leaves the point where it was";
 }
 
 TEST_F(CameraStartupTest, AUnitInErrorIsToldEverySecondAndUnchecksTheBox)

@@ -324,7 +324,7 @@ int WindowForChartClicks::AutoButtonImage() const { return form_.AutoBtn->proper
 void WindowForChartClicks::ShowCrossPanel(QPoint at)
 {
     const navtools::brglist::TBrgList* list = BearingListOf(form_);
-    if (list != nullptr && list->isVisible()) crossPanel_.OpenAt(at, false);
+    if (list != nullptr && list->isVisible()) crossPanel_.OpenAt(at, form_.VerticalToolBarMode());
 }
 void WindowForChartClicks::HideCrossPanel() { crossPanel_.Hide(); }
 void WindowForChartClicks::ClearCrossEntry() { crossPanel_.Clear(); }

@@ -146,6 +146,13 @@ public:
     int32_t SelectedTarget() const override;
     void SelectAndShowTarget(int32_t slot) override;
     void ShowOwnShipAsTarget() override;
+    bool CameraMarkerAt(QPoint at) const override;
+    bool CameraMarkerHeld() const override;
+    void HoldCameraMarker(bool held) override;
+    void MoveCameraMarker(const ce::GeoPoint& at, QPoint pixel) override;
+    int32_t CameraTarget() const override;
+    void SetCameraTarget(int32_t slot) override;
+    void ClearCameraTargetTexts() override;
     bool NavtexMarkersShown() const override;
     bool NavtexWindowVisible() const override;
     bool OpenNavtexMessage(int32_t ringIndex) override;

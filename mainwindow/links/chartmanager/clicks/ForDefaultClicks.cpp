@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "core/helpers/TargetDisplayFilter.h"
+#include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/camera/CameraLink.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/overlay/ForChartMarks.h"
 #include "mainwindow/links/navtools/ForNavtex.h"
@@ -58,6 +60,63 @@ void WindowForChartClicks::ShowOwnShipAsTarget()
 {
     sentences::TargetTable[size_t(sentences::kOwnShipSlot)].Kind = sentences::kKindOwnShip;
     targets::SelectAndShowTarget(sentences::kOwnShipSlot);
+}
+
+// The camera marker is the camera link's view point; with the camera control off or no view
+// point placed there is no marker to click.
+bool WindowForChartClicks::CameraMarkerAt(QPoint at) const
+{
+    const chartview::MapView* view = form_.MapBoxView;
+    if (form_.CameraLink_ == nullptr || view == nullptr) return false;
+    const camera::CameraLinkState& camera = form_.CameraLink_->State();
+    // Where the view draws the point now: the chart may have moved since it was placed.
+    QPoint marker;
+    return camera.controlOn && camera.viewPointSet && view->GeoToScreen(camera.viewPoint, marker) &&
+           chartmanager::clicks::WithinObjectHit(marker, at);
+}
+
+bool WindowForChartClicks::CameraMarkerHeld() const
+{
+    return form_.CameraLink_ != nullptr && form_.CameraLink_->State().markerHeld;
+}
+
+void WindowForChartClicks::HoldCameraMarker(bool held)
+{
+    if (form_.CameraLink_ == nullptr) return;
+    camera::CameraLinkState& camera = form_.CameraLink_->State();
+    camera.markerHeld = held;
+    camera.changed = true;
+}
+
+void WindowForChartClicks::MoveCameraMarker(const ce::GeoPoint& at, QPoint pixel)
+{
+    if (form_.CameraLink_ == nullptr) return;
+    camera::CameraLinkState& camera = form_.CameraLink_->State();
+    camera.viewPoint = at;
+    camera.viewPointSet = true;
+    camera.viewScreenPoint = pixel;
+}
+
+int32_t WindowForChartClicks::CameraTarget() const
+{
+    return form_.CameraLink_ != nullptr ? form_.CameraLink_->State().target : -1;
+}
+
+void WindowForChartClicks::SetCameraTarget(int32_t slot)
+{
+    if (form_.CameraLink_ == nullptr) return;
+    camera::CameraLinkState& camera = form_.CameraLink_->State();
+    camera.target = slot;
+    if (slot < 0) camera.targetAux = -1;
+    camera.changed = true;
+}
+
+void WindowForChartClicks::ClearCameraTargetTexts()
+{
+    if (form_.CameraLink_ == nullptr) return;
+    camera::CameraLinkState& camera = form_.CameraLink_->State();
+    camera.objectName.clear();
+    camera.objectDescription.clear();
 }
 
 bool WindowForChartClicks::NavtexMarkersShown() const

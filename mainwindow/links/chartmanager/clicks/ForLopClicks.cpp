@@ -62,7 +62,7 @@ bool WindowForChartClicks::LopPlacementTakesClick(QPoint at)
     s.BearingFixed = false;
     s.FirstPointGeo = s.CursorGeo;
     s.RubberBandOrigin = at;
-    crossPanel_.OpenAt(at, false);
+    crossPanel_.OpenAt(at, form_.VerticalToolBarMode());
     // Without a position from the sensors, dead reckoning starts at the chart's centre.
     if (form_.pnDR != nullptr && form_.pnDR->isHidden() && !form_.MainLoopWork().ownShip.State().known &&
         form_.MapBoxView != nullptr)

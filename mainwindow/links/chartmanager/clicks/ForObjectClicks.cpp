@@ -175,7 +175,7 @@ void StoreForChartClicks::DropObjectListRefresh()
         objects->objectList->refillPending = false;
 }
 
-void StoreForChartClicks::OpenPositionLineEntry(QPoint at) { crossPanel_.OpenAt(at, false); }
+void StoreForChartClicks::OpenPositionLineEntry(QPoint at) { crossPanel_.OpenAt(at, form_.VerticalToolBarMode()); }
 void StoreForChartClicks::ClosePositionLineEntry() { crossPanel_.Hide(); }
 
 bool StoreForChartClicks::ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line)
