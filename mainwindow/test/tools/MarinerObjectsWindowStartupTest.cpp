@@ -106,6 +106,28 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     EXPECT_FALSE(form->SymbolBtn->isChecked());
 }
 
+// "Show time" puts the date on the label of a mark that has no name.
+TEST_F(MarinerObjectsWindowStartupTest, ShowTimeDatesTheLabelsOfNamelessMarks)
+{
+    form = std::make_unique<TForm1>();
+    StartShown(*form, false);
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_NE(objects, nullptr);
+    auto* dlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
+    ASSERT_NE(dlg, nullptr);
+    core::SettingsBlock.obj_show_date = 0;
+    objects->writes.StoreMarkerPoint(form->MainView->center(), 1, 2, 0);
+    form->SymbolBtn->click();
+    ASSERT_TRUE(dlg->isVisible());
+    ASSERT_FALSE(dlg->ckShowDate->isChecked());
+    form->OverlayPainter_->RepaintChart();
+    ASSERT_EQ(objects->chartImageObjects.DrawnCount(), 1);
+    EXPECT_EQ(objects->chartImageObjects.LabelsDrawn(), 0) << "a nameless mark without Show time";
+    dlg->ckShowDate->click();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.LabelsDrawn(), 1) << "its date with Show time";
+}
+
 TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)
 {
     form = std::make_unique<TForm1>();
