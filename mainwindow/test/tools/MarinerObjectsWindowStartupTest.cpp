@@ -41,18 +41,27 @@ protected:
         form.reset();
         SetWindowScheme(core::kSchemeDay);
     }
+    // The program started, with its object store and the mariner objects window.
+    void Start()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        store = form->MarinerObjectStore();
+        ASSERT_NE(store, nullptr);
+        window = form->findChild<objects::TSymbDlg*>("SymbDlg");
+        ASSERT_NE(window, nullptr) << "the settings stage makes the window over the store";
+    }
     core::test::SysColourGuard colours;  // the look of the window library is put back
     std::unique_ptr<TForm1> form;
+    MarinerObjects* store = nullptr;
+    objects::TSymbDlg* window = nullptr;
 };
 
 TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTheDrawingFollows)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    MarinerObjects* objects = form->MarinerObjectStore();
-    ASSERT_NE(objects, nullptr);
-    auto* symbDlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
-    ASSERT_NE(symbDlg, nullptr) << "the settings stage makes the window over the store";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MarinerObjects* objects = store;
+    objects::TSymbDlg* symbDlg = window;
 
     // A blue information mark near the chart centre: drawn once the mariner objects are shown
     // by their button.
@@ -109,12 +118,9 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
 // "Show time" puts the date on the label of a mark that has no name.
 TEST_F(MarinerObjectsWindowStartupTest, ShowTimeDatesTheLabelsOfNamelessMarks)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    MarinerObjects* objects = form->MarinerObjectStore();
-    ASSERT_NE(objects, nullptr);
-    auto* dlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
-    ASSERT_NE(dlg, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MarinerObjects* objects = store;
+    objects::TSymbDlg* dlg = window;
     core::SettingsBlock.obj_show_date = 0;
     objects->writes.StoreMarkerPoint(form->MainView->center(), 1, 2, 0);
     form->SymbolBtn->click();
