@@ -2,6 +2,7 @@
 
 #include "core/route/RouteHelpers.h"
 #include "core/settings/IniGlobals.h"
+#include "objects/list/RouteWaypointPick.h"
 
 #include "outside/chartengine/geo/GeoPolygon.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -192,16 +193,7 @@ void StoredRouteLoad::Texts(WP_typ& wp, std::string_view text, bool hasText, boo
 }
 
 int StoredRouteLoad::NearestOldWaypoint(const WP_typ& wp) const {
-    double best = 9.0;
-    int index = -1;
-    for (int i = 0; i < oldCount_; ++i) {
-        double d = 0;
-        if (ce::geo::InvPosComputation(PositionOf(wp), PositionOf(route_.waypoints[i]), &d, nullptr) == 0 && d < best) {
-            best = d;
-            index = i;
-        }
-    }
-    return best <= kJoinNm ? index : -1;
+    return FindNearestRouteWaypoint(route_, PositionOf(wp), oldCount_);
 }
 
 void StoredRouteLoad::NoteJoin(const WP_typ& wp, int slot) {

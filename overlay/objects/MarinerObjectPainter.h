@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "objects/list/ObjectLabels.h"
 #include "objects/tracks/TrackSelection.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/AreaPattern.h"
@@ -106,6 +107,9 @@ struct MarinerObjectChoices {
     // recent period of 0 to 90 days.
     bool trackTimeLabels = false;
     bool recentPeriodLabels = false;
+    // The labels of stored objects: past tracks are labelled (trk_show_namedate), and marks
+    // without a name show their date ("Show time" of the mariner objects window, obj_show_date).
+    objects::ObjectLabelChoices labels;
     // The primary route's waypoints route monitoring names (-1 none): the ETA waypoint, labelled
     // "ETA", and the waypoint it steers to, ringed.
     int etaWaypoint = -1;

@@ -219,7 +219,7 @@ void StoredObjectsPainter::KeepRouteHeader(const IdRecord& header, int points, d
 
 void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
 {
-    drawn_ = 0;
+    drawn_ = labels_ = 0;
     const chartview::MapView* view = program_.MainView();
     if (!view) return;
     filter_ = objects::CurrentObjectFilter();
@@ -275,12 +275,14 @@ void StoredObjectsPainter::DrawObjectLabel(QPainter& canvas, const IdRecord& hea
 {
     // Object labels are left out beyond 1:500 000, and beyond the chart area.
     if (program_.Frame().zoomStep > kLastLabelledZoomStep) return;
-    const QRect area = program_.ObjectChoices().chartArea;
+    const MarinerObjectChoices choices = program_.ObjectChoices();
+    const QRect area = choices.chartArea;
     if (at.x() < -50 || at.x() > area.width() || at.y() < 0 || at.y() > area.height()) return;
     rec::RecordEngine& engine = store_.Engine();
     const bool ownText = engine.KeyExists(objects::InfoIndex, StoreKey::Info(engine, header.id, 0)) != 0;
-    const std::string text = objects::ObjectLabelText(header, ownText, {});
+    const std::string text = objects::ObjectLabelText(header, ownText, choices.labels);
     if (text.empty()) return;
+    ++labels_;
     canvas.setPen(ToQColor(program_.Frame().palette.SNDG2));
     canvas.drawText(at + QPoint(0, -5), QString::fromStdString(text));
 }

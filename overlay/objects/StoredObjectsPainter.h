@@ -34,6 +34,7 @@ public:
 
     // Objects drawn by the last pass, for the log and the tests.
     int DrawnCount() const { return drawn_; }
+    int LabelsDrawn() const { return labels_; }  // of the last painting
 
 private:
     template <class Draw>
@@ -71,6 +72,7 @@ private:
     ProgramForMarinerObjects& program_;
     RoutesForChartLayer& routes_;
     int drawn_ = 0;
+    int labels_ = 0;
     std::set<int32_t> reportedSparse_;  // sparse tracks already reported
     objects::ObjectFilter filter_;  // the display selection of the pass
 };

@@ -79,6 +79,8 @@ overlay::MarinerObjectChoices MainWindowForMarinerObjects::ObjectChoices() const
     c.lineBeingDrawn = form_.ChartClicks != nullptr && form_.ChartClicks->State.LineEditMode != chartmanager::clicks::kLineIdle;
     c.currentLineColour = int(form_.EditChoices.LineColour);
     c.trackTimeLabels = core::SettingsBlock.trk_show_mark != 0;
+    c.labels = {.trackLabels = core::SettingsBlock.trk_show_namedate != 0,
+                .symbolDateLabels = core::SettingsBlock.obj_show_date != 0};
     if (const MarinerObjects* objects = form_.MarinerObjectStore(); objects && objects->objectListSide)
         c.trackToolsActive = objects->objectListSide->objectToolBar == kTrackTools;
     if (form_.TrackDlg != nullptr) c.trackBounds = form_.TrackDlg->Bounds();

@@ -41,18 +41,27 @@ protected:
         form.reset();
         SetWindowScheme(core::kSchemeDay);
     }
+    // The program started, with its object store and the mariner objects window.
+    void Start()
+    {
+        form = std::make_unique<TForm1>();
+        StartShown(*form, false);
+        store = form->MarinerObjectStore();
+        ASSERT_NE(store, nullptr);
+        window = form->findChild<objects::TSymbDlg*>("SymbDlg");
+        ASSERT_NE(window, nullptr) << "the settings stage makes the window over the store";
+    }
     core::test::SysColourGuard colours;  // the look of the window library is put back
     std::unique_ptr<TForm1> form;
+    MarinerObjects* store = nullptr;
+    objects::TSymbDlg* window = nullptr;
 };
 
 TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTheDrawingFollows)
 {
-    form = std::make_unique<TForm1>();
-    StartShown(*form, false);
-    MarinerObjects* objects = form->MarinerObjectStore();
-    ASSERT_NE(objects, nullptr);
-    auto* symbDlg = form->findChild<objects::TSymbDlg*>("SymbDlg");
-    ASSERT_NE(symbDlg, nullptr) << "the settings stage makes the window over the store";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MarinerObjects* objects = store;
+    objects::TSymbDlg* symbDlg = window;
 
     // A blue information mark near the chart centre: drawn once the mariner objects are shown
     // by their button.
@@ -104,6 +113,25 @@ TEST_F(MarinerObjectsWindowStartupTest, OwnSymbolsOpensTheWindowWhoseSelectionTh
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(form->SymbBar->isHidden()) << "Hide";
     EXPECT_FALSE(form->SymbolBtn->isChecked());
+}
+
+// "Show time" puts the date on the label of a mark that has no name.
+TEST_F(MarinerObjectsWindowStartupTest, ShowTimeDatesTheLabelsOfNamelessMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MarinerObjects* objects = store;
+    objects::TSymbDlg* dlg = window;
+    core::SettingsBlock.obj_show_date = 0;
+    objects->writes.StoreMarkerPoint(form->MainView->center(), 1, 2, 0);
+    form->SymbolBtn->click();
+    ASSERT_TRUE(dlg->isVisible());
+    ASSERT_FALSE(dlg->ckShowDate->isChecked());
+    form->OverlayPainter_->RepaintChart();
+    ASSERT_EQ(objects->chartImageObjects.DrawnCount(), 1);
+    EXPECT_EQ(objects->chartImageObjects.LabelsDrawn(), 0) << "a nameless mark without Show time";
+    dlg->ckShowDate->click();
+    form->OverlayPainter_->RepaintChart();
+    EXPECT_EQ(objects->chartImageObjects.LabelsDrawn(), 1) << "its date with Show time";
 }
 
 TEST_F(MarinerObjectsWindowStartupTest, TheColourSwatchesKeepTheirHueAndTakeTheNightsBrightness)

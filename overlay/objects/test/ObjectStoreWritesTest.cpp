@@ -454,6 +454,29 @@ TEST_F(StoredObjectsAfterRestart, TracksAreDrawnWithTheTrackToolAndKeepTheirLeng
     EXPECT_EQ(DrawStored(), 0);
 }
 
+// A past track and a mark without names are labelled (the track with its date, the mark with
+// its date) only while their label switches are on.
+TEST_F(StoredObjectsAfterRestart, NamelessTracksAndMarksAreLabelledByTheirSwitches)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindTrack, 1003, 3, 0.25);
+    StoreAlong(objects::kKindSymbol, 1105, 1, 0);
+    choices.trackButtonDown = true;
+    const struct Case {
+        bool trackLabels, symbolDates;
+        int labels;
+    } cases[] = {{false, false, 0}, {true, false, 1}, {false, true, 1}, {true, true, 2}};
+    for (const Case& c : cases) {
+        choices.labels = {.trackLabels = c.trackLabels, .symbolDateLabels = c.symbolDates};
+        MarinerObjectPainter painter(*this);
+        StoredObjectsPainter stored(*db, painter, *this, *this);
+        QImage image(400, 400, QImage::Format_RGB32);
+        QPainter canvas(&image);
+        stored.PaintStoredObjects(canvas);
+        EXPECT_EQ(stored.LabelsDrawn(), c.labels) << "track labels " << c.trackLabels << ", mark dates " << c.symbolDates;
+    }
+}
+
 // The past tracks window's time window chooses the tracks drawn without the track tools, and
 // counts them; with the track tools up every track is drawn, uncounted.
 TEST_F(StoredObjectsAfterRestart, TheTimeWindowChoosesAndCountsTheDrawnTracks)
