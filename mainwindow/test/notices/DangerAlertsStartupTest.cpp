@@ -223,6 +223,10 @@ TEST_F(DangerAlertsStartupTest, AFirstFindingReachesTheAntiGroundingListAndRedra
     AnnounceTheRaisedAlerts();
     LetTheViewSettle();
 
+    // The once-a-minute work runs in the first tick below, so that the chart takes the fix's
+    // date there, in the drawing that tick asks for anyway, and not in a later tick that a
+    // minute of the clock happens to turn in.
+    form->MainLoopWork().lastMinute = -1;
     uint64_t before = Drawings();
     OneSecondTick();
     EXPECT_EQ(countdown, 0);
