@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QPushButton>
 #include <QToolButton>
 
 #include "chartmanager/clicks/ChartClicks.h"
