@@ -72,6 +72,7 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAntiGroundingWindowStandsAboveTh
     const QRect editor = form.WpDlg->frameGeometry();
     EXPECT_LE(form.AlarmDlg->frameGeometry().bottom(), editor.top()) << "above the editor, not under it";
     EXPECT_GE(form.AlarmDlg->frameGeometry().bottom(), editor.top() - 2) << "and right above it";
+    test::KeepDayAndNight(*form.AlarmDlg, "AntiGroundingAboveTheRouteEditor");
 
     form.WpDlg->hide();
     EXPECT_GT(form.AlarmDlg->frameGeometry().top(), editor.top()) << "back at the chart's bottom";
