@@ -1,5 +1,7 @@
 #include "mainwindow/links/sentences/ForTargets.h"
 
+#include <ctime>
+
 #include "alerts/AlarmManager.h"
 #include "chartview/MapView.h"
 #include "mainwindow/links/objects/ForMarinerDanger.h"
@@ -9,6 +11,7 @@
 #include "platform/win/Trace.h"
 #include "targets/AisMessageManager.h"
 #include "targets/AisStaticRecords.h"
+#include "targets/MetHydroRecords.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
 
@@ -44,6 +47,22 @@ void ProgramForTargets::WriteAisStatic(uint32_t mmsi, const sentences::StoredAis
     if (objects == nullptr || !objects->open) return;
     if (const int status = targets::WriteAisStatic(objects->store.Engine(), mmsi, record); status != 0)
         win::Trace("ProgramForTargets::WriteAisStatic", "AIS info record not written, status " + std::to_string(status));
+}
+
+bool ProgramForTargets::ReadMetHydroBlock(uint32_t stationKey, uint8_t* block50)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return false;
+    return targets::ReadMetHydroBlock(objects->store.Engine(), stationKey, block50);
+}
+
+// The store looks the station up again: a record removed since the decoder's read is added anew.
+void ProgramForTargets::WriteMetHydroBlock(uint32_t stationKey, const uint8_t* block50, bool /*rewrite*/)
+{
+    MarinerObjects* objects = form_.MarinerObjectStore();
+    if (objects == nullptr || !objects->open) return;
+    if (const int status = targets::WriteMetHydroBlock(objects->store.Engine(), stationKey, block50); status != 0)
+        win::Trace("ProgramForTargets::WriteMetHydroBlock", "met/hydro record not written, status " + std::to_string(status));
 }
 
 }  // namespace korvan::mainwindow
@@ -105,5 +124,7 @@ bool ProgramForTargets::CrossesMarinerDanger(const ce::GeoPoint& from, const ce:
 {
     return TargetCrossesMarinerDanger(form_, from, to);
 }
+
+uint32_t ProgramForTargets::Now() const { return static_cast<uint32_t>(std::time(nullptr)); }
 
 }  // namespace korvan::mainwindow

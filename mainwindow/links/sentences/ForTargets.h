@@ -2,17 +2,16 @@
 // What the program gives the target store, the AIS decoder and the radar target parsers from
 // above them: the alert manager's alerts (AIS vessel watch, lost AtoN and locating device) and
 // the PC clock, the main window's chart view for the targets' screen points, the AIS text
-// message store, the target window, and the object store's AIS information file. The object
-// store's Info file (met/hydro blocks) is not built yet: its neutral side stands in on purpose,
-// so nothing is stored there.
+// message store, the target window, and the object store's AIS information file and Info file
+// (the met/hydro stations' blocks).
 
-#include "sentences/targets/NeutralTargetLinks.h"
+#include "sentences/targets/TargetLinks.h"
 
 namespace korvan::mainwindow {
 
 class TForm1;
 
-class ProgramForTargets final : public sentences::NeutralTargetLinks {
+class ProgramForTargets final : public sentences::TargetLinks {
 public:
     explicit ProgramForTargets(const TForm1& form) : form_(form) {}
     // The point on the main window's chart view; 0, 0 before the view is made.
@@ -24,6 +23,9 @@ public:
     // nothing written).
     std::optional<sentences::StoredAisStatic> ReadAisStatic(uint32_t mmsi) override;
     void WriteAisStatic(uint32_t mmsi, const sentences::StoredAisStatic& record) override;
+    // The object store's Info file: a met/hydro station's block (none before the store is open).
+    bool ReadMetHydroBlock(uint32_t stationKey, uint8_t* block50) override;
+    void WriteMetHydroBlock(uint32_t stationKey, const uint8_t* block50, bool rewrite) override;
     // The AIS text message store (none before the program makes it: no messages).
     uint8_t GetTargetMessageState(uint32_t mmsi) override;
     void AddAisMessage(uint32_t mmsi, uint8_t stationType, bool addressed, const std::string& text) override;
@@ -41,6 +43,8 @@ public:
     void ShowAisSendFailure(const std::string& text, const std::string& caption) override;
     // The AIS vessel watch: the mariner's danger objects of the object store.
     bool CrossesMarinerDanger(const ce::GeoPoint& from, const ce::GeoPoint& to) override;
+    // The PC clock, seconds since 1970 UTC.
+    uint32_t Now() const override;
 
 private:
     const TForm1& form_;

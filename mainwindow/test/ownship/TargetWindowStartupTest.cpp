@@ -21,6 +21,7 @@
 #include "mainwindow/keys/KeyCommands.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
+#include "outside/recordengine/RecordEngine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "tests/TestSupport.h"
@@ -32,6 +33,7 @@
 #include "sentences/targets/TargetLinks.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 #include "targets/AisMessageManager.h"
+#include "targets/MetHydroRecords.h"
 #include "alerts/windows/TAlarmList.h"
 #include "targets/TArpaDlg.h"
 #include "targets/TargetSelection.h"
@@ -205,6 +207,56 @@ TEST_F(TargetWindowStartup, TheAlertListsLostAidToNavigationRowOpensTheTargetWin
     list.GridMouseDown(row.center().x(), row.center().y());
     EXPECT_EQ(targets::SelectedTarget, kSlot);
     EXPECT_TRUE(window->isVisible());
+}
+
+// A met/hydro broadcast (function 11) of station `mmsi` at 38.9 N 76.4 W, reported on `day` at
+// 17:15 UTC with the wind from `windDirection` degrees.
+std::string MetHydroReport(uint32_t mmsi, int day, int windDirection)
+{
+    sentences::test::PayloadWriter w;
+    w.Put(8, 6).Put(0, 2).Put(mmsi, 30).Put(0, 2).Put(1, 10).Put(11, 6);
+    w.PutSigned(static_cast<int64_t>(38.9 * 60000), 24).PutSigned(static_cast<int64_t>(-76.4 * 60000), 25);
+    w.Put(static_cast<uint64_t>(day), 5).Put(17, 5).Put(15, 6).Put(3, 7).Put(6, 7);
+    w.Put(static_cast<uint64_t>(windDirection), 9).Put(15, 9).Put(742, 11).PadTo(352);
+    return w.Armoured();
+}
+
+TEST_F(TargetWindowStartup, AMetHydroStationsReportIsKeptInTheObjectStoreAndShownOnItsMetPage)
+{
+    TForm1 form;
+    StartShown(form, false);
+    ASSERT_TRUE(form.MarinerObjectStore() != nullptr && form.MarinerObjectStore()->open);
+    rec::RecordEngine& engine = form.MarinerObjectStore()->store.Engine();
+    core::IniGlobals.ais_multiport_input = true;
+    constexpr uint32_t kStation = 992119001;
+    Vdm(MetHydroReport(kStation, 18, 12));
+    int slot = -1;
+    for (int s = 0; s < sentences::kTargetSlots; ++s)
+        if (sentences::TargetTable[size_t(s)].Number == int32_t(kStation)) slot = s;
+    ASSERT_GE(slot, 0);
+    EXPECT_STREQ(sentences::TargetTable[size_t(slot)].Name, "METO/HYDRO");
+
+    uint8_t block[targets::kMetHydroBlockBytes] = {};
+    ASSERT_TRUE(targets::ReadMetHydroBlock(engine, kStation, block)) << "the station's block is in the Info file";
+    EXPECT_EQ(block[0], 18);
+    EXPECT_EQ(block[4], 12);
+
+    sentences::ConnectedTargetLinks().ShowTarget(slot);
+    ASSERT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->btnAis->isVisible());
+    QTest::mouseClick(window->btnAis, Qt::LeftButton);  // the station's met page
+    ASSERT_TRUE(window->btnAis->isChecked());
+    EXPECT_EQ(window->gdAtoN->Cells(0, 0), "Date and time UTC");
+    EXPECT_EQ(window->gdAtoN->Cells(1, 0), "18. 17:15");
+
+    // The next report rewrites the one record and the open page follows it.
+    Vdm(MetHydroReport(kStation, 19, 200));
+    ASSERT_TRUE(targets::ReadMetHydroBlock(engine, kStation, block));
+    EXPECT_EQ(block[0], 19);
+    EXPECT_EQ(block[4] | (block[5] << 8), 200);
+    EXPECT_EQ(+sentences::TargetTable[size_t(slot)].Static.Epfd, 98);
+    form.iTimers1Timer1(nullptr);
+    EXPECT_EQ(window->gdAtoN->Cells(1, 0), "19. 17:15");
 }
 
 }  // namespace
