@@ -29,7 +29,7 @@ void OverlayLayerTable::NameUnsetOnce()
         if (!names.empty()) names += ", ";
         names += LayerName(layer);
     }
-    if (!names.empty()) win::Trace("OverlayLayerTable", "overlay layers not built yet: " + names);
+    if (!names.empty()) win::Trace("OverlayLayerTable", "overlay layers without a painter: " + names);
 }
 
 void OverlayLayerTable::PaintLayer(OverlayLayer layer, OverlayCanvas& on, bool tick)
@@ -49,7 +49,7 @@ void OverlayLayerTable::PaintChartLayer(QPainter& chartImage, bool panning)
     }
     if (chartImageNamed_) return;
     chartImageNamed_ = true;
-    win::Trace("OverlayLayerTable", "chart-image layers and track time labels not built yet");
+    win::Trace("OverlayLayerTable", "no painter for the chart-image layers and track time labels");
 }
 
 void OverlayLayerTable::DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind)

@@ -152,7 +152,7 @@ public:
     // and the alert manager's note of a warning sound.
     sentences::MonitorThreadLinks MonitorLinks() const;
     // What each chart view the managers stage makes tells of objects it finds for the object
-    // inspector: the manual updates are not built, so their link only traces.
+    // inspector: the manual update window's manager, once the window is made.
     chartview::ManualUpdatesForView& ManualUpdatesForViews() { return manualUpdates_; }
     tides::MainWindowForTides& TideManagerWindow() { return windowForTideManager_; }
     TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
