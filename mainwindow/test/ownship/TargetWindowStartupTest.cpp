@@ -23,6 +23,7 @@
 #include "objects/TDbObj.h"
 #include "outside/recordengine/RecordEngine.h"
 #include "outside/chartengine/geo/Units.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "tests/TestSupport.h"
 #include "platform/vcl/Panel.h"
@@ -248,6 +249,7 @@ TEST_F(TargetWindowStartup, AMetHydroStationsReportIsKeptInTheObjectStoreAndShow
     ASSERT_TRUE(window->btnAis->isChecked());
     EXPECT_EQ(window->gdAtoN->Cells(0, 0), "Date and time UTC");
     EXPECT_EQ(window->gdAtoN->Cells(1, 0), "18. 17:15");
+    test::KeepDayAndNight(*window, "TargetWindowMetPage");
 
     // The next report rewrites the one record and the open page follows it.
     Vdm(MetHydroReport(kStation, 19, 200));
