@@ -1,5 +1,6 @@
 #include "core/colours/ColourScheme.h"
 
+#include "core/helpers/ManagerCallbacks.h"
 #include "platform/win/Trace.h"
 
 #include <exception>
@@ -229,6 +230,8 @@ void ApplyColourScheme(int scheme, int presMode, const SourceColours& source) {
             win::LogError("ApplyColourScheme", e.what());
         }
     }
+    // The alert panel is painted again in the new colours on the next 100 ms pass.
+    AlertUpdatePending = true;
 }
 
 }  // namespace korvan::core

@@ -47,7 +47,7 @@ void cReferenceArray::RemoveAt(int index) {
 
 int cReferenceArray::SetAt(const void* value, int index) {
     if (index < 0 || !value) return 0;
-    if (PointerOf(value) != PointerAt(index)) DropAt(index);
+    DropAt(index);
     return cArray::SetAt(value, index);
 }
 
@@ -63,6 +63,12 @@ void cOwningArray::DropAt(int index) {
     cObject* object = ObjectAt(index);
     if (void* e = RawAt(index)) std::memset(e, 0, sizeof(void*));
     delete object;
+}
+
+int cOwningArray::SetAt(const void* value, int index) {
+    if (index < 0 || !value) return 0;
+    if (PointerOf(value) == PointerAt(index)) return cArray::SetAt(value, index);
+    return cReferenceArray::SetAt(value, index);
 }
 
 cTable* cTableArray::GetAt(int index) const { return static_cast<cTable*>(ObjectAt(index)); }

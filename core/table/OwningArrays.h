@@ -6,7 +6,8 @@
 // element deletes the object it held, and destroying the array deletes them all. Copying one
 // would make two arrays own the same objects, so a copy is refused (the target is emptied and
 // the refusal logged). cIUnknownArray holds one reference per element and releases each
-// exactly once; a pointer added or set brings its reference with it.
+// exactly once; a pointer added or set brings its reference with it (storing the pointer a slot
+// already holds releases the reference held before: the caller's new one takes its place).
 
 #include "core/table/cArray.h"
 
@@ -62,7 +63,7 @@ public:
     // Drops (deletes or releases) the object held at index, then removes the element; -1 drops
     // every element and empties the array.
     void RemoveAt(int index) override;
-    // Drops the object held at index (unless it is the one being stored), then stores.
+    // Drops the object held at index, then stores.
     int SetAt(const void* value, int index) override;
 
 protected:
@@ -78,6 +79,9 @@ public:
     ~cOwningArray() override { DropAll(); }
     // Refused: empties this array and logs.
     void CopyFrom(const cArray& source) override;
+    // Deletes the object held at index, then stores. Storing the object the slot already holds
+    // deletes nothing: deleting it would leave the slot holding a deleted object.
+    int SetAt(const void* value, int index) override;
     cObject* ObjectAt(int index) const { return static_cast<cObject*>(PointerAt(index)); }
 
 protected:

@@ -160,7 +160,8 @@ TEST(cIUnknownArray, EachReferenceIsReleasedOnce) {
         EXPECT_EQ(a.TypeCode(), 10u);
         IUnknown* p = &first;
         a.SetAt(&p, 0);
-        a.SetAt(&p, 0);  // the same pointer again: nothing released
+        first.AddRef();  // the caller's new reference passes to the array
+        a.SetAt(&p, 0);  // the same pointer again: the reference held before is released
         EXPECT_EQ(first.refs, 1u);
         p = &second;
         a.SetAt(&p, 0);

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "core/helpers/ManagerCallbacks.h"
 
 namespace korvan::mainwindow::loop {
 
@@ -9,22 +12,7 @@ namespace {
 constexpr int kDifferenceTimeoutFloor = 6;
 constexpr double kDifferenceClearFactor = 0.8;
 constexpr int kChartTimerShownFrom = 6;
-constexpr int kRadarMessageSeconds = 10;
-constexpr int kRadarConnectingSeconds = 60;
 constexpr int kHeartbeatWrap = 32000;
-
-struct RadarMessage {
-    int code;
-    const char* text;  // null: the radar overlay's own text
-    int seconds;
-};
-constexpr std::array<RadarMessage, 5> kRadarMessages{{
-    {99, "Radar overlay lost connection to radar", kRadarMessageSeconds},
-    {98, nullptr, kRadarMessageSeconds},
-    {97, "Radar overlay could not connect", kRadarMessageSeconds},
-    {96, "Radar overlay connecting", kRadarConnectingSeconds},
-    {95, "Radar is in Stand-by", kRadarMessageSeconds},
-}};
 }  // namespace
 
 double BearingDifference(double a, double b)
@@ -97,15 +85,13 @@ ChartTimerPanel StepChartTimer(std::atomic<int32_t>& chartRedrawWatch)
     return panel;
 }
 
-RadarMessageStep StepRadarMessage(int& code, const char* overlayText)
+RadarMessageStep StepRadarMessage(int& code)
 {
     RadarMessageStep step;
     if (code < 0) return step;
-    for (const RadarMessage& message : kRadarMessages) {
-        if (message.code != code) continue;
-        step.text = message.text != nullptr ? message.text : overlayText;
+    if (core::RadarStatusText message = core::RadarOverlayText(code); message.seconds > 0) {
+        step.text = std::move(message.text);
         code = message.seconds;
-        break;
     }
     if (code == 0) step.hide = true;
     --code;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvan::mainwindow::loop {
@@ -67,13 +68,15 @@ struct ChartTimerPanel {
 };
 ChartTimerPanel StepChartTimer(std::atomic<int32_t>& chartRedrawWatch);
 
-// The radar overlay's message code: -1 idle, 95..99 a message asked for, else the seconds left
-// of the shown message. Returns the text to show (null: none), and whether to hide the panel.
+// The radar overlay's message code: -1 idle, 95..99 a message asked for (its text and seconds
+// are the radar overlay's status texts, core::RadarOverlayText), else the seconds left of the
+// shown message. Returns the text to show (none: keep what is shown), and whether to hide the
+// panel.
 struct RadarMessageStep {
-    const char* text = nullptr;  // null: keep what is shown
+    std::optional<std::string> text;
     bool hide = false;
 };
-RadarMessageStep StepRadarMessage(int& code, const char* overlayText);
+RadarMessageStep StepRadarMessage(int& code);
 
 // The keypad driver's heartbeat: counts while the 100 ms pass is alive; wraps at 32000.
 // Returns the count to send, or nullopt when nothing is sent this second.

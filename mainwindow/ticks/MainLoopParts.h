@@ -77,7 +77,6 @@ struct MainLoopParts {
     // once a second
     int lastMinute = -1;
     int radarMessageCode = -1;
-    std::string radarOverlayText;  // the radar overlay's own message (code 98)
     int heartbeatCount = 0;
     int chartRefreshCountdown = 0;  // seconds until the main view is drawn again; 0 none
     bool heartbeatStopped = false;

@@ -16,6 +16,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/ticks/TargetInputsOfWindow.h"
 #include "mainwindow/loop/MainTick.h"
+#include "sentences/ins/InsSentences.h"
 #include "sentences/output/OutputThreads.h"
 
 namespace korvan::mainwindow {
@@ -62,6 +63,8 @@ void TForm1::iTimers1Timer1(QObject*)
     // The overview view's own-ship danger check finished a pass (reported on its worker).
     if (core::DangerCheckPending.exchange(false)) loop::RequestDangerResults();
     if (inputs.MainLoopEnabled) PublishTargetInputs(*this);
+    // The INS integrity veto judges this pass's sentences by the letters as they stand now.
+    sentences::TakeInsIntegritySnapshot();
     const auto lastOwnShipUpdate = mainLoop_->ownShip.State().lastUpdate;
     loop::RunMainTick(loop::MainLoop, mainLoop_->tickNeeds, inputs);
     if (!inputs.MainLoopEnabled) return;

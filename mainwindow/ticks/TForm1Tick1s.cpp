@@ -437,14 +437,11 @@ void TForm1::OnceASecond()
     if (activity.began) sentences::SetBnwasBreak(true);
     if (activity.ended) sentences::SetBnwasBreak(false);
     // 32. The radar overlay's messages: a status the radar overlay reported starts its text.
-    if (const int32_t status = core::RadarOverlayStatus.exchange(-1); status >= 0) {
-        parts.radarMessageCode = status;
-        parts.radarOverlayText = core::RadarOverlayErrorText();
-    }
-    const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode, parts.radarOverlayText.c_str());
+    if (const int32_t status = core::RadarOverlayStatus.exchange(-1); status >= 0) parts.radarMessageCode = status;
+    const loop::RadarMessageStep radar = loop::StepRadarMessage(parts.radarMessageCode);
     if (pnRadarMsg != nullptr) {
-        if (radar.text != nullptr) {
-            pnRadarMsg->SetCaption(QString::fromUtf8(radar.text));
+        if (radar.text) {
+            pnRadarMsg->SetCaption(QString::fromStdString(*radar.text));
             pnRadarMsg->show();
             pnRadarMsg->raise();
         }

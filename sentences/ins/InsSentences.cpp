@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/helpers/StatusCompare.h"
 #include "core/settings/IniGlobals.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/decoder/SensorAcceptance.h"
@@ -12,6 +13,7 @@
 namespace korvan::sentences {
 
 InsIntegrityStatus InsIntegrity;
+InsIntegritySnapshot InsIntegrityForVeto;
 
 namespace {
 
@@ -58,13 +60,24 @@ void HandleInsHbt(DecodeContext& c, const SentenceFields&) {
     }
 }
 
+bool TakeInsIntegritySnapshot() {
+    InsIntegritySnapshot& copy = InsIntegrityForVeto;
+    if (core::IntegrityFlagsEqual(copy.letters, InsIntegrity.letters) &&
+        copy.integrityCountdown == InsIntegrity.integrityCountdown)
+        return false;
+    copy.letters = InsIntegrity.letters;
+    copy.integrityCountdown = InsIntegrity.integrityCountdown;
+    return true;
+}
+
 char InsIntegrityLetter(InsQuantity quantity) {
-    if (InsIntegrity.integrityCountdown < 0) return 0;  // current while not negative
+    const InsIntegritySnapshot& copy = InsIntegrityForVeto;
+    if (copy.integrityCountdown < 0) return 0;  // current while not negative
     switch (quantity) {
-    case InsQuantity::Position: return InsIntegrity.letters[kInsPositionIntegrity];
-    case InsQuantity::SogCog: return InsIntegrity.letters[kInsSogCogIntegrity];
-    case InsQuantity::Heading: return InsIntegrity.letters[kInsHeadingIntegrity];
-    case InsQuantity::SpeedThroughWater: return InsIntegrity.letters[kInsWaterSpeedIntegrity];
+    case InsQuantity::Position: return copy.letters[kInsPositionIntegrity];
+    case InsQuantity::SogCog: return copy.letters[kInsSogCogIntegrity];
+    case InsQuantity::Heading: return copy.letters[kInsHeadingIntegrity];
+    case InsQuantity::SpeedThroughWater: return copy.letters[kInsWaterSpeedIntegrity];
     }
     return 0;
 }
@@ -121,7 +134,10 @@ void InsIntegritySecondTick() {
     }
 }
 
-void ResetInsIntegrity() { InsIntegrity = InsIntegrityStatus{}; }
+void ResetInsIntegrity() {
+    InsIntegrity = InsIntegrityStatus{};
+    InsIntegrityForVeto = InsIntegritySnapshot{};
+}
 
 void RegisterInsSentenceHandlers() {
     RegisterSentenceHandler(kNSR, OnNsr);

@@ -67,7 +67,7 @@ bool ParseRrt(std::string_view text, RrtReport& report);
 // information runs out while no INS heartbeat is being received.
 void InsIntegritySecondTick();
 
-// Start-up values: every letter 'N', both countdowns -1.
+// Start-up values: every letter 'N', both countdowns -1, and the veto's copy of them.
 void ResetInsIntegrity();
 
 // Registers the NSR handler and HandleInsHbt as the HBT handler. A program whose alert manager
@@ -78,8 +78,21 @@ void RegisterInsSentenceHandlers();
 // countdown (interval + 10 s) and rectifies the lost integrity alert when it comes back.
 void HandleInsHbt(DecodeContext& context, const SentenceFields& fields);
 
-// The integrity letter of a quantity while the INS integrity information is current, else 0
-// (the INS integrity veto reads it).
+// The copy of the letters and of the integrity countdown that the INS integrity veto reads.
+// The main window's 100 ms timer takes it at the start of each pass when they have changed, so
+// a sentence is judged by the letters of the NSR decoded before that pass.
+struct InsIntegritySnapshot {
+    std::array<char, 13> letters{'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N'};
+    int32_t integrityCountdown = -1;
+};
+extern InsIntegritySnapshot InsIntegrityForVeto;
+
+// Takes a new copy into InsIntegrityForVeto when the letters or the countdown differ from it;
+// true when it did.
+bool TakeInsIntegritySnapshot();
+
+// The integrity letter of a quantity in InsIntegrityForVeto while that copy says the INS
+// integrity information is current, else 0 (the INS integrity veto reads it).
 char InsIntegrityLetter(InsQuantity quantity);
 
 }  // namespace korvan::sentences

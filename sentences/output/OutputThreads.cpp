@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstddef>
 #include <exception>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/win/Trace.h"
 #include "sentences/output/OutputCycle.h"
@@ -36,23 +40,26 @@ void WriteQueue(AlertQueue queue, int portIndex, std::string& buffer, std::size_
         buffer += sentence;
         ++inBuffer;
     }
-    std::size_t written = 0;
-    if (!buffer.empty()) {
-        const int n = WritePort(portIndex, buffer);
-        written = n > 0 ? std::size_t(n) : 0;
+    // The sentences beyond the budget go back before the write, in their order.
+    if (inBuffer < taken.size()) {
+        std::vector<std::string> rest(std::make_move_iterator(taken.begin() + std::ptrdiff_t(inBuffer)),
+                                      std::make_move_iterator(taken.end()));
+        links->ReturnAlertSentences(queue, std::move(rest));
     }
-    // What the port did not take, in its order: the unwritten tail of the sentence in hand,
-    // the later sentences of the buffer, then those beyond the budget.
-    std::vector<std::string> unsent;
+    if (buffer.empty()) return;
+    const int n = WritePort(portIndex, buffer);
+    const std::size_t written = n > 0 ? std::size_t(n) : 0;
+    // What a failed or partial write left, in its order: the unwritten tail of the sentence in
+    // hand and the later sentences of the buffer. They go back in front of the rest, so that
+    // the queue keeps the order in which the sentences were queued.
+    std::vector<std::string> unwritten;
     std::size_t at = 0;
-    for (std::size_t i = 0; i < taken.size(); ++i) {
+    for (std::size_t i = 0; i < inBuffer; ++i) {
         const std::size_t end = at + taken[i].size();
-        if (i >= inBuffer || end > written) {
-            unsent.push_back(at >= written || i >= inBuffer ? std::move(taken[i]) : taken[i].substr(written - at));
-        }
+        if (end > written) unwritten.push_back(at >= written ? std::move(taken[i]) : taken[i].substr(written - at));
         at = end;
     }
-    if (!unsent.empty()) links->ReturnAlertSentences(queue, std::move(unsent));
+    if (!unwritten.empty()) links->ReturnAlertSentences(queue, std::move(unwritten));
 }
 
 bool PortUsable(const OutputSettings& s, int index) {

@@ -112,7 +112,7 @@ int32_t DecodeTtdCpaRecord(std::string_view record) {
     t.cpa = cpa >= 16382 ? kNotAvailable : static_cast<float>(cpa * 0.01);
     if (tcpa <= 8190) t.tcpa = static_cast<float>(tcpa / 100.0);
     else if (tcpa <= 8193) t.tcpa = kNotAvailable;
-    else t.tcpa = static_cast<float>(-(16383.0 - tcpa) / 100.0);
+    else t.tcpa = static_cast<float>((tcpa - 16383.0) / 100.0);  // 16383 is 0, not -0
     t.cpaOnly = true;
     return StoreTargetSentence(kStoreRadar, t);
 }

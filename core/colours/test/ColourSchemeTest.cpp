@@ -1,6 +1,7 @@
 #include "core/colours/ColourScheme.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/test/SysColourGuard.h"
+#include "core/helpers/ManagerCallbacks.h"
 
 #include <gtest/gtest.h>
 
@@ -132,8 +133,10 @@ TEST(ColourScheme, ApplySetsSystemColoursPaletteAndRunsListenersInOrder) {
     const int b = AddColourSchemeListener([&](const DerivedColours&) { order += "b"; });
     const ColorRef dkShadowBefore = GetSysColor(COLOR_3DDKSHADOW);
 
+    AlertUpdatePending = false;
     ApplyColourScheme(kSchemeDusk, kPresInt1, Chart());
     EXPECT_EQ(order, "a1xb");  // a failing listener is logged; the others still run
+    EXPECT_TRUE(AlertUpdatePending.exchange(false));  // the alert panel follows on the next pass
     const ColorRef duskFace = BlendColor(0x405060, 0.3f, 0x102030);
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), duskFace);
     EXPECT_EQ(GetSysColor(COLOR_WINDOW), ScaleColor(0x102030, 1.05f, 1, 1));

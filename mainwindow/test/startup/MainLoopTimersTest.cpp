@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/ManagerCallbacks.h"
 #include "mainwindow/loop/ChartStatus.h"
 #include "mainwindow/ownship/DepthTrend.h"
 #include "mainwindow/loop/FloatingWindows.h"
@@ -233,14 +234,18 @@ TEST(SecondSupervision, ChartTimerAndRadarMessages)
     EXPECT_FALSE(StepChartTimer(count).visible);
 
     int code = 96;
-    EXPECT_STREQ(StepRadarMessage(code, "").text, "Radar overlay connecting");
+    EXPECT_EQ(StepRadarMessage(code).text, "Radar overlay connecting");
     int seconds = 1;
-    while (!StepRadarMessage(code, "").hide) ++seconds;
+    while (!StepRadarMessage(code).hide) ++seconds;
     EXPECT_EQ(seconds, 60);  // shown for 60 seconds, hidden in the 61st
     EXPECT_EQ(code, -1);
     code = 98;
-    EXPECT_STREQ(StepRadarMessage(code, "own text").text, "own text");
+    EXPECT_EQ(StepRadarMessage(code).text, core::RadarOverlayErrorText());  // the overlay's own text
     EXPECT_EQ(code, 9);
+    code = 0;
+    const RadarMessageStep hidden = StepRadarMessage(code);
+    EXPECT_TRUE(hidden.hide);
+    EXPECT_FALSE(hidden.text);
 }
 
 TEST(SecondSupervision, KeypadHeartbeatNeedsTheLivePassAndWraps)

@@ -402,6 +402,11 @@ TEST_F(OwnShipSentences, TheInsVetoesItsQuantitiesOnTheInsPort) {
     InsIntegrity.letters[kInsHeadingIntegrity] = 'F';
     Configure(5, 0, kKindHDT);
     Configure(1, 0, kKindGGA);
+    // Until the 100 ms timer has taken its copy of the letters, the heading passes.
+    Feed("$HEHDT,10.0,T");
+    EXPECT_EQ(OwnShipSensors.headingAge, 10);
+    OwnShipSensors.headingAge = 0;
+    TakeInsIntegritySnapshot();
     Feed("$HEHDT,10.0,T");
     Feed("$GPGGA,000000,0100.000,N,00100.000,E,1,08,0.9,,,,,,");
     EXPECT_EQ(OwnShipSensors.headingAge, 0);

@@ -87,6 +87,10 @@ TEST_F(InsSentences, NsrOnTheInsPortKeepsTheLettersAndFeedsTheVeto) {
     EXPECT_EQ(InsIntegrity.integrityCountdown, -1);
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(InsIntegrity.integrityCountdown, 70);
+    // The veto reads the copy the 100 ms timer takes: until then the letters of before.
+    EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 0);
+    EXPECT_TRUE(TakeInsIntegritySnapshot());
+    EXPECT_FALSE(TakeInsIntegritySnapshot());  // nothing changed since
     EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'F');
     EXPECT_EQ(InsIntegrityLetter(InsQuantity::Position), 'P');
 }
@@ -99,6 +103,7 @@ TEST_F(InsSentences, IntegrityRunsOutWithoutHeartbeatAndTheNextNsrRectifies) {
     EXPECT_TRUE(rectified.empty());
     for (int i = 0; i < 70; ++i) InsIntegritySecondTick();
     EXPECT_EQ(Letters(), "NNNNNNNNNNNNN");
+    TakeInsIntegritySnapshot();
     EXPECT_EQ(InsIntegrityLetter(InsQuantity::Heading), 'N');  // no veto
     Feed("$INNSR,F,A,P,A,P,A,P,A,P,A,W,P,A", 2);
     EXPECT_EQ(rectified, std::vector<int>{kInsIntegrityLostKey * 10000 + CodeOf(kInsIntegrityLostAlert)});
@@ -124,6 +129,7 @@ TEST_F(InsSentences, HeartbeatKeepsTheLettersAndStatusVIsNoHeartbeat) {
     EXPECT_EQ(InsIntegrity.integrityCountdown, 0);
     EXPECT_EQ(InsIntegrity.letters[kInsPositionIntegrity], 'P');  // kept while heartbeats arrive
     // A countdown of 0 is still current: the veto reads the letters.
+    TakeInsIntegritySnapshot();
     EXPECT_EQ(InsIntegrityLetter(InsQuantity::Position), 'P');
     EXPECT_EQ(rectified.size(), 1u);
 }

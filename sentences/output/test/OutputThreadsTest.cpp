@@ -88,7 +88,7 @@ TEST_F(OutputThreads, AlarmQueueOverTheBudgetGoesOutInTwoPasses) {
     for (const auto& s : {a, b, c}) links.Queue(AlertQueue::Alarm, s);
     SignalAlarmComOut();
     EXPECT_EQ(ports.ReadUntil(2, AtLeastBytes((a + b).size())), a + b);
-    // What the port did not take goes back to the queue once the pass has written.
+    // What did not fit the budget is back in the queue once the pass has written.
     ASSERT_TRUE(PassesReach(*AlertPortThread(AlertQueue::Alarm), 1));
     EXPECT_EQ(links.Queued(AlertQueue::Alarm), 1u);
     const std::string d = Sentence('d', 30);

@@ -2,6 +2,8 @@
 #include "sentences/targets/RadarTargetParsers.h"
 #include "sentences/targets/test/TargetTestSupport.h"
 
+#include <cmath>
+
 namespace korvan::sentences::test {
 namespace {
 
@@ -231,6 +233,7 @@ TEST_F(TtdTest, TimeToCpaRawValues) {
         SCOPED_TRACE(c.raw);
         DecodeTtdCpaRecord(CpaRecord(10, c.raw));
         EXPECT_NEAR(CurrentTargetSentence.tcpa, c.minutes, 1e-4);
+        EXPECT_EQ(std::signbit(CurrentTargetSentence.tcpa), std::signbit(c.minutes));  // no "-0.0"
     }
 }
 
