@@ -1,6 +1,8 @@
 // Own ship, the danger-check parameters and results, and the drawing of danger highlights.
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 
 #include "chartview/DangerHighlights.h"
@@ -130,9 +132,14 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
 std::vector<GeoPoint> MapView::GetDangerZonePoints() const
 {
     if (!ready()) return {};
-    MapAGNDData& c = zoneDangerObjects();
-    std::lock_guard g(c.danger_cs);
-    return c.set.checkGeometry;
+    try {
+        MapAGNDData& c = zoneDangerObjects();
+        std::lock_guard g(c.danger_cs);
+        return c.set.checkGeometry;
+    } catch (const std::exception& e) {
+        trace("GetDangerZonePoints", e.what());
+        return {};
+    }
 }
 
 void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
@@ -165,11 +172,17 @@ void MapView::SetDangerHighlightOptions(bool route, bool danger)
 bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const
 {
     if (!ready()) return true;
-    std::shared_ptr<ce::ChartObject> object;
-    if (classCode == 0 || classCode == 112) {
-        if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
+    try {
+        std::shared_ptr<ce::ChartObject> object;
+        if (classCode == 0 || classCode == 112) {
+            if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
+        }
+        return IsDangerClassShown(object.get(), flags, classCode);
+    } catch (const std::exception& e) {
+        // A result whose object cannot be read is shown.
+        trace("IsDangerResultShown", e.what());
+        return true;
     }
-    return IsDangerClassShown(object.get(), flags, classCode);
 }
 
 namespace {
@@ -191,13 +204,18 @@ bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_
 {
     if (!ready()) return false;
     GeoPoint at{};
-    if (route == 1 || route == 2) {
-        const auto set = routeCheckWorker->FindingOf(route, legIndex, partIndex);
-        if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
-    } else {
-        MapAGNDData& c = zoneDangerObjects();
-        std::lock_guard g(c.danger_cs);
-        if (!meetingPointOf(c.set, id, firstList, at)) return false;
+    try {
+        if (route == 1 || route == 2) {
+            const auto set = routeCheckWorker->FindingOf(route, legIndex, partIndex);
+            if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
+        } else {
+            MapAGNDData& c = zoneDangerObjects();
+            std::lock_guard g(c.danger_cs);
+            if (!meetingPointOf(c.set, id, firstList, at)) return false;
+        }
+    } catch (const std::exception& e) {
+        trace("IntersectLegWithDanger", e.what());
+        return false;
     }
     return at == init_.center || SetCenter(at);
 }
