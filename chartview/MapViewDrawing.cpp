@@ -748,22 +748,10 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
     switch (g.kind) {
     case ce::kGeomPoint: square(screen(g.point)); break;
     case ce::kGeomLine:
-        for (const ce::GeoChain& e : g.edges) {
-            QPolygon poly;
-            for (const GeoPoint& p : e) poly << screen(p);
-            dc.drawPolyline(poly);
-        }
+        for (const QPolygon& poly : ScreenLines(g, screen)) dc.drawPolyline(poly);
         break;
     case ce::kGeomArea: {
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        for (const ce::GeoFace& face : g.faces)
-            for (const ce::GeoChain& ring : face) {
-                QPolygon poly;
-                for (const GeoPoint& p : ring) poly << screen(p);
-                path.addPolygon(poly);
-                path.closeSubpath();
-            }
+        const QPainterPath path = ScreenArea(g, Qt::OddEvenFill, screen);
         // A see-through dot pattern: the chart shows between the dots.
         FillRegionTransparent(dc, path, highlightDotBrush(colour));
         dc.drawPath(path);

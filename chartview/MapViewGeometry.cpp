@@ -227,9 +227,10 @@ bool MapView::SetScreenSize(double diagonal, double aspectWidth, double aspectHe
                                ? ScreenPixelDensity(diagonal, aspectWidth, aspectHeight, width)
                                : 0.0;
     if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) {
-        char text[160];
-        std::snprintf(text, sizeof text, "screen size refused (diagonal %g in, aspect %g:%g, %d pixels wide)", diagonal,
-                      aspectWidth, aspectHeight, int(width));
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "screen size refused (diagonal %g in, aspect %g:%g, %d pixels wide): the density kept is %d pixels per metre",
+                      diagonal, aspectWidth, aspectHeight, int(width), int(init_.pixelsPerMetreX));
         korvan::win::LogError("MapView::SetScreenSize", text);
         return false;
     }
