@@ -88,7 +88,7 @@ chartview::TMapDisplayParameters MainDisplayParameters(const DisplayInputs& in, 
                                                        const viewinggroups::TMapViewingGroup& tree);
 chartview::TMapDisplayParameters OverviewDisplayParametersFor(const DisplayInputs& in, const TMapConfig& config);
 // The main view's drawing switches (MapView::SetDrawOptions): the north arrow unless the paper
-// chart symbols are shown, never the no-data pattern.
+// chart symbols are shown, and the no-data pattern where the charts have no data.
 std::array<uint8_t, 9> MainViewDrawOptions(const DisplayInputs& in);
 // The category button for a tree (hint prefix "Standard display. ", "Other display. " or
 // "Base display. ").

@@ -1,8 +1,11 @@
 #include "chartview/DangerCheckWorker.h"
 
 #include <QMetaObject>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
+#include <string>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -154,34 +157,42 @@ void DangerCheckWorker::Search(ce::safety::SafetyNavigation& navigation, const D
         if (!thread_.running()) return;
         const DangerDatabase db = DangerDatabase::Named(entry.name);
         if ((db.nonEnc && in.excludeNonEnc) || !entry.database) continue;
-        if (!ok(navigation.setDatabase(entry.database))) {
-            failed = true;
-            continue;
-        }
-        std::shared_ptr<ce::safety::SafetyResults> results;
-        const HRESULT hr = navigation.run(results);
-        if (hr == E_NOINTERFACE) continue;
-        if (!ok(hr) || !results) {
-            failed = true;
-            continue;
-        }
+        // Whatever throws while one database is searched is a failure of the check; the other
+        // databases are searched still.
         try {
-            TDangerObject record;
-            for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;) {
-                switch (ClassifyDangerItem(*item, db, set, in.shipHeightMetres, now, record)) {
-                case DangerListChoice::A: AddDangerRecord(dangerObjectList, std::move(record), in.keepTimeSeconds, true, now); break;
-                case DangerListChoice::B: AddDangerRecord(dangerObjectList2, std::move(record), in.keepTimeSeconds, false, now); break;
-                case DangerListChoice::None: break;
-                }
+            if (!ok(navigation.setDatabase(entry.database))) {
+                failed = true;
+                continue;
             }
-        } catch (const std::exception&) {
+            std::shared_ptr<ce::safety::SafetyResults> results;
+            const HRESULT hr = navigation.run(results);
+            if (hr == E_NOINTERFACE) continue;
+            if (!ok(hr) || !results) {
+                failed = true;
+                continue;
+            }
+            try {
+                TDangerObject record;
+                for (std::shared_ptr<ce::safety::SafetyResultItem> item; results->next(item) == S_OK;) {
+                    switch (ClassifyDangerItem(*item, db, set, in.shipHeightMetres, now, record)) {
+                    case DangerListChoice::A: AddDangerRecord(dangerObjectList, std::move(record), in.keepTimeSeconds, true, now); break;
+                    case DangerListChoice::B: AddDangerRecord(dangerObjectList2, std::move(record), in.keepTimeSeconds, false, now); break;
+                    case DangerListChoice::None: break;
+                    }
+                }
+            } catch (const std::exception& e) {
+                view_.TraceFromWorker("DangerCheckThreadProc", entry.name + ": " + e.what());
+                failed = true;
+            }
+            std::shared_ptr<ce::DataSetIterator> used;
+            if (navigation.dataSetsUsed(used) == S_OK && used)
+                set.dataSetsUsed[entry.database.get()] = used;
+            else
+                failed = true;
+        } catch (const std::exception& e) {
+            view_.TraceFromWorker("DangerCheckThreadProc", entry.name + ": " + e.what());
             failed = true;
         }
-        std::shared_ptr<ce::DataSetIterator> used;
-        if (navigation.dataSetsUsed(used) == S_OK && used)
-            set.dataSetsUsed[entry.database.get()] = used;
-        else
-            failed = true;
     }
 }
 
@@ -215,7 +226,14 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
                 for (DangerList* list : {&dangerObjectList, &dangerObjectList2})
                     std::erase_if(*list, [&](const TDangerObject& r) { return now - r.foundTime >= keepDays; });
             }
-            bool failed = !Configure(navigation, contour, in, set);
+            bool failed = false;
+            try {
+                failed = !Configure(navigation, contour, in, set);
+            } catch (const std::exception& e) {
+                // The check runs with what was configured; its result says it failed.
+                view_.TraceFromWorker("DangerCheckThreadProc", std::string("configuration: ") + e.what());
+                failed = true;
+            }
             lastPosition_ = in.position;
             const std::vector<GeoPoint> zone = DangerZone(in);
             ce::geo::TGeoPolygone polygon;
@@ -242,7 +260,11 @@ void DangerCheckWorker::Pass(ce::safety::SafetyNavigation& navigation, const std
             RequestRedraw();
             counts = std::pair(size_t(0), size_t(0));
         }
-        navigation.reset();
+        try {
+            navigation.reset();
+        } catch (const std::exception& e) {
+            view_.TraceFromWorker("DangerCheckThreadProc", std::string("reset: ") + e.what());
+        }
     }
     // The owner may take the lists from inside its callback.
     if (counts) Notify(counts->first, counts->second);

@@ -60,6 +60,30 @@ void DrawSquareMarker(QPainter& dc, QPoint c, int size, const QPen& pen, const Q
     dc.restore();
 }
 
+std::vector<QPolygon> ScreenLines(const ce::ObjectGeometry& g, const ScreenOf& screen)
+{
+    std::vector<QPolygon> lines;
+    for (const ce::GeoChain& edge : g.edges) {
+        QPolygon& line = lines.emplace_back();
+        for (const ce::GeoPoint& p : edge) line << screen(p);
+    }
+    return lines;
+}
+
+QPainterPath ScreenArea(const ce::ObjectGeometry& g, Qt::FillRule rule, const ScreenOf& screen)
+{
+    QPainterPath area;
+    area.setFillRule(rule);
+    for (const ce::GeoFace& face : g.faces)
+        for (const ce::GeoChain& ring : face) {
+            QPolygon poly;
+            for (const ce::GeoPoint& p : ring) poly << screen(p);
+            area.addPolygon(poly);
+            area.closeSubpath();
+        }
+    return area;
+}
+
 bool BuildPolygonRegions(const std::vector<ce::GeoPoint>& positions, const MapView& view, QPolygon& out)
 {
     out.clear();

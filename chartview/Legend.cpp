@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include "chartsupport/DataSetInfo.h"
 #include "chartview/MapView.h"
@@ -86,34 +88,45 @@ bool MapView::GetLegendData(std::vector<TMapLegendData>* list, const GeoPoint* p
     const GeoPoint at = positionOr(p);
     std::shared_ptr<ce::Database> atDb;
     ce::GeoId atId;
-    FindDataSetAt(at, atDb, atId);
-    for (const auto& db : info->databases()) {
-        const std::vector<ce::GeoId> drawn = info->dataSets(*db);
-        for (const ce::GeoId& id : drawn) {
-            const bool here = db == atDb && id == atId;
-            if (onlyAtPosition && !here) continue;
-            std::shared_ptr<ce::DataSet> set;
-            if (db->dataSet(id, set) != 0 || !set) continue;
-            const ce::DataSetRecord& r = set->record();
-            if (r.info.kind != 0 && r.info.kind != 189) continue;
-            TMapLegendData d;
-            d.databaseName = db->name();
-            d.atPosition = here;
-            d.usable = chartsupport::IsDatasetUsable(db.get(), id);
-            d.displayedScale = init_.scale;
-            if (full) {
-                d.safetyDepth = safetyDepth;
-                d.safetyContour = safetyContour;
-                const bool skipCoverage = drawn.size() == 1 || onlyAtPosition;
-                if (!GetLegendInfo(d, *set, *info, *db, id, p, onlyAtPosition, skipCoverage)) continue;
-            } else if (!FillLegendFromDataset(d, *set, &at)) {
-                continue;
+    // An engine exception ends the scan; the records made before stay.
+    try {
+        FindDataSetAt(at, atDb, atId);
+        for (const auto& db : info->databases()) {
+            const std::vector<ce::GeoId> drawn = info->dataSets(*db);
+            for (const ce::GeoId& id : drawn) {
+                const bool here = db == atDb && id == atId;
+                if (onlyAtPosition && !here) continue;
+                std::shared_ptr<ce::DataSet> set;
+                if (db->dataSet(id, set) != 0 || !set) continue;
+                const ce::DataSetRecord& r = set->record();
+                if (r.info.kind != 0 && r.info.kind != 189) continue;
+                TMapLegendData d;
+                d.databaseName = db->name();
+                d.atPosition = here;
+                d.usable = chartsupport::IsDatasetUsable(db.get(), id);
+                d.displayedScale = init_.scale;
+                if (full) {
+                    d.safetyDepth = safetyDepth;
+                    d.safetyContour = safetyContour;
+                }
+                // A record whose fill throws is dropped, as one whose fill fails.
+                bool filled = false;
+                try {
+                    const bool skipCoverage = drawn.size() == 1 || onlyAtPosition;
+                    filled = full ? GetLegendInfo(d, *set, *info, *db, id, p, onlyAtPosition, skipCoverage)
+                                  : FillLegendFromDataset(d, *set, &at);
+                } catch (const std::exception& e) {
+                    trace("GetLegendInfo", std::string("exception: ") + e.what());
+                }
+                if (!filled) continue;
+                if (here)
+                    list->insert(list->begin(), std::move(d));
+                else
+                    list->push_back(std::move(d));
             }
-            if (here)
-                list->insert(list->begin(), std::move(d));
-            else
-                list->push_back(std::move(d));
         }
+    } catch (const std::exception& e) {
+        trace("GetLegendData", std::string("exception: ") + e.what());
     }
     return !list->empty();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -220,80 +222,92 @@ bool MapView::GetLights(std::vector<TMapLightRecord>& records, std::vector<std::
     names.clear();
     namePositions.clear();
     if (!window_ || !lightsFilter || !IsGroupVisible(kGroupLights) || !presentationLibrary_ || !canvasProjection) return false;
-
-    GeoRect visible{};
-    const bool insideTest = factor != 1.0 && GetViewRect(visible);
-    const QRect area = lightSearchArea(factor);
-    const QRect plane = canvasViewport ? canvasViewport->screenRectToPlane(area) : area;
-    TMapViewQueries filed;
-    if (createQueries(filed, plane, *canvasProjection, kQueryLights) != S_OK) return false;
-    const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
-    ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection.get(), canvasViewport.get(), nullptr};
-    std::vector<std::shared_ptr<ce::ChartObject>> objects;
-    if (const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable), objects); hr < 0) {
-        char text[96];
-        std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
-                      unsigned(hr));
-        traceArrow("GetLights", text);
-    }
-    ReleaseQueries(filed, false, lightsFilter.get());
-
-    std::vector<Light> lights;
-    lights.reserve(kLightBlock);
-    GeoPoint lastNamed{};
-    int examined = 0;
-    for (const auto& object : objects) {
-        Variant flags;
-        int32_t f = 0;
-        if (object->property(0, flags) == S_OK && flags.ToInt32(f) == S_OK && (f & 0x3)) continue;
-        if (++examined > kMaxExamined) break;
-        if (lights.size() >= kMaxLights) break;
-        if (object->classCode() != kClassLights) continue;
-        Light light;
-        std::vector<uint8_t> metrics;
-        ce::ObjectGeometry g;
-        if (object->metrics(metrics) == S_OK && ce::readGeometry(metrics, g) && g.kind == ce::kGeomPoint) {
-            light.position = g.point;
-            QPoint s;
-            if (GeoToScreen(g.point, s)) light.x = s.x(), light.y = s.y();
+    // The collection; an exception thrown in it ends it (below).
+    const auto collect = [&]() -> bool {
+        GeoRect visible{};
+        const bool insideTest = factor != 1.0 && GetViewRect(visible);
+        const QRect area = lightSearchArea(factor);
+        const QRect plane = canvasViewport ? canvasViewport->screenRectToPlane(area) : area;
+        TMapViewQueries filed;
+        if (createQueries(filed, plane, *canvasProjection, kQueryLights) != S_OK) return false;
+        const std::vector<std::shared_ptr<ce::Query>> queries = filed.all();
+        ce::DrawContext ctx{nullptr, area, nullptr, canvasProjection.get(), canvasViewport.get(), nullptr};
+        std::vector<std::shared_ptr<ce::ChartObject>> objects;
+        if (const HRESULT hr = presentationLibrary_->visibleObjects(queries, ctx, toEngineTable(propertyTable), objects); hr < 0) {
+            char text[96];
+            std::snprintf(text, sizeof text, "GetVisibleObjectsExt FAILED (Array size=%d Result=0x%8x", int(queries.size()),
+                          unsigned(hr));
+            traceArrow("GetLights", text);
         }
-        if (insideTest)
-            light.inside = light.position.lat >= visible.south && light.position.lat <= visible.north &&
-                           uint32_t(light.position.lon) - uint32_t(visible.west) <= uint32_t(visible.east) - uint32_t(visible.west);
-        if (names.size() < kMaxNames && light.position.lon != lastNamed.lon && light.position.lat != lastNamed.lat) {
-            Variant name;
-            std::string text;
-            if (object->attribute(ce::kAttrObjnam, name) == S_OK && name.Get<std::string>()) text = *name.Get<std::string>();
-            std::shared_ptr<ce::ChartObject> parent;
-            if (text.empty() && object->parent(parent) == S_OK && parent && parent->attribute(ce::kAttrObjnam, name) == S_OK &&
-                name.Get<std::string>())
-                text = *name.Get<std::string>();
-            // A name outside the view is not listed, and neither is its position: the two lists
-            // stay parallel.
-            if (!text.empty()) {
-                lastNamed = light.position;
-                if (light.inside) {
-                    namePositions.push_back(light.position);
-                    names.push_back(text);
+        ReleaseQueries(filed, false, lightsFilter.get());
+
+        std::vector<Light> lights;
+        lights.reserve(kLightBlock);
+        GeoPoint lastNamed{};
+        int examined = 0;
+        for (const auto& object : objects) {
+            Variant flags;
+            int32_t f = 0;
+            if (object->property(0, flags) == S_OK && flags.ToInt32(f) == S_OK && (f & 0x3)) continue;
+            if (++examined > kMaxExamined) break;
+            if (lights.size() >= kMaxLights) break;
+            if (object->classCode() != kClassLights) continue;
+            Light light;
+            std::vector<uint8_t> metrics;
+            ce::ObjectGeometry g;
+            if (object->metrics(metrics) == S_OK && ce::readGeometry(metrics, g) && g.kind == ce::kGeomPoint) {
+                light.position = g.point;
+                QPoint s;
+                if (GeoToScreen(g.point, s)) light.x = s.x(), light.y = s.y();
+            }
+            if (insideTest)
+                light.inside = light.position.lat >= visible.south && light.position.lat <= visible.north &&
+                               uint32_t(light.position.lon) - uint32_t(visible.west) <= uint32_t(visible.east) - uint32_t(visible.west);
+            if (names.size() < kMaxNames && light.position.lon != lastNamed.lon && light.position.lat != lastNamed.lat) {
+                Variant name;
+                std::string text;
+                if (object->attribute(ce::kAttrObjnam, name) == S_OK && name.Get<std::string>()) text = *name.Get<std::string>();
+                std::shared_ptr<ce::ChartObject> parent;
+                if (text.empty() && object->parent(parent) == S_OK && parent && parent->attribute(ce::kAttrObjnam, name) == S_OK &&
+                    name.Get<std::string>())
+                    text = *name.Get<std::string>();
+                // A name outside the view is not listed, and neither is its position: the two lists
+                // stay parallel.
+                if (!text.empty()) {
+                    lastNamed = light.position;
+                    if (light.inside) {
+                        namePositions.push_back(light.position);
+                        names.push_back(text);
+                    }
                 }
             }
+            light.a = ce::lightAttributesOf(*object);
+            light.description = LightDescription(light.a.character, light.a.group, light.a.period, light.a.height, light.a.range, light.a.flags)
+                                    .substr(0, 63);
+            if (lights.size() < kLightBlock || light.inside) lights.push_back(std::move(light));
         }
-        light.a = ce::lightAttributesOf(*object);
-        light.description = LightDescription(light.a.character, light.a.group, light.a.period, light.a.height, light.a.range, light.a.flags)
-                                .substr(0, 63);
-        if (lights.size() < kLightBlock || light.inside) lights.push_back(std::move(light));
-    }
-    for (const Light& l : lights) {
-        if (records.size() >= kMaxRecords) break;
-        if (!(lights.size() < kLightBlock || l.inside) || l.a.character == ce::kLightFloodCharacter) continue;
-        records.push_back(lightRecordOf(l.a, QPoint(l.x, l.y), l.position, l.description));
-    }
-    if (records.size() >= kMaxRecords) records.clear();
-    if (namePositions.size() >= kMaxNames) {
-        namePositions.clear();
+        for (const Light& l : lights) {
+            if (records.size() >= kMaxRecords) break;
+            if (!(lights.size() < kLightBlock || l.inside) || l.a.character == ce::kLightFloodCharacter) continue;
+            records.push_back(lightRecordOf(l.a, QPoint(l.x, l.y), l.position, l.description));
+        }
+        if (records.size() >= kMaxRecords) records.clear();
+        if (namePositions.size() >= kMaxNames) {
+            namePositions.clear();
+            names.clear();
+        }
+        return true;
+    };
+    try {
+        return collect();
+    } catch (const std::exception& e) {
+        // A collection that fails half-way gives no lights rather than some of them.
+        traceArrow("GetLights", std::string("exception: ") + e.what());
+        records.clear();
         names.clear();
+        namePositions.clear();
+        return false;
     }
-    return true;
 }
 
 }  // namespace korvan::chartview

@@ -446,7 +446,8 @@ void MapView::SetDrawOptions(const uint8_t* o)
     if (!o) return;
     BeginUpdate();
     northArrowOn_ = o[1] != 0;
-    noDataPatternOff_ = o[2] != 0;
+    // Byte 2 asks for the no-data pattern; the view keeps its switch the other way round.
+    noDataPatternOff_ = o[2] == 0;
     drawOption3_ = o[3];
     fillBeforePaint_ = o[5] != 0;
     EndUpdate();

@@ -1,6 +1,8 @@
 // Own ship, the danger-check parameters and results, and the drawing of danger highlights.
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 
 #include "chartview/DangerHighlights.h"
@@ -130,9 +132,14 @@ HRESULT MapView::SetDangerCheckParameters(int32_t shipHeight, int32_t lookAheadS
 std::vector<GeoPoint> MapView::GetDangerZonePoints() const
 {
     if (!ready()) return {};
-    MapAGNDData& c = zoneDangerObjects();
-    std::lock_guard g(c.danger_cs);
-    return c.set.checkGeometry;
+    try {
+        MapAGNDData& c = zoneDangerObjects();
+        std::lock_guard g(c.danger_cs);
+        return c.set.checkGeometry;
+    } catch (const std::exception& e) {
+        trace("GetDangerZonePoints", e.what());
+        return {};
+    }
 }
 
 void MapView::SetDangerHighlight(int32_t mode, int32_t flags)
@@ -165,11 +172,17 @@ void MapView::SetDangerHighlightOptions(bool route, bool danger)
 bool MapView::IsDangerResultShown(const ce::GeoId& id, uint32_t flags, int32_t classCode) const
 {
     if (!ready()) return true;
-    std::shared_ptr<ce::ChartObject> object;
-    if (classCode == 0 || classCode == 112) {
-        if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
+    try {
+        std::shared_ptr<ce::ChartObject> object;
+        if (classCode == 0 || classCode == 112) {
+            if (FindObjectByGuid(id, &object) != S_OK || !object) return true;
+        }
+        return IsDangerClassShown(object.get(), flags, classCode);
+    } catch (const std::exception& e) {
+        // A result whose object cannot be read is shown.
+        trace("IsDangerResultShown", e.what());
+        return true;
     }
-    return IsDangerClassShown(object.get(), flags, classCode);
 }
 
 namespace {
@@ -191,13 +204,18 @@ bool MapView::IntersectLegWithDanger(const ce::GeoId& id, bool firstList, int32_
 {
     if (!ready()) return false;
     GeoPoint at{};
-    if (route == 1 || route == 2) {
-        const auto set = routeCheckWorker->FindingOf(route, legIndex, partIndex);
-        if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
-    } else {
-        MapAGNDData& c = zoneDangerObjects();
-        std::lock_guard g(c.danger_cs);
-        if (!meetingPointOf(c.set, id, firstList, at)) return false;
+    try {
+        if (route == 1 || route == 2) {
+            const auto set = routeCheckWorker->FindingOf(route, legIndex, partIndex);
+            if (!set || !meetingPointOf(*set, id, firstList, at)) return false;
+        } else {
+            MapAGNDData& c = zoneDangerObjects();
+            std::lock_guard g(c.danger_cs);
+            if (!meetingPointOf(c.set, id, firstList, at)) return false;
+        }
+    } catch (const std::exception& e) {
+        trace("IntersectLegWithDanger", e.what());
+        return false;
     }
     return at == init_.center || SetCenter(at);
 }
@@ -315,73 +333,68 @@ void MapView::DrawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
         return it->second;
     };
     dc.save();
-    for (const goGUID& entry : list) {
-        std::shared_ptr<ce::ChartObject> object;
-        if (!entry.database || entry.database->findObject(entry.id, object) != S_OK || !object) continue;
-        if (!IsDangerClassShown(object.get(), flags, 0)) continue;
-        std::vector<uint8_t> metrics;
-        ce::ObjectGeometry g;
-        if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) continue;
-        dc.setClipping(false);
-        switch (g.kind) {
-        case ce::kGeomPoint: drawMarker(screen(g.point)); break;
-        case ce::kGeomLine:
-            dc.setClipPath(clipOf(*object));
-            for (const QPen* p : {framePen, &pen}) {
-                if (!p) continue;
-                dc.setPen(*p);
-                for (const ce::GeoChain& e : g.edges) {
-                    QPolygon line;
-                    for (const GeoPoint& pt : e) line << screen(pt);
-                    dc.drawPolyline(line);
+    // An exception ends the drawing; the painter is restored all the same.
+    try {
+        for (const goGUID& entry : list) {
+            std::shared_ptr<ce::ChartObject> object;
+            if (!entry.database || entry.database->findObject(entry.id, object) != S_OK || !object) continue;
+            if (!IsDangerClassShown(object.get(), flags, 0)) continue;
+            std::vector<uint8_t> metrics;
+            ce::ObjectGeometry g;
+            if (object->metrics(metrics) != S_OK || !ce::readGeometry(metrics, g)) continue;
+            dc.setClipping(false);
+            switch (g.kind) {
+            case ce::kGeomPoint: drawMarker(screen(g.point)); break;
+            case ce::kGeomLine: {
+                dc.setClipPath(clipOf(*object));
+                const std::vector<QPolygon> lines = ScreenLines(g, screen);
+                for (const QPen* p : {framePen, &pen}) {
+                    if (!p) continue;
+                    dc.setPen(*p);
+                    for (const QPolygon& line : lines) dc.drawPolyline(line);
                 }
-            }
-            break;
-        case ce::kGeomArea: {
-            QPainterPath area;
-            area.setFillRule(Qt::WindingFill);
-            for (const ce::GeoFace& face : g.faces)
-                for (const ce::GeoChain& ring : face) {
-                    QPolygon poly;
-                    for (const GeoPoint& pt : ring) poly << screen(pt);
-                    area.addPolygon(poly);
-                    area.closeSubpath();
-                }
-            const QPainterPath inside = area.intersected(clipOf(*object));
-            const QRectF box = inside.boundingRect();
-            if (inside.isEmpty()) {
-                // Nothing of it shows: mark where the checked geometry meets it.
-                GeoPoint at{};
-                if (viewinggroups::IntersectRouteLegWithObject(set.checkGeometry, object.get(), set.safetyDepth, at)) drawMarker(screen(at));
                 break;
             }
-            if (std::max(box.width(), box.height()) <= 2) {
-                drawMarker(box.center().toPoint());
-                break;
-            }
-            if (brush) FillRegionTransparent(dc, inside, *brush);
-            dc.setBrush(Qt::NoBrush);
-            if (framePen) {
-                dc.setPen(*framePen);
+            case ce::kGeomArea: {
+                const QPainterPath area = ScreenArea(g, Qt::WindingFill, screen);
+                const QPainterPath inside = area.intersected(clipOf(*object));
+                const QRectF box = inside.boundingRect();
+                if (inside.isEmpty()) {
+                    // Nothing of it shows: mark where the checked geometry meets it.
+                    GeoPoint at{};
+                    if (viewinggroups::IntersectRouteLegWithObject(set.checkGeometry, object.get(), set.safetyDepth, at)) drawMarker(screen(at));
+                    break;
+                }
+                if (std::max(box.width(), box.height()) <= 2) {
+                    drawMarker(box.center().toPoint());
+                    break;
+                }
+                if (brush) FillRegionTransparent(dc, inside, *brush);
+                dc.setBrush(Qt::NoBrush);
+                if (framePen) {
+                    dc.setPen(*framePen);
+                    dc.drawPath(inside);
+                }
+                dc.setPen(pen);
                 dc.drawPath(inside);
+                break;
             }
-            dc.setPen(pen);
-            dc.drawPath(inside);
-            break;
-        }
-        case ce::kGeomPoints3D: {
-            const auto indexes = set.pointIndexes.find(entry.id);
-            if (indexes == set.pointIndexes.end()) break;
-            for (int32_t i : indexes->second) {
-                if (i < 0 || size_t(i) >= g.points3D.size()) continue;
-                const ce::GeoPoint3D& p = g.points3D[size_t(i)];
-                if (object->classCode() == kClassSoundings && p.value > set.safetyDepth) continue;
-                drawMarker(screen(GeoPoint{p.lon, p.lat}));
+            case ce::kGeomPoints3D: {
+                const auto indexes = set.pointIndexes.find(entry.id);
+                if (indexes == set.pointIndexes.end()) break;
+                for (int32_t i : indexes->second) {
+                    if (i < 0 || size_t(i) >= g.points3D.size()) continue;
+                    const ce::GeoPoint3D& p = g.points3D[size_t(i)];
+                    if (object->classCode() == kClassSoundings && p.value > set.safetyDepth) continue;
+                    drawMarker(screen(GeoPoint{p.lon, p.lat}));
+                }
+                break;
             }
-            break;
+            default: break;
+            }
         }
-        default: break;
-        }
+    } catch (const std::exception& e) {
+        trace("DrawDangerObjects", e.what());
     }
     dc.restore();
 }

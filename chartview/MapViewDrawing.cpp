@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <numbers>
 #include <optional>
 
@@ -739,45 +740,36 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
     };
     dc.save();
     ClipToDatasetArea(dc, *object);
-    dc.setPen(QPen(colour, pen));
+    const QPen outline(colour, pen);
+    dc.setPen(outline);
     dc.setBrush(Qt::NoBrush);
-    auto square = [&](QPoint c) {
-        const int half = marker / 2;
-        dc.drawRect(QRect(QPoint(c.x() - half, c.y() - half), QPoint(c.x() + half, c.y() + half)));
-    };
-    switch (g.kind) {
-    case ce::kGeomPoint: square(screen(g.point)); break;
-    case ce::kGeomLine:
-        for (const ce::GeoChain& e : g.edges) {
-            QPolygon poly;
-            for (const GeoPoint& p : e) poly << screen(p);
-            dc.drawPolyline(poly);
+    auto square = [&](QPoint c) { DrawSquareMarker(dc, c, marker, outline, nullptr, QBrush(Qt::NoBrush)); };
+    // An exception ends the drawing; the painter is restored all the same.
+    try {
+        switch (g.kind) {
+        case ce::kGeomPoint: square(screen(g.point)); break;
+        case ce::kGeomLine:
+            for (const QPolygon& poly : ScreenLines(g, screen)) dc.drawPolyline(poly);
+            break;
+        case ce::kGeomArea: {
+            const QPainterPath path = ScreenArea(g, Qt::OddEvenFill, screen);
+            // A see-through dot pattern: the chart shows between the dots.
+            FillRegionTransparent(dc, path, highlightDotBrush(colour));
+            dc.drawPath(path);
+            break;
         }
-        break;
-    case ce::kGeomArea: {
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        for (const ce::GeoFace& face : g.faces)
-            for (const ce::GeoChain& ring : face) {
-                QPolygon poly;
-                for (const GeoPoint& p : ring) poly << screen(p);
-                path.addPolygon(poly);
-                path.closeSubpath();
-            }
-        // A see-through dot pattern: the chart shows between the dots.
-        FillRegionTransparent(dc, path, highlightDotBrush(colour));
-        dc.drawPath(path);
-        break;
-    }
-    case ce::kGeomPoints3D: {
-        // Of a sounding set only the soundings inside the latest object search are marked.
-        const GeoRect& r = searchRect_;
-        for (const ce::GeoPoint3D& p : g.points3D)
-            if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
-                square(screen(GeoPoint{p.lon, p.lat}));
-        break;
-    }
-    default: break;
+        case ce::kGeomPoints3D: {
+            // Of a sounding set only the soundings inside the latest object search are marked.
+            const GeoRect& r = searchRect_;
+            for (const ce::GeoPoint3D& p : g.points3D)
+                if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))
+                    square(screen(GeoPoint{p.lon, p.lat}));
+            break;
+        }
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        traceArrow("DrawObjectHighlight", e.what());
     }
     dc.restore();
 }

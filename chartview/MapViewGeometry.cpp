@@ -1,11 +1,13 @@
 // Coordinate conversion and the view's geometry.
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 
 #include "chartview/MapView.h"
 #include "chartview/VisibleMargins.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::chartview {
 
@@ -219,11 +221,19 @@ bool MapView::SetScreenSize(double diagonal, double aspectWidth, double aspectHe
 {
     if (!ready()) return false;
     // A screen of no size (or a diagonal less its margin that came out negative, whose square
-    // would hide the sign) has no density.
-    if (!(diagonal > 0 && aspectWidth > 0 && aspectHeight > 0)) return false;
-    const double density = ScreenPixelDensity(diagonal, aspectWidth, aspectHeight, width);
-    // A density beyond any screen would give no usable geometry.
-    if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) return false;
+    // would hide the sign) has no density; nor has one beyond any screen. The view keeps the
+    // density it has.
+    const double density = diagonal > 0 && aspectWidth > 0 && aspectHeight > 0
+                               ? ScreenPixelDensity(diagonal, aspectWidth, aspectHeight, width)
+                               : 0.0;
+    if (!std::isfinite(density) || density < 1 || density > kMaxPixelsPerMetre) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "screen size refused (diagonal %g in, aspect %g:%g, %d pixels wide): the density kept is %d pixels per metre",
+                      diagonal, aspectWidth, aspectHeight, int(width), int(init_.pixelsPerMetreX));
+        korvan::win::LogError("MapView::SetScreenSize", text);
+        return false;
+    }
     BeginUpdate();
     pixelsPerMetreH = density;
     const bool ok = geoProjection != nullptr;

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/view/ObjectFit.h"
@@ -45,6 +48,18 @@ constexpr korvan::win::HRESULT kOutsideShownDrawing = korvan::win::S_FALSE;
 bool isWorldOrProfessional(const std::string& name) { return name == "World" || name == "Professional+"; }
 bool isPremium(const std::string& name) { return name == "JeppesenPRIMAR" || name == "ENC+" || name == "(S63-49)"; }
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A chart query's answer, or its neutral one when the engine throws (traced).
+template <class T, class Query>
+T answerOr(const char* where, T neutral, Query&& query)
+{
+    try {
+        return query();
+    } catch (const std::exception& e) {
+        korvan::win::Trace(std::string("MapView::") + where, std::string("exception: ") + e.what());
+        return neutral;
+    }
+}
 
 }  // namespace
 
@@ -340,7 +355,9 @@ bool MapView::ListCellsAt(const GeoPoint* p, std::vector<std::string>& dbNames, 
         if (skipS63 && d.name.size() >= 4 && startsWith(d.name, "(S63")) continue;
         if (skipS57 && d.name.size() >= 4 && startsWith(d.name, "(S57")) continue;
         if (onlyParenthesised && !d.name.empty() && !startsWith(d.name, "(")) continue;
-        if (const auto best = bestCellAt(d.database, positionOr(p))) {
+        // A database that throws lists nothing; the others are listed still.
+        const auto best = answerOr("ListCellsAt", std::shared_ptr<ce::DataSet>(), [&] { return bestCellAt(d.database, positionOr(p)); });
+        if (best) {
             dbNames.push_back(d.name);
             cells.push_back(ce::cellNameOf(best->id()));
         }
@@ -350,10 +367,12 @@ bool MapView::ListCellsAt(const GeoPoint* p, std::vector<std::string>& dbNames, 
 
 bool MapView::IsBestCellFlaggedAt(const GeoPoint* p) const
 {
-    for (const TMapViewDatabase& d : databases_)
-        if (const auto best = bestCellAt(d.database, positionOr(p)); best && viewinggroups::IsObjectFlagged(best.get()))
-            return true;
-    return false;
+    return answerOr("IsBestCellFlaggedAt", false, [&] {
+        for (const TMapViewDatabase& d : databases_)
+            if (const auto best = bestCellAt(d.database, positionOr(p)); best && viewinggroups::IsObjectFlagged(best.get()))
+                return true;
+        return false;
+    });
 }
 
 HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>& db, ce::GeoId& id) const
@@ -402,25 +421,28 @@ HRESULT MapView::FindDataSetAt(const GeoPoint& p, std::shared_ptr<ce::Database>&
 uint32_t MapView::GetCompilationScaleAt(const GeoPoint* p)
 {
     uint32_t result = uint32_t(init_.scale);
-    const GeoPoint at = positionOr(p);
-    std::shared_ptr<ce::Database> db;
-    ce::GeoId id;
-    if (FindDataSetAt(at, db, id) != S_OK) {
-        for (const TMapViewDatabase& d : databases_) {
-            const auto sets = dataSetsAt(d.database, at, kCellScaleRange);
-            if (!sets.empty()) {
-                db = d.database;
-                id = sets.front()->id();
-                break;
+    // An engine exception leaves the view's own scale.
+    return answerOr("GetCompilationScaleAt", result, [&] {
+        const GeoPoint at = positionOr(p);
+        std::shared_ptr<ce::Database> db;
+        ce::GeoId id;
+        if (FindDataSetAt(at, db, id) != S_OK) {
+            for (const TMapViewDatabase& d : databases_) {
+                const auto sets = dataSetsAt(d.database, at, kCellScaleRange);
+                if (!sets.empty()) {
+                    db = d.database;
+                    id = sets.front()->id();
+                    break;
+                }
             }
         }
-    }
-    std::shared_ptr<ce::DataSet> set;
-    if (db && !id.isZero() && db->dataSet(id, set) == S_OK && set) {
-        const uint32_t read = ReadCompilationScaleAt(p);
-        result = read != 0 ? read : uint32_t(set->record().info.compilationScale);
-    }
-    return result;
+        std::shared_ptr<ce::DataSet> set;
+        if (db && !id.isZero() && db->dataSet(id, set) == S_OK && set) {
+            const uint32_t read = ReadCompilationScaleAt(p);
+            result = read != 0 ? read : uint32_t(set->record().info.compilationScale);
+        }
+        return result;
+    });
 }
 
 int32_t MapView::GetDrawnCompilationScale() const
@@ -431,22 +453,24 @@ int32_t MapView::GetDrawnCompilationScale() const
         if (scene1.valid) info = scene1.info;
     }
     if (!info) return 1;
-    int32_t result = 0;
-    for (const auto& db : info->databases())
-        for (const ce::GeoId& id : info->dataSets(*db)) {
-            std::shared_ptr<ce::DataSet> set;
-            if (db->dataSet(id, set) != S_OK || !set) continue;
-            const ce::DatasetInfoRecord& r = set->record().info;
-            if (r.kind != 0 && r.kind != 1 && r.kind != 2 && r.kind != kKindChartOther) continue;
-            if (init_.scale < r.compilationScale) return 1;
-            if (init_.scale > r.compilationScale) result = -1;
-        }
-    return result;
+    return answerOr("GetDrawnCompilationScale", 0, [&] {
+        int32_t result = 0;
+        for (const auto& db : info->databases())
+            for (const ce::GeoId& id : info->dataSets(*db)) {
+                std::shared_ptr<ce::DataSet> set;
+                if (db->dataSet(id, set) != S_OK || !set) continue;
+                const ce::DatasetInfoRecord& r = set->record().info;
+                if (r.kind != 0 && r.kind != 1 && r.kind != 2 && r.kind != kKindChartOther) continue;
+                if (init_.scale < r.compilationScale) return 1;
+                if (init_.scale > r.compilationScale) result = -1;
+            }
+        return result;
+    });
 }
 
 int32_t MapView::CompareWithCompilationScale(const GeoPoint* p, const int32_t* fallback)
 {
-    const uint32_t a = GetCompilationScaleAt(p);
+    const uint32_t a = GetCompilationScaleAt(p);  // neutral on an engine exception
     if (a == 0) return fallback ? *fallback : 0;
     return uint32_t(init_.scale) < a ? 1 : a < uint32_t(init_.scale) ? -1 : 0;
 }
@@ -459,28 +483,41 @@ int32_t MapView::GetLastDrawState() const
 
 bool MapView::IsOfficialChartAt(const GeoPoint* p) const
 {
-    std::shared_ptr<ce::Database> db;
-    ce::GeoId id;
-    return FindDataSetAt(positionOr(p), db, id) == S_OK && isOfficialDataSet(db, id);
+    return answerOr("IsOfficialChartAt", false, [&] {
+        std::shared_ptr<ce::Database> db;
+        ce::GeoId id;
+        return FindDataSetAt(positionOr(p), db, id) == S_OK && isOfficialDataSet(db, id);
+    });
 }
 
 bool MapView::HasOfficialCoverageAt(const GeoPoint* p) const
 {
     const GeoPoint at = positionOr(p);
     if (IsPointVisible(at)) {
-        std::shared_ptr<ce::Database> db;
-        ce::GeoId id;
         // The shown drawing decides where it holds the position; where the view has moved on
         // beyond it, the databases' coverage does, as off the view.
-        if (const HRESULT found = FindDataSetAt(at, db, id); found != kOutsideShownDrawing)
-            return found == S_OK && isOfficialDataSet(db, id);
+        std::optional<bool> shown;
+        if (!answerOr("HasOfficialCoverageAt", false, [&] {
+                std::shared_ptr<ce::Database> db;
+                ce::GeoId id;
+                const HRESULT found = FindDataSetAt(at, db, id);
+                if (found != kOutsideShownDrawing) shown = found == S_OK && isOfficialDataSet(db, id);
+                return true;
+            }))
+            return false;
+        if (shown) return *shown;
     }
     for (const TMapViewDatabase& d : databases_) {
         if (isWorldOrProfessional(d.name)) continue;
-        for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
-            const ce::DatasetInfoRecord& r = set->record().info;
-            if (r.kind >= 0 && r.kind <= 2 && ce::isOfficialData(r) && IsInDatasetCoverage(set->record(), at)) return true;
-        }
+        // A database that throws ends its own search only.
+        if (answerOr("HasOfficialCoverageAt", false, [&] {
+                for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
+                    const ce::DatasetInfoRecord& r = set->record().info;
+                    if (r.kind >= 0 && r.kind <= 2 && ce::isOfficialData(r) && IsInDatasetCoverage(set->record(), at)) return true;
+                }
+                return false;
+            }))
+            return true;
     }
     return false;
 }
@@ -488,26 +525,28 @@ bool MapView::HasOfficialCoverageAt(const GeoPoint* p) const
 uint32_t MapView::GetLargestScaleAt(const GeoPoint* p, bool skip) const
 {
     const GeoPoint at = positionOr(p);
-    bool haveBest = false;
-    uint32_t bestScale = 0;
-    uint32_t bestBand = 0;
-    int32_t bestMarker = 1;
-    for (const TMapViewDatabase& d : databases_) {
-        if (skip && isWorldOrProfessional(d.name)) continue;
-        for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
-            if (!IsInDatasetCoverage(set->record(), at)) continue;
-            const ce::DatasetInfoRecord& r = set->record().info;
-            if (r.kind != kKindChart) continue;
-            const uint32_t band = uint32_t(r.level);
-            if (haveBest && (bestBand > band || (bestBand == band && r.marker != 0))) continue;
-            if (bestMarker == 0 && r.marker == 0 && r.compilationScale != 0 && uint32_t(r.compilationScale) > bestScale) continue;
-            bestScale = uint32_t(r.compilationScale);
-            bestBand = band;
-            bestMarker = r.marker;
-            haveBest = true;
+    return answerOr("GetLargestScaleAt", 0u, [&] {
+        bool haveBest = false;
+        uint32_t bestScale = 0;
+        uint32_t bestBand = 0;
+        int32_t bestMarker = 1;
+        for (const TMapViewDatabase& d : databases_) {
+            if (skip && isWorldOrProfessional(d.name)) continue;
+            for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
+                if (!IsInDatasetCoverage(set->record(), at)) continue;
+                const ce::DatasetInfoRecord& r = set->record().info;
+                if (r.kind != kKindChart) continue;
+                const uint32_t band = uint32_t(r.level);
+                if (haveBest && (bestBand > band || (bestBand == band && r.marker != 0))) continue;
+                if (bestMarker == 0 && r.marker == 0 && r.compilationScale != 0 && uint32_t(r.compilationScale) > bestScale) continue;
+                bestScale = uint32_t(r.compilationScale);
+                bestBand = band;
+                bestMarker = r.marker;
+                haveBest = true;
+            }
         }
-    }
-    return haveBest ? bestScale : 0;
+        return haveBest ? bestScale : 0u;
+    });
 }
 
 HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
@@ -517,24 +556,27 @@ HRESULT MapView::ShowDataset(const std::string& name, const ce::GeoId* id)
     const auto d = std::find_if(databases_.begin(), databases_.end(), [&](const TMapViewDatabase& e) { return e.name == name; });
     if (d == databases_.end() || !d->database) return korvan::win::S_FALSE;
     std::shared_ptr<ce::DataSet> set;
-    if (const HRESULT hr = d->database->dataSet(*id, set); hr != S_OK || !set) return hr < 0 ? hr : E_INVALIDARG;
     std::shared_ptr<ce::ObjectIterator> it;
-    if (set->objects(it) != S_OK || !it) return E_INVALIDARG;
     std::shared_ptr<ce::ChartObject> o;
-    while (it->next(o) == S_OK && o) {
-        GeoRect b{};
-        if (o->primitive() != ce::kGeomArea || o->bounds(b) != S_OK) continue;
-        BeginUpdate();
-        if (set->record().info.compilationScale > 0) {
-            init_.scale = set->record().info.compilationScale;
-            scaleValue = init_.scale;
-        }
-        init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
-        ApplyViewParameters();
-        EndUpdate();
-        return S_OK;
+    GeoRect b{};
+    // The data set's first area object, as far as the engine reads without throwing.
+    const HRESULT found = answerOr("ShowDataset", korvan::win::E_UNEXPECTED, [&]() -> HRESULT {
+        if (const HRESULT hr = d->database->dataSet(*id, set); hr != S_OK || !set) return hr < 0 ? hr : E_INVALIDARG;
+        if (set->objects(it) != S_OK || !it) return E_INVALIDARG;
+        while (it->next(o) == S_OK && o)
+            if (o->primitive() == ce::kGeomArea && o->bounds(b) == S_OK) return S_OK;
+        return korvan::win::S_FALSE;
+    });
+    if (found != S_OK) return found;
+    BeginUpdate();
+    if (set->record().info.compilationScale > 0) {
+        init_.scale = set->record().info.compilationScale;
+        scaleValue = init_.scale;
     }
-    return korvan::win::S_FALSE;
+    init_.center = GeoPoint{int32_t(uint32_t(b.west) + (uint32_t(b.east) - uint32_t(b.west)) / 2), int32_t((int64_t(b.south) + b.north) / 2)};
+    ApplyViewParameters();
+    EndUpdate();
+    return S_OK;
 }
 
 int32_t MapView::ZoomToCompilationScale(const GeoPoint* p)
@@ -564,15 +606,20 @@ int32_t MapView::ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool s
 std::vector<TMapViewScaleLevel> scaleLevelsAt(const std::vector<TMapViewDatabase>& databases, const GeoPoint& at, bool skip)
 {
     std::vector<TMapViewScaleLevel> levels;
-    for (const TMapViewDatabase& d : databases) {
-        if (d.name.empty() || (skip && isWorldOrProfessional(d.name))) continue;
-        for (const auto& set : dataSetsAt(d.database, at, kCellScaleRange)) {
-            if (!IsInDatasetCoverage(set->record(), at)) continue;
-            const ce::DatasetInfoRecord& r = set->record().info;
-            if (r.kind != kKindChart && r.kind != kKindChartOther) continue;
-            levels.push_back({r.level, uint32_t(r.compilationScale), ce::isOfficialData(r), isWorldOrProfessional(d.name), isPremium(d.name), false});
+    // An engine exception ends the scan; the levels found before it stand.
+    answerOr("ComputeScaleLevels", false, [&] {
+        for (const TMapViewDatabase& d : databases) {
+            if (d.name.empty() || (skip && isWorldOrProfessional(d.name))) continue;
+            for (const auto& set : dataSetsAt(d.database, at, kCellScaleRange)) {
+                if (!IsInDatasetCoverage(set->record(), at)) continue;
+                const ce::DatasetInfoRecord& r = set->record().info;
+                if (r.kind != kKindChart && r.kind != kKindChartOther) continue;
+                levels.push_back({r.level, uint32_t(r.compilationScale), ce::isOfficialData(r), isWorldOrProfessional(d.name),
+                                  isPremium(d.name), false});
+            }
         }
-    }
+        return true;
+    });
     for (TMapViewScaleLevel& a : levels)
         for (const TMapViewScaleLevel& b : levels) {
             if (b.band != a.band || b.superseded) continue;

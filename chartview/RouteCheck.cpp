@@ -423,9 +423,10 @@ void RouteCheck::RecordRouteCheckFindings(uint32_t kind, int32_t legIndex, int32
                                           const ZoneDangerObjects* set, int32_t shipHeight)
 {
     if (kind != kContourFindings && kind != kListedFindings) return;
-    const double now = DangerNow();
     std::lock_guard g(resultLock_);
     for (goGUID& id : ids) {
+        // Each record is found when it is started.
+        const double now = DangerNow();
         TDangerObject record = pieceRecord(legIndex, partIndex, now);
         if (kind == kListedFindings && !id.database && (id.id == FailureMarker().id || id.id == TooManyMarker().id)) {
             record.classCode = id.id == FailureMarker().id ? kClassCheckFailure : kClassTooManyObjects;

@@ -460,17 +460,24 @@ TEST_F(NoaaScenes, APanShiftsTheLastSceneAndDrawsOnlyTheUncoveredStrips)
     }
 }
 
+// The view at 1:60 000 on the middle of the first cell's west edge, its scene shown: the
+// no-data background west of the edge, the chart east of it.
+bool showCellsWestEdge(ViewHarness& h, const std::shared_ptr<ce::Database>& db)
+{
+    const std::vector<ce::DataSetRecord> cells = db->loadDataSets();
+    if (cells.empty()) return false;
+    const GeoRect b = cells.front().info.bounds;
+    h.start(db, GeoPoint{b.west, int32_t((int64_t(b.south) + b.north) / 2)}, 60000);
+    return h.waitForScene();
+}
+
 // The chart-data boundary: the view on the west edge of the cell shows the no-data background
 // west of it, the chart east of it, and the edge between them as a line of the boundary colour
 // over a black casing, day and night.
 TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
 {
-    const std::vector<ce::DataSetRecord> cells = db->loadDataSets();
-    ASSERT_FALSE(cells.empty());
-    const GeoRect b = cells.front().info.bounds;
     ViewHarness h;
-    h.start(db, GeoPoint{b.west, int32_t((int64_t(b.south) + b.north) / 2)}, 60000);
-    ASSERT_TRUE(h.waitForScene());
+    ASSERT_TRUE(showCellsWestEdge(h, db));
     for (int32_t scheme : {ce::kDayBright, ce::kNight}) {
         h.view.SetPalette(scheme);
         ASSERT_TRUE(h.waitForScene());
@@ -490,6 +497,41 @@ TEST_F(NoaaScenes, TheChartDataBoundaryLiesWhereTheCellsDataEnds)
         EXPECT_GT(countColour(img, ce::CHBLK, scheme, edge), 1024) << scheme;
         std::filesystem::create_directories(reviewFolder());
         img.save(QString::fromStdString((reviewFolder() / (scheme == ce::kNight ? "noaa-boundary-night.png" : "noaa-boundary-day.png")).string()));
+    }
+}
+
+// Where the cell has no data the view shows the presentation's no-data fill with its pattern when
+// draw option byte 2 is set, as the chart manager sets it for the main and overview views, and the
+// plain background colour when it is clear.
+TEST_F(NoaaScenes, DrawOptionByteTwoShowsTheNoDataPattern)
+{
+    ViewHarness h;
+    ASSERT_TRUE(showCellsWestEdge(h, db));
+    const QRect west(0, 200, 560, 824);  // beyond the cell's west edge
+    const QRgb plain = QColor(171, 192, 177).rgb() & 0xFFFFFF;  // the day's no-data background colour
+    const auto plainPixels = [&](const QImage& img) {
+        int n = 0;
+        for (int y = west.top(); y <= west.bottom(); ++y)
+            for (int x = west.left(); x <= west.right(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == plain) ++n;
+        return n;
+    };
+    const int area = west.width() * west.height();
+    struct {
+        uint8_t byte2;
+        bool pattern;
+    } cases[] = {{1, true}, {0, false}, {1, true}};
+    for (const auto& c : cases) {
+        const uint8_t options[9] = {0, 1, c.byte2, 1, 1, 0, 0, 0, 0};  // the main view's bytes
+        h.view.SetDrawOptions(options);
+        ASSERT_TRUE(h.waitForScene());
+        const QImage img = h.shown();
+        if (c.pattern) {
+            EXPECT_EQ(plainPixels(img), 0) << "byte 2 set";
+            EXPECT_GT(countColour(img, ce::NODTA, ce::kDayBright, west), area / 2) << "byte 2 set";
+        } else {
+            EXPECT_EQ(plainPixels(img), area) << "byte 2 clear";
+        }
     }
 }
 

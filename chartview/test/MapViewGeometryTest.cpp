@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
 
 #include <QCoreApplication>
 
@@ -194,8 +195,13 @@ TEST_F(GeometryView, AScreenOfNoSizeIsRefused)
         {-0.2, 4, 3, 1280},  // no monitor size known, less the margin: 0.2 inches, not a screen
         {19, -4, -3, 1280},
     };
-    for (const auto& s : noSize)
+    for (const auto& s : noSize) {
+        // The refusal is written to the error log, the setting being wrong.
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(h->view.SetScreenSize(s.diagonal, s.aspectWidth, s.aspectHeight, s.width, 1024)) << s.diagonal;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("<MapView::SetScreenSize> screen size refused"), std::string::npos)
+            << s.diagonal;
+    }
     EXPECT_EQ(h->view.pixelsPerMetreX(), 3315);
     ViewHarness other;
     TMapViewInitialValues broken = defaultInitialValues();

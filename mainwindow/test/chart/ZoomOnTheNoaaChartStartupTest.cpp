@@ -157,6 +157,29 @@ TEST_F(ZoomOnTheNoaaChartStartupTest, TheLastStepOutKeepsTheOfficersCentre)
     EXPECT_EQ(form->MainView->center(), centre) << "back where the officer was";
 }
 
+// Where no chart lies, the started program's main view shows the presentation's no-data fill
+// with its pattern (the chart settings ask for it), not the plain background colour.
+TEST_F(ZoomOnTheNoaaChartStartupTest, WhereNoChartLiesTheMainViewShowsTheNoDataPattern)
+{
+    if (!Start()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->AutoBtn->setChecked(false);
+    chartview::MapView& view = *form->MainView;
+    view.SetCenter(kFarAway);
+    ASSERT_TRUE(SailUntil(kLatDeg, kLonDeg, kCourseDeg, [&] { return view.ShowsGeometry(1); }, kStepDrawnWithinMs));
+    const QImage shown = view.ShownImage();
+    const QRgb noData = ce::tokenColour(ce::NODTA, view.colourScheme()).rgb() & 0xFFFFFF;
+    const QRgb plain = QColor(171, 192, 177).rgb() & 0xFFFFFF;  // the day's background colour
+    int fill = 0, background = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2) {
+            const QRgb p = shown.pixel(x, y) & 0xFFFFFF;
+            fill += p == noData;
+            background += p == plain;
+        }
+    EXPECT_GT(fill, shown.width() * shown.height() / 4 / 2) << "the no-data fill";
+    EXPECT_EQ(background, 0) << "no plain background colour";
+}
+
 // The band buttons judge the chart when the main loop serves a drawing of the view (the view
 // change that also takes the new scale index): once that has happened at 1:15000, the band is one
 // of the cell's, at or below the Crossing band's step 13, so lights can be pinned there.
