@@ -97,6 +97,7 @@ void ChartClicks::SelectObjectForEditing()
     }
     objects_.HideObjectWindow();
     s.ObjectSelectKind = kSelectNone;
+    objects_.DropObjectListRefresh();
     window_.RequestOverlayRedraw();
 }
 
