@@ -73,6 +73,7 @@ TEST_F(PositionListWindowStartupTest, DrawButtonShowsTheListAndTypedPointsAreSto
     ASSERT_EQ(form->ChartClicks->State.DrawPointIndex, 2) << "the chart click drew point 2";
     EXPECT_FALSE(dlg->Cell(2, 1).isEmpty()) << "the chart's point in the list";
     EXPECT_EQ(dlg->Row(), 3);
+    test::ReviewDayAndNight(*dlg, "ListDlgChartPoint");
 
     form->btnLiOk->click();
     EXPECT_TRUE(WaitFor([&] { return dlg->isHidden(); })) << "hidden when the line is finished";
