@@ -41,6 +41,7 @@ constexpr int32_t kLeadSectorMaxTenths = 200;
 constexpr int32_t kLeadSectorMinTenths = 3400;
 constexpr int kSelectWindowPx = 20;   // |dx| and |dy| below this take a light
 constexpr int kCameraWindowPx = 19;   // |dx| and |dy| at most this
+constexpr int32_t kLastLightBandStep = 13;  // lights are picked up to this band step
 
 uint32_t colourOfCode(uint8_t code, const WindowColours& c, bool& known)
 {
@@ -224,7 +225,6 @@ bool UpdateLightPositions(std::vector<TMapLightSector>& lights, QPoint p, double
 bool LightSelectionSlots::SelectLightAt(uint8_t mode, QPoint click, const std::vector<TMapLightSector>& lights,
                                         int32_t bandStep, bool bearingToolDown)
 {
-    constexpr int32_t kLastLightBandStep = 13;
     if (bandStep > kLastLightBandStep || lights.empty() || bearingToolDown) return false;
     size_t found = lights.size();
     for (size_t i = 0; i < lights.size(); ++i)
@@ -328,6 +328,24 @@ void CameraLightTexts(const CameraLightChoice& c, const std::vector<TMapLightSec
         text1 = text2;
         text2.clear();
     }
+}
+
+bool SelectCameraLight(const CameraLightSearch& search, const std::vector<TMapLightSector>& lights,
+                       const std::vector<ce::GeoPoint>& positions, const std::vector<std::string>& descriptions,
+                       CameraLightTarget& camera)
+{
+    if (!search.cameraLinked || camera.target != -1 || search.bandStep > kLastLightBandStep || lights.empty()) {
+        camera.targetAux = -1;
+        if (camera.target == -1) {
+            camera.text1.clear();
+            camera.text2.clear();
+        }
+        return false;
+    }
+    const CameraLightChoice choice = ChooseCameraLight(lights, search.marker);
+    CameraLightTexts(choice, lights, positions, descriptions, camera.text1, camera.text2);
+    camera.targetAux = choice.best;
+    return choice.best >= 0;
 }
 
 std::string LightDescription(const std::vector<TMapLightSector>& lights, int32_t index,

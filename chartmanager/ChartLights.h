@@ -153,6 +153,24 @@ void CameraLightTexts(const CameraLightChoice& choice, const std::vector<TMapLig
                       const std::vector<ce::GeoPoint>& descriptionPositions, const std::vector<std::string>& descriptions,
                       std::string& text1, std::string& text2);
 
+// The camera's light: while the camera control is on and the camera follows no target, the
+// light near the camera marker becomes the camera's companion value and names the camera texts.
+struct CameraLightSearch {
+    bool cameraLinked = false;  // the camera link has placed its marker
+    int32_t bandStep = 0;
+    QPoint marker;              // the camera marker on the chart panel
+};
+struct CameraLightTarget {
+    int32_t target = -1;     // the target slot the camera follows; -1 none
+    int32_t targetAux = -1;  // the chosen light; -1 none
+    std::string text1, text2;
+};
+// True when a light was chosen. Without a link, with a target followed, beyond band step 13 or
+// without lights none is, and the texts are cleared unless a target is followed.
+bool SelectCameraLight(const CameraLightSearch& search, const std::vector<TMapLightSector>& lights,
+                       const std::vector<ce::GeoPoint>& descriptionPositions, const std::vector<std::string>& descriptions,
+                       CameraLightTarget& camera);
+
 // The long description of a light's position (empty when none).
 std::string LightDescription(const std::vector<TMapLightSector>& lights, int32_t index,
                              const std::vector<ce::GeoPoint>& descriptionPositions,

@@ -51,6 +51,18 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* caption, int x, in
     return box;
 }
 
+// Sets a flag for as long as it lives: cleared again however the block ends.
+class FlagWhile {
+public:
+    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = false; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 int32_t RouteWordForView(const DngHighlightWindow* window)
@@ -142,10 +154,9 @@ void TDngHighlightDlg::SetChecked(QCheckBox* box, bool on)
 void TDngHighlightDlg::UpdateControls()
 {
     const int32_t word = tabMain->currentIndex() == kRouteTab ? RouteHighlightFlags : AgndHighlightFlags;
-    Updating = true;
+    const FlagWhile updating(Updating);
     SetChecked(ckSpecialCondAll, (word & kSpecialConditionMask) == kSpecialConditionMask);
     for (const auto& option : Options()) SetChecked(option.box, (word & option.mask) != 0);
-    Updating = false;
 }
 
 void TDngHighlightDlg::ApplyControls()
@@ -184,9 +195,10 @@ void TDngHighlightDlg::ckOptionClick()
 void TDngHighlightDlg::ckSpecialCondAllClick(QObject* sender)
 {
     if (Updating || sender != ckSpecialCondAll) return;
-    Updating = true;
-    for (QCheckBox* box : AreaBoxes()) SetChecked(box, ckSpecialCondAll->isChecked());
-    Updating = false;
+    {
+        const FlagWhile updating(Updating);
+        for (QCheckBox* box : AreaBoxes()) SetChecked(box, ckSpecialCondAll->isChecked());
+    }
     ApplyControls();
     UpdateControls();
 }

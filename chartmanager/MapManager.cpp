@@ -127,6 +127,12 @@ void MapManager::UnInit()
     views_.clear();
     viewSchemes_.clear();
     draws_.clear();
+    // The tide-port state goes with the list: kept, it would tell a later Init the ports were read.
+    tidePorts_.clear();
+    tidePortsLoaded_ = false;
+    tidePortDatabase_.clear();
+    piracyAreas_.clear();
+    if (supplementary_) supplementary_->ForgetPiracyLayers();
     {
         std::lock_guard guard(databasesLock_);
         databases_.clear();
@@ -135,11 +141,6 @@ void MapManager::UnInit()
     presentationCatalogue.reset();
     tidalHlw_.reset();
     streamCalculator_.reset();
-    tidePorts_.clear();
-    tidePortsLoaded_ = false;
-    tidePortDatabase_.clear();
-    piracyAreas_.clear();
-    if (supplementary_) supplementary_->ForgetPiracyLayers();
     log("UnInit", "Completed");
 }
 

@@ -76,7 +76,10 @@ HRESULT MapManager::ApplyColourScheme(int32_t scheme)
     if (scheme < 0 || scheme >= kPaletteSchemes) return w::E_INVALIDARG;
     PaletteBuild build{scheme, {}, colourFolder_ / (ownPaletteMode_ ? "KORVAN.pal" : "Standard.pal"), {}};
     const std::optional<ce::GdiPalette> master = BuildPalette(build);
-    for (const auto& [library, indexes] : build.indexes) library->setPaletteIndexes(indexes);
+    for (const auto& [library, indexes] : build.indexes)
+        if (const HRESULT result = library->setPaletteIndexes(indexes); result < 0)
+            log("SetColourScheme", "the colours of " + library->name() + " keep their old palette entries: " +
+                                       std::string(w::SystemMessageText(result)));
     for (TMapSymbolization& s : symbolizations_) s.palette = master;
     colourScheme_ = scheme;
     // The views of a scheme of their own get theirs anew: the libraries may be others than at

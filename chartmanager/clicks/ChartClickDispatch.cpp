@@ -75,6 +75,8 @@ void ChartClicks::LeftChain(ClickSender sender, QPoint at)
     if (RestrictionDeleteClick()) return;
     if (s.TrackColourMode) return RecolourTrackUnderPointer();
     const SymbolToolChoices symbols = objects_.SymbolTool();
+    // A symbol held by the move tool is let go when the tool was switched off.
+    if (!symbols.move) s.PickedSymbolId = 0;
     if (symbols.place) return PlaceSymbol();
     if (symbols.move) return MoveSymbolClick();
     if (s.ObjectSelectKind == kSelectTrack || s.ObjectSelectKind == kSelectLine) return SelectObjectForEditing();

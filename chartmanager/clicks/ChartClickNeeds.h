@@ -194,6 +194,8 @@ public:
     virtual void DeleteStoredWaypoint(int32_t number) = 0;
     // The route was changed: legs recomputed, the waypoint window and object list refreshed.
     virtual void RouteChanged() = 0;
+    // A point of the line in hand was placed, moved or deleted: the position list follows.
+    virtual void LineChanged() = 0;
     // TWpDlg::UpdateWaypointRow: the leg that leaves waypoint `index` of the route in hand is
     // measured again (to the pointer, for the point being placed) and its row in the route
     // editor follows; nothing for an index without a row.

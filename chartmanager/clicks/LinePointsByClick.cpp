@@ -18,6 +18,7 @@ void ChartClicks::EditLineClick()
         s.MovedWaypoint = -1;
         s.FirstPointGeo = window_.OwnShipPosition();
         window_.RequestOverlayRedraw();
+        window_.LineChanged();
         return;
     }
     const StoredObjectUnderPointer hit = objects_.TestObjectUnderPointer(id, s.CursorPoint);
@@ -50,6 +51,7 @@ void ChartClicks::DeleteLinePointUnderPointer()
     objects_.DeleteLinePoint(hit.point + 1);
     if (s.DrawPointIndex > 0) --s.DrawPointIndex;
     window_.RequestOverlayRedraw();
+    window_.LineChanged();
 }
 
 // The stored route's leg under the pointer gets a new waypoint at the click, which is then in

@@ -94,9 +94,11 @@ void ChartClicks::SelectObjectForEditing()
     if (kind == kStoredLine) {
         objects_.SetCurrentLineId(hit.id);
         if (s.LineEditMode != kLineIdle) objects_.PressLineColour(hit.type);
+        window_.LineChanged();
     }
     objects_.HideObjectWindow();
     s.ObjectSelectKind = kSelectNone;
+    objects_.DropObjectListRefresh();
     window_.RequestOverlayRedraw();
 }
 

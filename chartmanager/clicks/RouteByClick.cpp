@@ -61,6 +61,7 @@ void ChartClicks::AddDrawnPoint(QPoint at)
             --s.DrawPointIndex;
             return;
         }
+        window_.LineChanged();
         window_.RequestOverlayRedraw();
     }
     s.RubberBandOrigin = at;

@@ -133,6 +133,38 @@ TEST(ChartLights, CameraTakesTheNarrowestSectorHoldingTheMarker)
     }
 }
 
+// The camera's light is chosen only while the camera follows no target, within the light bands,
+// with lights near the marker; a target followed keeps its texts, no target clears them.
+TEST(ChartLights, CameraLightIsChosenOnlyWhileNoTargetIsFollowed)
+{
+    const std::vector<TMapLightSector> lights = {light(100, 100)};
+    const std::vector<ce::GeoPoint> positions = {lights[0].position};
+    const std::vector<std::string> descriptions = {"Lighthouse"};
+    struct {
+        bool linked;
+        int32_t bandStep, target;
+        QPoint marker;
+        bool chosen;
+        int32_t aux;
+        const char *text1, *text2;
+    } cases[] = {
+        {true, 10, -1, {110, 90}, true, 0, "Lighthouse", "Fl 100"},
+        {true, 10, -1, {120, 100}, false, -1, "", ""},       // 20 px away
+        {true, 14, -1, {100, 100}, false, -1, "", ""},       // beyond the light bands
+        {false, 10, -1, {100, 100}, false, -1, "", ""},      // no marker placed
+        {true, 10, 7, {100, 100}, false, -1, "old", "texts"},  // a target is followed
+    };
+    for (const auto& c : cases) {
+        CameraLightTarget camera{c.target, 3, "old", "texts"};
+        EXPECT_EQ(SelectCameraLight({c.linked, c.bandStep, c.marker}, lights, positions, descriptions, camera), c.chosen);
+        EXPECT_EQ(camera.targetAux, c.aux);
+        EXPECT_EQ(camera.text1, c.text1);
+        EXPECT_EQ(camera.text2, c.text2);
+    }
+    CameraLightTarget none;
+    EXPECT_FALSE(SelectCameraLight({true, 10, {100, 100}}, {}, positions, descriptions, none)) << "no lights";
+}
+
 TEST(ChartLights, FlashIsNotPaintedOutsideTheChart)
 {
     QImage canvas(200, 200, QImage::Format_RGB32), clean(200, 200, QImage::Format_RGB32);

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "chartmanager/Dlgdnghighlight.h"
 #include "core/settings/IniGlobals.h"
@@ -77,6 +78,21 @@ TEST_F(DngHighlightTest, BoxesEditTheWordOfTheSelectedTab)
     EXPECT_EQ(AgndHighlightFlags, 0x18);
     dlg.hide();
     EXPECT_FALSE(main.buttonDown);
+}
+
+// A failure while the dialog sets its own boxes leaves its clicks working afterwards.
+TEST_F(DngHighlightTest, FailureWhileSettingBoxesLeavesClicksWorking)
+{
+    TDngHighlightDlg dlg(&main);
+    bool fail = true;
+    QObject::connect(dlg.ckSfCnt, &QCheckBox::toggled, [&fail] {
+        if (fail) throw std::runtime_error("box refused");
+    });
+    EXPECT_THROW(dlg.UpdateControls(), std::runtime_error);  // stops at the safety contour's box
+    EXPECT_FALSE(dlg.Updating);
+    fail = false;
+    dlg.ckNavHaz->click();
+    EXPECT_EQ(RouteHighlightFlags, 0x30000);
 }
 
 TEST_F(DngHighlightTest, RouteWordForTheView)

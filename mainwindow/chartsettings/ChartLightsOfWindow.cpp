@@ -10,6 +10,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
+#include "mainwindow/camera/CameraLink.h"
 #include "mainwindow/chartsettings/LightLabels.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -128,6 +129,21 @@ void ChartLightsOfWindow::UpdateLightPositions()
     if (chartmanager::UpdateLightPositions(lights_, reference, rotation, Toggle(chartmanager::kKeyLightsLeadSectors),
                                            ProbeInPanel()))
         loop::RequestFullRedraw();  // the probe crossed the limit of a narrow white sector
+    if (form_.CameraLink_ != nullptr && form_.CameraLink_->State().controlOn) SelectCameraLight();
+}
+
+void ChartLightsOfWindow::SelectCameraLight()
+{
+    camera::CameraLinkState& link = form_.CameraLink_->State();
+    chartmanager::CameraLightSearch search;
+    search.bandStep = form_.Scales.BandStep;
+    // The marker is the point the camera link aims at, where the view draws it now.
+    search.cameraLinked = link.viewPointSet && GeoToScreen(link.viewPoint, search.marker);
+    chartmanager::CameraLightTarget camera{link.target, link.targetAux, link.objectName, link.objectDescription};
+    chartmanager::SelectCameraLight(search, lights_, descriptionPositions_, descriptions_, camera);
+    link.targetAux = camera.targetAux;
+    link.objectName = camera.text1;
+    link.objectDescription = camera.text2;
 }
 
 void ChartLightsOfWindow::PaintChartLayer(QPainter& chartImage, bool panning)

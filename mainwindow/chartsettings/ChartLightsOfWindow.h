@@ -68,6 +68,8 @@ private:
     bool Probe(QPoint& at) const;
     bool OwnShipValid() const;
     bool ProbeInPanel() const;
+    // While the camera control is on: the light near the camera marker for the camera.
+    void SelectCameraLight();
     void PaintLightStep(QPainter& chartImage);
 
     std::vector<chartmanager::TMapLightSector> lights_;

@@ -23,6 +23,7 @@ constexpr int kIndexLineColour = 5;  // the mariner colour of stored index lines
 constexpr int kIndexLineWidth = 2;
 constexpr double kParallelWithinDeg = 10.0;
 constexpr int kAreaSelectionKind = 7, kAreaSelectionColour = 6;
+constexpr int kPickMarkerSymbol = 60, kPickMarkerColour = 6;
 
 // The difference of two directions, 0..180 degrees.
 double AngleOff(double a, double b)
@@ -184,6 +185,8 @@ void MovedWaypointLayer::Paint(OverlayCanvas& on, bool)
 void ObjectShapeLayer::Paint(OverlayCanvas& on, bool)
 {
     const DrawingForOverlay d = program_.Drawing();
+    if (QPoint picked; d.symbolPicked && on.view.GeoToScreen(d.firstPoint, picked))
+        program_.ObjectPainter().DrawObjectSymbol(on.canvas, kPickMarkerSymbol, ApplyPanOffset(on.frame, picked), kPickMarkerColour);
     const bool shape = d.crossPanelShown && d.lineShape >= kTwoClickShapeFrom;
     if ((!shape && !d.areaSelection) || d.pointsPlaced < 1) return;
     const QPoint pan = on.frame.OverlayPanOffset;

@@ -9,7 +9,8 @@
 //    a two-click shape being drawn and holds a bearing above 0, the cursor's chart position
 //    becomes the point on the reciprocal of that bearing from the first point, at the cursor's
 //    distance from it (nothing is drawn);
-//  - the shape being drawn (layer "object shape"), from the first point to the cursor;
+//  - the shape being drawn (layer "object shape"), from the first point to the cursor, and the
+//    pick marker (symbol 60 in black) where the symbol move tool picked the symbol it holds;
 //  - the rubber band (layer "rubber band"): while a line is drawn, a dashed line from its last
 //    point to the cursor; while a route is drawn, its last leg and the leg to the cursor with
 //    the number of the next waypoint beside the cursor;
@@ -43,6 +44,7 @@ struct DrawingForOverlay {
     int pointsPlaced = 0;
     ce::GeoPoint firstPoint{};
     bool areaSelection = false;      // the data transfer's area is being drawn
+    bool symbolPicked = false;       // the symbol move tool holds a symbol, picked at firstPoint
     bool crossPanelShown = false;
     QString crossText;               // the bearing typed into the value entry
     // Lines and routes drawn and edited point by point.

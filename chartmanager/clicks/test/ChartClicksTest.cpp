@@ -725,6 +725,14 @@ TEST_F(ChartClicksTest, TheSymbolToolsPlaceAMarkAndMoveAPickedOneWhereverTheNext
     EXPECT_EQ(store.moved[0].symbol, 53) << "the moved mark takes the tool's symbol and colour";
     EXPECT_EQ(store.moved[0].colour, 3);
     EXPECT_EQ(clicks.State.PickedSymbolId, 0);
+
+    Press(MouseButton::Left, {205, 196});  // picked again, then the tool is switched off
+    ASSERT_EQ(clicks.State.PickedSymbolId, 41);
+    store.symbols = {.place = true, .symbol = 52, .colour = 2};  // the place tool instead
+    Press(MouseButton::Left, {300, 300});
+    store.symbols = {.move = true, .symbol = 53, .colour = 3};
+    Press(MouseButton::Left, {320, 320});  // nothing there: the old pick does not move
+    EXPECT_EQ(store.moved.size(), 1u) << "a pick ends when its tool is switched off";
     Press(MouseButton::Right, {500, 450});
     EXPECT_TRUE(store.Was("finish symbols"));
     EXPECT_EQ(window.step, 5);

@@ -174,6 +174,7 @@ public:
         deleted.push_back(number);
     }
     void RouteChanged() override {}
+    void LineChanged() override { Called("line changed"); }
     void UpdateWaypointRow(int index) override { updatedRows.push_back(index); }
     void ShowWaypointInEditor(int index) override { editorRows.push_back(index); }
     void FocusPositionWindow() override { Called("focus position window"); }

@@ -60,6 +60,7 @@ overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const
     d.pointsPlaced = s.DrawPointIndex;
     d.firstPoint = s.FirstPointGeo;
     d.areaSelection = store_.DataAreaSelectionActive();
+    d.symbolPicked = s.PickedSymbolId != 0 && store_.SymbolTool().move;
     d.crossPanelShown = crossPanel_.Visible();
     d.crossText = crossPanel_.Text();
     const core::R_typ& route = clicks::WorkedRoute();

@@ -15,6 +15,7 @@
 #include "chartmanager/WindowColours.h"
 #include "chartview/MapView.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/camera/CameraLink.h"
 #include "mainwindow/chartsettings/ChartLightsOfWindow.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
@@ -275,6 +276,49 @@ TEST_F(ChartLightsStartupTest, TheLightUnderThePointerIsLabelledOnTheOverlayInDa
     EXPECT_FALSE(form->ChartClicks->State.HoveredLights.empty());
     EXPECT_EQ(labelPixels(form->OverlayPainter_->OverlayImage()), 0) << "no label without own-ship data";
     ASSERT_TRUE(ChooseScheme(*form, *harness, core::kSchemeDay));
+}
+
+// With the camera control on, the light at the camera marker is the camera's light and names
+// the object the camera unit is sent; while the camera follows a target none is chosen. The
+// camera box is offered only with a camera unit: its switch is set here directly.
+TEST_F(ChartLightsStartupTest, TheLightAtTheCameraMarkerNamesTheCameraObject)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "KORVAN_SHARED_DATA with the NOAA cell is missing";
+    chartmanager::ActiveMapConfig().SetToggle(chartmanager::kKeyLightsActive, true);
+    form->ApplyDisplaySettings();
+    ChartViewsForTick& tick = form->MainLoopWork().chartViews;
+    tick.ChartViewChanged();
+    const std::vector<TMapLightSector>& lights = Lights().Lights();
+    const auto allRound = std::find_if(lights.begin(), lights.end(), [&](const TMapLightSector& l) {
+        return InBox(l.screen) && l.sectorStart == l.sectorEnd && !l.text.empty();
+    });
+    ASSERT_NE(allRound, lights.end()) << "an all-round light in view";
+    const QPoint at = allRound->screen;
+    ASSERT_NE(form->CameraLink_, nullptr);
+    camera::CameraLinkState& link = form->CameraLink_->State();
+    link.viewPoint = allRound->position;
+    link.viewPointSet = true;
+    tick.ChartViewChanged();
+    EXPECT_EQ(link.targetAux, -1) << "the camera control is off";
+
+    link.controlOn = true;
+    tick.ChartViewChanged();
+    EXPECT_EQ(link.targetAux, -1) << "lights are taken for the camera up to band step 13";
+    form->Scales.BandStep = 5;  // as the band button of the harbour scales leaves it
+    Lights().CollectLights();
+    ASSERT_GE(link.targetAux, 0);
+    const TMapLightSector& chosen = Lights().Lights()[size_t(link.targetAux)];
+    EXPECT_LE(std::abs(chosen.screen.x() - at.x()), 19);
+    EXPECT_LE(std::abs(chosen.screen.y() - at.y()), 19);
+    EXPECT_FALSE(link.objectName.empty());
+    const std::string named = link.objectName;
+
+    link.target = 5;  // the camera follows a target: no light, the target's texts stay
+    Lights().CollectLights();
+    EXPECT_EQ(link.targetAux, -1);
+    EXPECT_EQ(link.objectName, named);
+    link.target = -1;
+    link.controlOn = false;
 }
 
 }  // namespace

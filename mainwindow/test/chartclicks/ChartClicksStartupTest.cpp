@@ -390,6 +390,35 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
     EXPECT_FALSE(calc->Window().btnSetDR->isChecked());
 }
 
+// A mark picked up by the symbol move tool shows the pick marker where it was picked, by day and
+// at night, until the tool puts it down.
+TEST_F(ChartClicksStartupTest, APickedMarkShowsThePickMarkerUntilItIsPutDown)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    form->SymbolBtn->setChecked(true);
+    form->EditChoices.SymbolNumber = 52;
+    form->sy_drawExecute(nullptr);
+    const QPoint placed(420, 380);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed);
+    ASSERT_EQ(StoredOfKind(objects::kKindSymbol).size(), 1u);
+    form->sy_editExecute(nullptr);
+    form->PaintOverlay(false);
+    const QImage before = form->OverlayPainter_->OverlayImage().copy();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, placed + QPoint(3, -2));
+    ASSERT_NE(form->ChartClicks->State.PickedSymbolId, 0);
+    form->PaintOverlay(false);
+    const QImage& held = form->OverlayPainter_->OverlayImage();
+    int changed = 0;
+    for (int y = placed.y() - 12; y <= placed.y() + 12; ++y)
+        for (int x = placed.x() - 12; x <= placed.x() + 12; ++x) changed += held.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(changed, 10) << "the pick marker over the picked mark";
+    for (const int scheme : {core::kSchemeDay, core::kSchemeNight}) {
+        ASSERT_TRUE(test::ChooseScheme(*form, *harness, scheme));
+        form->PaintOverlay(false);
+        SaveReview(scheme == core::kSchemeNight ? "chart-symbol-picked-night.png" : "chart-symbol-picked-day.png");
+    }
+}
+
 TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWereClicked)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";

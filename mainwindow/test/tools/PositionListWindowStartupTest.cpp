@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QTest>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
+#include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/loop/ChartCursor.h"
 #include "platform/vcl/Panel.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -62,6 +65,15 @@ TEST_F(PositionListWindowStartupTest, DrawButtonShowsTheListAndTypedPointsAreSto
     EXPECT_EQ(dlg->Cell(1, 1), QString::fromUtf8(" 59\u00B0 01.954' N"));
     EXPECT_EQ(dlg->Row(), 2);
     test::ReviewDayAndNight(*dlg, "ListDlgStarted");
+
+    // A point placed on the chart is listed at once, and so is one taken away again.
+    form->ChartCursorShown = loop::kCursorEcdis;  // the pointer rests on the chart, not at a panning edge
+    const QPoint onChart(form->MapBox->width() / 2, form->MapBox->height() / 2);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onChart);
+    ASSERT_EQ(form->ChartClicks->State.DrawPointIndex, 2) << "the chart click drew point 2";
+    EXPECT_FALSE(dlg->Cell(2, 1).isEmpty()) << "the chart's point in the list";
+    EXPECT_EQ(dlg->Row(), 3);
+    test::ReviewDayAndNight(*dlg, "ListDlgChartPoint");
 
     form->btnLiOk->click();
     EXPECT_TRUE(WaitFor([&] { return dlg->isHidden(); })) << "hidden when the line is finished";

@@ -16,6 +16,7 @@
 #include "overlay/navtools/test/NavToolCanvas.h"
 #include "core/state/WaypointMarkers.h"
 #include "overlay/objects/ActiveRouteMarks.h"
+#include "overlay/editing/DrawingFeedback.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 #include "overlay/targets/TargetPainter.h"
 
@@ -127,6 +128,37 @@ TEST_P(MarinerObjects, PointSymbolsDrawTheirShapesInTheirColours)
     // The strip cell of code 60 is the one at x = 850.
     EXPECT_EQ(SymbolStrip::CellX(60), 850);
     EXPECT_EQ(SymbolStrip::CellX(20), 340);
+}
+
+// While the symbol move tool holds a symbol, its pick marker stands where the symbol was picked.
+TEST_P(MarinerObjects, ThePickMarkerStandsWhereTheHeldSymbolWasPicked)
+{
+    struct Feedback final : ProgramForDrawingFeedback {
+        explicit Feedback(MarinerObjectPainter& p) : painter(p) {}
+        DrawingForOverlay Drawing() const override { return drawing; }
+        void SetCursorPosition(const ce::GeoPoint&) override {}
+        MarinerObjectPainter& ObjectPainter() override { return painter; }
+        RouteLegPainter& RoutePainter() override { std::abort(); }
+        core::R_typ& RouteInHand() override { std::abort(); }
+        MarinerObjectPainter& painter;
+        DrawingForOverlay drawing;
+    } feedback(painter);
+    ObjectShapeLayer layer(feedback);
+    const ce::GeoPoint picked = At(45, 0.3);
+    const QPoint at = Screen(picked);
+    const QRect around(at - QPoint(12, 12), QSize(25, 25));
+    auto inked = [&] {
+        int n = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x) n += bitmap.pixelColor(x, y) != QColor(Qt::white);
+        return n;
+    };
+    feedback.drawing.firstPoint = picked;
+    Paint(layer);
+    EXPECT_EQ(inked(), 0) << "no marker while no symbol is held";
+    feedback.drawing.symbolPicked = true;
+    Paint(layer);
+    EXPECT_GT(inked(), 10);
 }
 
 TEST_P(MarinerObjects, TimeMarksWriteTheLocalHourAndMinute)

@@ -584,6 +584,11 @@ void WindowForChartClicks::DeleteStoredWaypoint(int32_t number)
     route.waypoints[--route.count] = core::WP_typ{};
 }
 
+void WindowForChartClicks::LineChanged()
+{
+    if (objects::TListDlg* list = ProgramWindow<objects::TListDlg>()) list->ObjectRedrawn();
+}
+
 // The route editor's table follows the route: while a route is drawn it grows to the waypoints
 // placed so far and one row more, where the next waypoint follows the cursor, and that row is
 // the current one.

@@ -121,6 +121,7 @@ public:
     void RewriteStoredLegValues(int32_t number, uint16_t turnRadius, uint16_t lane) override;
     void DeleteStoredWaypoint(int32_t number) override;
     void RouteChanged() override;
+    void LineChanged() override;
     void UpdateWaypointRow(int index) override;
     void ShowWaypointInEditor(int index) override;
     void FocusPositionWindow() override;
