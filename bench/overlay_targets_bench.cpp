@@ -208,6 +208,11 @@ public:
     std::optional<ce::GeoPoint> LastTrackPoint() const override { return std::nullopt; }
     int ClockMinute() const override { return 0; }
     int32_t ClockTime() const override { return 1'700'000'000; }
+    void ShowChartTimerRedrawing() override {}
+    void HideChartTimer() override {}
+    void FollowMainViewOnOverview() override {}
+    bool TakeChartUpdateMove() override { return false; }
+    void SetZoomStep(int) override {}
 
 private:
     Scene& scene_;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <cstdio>
 
+#include "chartsupport/DataSetInfo.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/Dictionary.h"
@@ -45,11 +46,6 @@ std::string valueMeaning(const ce::Dictionary* dictionary, int32_t code, const k
 }
 
 }  // namespace
-
-std::string ObjectGuidText(const ce::GeoId& id)
-{
-    return korvan::win::GuidToString(ce::toGuid(id));
-}
 
 ObjectInspectorControl::ObjectInspectorControl(QWidget* parent) : QTreeWidget(parent)
 {
@@ -100,7 +96,7 @@ void ObjectInspectorControl::SetInfo(const std::vector<chartview::goGUID>& repor
 
 void ObjectInspectorControl::SelectObject(const ce::GeoId& id)
 {
-    if (QTreeWidgetItem* item = listedItem(QString::fromStdString(ObjectGuidText(id)))) setCurrentItem(item);
+    if (QTreeWidgetItem* item = listedItem(QString::fromStdString(chartsupport::GuidToText(id)))) setCurrentItem(item);
 }
 
 QTreeWidgetItem* ObjectInspectorControl::listedItem(const QString& guidText) const
@@ -129,7 +125,7 @@ void ObjectInspectorControl::fill()
         auto* item = new QTreeWidgetItem(this);
         item->setText(0, cls ? QString::fromStdString(cls->acronym) : QString::number(object->classCode()));
         item->setText(1, cls ? QString::fromStdString(cls->name) : QString());
-        item->setData(0, kGuidRole, QString::fromStdString(ObjectGuidText(g.id)));
+        item->setData(0, kGuidRole, QString::fromStdString(chartsupport::GuidToText(g.id)));
         for (int32_t code : object->attributeCodes()) {
             korvan::win::Variant v;
             object->attribute(code, v);

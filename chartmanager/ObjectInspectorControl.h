@@ -55,7 +55,4 @@ private:
     bool filling_ = false;
 };
 
-// "{XXXXXXXX-...}" of an object identifier.
-std::string ObjectGuidText(const ce::GeoId& id);
-
 }  // namespace korvan::chartmanager

@@ -45,6 +45,7 @@ double MakeAttributeDate(double date, uint8_t periodic, uint8_t ignoreMonth, uin
 
 double VariantDateToDate(double oleDate)
 {
+    if (!splittable(oleDate)) return 0.0;
     const std::optional<win::DateTimeParts> parts = win::DecodeOleDate(oleDate);
     if (!parts) return oleDate;
     const std::optional<double> day = win::EncodeOleDate({parts->year, parts->month, parts->day});

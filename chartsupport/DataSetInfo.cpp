@@ -152,4 +152,6 @@ std::string CellNameText(const ce::GeoId& id)
     return text;
 }
 
+std::string GuidToText(const ce::GeoId& id) { return win::GuidToString(ce::toGuid(id)); }
+
 }  // namespace korvan::chartsupport

@@ -1,8 +1,8 @@
 #pragma once
 // What the chart views and the chart manager read of a chart database's data sets: the words of
 // a data set's information record (compilation scale, level, the official-data marker and the
-// data-type code), the official-data tests of a data set and of a database, and the cell name of
-// an identifier. Engine failures give neutral answers (false, 0,
+// data-type code), the official-data tests of a data set and of a database, and the cell name and
+// the registry-form text of an identifier. Engine failures give neutral answers (false, 0,
 // E_INVALIDARG) and leave the out values untouched; nothing is reported. Any thread.
 
 #include <cstdint>
@@ -47,5 +47,8 @@ int32_t GetRectCoverageFlag(ce::Database* db, const ce::GeoRect& area);
 // The cell name held in an identifier's last 8 bytes: at most 8 characters, cut at the first
 // NUL and at the first ".".
 std::string CellNameText(const ce::GeoId& id);
+
+// An identifier in registry form: "{" 8-4-4-4-12 upper-case hexadecimal digits "}".
+std::string GuidToText(const ce::GeoId& id);
 
 }  // namespace korvan::chartsupport

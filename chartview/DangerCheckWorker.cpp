@@ -282,7 +282,7 @@ void DangerCheckWorker::Publish(ZoneDangerObjects& set, bool searched, bool with
     }
     MapAGNDData& shared = zoneDangerObjects();
     std::lock_guard g(shared.danger_cs);
-    shared.set = std::move(set);
+    ZoneDangerObjects::Assign(set, shared.set);
 }
 
 void DangerCheckWorker::RequestRedraw()

@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "chartview/CheckThread.h"
+#include "chartview/CThreadData.h"
 #include "chartview/DangerRecords.h"
 #include "chartview/MapViewTypes.h"
 #include "outside/chartengine/draw/DrawContext.h"
@@ -87,7 +87,7 @@ private:
 
     MapView& view_;
     std::unique_ptr<QObject> context_ = std::make_unique<QObject>();  // main-thread redraws
-    CheckThread thread_;
+    CThreadData thread_;
     std::mutex listLock_;  // the view's danger lock
     DangerList dangerObjectList, dangerObjectList2;
     std::optional<GeoPoint> lastPosition_;  // of the last pass that searched

@@ -1,6 +1,7 @@
 #include "chartview/DangerSet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
@@ -44,6 +45,13 @@ void ZoneDangerObjects::Clear()
     pointIndexes.clear();
     dataSetsUsed.clear();
     checkFailure = tooManyObjects = false;
+}
+
+void ZoneDangerObjects::Assign(ZoneDangerObjects& source, ZoneDangerObjects& target)
+{
+    if (&source == &target) return;
+    target = std::move(source);
+    source = ZoneDangerObjects{};
 }
 
 void ZoneDangerObjects::SetCheckGeometry(std::vector<GeoPoint> points)

@@ -37,6 +37,9 @@ struct ZoneDangerObjects {
 
     size_t objectCount() const { return first.size() + second.size(); }
     void Clear();
+    // Hands a check's results over: `target` ends with everything `source` held, `source`
+    // ends empty.
+    static void Assign(ZoneDangerObjects& source, ZoneDangerObjects& target);
     // Sets the check geometry and its bounding rectangle.
     void SetCheckGeometry(std::vector<GeoPoint> points);
 };

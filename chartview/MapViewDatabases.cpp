@@ -211,7 +211,10 @@ HRESULT MapView::SetupQuery(ce::Query& query, const TMapViewDatabase& db, const 
 void MapView::ReleaseQueries(TMapViewQueries& queries, bool keepOpen, ce::ViewingGroupFilter* groups)
 {
     std::lock_guard g(queryLock);
-    queries.Release(keepOpen, groups);
+    if (groups)
+        for (const TMapViewQueryEntry& e : queries.entries())
+            for (const auto& query : e.queries) groups->detach(*query);
+    queries.FinishQueries(!keepOpen, nullptr);
 }
 
 }  // namespace korvan::chartview

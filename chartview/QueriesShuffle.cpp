@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chartsupport/DataSetInfo.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/view/Query.h"
 
@@ -79,11 +80,6 @@ int32_t updateNumberOf(const ce::DataSetRecord& r)
     return r.info.updateNumber;
 }
 
-std::string idText(const ce::GeoId& id)
-{
-    return korvan::win::GuidToString(ce::toGuid(id));
-}
-
 }  // namespace
 
 bool QueriesShuffleBefore(const Entry& a, const Entry& b, uint32_t threshold, bool mixed)
@@ -126,7 +122,7 @@ HRESULT CM93v3_QueriesShuffle(const std::vector<std::shared_ptr<ce::Query>>* sou
     for (size_t i = 0; i < entries.size();) {
         const uint32_t q = entries[i].queryIndex;
         std::vector<std::string> run;
-        for (; i < entries.size() && entries[i].queryIndex == q; ++i) run.push_back(idText(entries[i].id));
+        for (; i < entries.size() && entries[i].queryIndex == q; ++i) run.push_back(chartsupport::GuidToText(entries[i].id));
         std::shared_ptr<ce::Query> query;
         HRESULT hr = ce::Query::create((*sources)[q]->database(), query);
         if (hr >= 0 && query) hr = query->restrictTo(run);

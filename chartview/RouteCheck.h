@@ -26,7 +26,7 @@
 #include <mutex>
 #include <vector>
 
-#include "chartview/CheckThread.h"
+#include "chartview/CThreadData.h"
 #include "chartview/DangerRecords.h"
 #include "chartview/LargerScaleCharts.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
@@ -142,7 +142,7 @@ private:
     std::string DatabaseName(const ce::Database* db) const;
 
     MapView& view_;
-    CheckThread thread_;
+    CThreadData thread_;
     std::mutex legLock_;
     std::vector<TRouteCheckLeg> legs_;
     mutable std::mutex resultLock_;

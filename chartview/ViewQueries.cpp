@@ -4,17 +4,27 @@
 
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/view/Query.h"
-#include "outside/chartengine/view/ViewingGroupFilter.h"
 
 namespace korvan::chartview {
 
+void TMapViewQueryEntry::ReleaseQueries()
+{
+    for (std::shared_ptr<ce::Query>& query : queries) {
+        if (!query) continue;
+        query->close();
+        query.reset();
+    }
+}
+
+void TMapViewQueryEntry::PassQueries(QueryConsumer& consumer) const
+{
+    for (const std::shared_ptr<ce::Query>& query : queries)
+        if (query) consumer.push_back(query);
+}
+
 bool TMapViewQueries::AddQuery(std::shared_ptr<ce::Query> query)
 {
-    if (!query) return false;
-    if (!query->database()) {
-        query->close();
-        return false;
-    }
+    if (!query || !query->database()) return false;
     const korvan::win::Guid key = query->database()->topic();
     AddQueryForKey(key, std::move(query));
     return true;
@@ -34,11 +44,11 @@ const TMapViewQueryEntry* TMapViewQueries::Find(const korvan::win::Guid& key) co
     return group == entries_.end() ? nullptr : &*group;
 }
 
-std::vector<std::shared_ptr<ce::Query>> TMapViewQueries::all() const
+QueryConsumer TMapViewQueries::all() const
 {
-    std::vector<std::shared_ptr<ce::Query>> out;
+    QueryConsumer out;
     out.reserve(size());
-    for (const TMapViewQueryEntry& e : entries_) out.insert(out.end(), e.queries.begin(), e.queries.end());
+    for (const TMapViewQueryEntry& e : entries_) e.PassQueries(out);
     return out;
 }
 
@@ -49,13 +59,12 @@ size_t TMapViewQueries::size() const
     return n;
 }
 
-void TMapViewQueries::Release(bool keepOpen, ce::ViewingGroupFilter* groups)
+void TMapViewQueries::FinishQueries(bool release, QueryConsumer* consumer)
 {
-    for (const TMapViewQueryEntry& e : entries_)
-        for (const auto& query : e.queries) {
-            if (groups) groups->detach(*query);
-            if (!keepOpen) query->close();
-        }
+    for (TMapViewQueryEntry& e : entries_) {
+        if (consumer) e.PassQueries(*consumer);
+        if (release) e.ReleaseQueries();
+    }
     entries_.clear();
 }
 

@@ -97,6 +97,19 @@ public:
     // The minute of the hour and the time (C time value) of the main loop's clock.
     virtual int ClockMinute() const = 0;
     virtual int32_t ClockTime() const = 0;
+
+    // The chart timer panel around a chart repaint: "--" while the chart is drawn again (when
+    // the panel is shown), hidden once the chart image is new.
+    virtual void ShowChartTimerRedrawing() = 0;
+    virtual void HideChartTimer() = 0;
+    // When both views exist and the overview follows the main chart: the overview takes the
+    // main view's centre and rotation, without a redraw request of its own.
+    virtual void FollowMainViewOnOverview() = 0;
+    // Whether the chart update window moved the chart to an object since it was last asked;
+    // asking clears the report.
+    virtual bool TakeChartUpdateMove() = 0;
+    // The main window's zoom step, 0..20 (kZoomScales).
+    virtual void SetZoomStep(int step) = 0;
 };
 
 // The painters of the overlay layers and the chart-image layer that other parts of the program

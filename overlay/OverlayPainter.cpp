@@ -115,16 +115,22 @@ void OverlayPainter::RepaintChart()
     if (!chartCanvas_.isActive()) return;
     frame_.OverlayPanOffset = {};
     frame_.OverviewPanOffset = {};
+    window_.ShowChartTimerRedrawing();
     ResetCanvas(chartCanvas_, ChartCanvasFont());
-    if (chartview::MapView* view = window_.MainView()) {
+    chartview::MapView* view = window_.MainView();
+    if (view != nullptr) {
         view->Paint(&chartCanvas_);
         track_.ChartMoved(*view);
     }
     if (core::OverlayRepaintReason == 0) core::OverlayRepaintReason = kRepaintReasonChart;
     ResetCanvas(chartCanvas_, ChartCanvasFont());
     painters_.PaintChartLayer(chartCanvas_, false);
+    window_.FollowMainViewOnOverview();
     core::OverlayRepaintPending = false;
     SetWholeDirty(ChartBitmap.size());
+    window_.HideChartTimer();
+    // The chart update window moved the chart to an object, at a scale of its choosing.
+    if (window_.TakeChartUpdateMove() && view != nullptr) window_.SetZoomStep(ZoomStepForScale(view->GetScale()));
 }
 
 void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipForOverlay& own)

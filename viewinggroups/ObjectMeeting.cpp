@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "core/helpers/Geometry.h"
@@ -31,8 +32,15 @@ int64_t side(int32_t y, int32_t ax, int32_t ay, int32_t bx, int32_t by)
     return px * (int64_t(by) - ay) - (int64_t(bx) - ax) * py;
 }
 
-using Polyline = std::vector<ce::GeoPoint>;
-using Part = std::vector<Polyline>;
+using Polyline = GeoPolyline;
+using Part = AreaPart;
+
+// The object's geometry when it is of `kind`.
+bool geometryOf(const ce::ChartObject* object, uint32_t kind, ce::ObjectGeometry& g)
+{
+    std::vector<uint8_t> metrics;
+    return object && object->metrics(metrics) == korvan::win::S_OK && ce::readGeometry(metrics, g) && g.kind == kind;
+}
 
 // Line edges joined into one polyline: each edge adds its points but the one it shares with the
 // next edge.
@@ -49,9 +57,9 @@ Polyline polylineOf(const std::vector<ce::GeoChain>& edges)
 }
 
 // Area faces as parts of closed rings; rings of fewer than 3 points are dropped.
-std::vector<Part> partsOf(const std::vector<ce::GeoFace>& faces)
+AreaRings partsOf(const std::vector<ce::GeoFace>& faces)
 {
-    std::vector<Part> out;
+    AreaRings out;
     for (const ce::GeoFace& face : faces) {
         Part part;
         for (const ce::GeoChain& ring : face) {
@@ -115,7 +123,7 @@ void appendInside(std::span<const ce::GeoPoint> points, std::span<const ce::GeoP
         if (PointInGeoRing(p, ring)) hits.push_back(p);
 }
 
-void areaHits(const std::vector<Part>& parts, std::span<const ce::GeoPoint> outline, Polyline& hits)
+void areaHits(const AreaRings& parts, std::span<const ce::GeoPoint> outline, Polyline& hits)
 {
     for (const Part& part : parts) {
         size_t ringPoints = 0;
@@ -154,7 +162,49 @@ bool integerProperty(const ce::DataSet& set, int32_t property, int32_t& out)
     return true;
 }
 
+// A list conversion of the object's geometry of `kind`: false, with `out` empty, when there is
+// nothing to give.
+template <class Out, class Convert>
+bool convertGeometry(const ce::ChartObject* object, uint32_t kind, Out& out, Convert&& convert)
+{
+    out.clear();
+    try {
+        ce::ObjectGeometry g;
+        if (geometryOf(object, kind, g)) out = convert(g);
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return !out.empty();
+}
+
 }  // namespace
+
+bool GetObjectPosition(const ce::ChartObject* object, ce::GeoPoint& out)
+{
+    try {
+        ce::ObjectGeometry g;
+        if (!geometryOf(object, ce::kGeomPoint, g)) return false;
+        out = g.point;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool GetObjectSoundings(const ce::ChartObject* object, std::vector<ce::GeoPoint3D>& out)
+{
+    return convertGeometry(object, ce::kGeomPoints3D, out, [](ce::ObjectGeometry& g) { return std::move(g.points3D); });
+}
+
+bool GetObjectPolyline(const ce::ChartObject* object, GeoPolyline& out)
+{
+    return convertGeometry(object, ce::kGeomLine, out, [](ce::ObjectGeometry& g) { return polylineOf(g.edges); });
+}
+
+bool GetObjectAreaRings(const ce::ChartObject* object, AreaRings& out)
+{
+    return convertGeometry(object, ce::kGeomArea, out, [](ce::ObjectGeometry& g) { return partsOf(g.faces); });
+}
 
 int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)
 {
@@ -224,12 +274,8 @@ bool ObjectMeetsZone(std::span<const ce::GeoPoint> outline, const ce::ChartObjec
             const Extent bounds{r.west, r.south, r.east, r.north};
             if (std::ranges::none_of(outline, [&](const ce::GeoPoint& p) { return bounds.holds(p); })) return true;
         }
-        std::vector<uint8_t> metrics;
-        ce::ObjectGeometry g;
-        if (object->metrics(metrics) != korvan::win::S_OK || !ce::readGeometry(metrics, g) || g.kind != ce::kGeomArea)
-            return true;
-        const std::vector<Part> parts = partsOf(g.faces);
-        if (parts.empty()) return true;
+        AreaRings parts;
+        if (!GetObjectAreaRings(object, parts)) return true;
         for (const Part& part : parts) {
             const bool holdsOutlinePoint = std::ranges::any_of(part, [&](const Polyline& ring) {
                 return std::ranges::any_of(outline, [&](const ce::GeoPoint& p) { return PointInGeoRing(p, ring); });
@@ -247,28 +293,31 @@ bool IntersectRouteLegWithObject(std::span<const ce::GeoPoint> outline, const ce
 {
     if (!object || outline.size() < 2) return false;
     try {
-        std::vector<uint8_t> metrics;
-        ce::ObjectGeometry g;
-        if (object->metrics(metrics) != korvan::win::S_OK || !ce::readGeometry(metrics, g)) return false;
-        if (g.kind == ce::kGeomPoint) {
-            out = g.point;
-            return true;
-        }
+        const int32_t kind = object->primitive();
+        if (kind == int32_t(ce::kGeomPoint)) return GetObjectPosition(object, out);
         Polyline hits;
-        switch (g.kind) {
-        case ce::kGeomLine: {
-            const Polyline line = polylineOf(g.edges);
+        switch (kind) {
+        case int32_t(ce::kGeomLine): {
+            Polyline line;
+            if (!GetObjectPolyline(object, line)) break;
             appendInside(line, outline, hits);
             if (hits.size() < line.size() && line.size() >= 2) appendCrossings(line, outline, hits);
             break;
         }
-        case ce::kGeomPoints3D:
-            for (const ce::GeoPoint3D& s : g.points3D) {
+        case int32_t(ce::kGeomPoints3D): {
+            std::vector<ce::GeoPoint3D> soundings;
+            GetObjectSoundings(object, soundings);
+            for (const ce::GeoPoint3D& s : soundings) {
                 const ce::GeoPoint at{s.lon, s.lat};
                 if (!(s.value > depthLimit) && PointInGeoRing(at, outline)) hits.push_back(at);
             }
             break;
-        case ce::kGeomArea: areaHits(partsOf(g.faces), outline, hits); break;
+        }
+        case int32_t(ce::kGeomArea): {
+            AreaRings parts;
+            if (GetObjectAreaRings(object, parts)) areaHits(parts, outline, hits);
+            break;
+        }
         default: break;
         }
         if (hits.empty()) return false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "outside/chartengine/geo/GeoTypes.h"
 
@@ -15,6 +16,20 @@ class DataSet;
 }
 
 namespace korvan::viewinggroups {
+
+// A chart object's geometry as point lists: a line's points in the order of its edges; an
+// area's parts, each a list of rings closed by repeating their first point.
+using GeoPolyline = std::vector<ce::GeoPoint>;
+using AreaPart = std::vector<GeoPolyline>;
+using AreaRings = std::vector<AreaPart>;
+
+// The conversions of a chart object's geometry, each for one geometry kind: false (and, but for
+// the position, an empty output) when the geometry cannot be read, is of another kind or has
+// nothing to give. An area ring of fewer than 3 points is dropped, a part without rings too.
+bool GetObjectPosition(const ce::ChartObject* object, ce::GeoPoint& out);
+bool GetObjectSoundings(const ce::ChartObject* object, std::vector<ce::GeoPoint3D>& out);
+bool GetObjectPolyline(const ce::ChartObject* object, GeoPolyline& out);
+bool GetObjectAreaRings(const ce::ChartObject* object, AreaRings& out);
 
 // Results of RingWindingTest besides "inside" (any other non-zero value: twice the winding sum).
 inline constexpr int32_t kRingOutside = 0;

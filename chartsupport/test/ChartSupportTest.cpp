@@ -34,8 +34,10 @@ ce::GeoId idWithName(const char (&name)[9], size_t length)
 
 }  // namespace
 
-TEST(CellNames, EightCharactersWithoutTerminatorFullStopsAndEmptyFields)
+TEST(IdentifierTexts, RegistryFormAndCellNamesOfEightCharactersFullStopsAndEmptyFields)
 {
+    // The identifier as text, in registry form, its cell name in the last group.
+    EXPECT_EQ(GuidToText(idWithName("US5NYCAA", 8)), "{00000000-0000-0000-5553-354E59434141}");
     EXPECT_EQ(CellNameText(idWithName("US5NYCAA", 8)), "US5NYCAA");  // no NUL after the 8th byte
     EXPECT_EQ(CellNameText(idWithName("ABC.DEF\0", 7)), "ABC");
     EXPECT_EQ(CellNameText(ce::GeoId{}), "");
@@ -77,6 +79,7 @@ TEST(ChartDates, MillisecondsAreDroppedAndFlagsTravelInThem)
     for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         EXPECT_EQ(DateTimeToVariantDate(none), 0.0);
         EXPECT_EQ(MakeAttributeDate(none, 1, 1, 1, 1, 1), 0.0);
+        EXPECT_EQ(VariantDateToDate(none), 0.0);
         month = 7, dayFlag = 7;
         EXPECT_EQ(SplitVariantDateTime(none, month, dayFlag), 0.0);
         EXPECT_EQ(month, 7);

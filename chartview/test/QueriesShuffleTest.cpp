@@ -259,17 +259,19 @@ TEST_F(MergeFixture, TheWeatherLayerIsQueriedByMainViewDrawingsAboveHalfAMillion
     EXPECT_EQ(chart->queries.front()->database(), a);
     EXPECT_EQ(lastFiled.entries().size(), 2u);
 
-    // A query without a database has no class identifier: dropped. Released queries are
-    // closed unless kept open.
-    for (bool keepOpen : {false, true}) {
+    // A query without a database has no class identifier: let go. A finished list hands its
+    // queries to the consumer and closes them when released; without either they stay open.
+    for (bool release : {false, true}) {
         TMapViewQueries own;
         EXPECT_FALSE(own.AddQuery(std::make_shared<ce::Query>(nullptr)));
         auto query = std::make_shared<ce::Query>(a);
         ASSERT_EQ(query->open(), korvan::win::S_OK);
         EXPECT_TRUE(own.AddQuery(query));
         EXPECT_EQ(own.size(), 1u);
-        own.Release(keepOpen, nullptr);
-        EXPECT_EQ(query->isOpen(), keepOpen);
+        QueryConsumer consumer;
+        own.FinishQueries(release, release ? &consumer : nullptr);
+        EXPECT_EQ(query->isOpen(), !release);
+        EXPECT_EQ(consumer.size(), release ? 1u : 0u);
         EXPECT_TRUE(own.empty());
     }
 

@@ -141,6 +141,8 @@ void RubberBandLayer::Paint(OverlayCanvas& on, bool)
     if (toCursor + 1 >= core::kRouteMaxWaypoints) return;
     const int32_t count = drawn.count;
     drawn.count = toCursor + 2;  // the legs up to the point at the cursor
+    // The point at the cursor ends the route: no turn there, whatever course it still holds.
+    drawn.waypoints[toCursor + 1].legCourse = drawn.waypoints[toCursor].legCourse;
     RouteLegPainter& painter = program_.RoutePainter();
     const bool intoLastPlacedIsGreatCircle = toCursor >= 1 && DrawnAsGreatCircle(on, painter, drawn, d.primaryRoute, toCursor - 1);
     DrawLegs(on, painter, drawn, d.primaryRoute, intoLastPlacedIsGreatCircle ? toCursor : toCursor - 1, toCursor);

@@ -42,6 +42,12 @@ public:
     std::optional<ce::GeoPoint> LastTrackPoint() const override { return lastStored; }
     int ClockMinute() const override { return minute; }
     int32_t ClockTime() const override { return 1'700'000'000 + minute * 60; }
+    // The chart timer panel, the overview and the zoom step are the main window's (its tests).
+    void ShowChartTimerRedrawing() override {}
+    void HideChartTimer() override {}
+    void FollowMainViewOnOverview() override {}
+    bool TakeChartUpdateMove() override { return false; }
+    void SetZoomStep(int) override {}
 
     bool settingsLoaded = true;
     double chartScale = 30000;

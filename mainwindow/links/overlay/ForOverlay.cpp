@@ -3,6 +3,9 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include <utility>
+
+#include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
@@ -156,5 +159,42 @@ std::optional<ce::GeoPoint> MainWindowForOverlay::LastTrackPoint() const
 int MainWindowForOverlay::ClockMinute() const { return core::PcDateRecord.tm_min; }
 
 int32_t MainWindowForOverlay::ClockTime() const { return int32_t(core::PcClockTime); }
+
+namespace {
+
+vcl::Panel* ChartTimerPanelOf(const TForm1& form) { return form.findChild<vcl::Panel*>(QStringLiteral("pnChartTimer")); }
+
+constexpr int kOverviewFollowsMainChart = 1;
+
+}  // namespace
+
+void MainWindowForOverlay::ShowChartTimerRedrawing()
+{
+    if (vcl::Panel* panel = ChartTimerPanelOf(form_); panel != nullptr && panel->isVisible())
+        panel->SetCaption(QStringLiteral("--"));
+}
+
+void MainWindowForOverlay::HideChartTimer()
+{
+    if (vcl::Panel* panel = ChartTimerPanelOf(form_)) panel->setVisible(false);
+}
+
+void MainWindowForOverlay::FollowMainViewOnOverview()
+{
+    chartview::MapView* main = form_.MapBoxView;
+    chartview::MapView* overview = form_.MiniBoxView;
+    if (main == nullptr || overview == nullptr || form_.OverviewMode != kOverviewFollowsMainChart) return;
+    overview->BeginUpdate();
+    overview->SetCenter(main->center());
+    overview->SetRotation(main->rotation());
+    overview->EndUpdate();
+}
+
+bool MainWindowForOverlay::TakeChartUpdateMove()
+{
+    return form_.Cm93Update != nullptr && std::exchange(form_.Cm93Update->WentToFrame, false);
+}
+
+void MainWindowForOverlay::SetZoomStep(int step) { form_.ScaleIndex = step; }
 
 }  // namespace korvan::mainwindow

@@ -30,6 +30,11 @@ public:
     std::optional<ce::GeoPoint> LastTrackPoint() const override;
     int ClockMinute() const override;
     int32_t ClockTime() const override;
+    void ShowChartTimerRedrawing() override;
+    void HideChartTimer() override;
+    void FollowMainViewOnOverview() override;
+    bool TakeChartUpdateMove() override;
+    void SetZoomStep(int step) override;
 
     const LogPage* logPage = nullptr;  // the replay switch; connected by the composition root
 

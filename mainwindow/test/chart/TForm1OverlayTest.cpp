@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "chartmanager/Noticemanager.h"
+#include "chartmanager/Setupdate.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/helpers/Formatting.h"
@@ -51,7 +52,7 @@ protected:
     TForm1OverlayTest() { sentences::ResetDecoder(); }
     ~TForm1OverlayTest() override
     {
-        if (form) form->MapBoxView = nullptr;
+        if (form) form->MapBoxView = form->MiniBoxView = nullptr;
         form.reset();
     }
 
@@ -143,6 +144,46 @@ TEST_F(TForm1OverlayTest, OwnShipFromTheSensorsIsDrawnAtItsPositionInTheChartBox
     EXPECT_EQ(shown.pixelColor(ownPoint + QPoint(200, 0)), QColor(255, 0, 0));
     std::filesystem::create_directories(ReviewFolder());
     EXPECT_TRUE(shown.save(QString::fromStdString((ReviewFolder() / "chart-box-own-ship.png").string())));
+}
+
+// The chart repaint: the chart timer panel that counted the wait for the chart is hidden, an
+// overview that follows the main chart takes its centre and rotation, and after the chart update
+// window moved the chart to an object the zoom step is the first one that shows its scale.
+TEST_F(TForm1OverlayTest, AChartRepaintHidesTheChartTimerMovesAFollowingOverviewAndTakesTheUpdatedScale)
+{
+    StartUp();
+    ShowChart();
+    ASSERT_FALSE(HasFailure());
+    auto* timer = form->findChild<vcl::Panel*>(QStringLiteral("pnChartTimer"));
+    ASSERT_NE(timer, nullptr);
+    timer->SetCaption(QStringLiteral("7"));
+    timer->setVisible(true);
+    chartview::test::ViewHarness overview(form->MiniBox->size());
+    overview.start(nullptr, ce::GeoPoint{-900000000, 450000000}, 3'000'000);
+    form->MiniBoxView = &overview.view;
+    form->OverviewMode = 1;
+    ASSERT_NE(form->Cm93Update, nullptr);
+    form->Cm93Update->WentToFrame = true;
+    form->ScaleIndex = 12;
+
+    form->RepaintChart();
+    EXPECT_FALSE(timer->isVisible());
+    EXPECT_EQ(overview.view.center(), harness->view.center());
+    EXPECT_DOUBLE_EQ(overview.view.rotation(), harness->view.rotation());
+    EXPECT_EQ(form->ScaleIndex, 5);  // 1:15 000
+    EXPECT_FALSE(form->Cm93Update->WentToFrame);
+
+    // An overview centred on own ship stays where it is, and the zoom step is left alone.
+    form->OverviewMode = 0;
+    overview.view.BeginUpdate();
+    overview.view.SetCenter(ce::GeoPoint{-900000000, 450000000});
+    overview.view.EndUpdate();
+    const ce::GeoPoint own = overview.view.center();
+    form->ScaleIndex = 12;
+    form->RepaintChart();
+    EXPECT_EQ(overview.view.center(), own);
+    EXPECT_EQ(form->ScaleIndex, 12);
+    form->MiniBoxView = nullptr;
 }
 
 // Cursor panels and chart-image layer

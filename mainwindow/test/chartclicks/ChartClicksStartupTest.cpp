@@ -20,6 +20,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/ObjectInspectorControl.h"
 #include "chartmanager/clicks/ChartClicks.h"
+#include "chartsupport/DataSetInfo.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/SaveSettings.h"
@@ -335,7 +336,7 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
             // The buoys (BOYCAR .. BOYSPP) and beacons (BCNCAR .. BCNSPP) that carry lights.
             const auto aid = [](int32_t c) { return (c >= 14 && c <= 19) || (c >= 5 && c <= 9); };
             if (harness->view.FindObjectByGuid(g.id, &object) != 0 || !aid(object->classCode())) continue;
-            buoy = chartmanager::ObjectGuidText(g.id);
+            buoy = chartsupport::GuidToText(g.id);
             buoyAt = light.position;
             break;
         }

@@ -71,6 +71,18 @@ protected:
         NavToolCanvasTest::Paint(layer);
     }
     QPoint Screen(int i) const { return {route_.waypoints[i].screenX, route_.waypoints[i].screenY}; }
+    // Two waypoints placed, the third follows the cursor south-east of the second.
+    void DrawToTheThirdWaypoint()
+    {
+        route_.state = 2;
+        route_.count = 2;
+        drawing_.routeDrawing = true;
+        drawing_.pointsPlaced = 2;
+        drawing_.lastPoint = {route_.waypoints[1].lon, route_.waypoints[1].lat};
+        frame.cursorGeo = {route_.waypoints[2].lon, route_.waypoints[2].lat};
+        frame.cursor = Screen(2);
+        Paint(rubberBand_);
+    }
 
     // ProgramForDrawingFeedback
     DrawingForOverlay Drawing() const override { return drawing_; }
@@ -131,20 +143,28 @@ TEST_F(RouteEditingFeedbackTest, TheLastWaypointInHandHasNoNumberAndTheFirstNoMa
 
 TEST_F(RouteEditingFeedbackTest, TheLegToTheCursorShowsItsWheelOverMarkBeforeTheCursor)
 {
-    // Two waypoints placed, the third follows the cursor south-east of the second.
-    route_.state = 2;
-    route_.count = 2;
-    drawing_.routeDrawing = true;
-    drawing_.pointsPlaced = 2;
-    drawing_.lastPoint = {route_.waypoints[1].lon, route_.waypoints[1].lat};
-    frame.cursorGeo = {route_.waypoints[2].lon, route_.waypoints[2].lat};
-    frame.cursor = Screen(2);
-    Paint(rubberBand_);
+    DrawToTheThirdWaypoint();
     // 0.2 NM before the cursor, its arm back to the west runs left of the leg.
     const QPoint mark = ScreenAt(frame.cursorGeo, 315, 0.2);
     EXPECT_GT(Inked(kToolColour, QRect(QPoint(10, mark.y() - 3), QPoint(mark.x() - 10, mark.y() + 3))), 60)
         << "the mark's western arm";
     EXPECT_GT(Inked(kLabelBox, QRect(frame.cursor + QPoint(-10, -16), QSize(30, 20))), 20) << "the next number";
+}
+
+TEST_F(RouteEditingFeedbackTest, TheLegToTheCursorRunsToTheCursorWhateverCourseItsEndStillHolds)
+{
+    // The point at the cursor still holds a course of its own (north) from before; with a turn
+    // radius of 0.05 NM a turn towards it would end the leg 0.12 NM short of the cursor.
+    constexpr Colour kRoute = 0x00C08040;
+    frame.palette.PLRTE = kRoute;
+    drawing_.primaryRoute = true;
+    frame.pixelsPerNm = 240;  // as the view shows the legs
+    route_.defaultRadius = 5;
+    route_.waypoints[2].legCourse = 0;
+    DrawToTheThirdWaypoint();
+    // The leg's last tenth of a mile, just before the cursor, is drawn.
+    const QPoint nearCursor = ScreenAt(frame.cursorGeo, 315, 0.05);
+    EXPECT_GT(Inked(kRoute, QRect(nearCursor - QPoint(8, 8), QSize(17, 17))), 0);
 }
 
 }  // namespace

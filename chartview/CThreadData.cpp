@@ -1,4 +1,4 @@
-#include "chartview/CheckThread.h"
+#include "chartview/CThreadData.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,7 +25,7 @@ void lowestPriority()
 
 }  // namespace
 
-bool CheckThread::StartThread(std::function<void()> body)
+bool CThreadData::StartThread(std::function<void()> body)
 {
     if (running_.load()) return false;
     if (thread_.joinable()) thread_.join();
@@ -41,7 +41,7 @@ bool CheckThread::StartThread(std::function<void()> body)
     return true;
 }
 
-bool CheckThread::StopThread()
+bool CThreadData::StopThread()
 {
     running_.store(false);
     if (event_) event_->Set();
@@ -64,12 +64,12 @@ bool CheckThread::StopThread()
     return true;
 }
 
-void CheckThread::Wake()
+void CThreadData::Wake()
 {
     if (event_) event_->Set();
 }
 
-bool CheckThread::WaitForWork()
+bool CThreadData::WaitForWork()
 {
     const int32_t period = periodMs_.load();
     if (period < 0)
@@ -82,7 +82,7 @@ bool CheckThread::WaitForWork()
     return running_.load();
 }
 
-bool CheckThread::WaitForRequest()
+bool CThreadData::WaitForRequest()
 {
     event_->Wait();
     event_->Reset();  // before the running test, as in WaitForWork

@@ -17,12 +17,12 @@
 
 namespace korvan::chartview {
 
-class CheckThread {
+class CThreadData {
 public:
-    CheckThread() = default;
-    ~CheckThread() { StopThread(); }
-    CheckThread(const CheckThread&) = delete;
-    CheckThread& operator=(const CheckThread&) = delete;
+    CThreadData() = default;
+    ~CThreadData() { StopThread(); }
+    CThreadData(const CThreadData&) = delete;
+    CThreadData& operator=(const CThreadData&) = delete;
 
     // Starts the body unless it runs; false when it was running already. A restarted record
     // gets a new wake event, set.

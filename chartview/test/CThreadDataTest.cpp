@@ -8,14 +8,14 @@
 #include <QThread>
 #include <atomic>
 
-#include "chartview/CheckThread.h"
+#include "chartview/CThreadData.h"
 
 namespace korvan::chartview::test {
 namespace {
 
-TEST(CheckThreadRecord, StartsOnceAndAStopWithoutAWorkerSaysSo)
+TEST(CThreadDataRecord, StartsOnceAndAStopWithoutAWorkerSaysSo)
 {
-    CheckThread record;
+    CThreadData record;
     EXPECT_FALSE(record.StopThread()) << "never started";
     std::atomic<int> passes{0};
     ASSERT_TRUE(record.StartThread([&] {
@@ -33,9 +33,9 @@ TEST(CheckThreadRecord, StartsOnceAndAStopWithoutAWorkerSaysSo)
 
 // A worker that waits for the window thread ends while the window thread stops it: the stop
 // goes on handling the events posted to the window thread.
-TEST(CheckThreadRecord, AStopOnTheWindowThreadHandlesWhatTheWorkerPostsToIt)
+TEST(CThreadDataRecord, AStopOnTheWindowThreadHandlesWhatTheWorkerPostsToIt)
 {
-    CheckThread record;
+    CThreadData record;
     QObject windowThreadContext;
     std::atomic<bool> answered{false}, asked{false};
     ASSERT_TRUE(record.StartThread([&] {
