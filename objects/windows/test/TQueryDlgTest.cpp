@@ -141,6 +141,29 @@ TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
     }
 }
 
+// A route joined on load to the waypoints held is no stored route: the window calls it
+// extended, gives the joined route's length and waypoints, and leaves its critical point alone.
+TEST_F(TQueryDlgTest, ARouteJoinedOnLoadIsShownExtended)
+{
+    ObjectPick pick = Route(720, "");
+    main.route->count = 3;
+    main.route->waypoints[0].turnArc = 1.25;
+    main.route->waypoints[0].legStraight = 2.0;
+    main.route->waypoints[1].legStraight = 4.5;
+    main.route->waypoints[2].legStraight = 9.0;  // past the last waypoint: no leg
+    main.route->joinOnLoad = 1;
+    dlg->ShowObject(pick);
+    EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP (extended)  (id: 720)")) << dlg->windowTitle().toStdString();
+    EXPECT_TRUE(dlg->ObjData->toPlainText().contains("Length: 7.8 Nm.  3 points")) << dlg->ObjData->toPlainText().toStdString();
+    EXPECT_FALSE(dlg->ckWarning->isEnabled());
+    dlg->hide();
+
+    main.route->joinOnLoad = 0;
+    dlg->ShowObject(Route(721, ""));
+    EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP  (id: 721)")) << dlg->windowTitle().toStdString();
+    EXPECT_TRUE(dlg->ckWarning->isEnabled());
+}
+
 TEST_F(TQueryDlgTest, APasswordLocksTheRouteUntilItIsTyped)
 {
     main.route->routePassword = "pw";
