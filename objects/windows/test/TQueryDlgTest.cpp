@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/KeyboardLayoutSwitch.h"
@@ -156,6 +158,17 @@ TEST_F(TQueryDlgTest, ARouteJoinedOnLoadIsShownExtended)
     EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP (extended)  (id: 720)")) << dlg->windowTitle().toStdString();
     EXPECT_TRUE(dlg->ObjData->toPlainText().contains("Length: 7.8 Nm.  3 points")) << dlg->ObjData->toPlainText().toStdString();
     EXPECT_FALSE(dlg->ckWarning->isEnabled());
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        core::test::SysColourGuard look;
+        dlg->grab().save(QString(keep) + "/QueryDlgExtended-day.png");
+        core::SourceColours night;
+        night.background = 0x080808;
+        night.text = 0x405050;
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+        QApplication::processEvents();
+        dlg->grab().save(QString(keep) + "/QueryDlgExtended-night.png");
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+    }
     dlg->hide();
 
     main.route->joinOnLoad = 0;
