@@ -6,6 +6,7 @@
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
+#include "chartmanager/Objinspctor.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -48,6 +49,8 @@
 namespace korvan::mainwindow {
 
 namespace {
+// The chart clicks' MouseLocation while the pointer is over the waypoint table (0: over the chart).
+constexpr int32_t kPointerOverWaypointTable = 2;
 // 1 January 1970 as a date-time value (days since 30 December 1899).
 constexpr double kUnixEpochDays = 25569.0;
 // [Setup] tc_ap_type of the track-control autopilot whose sessions lock the routes.
@@ -195,6 +198,11 @@ void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
             dlg->move(dlg->x(), form_.WpDlg->frameGeometry().top() - dlg->frameGeometry().height());
         else
             dlg->PlaceAboveWaypointWindow();
+        // The chart object inspector beside it keeps its top and height.
+        if (chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get(); inspector != nullptr && inspector->isVisible()) {
+            const QRect beside = dlg->geometry();
+            inspector->setGeometry(inspector->geometry().left(), beside.top(), inspector->width(), beside.height());
+        }
     }
     if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
 }
@@ -252,6 +260,11 @@ void MainWindowForRouteEditorOfWindow::HideObjectInformation()
 std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }
 
 void MainWindowForRouteEditorOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+void MainWindowForRouteEditorOfWindow::PointerOverWaypointTable()
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.MouseLocation = kPointerOverWaypointTable;
+}
 
 void MainWindowForRouteEditorOfWindow::BeforeRouteUpdate() { WeatherGraphBeforeRouteUpdate(); }
 
