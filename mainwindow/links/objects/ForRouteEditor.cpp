@@ -22,6 +22,7 @@
 #include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/tides/ForTideWindow.h"
+#include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
@@ -205,6 +206,11 @@ void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
         }
     }
     if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
+    // The shown tide window stands right above the editor, and on the screen's foot without it.
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); tide != nullptr) {
+        if (tides::windows::TTotalTideWin* window = tide->Window(); window != nullptr && window->isVisible())
+            window->move(tide->ShownPosition(window->frameGeometry().size()));
+    }
 }
 
 std::optional<int> WaypointWindowHeightOf(const TForm1& form)
