@@ -4,6 +4,8 @@
 // Finish; a track-control session locks the route; its "Lane" box reaches the route painter.
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -399,7 +401,10 @@ TEST_F(RouteEditorStartupTest, APositionTypedAfterTheDrawnPointsIsTheRoutesNextP
     // Over the table the chart draws no rubber band to the pointer; over the chart again it does.
     editor.GridMouseMove();  // the grid's pointer move (TWpDlgTest moves the pointer itself)
     EXPECT_EQ(form->ChartClicks->State.MouseLocation, 2);
-    QTest::mouseMove(form->MapBox, QPoint(500, 360));
+    const QPoint overChart = form->ChartClicks->State.CursorPoint + QPoint(7, 5);  // a move, not the last point
+    QMouseEvent move(QEvent::MouseMove, QPointF(overChart), QPointF(form->MapBox->mapToGlobal(overChart)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &move);
     EXPECT_EQ(form->ChartClicks->State.MouseLocation, 0);
     editor.GridMouseDown(Qt::LeftButton, objects::kColLat, 3);  // the band leaves the cursor
     const core::WP_typ& second = route.waypoints[1];
