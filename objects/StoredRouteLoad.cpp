@@ -269,10 +269,12 @@ RouteLoadOutcome StoredRouteLoad::Finish() {
     if (!options_.forward) ReverseLoaded();
     LegsAndScreen();
     PlaceExtras();
-    if (options_.joinOnLoad && oldCount_ > 0) {
+    const bool joined = options_.joinOnLoad && oldCount_ > 0;
+    if (joined) {
         Join();
         LegsAndScreen();
     }
+    route_.joinOnLoad = joined ? 1 : 0;  // the information window calls the route extended
     TurnsAndLengths();
     route_.loadPending = 0;
     return out_;

@@ -78,6 +78,8 @@ TAlarmDlg::TAlarmDlg(MainWindowForAntiGrounding& window, QWidget* parent) : QWid
     Grid->SetColWidths(2, 96);
     Grid->SetRowSelect(true);
     Grid->SetScrollBars(vcl::GridScrollBars::Vertical);
+    Grid->SetColSizing(true);  // the operator sizes and orders the columns by their headings
+    Grid->SetColMoving(true);
     Grid->setToolTip("Left: Highlight, Right: Center chart on object");
     Grid->SetCells(0, 0, QString::fromStdString(window_.LanguageText("AlarmDlg", "1", "Alert object type (Right click: Center)")));
     Grid->SetCells(1, 0, QString::fromStdString(window_.LanguageText("AlarmDlg", "2", "Depth")));

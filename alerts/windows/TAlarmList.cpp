@@ -117,6 +117,8 @@ TAlarmList::TAlarmList(MainWindowForAlertList& window, AlarmManager* const& mana
     Grid->SetColWidths(1, 346);
     Grid->SetRowSelect(true);
     Grid->SetScrollBars(vcl::GridScrollBars::Vertical);
+    Grid->SetColSizing(true);  // the operator sizes and orders the columns by their headings
+    Grid->SetColMoving(true);
     Grid->SetGridLines(true);
 
     auto* column = new QVBoxLayout(this);

@@ -59,6 +59,7 @@ struct R_typ {
     uint8_t loadPending = 0;           // to be loaded again from the object store
     uint8_t storeIds = 0;              // the waypoints carry object-store ids
     uint8_t turnProblem = 0;           // a waypoint without a stay has noTurnArc set
+    uint8_t joinOnLoad = 0;            // the stored route last loaded was joined to the waypoints held
     int32_t count = 0;                 // route waypoints, 0..500
     int32_t state = 0;                 // route editor state; 2 gives the last waypoint a turn
     int32_t value2 = 0;

@@ -140,17 +140,21 @@ void ExportRouteToChosenFile(core::R_typ& route, int& lastType, ActiveRouteFileS
     request.initialDir = (win::ProgramFolder() / "Data").string();
     request.fileName = ProposedFileName(route, proposed);
     request.overwritePrompt = true;
-    const std::optional<std::string> chosen = vcl::FileDialogService().Save(request);
+    vcl::FileDialogs& dialogs = vcl::FileDialogService();
+    const std::optional<std::string> chosen = dialogs.Save(request);
     if (!chosen) return;
-    // The dialog tells the file, not the filter line it was left on: a route format's extension
-    // is the operator's choice, and a name without one is written in the proposed format.
+    // The filter line the dialog was left on is the format asked for; a typed name of another
+    // format (or of none) is offered that format's extension.
+    const int filterLine = dialogs.ChosenFilterIndex();
+    const RouteFileType asked = filterLine >= 1 && filterLine <= int(std::size(kExportFilterTypes))
+                                    ? kExportFilterTypes[filterLine - 1]
+                                    : proposed;
     std::filesystem::path file = *chosen;
+    if (RouteFileTypeOf(file) != asked) file = AskRouteFileExtension(file, asked);
+    // A name kept in a route format is written in it; any other is written in the format asked
+    // for, never left as an empty file reported as saved.
     RouteFileType type = RouteFileTypeOf(file);
-    if (!IsExportType(type)) {
-        file = AskRouteFileExtension(file, proposed);
-        type = RouteFileTypeOf(file);
-        if (!IsExportType(type)) type = proposed;
-    }
+    if (!IsExportType(type)) type = asked;
     lastType = type;
     WriteRouteFile(route, file, type, sources);
 }

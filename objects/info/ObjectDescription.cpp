@@ -57,6 +57,13 @@ std::string LengthLine(const ObjectDescriptionInput& in, int slot)
 {
     const IdRecord& h = in.pick.header;
     if (h.kind < kKindTrack || h.kind > kKindLine || (h.kind == kKindRoute && slot >= kFirstCriticalSlot)) return {};
+    if (h.kind == kKindRoute && in.route && in.route->joinOnLoad != 0) {
+        // A route joined on load is the one in the record, not the stored one.
+        double nm = 0;
+        for (int i = 0; i + 1 < in.route->count && i < core::kRouteMaxWaypoints; ++i)
+            nm += in.route->waypoints[size_t(i)].turnArc + in.route->waypoints[size_t(i)].legStraight;
+        return FormatText("Length: %.1f Nm.  %d points\r\n", nm, int(in.route->count));
+    }
     if (in.currentTrack) return FormatText(" Length: %.1f NM  %d points\r\n", in.currentTrackNm, in.currentTrackPoints);
     if (h.kind == kKindRoute && h.type == kRouteWholeMiles)
         return FormatText(" Length: %d NM  %d points\r\n", int(h.length), int(h.count));
@@ -170,7 +177,10 @@ std::string ObjectInfoCaption(const ObjectDescriptionInput& in)
     out += KindWord(h.kind);
     if (h.kind == kKindRoute) {
         out += !in.pick.storedPoint ? " LEG" : slot < kFirstCriticalSlot ? " WP" : " Critical Point";
-        if (in.route && in.route->count != 0 && slot < kFirstCriticalSlot && !in.storedForward) out += " (retour)";
+        if (in.route && in.route->count != 0 && slot < kFirstCriticalSlot) {
+            if (in.route->joinOnLoad != 0) out += " (extended)";
+            else if (!in.storedForward) out += " (retour)";
+        }
     }
     out += FormatText("  (id: %ld)", long(h.id));
     LocalStamp t;

@@ -215,10 +215,12 @@ TEST_F(RouteLoadTest, JoiningPutsTheLoadedRouteIntoTheWaypointsHeld) {
         options.joinOnLoad = false;
         Load(3100);
         ASSERT_EQ(route->count, 4);
+        EXPECT_EQ(route->joinOnLoad, 0) << "loaded into an empty record";
         Store(id, "New", c.loaded);
         options.forward = c.forward;
         options.joinOnLoad = true;
         Load(id++);
+        EXPECT_EQ(route->joinOnLoad, 1) << "the information window calls it extended";
         std::vector<double> lons;
         for (int i = 0; i < route->count; ++i) lons.push_back(std::round(LonDeg(route->waypoints[i]) * 10) / 10);
         EXPECT_EQ(lons, c.lonDeg);

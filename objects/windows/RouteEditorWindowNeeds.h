@@ -40,6 +40,9 @@ public:
     // The operator is at the console (the bridge watch alarm's activity): every key and click
     // of the grid, every pointer move over it, every key of the window.
     virtual void RegisterOperatorActivity() = 0;
+    // The pointer moves over the waypoint table: the route being drawn stops its rubber band to
+    // the pointer until the pointer is over the chart again.
+    virtual void PointerOverWaypointTable() = 0;
     // Switches the display monitor back to this computer; true when it showed another video
     // source (the key is then taken for that alone).
     virtual bool RestoreMonitorInput() = 0;

@@ -486,9 +486,12 @@ void TQueryDlg::FillStoredObject(bool)
         for (QWidget* w : {static_cast<QWidget*>(seMinutes), static_cast<QWidget*>(rbMinutes),
                            static_cast<QWidget*>(rbNm)})
             w->setVisible(details);
+        // The critical point of a route joined on load belongs to no stored route.
+        const core::R_typ* route = main_.PickedRoute(pick_.header.id);
+        const bool joined = route != nullptr && route->joinOnLoad != 0;
         for (QWidget* w : {static_cast<QWidget*>(ckWarning), static_cast<QWidget*>(seMinutes),
                            static_cast<QWidget*>(rbMinutes), static_cast<QWidget*>(rbNm)})
-            w->setEnabled(!locked);
+            w->setEnabled(!locked && !joined);
     } else {
         for (QWidget* w : {static_cast<QWidget*>(ckWarning), static_cast<QWidget*>(seMinutes),
                            static_cast<QWidget*>(rbMinutes), static_cast<QWidget*>(rbNm)})

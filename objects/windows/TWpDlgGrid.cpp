@@ -392,7 +392,10 @@ void TWpDlg::GridMouseUp(Qt::MouseButton button, int col, int row) {
     Commit();
 }
 
-void TWpDlg::GridMouseMove() { main_.RegisterOperatorActivity(); }
+void TWpDlg::GridMouseMove() {
+    main_.RegisterOperatorActivity();
+    main_.PointerOverWaypointTable();
+}
 
 void TWpDlg::GridMouseWheel(bool up) {
     core::R_typ* route = core::ActiveRoute;

@@ -24,7 +24,7 @@ FileDialogs& FileDialogService() {
 
 namespace {
 
-std::optional<std::string> RunDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
+std::optional<std::string> RunDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode, int& chosenFilter) {
     QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title),
                        QString::fromStdString(r.initialDir));
     dialog.setAcceptMode(mode);
@@ -43,17 +43,19 @@ std::optional<std::string> RunDialog(const FileDialogRequest& r, QFileDialog::Ac
     if (!r.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
     if (!r.fileName.empty()) dialog.selectFile(QString::fromStdString(r.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+    chosenFilter = chosen >= 0 ? chosen + 1 : r.filterIndex;
     return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::Open(const FileDialogRequest& request) {
-    return RunDialog(request, QFileDialog::AcceptOpen);
+    return RunDialog(request, QFileDialog::AcceptOpen, chosenFilter_);
 }
 
 std::optional<std::string> QtFileDialogs::Save(const FileDialogRequest& request) {
-    return RunDialog(request, QFileDialog::AcceptSave);
+    return RunDialog(request, QFileDialog::AcceptSave, chosenFilter_);
 }
 
 std::optional<std::string> QtFileDialogs::Folder(const FileDialogRequest& request) {
@@ -66,9 +68,10 @@ std::optional<std::string> QtFileDialogs::Folder(const FileDialogRequest& reques
 std::optional<std::string> RecordingFileDialogs::Next(Kind kind, const FileDialogRequest& request) {
     calls_.push_back(Call{kind, request});
     if (script_.empty()) return std::nullopt;
-    std::optional<std::string> answer = std::move(script_.front());
+    Scripted answer = std::move(script_.front());
     script_.pop_front();
-    return answer;
+    if (answer.file) chosenFilter_ = answer.filterIndex != 0 ? answer.filterIndex : request.filterIndex;
+    return answer.file;
 }
 
 std::optional<std::string> RecordingFileDialogs::Open(const FileDialogRequest& request) {

@@ -36,6 +36,8 @@ public:
     virtual std::optional<std::string> Save(const FileDialogRequest& request) = 0;
     // The chosen existing folder (title and initialDir of the request are used).
     virtual std::optional<std::string> Folder(const FileDialogRequest& request) = 0;
+    // The filter line (1-based) the last accepted Open or Save was left on.
+    virtual int ChosenFilterIndex() const = 0;
 };
 
 FileDialogs& FileDialogService();
@@ -45,10 +47,14 @@ public:
     std::optional<std::string> Open(const FileDialogRequest& request) override;
     std::optional<std::string> Save(const FileDialogRequest& request) override;
     std::optional<std::string> Folder(const FileDialogRequest& request) override;
+    int ChosenFilterIndex() const override { return chosenFilter_; }
+
+private:
+    int chosenFilter_ = 1;
 };
 
 // For tests: records requests; answers from a script (first in first out), cancelled when
-// the script is empty.
+// the script is empty. An answer leaves the request's filter line chosen unless it names one.
 class RecordingFileDialogs : public FileDialogs {
 public:
     enum class Kind { Open, Save, Folder };
@@ -60,15 +66,23 @@ public:
     std::optional<std::string> Open(const FileDialogRequest& request) override;
     std::optional<std::string> Save(const FileDialogRequest& request) override;
     std::optional<std::string> Folder(const FileDialogRequest& request) override;
+    int ChosenFilterIndex() const override { return chosenFilter_; }
 
-    void Answer(std::optional<std::string> file) { script_.push_back(std::move(file)); }
+    void Answer(std::optional<std::string> file, int filterIndex = 0) {
+        script_.push_back({std::move(file), filterIndex});
+    }
     const std::vector<Call>& Calls() const { return calls_; }
 
 private:
+    struct Scripted {
+        std::optional<std::string> file;
+        int filterIndex;  // 0: the request's
+    };
     std::optional<std::string> Next(Kind kind, const FileDialogRequest& request);
 
     std::vector<Call> calls_;
-    std::deque<std::optional<std::string>> script_;
+    std::deque<Scripted> script_;
+    int chosenFilter_ = 1;
 };
 
 }  // namespace korvan::vcl

@@ -336,6 +336,35 @@ void StringGrid::SetColSizing(bool on) {
     if (!on && fixedView_) fixedView_->viewport()->unsetCursor();
 }
 
+void StringGrid::SetColMoving(bool on) {
+    colMoving_ = on;
+    movingCol_.reset();
+}
+
+int StringGrid::ColumnPlace(int col) const { return horizontalHeader()->visualIndex(col); }
+
+bool StringGrid::MoveColumn(const QEvent& event) {
+    if (!colMoving_) return false;
+    const auto& e = static_cast<const QMouseEvent&>(event);
+    const int x = e.position().toPoint().x();
+    if (event.type() == QEvent::MouseButtonPress) {
+        movingCol_.reset();
+        const int col = fixedView_->columnAt(x);
+        if (e.button() == Qt::LeftButton && col >= 0) movingCol_ = col;
+        return false;
+    }
+    if (event.type() != QEvent::MouseButtonRelease || !movingCol_) return false;
+    const int from = *movingCol_;
+    movingCol_.reset();
+    const int onto = fixedView_->columnAt(x);
+    if (onto < 0 || onto == from) return false;
+    const int fromPlace = ColumnPlace(from), toPlace = ColumnPlace(onto);
+    horizontalHeader()->moveSection(fromPlace, toPlace);
+    fixedView_->horizontalHeader()->moveSection(fromPlace, toPlace);
+    viewport()->update();
+    return true;
+}
+
 int StringGrid::ColumnLineAt(int x) const {
     constexpr int kGrip = 3;  // pixels either side of the line
     for (int c = 0; c < columnCount(); ++c) {
@@ -381,7 +410,7 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
                 auto* e = static_cast<QMouseEvent*>(event);
                 const QPoint p = e->position().toPoint();
                 emit MouseDown(e->button(), e->modifiers(), p.x(), p.y());
-                SizeColumn(*event);
+                if (!SizeColumn(*event)) MoveColumn(*event);
                 return true;
             }
             case QEvent::MouseMove: {
@@ -392,7 +421,7 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             case QEvent::MouseButtonRelease:
-                SizeColumn(*event);
+                if (!SizeColumn(*event)) MoveColumn(*event);
                 return true;
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:

@@ -95,6 +95,13 @@ public:
     // rows to make the column wider or narrower. Off by default.
     void SetColSizing(bool on);
     bool ColSizing() const { return colSizing_; }
+    // Column moving (goColMoving): the operator drags a column's heading in the fixed rows onto
+    // another column, which takes its place. Cells keep their column numbers; only the order in
+    // which the columns are shown changes. Off by default.
+    void SetColMoving(bool on);
+    bool ColMoving() const { return colMoving_; }
+    // Where column `col` is shown: 0 the leftmost.
+    int ColumnPlace(int col) const;
     void SetScrollBars(GridScrollBars bars);
 
     // Colours of normal and fixed cells; default: palette base and button face.
@@ -148,6 +155,8 @@ private:
     int ColumnLineAt(int x) const;
     // The fixed rows' mouse while column sizing is on; true when the event sized a column.
     bool SizeColumn(const QEvent& event);
+    // The fixed rows' mouse while column moving is on; true when the event moved a column.
+    bool MoveColumn(const QEvent& event);
 
     class QTableView* fixedView_ = nullptr;
 
@@ -159,6 +168,8 @@ private:
         int startWidth = 0;
     };
     std::optional<ColumnDrag> columnDrag_;  // a column line being dragged
+    bool colMoving_ = false;
+    std::optional<int> movingCol_;  // the column whose heading was pressed
     bool cellChosen_ = false;  // the current cell was moved since the grid was set up
     int fixedCols_ = 0;
     int fixedRows_ = 0;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <filesystem>
 
 #include "alerts/windows/TAlarmList.h"
@@ -114,6 +116,27 @@ TEST_F(AlertListWindow, PagesHeightAndPlaceFollowTheNumberOfAlerts)
     list->UpdateList();
     EXPECT_EQ(list->height(), 300);
     EXPECT_EQ(list->geometry().y(), main.mainWindowHeight - 500);
+}
+
+// The officer sizes a column by its line in the headings and moves it by its heading.
+TEST_F(AlertListWindow, ColumnsAreSizedAndMovedByTheirHeadings)
+{
+    RaiseAlarms(3);
+    list->show();
+    list->UpdateList();
+    QWidget* headings = list->Grid->findChild<QTableView*>()->viewport();
+    const int timeLine = list->Grid->CellRect(0, 0).right() + 1;
+    QTest::mousePress(headings, Qt::LeftButton, {}, QPoint(timeLine, 10));
+    QTest::mouseMove(headings, QPoint(timeLine + 30, 10));
+    QTest::mouseRelease(headings, Qt::LeftButton, {}, QPoint(timeLine + 30, 10));
+    EXPECT_EQ(list->Grid->ColWidths(0), 63 + 30);
+
+    const QPoint alertHeading = list->Grid->CellRect(1, 0).center();
+    QTest::mousePress(headings, Qt::LeftButton, {}, alertHeading);
+    QTest::mouseRelease(headings, Qt::LeftButton, {}, list->Grid->CellRect(0, 0).center());
+    EXPECT_EQ(list->Grid->ColumnPlace(1), 0);
+    EXPECT_EQ(list->Grid->CellRect(1, 1).left(), 0);
+    EXPECT_GT(list->Grid->CellRect(0, 1).left(), list->Grid->CellRect(1, 1).right());
 }
 
 TEST_F(AlertListWindow, ShrinkingListReturnsToThePageThatStillExists)

@@ -70,6 +70,7 @@ void MainWindowForObjectsWindowOfForm::OpenLineBar()
     }
     form_.LayoutPanels();
     QCursor::setPos(kPointerOnTheBars);
+    form_.RecolorImageLists(TForm1::kLineImageKind);  // the line pictures in the scheme in force
 }
 
 void MainWindowForObjectsWindowOfForm::HideObjectBars()

@@ -6,6 +6,7 @@
 
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
+#include "chartmanager/Objinspctor.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/links/objects/ForQueryWindow.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/tides/ForTideWindow.h"
+#include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
@@ -48,6 +50,8 @@
 namespace korvan::mainwindow {
 
 namespace {
+// The chart clicks' MouseLocation while the pointer is over the waypoint table (0: over the chart).
+constexpr int32_t kPointerOverWaypointTable = 2;
 // 1 January 1970 as a date-time value (days since 30 December 1899).
 constexpr double kUnixEpochDays = 25569.0;
 // [Setup] tc_ap_type of the track-control autopilot whose sessions lock the routes.
@@ -195,8 +199,18 @@ void MainWindowForRouteEditorOfWindow::WaypointWindowShownOrHidden()
             dlg->move(dlg->x(), form_.WpDlg->frameGeometry().top() - dlg->frameGeometry().height());
         else
             dlg->PlaceAboveWaypointWindow();
+        // The chart object inspector beside it keeps its top and height.
+        if (chartmanager::TCM93Inspector* inspector = form_.CM93Inspector.get(); inspector != nullptr && inspector->isVisible()) {
+            const QRect beside = dlg->geometry();
+            inspector->setGeometry(inspector->geometry().left(), beside.top(), inspector->width(), beside.height());
+        }
     }
     if (form_.AlarmList != nullptr && form_.AlarmList->isVisible()) form_.AlarmList->UpdateList();
+    // The shown tide window stands right above the editor, and on the screen's foot without it.
+    if (TideWindowOfWindow* tide = CompositionRoot::TideWindowOf(form_); tide != nullptr) {
+        if (tides::windows::TTotalTideWin* window = tide->Window(); window != nullptr && window->isVisible())
+            window->move(tide->ShownPosition(window->frameGeometry().size()));
+    }
 }
 
 std::optional<int> WaypointWindowHeightOf(const TForm1& form)
@@ -252,6 +266,11 @@ void MainWindowForRouteEditorOfWindow::HideObjectInformation()
 std::string ProgramForRouteEditorOfWindow::EnteredRoutePassword() const { return mainwindow::EnteredRoutePassword(form_); }
 
 void MainWindowForRouteEditorOfWindow::RegisterOperatorActivity() { sentences::RegisterOperatorActivity(0); }
+
+void MainWindowForRouteEditorOfWindow::PointerOverWaypointTable()
+{
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.MouseLocation = kPointerOverWaypointTable;
+}
 
 void MainWindowForRouteEditorOfWindow::BeforeRouteUpdate() { WeatherGraphBeforeRouteUpdate(); }
 

@@ -90,6 +90,7 @@ public:
     void HideObjectInformation() override;
     void SetKeypadEntryMode(int mode) override;
     void RegisterOperatorActivity() override;
+    void PointerOverWaypointTable() override;
     bool RestoreMonitorInput() override;
     void BeforeRouteUpdate() override;
     void AfterRouteUpdate(int route) override;

@@ -68,14 +68,22 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, TheAntiGroundingWindowStandsAboveTh
     ASSERT_NE(form.WpDlg, nullptr);
     form.AlarmDlg->mode = 0;
     form.AlarmDlg->show();
+    ASSERT_NE(form.CM93Inspector, nullptr);
+    form.CM93Inspector->show();  // beside the window, as a result shown in it puts it
+    form.CM93Inspector->setGeometry(QRect(form.AlarmDlg->geometry().right() + 8, form.AlarmDlg->geometry().top(), 300,
+                                          form.AlarmDlg->geometry().height()));
     form.WpDlg->show();
     const QRect editor = form.WpDlg->frameGeometry();
     EXPECT_LE(form.AlarmDlg->frameGeometry().bottom(), editor.top()) << "above the editor, not under it";
     EXPECT_GE(form.AlarmDlg->frameGeometry().bottom(), editor.top() - 2) << "and right above it";
+    EXPECT_EQ(form.CM93Inspector->geometry().top(), form.AlarmDlg->geometry().top()) << "the inspector goes with it";
+    EXPECT_EQ(form.CM93Inspector->geometry().height(), form.AlarmDlg->geometry().height());
     test::KeepDayAndNight(*form.AlarmDlg, "AntiGroundingAboveTheRouteEditor");
 
     form.WpDlg->hide();
     EXPECT_GT(form.AlarmDlg->frameGeometry().top(), editor.top()) << "back at the chart's bottom";
+    EXPECT_EQ(form.CM93Inspector->geometry().top(), form.AlarmDlg->geometry().top()) << "and back with it";
+    form.CM93Inspector->hide();
     form.AlarmDlg->hide();
 }
 

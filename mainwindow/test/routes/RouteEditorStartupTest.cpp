@@ -4,6 +4,8 @@
 // Finish; a track-control session locks the route; its "Lane" box reaches the route painter.
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -396,6 +398,14 @@ TEST_F(RouteEditorStartupTest, APositionTypedAfterTheDrawnPointsIsTheRoutesNextP
     form->btnCalcRt->click();
     ASSERT_TRUE(editor.isVisible());
     ASSERT_EQ(editor.Grid->RowCount(), 4) << "the two points and the rubber-band row";
+    // Over the table the chart draws no rubber band to the pointer; over the chart again it does.
+    editor.GridMouseMove();  // the grid's pointer move (TWpDlgTest moves the pointer itself)
+    EXPECT_EQ(form->ChartClicks->State.MouseLocation, 2);
+    const QPoint overChart = form->ChartClicks->State.CursorPoint + QPoint(7, 5);  // a move, not the last point
+    QMouseEvent move(QEvent::MouseMove, QPointF(overChart), QPointF(form->MapBox->mapToGlobal(overChart)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->MapBox, &move);
+    EXPECT_EQ(form->ChartClicks->State.MouseLocation, 0);
     editor.GridMouseDown(Qt::LeftButton, objects::kColLat, 3);  // the band leaves the cursor
     const core::WP_typ& second = route.waypoints[1];
     const int32_t lat = objects::NearestStoreUnits(second.lat) + 6000;  // 0.6' north of it

@@ -305,7 +305,7 @@ TEST_F(ObjectListStartupTest, TheExportOfAPickedStoredRouteWritesItsStoredPositi
     const std::filesystem::path folder = home().path() / "Export";
     std::filesystem::create_directories(folder);
     recorder.Clear();
-    dialogs.Answer((folder / "bay.csv").string());
+    dialogs.Answer((folder / "bay.csv").string(), 2);  // the CSV filter line
     list.btnExport->click();
     ASSERT_EQ(recorder.Calls().size(), 1u);
     EXPECT_EQ(recorder.Calls()[0].caption, "Saved");
@@ -335,7 +335,7 @@ TEST_F(ObjectListStartupTest, TheExportOfAPickedStoredRouteWritesItsStoredPositi
 
     // The next export proposes CSV; an RTZ file reads back at the stored positions.
     recorder.Clear();
-    dialogs.Answer((folder / "bay.rtz").string());
+    dialogs.Answer((folder / "bay.rtz").string(), 4);  // the RTZ filter line
     list.btnExport->click();
     EXPECT_EQ(dialogs.Calls().back().request.fileName, "Bay approach.csv");
     ASSERT_EQ(recorder.Calls().size(), 1u);

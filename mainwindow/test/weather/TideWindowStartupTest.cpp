@@ -216,7 +216,8 @@ TEST_F(TideWindowStartupTest, TheTideButtonOpensTheWindowOnTheStationNearestTheC
 }
 
 // The shown window's frame stands on the screen's foot, above the route window while that is
-// shown, and gives the foot back when it reopens without it.
+// shown, follows the route window's opening and closing, and gives the foot back when it
+// reopens without it.
 TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
 {
     if (!WriteStationsAtTheChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
@@ -235,6 +236,14 @@ TEST_F(TideWindowStartupTest, TheWindowStandsOnTheFootAboveTheRouteWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->frameGeometry().bottom() + 1, form->ScreenH() - route.height()) << "on the route window";
     EXPECT_EQ(window->frameGeometry().left(), 0);
+
+    // The route window closed and opened again under the shown window: it follows.
+    form->WpDlg->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().bottom() + 1, form->ScreenH()) << "down on the foot with the route window gone";
+    form->WpDlg->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry().bottom() + 1, form->ScreenH() - route.height()) << "up on the route window again";
 
     TideButton()->click();
     form->WpDlg->hide();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -54,11 +56,22 @@ protected:
     }
     void TearDown() override { core::Connect(static_cast<core::MainWindowForCore*>(nullptr)); }
 
-    // One export with the dialog answering `answer` (nothing: cancelled).
-    void Export(std::optional<std::string> answer)
+    // One export with the dialog answering `answer` (nothing: cancelled), left on filter line
+    // `filterLine` (0: the line it was opened on).
+    void Export(std::optional<std::string> answer, int filterLine = 0)
     {
-        dialogs.Answer(std::move(answer));
+        dialogs.Answer(std::move(answer), filterLine);
         ExportRouteToChosenFile(route, lastType, sources);
+    }
+    // One export of `file` with the dialog left on the filter line of its extension.
+    void ExportInItsFormat(const std::filesystem::path& file)
+    {
+        const std::string extension = QString::fromStdString(file.extension().string()).toLower().toStdString();
+        const char* const lines[] = {".lst", ".csv", ".pdf", ".rtz", ".rtzp"};
+        int line = 0;
+        for (int i = 0; i < 5; ++i)
+            if (extension == lines[i]) line = i + 1;
+        Export(file.string(), line);
     }
     std::filesystem::path File(const char* name) const { return home.path() / "Data" / name; }
 
@@ -134,11 +147,11 @@ TEST_F(RouteExportTest, ANameWithoutExtensionIsOfferedTheProposedOne)
     EXPECT_EQ(korvan::test::readFile(File("oslo.txt")), korvan::test::readFile(File("oslo.csv")));
     EXPECT_EQ(lastType, kRouteFileCsv);
 
-    // A route format's extension is the operator's choice: no question. The box says it in
-    // the language in use.
+    // A name in the format of the filter line chosen asks nothing. The box says it in the
+    // language in use.
     boxes.Clear();
     sources.savedText = "Ruten er lagret som";
-    Export(File("oslo.LST").string());
+    Export(File("oslo.LST").string(), 1);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Saved");
     EXPECT_EQ(boxes.Calls()[0].text, "Ruten er lagret som " + File("oslo.LST").string());
@@ -146,6 +159,33 @@ TEST_F(RouteExportTest, ANameWithoutExtensionIsOfferedTheProposedOne)
     ASSERT_EQ(sources.lstFiles.size(), 1u);
     EXPECT_EQ(sources.lstFiles[0], File("oslo.LST"));
     EXPECT_EQ(lastType, kRouteFileLst);
+}
+
+// A name of another route format than the filter line chosen is offered the filter's extension;
+// kept, the route is written in the format its name says.
+TEST_F(RouteExportTest, ANameOfAnotherFormatThanTheFilterIsOfferedTheFiltersExtension)
+{
+    lastType = kRouteFileLst;
+    boxes.Answer(vcl::IDNO);
+    Export(File("oslo.lst").string(), 3);
+    ASSERT_EQ(boxes.Calls().size(), 2u);
+    EXPECT_EQ(boxes.Calls()[0].caption, "Change route filename?");
+    EXPECT_EQ(boxes.Calls()[0].text, "You have specified filename 'oslo.lst', but have selected the filetype 'PDF "
+                                     "file (*.pdf)'.\n\nDo you want the filename changed to 'oslo.pdf instead?");
+    EXPECT_EQ(boxes.Calls()[1].caption, "Saved");
+    ASSERT_EQ(sources.lstFiles.size(), 1u);
+    EXPECT_EQ(sources.lstFiles[0], File("oslo.lst"));
+    EXPECT_TRUE(sources.pdfFiles.empty());
+    EXPECT_EQ(lastType, kRouteFileLst);
+
+    boxes.Clear();
+    boxes.Answer(vcl::IDYES);
+    Export(File("oslo.lst").string(), 2);
+    ASSERT_GE(boxes.Calls().size(), 2u);
+    EXPECT_TRUE(boxes.Calls()[0].text.ends_with("'oslo.csv instead?"));
+    EXPECT_EQ(korvan::test::readFile(File("oslo.csv")).substr(0, 6), "WP;Lat");
+    EXPECT_EQ(sources.lstFiles.size(), 1u);
+    EXPECT_EQ(lastType, kRouteFileCsv);
 }
 
 // What cannot be written is said under "Save failed".
@@ -163,7 +203,7 @@ TEST_F(RouteExportTest, FailuresAreReported)
     for (const auto& c : cases) {
         boxes.Clear();
         lastType = kRouteFileLst;
-        Export(File(c.file).string());
+        ExportInItsFormat(File(c.file));
         ASSERT_EQ(boxes.Calls().size(), 1u) << c.file;
         EXPECT_EQ(boxes.Calls()[0].caption, "Save failed") << c.file;
         EXPECT_EQ(boxes.Calls()[0].text.rfind("File save failed\nReason:", 0), 0u) << boxes.Calls()[0].text;
@@ -182,7 +222,7 @@ TEST_F(RouteExportTest, PdfGoesToTheReportViewer)
         sources.pdfFiles.clear();
         sources.pdfHandedOver = handedOver;
         lastType = kRouteFileLst;
-        Export(File("route.pdf").string());
+        ExportInItsFormat(File("route.pdf"));
         EXPECT_EQ(lastType, kRouteFilePdf);
         ASSERT_EQ(sources.pdfFiles.size(), 1u);
         EXPECT_EQ(sources.pdfFiles[0], File("route.pdf"));
@@ -203,7 +243,7 @@ TEST_F(RouteExportTest, RtzFilesReadBackAsTheRoute)
     route.waypoints[1].remarks = "Pilot boards";
     for (const char* name : {"oslo.rtz", "oslo.RTZP"}) {
         boxes.Clear();
-        Export(File(name).string());
+        ExportInItsFormat(File(name));
         ASSERT_EQ(boxes.Calls().size(), 1u) << name;
         EXPECT_EQ(boxes.Calls()[0].caption, "Saved") << boxes.Calls()[0].text;
         routefiles::RTZManager& rtz = routefiles::TheRTZManager();
@@ -227,7 +267,7 @@ TEST_F(RouteExportTest, RtzFilesReadBackAsTheRoute)
     // One waypoint: no file and nothing said.
     boxes.Clear();
     route.count = 1;
-    Export(File("one.rtz").string());
+    ExportInItsFormat(File("one.rtz"));
     EXPECT_TRUE(boxes.Calls().empty());
     EXPECT_FALSE(std::filesystem::exists(File("one.rtz")));
 }

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/colours/ColourScheme.h"
+#include "core/colours/test/SysColourGuard.h"
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/KeyboardLayoutSwitch.h"
@@ -139,6 +141,40 @@ TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
         dlg->ShowObject(Route(701, "{FR}Bergen\r\n{TO}Stavanger\r\n{TG}coastal pilot\r\nPilot boards at Feistein."));
         dlg->grab().save(QString(keep) + "/QueryDlgRoute.png");
     }
+}
+
+// A route joined on load to the waypoints held is no stored route: the window calls it
+// extended, gives the joined route's length and waypoints, and leaves its critical point alone.
+TEST_F(TQueryDlgTest, ARouteJoinedOnLoadIsShownExtended)
+{
+    ObjectPick pick = Route(720, "");
+    main.route->count = 3;
+    main.route->waypoints[0].turnArc = 1.25;
+    main.route->waypoints[0].legStraight = 2.0;
+    main.route->waypoints[1].legStraight = 4.5;
+    main.route->waypoints[2].legStraight = 9.0;  // past the last waypoint: no leg
+    main.route->joinOnLoad = 1;
+    dlg->ShowObject(pick);
+    EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP (extended)  (id: 720)")) << dlg->windowTitle().toStdString();
+    EXPECT_TRUE(dlg->ObjData->toPlainText().contains("Length: 7.8 Nm.  3 points")) << dlg->ObjData->toPlainText().toStdString();
+    EXPECT_FALSE(dlg->ckWarning->isEnabled());
+    if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+        core::test::SysColourGuard look;
+        dlg->grab().save(QString(keep) + "/QueryDlgExtended-day.png");
+        core::SourceColours night;
+        night.background = 0x080808;
+        night.text = 0x405050;
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+        QApplication::processEvents();
+        dlg->grab().save(QString(keep) + "/QueryDlgExtended-night.png");
+        core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+    }
+    dlg->hide();
+
+    main.route->joinOnLoad = 0;
+    dlg->ShowObject(Route(721, ""));
+    EXPECT_TRUE(dlg->windowTitle().startsWith("ROUTE WP  (id: 721)")) << dlg->windowTitle().toStdString();
+    EXPECT_TRUE(dlg->ckWarning->isEnabled());
 }
 
 TEST_F(TQueryDlgTest, APasswordLocksTheRouteUntilItIsTyped)

@@ -38,6 +38,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void HideObjectInformation() override { ++informationHidden; }
     void SetKeypadEntryMode(int mode) override { keypadMode = mode; }
     void RegisterOperatorActivity() override { ++activity; }
+    void PointerOverWaypointTable() override { ++overTable; }
     bool RestoreMonitorInput() override { return std::exchange(monitorAway, false); }
     void ExecuteFunctionKeyCommand(int functionKey) override { commands.push_back(functionKey); }
     void BringIntoView(const ce::GeoPoint& position, bool movePointer) override { broughtIntoView.push_back({position, movePointer}); }
@@ -46,7 +47,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void AfterRouteUpdate(int) override {}
     bool editButton = true;
     std::pair<int, int> information{-1, -1};
-    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, dragged = -1;
+    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, overTable = 0, dragged = -1;
     int informationHidden = 0;
     int keypadMode = -1;
     bool monitorAway = false;
@@ -430,6 +431,7 @@ TEST_F(TWpDlgTest, KeysCountAsActivityAndRunTheKeypadCommands) {
     const int before = main.activity;
     QTest::mouseMove(dlg->Grid->viewport(), QPoint(40, 40));
     EXPECT_GT(main.activity, before);
+    EXPECT_GT(main.overTable, 0) << "and the main window learns the pointer is over the table";
     QTest::keyClick(dlg->Grid, Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
 }
