@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -315,6 +317,22 @@ TEST_F(EditToolBarsStartupTest, AnIdleRouteBarFinishesItselfAfterSixtySecondsBut
 }
 
 // ---- Symbol and line tool bars ----
+
+TEST_F(EditToolBarsStartupTest, EveryStartOpensTheBarsOnTheFirstSymbolAndALineInYellow)
+{
+    core::SettingsBlock.symb_imsge[0] = 7;
+    core::SettingsBlock.symb_btn = 9;
+    StartUp();
+    EXPECT_EQ(form->EditChoices.SymbolColour, edit::ObjectColour::Yellow);
+    EXPECT_EQ(form->EditChoices.SymbolNumber, edit::kFirstFixedSymbol);
+    EXPECT_EQ(form->EditChoices.Kind, edit::LineKind::Line);
+    EXPECT_EQ(form->EditChoices.LineColour, edit::ObjectColour::Yellow);
+    for (const auto& [bar, name] : {std::pair{form->SymbBar, "SyBtn1"}, std::pair{form->SymbBar, "btnSyNinfo"},
+                                    std::pair{form->LineBar, "btnLine"}, std::pair{form->LineBar, "btnLiNinfo"}})
+        EXPECT_TRUE(Button(bar, name)->isChecked()) << name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(core::SettingsBlock.symb_imsge[i], 61 + i) << "stored with the settings";
+    EXPECT_EQ(core::SettingsBlock.symb_btn, 0);
+}
 
 TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWorksInTwoPresses)
 {
