@@ -1,6 +1,7 @@
 // The settings stage of the start-up: the loaded settings checked and applied, and what depends
 // on them (keyboard drivers, output threads, serial ports, timers, companion programs).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "navtools/marcalc/LopTable.h"
+#include "objects/windows/TWpDlg.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/movement/PositionSources.h"
@@ -214,6 +216,11 @@ void TForm1::ApplySettingsToWindow()
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
     StartSymbolAndLineTools(*this);
+    // Under track control the route editor always shows the legs' information.
+    if (trackControl && WpDlg && WpDlg->ckShowInfo != nullptr) {
+        WpDlg->ckShowInfo->setChecked(true);
+        WpDlg->ckShowInfo->setEnabled(false);
+    }
     TakeOdometerFromSettings();
 }
 

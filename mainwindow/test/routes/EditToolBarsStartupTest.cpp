@@ -4,6 +4,7 @@
 // object store; the draught reaching the settings and the safety values.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -40,6 +41,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -332,6 +334,10 @@ TEST_F(EditToolBarsStartupTest, EveryStartOpensTheBarsOnTheFirstSymbolAndALineIn
         EXPECT_TRUE(Button(bar, name)->isChecked()) << name;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(core::SettingsBlock.symb_imsge[i], 61 + i) << "stored with the settings";
     EXPECT_EQ(core::SettingsBlock.symb_btn, 0);
+    // Under track control the route editor's leg information stays on.
+    ASSERT_NE(core::SettingsBlock.tc_ap_type, 3) << "track control available";
+    EXPECT_TRUE(form->WpDlg->ckShowInfo->isChecked());
+    EXPECT_FALSE(form->WpDlg->ckShowInfo->isEnabled());
 }
 
 TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWorksInTwoPresses)
