@@ -71,6 +71,10 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     };
     for (const QEvent::Type change : {QEvent::Show, QEvent::Hide, QEvent::Move})
         new form::EventHook(form_.ToolBtnX, change, followToolButton);
+    // The language file gives the Chart page's button its hint; the other two take it.
+    new form::EventHook(btnPosition, QEvent::ToolTipChange, [this](QEvent*) {
+        for (QToolButton* b : {btnPosition2, btnPositionX}) b->setToolTip(btnPosition->toolTip());
+    });
     // AIS page, below the check boxes.
     btnAisObjectSel = NewToggle(form_.TabAis, "btnAisObjectSel", "Select AIS types", "Select AIS types");
     btnAisObjectSel->setGeometry(8, 330, 234, 26);

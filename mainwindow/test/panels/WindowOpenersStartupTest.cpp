@@ -131,6 +131,9 @@ TEST_F(WindowOpenersStartupTest, ThePositionWindowHasItsButtonOnTheSmallCursorPa
     EXPECT_EQ(slave->parentWidget(), form->SlavePanel) << "at hand while the side panel is hidden";
     EXPECT_EQ(overview->parentWidget(), form->MiniPanel);
     EXPECT_EQ(slave->text(), "Pos.");
+    page->setToolTip("Position eingeben");  // as a language file gives it
+    EXPECT_EQ(slave->toolTip(), page->toolTip());
+    EXPECT_EQ(overview->toolTip(), page->toolTip());
 
     // Any of the three opens and closes the window; all three show its state.
     for (QToolButton* pressed : {slave, overview, page}) {
