@@ -16,6 +16,8 @@ std::array<NetworkChannelText, kNetworkChannels> NetworkChannelTexts{};
 std::array<int32_t, kSensorTimeoutSlots> SensorTimeouts{};
 bool AlarmRelayOn = false;
 bool RouteMonitoringActive = false;
+bool RouteUndoAvailable = false;
+std::string PathsFileName;
 
 namespace {
 std::array<int32_t, kSensorSlots> AllNotFed()

@@ -67,4 +67,11 @@ constexpr int32_t kPrimarySourceDeadReckoning = 2;
 extern bool AlarmRelayOn;
 extern bool RouteMonitoringActive;
 
+// A route snapshot exists that the route undo has not restored yet: found by the main
+// window's settings stage, set when a snapshot is taken, cleared when it is restored.
+extern bool RouteUndoAvailable;
+// The full name of "paths.txt" in the program folder's Temp folder, built by the main
+// window's settings stage.
+extern std::string PathsFileName;
+
 }  // namespace korvan::core

@@ -147,6 +147,7 @@ void TAPForm::MakeControls()
     jump->setParent(iSlider1);
     iSlider1->setStyle(jump);
     iSlider1->setGeometry(10, 316, 117, 30);
+    ShowSliderPointer(false);
     timer1 = new QTimer(this);
     timer1->setTimerType(Qt::PreciseTimer);
     timer1->setInterval(kCommitTickMs);
@@ -395,9 +396,21 @@ void TAPForm::iSlider1MouseDown()
 {
     program_.RegisterOperatorActivity();
     commit_.Hold(true);
+    ShowSliderPointer(true);
 }
 
-void TAPForm::iSlider1MouseUp() { commit_.Hold(false); }
+void TAPForm::iSlider1MouseUp()
+{
+    commit_.Hold(false);
+    ShowSliderPointer(false);
+}
+
+void TAPForm::ShowSliderPointer(bool held)
+{
+    QPalette p = iSlider1->palette();
+    p.setColor(QPalette::Button, held ? QColor(Qt::green) : QColor(Qt::red));  // lime while held
+    iSlider1->setPalette(p);
+}
 
 void TAPForm::Send(const std::vector<ApSend>& commands)
 {

@@ -107,6 +107,8 @@ private:
     void BindEvents();
     void Send(const std::vector<ApSend>& commands);
     void ShowDisplay(QLabel* display, const QString& text, const QColor& colour);
+    // The slider's pointer: lime while the operator holds it, red otherwise.
+    void ShowSliderPointer(bool held);
     void SetKnobQuietly(int position);
 
     ProgramForApPanel& program_;

@@ -12,6 +12,7 @@
 #include "mainwindow/links/aio/ForAioInspector.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "chartloading/window/TCIMainWin.h"
 #include "objects/windows/TQueryDlg.h"
@@ -23,6 +24,7 @@
 #include "core/helpers/ChartSetList.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/layers/TSupplementaryDlg.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Trace.h"
@@ -121,7 +123,7 @@ void TForm1::HideChartWindows(int32_t alsoChartLoading)
         HideIfShown(findChild<objects::TQueryDlg*>("QueryDlg"));
         if (ReportWindow* report = ReportWindowOf(*this)) HideIfShown(report->dialog.get());
         if (AioInspectorOfWindow* aio = AioInspectorOf(*this)) HideIfShown(aio->window.get());
-        // The chart layer windows' supplementary data window is not built.
+        if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) HideIfShown(layers->Dialog());  // its button goes up
     } catch (const std::exception& e) {
         win::LogError("TForm1::HideChartWindows", e.what());
     }

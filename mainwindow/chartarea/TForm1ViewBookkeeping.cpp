@@ -9,6 +9,8 @@
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
 #include "mainwindow/TForm1.h"
 
+#include <QSlider>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <cmath>
@@ -147,6 +149,15 @@ void TForm1::ChartViewChanged()
             if (panel != nullptr && !panel->isHidden()) TakeStatusPanelColours(*panel);
         mainLoop_->controls.ForgetShownIntegrity();
         FollowPaletteInCompanions(*this, windowScheme, ChartWhiteOf(view, scheme));
+        // The sliders of the page in view repaint in the new colours; the keyboard focus stays
+        // where the officer left it.
+        const auto shown = [](const QWidget* w) { return w != nullptr && w->isVisible(); };
+        if (shown(MainPanel) && shown(ToolDlg)) {
+            if (shown(TabBoat))
+                for (QSlider* slider : {tbBoatOff, tbBoatSens})
+                    if (slider != nullptr) slider->update();
+            if (shown(TabSetup) && shown(tbAlarmVolume)) tbAlarmVolume->update();
+        }
     }
 
     // Chart repaint and scale step.

@@ -122,6 +122,7 @@ void TForm1::UpdateChartCursor()
         mode.objectSelectKind = tools.ObjectSelectKind;
         mode.lineEditState = tools.LineEditMode;
         mode.pendingPick = tools.MovedWaypoint >= 1 || tools.PendingInsertLeg != -1;
+        if (EditChoices.SymbolEditMode) mode.symbolEditPick = tools.PickedSymbolId != 0;
     }
     if (const navtools::brglist::TBrgList* bearings = BearingListOf(*this);
         bearings != nullptr && bearings->isVisible() && bearings->ReanchorDown())

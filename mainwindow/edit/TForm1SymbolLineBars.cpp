@@ -13,6 +13,7 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/edit/EditBarsStart.h"
 #include "mainwindow/edit/ObjectDateFilter.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "objects/StoreKeys.h"
@@ -65,6 +66,25 @@ static void ShareLineChoices(TForm1& form)
         form.ChartClicks->State.LineShape = int(form.EditChoices.Kind);
         form.ChartClicks->State.ObjectColour = int(form.EditChoices.LineColour);
     }
+}
+
+void StartSymbolAndLineTools(TForm1& form)
+{
+    constexpr uint8_t kFirstFixedSymbolPicture = 61;  // the four fixed symbols' pictures, 61..64
+    auto& block = core::SettingsBlock;
+    for (int i = 0; i < edit::kFixedSymbolButtons; ++i) block.symb_imsge[i] = uint8_t(kFirstFixedSymbolPicture + i);
+    block.symb_btn = 0;
+    form.EditChoices.SymbolNumber = edit::kFirstFixedSymbol;  // what the S1 button down chooses
+    form.EditChoices.SymbolColour = ObjectColour::Yellow;
+    form.EditChoices.Kind = LineKind::Line;
+    form.EditChoices.LineColour = ObjectColour::Yellow;
+    const struct {
+        QWidget* bar;
+        const char* button;
+    } down[] = {{form.SymbBar, "SyBtn1"}, {form.SymbBar, "btnSyNinfo"}, {form.LineBar, "btnLine"}, {form.LineBar, "btnLiNinfo"}};
+    for (const auto& d : down)
+        if (auto* button = d.bar != nullptr ? d.bar->findChild<QToolButton*>(d.button) : nullptr) button->setChecked(true);
+    ShareLineChoices(form);
 }
 
 // ---- Symbol bar ----

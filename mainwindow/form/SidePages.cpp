@@ -102,7 +102,7 @@ constexpr SideControl kControls[] = {
     {"TabSetup", nullptr, K::Check, "ckHints", "Show help hints", 8, 128, 234, 22},
     {"TabSetup", nullptr, K::Label, "txAlarmVolume", "Alarm volume", 8, 158, 100, 22},
     {"TabSetup", nullptr, K::Slider, "tbAlarmVolume", "", 110, 154, 132, 30, 0, 4},
-    {"TabSetup", nullptr, K::Check, "ckScrollWheel", "Scroll wheel zoom", 8, 186, 234, 22},
+    {"TabSetup", nullptr, K::Check, "ckScrollWheel", "Scrol lWheel zoom", 8, 186, 234, 22},
     {"TabSetup", nullptr, K::Check, "ckAdp", "ADP", 8, 210, 234, 22},
 
     // Data page

@@ -106,6 +106,7 @@ std::optional<std::filesystem::path> TForm1::FtpServerStorePath(const net::FtpSe
         WSocket6->LocalAddr = FurunoNetOwnIp;
         try {
             WSocket6->Connect();
+            WSocket6IdleCountdown = kAckLinkIdleSeconds;  // connecting: a link that never answers closes too
         } catch (const std::exception& e) {
             win::LogError(kWhere, std::string("acknowledgement link: ") + e.what());
         }

@@ -56,6 +56,7 @@ int ModeCursorOf(const ChartModeInputs& in)
     if (in.trackCut) return kCursorCut;
     if (in.trackColour) return kCursorDrag;
     if (in.calculatorMarksEp) return kCursorArrow;
+    if (in.symbolEditPick) return *in.symbolEditPick ? kCursorDrag : kCursorArrow;
     if (in.bearingListPick) return *in.bearingListPick ? kCursorDrag : kCursorArrow;
     if (in.calculatorCursor) return *in.calculatorCursor;
     if (in.objectSelectKind == 1 || in.objectSelectKind == 3) return kCursorHook;

@@ -40,6 +40,8 @@ struct ChartModeInputs {
     int objectDeleteMode = 0;           // the mariner-object action: 1, 3, 5, 7 delete, 2 routes
     bool trackCut = false, trackColour = false;
     bool calculatorMarksEp = false;     // the calculator's "Mark EP" waits for its chart click
+    // The symbol bar's edit mode: whether a symbol is picked to move.
+    std::optional<bool> symbolEditPick;
     // The bearing list shown with its re-anchoring on: whether a bearing is picked to move.
     std::optional<bool> bearingListPick;
     std::optional<int> calculatorCursor;  // the calculator's lines of position under the mouse

@@ -217,7 +217,7 @@ unsigned TForm1::OneSecondSentencePass()
     sentences::CountDownOwnShipAges();
     if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
     loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);
-    if (sentences::AutopilotStatusB.freshness >= 0) --sentences::AutopilotStatusB.freshness;
+    sentences::CountDownSecondUnitStatus();
     if (alarmManager_) alarmManager_->AlertTick();
     return expired;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "chartview/MapView.h"
+#include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/objects/ForUserData.h"
@@ -45,7 +46,7 @@ void RouteUndo::SaveRouteSnapshot(const char* operation)
 {
     const objects::LstRouteKind kind =
         core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary : objects::LstRouteKind::kSecondary;
-    userData_.routeFiles.SaveRouteSnapshot(kind, operation);
+    if (userData_.routeFiles.SaveRouteSnapshot(kind, operation)) core::RouteUndoAvailable = true;
 }
 
 void RouteUndo::btnRtUndoClick(QObject*)
@@ -107,6 +108,7 @@ void RouteUndo::UndoLastRouteOperation()
     if (!ReloadFromStore(form_, route)) route.loadPending = 1;
     form_.RouteBarIdleCountdown = kRouteBarIdleSeconds;
     ini.WriteBool(kSection, "route_restored", true);
+    core::RouteUndoAvailable = false;
     if (form_.MapBoxView != nullptr) form_.MapBoxView->ClearRouteCheckResults(0);
     form_.PaintOverlay(false);
 }

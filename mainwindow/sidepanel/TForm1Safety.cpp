@@ -36,6 +36,7 @@ namespace korvan::mainwindow {
 namespace {
 constexpr form::NumericUnit kMetresUnit{"m", 1.0, true, false};
 constexpr int kRouteRecheckSeconds = 3;
+constexpr int kRouteMarkedSeconds = 1;
 constexpr int kHarbourContourMax = 1000;  // metres
 constexpr int kNotSaved = -1;
 
@@ -126,7 +127,9 @@ void TForm1::udSafetyDepthChangingEx(QObject*, bool&, int value, vcl::UpDownDire
     core::SettingsBlock_typ& b = core::SettingsBlock;
     b.safety_depth = int16_t(std::clamp(value, udSafetyDepth->Min(), udSafetyDepth->Max()));
     if (NumericEditSettled()) edSafetyDepth->setText(MetresText(b.safety_depth));
-    if (Standby.on) RouteRecheckCountdown = kRouteRecheckSeconds;
+    // In standby the routes are checked against the safety depth: both are marked at once, and
+    // checked on the next second (a held up-down starts one check a second, not one a step).
+    if (Standby.on) RouteRecheckCountdown = kRouteMarkedSeconds;
     RequestApplyDisplaySettings();
 }
 

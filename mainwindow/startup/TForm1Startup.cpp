@@ -225,6 +225,10 @@ void TForm1::MaximiseStage()
 {
     core::SetSplashStatus("Maximize");
     showMaximized();
+    raise();
+    for (QWidget* front : {static_cast<QWidget*>(SlavePanel), static_cast<QWidget*>(MainPanel), static_cast<QWidget*>(ToolBar1)})
+        if (front != nullptr) front->raise();
+    LayoutPanels();
     if (MainView->ready() && OverviewView->ready()) {
         // The size factor of the paper-chart symbols, tenths.
         uint8_t& userRes = core::SettingsBlock.user_res;
@@ -237,10 +241,6 @@ void TForm1::MaximiseStage()
         // The display monitor has five minutes to answer before its link counts as lost.
         sentences::SetSensorTimeout(sentences::kTimeoutDisplayMonitor, kMonitorAnswerSeconds);
     }
-    raise();
-    for (QWidget* front : {static_cast<QWidget*>(SlavePanel), static_cast<QWidget*>(MainPanel), static_cast<QWidget*>(ToolBar1)})
-        if (front != nullptr) front->raise();
-    LayoutPanels();
     if (core::frmSplash != nullptr) core::frmSplash->btnOKClick(nullptr);
     // The look-ahead's overview scale and check parameters, now that both views are up.
     cbFwdChange(cbFwd);

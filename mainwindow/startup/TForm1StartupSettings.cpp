@@ -1,12 +1,15 @@
 // The settings stage of the start-up: the loaded settings checked and applied, and what depends
 // on them (keyboard drivers, output threads, serial ports, timers, companion programs).
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include <exception>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "chartmanager/ScaleSteps.h"
 #include "chartview/MapView.h"
@@ -18,6 +21,7 @@
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/edit/EditBarsStart.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
@@ -29,10 +33,13 @@
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
 #include "navtools/marcalc/LopTable.h"
+#include "objects/windows/TWpDlg.h"
+#include "objects/lst/ActiveRouteFiles.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/movement/PositionSources.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Process.h"
 #include "platform/win/Trace.h"
@@ -53,6 +60,23 @@ constexpr int kSlotRadarTargets1 = 8, kSlotRadarTargets2 = 9, kSlotRadarCursor1 
 constexpr int kRadarImage = 19, kSelectedRadarImage = 36;  // pictures of the radar target buttons
 constexpr char kImageIndex[] = "imageIndex";
 constexpr int kOriginFromTrack = -1;  // a dead-reckoning origin of no sensor: no antenna offset applies
+
+// The route undo has something to offer when both snapshot files are there and the snapshot
+// was not restored since.
+void FindUnrestoredRouteSnapshot()
+{
+    core::RouteUndoAvailable = false;
+    const std::filesystem::path home = win::ProgramFolder();
+    const std::filesystem::path idFile = objects::ActiveRouteFiles::SnapshotId(home);
+    std::error_code ec;
+    if (!std::filesystem::exists(idFile, ec) || !std::filesystem::exists(objects::ActiveRouteFiles::SnapshotLst(home), ec))
+        return;
+    try {
+        core::RouteUndoAvailable = !win::IniFile(idFile).ReadBool("RouteSnapshot", "route_restored", false);
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::FindUnrestoredRouteSnapshot", std::string(e.what()) + ": the route undo offers nothing");
+    }
+}
 }  // namespace
 
 void TForm1::LoadInitialSettings()
@@ -103,10 +127,12 @@ void TForm1::LoadInitialSettings()
     // Chart manager links: the blink timer.
     iThreadTimers1->SetEnabled(2, true);
     ApplyToolBarSettings();
+    core::PathsFileName = (win::ProgramFolder() / "Temp" / "paths.txt").string();
     navtools::LopPickMode = 0;  // no line of position is being placed
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
+    FindUnrestoredRouteSnapshot();
     StartCompanionPrograms();
     // No own-ship track is being recorded after a start: a new one starts at the next
     // ten-second pass that knows own ship's position (the last run's track stays in the store).
@@ -189,6 +215,12 @@ void TForm1::ApplySettingsToWindow()
     if (auto* apPanel = findChild<autopilot::TAPForm*>()) apPanel->SetRateOfTurnScale(RateOfTurn.sliderMax, RateOfTurn.sliderMajorTicks);
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
+    StartSymbolAndLineTools(*this);
+    // Under track control the route editor always shows the legs' information.
+    if (trackControl && WpDlg && WpDlg->ckShowInfo != nullptr) {
+        WpDlg->ckShowInfo->setChecked(true);
+        WpDlg->ckShowInfo->setEnabled(false);
+    }
     TakeOdometerFromSettings();
 }
 

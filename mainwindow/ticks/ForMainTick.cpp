@@ -114,12 +114,17 @@ void WindowControlsForTick::RefreshAlertDisplay() { form_.PaintAlertIndicator();
 // unless a scheme was set without one.
 void WindowControlsForTick::RecolourToolbar()
 {
+    // The tool bar in use paints once, with all its new pictures.
+    QWidget* bar = form_.VerticalToolBarMode() ? static_cast<QWidget*>(form_.ToolBar2) : form_.ToolBar1;
+    const bool painting = bar != nullptr && bar->updatesEnabled();
+    if (painting) bar->setUpdatesEnabled(false);
     form_.RecolorImageLists(TForm1::kToolBarImageKind);
     if (form_.SymbBar != nullptr && form_.SymbBar->isVisible()) form_.RecolorImageLists(TForm1::kSymbolImageKind);
     if (form_.LineBar != nullptr && form_.LineBar->isVisible()) form_.RecolorImageLists(TForm1::kLineImageKind);
     form_.RecolorImageLists(TForm1::kRouteImageKind);
     form_.PaintAlertIndicator();
     if (form_.pnLogo != nullptr && form_.pnLogo->isVisible()) form_.RecolorImageLists(TForm1::kLogoImageKind);
+    if (painting) bar->setUpdatesEnabled(true);
 }
 
 void WindowControlsForTick::RefreshChartSetList() { core::RefreshChartSetList(true); }

@@ -54,9 +54,27 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     : QObject(&form), form_(form), positions_(positions), objects_(objects), alertTest_(alertTest)
 {
     setObjectName("WindowOpeners");
-    // Chart page, beside the size factor.
+    // Chart page, beside the size factor; on the small cursor panel that stands in for the side
+    // panel while it is hidden, beside the cursor's unit button; over the overview panel beside
+    // the tool page's button, shown and hidden with it.
     btnPosition = NewToggle(form_.TabChart, "btnPosition", "Pos.", "Enter a position");
     btnPosition->setGeometry(214, 334, 40, 26);
+    btnPosition2 = NewToggle(form_.SlavePanel, "btnPosition2", "Pos.", "Enter a position");
+    btnPosition2->setGeometry(170, 20, 40, 18);
+    btnPositionX = NewToggle(form_.MiniPanel, "btnPositionX", "Pos.", "Enter a position");
+    btnPositionX->resize(form_.ToolBtnX->size());
+    btnPositionX->hide();
+    const auto followToolButton = [this](QEvent*) {
+        QToolButton& tools = *form_.ToolBtnX;
+        btnPositionX->move(tools.x() - btnPositionX->width(), tools.y());
+        btnPositionX->setVisible(!tools.isHidden());
+    };
+    for (const QEvent::Type change : {QEvent::Show, QEvent::Hide, QEvent::Move})
+        new form::EventHook(form_.ToolBtnX, change, followToolButton);
+    // The language file gives the Chart page's button its hint; the other two take it.
+    new form::EventHook(btnPosition, QEvent::ToolTipChange, [this](QEvent*) {
+        for (QToolButton* b : {btnPosition2, btnPositionX}) b->setToolTip(btnPosition->toolTip());
+    });
     // AIS page, below the check boxes.
     btnAisObjectSel = NewToggle(form_.TabAis, "btnAisObjectSel", "Select AIS types", "Select AIS types");
     btnAisObjectSel->setGeometry(8, 330, 234, 26);
@@ -70,7 +88,8 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     form_.RouteBar->Arrange();
     form_.RouteBar->resize(form_.RouteBar->width(), form_.RouteBar->height() + form_.RouteBar->ButtonHeight());
 
-    connect(btnPosition, &QToolButton::clicked, this, [this] { btnPositionClick(btnPosition); });
+    for (QToolButton* b : {btnPosition, btnPosition2, btnPositionX})
+        connect(b, &QToolButton::clicked, this, [this, b] { btnPositionClick(b); });
     connect(btnAisObjectSel, &QToolButton::clicked, this, [this] { btnAisObjectSelClick(btnAisObjectSel); });
     connect(btnAisDb, &QToolButton::clicked, this, [this] { btnAisDbClick(btnAisDb); });
     connect(btnPickRt, &QToolButton::clicked, this, [this] { RtSelectExecute(btnPickRt); });
@@ -83,9 +102,12 @@ WindowOpeners::WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObj
     new form::EventHook(form_.ServiceModePanel, QEvent::MouseButtonPress, [this](QEvent*) { ServiceModePanelClick(); });
 }
 
-void WindowOpeners::btnPositionClick(QObject*)
+void WindowOpeners::btnPositionClick(QObject* sender)
 {
-    positions_.dialog->setVisible(btnPosition->isChecked());
+    // The button pressed sets the other two; a key command toggles the Chart page's.
+    const QToolButton* fired = sender == btnPosition2 ? btnPosition2 : sender == btnPositionX ? btnPositionX : btnPosition;
+    for (QToolButton* b : {btnPosition, btnPosition2, btnPositionX}) b->setChecked(fired->isChecked());
+    positions_.dialog->setVisible(fired->isChecked());
 }
 
 void WindowOpeners::btnAisObjectSelClick(QObject*) { ShowWhileDown(*btnAisObjectSel, targets::AisObjectSelDlg()); }

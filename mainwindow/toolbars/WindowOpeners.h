@@ -1,6 +1,6 @@
 #pragma once
-// The main window's buttons that open windows made at start-up: "Pos." on the Chart page (the
-// position entry window), "Select AIS types" on the AIS page (the AIS object types window),
+// The main window's buttons that open windows made at start-up: the three "Pos." buttons (the
+// position entry window; on the Chart page, the small cursor panel and over the overview panel), "Select AIS types" on the AIS page (the AIS object types window),
 // "Query ais database" on the Log page (the AIS data window) and
 // the route bar's route pick (the object list in route picking). The route bar's "Table" opens
 // the route editor itself. In testing mode a click on the "Testingmode" indication opens the
@@ -25,7 +25,8 @@ class WindowOpeners final : public QObject {
 public:
     WindowOpeners(TForm1& form, PositionWindow& positions, MarinerObjects& objects, QWidget& alertTest);
 
-    // "Pos.": the position entry window shown while the button is down.
+    // "Pos.": the position entry window shown while the button is down; the three buttons
+    // show one state.
     void btnPositionClick(QObject* sender);
     // "Select AIS types": the AIS object types window shown while the button is down.
     void btnAisObjectSelClick(QObject* sender);
@@ -38,6 +39,8 @@ public:
     void ServiceModePanelClick();
 
     QToolButton* btnPosition = nullptr;
+    QToolButton* btnPosition2 = nullptr;
+    QToolButton* btnPositionX = nullptr;
     QToolButton* btnAisObjectSel = nullptr;
     QToolButton* btnAisDb = nullptr;
     QToolButton* btnPickRt = nullptr;

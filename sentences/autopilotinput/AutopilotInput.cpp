@@ -42,6 +42,15 @@ void ResetAutopilotInput() {
     AutopilotPanelState = 0;
 }
 
+void CountDownSecondUnitStatus() {
+    AutopilotStatusB_typ& s = AutopilotStatusB;
+    if (s.freshness < 0) return;
+    if (--s.freshness != 0) return;
+    s.secondValue = 0.0f;
+    s.turnValue = 0.0f;
+    s.mode = 'X';
+}
+
 namespace {
 
 constexpr int kStatusSeconds = 20;

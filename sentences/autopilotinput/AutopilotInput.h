@@ -99,6 +99,10 @@ bool AutopilotInputConnected();
 // Resets the values above to their start values.
 void ResetAutopilotInput();
 
+// The once-a-second count of the second unit's status echo, down to -1: at 0 the unit is
+// silent, its two turn values 0 and its letter 'X'.
+void CountDownSecondUnitStatus();
+
 // Registers the handlers of $IICTS, $PADRT, $PANZRSA, $PANZSRR, $PANZSTA, $PESSA and $PESSD,
 // and the observed-bearing handler ($POLOP, sentences/autopilotinput/ObservedBearing.h).
 void RegisterAutopilotInputHandlers();

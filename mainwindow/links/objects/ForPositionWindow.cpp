@@ -37,7 +37,8 @@ void MainWindowForPositionWindowOfForm::PositionWindowShown(bool shown)
     windowShown = shown;
     // The keypad types the position's digits while the window is open.
     form_.MainLoopWork().keypadPress.entryMode = shown ? loop::kEntryDigits : loop::kEntryCommands;
-    if (auto* button = form_.findChild<QToolButton*>("btnPosition")) button->setChecked(shown);
+    for (const char* name : {"btnPosition", "btnPosition2", "btnPositionX"})
+        if (auto* button = form_.findChild<QToolButton*>(name)) button->setChecked(shown);
     form_.LayoutPanels();
 }
 

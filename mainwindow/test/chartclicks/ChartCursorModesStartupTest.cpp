@@ -65,6 +65,7 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
         {"editing a route with nothing in hand", [&] { core::ActiveRoute->state = 3; }, kCursorArrow},
         {"editing a route with a waypoint in hand", [&] { core::ActiveRoute->state = 3; tools.MovedWaypoint = 2; }, kCursorDrag},
         {"marking an estimated position with the calculator", [&] { calc->btnMarkEP->setChecked(true); }, kCursorDrag},
+        {"moving symbols, none picked: the arrow shows as the drag cursor", [&] { form.EditChoices.SymbolEditMode = true; }, kCursorDrag},
         // Last: the bearing list stays shown and re-anchoring.
         {"re-anchoring a bearing of the bearing list", [&] {
              bearings->show();
@@ -78,6 +79,7 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
         form.DataAreaSelectionPending = false;
         core::ActiveRoute->state = 0;
         calc->btnMarkEP->setChecked(false);
+        form.EditChoices.SymbolEditMode = false;
         row.set();
         form.LastChartMouse = QPoint(form.MapPanel->width() / 2, form.MapPanel->height() / 2);
         form.ChartMouseMoved = false;
@@ -89,6 +91,7 @@ TEST_F(ChartCursorModesTest, TheModeInForceGivesTheCursorInTheChart)
     bearings->hide();
     tools = idle;
     form.DataAreaSelectionPending = false;
+    form.EditChoices.SymbolEditMode = false;
     core::SettingsBlock.data_selection = 1;
 }
 

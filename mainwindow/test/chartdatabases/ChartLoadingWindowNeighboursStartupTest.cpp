@@ -17,6 +17,7 @@
 
 #include "chartloading/window/TCIMainWin.h"
 #include "chartmanager/Dlgviewgroups.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/reports/ForReportWindow.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -24,6 +25,7 @@
 #include "mainwindow/test/OwnImportWorkFolder.h"
 #include "mainwindow/toolbars/TDefaultsWin.h"
 #include "mainwindow/TForm1.h"
+#include "navtools/layers/TSupplementaryDlg.h"
 #include "objects/windows/TQueryDlg.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Service.h"
@@ -97,9 +99,13 @@ TEST_F(ChartLoadingWindowNeighboursTest, ShowingItHidesTheQueryAndReportWindowsA
     EXPECT_FALSE(more->isChecked());
 
     // The chart windows hidden together with the loading window.
+    SupplementaryWindow* layers = SupplementaryWindowOf(*form);
+    ASSERT_NE(layers, nullptr);
+    layers->Dialog()->show();
     form->HideChartWindows(0);
     EXPECT_TRUE(loading->isVisible()) << "left as it is unless asked";
     EXPECT_FALSE(report->dialog->isVisible());
+    EXPECT_FALSE(layers->Dialog()->isVisible()) << "the supplementary data window goes too";
     report->dialog->show();
     form->HideChartWindows(1);
     EXPECT_FALSE(loading->isVisible());

@@ -34,6 +34,24 @@ protected:
         core::SettingsBlock.safe_depth = 5;
         form.udSafetyContour->SetMin(0);
     }
+    static void GiveBothRoutesTwoWaypoints()
+    {
+        for (core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
+            *route = {};
+            route->routeId = route == &core::PrimaryRoute ? 11 : 12;
+            route->count = 2;
+            route->waypoints[0].lat = 50.0;
+            route->waypoints[0].lon = 5.0;
+            route->waypoints[1].lat = 50.2;
+            route->waypoints[1].lon = 5.0;
+        }
+    }
+    ~SafetyPageTest() override
+    {
+        core::PrimaryRoute = {};
+        core::SecondaryRoute = {};
+        core::ActiveRoute = &core::PrimaryRoute;
+    }
 };
 
 TEST_F(SafetyPageTest, TheContourNeverLiesAtOrAboveTheDraught)
@@ -57,15 +75,7 @@ TEST_F(SafetyPageTest, ASafetyChangeChecksBothRoutesAgain)
 {
     TForm1 form;
     Start(form);
-    for (core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
-        *route = {};
-        route->routeId = route == &core::PrimaryRoute ? 11 : 12;
-        route->count = 2;
-        route->waypoints[0].lat = 50.0;
-        route->waypoints[0].lon = 5.0;
-        route->waypoints[1].lat = 50.2;
-        route->waypoints[1].lon = 5.0;
-    }
+    GiveBothRoutesTwoWaypoints();
     core::ActiveRoute = &core::SecondaryRoute;
     bool allow = true;
     form.udSafetyContourChangingEx(nullptr, allow, 12, vcl::UpDownDirection::None);
@@ -76,9 +86,23 @@ TEST_F(SafetyPageTest, ASafetyChangeChecksBothRoutesAgain)
     EXPECT_EQ(form.RouteChecks().Countdown(true), overlay::RouteCheckStarter::kCheckPending);
     EXPECT_EQ(form.CheckPanel->Caption(), "Checking route 1");
     EXPECT_EQ(core::ActiveRoute, &core::SecondaryRoute);
-    core::PrimaryRoute = {};
-    core::SecondaryRoute = {};
-    core::ActiveRoute = &core::PrimaryRoute;
+}
+
+// In standby the route check uses the safety depth: a change of it has both routes checked on
+// the next second.
+TEST_F(SafetyPageTest, InStandbyASafetyDepthChangeChecksBothRoutesOnTheNextSecond)
+{
+    TForm1 form;
+    Start(form);
+    GiveBothRoutesTwoWaypoints();
+    form.Standby.on = true;
+    bool allow = true;
+    form.udSafetyDepthChangingEx(nullptr, allow, 14, vcl::UpDownDirection::None);
+    EXPECT_EQ(core::SettingsBlock.safety_depth, 14);
+    form.CountDownRouteRecheck();
+    EXPECT_EQ(form.RouteChecks().Countdown(false), overlay::RouteCheckStarter::kCheckSeconds);
+    EXPECT_EQ(form.RouteChecks().Countdown(true), overlay::RouteCheckStarter::kCheckPending);
+    form.Standby.on = false;
 }
 
 TEST_F(SafetyPageTest, AHalfTypedNumberWaitsForTheNextDigit)

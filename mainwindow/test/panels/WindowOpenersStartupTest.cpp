@@ -118,6 +118,47 @@ TEST_F(WindowOpenersStartupTest, EachButtonShowsItsWindowWhileDown)
     EXPECT_FALSE(Button("btnPosition")->isChecked());
 }
 
+TEST_F(WindowOpenersStartupTest, ThePositionWindowHasItsButtonOnTheSmallCursorPanelAndOverTheOverview)
+{
+    StartUp();
+    auto* position = form->findChild<objects::TPositionDlg*>("PositionDlg");
+    ASSERT_NE(position, nullptr);
+    QToolButton* page = Button("btnPosition");
+    QToolButton* slave = Button("btnPosition2");
+    QToolButton* overview = Button("btnPositionX");
+    ASSERT_NE(slave, nullptr);
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(slave->parentWidget(), form->SlavePanel) << "at hand while the side panel is hidden";
+    EXPECT_EQ(overview->parentWidget(), form->MiniPanel);
+    EXPECT_EQ(slave->text(), "Pos.");
+    page->setToolTip("Position eingeben");  // as a language file gives it
+    EXPECT_EQ(slave->toolTip(), page->toolTip());
+    EXPECT_EQ(overview->toolTip(), page->toolTip());
+
+    // Any of the three opens and closes the window; all three show its state.
+    for (QToolButton* pressed : {slave, overview, page}) {
+        SCOPED_TRACE(pressed->objectName().toStdString());
+        pressed->click();
+        EXPECT_TRUE(position->isVisible());
+        for (QToolButton* b : {page, slave, overview}) EXPECT_TRUE(b->isChecked());
+        pressed->click();
+        EXPECT_FALSE(position->isVisible());
+        for (QToolButton* b : {page, slave, overview}) EXPECT_FALSE(b->isChecked());
+    }
+    slave->click();
+    EXPECT_TRUE(position->FormKeyDown(kVkEscape));
+    for (QToolButton* b : {page, slave, overview}) EXPECT_FALSE(b->isChecked()) << "closed by its own key";
+
+    // Over the overview the button stands beside the tool page's, and only while that one shows.
+    EXPECT_TRUE(overview->isHidden());
+    form->ToolBtnX->show();
+    EXPECT_FALSE(overview->isHidden());
+    EXPECT_EQ(overview->geometry().right() + 1, form->ToolBtnX->x());
+    EXPECT_EQ(overview->y(), form->ToolBtnX->y());
+    form->ToolBtnX->hide();
+    EXPECT_TRUE(overview->isHidden());
+}
+
 TEST_F(WindowOpenersStartupTest, TheAisObjectTypesStandOnTheAlertWindowsAtTheChartsRightEdge)
 {
     targets::TAisObjectSelDlg aisTypes;

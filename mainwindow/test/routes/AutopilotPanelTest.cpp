@@ -137,7 +137,11 @@ TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QSlider& slider = *panel.iSlider1;
-    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 4, slider.height() / 2));
+    EXPECT_EQ(slider.palette().color(QPalette::Button), QColor(Qt::red)) << "the pointer at rest";
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 4, slider.height() / 2));
+    EXPECT_EQ(slider.palette().color(QPalette::Button), QColor(Qt::green)) << "lime while held";
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(slider.width() - 4, slider.height() / 2));
+    EXPECT_EQ(slider.palette().color(QPalette::Button), QColor(Qt::red));
     EXPECT_GT(slider.value(), 80) << "a page step would give 10";
     ASSERT_EQ(ap.sent.size(), 1u) << "sent on release, without waiting for a course change";
     EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, float(slider.value())}));

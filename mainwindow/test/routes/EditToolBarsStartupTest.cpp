@@ -4,6 +4,7 @@
 // object store; the draught reaching the settings and the safety values.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/RouteRecord.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForMarCalc.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -315,6 +319,26 @@ TEST_F(EditToolBarsStartupTest, AnIdleRouteBarFinishesItselfAfterSixtySecondsBut
 }
 
 // ---- Symbol and line tool bars ----
+
+TEST_F(EditToolBarsStartupTest, EveryStartOpensTheBarsOnTheFirstSymbolAndALineInYellow)
+{
+    core::SettingsBlock.symb_imsge[0] = 7;
+    core::SettingsBlock.symb_btn = 9;
+    StartUp();
+    EXPECT_EQ(form->EditChoices.SymbolColour, edit::ObjectColour::Yellow);
+    EXPECT_EQ(form->EditChoices.SymbolNumber, edit::kFirstFixedSymbol);
+    EXPECT_EQ(form->EditChoices.Kind, edit::LineKind::Line);
+    EXPECT_EQ(form->EditChoices.LineColour, edit::ObjectColour::Yellow);
+    for (const auto& [bar, name] : {std::pair{form->SymbBar, "SyBtn1"}, std::pair{form->SymbBar, "btnSyNinfo"},
+                                    std::pair{form->LineBar, "btnLine"}, std::pair{form->LineBar, "btnLiNinfo"}})
+        EXPECT_TRUE(Button(bar, name)->isChecked()) << name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(core::SettingsBlock.symb_imsge[i], 61 + i) << "stored with the settings";
+    EXPECT_EQ(core::SettingsBlock.symb_btn, 0);
+    // Under track control the route editor's leg information stays on.
+    ASSERT_NE(core::SettingsBlock.tc_ap_type, 3) << "track control available";
+    EXPECT_TRUE(form->WpDlg->ckShowInfo->isChecked());
+    EXPECT_FALSE(form->WpDlg->ckShowInfo->isEnabled());
+}
 
 TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWorksInTwoPresses)
 {

@@ -255,6 +255,21 @@ TEST_F(AutopilotInput, StatusOfOtherTypesAndTheSecondUnit) {
     Feed(Sta('V', 'D', "anything"), kUnitChannel);
     EXPECT_EQ(AutopilotStatusB.mode, 'V');
     EXPECT_EQ(AutopilotModeLetter, 'E');
+
+    // Silent for 20 seconds: its echo is cleared once, then the count rests at -1.
+    AutopilotStatusB.secondValue = 4.0f;
+    AutopilotStatusB.turnValue = 0.5f;
+    for (int second = 0; second < 19; ++second) CountDownSecondUnitStatus();
+    EXPECT_EQ(AutopilotStatusB.mode, 'V');
+    EXPECT_EQ(AutopilotStatusB.secondValue, 4.0f);
+    CountDownSecondUnitStatus();
+    EXPECT_EQ(AutopilotStatusB.freshness, 0);
+    EXPECT_EQ(AutopilotStatusB.mode, 'X');
+    EXPECT_EQ(AutopilotStatusB.secondValue, 0.0f);
+    EXPECT_EQ(AutopilotStatusB.turnValue, 0.0f);
+    CountDownSecondUnitStatus();
+    CountDownSecondUnitStatus();
+    EXPECT_EQ(AutopilotStatusB.freshness, -1);
 }
 
 TEST_F(AutopilotInput, SecondUnitTurnRadius) {
