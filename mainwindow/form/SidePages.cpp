@@ -106,7 +106,7 @@ constexpr SideControl kControls[] = {
     {"TabSetup", nullptr, K::Check, "ckAdp", "ADP", 8, 210, 234, 22},
 
     // Data page
-    {"TabData", nullptr, K::RadioGroup, "rgDataData", "to file|from file|Delete", 4, 4, 248, 90},
+    {"TabData", nullptr, K::RadioGroup, "rgDataData", "to file|from file|Delete", 4, 0, 248, 90},
     {"TabData", nullptr, K::Group, "gbDataSelection", "Selection", 4, 98, 248, 100},
     {"TabData", "gbDataSelection", K::Radio, "rbDataAll", "All", 8, 22, 232, 22},
     {"TabData", "gbDataSelection", K::Radio, "rbDataShown", "Display selection", 8, 46, 232, 22},

@@ -1,5 +1,7 @@
 #include "mainwindow/ownship/PositionIndications.h"
 
+#include "core/helpers/StatusCompare.h"
+
 #include <cstdio>
 #include <string_view>
 
@@ -152,9 +154,28 @@ PositionIndicationTexts BuildPositionIndications(const GnssStatusSnapshot& gnss,
     return out;
 }
 
+namespace {
+
+// The status record of the 100 ms pass: the satellites as its mode byte, the HDOP as its value
+// and the seven flags and letters.
+core::StatusSnapshot StatusOf(const GnssStatusSnapshot& s)
+{
+    core::StatusSnapshot status;
+    status.mode = uint8_t(s.satellites);
+    status.value = s.hdop;
+    status.values = {s.quality,       uint8_t(s.dataReceived), uint8_t(s.position1Lost), uint8_t(s.position2Lost),
+                     uint8_t(s.navStatus), uint8_t(s.continuous), uint8_t(s.monitorLetter)};
+    return status;
+}
+
+}  // namespace
+
 bool ShownIntegrityInputs::Changed(const GnssStatusSnapshot& now, const IntegrityLetters& nowLetters)
 {
-    if (now == gnss && nowLetters == letters) return false;
+    // The monitor's text goes with its letter, and is compared with it.
+    if (core::StatusSnapshotEqual(StatusOf(now), StatusOf(gnss)) && now.monitorText == gnss.monitorText &&
+        core::IntegrityFlagsEqual(nowLetters, letters))
+        return false;
     gnss = now;
     letters = nowLetters;
     return true;

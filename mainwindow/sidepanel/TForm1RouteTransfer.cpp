@@ -18,7 +18,9 @@
 namespace korvan::mainwindow {
 
 namespace {
-constexpr int kBelowTheButton = 23;  // the function list at top 27 instead of 4
+constexpr int kBelowTheButton = 23;       // the selection, date box and copy list move down by this
+constexpr int kFunctionListTop = 0;       // rgDataData without the button
+constexpr int kFunctionListBelowButton = 27;  // rgDataData below the button
 }
 
 void TForm1::ShowRouteTransferButton()
@@ -33,7 +35,8 @@ void TForm1::ShowRouteTransferButton()
     // Execute keeps its place on the page.
     const int shift = on ? kBelowTheButton : -kBelowTheButton;
     auto* selection = TabData->findChild<QWidget*>("gbDataSelection", Qt::FindDirectChildrenOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{rgDataData, selection, dtCopyFrom, cklDataCopy})
+    rgDataData->move(rgDataData->x(), on ? kFunctionListBelowButton : kFunctionListTop);
+    for (QWidget* control : std::initializer_list<QWidget*>{selection, dtCopyFrom, cklDataCopy})
         if (control != nullptr) control->move(control->x(), control->y() + shift);
     constexpr int kBelowTheList = 2;
     ckOldFormat->move(ckOldFormat->x(), on ? dtCopyFrom->y() : cklDataCopy->geometry().bottom() + 1 + kBelowTheList);

@@ -208,7 +208,9 @@ void TForm1::cmbAisActiveChange(QObject*)
     core::SettingsBlock.ais_active = int16_t(cmbAisActive->currentIndex());
     core::IniGlobals.AisActivationRangeNm = form::ActivationRangeNm(cmbAisActive->currentIndex());
     targetsettings::ApplyActivationRange(core::IniGlobals.AisActivationRangeNm);
-    if (core::SettingsBlock.ais_hideB != 0) core::UpdateSleepingClassBNotice();
+    // Both sleeping-target notices are raised afresh (or stay rectified) with the new range.
+    core::UpdateSleepingAisNotice();
+    core::UpdateSleepingClassBNotice();
     PutFarTargetsToSleep();
     ApplyChangedSettingsSoon(*this);
 }

@@ -191,6 +191,9 @@ int AcceptPositionFix(int channel, int kind, double timeOfDay, int8_t quality, i
 
     bool taken = false;
     bool monitor = false;
+    // Only a GLL is the interference monitor's emergency position (the one sentence accepted
+    // for it): a GGA, GNS or RMC of a position sensor that shares the monitor's port stays that
+    // sensor's fix.
     if (SlotPortIs(kSlotGnssMonitor, channel, queue) && SlotKind(kSlotGnssMonitor) == kKindGnssMonitor &&
         kind == kKindGLL) {
         monitor = true;

@@ -3,9 +3,19 @@
 // screen, the host's addresses, the system's driver libraries and the chart loading set-up (the
 // chart import engines and the chart loading window) and the five chart display
 // configurations with their viewing-group trees, the bearing list's saved bearings and the
-// safety edits' texts. The object store is opened, with its 100 past-track selection slots
-// empty, by the composition root when it makes the managers, after this stage: its two steps
-// here have nothing left to do. No subsystem has start values of its own to set here.
+// safety edits' texts.
+//
+// Three steps of the start-up have no work left here, as their work is done by the objects
+// that own it, where those objects are made:
+// - the 100 past-track selection slots are the object store's (`ShownObjectList`) and start
+//   empty when the store is made;
+// - the object store itself is made and opened by the composition root's settings stage,
+//   after the managers, together with the windows over it (the object list over the route
+//   library that the managers make); nothing reads or writes the store before then;
+// - the shared state's start values are given when the program starts (the own-ship sensors
+//   by the program entry; the radars' own-ship records, the INS integrity letters and the
+//   colour schemes' drawing colours as the records' own start values) and, for the target
+//   table, by the settings stage before the first sentence is read.
 
 #include "core/startup/StartupNeeds.h"
 #include "mainwindow/links/chartloading/ForChartLoading.h"

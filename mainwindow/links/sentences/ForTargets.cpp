@@ -117,7 +117,7 @@ void ProgramForTargets::HideTargetWindow()
 
 void ProgramForTargets::ShowAisSendFailure(const std::string& text, const std::string& caption)
 {
-    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL);
+    vcl::ShowMessageBox(text, caption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TASKMODAL | vcl::MB_TOPMOST);
 }
 
 bool ProgramForTargets::CrossesMarinerDanger(const ce::GeoPoint& from, const ce::GeoPoint& to)

@@ -21,6 +21,8 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ProgramEntry.h"
+#include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Service.h"
 #include "sentences/NmeaChecksum.h"
 #include "sentences/SentenceLayerNeeds.h"
 #include "sentences/ais/AisDecoder.h"
@@ -222,6 +224,32 @@ TEST_F(CompositionRootTest, ARadarTtdTargetIsStoredOnceThePositionSensorInUseHas
     form->iTimers1Timer1(nullptr);
     EXPECT_TRUE(sentences::TargetInputs.sensorPositionValid);
     EXPECT_TRUE(stored());
+}
+
+// The AIS reports that an addressed message was not received: the warning stays on top of the
+// windows until the officer closes it.
+TEST_F(CompositionRootTest, AFailedAisTransmissionIsReportedInABoxOnTop)
+{
+    core::SettingsBlock_typ block{};
+    core::SetSettingsBlockDefaults(block);
+    block.sensor_port[11] = 13;  // the AIS on network channel 1 (input channel 12)
+    ASSERT_TRUE(core::SaveSettingsBlock(home().path(), block));
+    StartUp();
+    struct Watch {
+        Watch() { core::IniGlobals.ais_alarm_watch = true; }
+        ~Watch() { core::IniGlobals.ais_alarm_watch = false; }
+    } watch;
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+    core::NetworkChannelTexts[0].text = sentences::WithNmeaChecksum("$AIABK,211000500,A,6,1,2");
+    form->iTimers1Timer1(nullptr);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    const vcl::RecordingMessageBoxes::Call& box = boxes.Calls()[0];
+    EXPECT_EQ(box.text, "to MMSI 211000500 unsuccessful");
+    EXPECT_EQ(box.caption, "Send AIS message");
+    EXPECT_NE(box.flags & vcl::MB_ICONWARNING, 0u);
+    EXPECT_NE(box.flags & vcl::MB_TASKMODAL, 0u);
+    EXPECT_NE(box.flags & vcl::MB_TOPMOST, 0u);
 }
 
 std::mutex g_keypadLock;

@@ -76,6 +76,7 @@ TEST_F(RouteTransferStartupTest, NetworkIniShowsTheButtonAndStartsTheTimers) {
         ASSERT_NE(form.sbRTZTransfer, nullptr);
         EXPECT_EQ(form.sbRTZTransfer->isHidden(), !enabled);
         EXPECT_EQ(form.btnDataInfo->isHidden(), enabled) << "the button stands in place of File Info";
+        EXPECT_EQ(form.rgDataData->y(), enabled ? 27 : 0) << "the function list below the button, else at the top";
         // The page holds Execute with the button or without it, and its controls do not overlap
         // whichever function is chosen (the date box and "Old format" take turns).
         for (int function = 0; function < int(form.rgDataData->Items().size()); ++function) {

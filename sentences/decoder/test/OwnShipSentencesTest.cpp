@@ -54,6 +54,10 @@ TEST_F(OwnShipSentences, PositionFamily) {
              EXPECT_NEAR(S().lastFixTime, (12 + 35 / 60.0 + 19 / 3600.0) / 24.0, 1e-9);
              EXPECT_EQ(primaryPositionText, "4807.038,N,01131.000,E");
          }},
+        {"a GGA of position 1 on the interference monitor's port stays position 1's fix",
+         [] { Configure(1, 0, kKindGGA); Configure(kSlotGnssMonitor, 0, kKindGnssMonitor); },
+         {"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"},
+         [] { EXPECT_NEAR(LatOf(0), 48.1173, 1e-4); EXPECT_EQ(primaryPositionText, "4807.038,N,01131.000,E"); }},
         {"GGA quality 4 is kept", [] { Configure(1, 0, kKindGGA); },
          {"$GPGGA,000000,0100.000,S,00100.000,W,4,08,0.9,,,,,,"},
          [] { EXPECT_EQ(P(0).quality, 4); EXPECT_LT(LatOf(0), 0); EXPECT_LT(LonOf(0), 0); }},
