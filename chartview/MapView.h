@@ -442,7 +442,7 @@ public:
                                   const UpdateReviewPeriod& review) const;
     // Draws both lists over the scene with highlight display parameters; objects the filter
     // settings hide are left out.
-    static void DrawUpdatedObjects(const ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
+    static void DrawUpdatedObjects(ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
                                    const ObjectFilterSettings& filter, const std::vector<UpdatedObject>& updated,
                                    const std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions);
 

@@ -37,10 +37,12 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
     QColor colour;
     {
         std::lock_guard g2(lock_);
-        // In highlight mode (draw property 5) a highlight is a danger's: the danger colour.
+        // In highlight mode (draw property 5) a plain highlight is a danger's: the danger colour.
+        // The current and superseded states of an update keep their own colours.
         const auto mode = properties_.find(kDrawHighlight);
         double on = 0;
-        if (highlight && mode != properties_.end() && mode->second.ToDouble(on) == korvan::win::S_OK && on != 0.0)
+        if (highlight && !current && !superseded && mode != properties_.end() &&
+            mode->second.ToDouble(on) == korvan::win::S_OK && on != 0.0)
             token = DNGHL;
         colour = token < int32_t(colours_.size()) ? colours_[size_t(token)] : tokenColour(token, 0);
     }
