@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PackedGeometry.h"
@@ -54,6 +55,11 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
 
     QPainter& dc = *ctx.dc;
     dc.save();
+    // A data set whose region the display list was given shows the object only inside it.
+    QRegion clip;
+    if (ctx.info && object.database() &&
+        ctx.info->replacedRegion(*object.database(), object.record().dataSet, clip) == korvan::win::S_OK)
+        dc.setClipRegion(clip, Qt::IntersectClip);
     dc.setRenderHint(QPainter::Antialiasing, true);
     dc.setPen(pen);
     dc.setBrush(Qt::NoBrush);
