@@ -27,6 +27,8 @@ void RouteCheckStarter::StartRouteCheck()
         countdown_[self] = kCheckPending;
         return;
     }
+    // A shown route report follows the route the check starts on.
+    window_.RegenerateShownRouteReport();
     countdown_[self] = kCheckSeconds;
     window_.ShowCheckPanel(kPanelTexts[self]);
 
