@@ -164,11 +164,16 @@ void TLegend::UpdateDataSets()
         // It first stands at the chart area's right edge, beside the main panel, leaving the
         // chart's width to the windows along the bottom; afterwards it keeps its left edge.
         const QRect main = window_->MainWindowRect();
-        const int left = placed_ ? x() : main.left() + window_->MapPanelWidth() - frameGeometry().width();
+        if (!placed_) move(main.left() + window_->MapPanelWidth() - frameGeometry().width(), y());
         placed_ = true;
-        move(left, window_->LegendBottomPx() - frameGeometry().height());
+        StandOnBottomLine();
     }
     ShowDataSet(selected);
+}
+
+void TLegend::StandOnBottomLine()
+{
+    if (window_) move(x(), window_->LegendBottomPx() - frameGeometry().height());
 }
 
 void TLegend::ShowDataSet(int index)

@@ -87,6 +87,9 @@ public:
     void UpdateDataSets();
     void ShowDataSet(int index);
     void tcDataSetChange();
+    // Lines the window's lower edge up with LegendBottomPx, keeping its left edge: a window
+    // that came or went along the main window's lower edge (the chart object inspector) moves it.
+    void StandOnBottomLine();
 
     // Charts up to date: the import manager (null: none exists) and the program's chart state.
     void SetChartImport(const ChartImportForLegend* manager, const ChartStateForLegend* state)

@@ -154,6 +154,7 @@ bool MapManager::AddBase(const std::string& name)
     try {
         if (const std::optional<std::string> added = OpenBase(name, working, database)) {
             log("AddBase", "Database (" + *added + ") successfully added", 1);
+            databasesChanged_ = true;
             return true;
         }
     } catch (const std::exception& e) {
@@ -313,6 +314,7 @@ bool MapManager::RemoveBase(const std::string& name)
         return false;
     }
     CloseBase(it, name);
+    databasesChanged_ = true;
     log("RemoveBase", "Database (" + working + ") successfully removed", 1);
     return true;
 }
@@ -448,6 +450,7 @@ HRESULT MapManager::RefreshDatabase(const std::string& name)
         view->AddDatabase({it->name, {}, it->database, true, false, {}});
         view->EndUpdate();
     }
+    databasesChanged_ = true;
     return korvan::win::S_OK;
 }
 

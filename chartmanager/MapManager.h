@@ -17,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chartmanager/CalibratedPalettes.h"
@@ -127,6 +128,9 @@ public:
     // when no open database has that name.
     korvan::win::HRESULT RefreshDatabase(const std::string& name);
     void ClearUpdateNotice(bool flag, bool& notice, bool& secondNotice) const;
+    // Whether a database was opened, closed or reopened after an update since the last call
+    // (the database-change flag, cleared by taking it).
+    bool TakeDatabasesChanged() { return std::exchange(databasesChanged_, false); }
     // The cached update list of the first open database of that name, filled again when an
     // update notice emptied it; null when none is open. Also called from a view's drawing thread.
     std::shared_ptr<TMapUpdateListCache> GetUpdateListCache(const std::string& name);
@@ -310,6 +314,7 @@ private:
     void log(const char* where, const std::string& text, int32_t value = 0) const;
 
     bool initialised_ = false;
+    bool databasesChanged_ = false;
     std::optional<double> lightRangeLimitNm_;
     int32_t frameSwitch_ = 0;
     std::pair<int32_t, int32_t> presentationSize_{4900, 4900};

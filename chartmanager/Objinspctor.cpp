@@ -133,6 +133,7 @@ void TCM93Inspector::FormShow()
     move(frameGeometry().left(), top);
     if (MapManager* manager = window_.ChartManager()) manager->ApplyAppearance(XObjectInspector1);
     window_.LayoutPanels();
+    window_.PlaceLegend();
 }
 
 void TCM93Inspector::FormHide()
@@ -143,6 +144,7 @@ void TCM93Inspector::FormHide()
     if (chartview::MapView* view = window_.MainView()) view->HighlightObjectByGuid("", true);
     window_.RequestOverlayRedraw();
     window_.LayoutPanels();
+    window_.PlaceLegend();
     if (!window_.ProgramExiting()) ShowObjects({}, nullptr, false);
 }
 

@@ -48,6 +48,8 @@ public:
     virtual void ShowLegendFromInspector() = 0;
     virtual void RefreshLegend() = 0;
     virtual void HideLegend() = 0;
+    // A shown legend stands on this window while it shows, else on the main window's lower edge.
+    virtual void PlaceLegend() = 0;
     // The anti-grounding alerts window: shown, and showing its selected result again.
     virtual bool AlarmDlgVisible() const = 0;
     virtual void ShowAlarmResultAgain() = 0;

@@ -8,6 +8,7 @@
 
 #include "chartview/DangerSet.h"
 #include "chartview/DataSetRegions.h"
+#include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedMetrics.h"
@@ -73,9 +74,17 @@ void DrawDangerHighlights(ce::Draw& draw, const ce::DrawContext& ctx, const Dang
 
     draw.setProperty(ce::kDrawHighlight, Variant(int32_t(1)));
     const DataSetRegions regions(set.dataSetsUsed, ctx);
-    // Per (database, data set): the part of the zone its objects are drawn in; none when the
-    // data set has no region of its own (the whole zone's objects are drawn as they are).
-    std::map<std::pair<const ce::Database*, ce::GeoId>, std::optional<QRegion>> clips;
+    // Per (database, data set) whether it lies wholly outside the zone. A data set with a
+    // screen region inside the zone gets the part of the zone it covers as its region in the
+    // display list for the drawing (the engine draws its objects only there), given back after.
+    std::map<std::pair<const ce::Database*, ce::GeoId>, bool> outside;
+    struct RegionToRestore {
+        std::shared_ptr<ce::Database> database;
+        ce::GeoId dataSet;
+        std::optional<QRegion> previous;  // a region given before; none: the drawing's own
+    };
+    std::vector<RegionToRestore> restore;
+    const bool clipping = call.zoneClipping && ctx.info != nullptr;
 
     const auto sweep = [&](const std::vector<goGUID>& ids) {
         for (const goGUID& entry : ids) {
@@ -85,31 +94,34 @@ void DrawDangerHighlights(ce::Draw& draw, const ce::DrawContext& ctx, const Dang
             if (call.objectFilter && call.objectFilter(*object) == 0) continue;
             if (std::find(highlighted.begin(), highlighted.end(), entry.id) != highlighted.end()) continue;
             if (call.mode == kHighlightModeWithoutDepthAndLand && !IsNotDepthOrLandArea(object.get())) continue;
-            std::optional<QRegion> clip;
-            if (call.zoneClipping) {
-                std::shared_ptr<ce::DataSet> dataSet;
-                if (object->dataSet(dataSet) == S_OK && dataSet) {
-                    const auto key = std::make_pair(entry.database.get(), object->record().dataSet);
-                    auto it = clips.find(key);
-                    if (it == clips.end()) {
-                        std::optional<QRegion> inside;
-                        if (const QRegion* region = regions.GetRegion(*dataSet)) inside = region->intersected(zone);
-                        it = clips.emplace(key, std::move(inside)).first;
+            std::shared_ptr<ce::DataSet> dataSet;
+            if (clipping && object->dataSet(dataSet) == S_OK && dataSet) {
+                const ce::GeoId& id = object->record().dataSet;
+                const auto key = std::make_pair(entry.database.get(), id);
+                auto it = outside.find(key);
+                if (it == outside.end()) {
+                    bool wholly = false;
+                    if (const QRegion* region = regions.GetRegion(*dataSet)) {
+                        const QRegion inside = region->intersected(zone);
+                        QRegion given;
+                        const bool replaced = ctx.info->replacedRegion(*entry.database, id, given) == S_OK;
+                        // Wholly outside, or not in the drawing's display list: none of its
+                        // objects is drawn.
+                        wholly = inside.isEmpty() || ctx.info->setRegion(*entry.database, id, &inside) != S_OK;
+                        if (!wholly) restore.push_back({entry.database, id, replaced ? std::optional<QRegion>(given) : std::nullopt});
                     }
-                    // A data set wholly outside the zone: none of its objects is drawn.
-                    if (it->second && it->second->isEmpty()) continue;
-                    clip = it->second;
+                    it = outside.emplace(key, wholly).first;
                 }
+                if (it->second) continue;
             }
-            ctx.dc->save();
-            if (clip) ctx.dc->setClipRegion(*clip, Qt::IntersectClip);
             draw.drawObject(ctx, *object, parameters);
-            ctx.dc->restore();
             if (call.routeFlag) highlighted.push_back(entry.id);
         }
     };
     if ((call.flags & ~kOtherIdentifiersHighlightBit) != 0) sweep(set.second);
     if ((call.flags & kOtherIdentifiersHighlightBit) != 0) sweep(set.first);
+    for (const RegionToRestore& r : restore)
+        ctx.info->setRegion(*r.database, r.dataSet, r.previous ? &*r.previous : nullptr);
     draw.setProperty(ce::kDrawHighlight, Variant(int32_t(0)));
 }
 

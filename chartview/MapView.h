@@ -442,7 +442,7 @@ public:
                                   const UpdateReviewPeriod& review) const;
     // Draws both lists over the scene with highlight display parameters; objects the filter
     // settings hide are left out.
-    static void DrawUpdatedObjects(const ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
+    static void DrawUpdatedObjects(ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
                                    const ObjectFilterSettings& filter, const std::vector<UpdatedObject>& updated,
                                    const std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions);
 
@@ -533,6 +533,10 @@ public:
     void ClearRouteCheckLegs();
     int32_t AddRouteCheckLeg(const TRouteCheckLeg* leg);
     int32_t StartRouteCheck(bool route1);
+    // The remove-duplicates option of the route check, copied before each start (the findings'
+    // ordering removes duplicate records whatever it says).
+    void SetRouteCheckRemoveDuplicates(bool on) { routeCheckRemoveDuplicates_ = on; }
+    bool routeCheckRemoveDuplicates() const { return routeCheckRemoveDuplicates_; }
     int32_t TakeRouteCheckResults(std::vector<TDangerObject>* a, std::vector<TDangerObject>* b);
     void ClearRouteCheckResults(int32_t which);
     void SetCheckedRoute(int32_t route);
@@ -746,6 +750,7 @@ private:
     std::unique_ptr<DangerCheckWorker> dangerWorker;
     std::unique_ptr<RouteCheck> routeCheckWorker;
     bool dangerEngineHighlight_ = false, routeEngineHighlight_ = false;
+    bool routeCheckRemoveDuplicates_ = false;
     void DrawDangerObjects(const struct ZoneDangerObjects& set, bool firstList, QPainter& dc, const QPen& pen,
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
     // The display list of the shown scene while it still matches the view, else null.

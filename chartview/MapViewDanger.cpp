@@ -402,8 +402,15 @@ void MapView::DrawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
 void MapView::paintEngineHighlights(QPainter& dc, EngineHighlights which) const
 {
     if (drawInProgress || !canvasProjection || !drawViewport) return;
+    // The shown drawing's display list: a zone's part of each data set is given to it for the
+    // drawing of that data set's objects.
+    std::shared_ptr<ce::DisplayList> shown;
+    {
+        std::lock_guard g(sceneLock);
+        if (scene1.matches(currentFrame())) shown = scene1.info;
+    }
     const ce::DrawContext paintContext{&dc, canvasProjection->screenRect(), drawViewport.get(), canvasProjection.get(),
-                              canvasViewport.get(), nullptr};
+                              canvasViewport.get(), shown.get()};
     // Drawn with the view's own display parameters over the highlight's defaults.
     const ce::PropertyTable parameters = toEngineTable(propertyTable);
     const auto draw = [&](const ZoneDangerObjects& set, uint32_t flags, bool route, bool option,

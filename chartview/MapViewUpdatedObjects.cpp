@@ -7,6 +7,7 @@
 
 #include "chartview/EnumeratedObject.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/store/Database.h"
 #include "platform/win/Trace.h"
 
@@ -152,7 +153,7 @@ int32_t MapView::CollectUpdatedObjects(std::vector<UpdatedObject>& updated, std:
     return 0;
 }
 
-void MapView::DrawUpdatedObjects(const ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
+void MapView::DrawUpdatedObjects(ce::Draw& draw, const ce::DrawContext& ctx, const ce::PropertyTable& parameters,
                                  const ObjectFilterSettings& filter, const std::vector<UpdatedObject>& updated,
                                  const std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions)
 {
@@ -169,6 +170,14 @@ void MapView::DrawUpdatedObjects(const ce::Draw& draw, const ce::DrawContext& ct
         int32_t answer = 0;
         return !(FilterObject(filter, false, &object, answer, hidden) == S_OK && answer != 0);
     };
+    // The engine draws them in its highlight mode (draw property 5), on for these objects only.
+    struct HighlightMode {
+        ce::Draw& draw;
+        explicit HighlightMode(ce::Draw& d) : draw(d) { draw.setProperty(ce::kDrawHighlight, Variant(int32_t(1))); }
+        ~HighlightMode() { draw.setProperty(ce::kDrawHighlight, Variant(int32_t(0))); }
+        HighlightMode(const HighlightMode&) = delete;
+        HighlightMode& operator=(const HighlightMode&) = delete;
+    } mode(draw);
     for (const UpdatedObject& u : updated)
         if (u.object && shown(*u.object)) draw.drawObject(ctx, *u.object, u.mark ? changedAgain : current);
     for (const auto& o : oldVersions)

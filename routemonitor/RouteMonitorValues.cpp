@@ -7,7 +7,7 @@
 
 #include "core/helpers/Geometry.h"
 #include "core/helpers/GeoSegments.h"
-#include "outside/chartengine/geo/RhumbLine.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "routemonitor/RouteGeometry.h"
 #include "routemonitor/RouteMonitor.h"
 #include "routemonitor/RouteMonitorPass.h"
@@ -75,7 +75,9 @@ void RouteMonitor::NavigationValues(PassContext& c)
 
     // 2. Cross-track error and course reference.
     if (state_.InTurnArc) {
-        const double r = Measure(prev.turnStart, prev.turnCentre).distanceNm;
+        // The turn radius and the ship's distance from the centre along geodesics.
+        double r = 0.0, startBrgDeg = 0.0;
+        core::GeodesicDistBrg(r, startBrgDeg, prev.turnStart, prev.turnCentre);
         double cNm = 0.0, bDeg = 0.0;
         core::GeodesicDistBrg(cNm, bDeg, own, prev.turnCentre);
         out_.XteNm = T > 180.0 ? -(r - cNm) : r - cNm;
@@ -106,7 +108,8 @@ void RouteMonitor::NavigationValues(PassContext& c)
         if (std::fabs(out_.XteNm) < 1.5 * limitNm) {
             ce::GeoPoint q{};
             // Behind the turn centre as the ship heads: the course to steer rounds the arc.
-            ce::geo::RL_DirPosComputation(prev.turnCentre, q, Wrap360(c.own.displayCourseDeg + 180.0) * kDegToRad, c.L);
+            ce::geo::DirPosComputation_f(prev.turnCentre, q, float(Wrap360(c.own.displayCourseDeg + 180.0) * kDegToRad),
+                                         float(c.L));
             const double bq = Measure(own, q).bearingDeg;
             cts = T < 180.0 ? Wrap360(bq + 90.0) : Wrap360(bq - 90.0);
         } else {

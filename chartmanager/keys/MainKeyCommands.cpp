@@ -312,20 +312,17 @@ void MainKeyCommands::FormMouseWheel(int delta)
 {
     if (!window_.StartupComplete()) return;
     const int s = delta > 0 ? 1 : -1;
-    // A focused numeric field takes the wheel; the chart is not zoomed behind its back.
-    bool fieldTook = false;
-    for (WheelField field : {WheelField::Draught, WheelField::SafetyContour}) {
-        if (!window_.WheelFieldFocused(field)) continue;
-        window_.StepWheelField(field, s);
-        fieldTook = true;
-    }
+    // The draught and the safety contour step with the wheel while focused, each on its own;
+    // the chart still zooms after them. The other fields take the wheel alone.
+    for (WheelField field : {WheelField::Draught, WheelField::SafetyContour})
+        if (window_.WheelFieldFocused(field)) window_.StepWheelField(field, s);
     for (WheelField field : {WheelField::SafetyDepth, WheelField::TimeZone, WheelField::Wheelover, WheelField::Xfact}) {
         if (field == WheelField::Wheelover && window_.AutopilotType() == kApTypeWithoutWheelover) continue;
         if (!window_.WheelFieldFocused(field)) continue;
         window_.StepWheelField(field, s);
         return;
     }
-    if (fieldTook || !window_.WheelZoom()) return;
+    if (!window_.WheelZoom()) return;
     window_.SetZoomPreviewPending();
     if (window_.ButtonDown(KeyButton::Auto)) {
         if (s > 0) window_.ZoomIn(0);

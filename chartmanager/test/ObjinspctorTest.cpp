@@ -41,6 +41,7 @@ public:
     void ShowLegendFromInspector() override { legend = true; }
     void RefreshLegend() override {}
     void HideLegend() override { legend = false; }
+    void PlaceLegend() override {}
     bool AlarmDlgVisible() const override { return false; }
     void ShowAlarmResultAgain() override {}
     chartview::MapView* view = nullptr;

@@ -10,6 +10,7 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/LogoScreen.h"
 #include "platform/vcl/Panel.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 
@@ -43,9 +44,17 @@ void TForm1::PanelsFollowPointer(QPoint at)
             LayoutPanels();
     }
     if (ckHide2->isChecked()) {
-        if ((at.x() < kSideBarReachPx && setShown(ToolBar2, true)) ||
-            (at.x() > ToolBar2->width() && setShown(ToolBar2, false)))
+        // The logo closing the bar's foot on high screens comes and goes with the bar.
+        if (at.x() < kSideBarReachPx && setShown(ToolBar2, true)) {
+            if (ScreenH() >= kLogoScreenHeightPx) {
+                pnLogo->show();
+                pnLogo->raise();
+            }
             LayoutPanels();
+        } else if (at.x() > ToolBar2->width() && setShown(ToolBar2, false)) {
+            pnLogo->hide();
+            LayoutPanels();
+        }
     }
     if (!ckHideX->isChecked()) return;
     int limit = ScreenW() - kSidePanelReachPx;

@@ -442,7 +442,12 @@ void TForm1::udXfactChangingEx(QObject*, bool&, int newValue)
     StartSettingsApplyCountdown(kSettingsApplySeconds);
 }
 
-void TForm1::TabChartShow(QObject*) { ShowChartSettingsPage(kFirstChartSettingsPage); }
+void TForm1::TabChartShow(QObject*)
+{
+    // A database changed (a stick's charts loaded, one updated): the service stick may have come with it.
+    if (ChartManager != nullptr && ChartManager->TakeDatabasesChanged()) CheckServiceMode();
+    ShowChartSettingsPage(kFirstChartSettingsPage);
+}
 
 void TForm1::udMiniSpeedChangingEx(QObject*, bool&, int newValue, vcl::UpDownDirection)
 {

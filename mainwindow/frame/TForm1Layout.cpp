@@ -17,6 +17,7 @@
 #include "core/state/GlobalState.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
+#include "mainwindow/frame/LogoScreen.h"
 #include "mainwindow/sidepanel/ClockLabels.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kWideScreen = 1280;      // narrower screens lose the optional buttons
 constexpr int kFullHeight = 1024;      // lower screens lose them on the vertical bar
 constexpr int kLowScreen = 600;        // this high or lower: the tool bar stays hidden
-constexpr int kLogoScreen = 1200;      // this high or higher: the logo closes the vertical bar
 constexpr int kHorizontalReserve = 202;  // what the horizontal bar keeps beside its buttons
 constexpr double kVerticalReserveButtons = 4.5;
 constexpr int kToolDlgHeight = 420;
@@ -59,7 +59,7 @@ void TForm1::AdaptToScreenSize()
     }
     if (VerticalToolBarMode()) {
         ToolBar2->resize(ToolBar2->width(), H);
-        if (H < kLogoScreen) {
+        if (H < kLogoScreenHeightPx) {
             ToolBar2->SetButtonHeight(static_cast<int>(H / (count + kVerticalReserveButtons)));
         } else {
             ToolBar2->SetButtonHeight(

@@ -244,7 +244,7 @@ bool ObjectStoreWrites::StoreObjectPoint(const ce::GeoPoint& position, int kindC
     // The line bar's area tool shapes what is drawn with the line tool only: a search pattern
     // is stored as the line or route the search window asked for, whatever tool was last chosen.
     const bool polygon = drawing.polygonTool && !sar;
-    window_.RememberStoredPoint(position);
+    window_.RememberStoredPoint(position, window_.ClickPoint());
     const int number = drawing.pointNumber;
     bool openInformation = false;
     int32_t objectId = route ? active.routeId : drawing.currentObjectId;

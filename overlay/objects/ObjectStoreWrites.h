@@ -68,7 +68,8 @@ public:
     virtual bool InformationWindowVisible() const = 0;
     virtual void ShowInformationWindow() = 0;
     virtual void HideInformationWindow() = 0;
-    virtual void RememberStoredPoint(const ce::GeoPoint& position) = 0;
+    // The main window's last stored point and last click point (chart box pixels).
+    virtual void RememberStoredPoint(const ce::GeoPoint& position, QPoint clickPoint) = 0;
     virtual QPoint ClickPoint() const = 0;
     // The colour chosen in the past tracks window.
     virtual int TrackWindowColour() const = 0;

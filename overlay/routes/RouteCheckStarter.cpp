@@ -3,6 +3,7 @@
 #include "chartview/MapView.h"
 #include "chartview/RouteCheck.h"
 #include "core/route/RouteHelpers.h"
+#include "core/settings/IniGlobals.h"
 #include "overlay/routes/RouteCheckLegs.h"
 #include "platform/win/Trace.h"
 
@@ -26,6 +27,8 @@ void RouteCheckStarter::StartRouteCheck()
         countdown_[self] = kCheckPending;
         return;
     }
+    // A shown route report follows the route the check starts on.
+    window_.RegenerateShownRouteReport();
     countdown_[self] = kCheckSeconds;
     window_.ShowCheckPanel(kPanelTexts[self]);
 
@@ -39,6 +42,7 @@ void RouteCheckStarter::StartRouteCheck()
     view->ClearRouteCheckLegs();
     for (int a = 0; a < route.count; ++a)
         for (const chartview::TRouteCheckLeg& piece : BuildRouteCheckLegs(route, a)) view->AddRouteCheckLeg(&piece);
+    view->SetRouteCheckRemoveDuplicates(core::IniGlobals.route_check_remove_duplicates);
     view->StartRouteCheck(self == 0);
 }
 

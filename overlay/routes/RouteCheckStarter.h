@@ -31,6 +31,8 @@ public:
     // editor shows the flags.
     virtual void ListRouteCheckResults(int route) = 0;
     virtual void RequestRepaint() = 0;
+    // The report window, when it shows a route report, makes that report again.
+    virtual void RegenerateShownRouteReport() = 0;
 };
 
 class RouteCheckStarter {

@@ -311,8 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{"AutoZoomsIn", 120, [](FakeWindowForKeys& w) { w.autoDown = true; }, {"preview", "zoom in"}},
         WheelCase{"AutoZoomsOut", -120, [](FakeWindowForKeys& w) { w.autoDown = true; }, {"preview", "zoom out"}},
         WheelCase{"WheelZoomOff", 120, [](FakeWindowForKeys& w) { w.wheelZoom = false; }, {}},
-        WheelCase{"DraughtField", -120,
-                  [](FakeWindowForKeys& w) { w.focusedFields = {WheelField::Draught}; }, {"field 0 -1"}},
+        WheelCase{"DraughtFieldAndTheChart", -120,
+                  [](FakeWindowForKeys& w) { w.focusedFields = {WheelField::Draught}; }, {"field 0 -1", "preview", "step 11"}},
+        WheelCase{"DraughtFieldWithWheelZoomOff", -120,
+                  [](FakeWindowForKeys& w) {
+                      w.focusedFields = {WheelField::Draught};
+                      w.wheelZoom = false;
+                  },
+                  {"field 0 -1"}},
         WheelCase{"DepthField", 120,
                   [](FakeWindowForKeys& w) { w.focusedFields = {WheelField::SafetyDepth}; }, {"field 2 1"}},
         WheelCase{"WheeloverWithoutItsAutopilot", 120,

@@ -66,6 +66,11 @@ void WindowForChartWindows::RefreshLegend() { legends_.RefreshLegend(); }
 
 void WindowForChartWindows::HideLegend() { legends_.HideLegend(); }
 
+void WindowForChartWindows::PlaceLegend()
+{
+    if (legends_.LegendVisible()) legends_.legend->StandOnBottomLine();
+}
+
 chartmanager::MapManager* WindowForChartWindows::ChartManager() { return form_.ChartManager.get(); }
 
 QRect WindowForChartWindows::MapPanelRect() const { return form_.MapPanel->geometry(); }

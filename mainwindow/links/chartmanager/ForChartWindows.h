@@ -43,6 +43,7 @@ public:
     void LayoutPanels() override;
     bool LegendVisible() const override;
     bool LegendOpenedFromInspector() const override;
+    void PlaceLegend() override;
     void ShowLegendFromInspector() override;
     void RefreshLegend() override;
     void HideLegend() override;

@@ -75,7 +75,11 @@ public:
     bool InformationWindowVisible() const override;
     void ShowInformationWindow() override;
     void HideInformationWindow() override;
-    void RememberStoredPoint(const ce::GeoPoint& position) override { lastStoredPoint = position; }
+    void RememberStoredPoint(const ce::GeoPoint& position, QPoint clickPoint) override
+    {
+        lastStoredPoint = position;
+        lastClickPoint = clickPoint;
+    }
     QPoint ClickPoint() const override;
     int TrackWindowColour() const override { return trackWindowColour; }
     void StoreWriteFailed(const std::string& text) override;
@@ -85,6 +89,7 @@ public:
     overlay::ObjectColourFilter colourFilter;
     int trackWindowColour = 1;
     ce::GeoPoint lastStoredPoint{};
+    QPoint lastClickPoint;
     // The calculations window stores the estimated position of its lines of position.
     bool automaticFix = false;
     // The object information window that shows the store's picked header; set by the

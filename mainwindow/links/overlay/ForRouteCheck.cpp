@@ -43,14 +43,14 @@ void MainWindowForRouteCheck::ListRouteCheckResults(int route)
 
 void MainWindowForRouteCheck::RequestRepaint() { loop::RequestOverlayRepaint(); }
 
-// A shown route report follows the route being checked.
-void TForm1::StartRouteCheck()
+void MainWindowForRouteCheck::RegenerateShownRouteReport()
 {
-    RouteChecks().StartRouteCheck();
-    if (ReportWindow* report = ReportWindowOf(*this);
+    if (ReportWindow* report = ReportWindowOf(form_);
         report != nullptr && report->dialog->isVisible() && report->dialog->ReportKind == reports::kRouteReport)
         report->dialog->UpdateScreenRoute();
 }
+
+void TForm1::StartRouteCheck() { RouteChecks().StartRouteCheck(); }
 overlay::RouteCheckStarter& TForm1::RouteChecks() { return root_->RouteChecks(); }
 
 }  // namespace korvan::mainwindow

@@ -17,6 +17,7 @@ public:
     void HideCheckPanel() override;
     void ListRouteCheckResults(int route) override;
     void RequestRepaint() override;
+    void RegenerateShownRouteReport() override;
 
 private:
     TForm1& form_;

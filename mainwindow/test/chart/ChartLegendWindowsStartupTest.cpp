@@ -182,6 +182,52 @@ TEST_F(ChartLegendStartupTest, ThePickReportLegendStandsOnTheInspectorThatOpened
     EXPECT_EQ(window->frameGeometry().bottom(), form->frameGeometry().bottom());
 }
 
+// The legend opened from the Chart page before a pick stands on the inspector that the pick then
+// opens, both whole; the pick report legend it then shows keeps its values through a row of the
+// inspector's object list selected and the main timer's passes after it.
+TEST_F(ChartLegendStartupTest, ALegendOpenedBeforeAPickStandsOnItsInspectorAndKeepsItsValues)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "no shared data";
+    chartmanager::TLegend* window = legend();
+    ASSERT_NE(window, nullptr);
+    legendButton()->click();
+    ASSERT_TRUE(window->isVisible());
+
+    const QPoint centre = form->MapBox->rect().center();
+    form->QueryBtn->setChecked(true);
+    MoveTo(centre);
+    // An alert still waiting from the start-up takes the first click as its acknowledgement.
+    for (int click = 0; click < 2 && !(form->CM93Inspector && form->CM93Inspector->isVisible()); ++click)
+        form->MapBoxClick(form->MapBox, 0, centre.x(), centre.y());
+    ASSERT_TRUE(form->CM93Inspector && form->CM93Inspector->isVisible());
+    for (int pass = 0; pass < 2; ++pass) form->iTimers1Timer1(nullptr);
+    QApplication::processEvents();
+    const auto standsOnTheInspector = [&] {
+        const QRect legendFrame = window->frameGeometry(), inspectorFrame = form->CM93Inspector->frameGeometry();
+        EXPECT_FALSE(legendFrame.intersects(inspectorFrame))
+            << "legend bottom " << legendFrame.bottom() << ", inspector top " << inspectorFrame.top();
+        EXPECT_EQ(legendFrame.bottom() + 1, inspectorFrame.top());
+    };
+    standsOnTheInspector();
+
+    form->CM93Inspector->sbLegendClick();
+    ASSERT_TRUE(window->PickReportMode);
+    ASSERT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << window->Grid->Cells(1, 0).toStdString();
+    chartmanager::ObjectInspectorControl& control = *form->CM93Inspector->XObjectInspector1;
+    ASSERT_GT(control.topLevelItemCount(), 1);
+    control.setCurrentItem(control.topLevelItem(1));
+    for (int pass = 0; pass < 3; ++pass) {
+        form->iTimers1Timer1(nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(window->Grid->Cells(1, 0).startsWith("US4MD81M")) << pass << ": " << window->Grid->Cells(1, 0).toStdString();
+        EXPECT_FALSE(window->Grid->Cells(1, 1).isEmpty()) << pass;
+    }
+    standsOnTheInspector();
+    KeepPicture("LegendBeforeThePickOnTheInspector.png");
+    test::KeepDayAndNight(*window, "PickReportLegendAfterASelection");
+    form->CM93Inspector->hide();
+}
+
 class DictionaryAndViewGroupsStartupTest : public test::StartedWindowTest {};
 
 // Each button of the Chart page stands whole on the page, with nothing over it: the pointer

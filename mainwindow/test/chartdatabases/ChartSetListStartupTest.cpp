@@ -22,6 +22,7 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow::test {
@@ -116,6 +117,35 @@ TEST_F(ChartSetListStartupTest, ADatabaseTheLoaderIsUpdatingIsRefusedWithItsBox)
     EXPECT_EQ(recorder.Calls()[0].caption, "Cannot load database");
     EXPECT_EQ(recorder.Calls()[0].text, "The database Professional+ can not be used until loading is completed in "
                                         "Chartivo.\nReturn to Chartivo to complete loading.");
+}
+
+TEST_F(ChartSetListStartupTest, AfterADatabaseChangeTheChartPageLooksForTheServiceStickAgain)
+{
+    home().write("Platform.ini", "[Folders]\nServiceDriveRoots=e\n");
+    StartUp();
+    form->ToolBtn->click();
+    const auto showPage = [&](QWidget* page) {
+        form->ToolDlg->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(page->isVisible());
+    };
+    showPage(form->TabChart);
+    showPage(form->TabSetup);
+    ASSERT_FALSE(form->ServiceMode);
+
+    // A stick with the service marker: the chart page alone does not look for it.
+    home().write("e/sorna.xxx", "");
+    showPage(form->TabChart);
+    EXPECT_FALSE(form->ServiceMode);
+
+    // A database opened from the list: the chart page looks again.
+    showPage(form->TabSetup);
+    Choose("World", true);
+    ASSERT_TRUE(Open("World"));
+    showPage(form->TabChart);
+    EXPECT_TRUE(form->ServiceMode);
+    EXPECT_TRUE(form->ServiceModePanel->isVisibleTo(form.get()));
+    EXPECT_EQ(form->ServiceModePanel->Caption(), "Servicemode");
 }
 
 TEST_F(ChartSetListStartupTest, TheSetupPageShowsTheList)

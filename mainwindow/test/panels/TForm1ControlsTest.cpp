@@ -170,13 +170,16 @@ TEST_F(TForm1ControlsTest, HorizontalBarSharesTheScreenWidthAmongItsButtons)
     EXPECT_TRUE(form->pnStdBtnX->isHidden());
 }
 
+// The logo closes the vertical bar's foot from 1200 pixels of screen height.
+struct LogoCase {
+    int h;
+    bool logo;
+};
+constexpr LogoCase kLogoCases[] = {{1199, false}, {1200, true}};
+
 TEST_F(TForm1ControlsTest, VerticalBarPutsTheLogoAtItsFootOnHighScreens)
 {
-    struct Case {
-        int h;
-        bool logo;
-    } cases[] = {{1199, false}, {1200, true}};
-    for (const Case& c : cases) {
+    for (const LogoCase& c : kLogoCases) {
         auto form = Adapted(1920, c.h, true);
         EXPECT_EQ(form->ToolBar2->height(), c.h);
         EXPECT_EQ(form->pnLogo->isHidden(), !c.logo) << c.h;
@@ -185,6 +188,20 @@ TEST_F(TForm1ControlsTest, VerticalBarPutsTheLogoAtItsFootOnHighScreens)
         if (c.logo) {
             EXPECT_EQ(form->pnLogo->pos(), QPoint(2, c.h - form->pnLogo->height() - 2));
         }
+    }
+}
+
+TEST_F(TForm1ControlsTest, ThePoppedUpSideBarBringsTheLogoOnHighScreensAndTakesItAway)
+{
+    for (const LogoCase& c : kLogoCases) {
+        auto form = Adapted(1920, c.h, true);
+        form->ckHide2->setChecked(true);
+        form->PanelsFollowPointer({form->ToolBar2->width() + 5, 300});
+        ASSERT_TRUE(form->ToolBar2->isHidden()) << c.h;
+        EXPECT_TRUE(form->pnLogo->isHidden()) << "no logo left on the chart without its bar: " << c.h;
+        form->PanelsFollowPointer({10, 300});
+        ASSERT_FALSE(form->ToolBar2->isHidden()) << c.h;
+        EXPECT_EQ(form->pnLogo->isHidden(), !c.logo) << c.h;
     }
 }
 

@@ -36,6 +36,7 @@
 #include "mainwindow/toolbars/TDefaultsWin.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/UpDown.h"
 #include "platform/win/BusMessages.h"
 
 namespace korvan::mainwindow {
@@ -205,6 +206,26 @@ TEST_F(KeyboardStartupTest, TheWheelZoomsAboutTheCursorOnlyWhenWanted)
     for (int turn = 0; turn < 4; ++turn) Wheel(form.MapBox, -120);
     EXPECT_EQ(form.Scales.ScaleStep, 19);   // the wheel goes no further out
     EXPECT_DOUBLE_EQ(form.MainView->GetScale(), 40000000);
+}
+
+// A focused draught field steps with the wheel, and the chart zooms after it as without it.
+TEST_F(KeyboardStartupTest, TheWheelStepsAFocusedDraughtAndZoomsTheChartToo)
+{
+    TForm1 form;
+    StartDrawn(form);
+    ASSERT_EQ(form.Scales.ScaleStep, 17);
+    form.AutoBtn->setChecked(false);
+    core::SettingsBlock.wheel_zoom = 1;
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.edDraught->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::focusWidget() == form.edDraught; }, 2000));
+    form.udDraught->SetMax(500);
+    ASSERT_TRUE(form.udDraught->SetPosition(50));  // 5.0 m
+    const int draught = form.udDraught->Position();
+    Wheel(form.MapBox, 120);
+    EXPECT_EQ(form.udDraught->Position(), draught + 1);
+    EXPECT_EQ(form.Scales.ScaleStep, 16);
 }
 
 TEST_F(KeyboardStartupTest, KeysOfOtherWindowsAndKeypadRequestsComeThroughTheirEntries)

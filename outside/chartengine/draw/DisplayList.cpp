@@ -109,9 +109,20 @@ HRESULT DisplayList::setRegion(const Database& db, const GeoId& id, const QRegio
     for (DrawnDataSet& d : drawn_)
         if (d.database.get() == &db && d.id == id) {
             d.region = region ? *region : d.drawnRegion;
+            d.regionReplaced = region != nullptr;
             return S_OK;
         }
     return E_INVALIDARG;
+}
+
+HRESULT DisplayList::replacedRegion(const Database& db, const GeoId& id, QRegion& out) const
+{
+    std::lock_guard g(lock_);
+    const DrawnDataSet* d = find(db, id);
+    if (!d) return E_INVALIDARG;
+    if (!d->regionReplaced) return S_FALSE;
+    out = d->region;
+    return S_OK;
 }
 
 int32_t DisplayList::lastDrawState() const

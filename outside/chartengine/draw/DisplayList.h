@@ -20,6 +20,7 @@ struct DrawnDataSet {
     QRegion region;                  // where it was drawn, device pixels
     QRegion drawnRegion;             // the region as drawn (setRegion replaces `region` only)
     double safetyContour = 0;        // the displayed safety contour; NaN when none
+    bool regionReplaced = false;     // `region` is one setRegion gave
 };
 
 inline constexpr int32_t kDrawStateOverlapping = 1;
@@ -46,6 +47,10 @@ public:
     // Replaces a drawn data set's region (a highlight clipped to it); null gives back the region
     // the drawing recorded. E_INVALIDARG for a data set the scene did not draw.
     HRESULT setRegion(const Database& db, const GeoId& id, const QRegion* region);
+    // The region setRegion gave a drawn data set: S_OK with it; S_FALSE while the data set has
+    // the region its drawing recorded; E_INVALIDARG for a data set the scene did not draw.
+    // Drawing a single object (Draw::drawObject) clips it to this region.
+    HRESULT replacedRegion(const Database& db, const GeoId& id, QRegion& out) const;
     int32_t lastDrawState() const;
     // The data set drawn at a device pixel (the largest scale one); S_FALSE when none.
     HRESULT dataSetAt(const Database& db, QPoint pixel, GeoId& out) const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "outside/chartengine/draw/ColourTable.h"
+#include "outside/chartengine/draw/DisplayList.h"
 #include "outside/chartengine/draw/Draw.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/PackedGeometry.h"
@@ -37,10 +38,12 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
     QColor colour;
     {
         std::lock_guard g2(lock_);
-        // In highlight mode (draw property 5) a highlight is a danger's: the danger colour.
+        // In highlight mode (draw property 5) a plain highlight is a danger's: the danger colour.
+        // The current and superseded states of an update keep their own colours.
         const auto mode = properties_.find(kDrawHighlight);
         double on = 0;
-        if (highlight && mode != properties_.end() && mode->second.ToDouble(on) == korvan::win::S_OK && on != 0.0)
+        if (highlight && !current && !superseded && mode != properties_.end() &&
+            mode->second.ToDouble(on) == korvan::win::S_OK && on != 0.0)
             token = DNGHL;
         colour = token < int32_t(colours_.size()) ? colours_[size_t(token)] : tokenColour(token, 0);
     }
@@ -52,6 +55,11 @@ HRESULT Draw::drawObject(const DrawContext& ctx, const ChartObject& object, cons
 
     QPainter& dc = *ctx.dc;
     dc.save();
+    // A data set whose region the display list was given shows the object only inside it.
+    QRegion clip;
+    if (ctx.info && object.database() &&
+        ctx.info->replacedRegion(*object.database(), object.record().dataSet, clip) == korvan::win::S_OK)
+        dc.setClipRegion(clip, Qt::IntersectClip);
     dc.setRenderHint(QPainter::Antialiasing, true);
     dc.setPen(pen);
     dc.setBrush(Qt::NoBrush);

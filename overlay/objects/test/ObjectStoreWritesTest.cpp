@@ -39,7 +39,7 @@ public:
     bool InformationWindowVisible() const override { return informationShown; }
     void ShowInformationWindow() override { informationShown = true, ++informationOpened; }
     void HideInformationWindow() override { informationShown = false; }
-    void RememberStoredPoint(const ce::GeoPoint& position) override { lastStored = position; }
+    void RememberStoredPoint(const ce::GeoPoint& position, QPoint) override { lastStored = position; }
     QPoint ClickPoint() const override { return {100, 120}; }
     int TrackWindowColour() const override { return trackColour; }
     void StoreWriteFailed(const std::string& text) override { failures.push_back(text); }

@@ -174,6 +174,7 @@ struct Window final : WindowForRouteCheck {
         log.push_back("list " + std::to_string(route) + (core::ActiveRoute == &core::SecondaryRoute ? " active 2" : " active 1"));
     }
     void RequestRepaint() override { log.push_back("repaint"); }
+    void RegenerateShownRouteReport() override { log.push_back("report"); }
     std::vector<std::string> log;
 };
 
@@ -201,14 +202,15 @@ TEST_F(RouteChecks, SecondCheckWaitsForTheFirstAndStartsWhenItEnds)
     core::ActiveRoute = &core::SecondaryRoute;
     starter.StartRouteCheck();
     EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckPending);
-    EXPECT_EQ(window.log, std::vector<std::string>{"show Checking route 1"});
+    // The route report is made again as a check starts, not for a check that waits.
+    EXPECT_EQ(window.log, (std::vector<std::string>{"report", "show Checking route 1"}));
 
     starter.OnceASecond();
     EXPECT_EQ(starter.Countdown(false), RouteCheckStarter::kCheckSeconds - 1);
     window.log.clear();
     starter.MarkFinished();
     starter.OnceASecond();
-    const std::vector<std::string> expected{"list 1 active 1", "hide", "repaint", "show Checking route 2"};
+    const std::vector<std::string> expected{"list 1 active 1", "hide", "repaint", "report", "show Checking route 2"};
     EXPECT_EQ(window.log, expected);
     EXPECT_EQ(starter.Countdown(false), 0);
     EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckSeconds);
@@ -247,7 +249,7 @@ TEST_F(RouteChecks, BothRoutesAreCheckedInTurnAndTheActiveRouteStays)
     starter.CheckBothRoutes();
     EXPECT_EQ(starter.Countdown(false), RouteCheckStarter::kCheckSeconds);
     EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckPending);
-    EXPECT_EQ(window.log, std::vector<std::string>{"show Checking route 1"});
+    EXPECT_EQ(window.log, (std::vector<std::string>{"report", "show Checking route 1"}));
     EXPECT_EQ(core::ActiveRoute, &core::SecondaryRoute);
 
     // Without a primary route only the secondary one is checked.
@@ -260,7 +262,7 @@ TEST_F(RouteChecks, BothRoutesAreCheckedInTurnAndTheActiveRouteStays)
     starter.CheckBothRoutes();
     EXPECT_EQ(starter.Countdown(false), 0);
     EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckSeconds);
-    EXPECT_EQ(window.log, std::vector<std::string>{"show Checking route 2"});
+    EXPECT_EQ(window.log, (std::vector<std::string>{"report", "show Checking route 2"}));
 }
 
 }  // namespace
