@@ -7,7 +7,8 @@
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
 //    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both, and at
 //    most 16 ms with the machine busy twice over); of it median_areas_ms the areas, and
-//    first_pass_ms the first pass, which lays the labels out; each pass draws afresh (the layer
+//    first_pass_ms the first pass, which lays the labels out, median_cpu_pass_ms the process CPU
+//    of a pass (its threads with the caller); each pass draws afresh (the layer
 //    groups are set again before it, as the inspector sets them). The argument is the machine:
 //    -1 as it is; else twice as many spinning processes as processors beside the benchmark
 //    (korvan::bench::BusySessions: 0 in the benchmark's own session, the goal's case, 2 each in
@@ -187,6 +188,14 @@ void BM_FreshFrameLayer80(benchmark::State& state)
 }
 BENCHMARK(BM_FreshFrameLayer80)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// The process's CPU time, milliseconds.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Both renderers once over a chart picture of the generated cells with the 500 notices in view.
 class BothLayers final : public ce::DrawEvents {
 public:
@@ -199,16 +208,19 @@ public:
         canvas_.context.dc = &dc;
         if (phase > 8099) {
             QElapsedTimer took;
+            const double cpu = ProcessCpuMs();
             took.start();
             areas_.Render(&canvas_, &dc);
             areasMs = double(took.nsecsElapsed()) / 1e6;
             texts_.Render(&canvas_, &dc);
             passMs = double(took.nsecsElapsed()) / 1e6;
+            passCpuMs = ProcessCpuMs() - cpu;
         }
     }
     std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
     double passMs = 0;
     double areasMs = 0;  // of which the areas
+    double passCpuMs = 0;  // the process's CPU while the pass ran, its threads' with the caller's
 
 private:
     korvan::chartview::AioCanvas canvas_;
@@ -234,7 +246,7 @@ void BM_AioDrawPass500(benchmark::State& state)
     request.geometry.center = ce::geo::toGeoPoint(10.2, 54.05);
     request.geometry.scale = 60000;
     request.size = QSize(1280, 1024);
-    std::vector<double> passes, areaParts;
+    std::vector<double> passes, areaParts, passCpu;
     const uint8_t on = 1;
     const MachineOfRow machine(state.range(0));
     for (auto _ : state) {
@@ -251,6 +263,7 @@ void BM_AioDrawPass500(benchmark::State& state)
         benchmark::DoNotOptimize(ce::drawChart(i->cells, request));
         passes.push_back(layers.passMs);
         areaParts.push_back(layers.areasMs);
+        passCpu.push_back(layers.passCpuMs);
         state.SetIterationTime(layers.passMs / 1e3);
     }
     // The first pass lays the labels out; the later ones find them laid out.
@@ -259,18 +272,12 @@ void BM_AioDrawPass500(benchmark::State& state)
     std::sort(areaParts.begin(), areaParts.end());
     state.counters["median_pass_ms"] = passes.empty() ? 0 : passes[passes.size() / 2];
     state.counters["median_areas_ms"] = areaParts.empty() ? 0 : areaParts[areaParts.size() / 2];
+    std::sort(passCpu.begin(), passCpu.end());
+    state.counters["median_cpu_pass_ms"] = passCpu.empty() ? 0 : passCpu[passCpu.size() / 2];
     state.counters["goal_ms"] = state.range(0) < 0 ? 15 : 16;
     machine.report(state);
 }
 BENCHMARK(BM_AioDrawPass500)->Arg(-1)->Arg(0)->Arg(2)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
-
-// The process's CPU time, milliseconds.
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // One frame of the view after `change`: wall and process CPU, milliseconds.
 struct FrameCost {
