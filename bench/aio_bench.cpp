@@ -12,7 +12,8 @@
 //    groups are set again before it, as the inspector sets them). The argument is the machine:
 //    -1 as it is; else twice as many spinning processes as processors beside the benchmark
 //    (korvan::bench::BusySessions: 0 in the benchmark's own session, the goal's case, 2 each in
-//    a session of its own);
+//    a session of its own); with KORVAN_BENCH_PICTURES set to a folder, the row of the machine as
+//    it is writes the pass's picture there by day and at night (aio500-day.png, aio500-night.png);
 //  - BM_NoaaFrameWithNotices: whole frames of the main view over the NOAA cell, also shown as the
 //    AVCS database "CAES", at 1280x1024 and about 1:120000 (each fresh frame at a scale of its
 //    own, 1:120001, 1:120002, ...) round 500 notices over it (the AIO database
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -41,6 +43,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -67,12 +71,13 @@ namespace {
 
 using korvan::chartview::MapView;
 
-// The chart as the overlay reads it: the engine's day colours.
+// The chart as the overlay reads it: the engine's colours of a scheme, by day unless set.
 class DayChart final : public navtor::ChartForAio {
 public:
     std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
-    std::optional<uint32_t> MainViewColor(int32_t index, int32_t) const override { return ce::colourTable(0).at(size_t(index)); }
-    std::optional<int32_t> ColourScheme() const override { return 0; }
+    std::optional<uint32_t> MainViewColor(int32_t index, int32_t) const override { return ce::colourTable(scheme).at(size_t(index)); }
+    std::optional<int32_t> ColourScheme() const override { return scheme; }
+    int32_t scheme = 0;
     std::optional<int32_t> PresentationValue() const override { return 4900; }
 };
 
@@ -249,7 +254,7 @@ void BM_AioDrawPass500(benchmark::State& state)
     std::vector<double> passes, areaParts, passCpu;
     const uint8_t on = 1;
     const MachineOfRow machine(state.range(0));
-    for (auto _ : state) {
+    const auto pass = [&] {
         areas->SetLayerGroupVisibility(&on, &on, &on, &on, &on, &on, &on);
         ce::DisplayList shown;
         request.info = &shown;
@@ -260,12 +265,26 @@ void BM_AioDrawPass500(benchmark::State& state)
         const ce::GeoInfo geoInfo(shown);
         BothLayers layers({ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, &shown}, &geoInfo}, *areas, *texts);
         request.events = &layers;
-        benchmark::DoNotOptimize(ce::drawChart(i->cells, request));
+        QImage picture = ce::drawChart(i->cells, request);
+        return std::pair(std::move(picture), layers);
+    };
+    for (auto _ : state) {
+        const auto [picture, layers] = pass();
+        benchmark::DoNotOptimize(picture);
         passes.push_back(layers.passMs);
         areaParts.push_back(layers.areasMs);
         passCpu.push_back(layers.passCpuMs);
         state.SetIterationTime(layers.passMs / 1e3);
     }
+    // The pictures of the pass by day and at night, for a look at them, when asked for.
+    if (const char* folder = std::getenv("KORVAN_BENCH_PICTURES"); folder && state.range(0) < 0)
+        for (const auto& [scheme, name] : {std::pair(int32_t(ce::kDayBright), "day"), std::pair(int32_t(ce::kNight), "night")}) {
+            i->chart.scheme = scheme;
+            request.scheme = scheme;
+            pass().first.save(QString::fromStdString(std::string(folder) + "/aio500-" + name + ".png"));
+            i->chart.scheme = 0;
+            request.scheme = 0;
+        }
     // The first pass lays the labels out; the later ones find them laid out.
     state.counters["first_pass_ms"] = passes.empty() ? 0 : passes.front();
     std::sort(passes.begin(), passes.end());
