@@ -25,7 +25,9 @@
 //    median_off_ms the fresh frames' medians, and first_notices_ms the first frame with the
 //    notices, which also lays out their labels (the first of the process only where this row runs
 //    alone); median_ratio and cpu_ratio the notices' frame against the frame without them. The
-//    argument is the machine, as for BM_AioDrawPass500.
+//    argument is the machine, as for BM_AioDrawPass500; with KORVAN_BENCH_PICTURES, the row of
+//    the machine as it is writes the view at 1:120000 with the notices there by day and at night
+//    (noaa-notices-day.png, noaa-notices-night.png).
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
@@ -399,6 +401,19 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
         offFirst = !offFirst;
     }
     const navtor::AioPassCounts now = navtor::AioPassCountsNow();
+    // The view with the notices by day and at night, for a look at it, when asked for.
+    if (const char* folder = std::getenv("KORVAN_BENCH_PICTURES"); folder && state.range(0) < 0)
+        for (const auto& [scheme, name] : {std::pair(int32_t(ce::kDayBright), "day"), std::pair(int32_t(ce::kNight), "night")}) {
+            i->chart.scheme = scheme;
+            Frame(view, [&view, scheme] {
+                view.SetAioShown(true);
+                view.SetPalette(scheme);
+                view.SetScale(kScale, 0);
+            });
+            view.ShownImage().save(QString::fromStdString(std::string(folder) + "/noaa-notices-" + name + ".png"));
+            i->chart.scheme = ce::kDayBright;
+            Frame(view, [&view] { view.SetPalette(ce::kDayBright); });
+        }
     std::vector<sdk::gdb::IFeatureSP> drawn;  // by the last pass with layer 80 on
     korvan::chartview::AioFeatureId picked;
     view.PickAioFeatures(QPoint(0, 0), drawn, picked);
