@@ -16,16 +16,18 @@ std::array<uint64_t, 4> counts{};
 uint64_t ended = 0;
 std::array<AioPassEnd, kKeptEnds> latest{};
 std::atomic<uint64_t> outlinesCut{0};  // counted on the frame threads: no lock
+std::atomic<uint64_t> labelsLaidOut{0};  // the same
 
 }  // namespace
 
 AioPassCounts AioPassCountsNow()
 {
     std::lock_guard g(lock);
-    return {counts[0], counts[1], counts[2], counts[3], outlinesCut.load()};
+    return {counts[0], counts[1], counts[2], counts[3], outlinesCut.load(), labelsLaidOut.load()};
 }
 
 void CountOutlineCut() { outlinesCut.fetch_add(1, std::memory_order_relaxed); }
+void CountLabelLaidOut() { labelsLaidOut.fetch_add(1, std::memory_order_relaxed); }
 
 void CountAioPass(AioPassEnd end)
 {

@@ -4,14 +4,13 @@
 // with its "STRING" parameter) at the centre of each outline, at scale 0.75 and 1.0 for the
 // highlighted notice; with "Texts" off only the highlighted notice. The picture changes only
 // when every label was drawn. Render runs on the chart view's drawing thread; a pass's labels are
-// laid out at once on the chart engine's frame threads (and kept by the toolkit by text, size
-// and resolution for the passes after it).
+// laid out at once on the chart engine's frame threads and kept, by text, scale and resolution,
+// for the passes after it.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "aio/AioPassKey.h"
 #include "aio/AioPicture.h"
@@ -53,15 +52,15 @@ private:
     static sdk::SDKResult labelOf(const sdk::vis::sdl::ISymbolSetCatalogSP& catalog, const sdk::vis::sdl::ISymbolizerSP& symbolizer,
                                   const LabelSymbol& symbol, const std::u16string& name, float scale,
                                   const sdk::gfx::RenderTargetSP& target, sdk::vis::sdl::IVisualObjectSP& out);
-    // The visual objects of a pass's labels made at once on the chart engine's frame threads, each
-    // laying its label out, into mPreparedLabels, before the labels are drawn in map order; none
-    // when few of them were never laid out before (the toolkit keeps what was: handing the rest
-    // to the threads would only cost their waking, which on a busy machine is the most of it), or
-    // when the label symbol cannot be found (each label's drawing then makes its own, and meets
-    // the failure where it belongs).
+    // The visual objects of a pass's labels into mPreparedLabels, before the labels are drawn in
+    // map order: those this renderer laid out before (mLaidOut) as they are, the others made, each
+    // laying its label out, at once on the chart engine's frame threads, or on the caller for a
+    // few (waking the threads for them would cost more than it saves, the most on a busy
+    // machine). None when the label symbol cannot be found, and none of a label that could not be
+    // made: each such label's drawing then makes its own, and meets the failure where it belongs.
     void prepareLabels(const RenderedFeatures& drawn, const sdk::gfx::RenderTargetSP& target, bool texts,
                        const sdk::gdb::ObjectID& highlighted);
-    // The labels this renderer had laid out: text, scale and resolution. Bounded: emptied when full.
+    // A label as this renderer laid it out: text, scale and resolution.
     struct LabelKey {
         std::u16string text;
         float scale = 0;
@@ -71,7 +70,16 @@ private:
     struct LabelKeyHash {
         size_t operator()(const LabelKey& key) const;
     };
-    std::unordered_set<LabelKey, LabelKeyHash> mLaidOutBefore;
+    // The labels laid out by earlier passes, with the catalogue, its build and the symbolizer
+    // they were made of: another of these forgets them all. Bounded: emptied when full.
+    struct LaidOutLabels {
+        sdk::vis::sdl::ISymbolSetCatalogSP catalog;
+        sdk::vis::sdl::ISymbolizerSP symbolizer;
+        uint64_t catalogue = 0;
+        LabelSymbol symbol;
+        std::unordered_map<LabelKey, sdk::vis::sdl::IVisualObjectSP, LabelKeyHash> visuals;
+    };
+    LaidOutLabels mLaidOut;
     struct PreparedLabel {
         float scale = 0;
         sdk::vis::sdl::IVisualObjectSP visual;

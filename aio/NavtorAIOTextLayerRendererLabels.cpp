@@ -1,6 +1,6 @@
 // The text renderer's labels: the label symbol of the AIO symbol set, a label's visual object
-// (which lays the label out), and a pass's labels made at once on the chart engine's frame
-// threads before they are drawn in map order.
+// (which lays the label out), and a pass's labels, kept from the passes before or made at once on
+// the chart engine's frame threads, before they are drawn in map order.
 
 #include <atomic>
 #include <exception>
@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "aio/AioPassCounts.h"
 #include "aio/NavtorAIOTextLayerRenderer.h"
 #include "outside/chartengine/store/FrameThreads.h"
 #include "platform/threads/PartPool.h"
@@ -22,8 +23,9 @@ namespace {
 
 // The fewest labels to lay out worth the frame threads.
 constexpr size_t kLeastSharedLabels = 4;
-// The most labels remembered as laid out: more than the toolkit keeps.
-constexpr size_t kMostRememberedLabels = 16384;
+// The most labels kept laid out: those of two views of 500 notices. A label's outline with its
+// halo takes some 50-130 kB; the toolkit keeps the same outlines for its own drawing.
+constexpr size_t kMostKeptLabels = 1024;
 
 }  // namespace
 
@@ -54,6 +56,7 @@ SDKResult NavtorAIOTextLayerRenderer::labelOf(const vis::sdl::ISymbolSetCatalogS
 {
     out.reset();
     if (!catalog || !symbolizer || !target) return SDK_E_POINTER;
+    CountLabelLaidOut();
     SDKRefPtr<vis::sdl::ISDLScript> script;
     if (SDKFailed(catalog->CreateScript(script.put())) || !script) return SDK_E_INTERNAL;  // "Failed to create new SDL script"
     SDKRefPtr<vis::sdl::ISDLParametersCollection> parameters;
@@ -70,48 +73,64 @@ void NavtorAIOTextLayerRenderer::prepareLabels(const RenderedFeatures& drawn, co
                                                const gdb::ObjectID& highlighted)
 {
     mPreparedLabels.clear();
-    korvan::threads::PartPool& pool = ce::store::frameThreads();
-    if (pool.threads() < 2 || !target || !mManager) return;
+    if (!target || !mManager) return;
     float dotsPerInch = 0;
     if (SDKFailed(target->GetResolution(&dotsPerInch))) return;
-    // The labels never laid out before, with their names.
+    vis::sdl::ISymbolSetCatalogSP catalog;
+    vis::sdl::ISymbolizerSP symbolizer;
+    NavtorAIOManager::PortrayalState portrayal;
+    if (SDKFailed(mManager->GetSymbolSetCatalog(catalog)) || !catalog || SDKFailed(mManager->GetSymbolizer(symbolizer)) || !symbolizer ||
+        SDKFailed(mManager->GetPortrayalState(portrayal)))
+        return;
+    if (mLaidOut.catalog.get() != catalog.get() || mLaidOut.symbolizer.get() != symbolizer.get() || mLaidOut.catalogue != portrayal.catalogue) {
+        mLaidOut = LaidOutLabels{catalog, symbolizer, portrayal.catalogue, {}, {}};
+        if (SDKFailed(labelSymbolOf(catalog, mLaidOut.symbol))) {
+            mLaidOut = LaidOutLabels{};
+            return;
+        }
+    }
+    // The labels of the pass: those laid out before taken as they are, the others with their names.
     struct Label {
         const RenderedFeature* feature;
-        float scale;
-        std::u16string name;
+        LabelKey key;
     };
-    std::vector<Label> labelled;
+    std::vector<Label> toMake;
     for (const auto& [id, feature] : drawn) {
         if ((!texts && id != highlighted) || !feature.feature) continue;
         std::optional<std::u16string> name = TextAttribute(feature.feature, kAttributeObjectName);
         if (!name || name->empty()) continue;
-        const float scale = id == highlighted ? 1.0f : 0.75f;
-        if (mLaidOutBefore.count(LabelKey{*name, scale, dotsPerInch}) == 0) labelled.push_back({&feature, scale, std::move(*name)});
+        LabelKey key{std::move(*name), id == highlighted ? 1.0f : 0.75f, dotsPerInch};
+        if (const auto kept = mLaidOut.visuals.find(key); kept != mLaidOut.visuals.end())
+            mPreparedLabels.emplace(feature.feature.get(), PreparedLabel{key.scale, kept->second});
+        else
+            toMake.push_back({&feature, std::move(key)});
     }
-    if (labelled.size() < kLeastSharedLabels) return;
-    vis::sdl::ISymbolSetCatalogSP catalog;
-    vis::sdl::ISymbolizerSP symbolizer;
-    LabelSymbol symbol;
-    if (SDKFailed(mManager->GetSymbolSetCatalog(catalog)) || !catalog || SDKFailed(mManager->GetSymbolizer(symbolizer)) || !symbolizer ||
-        SDKFailed(labelSymbolOf(catalog, symbol)))
-        return;
-    std::vector<vis::sdl::IVisualObjectSP> made(labelled.size());
-    std::atomic<size_t> next{0};
-    pool.run(pool.threads(), [&](size_t) {
-        for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < labelled.size(); i = next.fetch_add(1, std::memory_order_relaxed)) {
-            // A label that cannot be made here is made, and fails, where it is drawn.
-            try {
-                if (SDKFailed(labelOf(catalog, symbolizer, symbol, labelled[i].name, labelled[i].scale, target, made[i]))) made[i].reset();
-            } catch (const std::exception&) {
-                made[i].reset();
-            }
+    if (toMake.empty()) return;
+    std::vector<vis::sdl::IVisualObjectSP> made(toMake.size());
+    // A label that cannot be made here is made, and fails, where it is drawn.
+    const auto make = [&](size_t i) {
+        try {
+            const LabelKey& key = toMake[i].key;
+            if (SDKFailed(labelOf(catalog, symbolizer, mLaidOut.symbol, key.text, key.scale, target, made[i]))) made[i].reset();
+        } catch (const std::exception&) {
+            made[i].reset();
         }
-    });
-    if (mLaidOutBefore.size() + labelled.size() > kMostRememberedLabels) mLaidOutBefore.clear();
-    for (size_t i = 0; i < labelled.size(); ++i) {
+    };
+    korvan::threads::PartPool& pool = ce::store::frameThreads();
+    if (pool.threads() < 2 || toMake.size() < kLeastSharedLabels) {
+        for (size_t i = 0; i < toMake.size(); ++i) make(i);
+    } else {
+        std::atomic<size_t> next{0};
+        pool.run(pool.threads(), [&](size_t) {
+            for (size_t i = next.fetch_add(1, std::memory_order_relaxed); i < toMake.size(); i = next.fetch_add(1, std::memory_order_relaxed))
+                make(i);
+        });
+    }
+    if (mLaidOut.visuals.size() + toMake.size() > kMostKeptLabels) mLaidOut.visuals.clear();
+    for (size_t i = 0; i < toMake.size(); ++i) {
         if (!made[i]) continue;
-        mLaidOutBefore.insert(LabelKey{labelled[i].name, labelled[i].scale, dotsPerInch});
-        mPreparedLabels.emplace(labelled[i].feature->feature.get(), PreparedLabel{labelled[i].scale, std::move(made[i])});
+        mPreparedLabels.emplace(toMake[i].feature->feature.get(), PreparedLabel{toMake[i].key.scale, made[i]});
+        mLaidOut.visuals.emplace(std::move(toMake[i].key), std::move(made[i]));
     }
 }
 

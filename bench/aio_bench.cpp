@@ -7,11 +7,13 @@
 //  - BM_AioDrawPass500: the area and text renderers' pass of 500 notices over the generated ENC
 //    cells (an AVCS database "CAES") at 1280x1024 (goal: median at most 15 ms for both, and at
 //    most 16 ms with the machine busy twice over); of it median_areas_ms the areas, and
-//    first_pass_ms the first pass, which lays the labels out; each pass draws afresh (the layer
+//    first_pass_ms the first pass, which lays the labels out, median_cpu_pass_ms the process CPU
+//    of a pass (its threads with the caller); each pass draws afresh (the layer
 //    groups are set again before it, as the inspector sets them). The argument is the machine:
 //    -1 as it is; else twice as many spinning processes as processors beside the benchmark
 //    (korvan::bench::BusySessions: 0 in the benchmark's own session, the goal's case, 2 each in
-//    a session of its own);
+//    a session of its own); with KORVAN_BENCH_PICTURES set to a folder, the row of the machine as
+//    it is writes the pass's picture there by day and at night (aio500-day.png, aio500-night.png);
 //  - BM_NoaaFrameWithNotices: whole frames of the main view over the NOAA cell, also shown as the
 //    AVCS database "CAES", at 1280x1024 and about 1:120000 (each fresh frame at a scale of its
 //    own, 1:120001, 1:120002, ...) round 500 notices over it (the AIO database
@@ -23,13 +25,16 @@
 //    median_off_ms the fresh frames' medians, and first_notices_ms the first frame with the
 //    notices, which also lays out their labels (the first of the process only where this row runs
 //    alone); median_ratio and cpu_ratio the notices' frame against the frame without them. The
-//    argument is the machine, as for BM_AioDrawPass500.
+//    argument is the machine, as for BM_AioDrawPass500; with KORVAN_BENCH_PICTURES, the row of
+//    the machine as it is writes the view at 1:120000 with the notices there by day and at night
+//    (noaa-notices-day.png, noaa-notices-night.png).
 // No other AIO renderer is installed on this machine to measure beside it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QPoint>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -40,6 +45,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -66,12 +73,13 @@ namespace {
 
 using korvan::chartview::MapView;
 
-// The chart as the overlay reads it: the engine's day colours.
+// The chart as the overlay reads it: the engine's colours of a scheme, by day unless set.
 class DayChart final : public navtor::ChartForAio {
 public:
     std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
-    std::optional<uint32_t> MainViewColor(int32_t index, int32_t) const override { return ce::colourTable(0).at(size_t(index)); }
-    std::optional<int32_t> ColourScheme() const override { return 0; }
+    std::optional<uint32_t> MainViewColor(int32_t index, int32_t) const override { return ce::colourTable(scheme).at(size_t(index)); }
+    std::optional<int32_t> ColourScheme() const override { return scheme; }
+    int32_t scheme = 0;
     std::optional<int32_t> PresentationValue() const override { return 4900; }
 };
 
@@ -187,6 +195,14 @@ void BM_FreshFrameLayer80(benchmark::State& state)
 }
 BENCHMARK(BM_FreshFrameLayer80)->Arg(12000)->Arg(30000)->Arg(60000)->Arg(200000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// The process's CPU time, milliseconds.
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Both renderers once over a chart picture of the generated cells with the 500 notices in view.
 class BothLayers final : public ce::DrawEvents {
 public:
@@ -199,16 +215,19 @@ public:
         canvas_.context.dc = &dc;
         if (phase > 8099) {
             QElapsedTimer took;
+            const double cpu = ProcessCpuMs();
             took.start();
             areas_.Render(&canvas_, &dc);
             areasMs = double(took.nsecsElapsed()) / 1e6;
             texts_.Render(&canvas_, &dc);
             passMs = double(took.nsecsElapsed()) / 1e6;
+            passCpuMs = ProcessCpuMs() - cpu;
         }
     }
     std::vector<int32_t> levelsPaintedAfter() const override { return {8099}; }
     double passMs = 0;
     double areasMs = 0;  // of which the areas
+    double passCpuMs = 0;  // the process's CPU while the pass ran, its threads' with the caller's
 
 private:
     korvan::chartview::AioCanvas canvas_;
@@ -234,10 +253,10 @@ void BM_AioDrawPass500(benchmark::State& state)
     request.geometry.center = ce::geo::toGeoPoint(10.2, 54.05);
     request.geometry.scale = 60000;
     request.size = QSize(1280, 1024);
-    std::vector<double> passes, areaParts;
+    std::vector<double> passes, areaParts, passCpu;
     const uint8_t on = 1;
     const MachineOfRow machine(state.range(0));
-    for (auto _ : state) {
+    const auto pass = [&] {
         areas->SetLayerGroupVisibility(&on, &on, &on, &on, &on, &on, &on);
         ce::DisplayList shown;
         request.info = &shown;
@@ -248,29 +267,38 @@ void BM_AioDrawPass500(benchmark::State& state)
         const ce::GeoInfo geoInfo(shown);
         BothLayers layers({ce::DrawContext{nullptr, projection.screenRect(), nullptr, &projection, &viewport, &shown}, &geoInfo}, *areas, *texts);
         request.events = &layers;
-        benchmark::DoNotOptimize(ce::drawChart(i->cells, request));
+        QImage picture = ce::drawChart(i->cells, request);
+        return std::pair(std::move(picture), layers);
+    };
+    for (auto _ : state) {
+        const auto [picture, layers] = pass();
+        benchmark::DoNotOptimize(picture);
         passes.push_back(layers.passMs);
         areaParts.push_back(layers.areasMs);
+        passCpu.push_back(layers.passCpuMs);
         state.SetIterationTime(layers.passMs / 1e3);
     }
+    // The pictures of the pass by day and at night, for a look at them, when asked for.
+    if (const char* folder = std::getenv("KORVAN_BENCH_PICTURES"); folder && state.range(0) < 0)
+        for (const auto& [scheme, name] : {std::pair(int32_t(ce::kDayBright), "day"), std::pair(int32_t(ce::kNight), "night")}) {
+            i->chart.scheme = scheme;
+            request.scheme = scheme;
+            pass().first.save(QString::fromStdString(std::string(folder) + "/aio500-" + name + ".png"));
+            i->chart.scheme = 0;
+            request.scheme = 0;
+        }
     // The first pass lays the labels out; the later ones find them laid out.
     state.counters["first_pass_ms"] = passes.empty() ? 0 : passes.front();
     std::sort(passes.begin(), passes.end());
     std::sort(areaParts.begin(), areaParts.end());
     state.counters["median_pass_ms"] = passes.empty() ? 0 : passes[passes.size() / 2];
     state.counters["median_areas_ms"] = areaParts.empty() ? 0 : areaParts[areaParts.size() / 2];
+    std::sort(passCpu.begin(), passCpu.end());
+    state.counters["median_cpu_pass_ms"] = passCpu.empty() ? 0 : passCpu[passCpu.size() / 2];
     state.counters["goal_ms"] = state.range(0) < 0 ? 15 : 16;
     machine.report(state);
 }
 BENCHMARK(BM_AioDrawPass500)->Arg(-1)->Arg(0)->Arg(2)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
-
-// The process's CPU time, milliseconds.
-double ProcessCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // One frame of the view after `change`: wall and process CPU, milliseconds.
 struct FrameCost {
@@ -373,6 +401,19 @@ void BM_NoaaFrameWithNotices(benchmark::State& state)
         offFirst = !offFirst;
     }
     const navtor::AioPassCounts now = navtor::AioPassCountsNow();
+    // The view with the notices by day and at night, for a look at it, when asked for.
+    if (const char* folder = std::getenv("KORVAN_BENCH_PICTURES"); folder && state.range(0) < 0)
+        for (const auto& [scheme, name] : {std::pair(int32_t(ce::kDayBright), "day"), std::pair(int32_t(ce::kNight), "night")}) {
+            i->chart.scheme = scheme;
+            Frame(view, [&view, scheme] {
+                view.SetAioShown(true);
+                view.SetPalette(scheme);
+                view.SetScale(kScale, 0);
+            });
+            view.ShownImage().save(QString::fromStdString(std::string(folder) + "/noaa-notices-" + name + ".png"));
+            i->chart.scheme = ce::kDayBright;
+            Frame(view, [&view] { view.SetPalette(ce::kDayBright); });
+        }
     std::vector<sdk::gdb::IFeatureSP> drawn;  // by the last pass with layer 80 on
     korvan::chartview::AioFeatureId picked;
     view.PickAioFeatures(QPoint(0, 0), drawn, picked);

@@ -1,6 +1,7 @@
 // How the renderers' passes end: over an unchanged view they hand back their last pass, and the
 // ENC cells the picture shows are part of what a pass draws from even where the chart's pixels
-// stay the same; labels laid out once and kept draw the picture their first laying out drew; a
+// stay the same; labels laid out once and kept draw the picture their first laying out drew, in
+// the renderers' later passes over any view until the symbol sets are built anew; a
 // pass whose painting fails when its drawing ends, in the area and in the text renderer, leaves
 // the chart picture as it found it, answers the failure, leaves nothing of it to be picked, and
 // the next pass over the same view draws afresh; the notices' outlines of an unchanged view are
@@ -130,11 +131,16 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     const AioPassCounts before = AioPassCountsNow();
     EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
     EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 1) << "drawn, not handed back";
+    const uint64_t laidOut = AioPassCountsNow().labelsLaidOut - before.labelsLaidOut;
+    EXPECT_EQ(laidOut, rendered()) << "each notice's label laid out by the renderers' first pass";
     // The same renderers again, the layer groups set anew: the labels they laid out before are
-    // made one by one as they are drawn.
+    // drawn as they laid them out, none laid out again, in another view too.
     groups({1, 1, 1, 1, 1, 1, 1});
     EXPECT_EQ(Draw(10.19, 54.05, 160000), first);
     EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 2);
+    Draw(10.191, 54.05, 160000);
+    EXPECT_EQ(AioPassCountsNow().textsDrawn, before.textsDrawn + 3);
+    EXPECT_EQ(AioPassCountsNow().labelsLaidOut - before.labelsLaidOut, laidOut);
 
     // A highlighted notice's label is laid out at its own size, first and again.
     const sdk::gdb::ObjectID highlighted = firstRendered();
@@ -142,10 +148,22 @@ TEST_F(AioPassEnds, LabelsLaidOutOnceAndKeptDrawThePictureTheirFirstLayingOutDre
     ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
     const QImage marked = Draw(10.19, 54.05, 160000);
     EXPECT_NE(marked, first);
+    EXPECT_EQ(AioPassCountsNow().labelsLaidOut - before.labelsLaidOut, laidOut + 1);
     areas = NavtorAIOLayerRendererSP(new NavtorAIOLayerRenderer(manager));
     texts = sdk::SDKRefPtr<korvan::chartview::AioLayerRenderer>(new NavtorAIOTextLayerRenderer(manager, areas));
     ASSERT_EQ(areas->HighlightFeature(&highlighted), sdk::SDK_OK);
     EXPECT_EQ(Draw(10.19, 54.05, 160000), marked);
+
+    // Symbol sets built anew (another presentation library, and back): what was laid out of
+    // the sets before is forgotten, each label laid out of the new sets, to the same picture.
+    const uint64_t beforeBuilds = AioPassCountsNow().labelsLaidOut;
+    chart.library = "C-Map";
+    groups({1, 1, 1, 1, 1, 1, 1});
+    Draw(10.19, 54.05, 160000);
+    chart.library = "S52";
+    groups({1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(Draw(10.19, 54.05, 160000), marked);
+    EXPECT_EQ(AioPassCountsNow().labelsLaidOut - beforeBuilds, 2 * rendered());
 }
 
 TEST_F(AioPassEnds, OutlinesOfAnUnchangedViewAreKeptAndAnotherViewOrCellRegionCutsThemAnew)

@@ -96,6 +96,7 @@ void AioRendering::SetUp()
     korvan::viewinggroups::AioSdkVersion = 154;
     chart.scheme = 0;
     chart.presentation = 4900;
+    chart.library = "S52";
     Connect(AioNeeds{&chart});
     const NavtorAIOLayerManagerSP manager(new NavtorAIOLayerManager);
     sdk::SDKRefPtr<korvan::chartview::AioAreaRenderer> made;

@@ -21,15 +21,17 @@
 
 namespace navtor::test {
 
-// The chart as the overlay sees it: the engine's own colours of a scheme, presentation "S52".
+// The chart as the overlay sees it: the engine's own colours of a scheme, presentation library
+// "S52" unless set otherwise.
 class EngineColourChart final : public ChartForAio {
 public:
-    std::optional<std::string> MainViewPresentationLibrary() const override { return std::string("S52"); }
+    std::optional<std::string> MainViewPresentationLibrary() const override { return library; }
     std::optional<uint32_t> MainViewColor(int32_t index, int32_t scheme) const override;
     std::optional<int32_t> ColourScheme() const override { return scheme; }
     std::optional<int32_t> PresentationValue() const override { return presentation; }
     int32_t scheme = 0;
     int32_t presentation = 4900;  // dots per metre
+    std::optional<std::string> library = "S52";
 };
 
 class AioRendering : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,54 @@ bool FiguresClosed(const QPainterPath& path)
         last = e;
     }
     return last == start;
+}
+
+// Whether the segment a-b passes through the inside of the rectangle (its sides left out).
+bool ThroughInside(const QPointF& a, const QPointF& b, const QRectF& r)
+{
+    // The part of the segment within the rectangle, sides included (Liang-Barsky), then whether
+    // its middle lies inside: a part on the sides alone, or a corner, has its middle on them.
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const auto clip = [&t0, &t1](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!clip(-dx, a.x() - r.left()) || !clip(dx, r.right() - a.x()) || !clip(-dy, a.y() - r.top()) || !clip(dy, r.bottom() - a.y())) return false;
+    const double t = (t0 + t1) / 2;
+    const QPointF middle(a.x() + t * dx, a.y() + t * dy);
+    return middle.x() > r.left() && middle.x() < r.right() && middle.y() > r.top() && middle.y() < r.bottom();
+}
+
+// Whether the rectangle lies within the figures of a path of lines only, by its fill rule: no
+// side of the path passes through the rectangle's inside, so that the inside lies wholly in the
+// path or wholly out of it, and the rectangle's centre lies in it. False for a path with curves.
+bool RectangleWithin(const QRectF& r, const QPainterPath& path)
+{
+    if (r.isEmpty()) return false;
+    QPointF start, last;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() || e.type == QPainterPath::CurveToDataElement) return false;
+        const QPointF at(e.x, e.y);
+        if (e.isMoveTo()) {
+            if (i > 0 && ThroughInside(last, start, r)) return false;
+            start = at;
+        } else if (ThroughInside(last, at, r)) {
+            return false;
+        }
+        last = at;
+    }
+    if (path.elementCount() > 0 && ThroughInside(last, start, r)) return false;
+    return path.contains(r.center());
 }
 
 class Path;
@@ -136,6 +185,12 @@ public:
         if (const std::optional<QRectF> r = AxisRectangle(transformed); r && r->contains(mine.controlPointRect()) && FiguresClosed(mine))
             return HandOut<I2DGeometryPath>(new Path(false, mine), out);
         if (const std::optional<QRectF> r = AxisRectangle(mine); r && r->contains(transformed.controlPointRect()) && FiguresClosed(transformed))
+            return HandOut<I2DGeometryPath>(new Path(false, transformed), out);
+        // A rectangle wholly inside a polygon is its own intersection with it (the picture
+        // within the cells a notice is cut to).
+        if (const std::optional<QRectF> r = AxisRectangle(mine); r && FiguresClosed(mine) && RectangleWithin(*r, transformed))
+            return HandOut<I2DGeometryPath>(new Path(false, mine), out);
+        if (const std::optional<QRectF> r = AxisRectangle(transformed); r && FiguresClosed(transformed) && RectangleWithin(*r, mine))
             return HandOut<I2DGeometryPath>(new Path(false, transformed), out);
         return HandOut<I2DGeometryPath>(new Path(false, mine.intersected(transformed)), out);
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "outside/charttoolkit/portrayal/test/PortrayalFixture.h"
 
@@ -46,6 +48,22 @@ bool Empty(I2DGeometryPath* path)
     bool empty = false;
     EXPECT_EQ(Utils(path)->IsEmpty(&empty), SDK_OK);
     return empty;
+}
+
+// A path of closed figures of lines, each figure from its first corner on.
+SDKRefPtr<I2DGeometryPath> Figures(I2DGeometryPathFactory& paths, const std::vector<std::vector<PointF2D>>& figures)
+{
+    SDKRefPtr<I2DGeometryPath> path;
+    SDKRefPtr<I2DGeometryPathEditor> editor;
+    EXPECT_EQ(paths.CreatePath(path.put()), SDK_OK);
+    EXPECT_EQ(path->GetEditor(editor.put()), SDK_OK);
+    for (const std::vector<PointF2D>& corners : figures) {
+        editor->BeginFigure(corners.front());
+        editor->AddLines(corners.data() + 1, uint32_t(corners.size() - 1));
+        editor->EndFigure(true);
+    }
+    path->EndEdit();
+    return path;
 }
 
 }  // namespace
@@ -105,6 +123,42 @@ TEST_F(PortrayalTest, APathInsideARectangleIsItsOwnCutAndOtherShapesAreCutAsAlwa
     EXPECT_TRUE(Contains(cornerCut.get(), 40, 40));
     // An open figure inside a rectangle is cut as the area it closes, as any other.
     EXPECT_TRUE(Contains(Combined(Square(20, 20, 10, false).get(), outer.get(), kCombineIntersection).get(), 25, 25));
+}
+
+TEST_F(PortrayalTest, ARectangleInsideAPolygonIsItsOwnCutAndOneASidePassesThroughIsCutAsAlways)
+{
+    // The rectangle 20..50 each way against polygons, both ways round: whether points are in the
+    // cut, and its bounds when it is not empty.
+    const std::vector<PointF2D> frame{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    struct Case {
+        const char* name;
+        std::vector<std::vector<PointF2D>> polygon;
+        std::vector<std::pair<PointF2D, bool>> points;
+        std::optional<std::pair<float, float>> leftAndWidth;  // none: nothing of the rectangle is left
+    } cases[] = {
+        {"an L round it", {{{0, 0}, {100, 0}, {100, 60}, {60, 60}, {60, 100}, {0, 100}}}, {{{25, 25}, true}, {{49, 49}, true}, {{55, 25}, false}}, std::pair(20.0f, 30.0f)},
+        {"a side along one of its own", {{{20, 0}, {100, 0}, {100, 100}, {20, 100}}}, {{{21, 25}, true}, {{49, 49}, true}}, std::pair(20.0f, 30.0f)},
+        {"a notch into it", {{{0, 0}, {100, 0}, {100, 100}, {40, 100}, {40, 40}, {30, 100}, {0, 100}}}, {{{25, 25}, true}, {{35, 48}, true}, {{39.2f, 49}, false}}, std::pair(20.0f, 30.0f)},
+        {"a hole in it", {frame, {{30, 30}, {30, 40}, {40, 40}, {40, 30}}}, {{{25, 25}, true}, {{35, 35}, false}}, std::pair(20.0f, 30.0f)},
+        {"a hole that is the rectangle", {frame, {{20, 20}, {20, 50}, {50, 50}, {50, 20}}}, {{{35, 35}, false}, {{25, 25}, false}}, std::nullopt},
+        {"a polygon inside it", {{{30, 30}, {45, 30}, {30, 45}}}, {{{32, 32}, true}, {{25, 25}, false}}, std::pair(30.0f, 15.0f)},
+        {"a polygon beside it", {{{60, 60}, {90, 60}, {60, 90}}}, {{{35, 35}, false}}, std::nullopt},
+    };
+    const auto rectangle = Square(20, 20, 30);
+    for (const Case& c : cases) {
+        const auto polygon = Figures(*paths_, c.polygon);
+        for (const auto& [a, b] : {std::pair{rectangle, polygon}, std::pair{polygon, rectangle}}) {
+            SCOPED_TRACE(c.name);
+            const auto cut = Combined(a.get(), b.get(), kCombineIntersection);
+            for (const auto& [point, inside] : c.points) EXPECT_EQ(Contains(cut.get(), point.x, point.y), inside) << point.x << ", " << point.y;
+            if (c.leftAndWidth) {
+                EXPECT_EQ(LeftAndWidth(cut.get()), *c.leftAndWidth);
+            } else {
+                for (const float x : {21.0f, 35.0f, 49.0f})
+                    for (const float y : {21.0f, 35.0f, 49.0f}) EXPECT_FALSE(Contains(cut.get(), x, y)) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(PortrayalTest, PathsOfRegionRectangles)
