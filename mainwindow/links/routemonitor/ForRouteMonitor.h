@@ -71,7 +71,7 @@ public:
     explicit RouteMonitoring(TForm1& form);
 
     // Main loop
-    // No route import is built: no route carries the just-imported marker.
+    // No route file import gives its route the just-imported marker, so none carries it.
     bool ActiveRouteJustImported() const override { return false; }
     // The main loop's start: the route editor recomputes the active route and the display
     // settings are applied before the monitoring starts on it.
