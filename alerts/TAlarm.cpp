@@ -120,12 +120,13 @@ bool TAlarm::FromAlfFields(const AlfFields& f, double now, int32_t nowMs) {
     if (first && text.size() > 16) return false;
 
     if (!first) {
-        // A second sentence of another alert is refused and leaves the waiting first one as it is.
+        // A well-formed second sentence ends the wait for one, whether or not it belongs to the
+        // first; one of another alert is then refused.
+        TwoPartText = false;
         if (f.sequence != SequenceId || f.mnemonic != Mnemonic || f.identifier != Identifier ||
             f.instance != Instance || f.revision != ReceivedRevision ||
             f.escalation != ReceivedEscalation)
             return false;
-        TwoPartText = false;
         Description = win::Cp1252ToUtf8(text);
         SplitReceivedText();
         return true;

@@ -46,6 +46,10 @@ void ProgramLinks::ConnectForManagers()
     form_.alarmManager_ = std::make_unique<alerts::AlarmManager>(
         core::IniGlobals.alarm_legacy_mode, core::IniGlobals.alarm_legacy_mode_2, alerts::AlertSettingsFromGlobals(),
         needs);
+    // Wired in this order: the change callback, the sentence mode, the two alert classes.
+    form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
+        return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
+    });
     form_.alarmManager_->SetOutputMode(core::SettingsBlock.alarm_com_type);
     // The alert classes of special areas and navigational hazards as the settings keep them
     // (the table build starts them as special areas warnings, hazards cautions).
@@ -97,9 +101,6 @@ void ProgramLinks::ConnectForManagers()
     core::Connect(static_cast<core::ChartViewsForCore*>(&chartViewsForCore_));
     // [SelectedChartDBs] is saved from the chart set list.
     ProgramSettings().SetChartSetList(&form_);
-    form_.alarmManager_->SetChangeCallback([](int32_t kind, int32_t dangerUpdate, int32_t, int32_t, const std::string& text) {
-        return core::OnAlertsChanged(kind, dangerUpdate, nullptr, 0, text);
-    });
 
     // Chart manager links: the scale steps on the main window's chart views and controls.
     form_.ConnectScales(&chartViewsForScales_, &windowForScales_);

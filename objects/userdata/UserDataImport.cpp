@@ -79,8 +79,12 @@ CopyOutcome UserDataCopy::Import(const fs::path& file, const CopySelection& s, b
     const fs::path zipPath = Temp() / "ostrelv.zip", datPath = Temp() / "ostrelv.dat";
     if (!fs::copy_file(file, zipPath, fs::copy_options::overwrite_existing, ec))
         return fail(CopyResultCode::kNone, "cannot copy the archive: " + ec.message());
+    // An archive that cannot be unpacked leaves no data file (a part unpacked is not read).
     const win::ZipResult unzipped = win::SafeUnzip(zipPath, Temp(), kUserDataArchiveMaxBytes, {".dat"});
-    if (!unzipped) return fail(CopyResultCode::kUnzipFailed, unzipped.error);
+    if (!unzipped) {
+        win::LogError("UserDataCopy::Import", file.string() + ": " + unzipped.error);
+        fs::remove(datPath, ec);
+    }
     // The data file the archive gave cannot be opened: nothing to import.
     std::ifstream probe(datPath, std::ios::binary);
     if (!probe) {

@@ -210,6 +210,7 @@ TEST_F(UserDataCopyTest, MalformedArchivesAreRefusedWhole) {
     home.write("Data/junk.zip", "PK but not really");
     EXPECT_FALSE(copy->BackupUserData(Archive("junk.zip"), All(), false, false, false));
     EXPECT_EQ(copyProgram.code, CopyResultCode::kUnzipFailed);
+    EXPECT_EQ(copyProgram.shown.back(), "Brisline backup|No data available ! (error)") << "no data file came out of it";
 
     // A zip without the data file: nothing to import, and the operator is told so.
     home.write("Data/other.txt", "not the data file");
