@@ -119,7 +119,8 @@ void ChartClicks::RightChain(QPoint at)
     if (window_.ToolDown(ToolButton::Query)) {
         window_.SetToolDown(ToolButton::Query, false);
         window_.HidePickReport();
-        window_.RequestOverlayRedraw();
+        // The track tool's marks, and the chart unless an area is being selected on it.
+        if (window_.ToolDown(ToolButton::Track) || !objects_.DataAreaSelectionActive()) window_.RequestOverlayRedraw();
         return;
     }
     if (s.ObjectDeleteMode == kDeleteTracks || s.TrackCutMode || s.TrackColourMode) return CancelTrackTools();
@@ -168,7 +169,12 @@ bool ChartClicks::RestrictionDeleteClick()
 bool ChartClicks::RestrictionPointClick()
 {
     ChartClickState& s = State;
-    if (routeGeneration_ == nullptr || !routeGeneration_->WindowVisible()) return false;
+    if (s.RestrictionPointState != kRestrictionFirstEnd && s.RestrictionPointState != kRestrictionSecondEnd) return false;
+    // Without a route generation window the restriction tool has nothing to draw into.
+    if (routeGeneration_ == nullptr) {
+        s.RestrictionPointState = kRestrictionsOff;
+        return false;
+    }
     if (s.RestrictionPointState == kRestrictionFirstEnd) {
         s.FirstPointGeo = s.CursorGeo;
         s.RubberBandOrigin = s.CursorPoint;
@@ -178,7 +184,7 @@ bool ChartClicks::RestrictionPointClick()
     if (s.RestrictionPointState == kRestrictionSecondEnd) {
         s.SecondPointGeo = s.CursorGeo;
         s.SecondPointScreen = s.CursorPoint;
-        if (routeGeneration_->AddDown()) {
+        if (routeGeneration_->WindowVisible() && routeGeneration_->AddDown()) {
             routeGeneration_->AddRestrictionLine(s.FirstPointGeo, s.SecondPointGeo);
             routeGeneration_->UpdateControls();
         }
