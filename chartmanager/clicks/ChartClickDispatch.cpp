@@ -104,7 +104,7 @@ void ChartClicks::RightChain(QPoint at)
     if (s.ObjectSelectKind == kSelectRoute) {
         if (s.ObjectDeleteMode == kDeleteRoutes) return window_.FinishRouteEditing();
         // Picked on the chart with the right button: the route is taken reversed.
-        if (window_.RoutePickOnChart()) return LeftChain(ClickSender::None, at);
+        if (window_.RoutePickOnChart()) return MapBoxClick(ClickSender::None, MouseButton::Left, at.x(), at.y());
     }
     const SymbolToolChoices symbols = objects_.SymbolTool();
     if (symbols.place || symbols.move || s.ObjectDeleteMode == kDeleteSymbols) return objects_.FinishSymbols();
