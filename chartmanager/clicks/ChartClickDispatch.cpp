@@ -106,7 +106,7 @@ void ChartClicks::RightChain(QPoint at)
     if (s.ObjectSelectKind == kSelectRoute) {
         if (s.ObjectDeleteMode == kDeleteRoutes) return window_.FinishRouteEditing();
         // Picked on the chart with the right button: the route is taken reversed.
-        if (window_.RoutePickOnChart()) return LeftChain(ClickSender::None, at);
+        if (window_.RoutePickOnChart()) return MapBoxClick(ClickSender::None, MouseButton::Left, at.x(), at.y());
     }
     const SymbolToolChoices symbols = objects_.SymbolTool();
     if (symbols.place || symbols.move || s.ObjectDeleteMode == kDeleteSymbols) return objects_.FinishSymbols();
@@ -121,7 +121,8 @@ void ChartClicks::RightChain(QPoint at)
     if (window_.ToolDown(ToolButton::Query)) {
         window_.SetToolDown(ToolButton::Query, false);
         window_.HidePickReport();
-        window_.RequestOverlayRedraw();
+        // The track tool's marks, and the chart unless an area is being selected on it.
+        if (window_.ToolDown(ToolButton::Track) || !objects_.DataAreaSelectionActive()) window_.RequestOverlayRedraw();
         return;
     }
     if (s.ObjectDeleteMode == kDeleteTracks || s.TrackCutMode || s.TrackColourMode) return CancelTrackTools();
@@ -170,7 +171,12 @@ bool ChartClicks::RestrictionDeleteClick()
 bool ChartClicks::RestrictionPointClick()
 {
     ChartClickState& s = State;
-    if (routeGeneration_ == nullptr || !routeGeneration_->WindowVisible()) return false;
+    if (s.RestrictionPointState != kRestrictionFirstEnd && s.RestrictionPointState != kRestrictionSecondEnd) return false;
+    // Without a route generation window the restriction tool has nothing to draw into.
+    if (routeGeneration_ == nullptr) {
+        s.RestrictionPointState = kRestrictionsOff;
+        return false;
+    }
     if (s.RestrictionPointState == kRestrictionFirstEnd) {
         s.FirstPointGeo = s.CursorGeo;
         s.RubberBandOrigin = s.CursorPoint;
@@ -180,7 +186,7 @@ bool ChartClicks::RestrictionPointClick()
     if (s.RestrictionPointState == kRestrictionSecondEnd) {
         s.SecondPointGeo = s.CursorGeo;
         s.SecondPointScreen = s.CursorPoint;
-        if (routeGeneration_->AddDown()) {
+        if (routeGeneration_->WindowVisible() && routeGeneration_->AddDown()) {
             routeGeneration_->AddRestrictionLine(s.FirstPointGeo, s.SecondPointGeo);
             routeGeneration_->UpdateControls();
         }

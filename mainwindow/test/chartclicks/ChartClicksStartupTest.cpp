@@ -624,6 +624,22 @@ TEST_F(ChartClicksStartupTest, AStoredRouteIsPickedOnTheChartRepairedAndTakenRev
     EXPECT_TRUE(std::string(core::RouteScratch.name).ends_with(")")) << core::RouteScratch.name;
     EXPECT_EQ(boxes.Calls().size(), 1u);
 
+    // With the route library's button down the chart does not pick, unless picking on the chart
+    // is switched on.
+    auto* library = form->findChild<QToolButton*>("btnAddRt");
+    ASSERT_NE(library, nullptr);
+    library->setChecked(true);
+    form->ChartClicks->State.PickRouteOnChart = true;
+    core::RouteScratch = core::R_typ{};
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    EXPECT_EQ(core::RouteScratch.routeId, id);
+    form->ChartClicks->State.PickRouteOnChart = false;
+    core::RouteScratch = core::R_typ{};
+    library->setChecked(true);  // a pick lets the route buttons go
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, clicks[1]);
+    EXPECT_EQ(core::RouteScratch.routeId, 0) << "picked while the library button was down";
+    library->setChecked(false);
+
     // The right button on the pick button switches picking on the chart on and off.
     auto* pick = form->findChild<QToolButton*>("btnPickRt");
     ASSERT_NE(pick, nullptr);

@@ -635,9 +635,11 @@ bool WindowForChartClicks::RoutePickOnChart() const
 {
     const MarinerObjects* objects = form_.MarinerObjectStore();
     const bool listOffered = objects != nullptr && objects->objectList != nullptr && Shown(objects->objectList.get());
-    const auto* pick = form_.findChild<QToolButton*>("btnPickRt");
-    const bool pickDown = pick != nullptr && pick->isChecked();
-    return (clicks_->State.PickRouteOnChart && !listOffered) || !pickDown;
+    const auto down = [this](const char* name) {
+        const auto* button = form_.findChild<QToolButton*>(QString::fromLatin1(name));
+        return button != nullptr && button->isChecked();
+    };
+    return (clicks_->State.PickRouteOnChart && !listOffered) || (!down("btnPickRt") && !down("btnAddRt"));
 }
 
 bool WindowForChartClicks::TakePickedRoute(int32_t id, bool forward)
