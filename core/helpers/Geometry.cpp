@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -44,7 +45,15 @@ double Dot(const PlanePoint& a, const PlanePoint& b) { return a.x * b.x + a.y * 
 PlanePoint Minus(const PlanePoint& a, const PlanePoint& b) { return {a.x - b.x, a.y - b.y}; }
 PlanePoint Along(const PlanePoint& a, const PlanePoint& dir, double t) { return {a.x + dir.x * t, a.y + dir.y * t}; }
 double Length2(const PlanePoint& a) { return Dot(a, a); }
-PixelPoint Truncated(const PlanePoint& p) { return {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)}; }
+// Truncated towards zero; a crossing far beyond the pixel range (nearly parallel lines) stops
+// at the range's end instead of overflowing.
+int32_t TruncatedPixel(double v) {
+    constexpr double kLow = std::numeric_limits<int32_t>::min(), kHigh = std::numeric_limits<int32_t>::max();
+    if (!(v > kLow)) return std::numeric_limits<int32_t>::min();
+    if (!(v < kHigh)) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(v);
+}
+PixelPoint Truncated(const PlanePoint& p) { return {TruncatedPixel(p.x), TruncatedPixel(p.y)}; }
 
 }  // namespace
 
@@ -152,8 +161,8 @@ int IntersectSegments(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3
     const double r = A / D;
     const double s = B / D;
     if (point) {
-        point->x = static_cast<int32_t>((double(x2) - x1) * r + x1);
-        point->y = static_cast<int32_t>((double(y2) - y1) * r + y1);
+        point->x = TruncatedPixel((double(x2) - x1) * r + x1);
+        point->y = TruncatedPixel((double(y2) - y1) * r + y1);
     }
     return SegmentCrossingCode(r, s);
 }

@@ -13,7 +13,7 @@ Net_cfg_typ NetCfg;
 bool RtzTransferEnabled = false;
 
 bool IsValidSystemFunctionId(std::string_view id) {
-    if (id.size() != 6) return false;
+    if (id.size() < 6) return false;
     for (size_t i = 0; i < 6; ++i) {
         const char c = id[i];
         if (i < 2 ? !(c >= 'A' && c <= 'Z') : !(c >= '0' && c <= '9')) return false;

@@ -9,7 +9,7 @@
 namespace korvan::core {
 
 struct Net_cfg_typ {
-    std::string systemFunctionId;  // two letters and four digits, or empty
+    std::string systemFunctionId;  // starts with two letters and four digits, or empty
     std::string iecIp;
     std::string backupIecIp;
     std::string chartProgramIp;
@@ -18,8 +18,8 @@ struct Net_cfg_typ {
 extern Net_cfg_typ NetCfg;
 extern bool RtzTransferEnabled;
 
-// Two capital letters and four digits, nothing more (a system function ID of the 450
-// network).
+// Starts with two capital letters and four digits (a system function ID of the 450 network);
+// only those six characters are tested, and the 450 link uses only them.
 bool IsValidSystemFunctionId(std::string_view id);
 
 // Reads "Network.ini" of the program folder (a missing file reads as all defaults). Without a

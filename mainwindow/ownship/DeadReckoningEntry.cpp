@@ -26,11 +26,10 @@ int ChangeCourse(DeadReckoningEntry& e, int v)
 {
     switch (e.courseMode) {
     case 'X':
-        // Past north either way the course wraps round.
-        if (v > kLastCourse || v < 0) {
-            v = v < 0 ? kLastCourse : 0;
-            e.courseEntryDeg = v;
-        }
+        // Past north either way the course wraps round. The entry keeps the course steered, so
+        // the refresh of the edit fields shows it rather than steering back to an older one.
+        if (v > kLastCourse || v < 0) v = v < 0 ? kLastCourse : 0;
+        e.courseEntryDeg = v;
         e.courseDeg = v;
         return v;
     case 'D':

@@ -12,6 +12,7 @@
 #include "core/helpers/ShipOffsets.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/GlobalState.h"
+#include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/geo/RhumbLine.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/movement/PositionSources.h"
@@ -123,8 +124,8 @@ void OwnShipUpdate::MarinerDangerLookAhead()
         ce::GeoPoint abeam{};
         ce::GeoPoint ahead{};
         const double across = course + (side == 0 ? -1.0 : 1.0) * std::numbers::pi / 2.0;
-        ce::geo::RL_DirPosComputation(own, abeam, across, width);
-        ce::geo::RL_DirPosComputation(abeam, ahead, course, lengthNm);
+        ce::geo::DirPosComputation(own, abeam, across, width);
+        ce::geo::DirPosComputation(abeam, ahead, course, lengthNm);
         // Corners in order round the quadrilateral: port abeam, port ahead, starboard ahead,
         // starboard abeam.
         const int near = side == 0 ? 0 : 3;

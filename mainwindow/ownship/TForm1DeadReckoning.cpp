@@ -182,7 +182,6 @@ void TForm1::CreateDeadReckoningControls()
 
 void TForm1::udDRcrsChangingEx(QObject*, bool& allow, int newValue, vcl::UpDownDirection)
 {
-    // A direct course leaves DrCourse as it is: the entry starts from it, not from an earlier one.
     DrEntry.courseEntryDeg = DrCourse;
     const int kept = deadreckoning::ChangeCourse(DrEntry, newValue);
     DrCourse = DrEntry.courseEntryDeg;

@@ -72,8 +72,14 @@ bool CommandData(int32_t n, std::string& letters, std::vector<uint8_t>& data) {
         else data = {0x81, '?'};
         return true;
     case 22: case 23: case 24: data = {uint8_t(n - 22)}; return true;
-    case 30: data = {0x98}; AppendText(data, "%01x", c.ownInput); return true;
-    case 31: data = {0x98}; AppendText(data, "%01x", c.sourceInput); return true;
+    case 30: case 31: {
+        // One hexadecimal digit: an input set outside 0..15 has none and sends nothing.
+        const int input = n == 30 ? c.ownInput : c.sourceInput;
+        if (input < 0 || input > 15) return false;
+        data = {0x98};
+        AppendText(data, "%01x", input);
+        return true;
+    }
     case 32: case 33: {
         const int input = n == 32 ? c.ownInput : c.sourceInput;
         if (input < 0 || input > 8) return false;

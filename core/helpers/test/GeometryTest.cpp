@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <limits>
 
 #include "outside/chartengine/geo/Units.h"
 
@@ -93,6 +94,12 @@ TEST(Geometry, IntersectSegmentsCodes) {
     EXPECT_EQ(untouched, (PixelPoint{-7, -7}));
     // Far-off pixel coordinates do not overflow.
     EXPECT_EQ(IntersectSegments(-2000000, -2000000, 2000000, 2000000, -2000000, 2000000, 2000000, -2000000, nullptr), 1);
+    // Nearly parallel lines meet far beyond the pixel range: the point stops at its end.
+    PixelPoint far{};
+    EXPECT_EQ(IntersectSegments(0, 0, 1000, 999, 0, 10000, 1001, 11000, &far), 9);
+    EXPECT_EQ(far, (PixelPoint{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()}));
+    EXPECT_EQ(IntersectSegments(0, 0, -1000, -999, 0, -10000, -1001, -11000, &far), 9);
+    EXPECT_EQ(far, (PixelPoint{std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}));
 }
 
 TEST(Geometry, OrientationAndCrossing) {

@@ -52,9 +52,15 @@ TEST_F(NetworkSettingsTest, ValidSystemFunctionId) {
     EXPECT_EQ(fakes_.main.ownAddress, "10.0.0.5");
 }
 
+TEST_F(NetworkSettingsTest, OnlyTheFirstSixCharactersOfTheIdAreTested) {
+    folder_.write("Network.ini", "[Network]\nsystem_function_id=AB12345X\niec_ip=239.192.0.1\n");
+    ReadNetworkSettings();
+    EXPECT_EQ(NetCfg.systemFunctionId, "AB12345X");
+    EXPECT_EQ(NetCfg.iecIp, "239.192.0.1");
+}
+
 TEST_F(NetworkSettingsTest, InvalidIdsClearEveryText) {
-    // Exactly two capital letters and four digits: a longer text is refused as well.
-    for (const char* id : {"ab1234", "A12345", "AB123", "AB12345X", ""}) {
+    for (const char* id : {"ab1234", "A12345", "AB123", "AB12x4", ""}) {
         SCOPED_TRACE(id);
         folder_.write("Network.ini", std::string("[Network]\nsystem_function_id=") + id +
                                          "\niec_ip=239.192.0.1\n[RTZ]\nrtz_transfer_enabled=1\n");

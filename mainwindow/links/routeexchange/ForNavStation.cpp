@@ -171,7 +171,8 @@ void NavStationOfWindow::SelectRoutesByNameSteps(routeexchange::KinderManager& l
         form_.RouteBar->hide();
         form_.LayoutPanels();
     }
-    if (form_.WpDlg && form_.WpDlg->isVisible()) form_.WpDlg->UpdateRoute(true);
+    // The waypoint window was closed above; its route table follows the new route all the same.
+    if (form_.WpDlg) form_.WpDlg->UpdateRoute(true);
     form_.LoadRouteRoutingData();
     form_.PaintOverlay(false);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 #include "chartmanager/MapManager.h"
@@ -22,6 +23,7 @@
 #include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Trace.h"
 #include "tides/TTManager.h"
 #include "tides/windows/TTideWin.h"
 #include "tides/windows/TTotalTideWin.h"
@@ -184,7 +186,13 @@ void TideWindowOfWindow::OnceASecond()
 
 void TideWindowOfWindow::UpdateWaypointTideWindow()
 {
-    if (waypointPanel_) waypointPanel_->Update(window_.get());
+    if (!waypointPanel_) return;
+    // A failed refresh leaves the panel as it was until the next one.
+    try {
+        waypointPanel_->Update(window_.get());
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::UpdateWaypointTideWindow", e.what());
+    }
 }
 
 void TideWindowOfWindow::EveryTenSeconds()

@@ -28,12 +28,12 @@ TEST(DeadReckoningEntryTest, CourseAndSpeedByMode)
         const char* text;
     } courses[] = {
         {'D', 45, 30, 30, 130, "+30"}, {'D', -40, -30, -30, 70, "-30"}, {'D', 0, 0, 0, 100, "+0"},
-        {'X', 360, 0, 0, 0, "0"},      {'X', -1, 359, 359, 359, "359"}, {'X', 200, 200, 359, 200, "200"},
+        {'X', 360, 0, 0, 0, "0"},      {'X', -1, 359, 359, 359, "359"}, {'X', 200, 200, 200, 200, "200"},
     };
     for (const auto& c : courses) {
         e.courseMode = c.mode;
         EXPECT_EQ(deadreckoning::ChangeCourse(e, c.asked), c.kept) << c.mode << c.asked;
-        EXPECT_EQ(e.courseEntryDeg, c.entry) << c.mode << c.asked;  // direct entries keep the last wrap
+        EXPECT_EQ(e.courseEntryDeg, c.entry) << c.mode << c.asked;  // a direct entry keeps the course steered
         EXPECT_DOUBLE_EQ(e.courseDeg, c.course) << c.mode << c.asked;
         EXPECT_EQ(deadreckoning::CourseText(e, c.kept), c.text);
     }

@@ -163,7 +163,8 @@ TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
 }
 
 // A typed course the entry does not keep as typed (past north either way) steers by what it
-// kept, and two seconds after the typing the field shows that course.
+// kept, and two seconds after the typing the field shows that course; a stepped one outlasts
+// the refresh.
 TEST_F(DeadReckoningModeStartupTest, ATypedCourseShowsTheCourseKeptOnceTheTypingSettled)
 {
     TForm1 form;
@@ -188,6 +189,16 @@ TEST_F(DeadReckoningModeStartupTest, ATypedCourseShowsTheCourseKeptOnceTheTyping
         EXPECT_EQ(form.edDRcrs->text(), row.shown);
         EXPECT_FLOAT_EQ(own.courseDeg, row.course);
     }
+
+    // A course stepped on the up-down after that stays the course: the refresh after typing in
+    // another field (the draught) shows it and does not steer back to the typed 90.
+    form.udDRcrs->SetPosition(100);
+    ASSERT_FLOAT_EQ(own.courseDeg, 100.0f);
+    QTest::keyRelease(form.edDraught, Qt::Key_Right);
+    form.OnceASecond();
+    form.OnceASecond();
+    EXPECT_FLOAT_EQ(own.courseDeg, 100.0f);
+    EXPECT_EQ(form.edDRcrs->text(), "100");
 }
 
 TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilAPositionComesBack)

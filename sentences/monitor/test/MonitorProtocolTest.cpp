@@ -75,6 +75,13 @@ TEST_F(MonitorProtocol, CommandTable) {
     }
     EXPECT_TRUE(MonitorCommandFrame(20).empty());
     EXPECT_TRUE(MonitorCommandFrame(99).empty());
+    // An own input set outside one hexadecimal digit sends nothing in dialect 0.
+    for (const int input : {-1, 16}) {
+        MonitorControlValues.ownInput = input;
+        EXPECT_TRUE(MonitorCommandFrame(30).empty()) << input;
+    }
+    MonitorControlValues.ownInput = 15;
+    EXPECT_EQ(MonitorCommandFrame(30), BuildMonitorFrame(7, 255, "MCC", Bytes{0x98, 'f'}));
     core::SettingsBlock.Screentype = 2;
     EXPECT_EQ(MonitorCommandFrame(3), BuildMonitorFrame(7, 255, "ECD", Bytes{0x01}));
     EXPECT_TRUE(MonitorCommandFrame(5).empty());
