@@ -363,6 +363,10 @@ public:
     double displayDate1() const { return displayDate1_; }
     double displayDate2() const { return displayDate2_; }
     bool HighlightObject(const ce::GeoId& id, bool redraw);
+    // As above; of a sounding set only the soundings of `soundingIndexes` are marked (none
+    // given: those inside the latest object search).
+    bool HighlightObject(const ce::GeoId& id, bool redraw, std::vector<uint32_t> soundingIndexes);
+    const std::vector<uint32_t>& highlightSoundings() const { return highlightSoundings_; }
     // Moves the view onto the object (and in to its cell's compilation scale): false after a
     // move, true when the view stays.
     bool ShowObject(const ce::ChartObject& object, bool move);
@@ -711,6 +715,7 @@ private:
     bool fillBeforePaint_ = false;
     bool viewSwitch71_ = true;
     ce::GeoId highlightGuid_{};
+    std::vector<uint32_t> highlightSoundings_;  // indexes into the highlighted sounding set
     int32_t colourScheme_ = 0;
 
     UpdateReviewPeriod updateReview_;

@@ -759,7 +759,13 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
             break;
         }
         case ce::kGeomPoints3D: {
-            // Of a sounding set only the soundings inside the latest object search are marked.
+            // Of a sounding set only the soundings named with the highlight are marked, else
+            // those inside the latest object search.
+            if (!highlightSoundings_.empty()) {
+                for (const uint32_t i : highlightSoundings_)
+                    if (i < g.points3D.size()) square(screen(GeoPoint{g.points3D[i].lon, g.points3D[i].lat}));
+                break;
+            }
             const GeoRect& r = searchRect_;
             for (const ce::GeoPoint3D& p : g.points3D)
                 if (p.lat >= r.south && p.lat <= r.north && uint32_t(p.lon) - uint32_t(r.west) <= uint32_t(r.east) - uint32_t(r.west))

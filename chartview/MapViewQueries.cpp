@@ -9,6 +9,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/view/ObjectFit.h"
@@ -280,9 +282,12 @@ bool MapView::ShowObject(const ce::ChartObject& object, bool move)
     return false;
 }
 
-bool MapView::HighlightObject(const ce::GeoId& id, bool redraw)
+bool MapView::HighlightObject(const ce::GeoId& id, bool redraw) { return HighlightObject(id, redraw, {}); }
+
+bool MapView::HighlightObject(const ce::GeoId& id, bool redraw, std::vector<uint32_t> soundingIndexes)
 {
     if (!window_) return false;
+    highlightSoundings_ = std::move(soundingIndexes);
     Variant forced;
     int32_t force = 0;
     if (GetProperty(kPropForcedRedraw, &forced) == S_OK) forced.ToInt32(force);

@@ -54,14 +54,17 @@ int TrackThresholdPixels(double courseChangeDeg)
 
 void OwnTrack::Record(OverlayCanvas& on, QPainter& chartImage, const OwnShipForOverlay& own)
 {
+    // The minute of the last pass lives in the settings block, so that a restart within that
+    // minute takes no second point for it.
+    int16_t& lastMinute = core::SettingsBlock.last_track_minute;
     const int minute = window_.ClockMinute();
-    const bool minuteChanged = minute != lastMinute_;
+    const bool minuteChanged = minute != lastMinute;
     const bool forced = window_.ForcedTrackPoint();
     const TrackChoices choices = window_.TrackSettings();
     RecordStoredTrack(on, chartImage, own, minuteChanged, forced, choices);
     RecordRing(on, chartImage, own, minuteChanged, forced, choices);
     window_.ClearForcedTrackPoint();
-    lastMinute_ = minute;
+    lastMinute = int16_t(minute);
 }
 
 void OwnTrack::RecordStoredTrack(OverlayCanvas& on, QPainter& chartImage, const OwnShipForOverlay& own, bool minuteChanged,

@@ -47,7 +47,6 @@ private:
 
     WindowForOverlay& window_;
     PaintersForOverlay& painters_;
-    int lastMinute_ = -1;
     LastPoint stored_;
     LastPoint ring_;
     ce::GeoPoint lastSegmentEnd_{};

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "chartmanager/clicks/ChartClickState.h"
+#include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
 namespace korvan::chartmanager::clicks {
@@ -65,6 +66,9 @@ public:
     virtual StoredObjectUnderPointer WalkStoredObjects(int16_t kind, StoreWalk walk, QPoint at) = 0;
     // The point or leg of the stored object `id` (a line) under the pointer.
     virtual StoredObjectUnderPointer TestObjectUnderPointer(int32_t id, QPoint at) = 0;
+    // The critical point of `route` (its extra entries) under the pointer, as a hit on the stored
+    // route the entry names, `point` its slot (501 and on); nothing when none lies within 10 px.
+    virtual StoredObjectUnderPointer RouteCriticalPointUnderPointer(const core::R_typ& route, QPoint at) = 0;
     // The line being drawn or edited (the store's current object); 0 none.
     virtual int32_t CurrentLineId() const = 0;
     virtual void SetCurrentLineId(int32_t id) = 0;

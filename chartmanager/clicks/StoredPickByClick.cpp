@@ -1,6 +1,7 @@
 // The query tool's picks of stored objects: marks and shapes while the symbol tool is down, the
 // stored primary and secondary routes, lines while the symbol tool is down or a line is being
 // edited, and tracks while the track tool is down, each kind tried only while nothing is hit.
+// A route's critical point under the pointer comes before its waypoints and legs.
 // The object picked last is passed over, so that clicking again on a heap of objects shows the
 // next one; when it was the only one under the pointer it is shown again. A point of the recent
 // own track under the pointer comes after every stored object and before that repeat.
@@ -37,8 +38,12 @@ bool ChartClicks::PickStoredObject()
             for (int16_t k : {kStoredSymbol, kStoredCircle, kStoredRectangle, kStoredPositionLine})
                 if (!hit.hit) take(k, objects_.WalkStoredObjects(k, StoreWalk::Pick, s.CursorPoint));
         for (const core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute})
-            if (!hit.hit && Stored(*route))
-                take(kStoredRoute, objects_.TestObjectUnderPointer(route->routeId, s.CursorPoint));
+            if (!hit.hit && Stored(*route)) {
+                StoredObjectUnderPointer onRoute;
+                if (route->extraCount > 0) onRoute = objects_.RouteCriticalPointUnderPointer(*route, s.CursorPoint);
+                if (!onRoute.hit) onRoute = objects_.TestObjectUnderPointer(route->routeId, s.CursorPoint);
+                take(kStoredRoute, onRoute);
+            }
         if (!hit.hit && (window_.ToolDown(ToolButton::Symbol) || objects_.CurrentLineId() != 0))
             take(kStoredLine, objects_.WalkStoredObjects(kStoredLine, StoreWalk::Pick, s.CursorPoint));
         if (!hit.hit && window_.ToolDown(ToolButton::Track))

@@ -771,8 +771,8 @@ TEST(LegendUsable, ACellOfNoOfficialChartDataIsNotUsable)
     }
 }
 
-// A highlighted sounding set marks only its soundings inside the latest object search: a click
-// on one sounding marks that one, not every sounding of the cell.
+// A highlighted sounding set marks only the soundings named with the highlight, else those inside
+// the latest object search: a click on one sounding marks that one, not every sounding of the cell.
 TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
 {
     korvan::test::TempProgramFolder home;
@@ -794,15 +794,20 @@ TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
     ASSERT_TRUE(h.waitForScene());
     std::vector<goGUID> found;
     h.view.GetObjectsAt(clicked, 10, found);
-    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false));
-    const QImage shown = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const auto marks = [&](const GeoPoint& p) {
+        const QImage shown = h.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QPoint at;
         EXPECT_TRUE(h.view.GeoToScreen(p, at));
         return countColour(shown, ce::NINFO, ce::kDayBright, QRect(at - QPoint(40, 40), QSize(80, 80)));
     };
+    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false));
     EXPECT_GT(marks(clicked), 40);
     EXPECT_EQ(marks(other), 0);
+
+    // Named soundings (those a check found in its zone) are marked whatever was searched last.
+    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false, {1, 7}));
+    EXPECT_EQ(marks(clicked), 0);
+    EXPECT_GT(marks(other), 40) << "index 7 lies beyond the set and is passed over";
 }
 
 // Highlighting an object fits it into the view, then takes its cell's compilation scale when that

@@ -22,6 +22,9 @@ public:
     virtual void WaypointWindowShownOrHidden() = 0;
     // The chart panel in screen coordinates: the window docks along its bottom.
     virtual QRect ChartPanelRect() const = 0;
+    // Frame height (pixels) of the weather window while it is shown on its graph page, which
+    // holds the route weather graphs along the screen's bottom; 0 otherwise.
+    virtual int WeatherGraphWindowHeight() const = 0;
     // Centre of the main chart view.
     virtual ce::GeoPoint ChartCentre() const = 0;
     // 1: redraw the route after a committed edit, 2: after a default change.

@@ -283,13 +283,14 @@ void TWpDlg::FormShow(QObject*) {
     shown = false;
     table_.editPending = false;
     // Along the chart panel's bottom, its frame inside the screen: the panel's hidden border may
-    // reach past the screen's edge, and the window manager's frame lies round the window.
+    // reach past the screen's edge, and the window manager's frame lies round the window. The
+    // weather window's route graphs, when shown, keep the bottom: the editor stands above them.
     QRect panel = main_.ChartPanelRect();
     if (const QScreen* display = screen(); display != nullptr && panel.isValid()) panel &= display->geometry();
     if (panel.isValid()) {
         const QSize frame = frameGeometry().size() - size();
         resize(std::max(panel.width() - frame.width(), 0), height());
-        move(panel.left(), panel.bottom() + 1 - height() - frame.height());
+        move(panel.left(), panel.bottom() + 1 - height() - frame.height() - main_.WeatherGraphWindowHeight());
         int fixed = 0;
         for (int c = 0; c < kColRemarks; ++c) fixed += Grid->ColWidths(c);
         Grid->SetColWidths(kColRemarks, std::max(panel.width() - fixed - 46, 62));

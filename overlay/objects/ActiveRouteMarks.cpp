@@ -97,9 +97,13 @@ void ActiveRouteMarks::DrawActiveRouteMarks(QPainter& canvas, core::R_typ& route
     if (route.state != kShownState) return;
     const int extras = std::clamp<int>(route.extraCount, 0, core::kRouteSlots - core::kRouteExtraFirstSlot);
     for (int e = 0; e < extras; ++e) {
-        const core::WP_typ& cp = route.waypoints[core::kRouteExtraFirstSlot + e];
+        core::WP_typ& cp = route.waypoints[core::kRouteExtraFirstSlot + e];
         QPoint at;
-        if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at) || !area.contains(at)) continue;
+        if (cp.alarmType == 0 || !view->GeoToScreen({cp.lon, cp.lat}, at)) continue;
+        // Where the chart clicks pick the point until the next pass.
+        cp.screenX = at.x();
+        cp.screenY = at.y();
+        if (!area.contains(at)) continue;
         painter_.DrawObjectSymbol(canvas, kCriticalPointSymbol, at, kCornerColour);
         const bool blinkedOff = primary && core::kRouteExtraFirstSlot + e == choices.criticalPoint && cp.approachAck != 0;
         // Passed once own ship is past the leg the point lies on.

@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         core::SettingsBlock = {};
+        core::SettingsBlock.last_track_minute = -1;  // no pass yet
         core::IniGlobals = {};
         core::ScreenWidth = 1280;
         core::ScreenHeight = 1024;
@@ -81,6 +82,25 @@ TEST_F(OwnTrackPass, StoresAPointEachMinuteAndByMovementWithThePrecisionOption)
     EXPECT_EQ(window.storedPoints, 3);
     painter.PaintOverlay(true);  // not moved since
     EXPECT_EQ(window.storedPoints, 3);
+}
+
+// The minute of the last pass is kept in the settings block: a painter started anew (the next
+// run, its block restored) takes no second point in that minute, and the next minute's point.
+TEST_F(OwnTrackPass, ARestartWithinTheMinuteOfTheLastPointStoresNoSecondPointForIt)
+{
+    window.minute = 17;
+    painter.PaintOverlay(true);
+    ASSERT_EQ(window.storedPoints, 1);
+    EXPECT_EQ(core::SettingsBlock.last_track_minute, 17);
+
+    OverlayPainter restarted{window, painters};
+    restarted.Frame().palette = painter.Frame().palette;
+    restarted.RepaintChart();
+    restarted.PaintOverlay(true);
+    EXPECT_EQ(window.storedPoints, 1);
+    window.minute = 18;
+    restarted.PaintOverlay(true);
+    EXPECT_EQ(window.storedPoints, 2);
 }
 
 TEST_F(OwnTrackPass, AForcedPointGoesToTheRingEvenWhenStoppedButNotToTheStoredTrack)

@@ -622,6 +622,23 @@ TEST_F(ChartClicksTest, TheQueryToolPicksAWaypointOfTheStoredPrimaryRoute)
     core::PrimaryRoute.routeId = 0;
 }
 
+TEST_F(ChartClicksTest, TheQueryToolPicksACriticalPointOfTheStoredRouteBeforeItsWaypoints)
+{
+    core::PrimaryRoute.routeId = 77;
+    core::PrimaryRoute.extraCount = 1;
+    core::WP_typ& critical = core::PrimaryRoute.waypoints[core::kRouteExtraFirstSlot];
+    critical.id = 77;
+    critical.screenX = 300;  // on waypoint 2
+    critical.screenY = 305;
+    store.objects = {{.kind = kStoredRoute, .id = 77, .points = {{100, 100}, {300, 300}, {500, 300}}}};
+    window.down = {ToolButton::Query};
+    Press(MouseButton::Left, {302, 304});
+    EXPECT_TRUE(store.Was("information 2 77 501 502")) << "the critical point's slot";
+    Press(MouseButton::Left, {500, 301});
+    EXPECT_TRUE(store.Was("information 2 77 2 3")) << "away from the critical point: the waypoint";
+    core::PrimaryRoute = core::R_typ{};
+}
+
 TEST_F(ChartClicksTest, AnAreaIsTheSameWhicheverCornerIsClickedFirst)
 {
     store.areaPending = true;

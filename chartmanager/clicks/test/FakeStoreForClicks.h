@@ -41,6 +41,14 @@ public:
             if (o.id == id) return Test(o, at);
         return {};
     }
+    StoredObjectUnderPointer RouteCriticalPointUnderPointer(const core::R_typ& route, QPoint at) override
+    {
+        for (int slot = core::kRouteExtraFirstSlot; slot < core::kRouteExtraFirstSlot + route.extraCount; ++slot) {
+            const core::WP_typ& wp = route.waypoints[slot];
+            if (WithinObjectHit({wp.screenX, wp.screenY}, at)) return {.hit = true, .id = wp.id, .point = slot};
+        }
+        return {};
+    }
     int32_t CurrentLineId() const override { return currentLine; }
     void SetCurrentLineId(int32_t id) override { currentLine = id; }
     bool LineBarShown() const override { return lineBar; }

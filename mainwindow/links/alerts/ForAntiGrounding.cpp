@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Dlgdnghighlight.h"
@@ -173,7 +174,8 @@ void AntiGroundingForMainWindow::ShowResultObject(const alerts::ShownResult& res
         std::shared_ptr<ce::ChartObject> object;
         if (!centred && view->FindObjectByGuid(record.objectId, &object) == win::S_OK && object) view->ShowObject(*object, true);
     }
-    view->HighlightObject(record.objectId, true);
+    // A caution's sounding set is marked at its soundings in the checked zone.
+    view->HighlightObject(record.objectId, true, result.isDanger ? std::vector<uint32_t>{} : record.highlightParts);
     loop::RequestFullRedraw();
 }
 

@@ -224,6 +224,11 @@ QRect MainWindowForRouteEditorOfWindow::ChartPanelRect() const {
     return QRect(form_.MapBox->mapToGlobal(QPoint(0, 0)), form_.MapBox->size());
 }
 
+int MainWindowForRouteEditorOfWindow::WeatherGraphWindowHeight() const {
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    return window != nullptr && window->isVisible() && window->GraphPageActive ? window->frameGeometry().height() : 0;
+}
+
 ce::GeoPoint MainWindowForRouteEditorOfWindow::ChartCentre() const { return ChartViewCentre(); }
 
 ce::GeoPoint ChartViewCentre() {

@@ -81,6 +81,7 @@ public:
     void WaypointTableButtonUp() override;
     void WaypointWindowShownOrHidden() override;
     QRect ChartPanelRect() const override;
+    int WeatherGraphWindowHeight() const override;
     ce::GeoPoint ChartCentre() const override;
     void SetRouteRefreshRequest(int request) override;
     void FinishRouteEditing() override;

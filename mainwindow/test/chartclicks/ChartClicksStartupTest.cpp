@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/ObjectInspectorControl.h"
@@ -56,6 +57,7 @@
 #include "platform/win/IniFile.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "overlay/OverlayPainter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -83,6 +85,20 @@ protected:
         if (!NoaaChartStartupTest::StartOnTheNoaaCell()) return false;
         MoveTo(form->MapBox->rect().center());
         return true;
+    }
+
+    // A route drawn by left clicks on `points` and finished by a right click: the scratch route,
+    // stored; its store id.
+    int32_t DrawRouteByClicks(std::initializer_list<QPoint> points)
+    {
+        core::RouteScratch = core::R_typ{};
+        core::ActiveRoute = &core::RouteScratch;
+        core::RouteScratch.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        for (QPoint at : points) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 600});
+        form->ChartClicks->State.EditToolActive = false;
+        return core::RouteScratch.routeId;
     }
 
     ce::GeoPoint GeoAt(QPoint at) const
@@ -393,6 +409,44 @@ TEST_F(ChartClicksStartupTest, AQueryClickOnALitBuoyOrBeaconReportsIt)
 
 // A mark picked up by the symbol move tool shows the pick marker where it was picked, by day and
 // at night, until the tool puts it down.
+// The query tool on a critical point of the shown primary route opens the object information
+// window on that point of its route; a critical point lies off the route's legs.
+TEST_F(ChartClicksStartupTest, AQueryClickOnACriticalPointOfTheRouteShowsThatPoint)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const int32_t id = DrawRouteByClicks({{300, 300}, {520, 410}, {700, 260}});
+    ASSERT_NE(id, 0);
+
+    core::PrimaryRoute = core::RouteScratch;
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.state = 1;  // shown
+    const QPoint point(450, 480);
+    core::WP_typ& critical = core::PrimaryRoute.waypoints[core::kRouteExtraFirstSlot];
+    critical.id = id;
+    critical.number = 1;
+    critical.alarmType = 1;
+    const ce::GeoPoint at = GeoAt(point);
+    critical.lon = at.lon;
+    critical.lat = at.lat;
+    critical.screenX = point.x();  // as the route's load places it
+    critical.screenY = point.y();
+    core::PrimaryRoute.extraCount = 1;
+
+    MarinerObjects* objects = form->MarinerObjectStore();
+    ASSERT_TRUE(objects != nullptr && objects->window.queryWindow != nullptr && objects->window.queryWindow->dialog);
+    objects::TQueryDlg& information = *objects->window.queryWindow->dialog;
+    form->QueryBtn->setChecked(true);
+    MoveTo(point + QPoint(3, -2));
+    // An alert still waiting from the start-up takes the first click as its acknowledgement.
+    for (int click = 0; click < 2 && information.isHidden(); ++click)
+        form->MapBoxClick(form->MapBox, 0, point.x() + 3, point.y() - 2);
+    ASSERT_FALSE(information.isHidden()) << "the route's information, not the chart's pick report";
+    EXPECT_EQ(information.Pick().header.id, id);
+    EXPECT_EQ(information.Pick().waypoint, core::kRouteExtraFirstSlot);
+    form->QueryBtn->setChecked(false);
+    core::PrimaryRoute = core::R_typ{};
+}
+
 TEST_F(ChartClicksStartupTest, APickedMarkShowsThePickMarkerUntilItIsPutDown)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";

@@ -8,12 +8,15 @@
 
 #include <QToolButton>
 
+#include <vector>
+
 #include "alerts/AlarmManager.h"
 #include "alerts/windows/AntiGroundingResults.h"
 #include "alerts/windows/TAlarmDlg.h"
 #include "alerts/windows/TAlarmList.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartview/DangerRecords.h"
+#include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int kOneRowListHeight = 218;  // the list's height for up to six rows
 constexpr int kDepthArea = 42;          // DEPARE
+constexpr int kSoundings = 129;         // SOUNDG
 
 class AlertWindowsBesideTheRouteEditorTest : public test::StartedWindowTest {
 protected:
@@ -115,6 +119,37 @@ TEST_F(AlertWindowsBesideTheRouteEditorTest, ValueDescriptionsShowTheAntiGroundi
     form.CM93Inspector->sbValDescript->click();
     EXPECT_EQ(form.CM93Inspector->windowTitle(), "another object") << "no anti-grounding window: not its result";
     form.CM93Inspector->hide();
+}
+
+// A caution's sounding set reaches the chart view with the indexes of its soundings in the
+// checked zone, so that only those are marked; a danger is highlighted without them.
+TEST_F(AlertWindowsBesideTheRouteEditorTest, ACautionSoundingSetIsHighlightedAtItsCheckedSoundings)
+{
+    StartShown(form, true);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    ASSERT_TRUE(form.MainView && form.MainView->initialized());
+    chartview::TDangerObject caution;
+    caution.objectId.bytes[0] = 0x21;
+    caution.databaseName = "Default";
+    caution.classCode = kSoundings;
+    caution.highlightParts = {0, 2};
+    chartview::TDangerObject danger = caution;
+    danger.objectId.bytes[0] = 0x22;
+    danger.highlightParts = {1};
+    form.AlarmDlg->ownShipList1 = {danger};
+    form.AlarmDlg->ownShipList2 = {caution};
+    form.AlarmDlg->mode = 0;
+    form.AlarmDlg->show();
+    ASSERT_EQ(form.AlarmDlg->shownResults.size(), 2u);
+    for (int r = 1; r <= 2; ++r) {
+        const alerts::ShownResult& shown = form.AlarmDlg->shownResults[size_t(r - 1)];
+        form.AlarmDlg->ShowResult(r, false);
+        EXPECT_EQ(form.MainView->highlightGuid(), shown.record.objectId) << "row " << r;
+        const std::vector<uint32_t> marked = shown.isDanger ? std::vector<uint32_t>() : caution.highlightParts;
+        EXPECT_EQ(form.MainView->highlightSoundings(), marked) << "row " << r;
+    }
+    form.AlarmDlg->hide();
+    if (form.CM93Inspector) form.CM93Inspector->hide();
 }
 
 // A finding in the turn zone of leg 2 belongs to waypoint 2, where the route check places that

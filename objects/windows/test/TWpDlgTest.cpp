@@ -29,6 +29,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void WaypointTableButtonUp() override { ++buttonUps; }
     void WaypointWindowShownOrHidden() override {}
     QRect ChartPanelRect() const override { return {0, 0, 1200, 900}; }
+    int WeatherGraphWindowHeight() const override { return weatherGraph; }
     ce::GeoPoint ChartCentre() const override { return {}; }
     void SetRouteRefreshRequest(int r) override { refresh = r; }
     void FinishRouteEditing() override { ++finished; }
@@ -47,7 +48,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     void AfterRouteUpdate(int) override {}
     bool editButton = true;
     std::pair<int, int> information{-1, -1};
-    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, overTable = 0, dragged = -1;
+    int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, overTable = 0, dragged = -1, weatherGraph = 0;
     int informationHidden = 0;
     int keypadMode = -1;
     bool monitorAway = false;
@@ -106,6 +107,17 @@ TEST_F(TWpDlgTest, ShowsTheActiveRouteAndItsSummary) {
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) dlg->grab().save(QString(keep) + "/WpDlg.png");
     EXPECT_EQ(dlg->frameGeometry().width(), 1200) << "the window with its frame as wide as the chart panel";
     EXPECT_EQ(QImage(file).width(), dlg->width());
+}
+
+// The weather window's route graphs along the screen's bottom keep their place: the window
+// opens right above them.
+TEST_F(TWpDlgTest, TheWindowOpensAboveTheWeatherWindowsRouteGraphs) {
+    dlg->show();
+    const int bottom = dlg->frameGeometry().bottom();
+    dlg->hide();
+    main.weatherGraph = 308;
+    dlg->show();
+    EXPECT_EQ(dlg->frameGeometry().bottom(), bottom - 308);
 }
 
 // Another route taken while the window is shown brings its own defaults into the boxes, which

@@ -522,6 +522,8 @@ TEST_P(MarinerObjects, RouteMarksLabelEachWaypointAndFrameItsCriticalPoint)
             << "forward " << forward << ", steering to waypoint " << currentWaypoint + 1;
     }
     program.choices.routeLoadedForward = true;
+    const core::WP_typ& offLeg = route.waypoints[core::kRouteExtraFirstSlot];
+    EXPECT_EQ(QPoint(offLeg.screenX, offLeg.screenY), Screen(cp)) << "placed where a click picks it";
 
     route.state = 3;  // edited: the critical points off the legs are not shown
     {

@@ -25,6 +25,7 @@
 #include "mainwindow/ftp/DataCopyOptions.h"
 #include "objects/StoreKeys.h"
 #include "objects/StoreRecords.h"
+#include "objects/list/RouteWaypointPick.h"
 #include "objects/routes/TrackToRoute.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "overlay/OverlayPainter.h"
@@ -96,6 +97,18 @@ StoredObjectUnderPointer StoreForChartClicks::TestObjectUnderPointer(int32_t id,
 {
     MarinerObjects* objects = OpenStore();
     return objects != nullptr ? HitOf(objects->picker.TestObject(id, at)) : StoredObjectUnderPointer{};
+}
+
+StoredObjectUnderPointer StoreForChartClicks::RouteCriticalPointUnderPointer(const core::R_typ& route, QPoint at)
+{
+    MarinerObjects* objects = OpenStore();
+    objects::RouteWaypointPick picked;
+    // At a click the last mouse point is the clicked one.
+    if (objects == nullptr || !objects::FindRouteWaypointAt(route, at, at, picked) || picked.extra < 0) return {};
+    objects::IdRecord h;
+    if (objects->store.ReadHeader(chartmanager::clicks::kStoredRoute, route.waypoints[picked.extra].id, h) != rec::kNoError)
+        return {};
+    return {.hit = true, .id = h.id, .type = h.type, .point = picked.extra, .leg = -1};
 }
 
 int32_t StoreForChartClicks::CurrentLineId() const

@@ -31,6 +31,8 @@ public:
     chartmanager::clicks::StoredObjectUnderPointer WalkStoredObjects(int16_t kind, chartmanager::clicks::StoreWalk walk,
                                                                      QPoint at) override;
     chartmanager::clicks::StoredObjectUnderPointer TestObjectUnderPointer(int32_t id, QPoint at) override;
+    chartmanager::clicks::StoredObjectUnderPointer RouteCriticalPointUnderPointer(const core::R_typ& route,
+                                                                                  QPoint at) override;
     int32_t CurrentLineId() const override;
     void SetCurrentLineId(int32_t id) override;
     bool LineBarShown() const override;
