@@ -612,7 +612,7 @@ void TDockingForm::ShowTransitPage()
 void TDockingForm::ShowRoute(const DockingRouteValues& route)
 {
     iRouteWP->setText(route.waypointLine);
-    iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
+    if (route.routeTextDue) iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
     iRouteCTS->SetValue(route.ctsDeg);
     if (route.nextCtsDeg >= 0.0) iRouteCTS2->SetValue(route.nextCtsDeg);
     iRouteDTG->SetPrecision(route.dtgNm > 1000.0 ? 0 : route.dtgNm > 10.0 ? 1 : 2);
@@ -621,11 +621,16 @@ void TDockingForm::ShowRoute(const DockingRouteValues& route)
     iRouteROT->SetValue(route.plannedRotDegPerMin);
     pnRouteTTG->setText(route.ttg);
     const QString waypoint = route.etaWaypointIsLast ? QStringLiteral("FINAL WP") : QStringLiteral("WP %1").arg(route.etaWaypoint + 1);
-    if (ShowSpeedToGo && route.stgKnots > 0.0) {
+    if (!ShowSpeedToGo || !route.plannedArrival) {
+        pnRouteETALbl->setText(waypoint + QStringLiteral(" ETA"));
+        pnRouteETA->setText(route.eta);
+    } else if (route.stgKnots > 0.0) {
         pnRouteETALbl->setText(waypoint + QStringLiteral(" STG"));
         pnRouteETA->setText(QString::asprintf("%.1f kt", route.stgKnots));
     } else {
-        pnRouteETALbl->setText(waypoint + QStringLiteral(" ETA"));
+        // A planned arrival without a speed to go (its time has passed): no waypoint to name
+        // but the final one.
+        pnRouteETALbl->setText(route.etaWaypointIsLast ? QStringLiteral("FINAL WP STG") : QStringLiteral("---"));
         pnRouteETA->setText(route.eta);
     }
 }
