@@ -144,8 +144,8 @@ void WriteLabel(QWidget& parent, const LabelPlace& place, const RoutePanelTexts&
     if (!place.routeText || texts.routeTextsDue) label->setText(QString::fromStdString(place.text(texts)));
 }
 
-// The faces and colours that go with freshly written route texts.
-void ShowRouteTextLooks(QWidget& panel, const RoutePanelTexts& texts)
+// The face that goes with freshly written route texts.
+void ShowRouteTextFace(QWidget& panel, const RoutePanelTexts& texts)
 {
     // The large layout's remark: on two lines in a plain bold face, on one in a narrow one.
     QLabel* info = panel.findChild<QLabel*>(QStringLiteral("txWpInfoY"));
@@ -156,11 +156,17 @@ void ShowRouteTextLooks(QWidget& panel, const RoutePanelTexts& texts)
         font.setBold(texts.large.twoLines);
         info->setFont(font);
     }
-    // The waypoint's remark stands out in the route name panel's colours; the route name keeps
-    // the panel's own.
+}
+
+// The waypoint's remark stands out in the route name panel's colours, those of the scheme now;
+// the route name keeps the panel's own. Which of the two the line holds is kept with it.
+void ShowRouteNameColours(QWidget& panel, const RoutePanelTexts& texts)
+{
     QLabel* name = panel.findChild<QLabel*>(QStringLiteral("pnRouteName"));
-    name->setAutoFillBackground(texts.waypointInfo);
-    if (texts.waypointInfo) {
+    if (texts.routeTextsDue) name->setProperty("waypointInfo", texts.waypointInfo);
+    const bool waypointInfo = name->property("waypointInfo").toBool();
+    name->setAutoFillBackground(waypointInfo);
+    if (waypointInfo) {
         QPalette palette = name->palette();
         palette.setColor(QPalette::Window, core::ToQColor(core::CurrentColours().RouteNameFace));
         palette.setColor(QPalette::WindowText, core::ToQColor(core::CurrentColours().RouteNameText));
@@ -198,7 +204,8 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
         for (std::size_t k = 0; k < kLayouts[i].count; ++k) WriteLabel(*layout, kLayouts[i].labels[k], texts);
     }
     for (const LabelPlace& place : kLabels) WriteLabel(*WpPanel, place, texts);
-    if (texts.routeTextsDue) ShowRouteTextLooks(*WpPanel, texts);
+    if (texts.routeTextsDue) ShowRouteTextFace(*WpPanel, texts);
+    ShowRouteNameColours(*WpPanel, texts);
 
     // A planned arrival's speed to go stands out in the scheme's highlight colour.
     QLabel* eta = WpPanel->findChild<QLabel*>(QStringLiteral("txETA"));

@@ -614,7 +614,9 @@ void TDockingForm::ShowRoute(const DockingRouteValues& route)
     iRouteWP->setText(route.waypointLine);
     if (route.routeTextDue) iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
     iRouteCTS->SetValue(route.ctsDeg);
+    // At the last waypoint there is no next leg: the course shown last turns black.
     if (route.nextCtsDeg >= 0.0) iRouteCTS2->SetValue(route.nextCtsDeg);
+    iRouteCTS2->SetFontColour(route.nextCtsDeg >= 0.0 ? ValueColour : QColor(Qt::black));
     iRouteDTG->SetPrecision(route.dtgNm > 1000.0 ? 0 : route.dtgNm > 10.0 ? 1 : 2);
     iRouteDTG->SetValue(route.dtgNm);
     iRouteTurn->SetValue(route.turnRadiusNm);

@@ -983,6 +983,8 @@ TEST_F(RouteMonitoringStartupTest, TheDockingDisplaysEtaFieldFollowsItsSpeedToGo
     EXPECT_EQ(window.pnRouteETALbl->text(), "FINAL WP STG");
     EXPECT_EQ(window.pnRouteETA->text(), "---");
     EXPECT_EQ(eta(), "---");
+    window.Update();  // the route section shows with the waypoint panel
+    test::KeepDayAndNight(window, "DockingForm-stg-passed");
 
     form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) + 4 * 3600;
     window.pnRouteETAClick();  // the option off
@@ -1011,6 +1013,20 @@ TEST_F(RouteMonitoringStartupTest, TheRouteNameIsWrittenAgainWhenTheEtaWaypointC
     form->RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1;  // as a route edit asks
     Sail(45.0666667, west, 0.0, 12);
     EXPECT_EQ(name->text().toStdString(), "Renamed");
+
+    // A remark of the to-waypoint stands in the waypoint information colours, which follow the
+    // colour scheme on the passes between.
+    core::PrimaryRoute.waypoints[Monitor().State().ToWaypoint].remarks = "Pilot boards";
+    form->RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1;
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(name->text().toStdString(), "Pilot boards");
+    for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
+        SwitchScheme(scheme);
+        Sail(45.0666667, west, 0.0, 12);
+        EXPECT_EQ(name->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().RouteNameFace)) << scheme;
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), core::ToQColor(core::CurrentColours().RouteNameText)) << scheme;
+    }
+    EXPECT_EQ(Monitor().State().ShownEtaWaypoint, Monitor().State().EtaWaypoint);
 }
 
 TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList)

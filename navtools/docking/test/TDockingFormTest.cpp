@@ -319,6 +319,7 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
                              .nextCtsDeg = 132.0, .dtgNm = 12.345, .turnRadiusNm = 0.5, .plannedRotDegPerMin = 30,
                              .ttg = "01:14", .etaWaypoint = 2, .eta = "18.  14:05", .stgKnots = -1.0};
     form.ShowRoute(route);
+    EXPECT_EQ(form.iRouteCTS2->palette().color(QPalette::WindowText), form.ValueColour);
     EXPECT_EQ(form.iRouteWP->text(), "To WOL 3 ");
     EXPECT_EQ(form.iRouteCTS->text(), QString::fromUtf8("87.3°"));
     EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
@@ -338,6 +339,7 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
     EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP STG");
     EXPECT_EQ(form.pnRouteETA->text(), "11.3 kt");
     EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
+    EXPECT_EQ(form.iRouteCTS2->palette().color(QPalette::WindowText), QColor(Qt::black)) << "no next leg";
     EXPECT_EQ(form.iRouteDTG->text(), "4.50 NM");
     // Once the planned time has passed there is no speed to go: the final waypoint keeps its
     // name, another shows none.
