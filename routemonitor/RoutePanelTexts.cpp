@@ -159,15 +159,17 @@ RoutePanelTexts MakeRoutePanelTexts(const core::R_typ& route, const RouteMonitor
     t.ttg = timesShown ? core::FormatTimeToGo(out.DtgNm, float(sogKnots), false) : std::string(kNoTimeText);
     const bool secondEtaLayout = choices.layout == RoutePanelLayout::SecondEta;
     t.etaIsStg = timesShown && out.PlannedArrival > 0;
-    t.eta = !timesShown  ? std::string(kNoTimeText)
-            : t.etaIsStg ? StgText(out.PlannedArrival, out.StgKnots)
-                         : EtaText(choices.now + choices.etaTimeBaseShiftSeconds, out.EtaHours, secondEtaLayout);
+    const bool stgShown = t.etaIsStg && !choices.etaInPlaceOfStg;
+    t.eta = !timesShown ? std::string(kNoTimeText)
+            : stgShown  ? StgText(out.PlannedArrival, out.StgKnots)
+                        : EtaText(choices.now + choices.etaTimeBaseShiftSeconds, out.EtaHours, secondEtaLayout);
     t.dtgEnd = PanelDistanceText(out.DtgToEtaWaypointNm);
     t.etaButton = state.EtaWaypoint == route.count - 1 ? choices.finalWaypointText
                                                         : core::FormatText("wp %d", state.EtaWaypoint + 1);
     XteTexts(out.XteNm, choices.xteAlwaysNm, t.xte, t.xteUnit, t.xteSide);
     const double dev = out.CourseDeviationDeg;
     t.deviation = core::FormatText(std::fabs(dev) < 10.0 ? "%.1f \u00B0" : "%.f \u00B0", dev);
+    t.routeTextsDue = state.EtaWaypoint != state.ShownEtaWaypoint && state.EtaWaypoint > 0;
     const std::string info = p >= 0 && p < route.count ? WaypointInformation(route.waypoints[p]) : std::string();
     const bool temporary = route.routeId == core::kRouteIdSkipsBearingTest && route.alternatives.empty();
     t.routeName = !info.empty() ? info : temporary ? std::string("Temporary route") : std::string(route.name);

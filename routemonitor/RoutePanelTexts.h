@@ -62,13 +62,20 @@ struct RoutePanelTexts {
     std::string xteUnit;         // "NM" or "m"
     std::string xteSide;         // "XTE PORT", "XTE" or "XTE STBD"
     std::string deviation;       // "%.1f °" below 10 degrees, else "%.f °"
+    // The route name and waypoint information (routeName, waypointInfo, dockingRouteText, the
+    // large layout's remark and the second ETA layout's remarks and caption) are written only
+    // on a pass where this is set: the ETA waypoint (above 0) is not the one they were written
+    // for. The writer then records the ETA waypoint in RouteMonitorState::ShownEtaWaypoint.
+    bool routeTextsDue = false;
     std::string routeName;       // waypoint information, else the route name
     bool waypointInfo = false;   // routeName is the waypoint's remark (shown in the info colours)
     std::string dockingRouteText;  // the docking display's route text: the waypoint's remark, else " "
     std::string etaButton;       // "wp 3", or the final waypoint's text
     std::string eta;             // "dd.  hh:mm" of the arrival at the ETA waypoint, "---" or dots;
-                                 // with a planned arrival "hh:mm   12.3 kt" (its time, the speed to go)
-    bool etaIsStg = false;       // eta shows the speed to go (in the scheme's highlight colour)
+                                 // with a planned arrival "hh:mm   12.3 kt" (its time, the speed to
+                                 // go), or "---" without a speed to go; with etaInPlaceOfStg the
+                                 // arrival text in its place
+    bool etaIsStg = false;       // a planned arrival: eta in the scheme's highlight colour
     std::string dtgEnd;          // distance to go to the ETA waypoint, in the three precisions
 
     // The two pictures of the panel.
@@ -91,6 +98,9 @@ struct RoutePanelChoices {
     // waypoint ETA list's time base (UTC or zone time) in place of the PC clock's.
     int64_t etaTimeBaseShiftSeconds = 0;
     std::string finalWaypointText;     // the ETA button's text at the final waypoint
+    // The docking display is in use without its speed-to-go option: a planned arrival's text
+    // gives way to the arrival time, which the docking display shows too.
+    bool etaInPlaceOfStg = false;
     RoutePanelLayout layout = RoutePanelLayout::Standard;  // the layout shown
 };
 

@@ -154,6 +154,7 @@ void ProgramLinks::ConnectForSettings()
                                                                  *positions_);
     chartImageWithMarks_->SetRouteGenerationPreview(*routeGeneration_->preview);
     chartLayer_->SetMarksStep(*chartImageWithMarks_);
+    chartLayer_->SetSelectedObjectStep(marinerObjects_->chartImageObjects);
     overlayLayers_.SetChartImage(*chartImageWithRadar_);
     // The value entry that opens next to a click (position lines, the bearing tool's cross
     // bearing), floating over the chart.
@@ -257,6 +258,7 @@ void ProgramLinks::ConnectForSettings()
     if (!form_.MainLoopWork().chartViews.LightsConnected()) missing.push_back("main loop: chart lights");
     if (!form_.ChartMovement_) missing.push_back("overlay: chart movement");
     if (!chartLayer_->MarksStepSet()) missing.push_back("overlay: chart marks of the chart-image layer");
+    if (!chartLayer_->SelectedObjectStepSet()) missing.push_back("overlay: selected object of the chart-image layer");
     if (!windowForBearingTool_.Attached()) missing.push_back("overlay: bearing tool's cross-bearing panel and read-outs");
     if (form_.ChartClicks == nullptr) missing.push_back("main window: chart clicks");
     if (!etaList_ || !etaList_->window.Attached()) missing.push_back("waypoint ETA list: check waypoint picks");

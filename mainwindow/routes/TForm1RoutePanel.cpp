@@ -34,6 +34,7 @@ struct LabelPlace {
     bool bold;
     Qt::Alignment align;
     TextOf text;
+    bool routeText = false;  // route name or waypoint information: written when the texts are due
 };
 
 // The four alternative layouts, each a panel of its own over the panel's upper part, by
@@ -66,7 +67,7 @@ constexpr LabelPlace kTurnLabels[] = {
 // Large: the course to steer in large figures under the waypoint's remark.
 constexpr LabelPlace kLargeLabels[] = {
     {"lblWpInfoY", 6, 2, 56, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.large.toWaypoint; }},
-    {"txWpInfoY", 62, 0, 194, 34, 14, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.large.waypointInfo; }},
+    {"txWpInfoY", 62, 0, 194, 34, 14, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.large.waypointInfo; }, true},
     {"txCTSY", 6, 34, 130, 44, 40, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.large.cts; }},
     {"txCTS2Y", 176, 44, 80, 26, 20, false, Qt::AlignRight, [](const RoutePanelTexts& t) -> const std::string& { return t.large.nextCts; }},
     {"txDTGY", 6, 80, 80, 24, 18, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.large.dtg; }},
@@ -78,10 +79,10 @@ constexpr LabelPlace kSecondEtaLabels[] = {
     {"boxCTSZ", 6, 2, 90, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.ctsCaption; }},
     {"txCTSZ", 6, 18, 120, 30, 26, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.cts; }},
     {"txCTS2Z", 176, 24, 80, 20, 14, false, Qt::AlignRight, [](const RoutePanelTexts& t) -> const std::string& { return t.second.nextCts; }},
-    {"boxEta2Z", 6, 50, 70, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.eta2Caption; }},
+    {"boxEta2Z", 6, 50, 70, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.eta2Caption; }, true},
     {"txETA2Z", 80, 50, 176, 18, 14, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.eta2; }},
-    {"txETA2TextZ", 6, 68, 250, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.eta2Remark; }},
-    {"txEtaText", 6, 88, 250, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.etaRemark; }},
+    {"txETA2TextZ", 6, 68, 250, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.eta2Remark; }, true},
+    {"txEtaText", 6, 88, 250, 18, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.second.etaRemark; }, true},
 };
 struct LayoutLabels {
     const LabelPlace* labels;
@@ -95,7 +96,7 @@ static_assert(std::size(kLayouts) == std::size(kLayoutPanels));
 
 // Below the layouts, always shown: the route name or remark line and the ETA row.
 constexpr LabelPlace kLabels[] = {
-    {"pnRouteName", 6, 108, 176, 20, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.routeName; }},
+    {"pnRouteName", 6, 108, 176, 20, 12, false, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.routeName; }, true},
     {"btnWpEta", 6, 130, 60, 20, 12, false, Qt::AlignHCenter, [](const RoutePanelTexts& t) -> const std::string& { return t.etaButton; }},
     {"txETA", 70, 130, 110, 20, 14, true, Qt::AlignLeft, [](const RoutePanelTexts& t) -> const std::string& { return t.eta; }},
     {"txDTGend", 184, 130, 72, 20, 12, false, Qt::AlignRight, [](const RoutePanelTexts& t) -> const std::string& { return t.dtgEnd; }},
@@ -136,6 +137,45 @@ QLabel* RouteLabel(QWidget& panel, const LabelPlace& place)
     return label;
 }
 
+// Made when missing; its text written unless it is a route text that is not due this pass.
+void WriteLabel(QWidget& parent, const LabelPlace& place, const RoutePanelTexts& texts)
+{
+    QLabel* label = RouteLabel(parent, place);
+    if (!place.routeText || texts.routeTextsDue) label->setText(QString::fromStdString(place.text(texts)));
+}
+
+// The face that goes with freshly written route texts.
+void ShowRouteTextFace(QWidget& panel, const RoutePanelTexts& texts)
+{
+    // The large layout's remark: on two lines in a plain bold face, on one in a narrow one.
+    QLabel* info = panel.findChild<QLabel*>(QStringLiteral("txWpInfoY"));
+    const QString face = texts.large.twoLines ? QStringLiteral("MS Sans Serif") : QStringLiteral("Haettenschweiler");
+    if (info->font().family() != face) {
+        QFont font = info->font();
+        font.setFamily(face);
+        font.setBold(texts.large.twoLines);
+        info->setFont(font);
+    }
+}
+
+// The waypoint's remark stands out in the route name panel's colours, those of the scheme now;
+// the route name keeps the panel's own. Which of the two the line holds is kept with it.
+void ShowRouteNameColours(QWidget& panel, const RoutePanelTexts& texts)
+{
+    QLabel* name = panel.findChild<QLabel*>(QStringLiteral("pnRouteName"));
+    if (texts.routeTextsDue) name->setProperty("waypointInfo", texts.waypointInfo);
+    const bool waypointInfo = name->property("waypointInfo").toBool();
+    name->setAutoFillBackground(waypointInfo);
+    if (waypointInfo) {
+        QPalette palette = name->palette();
+        palette.setColor(QPalette::Window, core::ToQColor(core::CurrentColours().RouteNameFace));
+        palette.setColor(QPalette::WindowText, core::ToQColor(core::CurrentColours().RouteNameText));
+        name->setPalette(palette);
+    } else {
+        name->setPalette(QPalette());
+    }
+}
+
 QColor SchemeColour(int element) { return core::ToQColor(core::CurrentColours().Sys(element)); }
 
 // A picture of the panel; it keeps the values of the last pass as properties of its box.
@@ -161,22 +201,12 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
     ShowChosenLayout(*WpPanel);
     for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
         QWidget* layout = LayoutPanel(*WpPanel, kLayoutPanels[i]);
-        for (std::size_t k = 0; k < kLayouts[i].count; ++k) {
-            const LabelPlace& place = kLayouts[i].labels[k];
-            RouteLabel(*layout, place)->setText(QString::fromStdString(place.text(texts)));
-        }
+        for (std::size_t k = 0; k < kLayouts[i].count; ++k) WriteLabel(*layout, kLayouts[i].labels[k], texts);
     }
-    for (const LabelPlace& place : kLabels) RouteLabel(*WpPanel, place)->setText(QString::fromStdString(place.text(texts)));
+    for (const LabelPlace& place : kLabels) WriteLabel(*WpPanel, place, texts);
+    if (texts.routeTextsDue) ShowRouteTextFace(*WpPanel, texts);
+    ShowRouteNameColours(*WpPanel, texts);
 
-    // The large layout's remark: on two lines in a plain bold face, on one in a narrow one.
-    QLabel* info = WpPanel->findChild<QLabel*>(QStringLiteral("txWpInfoY"));
-    const QString face = texts.large.twoLines ? QStringLiteral("MS Sans Serif") : QStringLiteral("Haettenschweiler");
-    if (info->font().family() != face) {
-        QFont font = info->font();
-        font.setFamily(face);
-        font.setBold(texts.large.twoLines);
-        info->setFont(font);
-    }
     // A planned arrival's speed to go stands out in the scheme's highlight colour.
     QLabel* eta = WpPanel->findChild<QLabel*>(QStringLiteral("txETA"));
     if (texts.etaIsStg) {
@@ -187,18 +217,6 @@ void TForm1::ShowRouteMonitorValues(const routemonitor::RoutePanelTexts& texts)
         eta->setPalette(QPalette());
     }
 
-    // The waypoint's remark stands out in the route name panel's colours; the route name keeps
-    // the panel's own.
-    QLabel* name = WpPanel->findChild<QLabel*>(QStringLiteral("pnRouteName"));
-    name->setAutoFillBackground(texts.waypointInfo);
-    if (texts.waypointInfo) {
-        QPalette palette = name->palette();
-        palette.setColor(QPalette::Window, core::ToQColor(core::CurrentColours().RouteNameFace));
-        palette.setColor(QPalette::WindowText, core::ToQColor(core::CurrentColours().RouteNameText));
-        name->setPalette(palette);
-    } else {
-        name->setPalette(QPalette());
-    }
     QLabel* button = WpPanel->findChild<QLabel*>(QStringLiteral("btnWpEta"));
     button->setFrameStyle(QFrame::Panel | (EtaListShown(*this) ? QFrame::Sunken : QFrame::Raised));
     form::FitLabelText(*button);  // the language's word for the final waypoint may be long

@@ -612,20 +612,27 @@ void TDockingForm::ShowTransitPage()
 void TDockingForm::ShowRoute(const DockingRouteValues& route)
 {
     iRouteWP->setText(route.waypointLine);
-    iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
+    if (route.routeTextDue) iRouteText->setText(route.routeText.isEmpty() ? QStringLiteral(" ") : route.routeText);
     iRouteCTS->SetValue(route.ctsDeg);
+    // At the last waypoint there is no next leg: the course shown last turns black.
     if (route.nextCtsDeg >= 0.0) iRouteCTS2->SetValue(route.nextCtsDeg);
+    iRouteCTS2->SetFontColour(route.nextCtsDeg >= 0.0 ? ValueColour : QColor(Qt::black));
     iRouteDTG->SetPrecision(route.dtgNm > 1000.0 ? 0 : route.dtgNm > 10.0 ? 1 : 2);
     iRouteDTG->SetValue(route.dtgNm);
     iRouteTurn->SetValue(route.turnRadiusNm);
     iRouteROT->SetValue(route.plannedRotDegPerMin);
     pnRouteTTG->setText(route.ttg);
     const QString waypoint = route.etaWaypointIsLast ? QStringLiteral("FINAL WP") : QStringLiteral("WP %1").arg(route.etaWaypoint + 1);
-    if (ShowSpeedToGo && route.stgKnots > 0.0) {
+    if (!ShowSpeedToGo || !route.plannedArrival) {
+        pnRouteETALbl->setText(waypoint + QStringLiteral(" ETA"));
+        pnRouteETA->setText(route.eta);
+    } else if (route.stgKnots > 0.0) {
         pnRouteETALbl->setText(waypoint + QStringLiteral(" STG"));
         pnRouteETA->setText(QString::asprintf("%.1f kt", route.stgKnots));
     } else {
-        pnRouteETALbl->setText(waypoint + QStringLiteral(" ETA"));
+        // A planned arrival without a speed to go (its time has passed): no waypoint to name
+        // but the final one.
+        pnRouteETALbl->setText(route.etaWaypointIsLast ? QStringLiteral("FINAL WP STG") : QStringLiteral("---"));
         pnRouteETA->setText(route.eta);
     }
 }

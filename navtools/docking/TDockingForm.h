@@ -38,6 +38,7 @@ namespace korvan::navtools {
 struct DockingRouteValues {
     QString waypointLine;          // "To WOL 3 "
     QString routeText;             // the waypoint's remark, else " "
+    bool routeTextDue = true;      // routeText is written on this pass (the ETA waypoint changed)
     double ctsDeg = 0.0;
     double nextCtsDeg = -1.0;      // the next leg's course; -1 at the last waypoint
     double dtgNm = 0.0;
@@ -47,7 +48,9 @@ struct DockingRouteValues {
     int etaWaypoint = 0;           // from 0
     bool etaWaypointIsLast = false;
     QString eta;                   // the arrival text
-    double stgKnots = -1.0;        // speed to go to a planned arrival; -1 none
+    bool plannedArrival = false;   // an arrival time is planned: with the STG option its speed
+                                   // to go stands in the ETA field
+    double stgKnots = -1.0;        // speed to go to a planned arrival; 0 or less none
 };
 
 // Alert instance keys of the anchor watch (warning 551, alarm 283).

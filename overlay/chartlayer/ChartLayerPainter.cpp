@@ -94,10 +94,12 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
 
     const double nowDate = core::NowWithOffset();
     const std::array<int32_t, 4> limits = TrackTimeLimits(choices.trackPeriodDays, program_.Now(), nowDate);
-    // The stored objects and routes first, the own past track over them.
+    // The stored objects and routes first, the own past track over them, the selected object
+    // over the track.
     routes_.PaintRoutes(canvas);
     if (window_.TrackSettings().trackButtonDown) PaintOwnTrack(canvas, choices, limits[3]);
     else track_.clear();
+    if (selected_ != nullptr) selected_->PaintSelectedObject(canvas);
     if (const chartview::MapView* view = window_.MainView())
         PaintTargetTrails(canvas, *view, frame,
                           {.paperChartPresentation = choices.paperChartPresentation,

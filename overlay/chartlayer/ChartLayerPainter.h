@@ -99,6 +99,14 @@ public:
     virtual void PaintRoutes(QPainter& chartImage) = 0;
 };
 
+// The selected mariner object drawn into the chart image once more after the own past track,
+// so that the track does not hide it where it crosses it.
+class SelectedObjectForChartLayer {
+public:
+    virtual ~SelectedObjectForChartLayer() = default;
+    virtual void PaintSelectedObject(QPainter& chartImage) = 0;
+};
+
 class ChartLayerPainter final : public ChartImageLayerPainter {
 public:
     ChartLayerPainter(const WindowForOverlay& window, ProgramForChartLayer& program, RoutesForChartLayer& routes)
@@ -107,6 +115,9 @@ public:
     // The marks drawn after the routes; set once by the composition root, which checks it.
     void SetMarksStep(ChartMarksStep& marks) { marks_ = &marks; }
     bool MarksStepSet() const { return marks_ != nullptr; }
+    // The selected object drawn over the own track; set once by the composition root, which checks it.
+    void SetSelectedObjectStep(SelectedObjectForChartLayer& selected) { selected_ = &selected; }
+    bool SelectedObjectStepSet() const { return selected_ != nullptr; }
 
     void PaintChartLayer(QPainter& chartImage, bool panning) override;
     void DrawTrackTimeLabel(QPainter& chartImage, QPoint at, int courseX10, int32_t time, int kind) override;
@@ -130,6 +141,7 @@ private:
     ProgramForChartLayer& program_;
     RoutesForChartLayer& routes_;
     ChartMarksStep* marks_ = nullptr;
+    SelectedObjectForChartLayer* selected_ = nullptr;
     uint32_t oldestShown_ = 0xFFFFFFFF;
     int lastLabelHour_ = -1, lastLabelMinute_ = -1;
     // The track's screen points with the ring slot of each (-1 for an appended position).

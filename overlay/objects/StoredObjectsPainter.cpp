@@ -258,6 +258,24 @@ void StoredObjectsPainter::PaintStoredObjects(QPainter& canvas)
     painter_.onChartImage = false;
 }
 
+void StoredObjectsPainter::PaintSelectedObject(QPainter& canvas)
+{
+    const int32_t id = store_.SelectedObjectId;
+    if (id <= 0 || program_.MainView() == nullptr) return;
+    rec::RecordEngine& engine = store_.Engine();
+    IdRecord h;
+    if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, objects::kKindLine, id), Bytes(h)) != kNoError) return;
+    if (Empty(h.lat1, h.lon1) || !objects::ObjectFilterLets(objects::CurrentObjectFilter(), h, id)) return;
+    if (!Shown(h, program_.ObjectChoices())) return;
+    const int drawn = drawn_, labels = labels_;  // counted once, by the stored objects' pass
+    painter_.onChartImage = true;
+    painter_.current = {h.time, h.type, h.count};
+    DrawLine(canvas, h);
+    painter_.onChartImage = false;
+    drawn_ = drawn;
+    labels_ = labels;
+}
+
 bool StoredObjectsPainter::Shown(const IdRecord& h, const MarinerObjectChoices& choices) const
 {
     if (choices.symbolButtonDown || h.kind == objects::kKindIndexLine) return true;

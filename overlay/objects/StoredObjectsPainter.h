@@ -20,7 +20,7 @@
 
 namespace korvan::overlay {
 
-class StoredObjectsPainter final : public RoutesForChartLayer {
+class StoredObjectsPainter final : public RoutesForChartLayer, public SelectedObjectForChartLayer {
 public:
     StoredObjectsPainter(objects::TDbObj& store, MarinerObjectPainter& painter, ProgramForMarinerObjects& program,
                          RoutesForChartLayer& routes)
@@ -31,6 +31,9 @@ public:
     // The stored objects, then the routes with their waypoint labels and critical points.
     void PaintRoutes(QPainter& chartImage) override;
     void PaintStoredObjects(QPainter& chartImage);
+    // The selected line (TDbObj::SelectedObjectId above 0) once more, as the stored objects draw
+    // it; nothing when no line of that id is shown.
+    void PaintSelectedObject(QPainter& chartImage) override;
 
     // Objects drawn by the last pass, for the log and the tests.
     int DrawnCount() const { return drawn_; }

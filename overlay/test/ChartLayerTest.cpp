@@ -166,6 +166,18 @@ TEST_F(ChartLayerPass, TheOwnTrackLiesOverTheStoredObjectsAndRoutes)
     EXPECT_GT(CountColour(image, 0x00FF00), 40);
 }
 
+// The selected object lies over the own past track.
+TEST_F(ChartLayerPass, TheSelectedObjectLiesOverTheOwnTrack)
+{
+    struct Covering final : SelectedObjectForChartLayer {
+        void PaintSelectedObject(QPainter& canvas) override { canvas.fillRect(QRect(0, 0, 800, 600), QColor(Qt::blue)); }
+    } covering;
+    FillRing(20, 0);
+    ASSERT_GT(CountColour(Paint(false), 0x00FF00), 40);
+    layer.SetSelectedObjectStep(covering);
+    EXPECT_EQ(CountColour(Paint(false), 0x00FF00), 0);
+}
+
 TEST_F(ChartLayerPass, OwnTrackFromTheRingWithinItsTimeLimit)
 {
     FillRing(20, 0);

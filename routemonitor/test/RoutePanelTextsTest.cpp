@@ -105,6 +105,23 @@ TEST(RoutePanelTexts, CaptionsFollowThePresentationAndTheLastLegHasNoNextCourse)
     EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).routeName, "Temporary route");
 }
 
+// The route name texts are due on a pass whose ETA waypoint (above 0) is not the one they were
+// written for.
+TEST(RoutePanelTexts, RouteTextsAreDueWhenTheEtaWaypointChanges)
+{
+    auto route = std::make_unique<core::R_typ>();
+    route->count = 4;
+    struct Case { int32_t eta, shown; bool due; };
+    for (const Case c : {Case{2, -1, true}, Case{2, 2, false}, Case{3, 2, true}, Case{0, -1, false}, Case{-1, 2, false}}) {
+        RouteMonitorState state;
+        state.ToWaypoint = 1;
+        state.EtaWaypoint = c.eta;
+        state.ShownEtaWaypoint = c.shown;
+        EXPECT_EQ(MakeRoutePanelTexts(*route, state, RouteMonitorOutputs{}, RoutePanelChoices{}).routeTextsDue, c.due)
+            << c.eta << " after " << c.shown;
+    }
+}
+
 TEST(RoutePanelTexts, EtaButtonArrivalAndDotsAtAStandstill)
 {
     auto route = std::make_unique<core::R_typ>();
@@ -233,6 +250,14 @@ TEST(RoutePanelTexts, APlannedArrivalShowsItsTimeAndTheSpeedToGo)
     RoutePanelTexts t = MakeRoutePanelTexts(*route, state, out, choices);
     EXPECT_TRUE(t.etaIsStg);
     EXPECT_EQ(t.eta, "06:30   11.3 kt");
+    // The docking display in use without its speed-to-go option: the arrival time in its place,
+    // still in the highlight colour of a planned arrival.
+    choices.etaInPlaceOfStg = true;
+    choices.now = out.PlannedArrival - 4 * 3600;
+    t = MakeRoutePanelTexts(*route, state, out, choices);
+    EXPECT_TRUE(t.etaIsStg);
+    EXPECT_EQ(t.eta, "18.  04:30");
+    choices.etaInPlaceOfStg = false;
     out.StgKnots = -1.0f;  // the planned time has passed
     EXPECT_EQ(MakeRoutePanelTexts(*route, state, out, choices).eta, "---");
     out.PlannedArrival = 0;

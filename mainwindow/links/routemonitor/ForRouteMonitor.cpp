@@ -221,19 +221,27 @@ routemonitor::OwnShipForRoute RouteMonitoring::OwnShip() const
 
 namespace {
 
+// The docking display while it is shown, else null.
+DockingDisplay* DockingInUse(const TForm1& form)
+{
+    DockingDisplay* docking = DockingOf(form);
+    return docking != nullptr && docking->Form().isVisible() ? docking : nullptr;
+}
+
 // The monitored leg into the shown docking display's transit page.
 void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMonitorState& state,
                                const routemonitor::RouteMonitorOutputs& out, const routemonitor::RoutePanelTexts& texts,
                                double sogKnots)
 {
-    DockingDisplay* docking = DockingOf(form);
-    if (docking == nullptr || !docking->Form().isVisible()) return;
+    DockingDisplay* docking = DockingInUse(form);
+    if (docking == nullptr) return;
     const core::R_typ& route = core::PrimaryRoute;
     const int p = state.ToWaypoint;
     const bool onRoute = p >= 0 && p < route.count;
     const int radius = onRoute && route.waypoints[p].turnRadius != 0 ? route.waypoints[p].turnRadius : route.defaultRadius;
     navtools::DockingRouteValues values;
     values.waypointLine = QString::fromStdString(texts.ctsCaption);
+    values.routeTextDue = texts.routeTextsDue;
     values.routeText = QString::fromStdString(texts.dockingRouteText);
     values.ctsDeg = core::ShownBearingDeg(out.CourseToSteerDeg);
     values.nextCtsDeg = out.NextLegCourseDeg < 0.0f ? -1.0 : core::ShownBearingDeg(out.NextLegCourseDeg);
@@ -245,6 +253,7 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
     values.etaWaypoint = state.EtaWaypoint;
     values.etaWaypointIsLast = state.EtaWaypoint == route.count - 1;
     values.eta = QString::fromStdString(texts.eta);
+    values.plannedArrival = texts.etaIsStg;
     values.stgKnots = out.PlannedArrival > 0 ? out.StgKnots : -1.0;
     docking->Form().ShowRoute(values);
 }
@@ -367,10 +376,12 @@ void RouteMonitoring::UpdateRouteMonitor()
         // The language's word for the final waypoint.
         choices.finalWaypointText = form::LanguageText(form::kTextFinalWaypoint, kFinalWaypointFallback);
     }
+    if (DockingDisplay* docking = DockingInUse(form_)) choices.etaInPlaceOfStg = !docking->Form().ShowSpeedToGo;
     const routemonitor::RoutePanelTexts texts =
         routemonitor::MakeRoutePanelTexts(core::PrimaryRoute, monitor_.State(), monitor_.Outputs(), choices);
     form_.ShowRouteMonitorValues(texts);
     ShowRouteInDockingDisplay(form_, monitor_.State(), monitor_.Outputs(), texts, own.sogKnots);
+    if (texts.routeTextsDue) monitor_.MutableState().ShownEtaWaypoint = monitor_.State().EtaWaypoint;
     if (RouteLibraryDialogs* library = RouteLibraryDialogsOf(form_))
         library->OfferWaypointAlternatives(monitor_.State(), monitor_.Outputs(), own.sogKnots);
 }

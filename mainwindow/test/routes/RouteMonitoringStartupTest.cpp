@@ -951,6 +951,84 @@ TEST_F(RouteMonitoringStartupTest, TheDockingDisplaysTransitPageShowsTheMonitore
     test::KeepDayAndNight(window, "DockingForm-transit");
 }
 
+// The docking display's ETA field: with its speed-to-go option a planned arrival shows the speed
+// to go, and once the planned time has passed no speed, under "FINAL WP STG" at the final
+// waypoint; without the option the arrival time stands in both panels in place of the speed.
+TEST_F(RouteMonitoringStartupTest, TheDockingDisplaysEtaFieldFollowsItsSpeedToGoOption)
+{
+    StartUp(true);
+    core::SettingsBlock.wp_eta_curr = 1;  // at the sensors' SOG: 10 kn from the RMC
+    DockingDisplay* docking = DockingOf(*form);
+    ASSERT_NE(docking, nullptr);
+    navtools::TDockingForm& window = docking->Form();
+    form->show();
+    form->ConningBtn->click();
+    window.EmptyAreaClick();  // the transit page
+    const double west = 10.0 - 0.05 / (60.0 * 0.7071);
+    Sail(45.0666667, west, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().EtaWaypoint, core::PrimaryRoute.count - 1);
+    ASSERT_NE(form->WpDlg, nullptr);
+    const auto eta = [&] { return form->WpPanel->findChild<QLabel*>(QStringLiteral("txETA"))->text(); };
+    form->WpDlg->Table().etaAnchorRow = Monitor().State().EtaWaypoint + 1;
+    form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) + 4 * 3600;
+    ASSERT_TRUE(window.ShowSpeedToGo);
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(window.pnRouteETALbl->text(), "FINAL WP STG");
+    EXPECT_TRUE(window.pnRouteETA->text().endsWith(" kt")) << window.pnRouteETA->text().toStdString();
+    EXPECT_TRUE(eta().endsWith(" kt")) << eta().toStdString();
+
+    form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) - 3600;  // the planned time has passed
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(window.pnRouteETALbl->text(), "FINAL WP STG");
+    EXPECT_EQ(window.pnRouteETA->text(), "---");
+    EXPECT_EQ(eta(), "---");
+    window.Update();  // the route section shows with the waypoint panel
+    test::KeepDayAndNight(window, "DockingForm-stg-passed");
+
+    form->WpDlg->Table().EtaAnchorTime = std::time(nullptr) + 4 * 3600;
+    window.pnRouteETAClick();  // the option off
+    ASSERT_FALSE(window.ShowSpeedToGo);
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(window.pnRouteETALbl->text(), "FINAL WP ETA");
+    EXPECT_EQ(eta().size(), QString("17.  21:10").size()) << eta().toStdString();
+    EXPECT_EQ(window.pnRouteETA->text(), eta());
+}
+
+// The route name line is written when the ETA waypoint changes (or an edit asks for it), not on
+// every pass.
+TEST_F(RouteMonitoringStartupTest, TheRouteNameIsWrittenAgainWhenTheEtaWaypointChanges)
+{
+    StartUp(true);
+    const double west = 10.0 - 0.05 / (60.0 * 0.7071);
+    Sail(45.0666667, west, 0.0);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    const auto* name = form->WpPanel->findChild<QLabel*>(QStringLiteral("pnRouteName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text().toStdString(), "Demo north east");
+    EXPECT_EQ(Monitor().State().ShownEtaWaypoint, Monitor().State().EtaWaypoint);
+    std::snprintf(core::PrimaryRoute.name, sizeof core::PrimaryRoute.name, "%s", "Renamed");
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(name->text().toStdString(), "Demo north east");
+    form->RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1;  // as a route edit asks
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(name->text().toStdString(), "Renamed");
+
+    // A remark of the to-waypoint stands in the waypoint information colours, which follow the
+    // colour scheme on the passes between.
+    core::PrimaryRoute.waypoints[Monitor().State().ToWaypoint].remarks = "Pilot boards";
+    form->RouteMonitoringWork().Monitor().MutableState().ShownEtaWaypoint = -1;
+    Sail(45.0666667, west, 0.0, 12);
+    EXPECT_EQ(name->text().toStdString(), "Pilot boards");
+    for (const int scheme : {core::kSchemeNight, core::kSchemeDay}) {
+        SwitchScheme(scheme);
+        Sail(45.0666667, west, 0.0, 12);
+        EXPECT_EQ(name->palette().color(QPalette::Window), core::ToQColor(core::CurrentColours().RouteNameFace)) << scheme;
+        EXPECT_EQ(name->palette().color(QPalette::WindowText), core::ToQColor(core::CurrentColours().RouteNameText)) << scheme;
+    }
+    EXPECT_EQ(Monitor().State().ShownEtaWaypoint, Monitor().State().EtaWaypoint);
+}
+
 TEST_F(RouteMonitoringStartupTest, TheWpButtonShowsTheWaypointsAheadInTheEtaList)
 {
     StartUp(true);

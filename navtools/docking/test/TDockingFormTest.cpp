@@ -319,6 +319,7 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
                              .nextCtsDeg = 132.0, .dtgNm = 12.345, .turnRadiusNm = 0.5, .plannedRotDegPerMin = 30,
                              .ttg = "01:14", .etaWaypoint = 2, .eta = "18.  14:05", .stgKnots = -1.0};
     form.ShowRoute(route);
+    EXPECT_EQ(form.iRouteCTS2->palette().color(QPalette::WindowText), form.ValueColour);
     EXPECT_EQ(form.iRouteWP->text(), "To WOL 3 ");
     EXPECT_EQ(form.iRouteCTS->text(), QString::fromUtf8("87.3°"));
     EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
@@ -330,6 +331,7 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
     EXPECT_EQ(form.pnRouteETA->text(), "18.  14:05");
     // A planned arrival at the final waypoint shows the speed to go while that option is on.
     route.etaWaypointIsLast = true;
+    route.plannedArrival = true;
     route.stgKnots = 11.26;
     route.nextCtsDeg = -1.0;  // the last leg keeps the shown next course
     route.dtgNm = 4.5;
@@ -337,10 +339,30 @@ TEST_F(DockingForm, RouteSectionShowsTheMonitoredLeg)
     EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP STG");
     EXPECT_EQ(form.pnRouteETA->text(), "11.3 kt");
     EXPECT_EQ(form.iRouteCTS2->text(), QString::fromUtf8("132.0°"));
+    EXPECT_EQ(form.iRouteCTS2->palette().color(QPalette::WindowText), QColor(Qt::black)) << "no next leg";
     EXPECT_EQ(form.iRouteDTG->text(), "4.50 NM");
+    // Once the planned time has passed there is no speed to go: the final waypoint keeps its
+    // name, another shows none.
+    route.stgKnots = -1.0;
+    route.eta = "---";
+    form.ShowRoute(route);
+    EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP STG");
+    EXPECT_EQ(form.pnRouteETA->text(), "---");
+    route.etaWaypointIsLast = false;
+    form.ShowRoute(route);
+    EXPECT_EQ(form.pnRouteETALbl->text(), "---");
+    // The remark is written only when route monitoring says it is due.
+    route.routeText = "Outer anchorage";
+    route.routeTextDue = false;
+    form.ShowRoute(route);
+    EXPECT_EQ(form.iRouteText->text(), "Harbour approach");
+    route.etaWaypointIsLast = true;
+    route.stgKnots = 11.26;
+    route.eta = "18.  14:05";
     form.pnRouteETAClick();
     form.ShowRoute(route);
     EXPECT_EQ(form.pnRouteETALbl->text(), "FINAL WP ETA");
+    EXPECT_EQ(form.pnRouteETA->text(), "18.  14:05");
 }
 
 TEST_F(DockingForm, DraggingMovesTheWindowClearOfTheEditBar)

@@ -395,16 +395,18 @@ protected:
         return stored.DrawnCount();
     }
     // The stored objects painted on a white chart image.
-    QImage PaintedStoredObjects()
+    // What one of the painter's steps draws on a white picture.
+    QImage Painted(void (StoredObjectsPainter::*step)(QPainter&))
     {
         MarinerObjectPainter painter(*this);
         StoredObjectsPainter stored(*db, painter, *this, *this);
         QImage picture(400, 400, QImage::Format_RGB32);
         picture.fill(Qt::white);
         QPainter canvas(&picture);
-        stored.PaintStoredObjects(canvas);
+        (stored.*step)(canvas);
         return picture;
     }
+    QImage PaintedStoredObjects() { return Painted(&StoredObjectsPainter::PaintStoredObjects); }
     static int PixelsOf(const QImage& picture, QRect box, Colour c)
     {
         int n = 0;
@@ -747,6 +749,34 @@ TEST_F(StoredObjectsAfterRestart, TheSelectedLineIsDrawnInTheLineToolsColourAndT
     }
     // The 3-pixel line alone crosses the 17-pixel box round the point in 3 x 17 pixels.
     EXPECT_GT(handlesOfColourOne, 3 * 17 + 4) << "the points show as handles";
+}
+
+// The chart layer draws the selected line once more over the own track: only the selected line,
+// in its selected look, and not while a line is being drawn.
+TEST_F(StoredObjectsAfterRestart, TheSelectedLineAloneIsDrawnAgainOverTheTrack)
+{
+    harness.start(nullptr, kCentre, 30000);
+    frame.palette = PaletteOfScheme(0);
+    StoreAlong(objects::kKindLine, 2201, 3, 0.3);
+    StoreAlong(objects::kKindLine, 2202, 3, 0.3);
+    choices.symbolButtonDown = false;  // of these lines the selected one alone is shown
+    choices.currentLineColour = 2;
+    const auto selectedPixels = [&] {
+        const QImage picture = Painted(&StoredObjectsPainter::PaintSelectedObject);
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) n += picture.pixelColor(x, y) == ToQColor(ObjectColour(frame, 2));
+        return n;
+    };
+    struct Case { int32_t selected; bool lineBeingDrawn; bool drawn; };
+    for (const Case c : {Case{0, false, false}, Case{2201, false, true}, Case{2201, true, false}, Case{777, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "selected " << c.selected << ", drawing " << c.lineBeingDrawn);
+        db->SelectedObjectId = c.selected;
+        choices.lineBeingDrawn = c.lineBeingDrawn;
+        EXPECT_EQ(selectedPixels() > 100, c.drawn);
+    }
+    choices.lineBeingDrawn = false;
+    db->SelectedObjectId = 0;
 }
 
 TEST_F(StoredObjectsAfterRestart, MarksCirclesAndLinesAreDrawnFromTheStore)
