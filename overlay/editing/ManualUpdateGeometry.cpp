@@ -1,10 +1,13 @@
 #include "overlay/editing/ManualUpdateGeometry.h"
 
+#include <exception>
 #include <optional>
+#include <string>
 
 #include "chartview/MapView.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::overlay {
 
@@ -27,6 +30,18 @@ void ManualUpdateGeometryLayer::DrawManualUpdateGeometry(OverlayCanvas& on, cons
     if (geometry.vertices.empty()) return;
     QPainter& canvas = on.canvas;
     canvas.save();
+    try {
+        DrawVertices(on, geometry, offset);
+    } catch (const std::exception& e) {
+        win::LogError("ManualUpdateGeometry", std::string("drawing ended: ") + e.what());
+    }
+    canvas.restore();
+}
+
+void ManualUpdateGeometryLayer::DrawVertices(OverlayCanvas& on, const ManualUpdateGeometryForOverlay& geometry,
+                                             QPoint offset)
+{
+    QPainter& canvas = on.canvas;
     const Colour colour = on.frame.palette.NINFO;
     const VertexSizes size = VertexSizesOf(geometry.pixelDensity);
     canvas.setBrush(Qt::NoBrush);
@@ -58,7 +73,6 @@ void ManualUpdateGeometryLayer::DrawManualUpdateGeometry(OverlayCanvas& on, cons
         SetPen(canvas, colour, size.linePen);
         canvas.drawLine(*previous, *first);
     }
-    canvas.restore();
 }
 
 }  // namespace korvan::overlay

@@ -40,6 +40,7 @@ public:
     static void DrawManualUpdateGeometry(OverlayCanvas& on, const ManualUpdateGeometryForOverlay& geometry, QPoint offset);
 
 private:
+    static void DrawVertices(OverlayCanvas& on, const ManualUpdateGeometryForOverlay& geometry, QPoint offset);
     const ManualUpdatesForOverlay& updates_;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <numbers>
+#include <string>
 
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::overlay {
 
@@ -61,7 +64,9 @@ GeoCircleWalk PlanGeoCircleWalk(bool centreInArea, const std::array<double, 4>& 
     return walk;
 }
 
-void DrawGeoCircle(OverlayCanvas& on, const ce::GeoPoint& centre, double radiusNm, double startBearingDeg)
+namespace {
+
+void WalkGeoCircle(OverlayCanvas& on, const ce::GeoPoint& centre, double radiusNm, double startBearingDeg)
 {
     if (!(radiusNm > 0) || !std::isfinite(radiusNm)) return;
     const QRect area = on.primitives.chartArea;
@@ -150,6 +155,20 @@ void DrawGeoCircle(OverlayCanvas& on, const ce::GeoPoint& centre, double radiusN
             break;
     }
     if (inRun) drawRun(&points[size_t(runStart)], last - runStart + 1);
+    on.canvas.setPen(saved);
+}
+
+}  // namespace
+
+void DrawGeoCircle(OverlayCanvas& on, const ce::GeoPoint& centre, double radiusNm, double startBearingDeg)
+{
+    const QPen saved = on.canvas.pen();
+    try {
+        WalkGeoCircle(on, centre, radiusNm, startBearingDeg);
+    } catch (const std::exception& e) {
+        // A failure inside the walk ends this circle; the pass goes on with the caller's pen.
+        win::LogError("GeoCircle", std::string("circle ended: ") + e.what());
+    }
     on.canvas.setPen(saved);
 }
 
