@@ -82,6 +82,7 @@ struct OverlayFrame {
     float displaySizeFactor = 1.0f;
     float pixelsPerMm = 3.7f;      // main view, horizontal, unrounded (3.7 until the view knows it)
     int densityPerMm = 3;          // main view, vertical, whole pixels per millimetre
+    int verticalDensity = 3700;    // main view, vertical, pixels per millimetre x 1000 (3700 until the view knows it)
     int colourScheme = 0;          // 0 day, 1 dusk, 2 night
     OverlayPalette palette;
 

@@ -141,6 +141,7 @@ void OverlayPainter::StartFrame(const chartview::MapView& view, const OwnShipFor
     if (const float measured = MeasurePixelsPerNm(view, OverlayBitmap.size()); measured > 0) frame_.pixelsPerNm = measured;
     if (view.pixelsPerMetreX() > 0) frame_.pixelsPerMm = float(view.pixelsPerMetreX()) / 1000.0f;
     if (view.pixelsPerMetreY() >= 1000) frame_.densityPerMm = view.pixelsPerMetreY() / 1000;
+    if (view.pixelsPerMetreY() > 0) frame_.verticalDensity = view.pixelsPerMetreY();
 }
 
 bool OverlayPainter::PaintOverlay(bool tick)

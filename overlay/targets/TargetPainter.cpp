@@ -199,7 +199,8 @@ SymbolResult PaintVessel(OverlayCanvas& on, const Arpa_typ& t, bool force, bool 
     const double rotation = frame.chartRotation;
     if (IsSarAircraft(t)) {
         const double angle = vectorCourse >= kNoValue ? 0.0 : (vectorCourse - rotation) * kDegToRad;
-        const double density = frame.pixelsPerMm * 1000.0;
+        // The aircraft outlines are sized by the view's vertical pixel density.
+        const double density = frame.verticalDensity;
         if (t.Dynamic.SourceFlags & kAtonVirtual) DrawSarHelicopterSymbol(at, density, angle, &canvas);
         else DrawSarAircraftSymbol(at, density, angle, &canvas);
         return {8, true};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -139,6 +140,30 @@ TEST_F(TargetPainter, ASartInTestModeSaysSoAndALostActiveSartIsCrossed)
     Paint(3);
     EXPECT_TRUE(Near(Centre() + QPoint(11, 11), kBlack));
     EXPECT_TRUE(Near(Centre() + QPoint(-11, 11), kBlack));
+}
+
+TEST_F(TargetPainter, ASarAircraftIsSizedByTheViewsVerticalPixelDensity)
+{
+    Arpa_typ& t = Target(5, kKindAisMobile);
+    t.Dynamic.StationType = 22;
+    const auto height = [&] {
+        int top = bitmap.height(), bottom = -1;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                if (At({x, y}) != QColor(Qt::white)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top;
+    };
+    frame.verticalDensity = 3780;
+    Paint(5);
+    const int square = height();
+    ASSERT_GT(square, 10);
+    Clear();
+    frame.verticalDensity = 7560;  // pixels twice as tall as wide: the same aircraft, twice the pixels
+    Paint(5);
+    EXPECT_GT(height(), square * 3 / 2);
 }
 
 TEST_F(TargetPainter, ATargetTheFilterHidesIsReportedAndOnlyAForcedOneIsDrawnAnyway)
