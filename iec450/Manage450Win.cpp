@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "core/helpers/Formatting.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
@@ -44,6 +45,8 @@ namespace {
 TManage450Win* g_window = nullptr;
 
 constexpr int kStatusPage = 0, kLogPage = 1, kScanPage = 2, kRejectedPage = 3, kToolsPage = 4;
+// The log file is shortened once it has kLogTrimLines lines, to its last kLogKeptLines.
+constexpr size_t kLogTrimLines = 1024, kLogKeptLines = 512;
 
 
 std::string TimeStamp() { return QDateTime::currentDateTime().toString("dd.MM.yy hh:mm").toStdString(); }
@@ -536,9 +539,17 @@ void TManage450Win::LogLine(const std::string& text, bool toFile) {
 }
 
 bool TManage450Win::TrimLogFile() {
-    std::vector<std::string> lines;
+    const auto failed = [this](const char* code, const std::exception& e) {
+        LogLine(std::string("Error ") + code + ": " + win::ExceptionClassName(e), true);
+        return false;
+    };
     try {
         if (!std::filesystem::exists(LogFileName)) return true;
+    } catch (const std::exception& e) {
+        return failed("QVE-501", e);
+    }
+    std::vector<std::string> lines;
+    try {
         std::ifstream in(LogFileName, std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {
@@ -546,21 +557,24 @@ bool TManage450Win::TrimLogFile() {
             lines.push_back(line);
         }
     } catch (const std::exception& e) {
-        LogLine("Error QVE-504: " + win::ExceptionClassName(e), true);
-        return false;
+        return failed("QVE-504", e);
     }
-    if (lines.size() < 1024) return true;
+    if (lines.size() < kLogTrimLines) return true;
+    std::string text;
     try {
-        std::string text;
-        for (size_t i = lines.size() - 512; i < lines.size(); ++i) text += lines[i] + "\r\n";
+        for (size_t i = lines.size() - kLogKeptLines; i < lines.size(); ++i) text += lines[i] + "\r\n";
+        lines.clear();
+    } catch (const std::exception& e) {
+        return failed("QVE-501", e);
+    }
+    try {
         // Replaced whole: a failed write leaves the old log, never a short one.
         if (const win::WriteResult written = win::AtomicWriteFile(LogFileName, text); !written)
             throw std::runtime_error(written.error);
     } catch (const std::exception& e) {
-        LogLine("Error QVE-505: " + win::ExceptionClassName(e), true);
-        return false;
+        return failed("QVE-505", e);
     }
-    LogLine("Log file shortened to 512 lines", true);
+    LogLine(core::FormatText("Log file shortened to %d lines", static_cast<int>(kLogKeptLines)), true);
     return true;
 }
 

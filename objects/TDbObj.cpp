@@ -370,9 +370,11 @@ void TDbObj::DeleteObject(int16_t kind, int32_t id) {
     IdRecord line;
     Status s = engine_.ReadAtLeast(KindIdIndex, StoreKey::KindId(engine_, kKindIndexLine, INT32_MIN), Bytes(line));
     while (s == kNoError && line.kind == kKindIndexLine) {
-        if (int32_t(line.time) == id && engine_.RemoveRecord(kIdFile) != kNoError) break;
+        if (int32_t(line.time) == id && (s = engine_.RemoveRecord(kIdFile)) != kNoError) break;
         s = engine_.ReadNext(KindIdIndex, Bytes(line));
     }
+    if (s != kNoError && s != rec::kNotFound)
+        win::LogError("TDbObj::DeleteObject", "removing the index lines of route " + std::to_string(id) + ": status " + std::to_string(s));
 }
 
 // ---- past-track recording

@@ -168,6 +168,15 @@ TEST_F(WindowFixture, LogFileIsTrimmedToItsLast512Lines) {
     EXPECT_NE(text.find(" Log file shortened to 512 lines\r\n"), std::string::npos);
 }
 
+// A log file whose place cannot be looked at is reported as a failed trim, not as a failed load.
+TEST_F(WindowFixture, ALogFileThatCannotBeLookedAtFailsTheTrim) {
+    const std::filesystem::path loop = home / "loop";
+    std::filesystem::create_symlink(loop, loop);
+    w->LogFileName = loop / "T450Receiver.log";
+    EXPECT_FALSE(w->TrimLogFile());
+    EXPECT_EQ(Status(*w).rfind(" Error QVE-501: ", 0), 0u) << Status(*w);
+}
+
 TEST_F(WindowFixture, RejectedLinesAreCleanedAndCapped) {
     w->TabSheetRejectedShow();
     EXPECT_TRUE(w->Receiver.RecordingRejected());

@@ -40,6 +40,7 @@ public:
 
     // Target window.
     int32_t SelectedTarget() const override { return -1; }
+    int32_t SelectedAisPartner() const override { return -1; }
     void DropSelection() override {}
     bool TargetWindowVisible() const override { return false; }
     void RefreshTargetWindow() override {}

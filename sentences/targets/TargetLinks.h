@@ -76,6 +76,8 @@ public:
 
     // Target window.
     virtual int32_t SelectedTarget() const = 0;
+    // The AIS member of the selected radar target's association whose page the window shows, or -1.
+    virtual int32_t SelectedAisPartner() const = 0;
     virtual void DropSelection() = 0;
     virtual bool TargetWindowVisible() const = 0;
     virtual void RefreshTargetWindow() = 0;

@@ -536,7 +536,8 @@ int32_t Store(StoreCall& call) {
     case kStoreProprietary: result = StoreProprietary(s, in); break;
     default: result = StoreRadar(s, call, isNew); break;
     }
-    if (links.SelectedTarget() == s) links.RefreshTargetWindow();
+    // The window shows the selected target and, for an associated radar target, its AIS partner's page.
+    if (links.SelectedTarget() == s || links.SelectedAisPartner() == s) links.RefreshTargetWindow();
     return result;
 }
 

@@ -89,6 +89,8 @@ void ProgramForTargets::DeleteAisMessages(uint32_t mmsi, bool alsoKept)
 
 int32_t ProgramForTargets::SelectedTarget() const { return targets::SelectedTarget; }
 
+int32_t ProgramForTargets::SelectedAisPartner() const { return targets::SelectedAisPartner; }
+
 void ProgramForTargets::DropSelection() { targets::SelectedTarget = -1; }
 
 bool ProgramForTargets::TargetWindowVisible() const

@@ -33,6 +33,7 @@ public:
 
     // The target window and its selection (no window: nothing is shown).
     int32_t SelectedTarget() const override;
+    int32_t SelectedAisPartner() const override;
     void DropSelection() override;
     bool TargetWindowVisible() const override;
     void RefreshTargetWindow() override;

@@ -146,6 +146,26 @@ TEST_F(TargetStoreTest, FreedAisSlotIsRevivedByItsMmsi) {
     EXPECT_EQ(+Slot(0).Colour, 7);  // the old fields stay
 }
 
+// The target window is refreshed by reports of the shown target and of the AIS partner whose
+// page it shows beside a radar target; a report of any other target leaves it alone.
+TEST_F(TargetStoreTest, ReportsOfTheShownTargetAndItsAisPartnerRefreshTheTargetWindow) {
+    StoreRadar(12, 2.0f, 90.0f);
+    const int radar = LastStoredSlot;
+    StoreAis(211000040, 10.0, 54.1);
+    StoreAis(211000041, 10.0, 54.1);
+    links.selected = radar;
+    links.partner = SlotOf(211000040);
+    ASSERT_GE(links.selected, 0);
+    ASSERT_GE(links.partner, 0);
+    links.windowRefreshes = 0;
+    StoreAis(211000041, 10.0, 54.1);
+    EXPECT_EQ(links.windowRefreshes, 0);
+    StoreAis(211000040, 10.0, 54.1);
+    EXPECT_EQ(links.windowRefreshes, 1) << "the partner's report";
+    StoreRadar(12, 2.0f, 90.0f);
+    EXPECT_EQ(links.windowRefreshes, 2) << "the shown target's report";
+}
+
 TEST_F(TargetStoreTest, OwnMmsiAndUnknownStaticDataAreIgnored) {
     EXPECT_EQ(StoreAis(kOwnMmsi, 10.0, 54.1), 0);
     CurrentTargetSentence.targetId = 211000040;

@@ -69,6 +69,10 @@ public:
         boxes.push_back(caption + ": " + text);
     }
     int32_t SelectedTarget() const override { return selected; }
+    int32_t partner = -1;  // the AIS partner whose page the target window shows
+    int windowRefreshes = 0;
+    int32_t SelectedAisPartner() const override { return partner; }
+    void RefreshTargetWindow() override { ++windowRefreshes; }
 };
 
 // Target side at its start: empty table, own MMSI set, own ship at 54 N 10 E, every range
