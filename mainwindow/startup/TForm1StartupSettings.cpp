@@ -20,6 +20,7 @@
 #include "core/startup/DriverLibraries.h"
 #include "core/startup/StartupState.h"
 #include "core/state/GlobalState.h"
+#include "core/state/RouteRecord.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/edit/EditBarsStart.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -220,6 +221,16 @@ void TForm1::ApplySettingsToWindow()
     if (trackControl && WpDlg && WpDlg->ckShowInfo != nullptr) {
         WpDlg->ckShowInfo->setChecked(true);
         WpDlg->ckShowInfo->setEnabled(false);
+    }
+    // Both route records start with the station's route defaults. A route the route library
+    // already restored at the main ini step keeps its own: taking the station's would change the
+    // lane and speed it is monitored with. The count of further points stays 0: six would claim
+    // critical-point slots that hold nothing.
+    for (core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
+        if (route->count != 0 || route->routeId != 0) continue;
+        route->defaultSpeed = b.wp_spd_std;
+        route->defaultXtd = b.wp_index_std;
+        route->defaultRadius = b.wp_turn_std;
     }
     TakeOdometerFromSettings();
 }

@@ -338,6 +338,17 @@ TEST_F(EditToolBarsStartupTest, EveryStartOpensTheBarsOnTheFirstSymbolAndALineIn
     ASSERT_NE(core::SettingsBlock.tc_ap_type, 3) << "track control available";
     EXPECT_TRUE(form->WpDlg->ckShowInfo->isChecked());
     EXPECT_FALSE(form->WpDlg->ckShowInfo->isEnabled());
+    // Both route records, holding no route, take the station's route defaults, which under
+    // track control are the track control's.
+    const core::SettingsBlock_typ& b = core::SettingsBlock;
+    EXPECT_EQ(b.wp_spd_std, b.tc_spd_std * 10);
+    for (const core::R_typ* route : {&core::PrimaryRoute, &core::SecondaryRoute}) {
+        ASSERT_EQ(route->count, 0);
+        EXPECT_EQ(route->defaultSpeed, b.wp_spd_std);
+        EXPECT_EQ(route->defaultXtd, b.wp_index_std);
+        EXPECT_EQ(route->defaultRadius, b.wp_turn_std);
+        EXPECT_EQ(route->extraCount, 0) << "no critical points claimed";
+    }
 }
 
 TEST_F(EditToolBarsStartupTest, SymbolButtonsChooseTheSymbolAndColourAndFinishWorksInTwoPresses)
