@@ -624,6 +624,8 @@ public:
     // the main tool bars), from the cache when the scheme was built before.
     void RecolorImageLists(int kind);
     static constexpr int kToolBarImageKind = 1;
+    static constexpr int kWaypointImageKind = 5;  // the route editor's leg symbols
+    static constexpr int kAlertImageKind = 6;     // the alert list's icons
     static constexpr int kLogoImageKind = 7;
     vcl::ImageList ImageList1;  // the tool-bar pictures as shown, in the current scheme
     core::ImageListRecolourer RecolouredImageLists;  // per presentation, kind and scheme

@@ -142,6 +142,15 @@ void TAlarmList::BindEvents()
     };
 }
 
+void TAlarmList::RecolourIcons()
+{
+    const int scheme = window_.ColourScheme();
+    if (scheme == iconScheme_) return;
+    ImageList1 = MakeAlertIcons(scheme);
+    iconScheme_ = scheme;
+    if (Grid != nullptr) Grid->viewport()->update();
+}
+
 void TAlarmList::UpdateList()
 {
     Alerts.clear();
@@ -171,11 +180,8 @@ void TAlarmList::UpdateList()
         Grid->SetCells(1, row, QString::fromStdString(alert.Description));
     }
 
+    RecolourIcons();
     const int scheme = window_.ColourScheme();
-    if (scheme != iconScheme_) {
-        ImageList1 = MakeAlertIcons(scheme);
-        iconScheme_ = scheme;
-    }
     // The heading row in the scheme's colours too, so that it does not stay light at night.
     const ListColours background = ColoursOf(scheme, kBackground);
     Grid->SetColor(background.fill);

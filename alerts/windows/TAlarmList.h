@@ -60,6 +60,9 @@ public:
     TAlarmList(MainWindowForAlertList& window, AlarmManager* const& manager, QWidget* parent = nullptr);
 
     void UpdateList();
+    // The alert icons (image-list kind 6) in the colours of the window's scheme; nothing when
+    // they were last made for it.
+    void RecolourIcons();
     // Icon index for the alert indicator, -1 for none.
     int GetImageIndex(int32_t priority, int32_t stateNumber) const;
     // Toggled by the main window's blink timer, which then repaints the grid.

@@ -10,6 +10,8 @@
 #include "core/colours/ColourScheme.h"
 #include "mainwindow/form/ToolBarItems.h"
 #include "mainwindow/form/ToolBarPictures.h"
+#include "alerts/windows/TAlarmList.h"
+#include "objects/windows/TWpDlg.h"
 
 namespace korvan::mainwindow {
 
@@ -43,7 +45,19 @@ void TForm1::LoadToolBarPictures()
     });
 }
 
-void TForm1::RecolorImageLists(int kind) { RecolouredImageLists.RecolorImageLists(kind, core::CurrentColours()); }
+void TForm1::RecolorImageLists(int kind)
+{
+    // The route editor and the alert list hold their own pictures and recolour them.
+    if (kind == kWaypointImageKind) {
+        if (WpDlg != nullptr) WpDlg->RecolourLegSymbols();
+        return;
+    }
+    if (kind == kAlertImageKind) {
+        if (AlarmList != nullptr) AlarmList->RecolourIcons();
+        return;
+    }
+    RecolouredImageLists.RecolorImageLists(kind, core::CurrentColours());
+}
 
 void TForm1::ShowToolBarPictures()
 {

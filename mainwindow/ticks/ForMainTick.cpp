@@ -32,6 +32,7 @@
 #include "mainwindow/form/DaylightItems.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "navtools/secsync/MSecureSyncManager.h"
+#include "objects/windows/TWpDlg.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/Panel.h"
@@ -122,6 +123,8 @@ void WindowControlsForTick::RecolourToolbar()
     if (form_.SymbBar != nullptr && form_.SymbBar->isVisible()) form_.RecolorImageLists(TForm1::kSymbolImageKind);
     if (form_.LineBar != nullptr && form_.LineBar->isVisible()) form_.RecolorImageLists(TForm1::kLineImageKind);
     form_.RecolorImageLists(TForm1::kRouteImageKind);
+    if (form_.WpDlg != nullptr && form_.WpDlg->isVisible()) form_.RecolorImageLists(TForm1::kWaypointImageKind);
+    form_.RecolorImageLists(TForm1::kAlertImageKind);
     form_.PaintAlertIndicator();
     if (form_.pnLogo != nullptr && form_.pnLogo->isVisible()) form_.RecolorImageLists(TForm1::kLogoImageKind);
     if (painting) bar->setUpdatesEnabled(true);

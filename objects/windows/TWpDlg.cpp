@@ -77,7 +77,12 @@ void TWpDlg::ApplyColourScheme() {
     const std::vector<core::ColorRef> to = core::SchemeImageColours(colours);
     for (int i = 0; i < ImageList1x.Count(); ++i)
         core::RecolorImage(&ImageList1x, i, core::ImageDesignColours(), i, &ImageList1, to);
+    legSymbolScheme_ = colours.scheme;
     Grid->viewport()->update();
+}
+
+void TWpDlg::RecolourLegSymbols() {
+    if (legSymbolScheme_ != core::CurrentColours().scheme) ApplyColourScheme();
 }
 
 void TWpDlg::BuildForm() {

@@ -40,6 +40,9 @@ inline constexpr int kEditFocusPositions = 3;
 class TWpDlg : public QWidget {
     Q_OBJECT
 public:
+    // The leg symbols (image-list kind 5) in the colours of the scheme in force; nothing when
+    // they were last recoloured for it.
+    void RecolourLegSymbols();
     TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWindow, QWidget* parent = nullptr);
 
     ~TWpDlg() override;
@@ -149,6 +152,7 @@ private:
     // The waypoint of grid row `row` comes into view on the chart (when it has a position).
     void BringRowIntoView(int row, bool movePointer);
     void ApplyColourScheme();
+    int legSymbolScheme_ = -1;  // the scheme the leg symbols were last recoloured for
     int HighlightedRow() const;
     void SetDefaultBoxes();
     // The route (record and store id) whose defaults the boxes show: another route taken while
