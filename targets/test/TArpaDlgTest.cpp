@@ -576,6 +576,11 @@ TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
     EXPECT_FALSE(w->MetReportOld());
     sentences::OwnShipSensors.utcHour = 6;
     EXPECT_TRUE(w->MetReportOld());
+    w->gdAtoN->update();
+    Grab("TargetWindowMetOld.png");  // the date in the attention colour
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    QCoreApplication::processEvents();
+    Grab("TargetWindowMetOldNight.png");
     sentences::InitOwnShipSensors();
     // Without a stored report the grid is empty.
     links.station = 1;
