@@ -477,7 +477,11 @@ void TDbObj::SaveTargetTrack(std::vector<TargetHistoryEntry>& history, int16_t t
     HeaderBuffer.time = Now();
     HeaderBuffer.type = typeCode;
     win::StoreFixedText(HeaderBuffer.text, sizeof HeaderBuffer.text, name.empty() ? std::string_view("ARPA") : name);
-    if (engine_.InsertRecord(kIdFile, Bytes(HeaderBuffer)) != kNoError) return;
+    if (const Status s = engine_.InsertRecord(kIdFile, Bytes(HeaderBuffer)); s != kNoError) {
+        win::LogError("TDbObj::SaveTargetTrack", "the track header was refused (status " + std::to_string(s) +
+                                                     "): the target's history is not stored and stays");
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         PointBuffer = {};
         PointBuffer.id = HeaderBuffer.id;

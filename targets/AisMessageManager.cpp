@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/win/AtomicWrite.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::targets {
 
@@ -73,7 +74,10 @@ bool AISMessageManager::Save() {
     std::string bytes;
     for (const AISTextMessage& m : messages_)
         if (Ordinary(m.StationType)) bytes += m.FormatLine() + "\r\n";
-    if (!win::AtomicWriteFile(file_, bytes)) return false;  // stays dirty: the next save tries again
+    if (const win::WriteResult written = win::AtomicWriteFile(file_, bytes); !written) {
+        win::LogError("AISMessageManager::Save", written.error);
+        return false;  // stays dirty: the next save tries again
+    }
     dirty_ = false;
     return true;
 }

@@ -213,6 +213,9 @@ public:
     void ShowMetPage();
     // The date cell of a report older than 6 hours is drawn in the attention colour.
     void gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState state);
+    // The shown met report is more than 6 hours old by the UTC day and hour the sentence input
+    // keeps (the PC clock's while no sentence has given a date).
+    bool MetReportOld() const;
     // The destinations sent last, most recent first (the settings block's ten remembered texts).
     static std::vector<std::string> RecentDestinations();
 

@@ -18,9 +18,11 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/win/Trace.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/TargetLinks.h"
 #include "targets/FieldNumbers.h"
@@ -223,6 +225,9 @@ void TArpaDlg::btnSetClick(QObject* /*Sender*/) {
         const auto password = PasswordSentence(static_cast<uint32_t>(core::SettingsBlock.mmsi),
                                                core::IniGlobals.ais_password_admin, core::IniGlobals.ais_password);
         if (password) main.SendOnAisPort(*password);
+        else if (!core::IniGlobals.ais_password.empty())
+            win::LogError("TArpaDlg::btnSetClick",
+                          "the AIS password holds characters a sentence field cannot carry: no SPW sentence sent");
     }
     btnCancelClick(btnSet);
     if (FCargoIndex == kNoCargo) FCargoIndex = 0;
@@ -282,12 +287,22 @@ void TArpaDlg::ShowMetPage() {
     gdAtoN->SetColWidths(1, kBothWidths - labels);
 }
 
+bool TArpaDlg::MetReportOld() const {
+    int day = sentences::OwnShipSensors.utcDay;
+    int hour = sentences::OwnShipSensors.utcHour;
+    if (day == 0) {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        day = utc.tm_mday;
+        hour = utc.tm_hour;
+    }
+    return MetReportAgeHours(metRecord_, day, hour) > kMetReportOldHours;
+}
+
 void TArpaDlg::gdAtoNDrawCell(QPainter& canvas, int col, int row, const QRect& rect, vcl::GridDrawState /*state*/) {
     if (col != 1 || row != 0 || gdAtoN->Cells(0, 0).isEmpty()) return;
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    if (MetReportAgeHours(metRecord_, utc.tm_mday, utc.tm_hour) <= kMetReportOldHours) return;
+    if (!MetReportOld()) return;
     canvas.save();
     canvas.fillRect(rect, gdAtoN->palette().color(QPalette::Base));
     canvas.setPen(AttentionColour());

@@ -12,6 +12,7 @@
 #include "core/frame/FrameDecorator.h"
 #include "core/startup/StartupState.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/UpDown.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/FieldNumbers.h"
@@ -32,6 +33,8 @@ TSimDlg* g_window = nullptr;
 constexpr int kClientWidth = 200;
 constexpr int kClientHeight = 150;
 constexpr int kMaxHours = 95;
+constexpr const char* kTableFullText = "No free target slot: the simulated target was not set up.";
+constexpr const char* kTableFullCaption = "Simulated target";
 
 }  // namespace
 
@@ -180,21 +183,11 @@ void TSimDlg::wheelEvent(QWheelEvent* event) {
 void TSimDlg::OKBtnClick(QObject* /*Sender*/) {
     MainWindowForTargetWindow& main = TargetWindowMain("TSimDlg::OKBtnClick");
     int slot = shownSimulatedSlot();
+    if (slot < 0) slot = sentences::TakeSimulatedTargetSlot(main.ChartCentre());
     if (slot < 0) {
-        for (int s = 0; s < sentences::kTargetSlots && slot < 0; ++s)
-            if (TargetTable[static_cast<size_t>(s)].Number == -1) slot = s;
-        if (slot < 0) return;  // the table is full: nothing is set up, the window stays
-        Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
-        t.Kind = sentences::kKindSimulated;
-        t.TrackGeo[sentences::kTrackHistoryPoints] = main.ChartCentre();
-        t.Pos = main.ChartCentre();
-        sentences::CopyFixedText(t.Name, sizeof t.Name, "SIM. TARGET");
-        t.Age = 0;
-        t.TrackCount = 0;
-        t.LostState = 0;
-        t.Colour = 3;
-        t.Shown = 1;
-        t.Number = slot + 1;  // in use: the target pass moves it, the chart shows it as "s<number>"
+        // The table is full: nothing is set up and the window stays for another try.
+        vcl::ShowMessageBox(kTableFullText, kTableFullCaption, vcl::MB_OK | vcl::MB_ICONWARNING | vcl::MB_TOPMOST);
+        return;
     }
     Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
     t.Cog = static_cast<float>(LeadingWholeNumber(edCourse->text()) % 360);

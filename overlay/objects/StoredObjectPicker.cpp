@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chartview/MapView.h"
+#include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 
@@ -49,7 +50,12 @@ bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices&
     case objects::kKindTrack: return choices.trackButton;
     case objects::kKindRoute:
     case objects::kKindLine: return true;
-    case objects::kKindIndexLine: return true;
+    case objects::kKindIndexLine: {
+        // Only the index lines of the route in hand are picked or deleted; those of the other
+        // stored routes are drawn but never taken by a click.
+        const core::R_typ& route = core::ActiveRoute != nullptr ? *core::ActiveRoute : core::PrimaryRoute;
+        return route.routeId != 0 && int32_t(h.time) == route.routeId;
+    }
     case objects::kKindCircle:
     case objects::kKindRectangle: return choices.symbolButton || DangerShape(h.type);
     case objects::kKindSymbol: return choices.symbolButton || (h.type == 1 && h.count == kSymbolManOverboard);

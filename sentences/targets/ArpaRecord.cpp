@@ -72,6 +72,37 @@ void FreeTargetSlot(int slot) {
     NoteTargetSlot(slot);
 }
 
+int TakeSimulatedTargetSlot(const ce::GeoPoint& start) {
+    const int slot = FirstFreeSlot(0, kAnyTargetSlotsEnd);
+    if (slot < 0) return -1;
+    Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
+    std::memset(&t.Dynamic, 0, sizeof t.Dynamic);
+    t.Dynamic.Heading = 4095;
+    t.Dynamic.Repeat = 3;
+    std::memset(&t.Static, 0, sizeof t.Static);
+    t.Kind = kKindSimulated;
+    CopyFixedText(t.Name, sizeof t.Name, "SIM. TARGET");
+    t.TrackGeo[kTrackHistoryPoints] = start;
+    t.Pos = start;
+    t.ReportedPos = start;
+    t.Cog = t.Sog = t.Tcpa = t.Cpa = t.Bcr = t.Bct = kNotAvailable;
+    t.Flags = 0;
+    t.Acquisition = 'N';
+    t.Association = 0;
+    t.Activated = 0;
+    t.ActivatedManually = 0;
+    t.Age = 0;
+    t.TrackCount = 0;
+    t.TrailRequest = 0;
+    t.TrailCount = 0;
+    t.LostState = 0;
+    t.Colour = 3;
+    t.Shown = 1;
+    t.Number = slot + 1;  // in use: the target pass moves it, the chart shows it as "s<number>"
+    NoteTargetSlot(slot);
+    return slot;
+}
+
 void CopyFixedText(char* field, size_t width, const char* text) {
     if (width == 0) return;
     const size_t n = text ? strnlen(text, width - 1) : 0;

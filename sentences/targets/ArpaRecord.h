@@ -183,6 +183,15 @@ void ClearTargetTable();
 // Frees one slot (Number -1, LostState 0, Repeat 3). Slots outside 0..1999 are ignored.
 void FreeTargetSlot(int slot);
 
+// Slots 0..1959 take any target; the slots above are kept for locating devices and stations.
+constexpr int kAnyTargetSlotsEnd = 1960;
+
+// Sets up a new simulated target in the lowest free slot any target may take: a clean record
+// (none of the freed slot's last target is kept: a returning AIS station would otherwise find
+// it by its MMSI) of Kind 3, named "SIM. TARGET", standing at `start`, with Number slot + 1
+// and the index told. Course, speed and start time are the caller's. -1 when no slot is free.
+int TakeSimulatedTargetSlot(const ce::GeoPoint& start);
+
 // True for a slot 0..1999 that holds a target.
 inline bool IsUsedTargetSlot(int slot) {
     return slot >= 0 && slot < kTargetSlots && TargetTable[static_cast<size_t>(slot)].Number != -1;

@@ -30,7 +30,7 @@ namespace {
 using core::IniGlobals;
 using core::SettingsBlock;
 
-constexpr int kSartSlotsFirst = 1960;
+constexpr int kSartSlotsFirst = kAnyTargetSlotsEnd;
 constexpr int kStationSlotsFirst = 1980;
 constexpr int kSleepFilterSlot = 500;  // slots above this one are subject to the sleeping-target filter
 

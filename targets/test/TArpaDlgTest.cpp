@@ -27,8 +27,12 @@
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "platform/vcl/KeyBoard.h"
+#include "sentences/targets/TargetIndex.h"
+#include "platform/vcl/Service.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/StringGrid.h"
 #include "platform/vcl/UpDown.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "sentences/targets/NeutralTargetLinks.h"
 #include "targets/AisMessageManager.h"
@@ -566,10 +570,63 @@ TEST_F(TargetWindow, MetHydroStationShowsItsReportOnTheInfoPage) {
         EXPECT_LE(w->gdAtoN->fontMetrics().horizontalAdvance(w->gdAtoN->Cells(0, row)), w->gdAtoN->ColWidths(0) - 4)
             << w->gdAtoN->Cells(0, row).toStdString();
     Grab("TargetWindowMet.png");
+    // The report's age counts by the UTC time of the sentence input: 4 hours is fresh, 7 is old.
+    sentences::OwnShipSensors.utcDay = 15;
+    sentences::OwnShipSensors.utcHour = 3;
+    EXPECT_FALSE(w->MetReportOld());
+    sentences::OwnShipSensors.utcHour = 6;
+    EXPECT_TRUE(w->MetReportOld());
+    w->gdAtoN->update();
+    Grab("TargetWindowMetOld.png");  // the date in the attention colour
+    core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, korvan::test::NightChartColours());
+    QCoreApplication::processEvents();
+    Grab("TargetWindowMetOldNight.png");
+    sentences::InitOwnShipSensors();
     // Without a stored report the grid is empty.
     links.station = 1;
     w->ShowMetPage();
     EXPECT_EQ(w->gdAtoN->Cells(0, 0), "");
+}
+
+// A new simulated target takes a clean slot of the range any target may use; a full range is
+// refused with a word to the operator.
+TEST_F(TargetWindow, NewSimulatedTargetTakesACleanSlotOrIsRefused) {
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
+    TSimDlg sim;
+    core::PcClockTime = 1'800'000'000;
+    // Slot 0 was an AIS vessel's, freed with its record left as it was.
+    Arpa_typ& old = Slot(0, 4, 1, 211000001);
+    old.Association = 2;
+    sentences::CopyFixedText(old.Static.CallSign, sizeof old.Static.CallSign, "DABC");
+    sentences::IndexTargetTable();
+    sentences::FreeTargetSlot(0);
+    sim.show();
+    EXPECT_EQ(sim.txTop->text(), "From chart centre");
+    sim.edCourse->setText("90");
+    sim.edSpeed->setText("6.0");
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    const Arpa_typ& t = sentences::TargetTable[0];
+    EXPECT_NE(t.Number, -1);
+    EXPECT_EQ(t.Kind, sentences::kKindSimulated);
+    EXPECT_EQ(t.Dynamic.Mmsi, 0u) << "nothing of the vessel stays in the simulated target";
+    EXPECT_EQ(t.Association, 0);
+    EXPECT_EQ(t.Static.CallSign[0], 0);
+    EXPECT_EQ(sentences::SlotOfMmsi(211000001), -1) << "the returning vessel does not find the simulated target";
+    EXPECT_FLOAT_EQ(t.Cog, 90.0f);
+    EXPECT_FALSE(sim.isVisible());
+
+    // Every slot any target may take is in use: the slots kept for locating devices and stations
+    // stay free and the operator is told.
+    for (int s = 1; s < sentences::kAnyTargetSlotsEnd; ++s) Slot(s, 0, 0, static_cast<uint32_t>(1000 + s));
+    sentences::IndexTargetTable();
+    sim.show();
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    for (int s = sentences::kAnyTargetSlotsEnd; s < sentences::kTargetSlots; ++s)
+        ASSERT_EQ(sentences::TargetTable[static_cast<size_t>(s)].Number, -1) << s;
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_EQ(boxes.Calls()[0].text, "No free target slot: the simulated target was not set up.");
+    EXPECT_TRUE(sim.isVisible());
 }
 
 TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "chartview/test/ViewFixture.h"
+#include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "overlay/objects/ObjectStoreWrites.h"
@@ -154,6 +155,40 @@ TEST_F(StoredObjectPicks, TracksOnlyWithTheTrackButtonAndSelectAndDelete)
     EXPECT_FALSE(HasHeader(objects::kKindLine, 10004));
     EXPECT_EQ(CountPoints(10004), 0);
     EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(l2), {}).hit);
+}
+
+TEST_F(StoredObjectPicks, IndexLinesCountOnlyForTheRouteInHand)
+{
+    // Two index lines over one another (stored from opposite ends): one of route 5, one of
+    // route 6; route 6 is in hand.
+    const ce::GeoPoint a = At(0, 0.4), b = At(0, 0.5);
+    AddHeader(objects::kKindIndexLine, 20010, 0, a, b);
+    AddHeader(objects::kKindIndexLine, 20011, 0, b, a);
+    for (const auto& [id, route] : {std::pair{20010, 5}, std::pair{20011, 6}}) {
+        IdRecord h;
+        ASSERT_EQ(db->ReadHeader(objects::kKindIndexLine, id, h), 0);
+        h.time = uint32_t(route);
+        ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    }
+    struct RouteInHand {
+        core::R_typ* before = core::ActiveRoute;
+        int32_t id = core::PrimaryRoute.routeId;
+        ~RouteInHand() { core::ActiveRoute = before, core::PrimaryRoute.routeId = id; }
+    } restore;
+    core::ActiveRoute = &core::PrimaryRoute;
+    core::PrimaryRoute.routeId = 6;
+    StoredObjectHit hit = picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(b), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_EQ(+hit.header.id, 20011);
+    // Either end is hit; a delete takes the line of the route in hand and leaves the other.
+    ASSERT_TRUE(picker().PickObjects(objects::kKindIndexLine, kActionDelete, Screen(a), {}).hit);
+    EXPECT_FALSE(HasHeader(objects::kKindIndexLine, 20011));
+    EXPECT_TRUE(HasHeader(objects::kKindIndexLine, 20010));
+    EXPECT_FALSE(picker().PickObjects(objects::kKindIndexLine, kActionDelete, Screen(a), {}).hit);
+    EXPECT_TRUE(HasHeader(objects::kKindIndexLine, 20010));
+    // Without a route in hand no index line is taken.
+    core::PrimaryRoute.routeId = 0;
+    EXPECT_FALSE(picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(a), {}).hit);
 }
 
 TEST_F(StoredObjectPicks, NamedObjectsCarryTheirLabelsUpToTheSmallScales)
