@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "core/startup/Splash.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/root/CompositionRoot.h"
+#include "platform/vcl/GuardedApplication.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/Paths.h"
@@ -33,6 +35,7 @@ namespace korvan::kestrava {
 namespace {
 
 constexpr const char* kWhere = "WinMain";
+constexpr std::chrono::milliseconds kHintHidePause{8000};  // a hint stays up for eight seconds
 
 // The test aid: ends the loop the given time after start-up has finished.
 void ArmExitAfterStartup()
@@ -60,6 +63,7 @@ void ReadWin95Look()
 // Steps of the entry that run inside its error handler.
 void RunProgram(const QStringList& arguments, std::vector<std::unique_ptr<QWidget>>& windows)
 {
+    vcl::SetHintHidePause(kHintHidePause);
     if (!SplashSuppressed(arguments)) core::ShowSplash();
     QCoreApplication::setApplicationName(kApplicationTitle);
     ReadWin95Look();

@@ -10,6 +10,7 @@
 #include "mainwindow/form/HintHook.h"
 #include "mainwindow/form/HintPlacement.h"
 #include "platform/vcl/FormFont.h"
+#include "platform/vcl/GuardedApplication.h"
 #include "platform/vcl/Panel.h"
 
 namespace korvan::mainwindow {
@@ -17,7 +18,6 @@ namespace korvan::mainwindow {
 namespace {
 constexpr int kHintPoints = 14;
 constexpr int kHintBelowPointer = 20;
-constexpr int kHintHidePauseMs = 8000;  // a hint stays up for eight seconds
 int PixelsOfPoints(int points) { return points * 96 / 72; }
 }  // namespace
 
@@ -43,8 +43,10 @@ bool TForm1::ShowHint(QWidget* control, QPoint globalPos)
     const int sideLeft = MainPanel->mapToGlobal(QPoint(0, 0)).x();
     const form::HintPlace place = form::PlaceHint(globalPos + QPoint(0, kHintBelowPointer), sideLeft,
                                                   sidePanel ? MainPanel->width() : 0, screenRight);
+    // The application's hint pause; the toolkit's own timing while none is set.
+    const int pauseMs = static_cast<int>(vcl::HintHidePause().count());
     QToolTip::showText(place.topLeft, form::WrapHint(hint, QFontMetrics(font), place.maxWidth), control, QRect(),
-                       kHintHidePauseMs);
+                       pauseMs > 0 ? pauseMs : -1);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "viewinggroups/ComponentVersions.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
+#include "platform/vcl/GuardedApplication.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
 #include "platform/win/BusDirectory.h"
@@ -156,7 +157,9 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
     EXPECT_EQ(core::frmSplash, nullptr);
     EXPECT_EQ(mainwindow::Form1, nullptr);  // the windows are gone again
     EXPECT_TRUE(fs::is_directory(home / "Replay"));
+    EXPECT_EQ(vcl::HintHidePause(), 8000ms) << "a hint stays up for eight seconds in every window";
 
+    vcl::SetHintHidePause(0ms);
     core::SetWin95LookEnabled(lookBefore);
     core::IniGlobals = core::MainIniGlobals{};
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;

@@ -298,8 +298,16 @@ TEST_F(RouteHelpersTest, CopyingRanges) {
     route_->extraCount = 2;
     Wp(502).remarks = "extra";
     target->waypoints[3].remarks = "kept";
+    route_->storeIds = 1;
+    route_->joinOnLoad = 1;  // the four header bytes go with the route
+    route_->turnProblem = 1;
+    target->loadPending = 1;
     CopyRoute(route_.get(), target.get());
     EXPECT_STREQ(target->name, "Bergen - Stavanger");
+    EXPECT_EQ(target->loadPending, 0);
+    EXPECT_EQ(target->storeIds, 1);
+    EXPECT_EQ(target->turnProblem, 1);
+    EXPECT_EQ(target->joinOnLoad, 1) << "a route joined on load is still the extended route";
     EXPECT_EQ(target->routeTags, "coastal");
     EXPECT_EQ(target->count, 2);
     EXPECT_EQ(target->waypoints[1].lon, Wp(1).lon);
