@@ -1,25 +1,27 @@
 #include "routefiles/RtzAcceptor.h"
 
+#include <new>
+
 namespace korvan::routefiles::RTZ {
 
 using xmlb::xmlBContext;
 
 // ---- factory ----
 
-route* RTZFactory::CreateRoute() { return new route; }
-RouteInfoType* RTZFactory::CreateRouteInfoType() { return new RouteInfoType; }
-ExtensionsType* RTZFactory::CreateExtensionsType() { return new ExtensionsType; }
-WaypointsType* RTZFactory::CreateWaypointsType() { return new WaypointsType; }
-DefaultWaypointType* RTZFactory::CreateDefaultWaypointType() { return new DefaultWaypointType; }
-WaypointType* RTZFactory::CreateWaypointType() { return new WaypointType; }
-LegType* RTZFactory::CreateLegType() { return new LegType; }
-GM_PointType* RTZFactory::CreateGM_PointType() { return new GM_PointType; }
-SchedulesType* RTZFactory::CreateSchedulesType() { return new SchedulesType; }
-ScheduleType* RTZFactory::CreateScheduleType() { return new ScheduleType; }
-ManualType* RTZFactory::CreateManualType() { return new ManualType; }
-CalculatedType* RTZFactory::CreateCalculatedType() { return new CalculatedType; }
-ScheduleElementType* RTZFactory::CreateScheduleElementType() { return new ScheduleElementType; }
-RouteType* RTZFactory::CreateRouteType() { return new RouteType; }
+route* RTZFactory::CreateRoute() { return new (std::nothrow) route; }
+RouteInfoType* RTZFactory::CreateRouteInfoType() { return new (std::nothrow) RouteInfoType; }
+ExtensionsType* RTZFactory::CreateExtensionsType() { return new (std::nothrow) ExtensionsType; }
+WaypointsType* RTZFactory::CreateWaypointsType() { return new (std::nothrow) WaypointsType; }
+DefaultWaypointType* RTZFactory::CreateDefaultWaypointType() { return new (std::nothrow) DefaultWaypointType; }
+WaypointType* RTZFactory::CreateWaypointType() { return new (std::nothrow) WaypointType; }
+LegType* RTZFactory::CreateLegType() { return new (std::nothrow) LegType; }
+GM_PointType* RTZFactory::CreateGM_PointType() { return new (std::nothrow) GM_PointType; }
+SchedulesType* RTZFactory::CreateSchedulesType() { return new (std::nothrow) SchedulesType; }
+ScheduleType* RTZFactory::CreateScheduleType() { return new (std::nothrow) ScheduleType; }
+ManualType* RTZFactory::CreateManualType() { return new (std::nothrow) ManualType; }
+CalculatedType* RTZFactory::CreateCalculatedType() { return new (std::nothrow) CalculatedType; }
+ScheduleElementType* RTZFactory::CreateScheduleElementType() { return new (std::nothrow) ScheduleElementType; }
+RouteType* RTZFactory::CreateRouteType() { return new (std::nothrow) RouteType; }
 
 // ---- acceptor ----
 

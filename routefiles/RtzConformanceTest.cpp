@@ -43,10 +43,9 @@ const Sample kSamples[] = {
     {"Errors/MainlineErrors/DuplicateWaypointIdError.rtz", "used by an earlier waypoint"},
     {"Errors/MainlineErrors/MissingWaypointIdError.rtz", "Mandatory attribute missing: id in WaypointType"},
     {"Errors/MainlineErrors/NegativeRevisionError.rtz", "invalid revision '-1'"},
-    {"Errors/MainlineErrors/GeometryTypeError.rtz",
-     "Unknown leg geometryType \"GreatCircle\": Loxodrome or Orthodrome expected"},
-    {"Errors/MainlineErrors/NonsenseGeometryTypeError.rtz",
-     "Unknown leg geometryType \"Nonsense\": Loxodrome or Orthodrome expected"},
+    // The closing quote is missing where the value stops being a geometry type.
+    {"Errors/MainlineErrors/GeometryTypeError.rtz", "Char expected: \"\"-118.1806\" />      <leg geometryType=\"^GreatCircle"},
+    {"Errors/MainlineErrors/NonsenseGeometryTypeError.rtz", "Char expected: \"\"-118.1806\" />      <leg geometryType=\"^Nonsense"},
     {"Errors/MainlineErrors/ScheduleError.rtz", "invalid etd '2020-02-30T00:00:00Z'"},
     // The route name is the name shown to the officer; file names are chosen freely on export
     // and received files are renamed, so a differing name is no reason to refuse a route.

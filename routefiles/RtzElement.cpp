@@ -69,9 +69,7 @@ void Element::SetChild(size_t slot, std::unique_ptr<Element> child)
 {
     auto& list = children_[slot];
     list.clear();
-    if (!child) return;
-    AdoptChild(child.get());
-    list.push_back(std::move(child));
+    if (child) list.push_back(std::move(child));
 }
 
 void Element::AddChild(size_t slot, std::unique_ptr<Element> child)
@@ -88,18 +86,9 @@ void Element::ReadKnownAttribute(xmlb::xmlBContext& context, size_t i)
     const AttributeSpec& attribute = spec_.attributes[i];
     const char quote = OpenQuote(context);
     if (attribute.kind == AttrKind::GeometryType) {
-        // "Loxodrome" or "Orthodrome" (or nothing, which leaves it not set); any other text is
-        // refused with its value named.
-        const int32_t start = context.GetPos();
-        const int32_t type = RTZAcceptor_::ReadGeometryType(context);
-        if (context.Current() != quote && !context.HasError()) {
-            context.SetPos(start);
-            const std::string text = context.ReadAttributeValue(-1, quote);
-            if (!context.HasError())
-                context.SetErrorF("Unknown leg geometryType \"%s\": Loxodrome or Orthodrome expected\n", text.c_str());
-            return;
-        }
-        SetEnumAttribute(i, type);
+        // "Loxodrome" or "Orthodrome" (or nothing, which leaves it not set); after any other
+        // text the closing quote check below reports the stray text.
+        SetEnumAttribute(i, RTZAcceptor_::ReadGeometryType(context));
     } else {
         attributes_[i] = context.ReadAttributeValue(-1, quote);
     }
@@ -183,6 +172,14 @@ int Element::Parse(xmlb::xmlBContext& context, std::string_view endTag)
     return context.ErrorFlag();
 }
 
+void Element::ReadSingleChild(xmlb::xmlBContext& context, size_t slot)
+{
+    std::unique_ptr<Element> element(spec_.children[slot].accept(context, {}));
+    if (!element) return;
+    AdoptChild(element.get());
+    SetChild(slot, std::move(element));
+}
+
 void Element::ParseContent(xmlb::xmlBContext& context)
 {
     if (context.SkipSpace()) return;
@@ -198,11 +195,11 @@ void Element::ParseContent(xmlb::xmlBContext& context)
                 context.SetError("White space expected after TAG");
                 return;
             }
-            SetChild(slot, std::unique_ptr<Element>(child.accept(context, {})));
+            ReadSingleChild(context, slot);
             break;
         }
         case ChildKind::Optional:
-            if (context.MatchTag(child.tag)) SetChild(slot, std::unique_ptr<Element>(child.accept(context, {})));
+            if (context.MatchTag(child.tag)) ReadSingleChild(context, slot);
             break;
         case ChildKind::Repeated: {
             const std::string altEnd = child.altTag.empty() ? std::string() : EndTagOf(child.altTag.substr(1));
@@ -292,7 +289,9 @@ xmlb::xmlBBase* Element::DeepClone(xmlb::xmlBBase* target) const
     for (size_t slot = 0; slot < children_.size(); ++slot) {
         copy->children_[slot].clear();
         for (const auto& child : children_[slot]) {
-            copy->AddChild(slot, std::unique_ptr<Element>(static_cast<Element*>(child->DeepClone())));
+            std::unique_ptr<Element> clone(static_cast<Element*>(child->DeepClone()));
+            if (spec_.children[slot].kind == ChildKind::Repeated) copy->AddChild(slot, std::move(clone));
+            else copy->SetChild(slot, std::move(clone));
         }
     }
     CopyExtraTo(*copy);

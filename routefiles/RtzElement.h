@@ -91,7 +91,7 @@ protected:
     {
         return index < children_[slot].size() ? children_[slot][index].get() : nullptr;
     }
-    // Replaces the single child of `slot`.
+    // Replaces the single child of `slot` (the new one is not linked to this element).
     void SetChild(size_t slot, std::unique_ptr<Element> child);
     // Appends a repeated child; nothing for none.
     void AddChild(size_t slot, std::unique_ptr<Element> child);
@@ -110,6 +110,8 @@ protected:
 
 private:
     void ReadKnownAttribute(xmlb::xmlBContext& context, size_t i);
+    // Reads the single child of `slot` after its tag, links it here and keeps it.
+    void ReadSingleChild(xmlb::xmlBContext& context, size_t slot);
     // Index of the attribute named `name` (or its alias); attributes.size() when unknown.
     size_t FindAttribute(std::string_view name) const;
     bool HasContentToWrite() const;

@@ -1,6 +1,7 @@
 // Route record to RTZ document: the leg that begins at record waypoint i - 1 is written on RTZ
 // waypoint i, and leg speeds and stays also go into one schedule.
 #include <charconv>
+#include <memory>
 #include <vector>
 
 #include "core/state/RouteRecord.h"
@@ -22,6 +23,18 @@ std::string Fixed(double value, int decimals)
     return ec == std::errc() ? std::string(text, end) : std::string("0");
 }
 
+// An element the factory could not make ends the conversion with its message.
+struct NotCreated {
+    const char* message;
+};
+
+template <typename T>
+std::unique_ptr<T> Created(T* element, const char* message)
+{
+    if (!element) throw NotCreated{message};
+    return std::unique_ptr<T>(element);
+}
+
 bool ContainsNoCase(std::string_view text, std::string_view what)
 {
     if (what.size() > text.size()) return false;
@@ -41,8 +54,10 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
     ClearRTZ(holder);
     LastError.clear();
     try {
-        RTZ::RTZFactory& factory = *RTZ::RTZAcceptor().Factory();
-        std::unique_ptr<RTZ::route> document(factory.CreateRoute());
+        RTZ::RTZFactory* const made = RTZ::RTZAcceptor().Factory();
+        if (!made) return Fail(kOp, "Failed to create XML factory"), false;
+        RTZ::RTZFactory& factory = *made;
+        auto document = Created(factory.CreateRoute(), "Failed to create empty RTZ XML object");
         document->SetProlog("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
         document->SetXmlnsXsi(std::string(kXmlSchemaInstanceNamespace));
         document->SetXmlnsXsd(std::string(kXmlSchemaNamespace));
@@ -65,16 +80,16 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
             }
             if (routeName.empty() && number != 0) routeName = std::to_string(number);
         }
-        auto info = std::unique_ptr<RTZ::RouteInfoType>(factory.CreateRouteInfoType());
+        auto info = Created(factory.CreateRouteInfoType(), "could not create RTZ routeInfo");
         info->SetRouteName(EncodeRTZText(routeName));
         document->SetRouteInfo(std::move(info));
 
-        auto waypoints = std::unique_ptr<RTZ::WaypointsType>(factory.CreateWaypointsType());
+        auto waypoints = Created(factory.CreateWaypointsType(), "could not create waypointsType");
         if (route->defaultRadius != 0 || route->defaultXtd != 0 || route->defaultSpeed != 0) {
-            auto def = std::unique_ptr<RTZ::DefaultWaypointType>(factory.CreateDefaultWaypointType());
+            auto def = Created(factory.CreateDefaultWaypointType(), "could not create defaultWaypointType");
             if (route->defaultRadius != 0) def->SetRadius(Fixed(route->defaultRadius / 100.0, 2));
             if (route->defaultXtd != 0 || route->defaultSpeed != 0) {
-                auto leg = std::unique_ptr<RTZ::LegType>(factory.CreateLegType());
+                auto leg = Created(factory.CreateLegType(), "could not create legType (def.wp)");
                 if (route->defaultXtd != 0) {
                     leg->SetStarboardXTD(Fixed(route->defaultXtd / 100.0, 2));
                     leg->SetPortsideXTD(Fixed(route->defaultXtd / 100.0, 2));
@@ -94,14 +109,14 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
         bool manualNeeded = false, calculatedNeeded = false;
         for (size_t k = 0; k < exported.size(); ++k) {
             const core::WP_typ& wp = *exported[k];
-            auto element = std::unique_ptr<RTZ::WaypointType>(factory.CreateWaypointType());
+            auto element = Created(factory.CreateWaypointType(), "could not create waypointType");
             element->SetId(std::to_string(k + 1));
             if (k > 0 && wp.turnRadius != 0) element->SetRadius(Fixed(wp.turnRadius / 100.0, 2));
-            auto position = std::unique_ptr<RTZ::GM_PointType>(factory.CreateGM_PointType());
+            auto position = Created(factory.CreateGM_PointType(), "could not create GM_PointType");
             position->SetLat(Fixed(ce::geo::nrm2deg(wp.lat), 7));
             position->SetLon(Fixed(ce::geo::nrm2deg(wp.lon), 7));
             element->SetPosition(std::move(position));
-            auto leg = std::unique_ptr<RTZ::LegType>(factory.CreateLegType());
+            auto leg = Created(factory.CreateLegType(), "could not create legType");
             if (k > 0) {
                 const core::WP_typ& previous = *exported[k - 1];
                 if (previous.xtd != 0) {
@@ -141,15 +156,16 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
         document->SetWaypoints(std::move(waypoints));
 
         if (manualNeeded || calculatedNeeded) {
-            auto schedule = std::unique_ptr<RTZ::ScheduleType>(factory.CreateScheduleType());
+            auto schedules = Created(factory.CreateSchedulesType(), "could not create schedulesType");
+            auto schedule = Created(factory.CreateScheduleType(), "could not create scheduleType");
             schedule->SetId("1");
             if (manualNeeded) {
-                auto manual = std::unique_ptr<RTZ::ManualType>(factory.CreateManualType());
+                auto manual = Created(factory.CreateManualType(), "could not create manualType");
                 for (size_t k = 0; k < exported.size(); ++k) {
                     const core::WP_typ& wp = *exported[k];
                     const uint16_t speed = k > 0 ? exported[k - 1]->legSpeed : 0;
                     if (wp.stayMinutes == 0 && speed == 0) continue;
-                    auto element = std::unique_ptr<RTZ::ScheduleElementType>(factory.CreateScheduleElementType());
+                    auto element = Created(factory.CreateScheduleElementType(), "could not create scheduleElementType");
                     element->SetWaypointId(std::to_string(k + 1));
                     if (wp.stayMinutes != 0) {
                         const int stay = wp.stayMinutes, d = stay / 1440, h = (stay - d * 1440) / 60, m = stay % 60;
@@ -161,22 +177,23 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
                 schedule->SetManual(std::move(manual));
             }
             if (calculatedNeeded) {
-                auto calculated = std::unique_ptr<RTZ::CalculatedType>(factory.CreateCalculatedType());
+                auto calculated = Created(factory.CreateCalculatedType(), "could not create calculatedType");
                 for (size_t k = 1; k < exported.size(); ++k) {
                     if (exported[k - 1]->legSpeed != 0) continue;
-                    auto element = std::unique_ptr<RTZ::ScheduleElementType>(factory.CreateScheduleElementType());
+                    auto element = Created(factory.CreateScheduleElementType(), "could not create scheduleElementType");
                     element->SetWaypointId(std::to_string(k + 1));
                     element->SetSpeed(Fixed(route->defaultSpeed / 10.0, 1));
                     calculated->AddScheduleElement(std::move(element));
                 }
                 schedule->SetCalculated(std::move(calculated));
             }
-            auto schedules = std::unique_ptr<RTZ::SchedulesType>(factory.CreateSchedulesType());
             schedules->AddSchedule(std::move(schedule));
             document->SetSchedules(std::move(schedules));
         }
         Slot(holder) = std::move(document);
         return true;
+    } catch (const NotCreated& failure) {
+        Fail(kOp, failure.message);
     } catch (const std::exception& e) {
         Fail(kOp, std::string("Exception occurred: ") + e.what());
     } catch (...) {

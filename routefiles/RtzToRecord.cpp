@@ -234,6 +234,8 @@ bool RTZManager::RTZtoRTYP(core::R_typ* route, RtzDocument* holder)
                     break;
                 }
                 if (keyed) continue;
+                // The other lines are joined by CR LF with none after the last: a route written
+                // from the record and read back keeps its first waypoint's remarks unchanged.
                 if (!others.empty()) others += "\r\n";
                 others += line;
             }
