@@ -206,7 +206,9 @@ void RouteTable::WriteStore(R_typ& route, int w, int number) {
         }
     }
     if (!defaults) {
-        point.depth = wp.turnRadius;
+        // The first stored point's turn radius field holds the route's default radius (no turn
+        // is made at a route's start): an edit of that waypoint keeps the default there.
+        point.depth = number == 1 ? uint16_t(route.defaultRadius) : wp.turnRadius;
         point.temperature = wp.stayMinutes;
     } else {
         // The route defaults live in the first waypoint's record.

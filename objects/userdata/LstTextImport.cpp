@@ -319,14 +319,16 @@ private:
         const char leg = line.Letter(10), critical = line.Letter(11);
         const int criticalValue = line.Int(12);
         point.speed = lane;
+        // The first leg's speed and the stop at the start are the waypoint's own, as the
+        // route's writers store them; its other fields hold the route defaults.
+        point.windSpeed = uint16_t(speed);
+        point.temperature = int16_t(delay);
         if (j == 0) {
             point.mark = defLane;
             point.depth = uint16_t(defRadius);
             point.alarmValue = defSpeed;
         } else {
             point.depth = uint16_t(radius);
-            point.windSpeed = uint16_t(speed);
-            point.temperature = int16_t(delay);
             point.alarmValue = int16_t(criticalValue);
             // The first point's mark holds the default lane, not a critical type.
             if (critical == 'T') point.mark = 1;

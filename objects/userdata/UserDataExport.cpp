@@ -148,10 +148,12 @@ CopyOutcome UserDataCopy::Export(const fs::path& target, const CopySelection& s,
             ++result.counts.errors;
             continue;
         }
-        // A line whose points are all gone has nothing to give its entry: its header would ask
-        // the reader for points the archive does not hold, and nothing after it could be read.
-        if (keep && h.kind == kKindLine && !HasPoints(engine, h.id)) {
-            win::LogError("UserDataCopy::Export", "line " + std::to_string(h.id) + " has no points: not copied");
+        // A track or line whose points are all gone has nothing to give its entry: its header
+        // would ask the reader for points the archive does not hold, and nothing after it could
+        // be read.
+        if (keep && (h.kind == kKindLine || h.kind == kKindTrack) && !HasPoints(engine, h.id)) {
+            win::LogError("UserDataCopy::Export", std::string(h.kind == kKindLine ? "line " : "track ") +
+                                                      std::to_string(h.id) + " has no points: not copied");
             keep = false;
         }
         if (keep) exported.push_back(h);

@@ -29,6 +29,9 @@ public:
     virtual ce::GeoPoint ChartCentre() const = 0;
     // 1: redraw the route after a committed edit, 2: after a default change.
     virtual void SetRouteRefreshRequest(int request) = 0;
+    // A default or zone box is being typed into: the cursor panels wait `seconds` before they
+    // are refreshed again.
+    virtual void SetTypingHoldOff(int seconds) = 0;
     // The " Edit wayp." box: finish route editing (unchecked) or start it (checked).
     virtual void FinishRouteEditing() = 0;
     virtual void StartRouteEditing() = 0;

@@ -13,6 +13,7 @@
 #include "core/helpers/Formatting.h"
 #include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
+#include "objects/routes/RouteTable.h"
 #include "objects/windows/RefusedEntryColour.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/Trace.h"
@@ -258,7 +259,9 @@ bool TListDlg::GridKeyDown(int key) {
         if (main_.DrawingRoute()) {
             const core::WP_typ& a = core::ActiveRoute->waypoints[row - 2];
             const core::WP_typ& b = core::ActiveRoute->waypoints[row - 1];
-            main_.SetEnteredPosition({(a.lon + b.lon) / 2, (a.lat + b.lat) / 2});
+            // Halfway in the chart units, the short way round (two longitudes east of 90 degrees
+            // add up beyond the units' range).
+            main_.SetEnteredPosition(MidPoint({a.lon, a.lat}, {b.lon, b.lat}));
         } else {
             main_.SetEnteredPosition(main_.ChartCentre());
         }

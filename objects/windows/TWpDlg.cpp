@@ -38,6 +38,7 @@ constexpr int kKeypadWidth = 180;
 constexpr int kLeastKeypadScreenWidth = 1020;  // narrower screens have no room for the keypad
 constexpr int kKbdButtonWidth = 80, kXButtonWidth = 28;
 constexpr qint64 kTypingHoldMs = 800;
+constexpr int kTypingHoldOffSeconds = 2;  // the main window's cursor panels wait while a box is typed into
 
 using vcl::Place;
 }  // namespace
@@ -400,18 +401,22 @@ std::optional<double> TWpDlg::BoxNumber(const QLineEdit* box, bool zone) {
 
 void TWpDlg::edSpdKeyUp(QObject*) {
     lastKeyTime = QDateTime::currentMSecsSinceEpoch();
+    main_.SetTypingHoldOff(kTypingHoldOffSeconds);
     if (const auto x = BoxNumber(edSpd, false)) udSpd->SetPosition(int(std::floor(*x * 10 + 1e-9)));
 }
 void TWpDlg::edIdxKeyUp(QObject*) {
     lastKeyTime = QDateTime::currentMSecsSinceEpoch();
+    main_.SetTypingHoldOff(kTypingHoldOffSeconds);
     if (const auto x = BoxNumber(edIdx, false)) udIdx->SetPosition(int(std::floor(*x * 100 + 1e-9)));
 }
 void TWpDlg::edTurnKeyUp(QObject*) {
     lastKeyTime = QDateTime::currentMSecsSinceEpoch();
+    main_.SetTypingHoldOff(kTypingHoldOffSeconds);
     if (const auto x = BoxNumber(edTurn, false)) udTurn->SetPosition(int(std::floor(*x * 100 + 1e-9)));
 }
 void TWpDlg::edEtaKeyUp(QObject*) {
     lastKeyTime = QDateTime::currentMSecsSinceEpoch();
+    main_.SetTypingHoldOff(kTypingHoldOffSeconds);
     if (const auto x = BoxNumber(edEta, true)) udEta->SetPosition(int(std::floor(*x + 0.5)));
 }
 
@@ -427,6 +432,7 @@ void TWpDlg::DefaultChanged(int16_t& routeValue, int16_t& lastDefault, int newVa
     // The primary route's defaults are the ones the next new route starts from.
     if (core::ActiveRoute == &core::PrimaryRoute) lastDefault = int16_t(newValue);
     table_.defaultsChanged = true;
+    main_.SetTypingHoldOff(kTypingHoldOffSeconds);
     main_.SetRouteRefreshRequest(2);
 }
 

@@ -67,7 +67,7 @@ WheelStep WheelStepOf(int col) {
         case kColSpeed: return {0.1, "%.1f kn"};
         case kColLane:
         case kColRadius: return {0.01, "%.2f NM"};
-        case kColDelay: return {1, "%.0f min"};
+        case kColDelay: return {1, "%.0f min"};  // minutes, as the column shows them (never "mi", miles)
         default: return {};
     }
 }

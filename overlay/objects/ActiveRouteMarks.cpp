@@ -7,6 +7,7 @@
 #include "chartview/MapView.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/WaypointMarkers.h"
+#include "objects/list/ObjectLabels.h"
 #include "overlay/OverlayPrimitives.h"
 #include "overlay/targets/PenCache.h"
 #include "overlay/targets/SymbolGeometry.h"
@@ -42,11 +43,13 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
 {
     const OverlayFrame& frame = program_.Frame();
     const Colour colour = primary ? frame.palette.PLRTE : frame.palette.APLRT;
-    const bool marked = number < kEtaLabel && number >= kMarkedLabel;
-    if (marked) number -= kMarkedLabel;
-    if (number >= kEtaLabel) {
+    const objects::WaypointLabel label =
+        objects::WaypointLabelText(number, core::IniGlobals.route_show_wp_num, !wp.remarks.empty());
+    const bool marked = label.marked;
+    if (label.eta) {
         const PrimitiveContext context{.displaySizeFactor = frame.displaySizeFactor, .chartRotation = frame.chartRotation};
-        DrawLabel(canvas, context, at.x() - 12, at.y(), choices_.labelBoxColour, "ETA", colour, false);
+        DrawLabel(canvas, context, at.x() - 12, at.y(), choices_.labelBoxColour, QString::fromStdString(label.text), colour,
+                  false);
         ++etaLabels_;
         return;
     }
@@ -58,8 +61,7 @@ void ActiveRouteMarks::DrawWaypointLabel(QPainter& canvas, QPoint at, int number
         canvas.drawEllipse(QRect(at - kLabelOffset - QPoint(kMonitoredRing / 2, kMonitoredRing / 2),
                                  QSize(kMonitoredRing, kMonitoredRing)));
     if (choices_.overlayWindowShown && frame.zoomStep > kLastRingZoomStep) return;
-    QString text = core::IniGlobals.route_show_wp_num ? QString("W %1").arg(number) : QString();
-    if (!wp.remarks.empty()) text += " (!)";
+    const QString text = QString::fromStdString(label.text);
     canvas.drawEllipse(QRect(at.x() - 2, at.y() + 4, 16, 16));
     if (!text.isEmpty()) {
         canvas.setPen(ToQColor(colour));

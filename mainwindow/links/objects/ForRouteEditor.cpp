@@ -239,6 +239,8 @@ ce::GeoPoint ChartViewCentre() {
 
 void MainWindowForRouteEditorOfWindow::SetRouteRefreshRequest(int) { loop::RequestOverlayRepaint(); }
 
+void MainWindowForRouteEditorOfWindow::SetTypingHoldOff(int seconds) { form_.SetTypingHoldOff(seconds); }
+
 // The route bar's Finish, as its button does it.
 void MainWindowForRouteEditorOfWindow::FinishRouteEditing() { form_.RtOkExecute(nullptr); }
 

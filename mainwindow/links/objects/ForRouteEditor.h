@@ -84,6 +84,7 @@ public:
     int WeatherGraphWindowHeight() const override;
     ce::GeoPoint ChartCentre() const override;
     void SetRouteRefreshRequest(int request) override;
+    void SetTypingHoldOff(int seconds) override;
     void FinishRouteEditing() override;
     void StartRouteEditing() override;
     void RouteDisplayChanged() override;

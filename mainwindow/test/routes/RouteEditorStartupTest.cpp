@@ -158,6 +158,11 @@ TEST_F(RouteEditorStartupTest, EditorShowsTheLoadedRouteAndTakesAnEdit)
     EXPECT_EQ(core::PrimaryRoute.waypoints[1].legSpeed, 65);
     EXPECT_EQ(editor.Grid->Cells(objects::kColSpeed, 2), "6.5 kn");
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) editor.grab().save(QString(keep) + "/WpDlgStarted.png");
+    // Typing in a default box holds the main window's cursor panels off.
+    form->SetTypingHoldOff(0);
+    editor.edSpd->setText("7");
+    editor.edSpdKeyUp(editor.edSpd);
+    EXPECT_EQ(form->TypingHoldOff(), 2);
     // The object information window, which the remarks open, hides with the editor.
     auto* information = form->findChild<QWidget*>("QueryDlg");
     ASSERT_NE(information, nullptr);

@@ -211,6 +211,15 @@ TEST_F(RouteCommitTest, ChangedDefaultsAreWrittenToTheFirstPoint) {
     EXPECT_EQ(first.depth, 40);
     EXPECT_FALSE(table.defaultsChanged);
 
+    // A later edit of the first waypoint keeps the default radius its record carries (the
+    // window's turn box has put it into the route as well).
+    core::PrimaryRoute.defaultRadius = 40;
+    Edit(kColDelay, 1, "5");
+    EXPECT_EQ(Stored(1).temperature, 5);
+    EXPECT_EQ(Stored(1).depth, 40);
+    core::PrimaryRoute.waypoints[0].stayMinutes = 0;
+    Edit(kColDelay, 1, "0");
+
     // Reversed, the first stored point is the last waypoint shown: it keeps its own stop.
     program.forward = false;
     core::PrimaryRoute.waypoints[0].stayMinutes = 5;

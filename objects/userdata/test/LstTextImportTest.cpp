@@ -57,7 +57,7 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
     const std::string file =
         "$PZRVR,0,0,id: 17\r\n"
         "$PZRVP,8,5900.000,N,01000.000,E,20,30,120\r\n"
-        "$PZRVP,9,5900.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,9,5900.000,N,01000.000,E,25,35,115,4,L,N,0\r\n"
         "$PZRVI,{FR}Oslo\r\n"
         "$PZRVP,13,5905.000,N,01000.000,E,25,35,110\r\n"
         "$PZRVP,9,5910.000,N,01000.000,E,25,35,110,5,G,T,30\r\n"
@@ -78,6 +78,8 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
     EXPECT_EQ(loaded.defaultRadius, 30);
     EXPECT_EQ(loaded.defaultSpeed, 120);
     EXPECT_EQ(loaded.routeFrom, "Oslo");
+    EXPECT_EQ(loaded.waypoints[0].legSpeed, 115) << "the first leg keeps its own speed";
+    EXPECT_EQ(loaded.waypoints[0].stayMinutes, 4);
     EXPECT_EQ(loaded.waypoints[1].legGeometry, 1);
     EXPECT_EQ(loaded.waypoints[1].alarmType, 1);
     EXPECT_EQ(loaded.waypoints[1].stayMinutes, 5);

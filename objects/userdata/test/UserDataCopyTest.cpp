@@ -107,14 +107,18 @@ TEST_F(UserDataCopyTest, ExportCountsWhatItWroteAndRoutesComeBackWhole) {
     EXPECT_EQ(Headers(kKindIndexLine).size(), 1u) << "a refused route leaves the index lines alone";
 }
 
-// A line whose points were lost (its header still counts three) is left out of the archive, so
-// that the objects written after it still read back.
-TEST_F(UserDataCopyTest, ALineWithoutPointsIsLeftOutAndTheRestReadsBack) {
+// A line or track whose points were lost (its header still counts three) is left out of the
+// archive, so that the objects written after it still read back.
+TEST_F(UserDataCopyTest, ALineOrTrackWithoutPointsIsLeftOutAndTheRestReadsBack) {
     Fill();
     IdRecord line = Header(kKindLine, 10001, StoreUnits(57.0), StoreUnits(10.0));
     line.type = 1;
     line.count = 3;
     ASSERT_EQ(Add(line), 0);
+    IdRecord track = Header(kKindTrack, 1002, StoreUnits(57.5), StoreUnits(10.0));
+    track.type = 1;
+    track.count = 3;
+    ASSERT_EQ(Add(track), 0);
     ASSERT_TRUE(copy->BackupUserData(Archive(), All(), false, true, false));
     EXPECT_EQ(copyProgram.shown.back(), "Transferred|routes:2 tracks:0 symbols:1 lines:1 error:0")
         << "the index line only";
@@ -125,6 +129,7 @@ TEST_F(UserDataCopyTest, ALineWithoutPointsIsLeftOutAndTheRestReadsBack) {
     EXPECT_EQ(Headers(kKindRoute).size(), 2u);
     EXPECT_EQ(Headers(kKindSymbol).size(), 1u);
     EXPECT_TRUE(Headers(kKindLine).empty());
+    EXPECT_TRUE(Headers(kKindTrack).empty());
 }
 
 TEST_F(UserDataCopyTest, AreaLimitsExportAndImport) {

@@ -216,9 +216,15 @@ TEST_F(TListDlgTest, InsertAndDeleteOnARow) {
     EXPECT_TRUE(dlg->GridKeyDown(45));
     EXPECT_EQ(side.entered.lon, 1500) << "integer mean of waypoints 1 and 2";
     EXPECT_EQ(side.entered.lat, 3500);
+    // Far east the two longitudes add up beyond the chart units: the point still lies between.
+    core::PrimaryRoute.waypoints[1].lon = ce::geo::deg2nrm(100.0);
+    core::PrimaryRoute.waypoints[2].lon = ce::geo::deg2nrm(110.0);
+    dlg->GridSelectCell(3, 1);
+    EXPECT_TRUE(dlg->GridKeyDown(45));
+    EXPECT_NEAR(ce::geo::nrm2deg(side.entered.lon), 105.0, 1e-6);
     dlg->GridSelectCell(3, 1);
     EXPECT_TRUE(dlg->GridKeyDown(46));
-    EXPECT_EQ(side.edits, (std::vector<int>{2, -3}));
+    EXPECT_EQ(side.edits, (std::vector<int>{2, 2, -3}));
     EXPECT_EQ(side.redraws, 1);
     dlg->GridSelectCell(1, 1);
     EXPECT_FALSE(dlg->GridKeyDown(45)) << "not on the first row";

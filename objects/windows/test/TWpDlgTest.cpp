@@ -32,6 +32,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     int WeatherGraphWindowHeight() const override { return weatherGraph; }
     ce::GeoPoint ChartCentre() const override { return {}; }
     void SetRouteRefreshRequest(int r) override { refresh = r; }
+    void SetTypingHoldOff(int seconds) override { holdOff = seconds; }
     void FinishRouteEditing() override { ++finished; }
     void StartRouteEditing() override { ++started; }
     void RouteDisplayChanged() override { ++displayChanges; }
@@ -51,6 +52,7 @@ struct FakeMainWindow final : MainWindowForRouteEditor {
     int buttonUps = 0, refresh = 0, finished = 0, started = 0, displayChanges = 0, activity = 0, overTable = 0, dragged = -1, weatherGraph = 0;
     int informationHidden = 0;
     int keypadMode = -1;
+    int holdOff = 0;
     bool monitorAway = false;
     std::vector<int> commands;
     std::vector<std::pair<ce::GeoPoint, bool>> broughtIntoView;
@@ -221,6 +223,14 @@ TEST_F(TWpDlgTest, DefaultBoxesTakePointOrCommaAndWaitForTheNextDigit) {
         EXPECT_EQ(core::PrimaryRoute.defaultSpeed, 125) << text;
         EXPECT_EQ(dlg->edSpd->text(), text);
         dlg->udSpd->SetPosition(100);
+    }
+    // Each key release holds the main window's cursor panels off for two seconds.
+    for (auto [box, keyUp] : {std::pair{dlg->edIdx, &TWpDlg::edIdxKeyUp}, std::pair{dlg->edTurn, &TWpDlg::edTurnKeyUp},
+                              std::pair{dlg->edEta, &TWpDlg::edEtaKeyUp}, std::pair{dlg->edSpd, &TWpDlg::edSpdKeyUp}}) {
+        main.holdOff = 0;
+        box->setText("");
+        (dlg.get()->*keyUp)(box);
+        EXPECT_EQ(main.holdOff, 2) << box->objectName().toStdString();
     }
     dlg->edSpd->setText("13.");
     dlg->edSpdKeyUp(dlg->edSpd);
