@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "alerts/AlarmManager.h"
@@ -231,7 +232,11 @@ bool AlarmManager::HandleAlertCommand(std::string_view mnemonic, int32_t identif
 }
 
 void AlarmManager::HandleHbtSentence(double intervalSeconds, char status, int32_t sequence) {
-    if (!(intervalSeconds > 0.0) || (status != 'A' && status != 'V') || sequence < 0 || sequence > 9) return;
+    // An interval whose time-out (interval + 10 s) the supervision counter cannot hold is out of
+    // range like a negative one.
+    constexpr double kLongestIntervalSeconds = std::numeric_limits<int32_t>::max() - 10.0;
+    if (!(intervalSeconds > 0.0 && intervalSeconds <= kLongestIntervalSeconds)) return;
+    if ((status != 'A' && status != 'V') || sequence < 0 || sequence > 9) return;
     if (status == 'V' || sequence == LastHeartbeatSequence) return;
     LastHeartbeatSequence = sequence;
     HeartbeatAlive = true;

@@ -39,6 +39,8 @@ bool AlertPrecedes(const TAlarm& x, const TAlarm& y) {
     return false;
 }
 
+// Each autopilot alert steps its own relay counters; the received-sentence record only holds
+// those of whichever alert's sentence came last, so counting from it would mix two alerts.
 void AlarmManager::RelayEscalationStep(TAlarm& a) const {
     if (a.Type == AT_EXTERNAL_AUTOPILOT) a.RelayEscalation = (a.RelayEscalation + 1) % 9;
 }

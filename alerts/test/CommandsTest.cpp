@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "alerts/test/AlertTestSupport.h"
 
 namespace korvan::alerts::test {
@@ -140,6 +143,11 @@ TEST_F(CommandsTest, HeartbeatSupervisionFollowsSequenceAndModeSetting) {
     manager->HandleHbtSentence(28.0, 'A', 2);
     EXPECT_EQ(links.timeouts[20], 38);
     EXPECT_EQ(manager->GetSensorState(20), 1);
+    // An interval beyond what the supervision counts, or not a number at all, is out of range.
+    for (const double interval : {1e30, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        manager->HandleHbtSentence(interval, 'A', 3);
+        EXPECT_EQ(links.timeouts[20], 38) << interval;
+    }
 
     Make(2, false, false);
     manager->HandleHbtSentence(28.0, 'A', 1);

@@ -113,10 +113,12 @@ void AntiGroundingForMainWindow::UpdateHighlightStatus() { mainwindow::UpdateHig
 
 void AntiGroundingForMainWindow::ReleaseAlertAndRouteDangerButtons()
 {
-    // Released without running the button's handler, which would hide this window again.
-    if (form_.btnAlert) {
-        const QSignalBlocker quiet(form_.btnAlert);
-        form_.btnAlert->setChecked(false);
+    // Released without running their handlers, which would hide this window again.
+    QToolButton* routeDangers = form_.findChild<QToolButton*>(QStringLiteral("btnRtDng"));
+    for (QToolButton* button : {form_.btnAlert, routeDangers}) {
+        if (button == nullptr) continue;
+        const QSignalBlocker quiet(button);
+        button->setChecked(false);
     }
 }
 

@@ -70,14 +70,6 @@ constexpr const char* kJoinQuestionCaptionFallback = "Route monitoring";
 constexpr const char* kJoinQuestionFallback =
     "Own ship is far off the route.\nClick the waypoint or leg of the route where it should be joined.";
 
-// The track-control alerts that end with the route (tc_ap_type 4).
-constexpr tagALARM_TYPES kTrackAlertsAtRouteEnd[] = {
-    tagALARM_TYPES::AT_CHANGE_COURSE_EARLY,   tagALARM_TYPES::AT_CHANGE_COURSE_LAST,     tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED,
-    tagALARM_TYPES::AT_WOP_MINUTES_ALARM,     tagALARM_TYPES::AT_WOP_SECONDS_ALARM,      tagALARM_TYPES::AT_TRACK_CONTROL_STOPPED_ALARM,
-    tagALARM_TYPES::AT_ALL_POSITIONS_LOST,    tagALARM_TYPES::AT_ALL_HEADINGS_LOST,      tagALARM_TYPES::AT_SWITCH_TO_HEADING_CONTROL,
-    tagALARM_TYPES::AT_SWITCH_TO_MANUAL,      tagALARM_TYPES::AT_COURSE_DIFFERENCE,      tagALARM_TYPES::AT_LOW_SPEED_WARNING,
-    tagALARM_TYPES::AT_VALID_POSITION_AVAILABLE, tagALARM_TYPES::AT_VALID_SPEED_AVAILABLE};
-
 constexpr int64_t kSecondsPerTimeZoneStep = 600;  // [MenuSetup] time_zone counts 10 minutes
 constexpr int64_t kSecondsPerHour = 3600;
 
@@ -129,8 +121,7 @@ void AlertManagerForRouteMonitor::ChangeAlertType(int32_t key, tagALARM_TYPES ty
 
 void AlertManagerForRouteMonitor::ClearTrackAlertsAtRouteEnd()
 {
-    if (!core::IniGlobals.TrackControlEnabled || core::SettingsBlock.tc_ap_type != 4) return;
-    for (const tagALARM_TYPES type : kTrackAlertsAtRouteEnd) RemoveAlertsOfType(type);
+    if (alerts::AlarmManager* manager = alerts::TheAlarmManager) manager->ClearRouteTrackControlAlerts();
 }
 
 // ---- main window ----------------------------------------------------------------------------

@@ -390,6 +390,26 @@ TEST_F(RouteBarStartupTest, ASwapTakesTheCheckResultsAlongAndHidesTheirWindow)
     form->AlarmDlg->hide();
 }
 
+// The check-results button opens the results window and stays down while it is shown; the
+// window put away by any other hand (its close box, the alert list) releases the button too.
+TEST_F(RouteBarStartupTest, TheCheckResultsButtonIsReleasedWhenTheirWindowIsPutAway)
+{
+    Start();
+    ASSERT_NE(form->AlarmDlg, nullptr);
+    core::PrimaryRoute = NamedRoute("Harbour", kRouteNotStored, 3);
+    core::ActiveRoute = &core::PrimaryRoute;
+    form->AlarmDlg->route1Dangers.resize(2);
+    PressShown(form->RouteBtn);
+    QToolButton* results = RouteButton("btnRtDng");
+    PressShown(results);
+    ASSERT_TRUE(form->AlarmDlg->isVisible());
+    EXPECT_TRUE(results->isChecked());
+
+    form->AlarmDlg->hide();
+    EXPECT_FALSE(results->isChecked());
+    EXPECT_FALSE(form->AlarmDlg->isVisible());
+}
+
 TEST_F(RouteBarStartupTest, OpeningTheBarEndsTheQueryToolTheListAndTheDataDeleteFunction)
 {
     Start();
