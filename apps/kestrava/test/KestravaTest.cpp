@@ -5,11 +5,13 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThreadPool>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -165,9 +167,21 @@ TEST(Kestrava, RunsInProcessWithTheLookReadBeforeAnyWindow)
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
 }
 
+// The threads of the process but those of Qt's thread pools: a pool keeps the threads of its
+// own work (picture conversions, host lookups) idle for half a minute after it, and they are
+// Qt's, not threads a run started. The global pool is drained first; Qt's internal pools cannot
+// be, so pooled threads are not counted.
 size_t ThreadCount()
 {
-    return size_t(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+    QThreadPool::globalInstance()->waitForDone();
+    size_t threads = 0;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name != "Thread (pooled)") ++threads;
+    }
+    return threads;
 }
 
 TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
