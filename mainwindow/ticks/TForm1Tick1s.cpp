@@ -404,6 +404,7 @@ void TForm1::OnceASecond()
     // by the operator or on loss. A replayed position is no sensor's.
     if (!replayShown && (SimulatorActive || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
         StopDeadReckoningMode(true);
+    RefreshDeadReckoningPanel();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
     if (replayShown && !SimulatorActive) {
         SimulatorActive = true;
