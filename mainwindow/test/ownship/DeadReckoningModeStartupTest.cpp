@@ -198,6 +198,7 @@ TEST_F(DeadReckoningModeStartupTest, TheCourseFollowsTheHeadingAndTheSpeedTheWat
     EXPECT_EQ(form.DrSpeed, 10);
     EXPECT_FLOAT_EQ(dr.course, 90.0f);
     EXPECT_FLOAT_EQ(dr.speed, 10.0f);
+    test::ReviewDayAndNight(*form.pnDR, "dead-reckoning-panel-offsets");
 
     second(355.0f, 11.0f, true);
     EXPECT_FLOAT_EQ(dr.course, 5.0f) << "the heading turned";
