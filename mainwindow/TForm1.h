@@ -935,6 +935,10 @@ public:
     void StartDeadReckoningMode(const ce::GeoPoint& origin, int sourceIndex);
     // `keepOwnShip`: a sensor delivers again, so own ship stays where the sensor puts it.
     void StopDeadReckoningMode(bool keepOwnShip);
+    // Once a second while pnDR shows: the course follows the heading (the entry its offset)
+    // while a heading is received, else it is the entry itself; the speed likewise with the
+    // water speed.
+    void RefreshDeadReckoningPanel();
     bool SimulatorActive = false;
     overlay::PositionSourceRecords PositionSources{};
     overlay::OwnShipSourceState OwnShipSources;

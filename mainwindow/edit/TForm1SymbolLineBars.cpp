@@ -184,6 +184,7 @@ void TForm1::SyOkExecute(QObject*)
         EditChoices.SymbolDrawMode = EditChoices.SymbolEditMode = false;
         s.ObjectDeleteMode = 0;
         s.ObjectSelectKind = 0;
+        s.PickedSymbolId = 0;
         for (QToolButton* b : {btnSyDel, btnSyEdit, btnSyDraw}) b->setChecked(false);
         PaintOverlay(false);
         return;  // the bar stays

@@ -20,7 +20,7 @@ struct NumericUnit {
 
 // Edits of the main window and their units.
 inline constexpr NumericUnit kDraughtUnit{"m", 10.0, true, false};        // udDraught 1..500
-inline constexpr NumericUnit kWheeloverUnit{"m", 100.0, false, true};     // udWheelover from -1
+inline constexpr NumericUnit kWheeloverUnit{"NM", 100.0, false, true};    // udWheelover from -1; the field shows "%.2f NM"
 inline constexpr NumericUnit kKnotsUnit{"kn", 10.0, true, false};         // edChkWp, edChkStgTtgSTG
 inline constexpr NumericUnit kContourUnit{"m", 1.0, true, false};         // edCSShallowCont, edCSDeepCont
 inline constexpr NumericUnit kCourseUnit{"\u00B0", 10.0, true, false};    // edCEBLcrs

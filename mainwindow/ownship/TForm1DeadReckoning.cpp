@@ -14,6 +14,7 @@
 #include "core/helpers/ShipOffsets.h"
 #include "core/state/GlobalState.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/ownship/OwnShipSensors.h"
 #include "mainwindow/form/EventHook.h"
 #include "mainwindow/form/NumericEdit.h"
 #include "platform/vcl/Panel.h"
@@ -144,6 +145,55 @@ void TForm1::StopDeadReckoningMode(bool keepOwnShip)
     pnDR->hide();
     LayoutPanels();
     loop::RequestFullRedraw();
+}
+
+namespace {
+
+double CourseInCircle(double degrees) { return degrees - 360.0 * std::floor(degrees / 360.0); }
+
+// From `from` to `to`, -180 to 180 degrees.
+double Turn(double from, double to) { return CourseInCircle(to - from + 180.0) - 180.0; }
+
+}  // namespace
+
+void TForm1::RefreshDeadReckoningPanel()
+{
+    if (pnDR->isHidden()) return;
+    constexpr char kEntered = 'X', kOffset = 'D';
+    DeadReckoningPanelOfWindow panel(*this);
+    deadreckoning::DeadReckoningEntry& entry = DrEntry;
+    overlay::PositionSourceRecord& dr = PositionSources[overlay::kDeadReckoningRecord];
+    const sentences::OwnShipSensorState& sensors = sentences::OwnShipSensors;
+    // The up-downs' handlers take a changed entry in the new mode.
+    if (Valid(sentences::kTimeoutHeading1) || Valid(sentences::kTimeoutHeading2)) {
+        const double heading = sensors.heading;
+        entry.sensorCourseDeg = heading;
+        if (entry.courseMode != kOffset) {
+            panel.SetCourseLabel("HDT");
+            entry.courseMode = dr.courseLetter = kOffset;
+            panel.ShowCourse(int(std::lround(Turn(heading, entry.courseDeg))));
+        }
+        entry.courseDeg = CourseInCircle(heading + DrCourse);
+    } else if (entry.courseMode != kEntered) {
+        panel.SetCourseLabel("COG");
+        entry.courseMode = dr.courseLetter = kEntered;
+        panel.ShowCourse(int(std::lround(entry.courseDeg)) % 360);
+    }
+    if (Valid(sentences::kTimeoutSpeedLog)) {
+        const double water = sensors.speedThroughWater;
+        entry.sensorSpeedKnots = water;
+        if (entry.speedMode != kOffset) {
+            panel.SetSpeedLabel("STW");
+            entry.speedMode = dr.speedLetter = kOffset;
+            panel.ShowSpeedTenths(int(std::lround((entry.speedKnots - water) * 10.0)));
+        }
+        entry.speedKnots = water + DrSpeed * 0.1;
+    } else if (entry.speedMode != kEntered) {
+        panel.SetSpeedLabel("SOG");
+        entry.speedMode = dr.speedLetter = kEntered;
+        panel.ShowSpeedTenths(int(std::lround(entry.speedKnots * 10.0)));
+    }
+    SteerByEntries(*this);
 }
 
 void TForm1::CreateDeadReckoningControls()

@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include <ctime>
+#include <string>
 
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/routes/RouteBarButton.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "objects/StoreRecords.h"
 #include "objects/routes/RouteCopy.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -36,7 +38,8 @@ void RouteCopyButton::RtCopyExecute(QObject*)
         if (btnCopyRt != nullptr) btnCopyRt->setChecked(false);
     };
     form_.PointAtMessageBoxes();
-    if (vcl::ShowMessageBox(kCopyRouteQuestion, kQuestionCaption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION) != vcl::IDOK)
+    const std::string question = form::LanguageText(form::kTextCopyRoute, kCopyRouteQuestion);
+    if (vcl::ShowMessageBox(question, kQuestionCaption, vcl::MB_OKCANCEL | vcl::MB_ICONQUESTION) != vcl::IDOK)
         return raise();
     MarinerObjects* objects = form_.MarinerObjectStore();
     if (objects == nullptr || !objects->open) return raise();

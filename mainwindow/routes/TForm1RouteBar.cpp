@@ -381,7 +381,7 @@ void TForm1::RtSwapExecute(QObject*)
     RouteMonitoring& monitoring = RouteMonitoringWork();
     if (monitoring.Monitor().State().RouteMonitoringOn) {
         PointAtMessageBoxes();
-        if (!Yes(kStopMonitoringQuestion, kQuestionCaption)) return;
+        if (!Yes(form::LanguageText(form::kTextStopMonitoring, kStopMonitoringQuestion), kQuestionCaption)) return;
     }
     RefreshRouteMonitorPanel(*this);
     HideRouteCheckResults(*this);
@@ -421,7 +421,7 @@ void TForm1::RtDelExecute(QObject*)
         MarinerObjects* mariners = MarinerObjectStore();
         objects::TDbObjWindow* list = mariners != nullptr ? mariners->objectList.get() : nullptr;
         const bool listShown = list != nullptr && list->isVisible();
-        const bool yes = Yes(kDeleteRouteQuestion, route.name);
+        const bool yes = Yes(form::LanguageText(form::kTextDeleteRoute, kDeleteRouteQuestion), route.name);
         if (yes) {
             SaveRouteSnapshot(*this, "delete");
             if (route.routeId != kRouteNotStored && mariners != nullptr && mariners->open) {

@@ -110,6 +110,18 @@ void TForm1::ExitExecute(QObject* sender)
         const std::string text = exitButton ? exitButton->toolTip().toStdString() : std::string();
         if (vcl::ShowMessageBox(text, kCaption, question | vcl::MB_ICONSTOP) != vcl::IDYES) return;
     }
+    // Both questions come before anything is changed, so that a No at the switch-off question
+    // leaves the route followed and the network services open. The marker files are looked at
+    // again first: a service engineer can still choose the program-only exit.
+    const bool programOnly = CheckServiceMode();
+    // Only the operator's exit action switches the computer off, and only once asked. A close by
+    // the window system or a termination signal ends the program and leaves the computer on.
+    const bool switchOff = !programOnly && sender != nullptr;
+    if (switchOff) {
+        placePointer();
+        if (vcl::ShowMessageBox(kSwitchOffQuestion, kCaption, question | vcl::MB_ICONQUESTION) != vcl::IDYES) return;
+    }
+    ExitInProgress = true;
 
     core::SaveSettings(!(ServiceMode && sender == nullptr));
     sentences::SetMonitorAlertState(false, false);
@@ -139,8 +151,7 @@ void TForm1::ExitExecute(QObject* sender)
     if (WSocket5) WSocket5->Close();
     if (WSocket6) WSocket6->Close();
 
-    if (CheckServiceMode()) {
-        ExitInProgress = true;
+    if (programOnly) {
         StopAllTimers();
         if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
         // The last round of the output threads, then every thread joined.
@@ -150,14 +161,6 @@ void TForm1::ExitExecute(QObject* sender)
         QCoreApplication::exit(0);
         return;
     }
-    // Only the operator's exit action switches the computer off, and only once asked. A close by
-    // the window system or a termination signal ends the program and leaves the computer on.
-    const bool switchOff = sender != nullptr;
-    placePointer();
-    if (switchOff && vcl::ShowMessageBox(kSwitchOffQuestion, kCaption, question | vcl::MB_ICONQUESTION) != vcl::IDYES)
-        return;
-    ExitInProgress = true;
-    LastOutputRoundWithoutRoute();
     StopAllTimers();
     if (core::SettingsBlock.show_navtex) core::SaveNavtexFile();
     ReleaseSentenceOutput();

@@ -89,7 +89,6 @@ void TForm1::iTimers1Timer4(QObject*)
     RefreshKeyboardPresence("_TKKBGetStat", core::Keyboard1Present);
     RefreshKeyboardPresence("_TKKB2GetStat", core::Keyboard2Present);
     if (root_ && root_->AisList()) root_->AisList()->TenSecondRefresh();
-    if (TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr) tides->EveryTenSeconds();
 
     // The route replication to the partner station; its countdown waits while an upload runs.
     if (UserDataOfStore* userData = root_ ? root_->UserData() : nullptr)
@@ -129,9 +128,11 @@ void TForm1::iTimers1Timer4(QObject*)
         routing->PollNavboxDir();
     ShowChartUpdateNotice();
     RefreshEtaListWhenShown(*this);  // the arrivals move on with the clock
+    TideWindowOfWindow* tides = root_ ? root_->TideWindow() : nullptr;
+    if (tides != nullptr) tides->UpdateWaypointTideWindow();
 
-    // The hourly run: the display settings again on both views, the route library's log kept
-    // short at noon, the settings and the NAVTEX messages saved.
+    // The hourly run: the display settings again on both views, the tide window's hour, the
+    // route library's log kept short at noon, the settings and the NAVTEX messages saved.
     if (loop::HourlyRunDue(state, core::ChartRedrawWatch != -1)) {
         chartview::MapView* views[] = {MainView.get(), OverviewView.get()};
         for (chartview::MapView* view : views)
@@ -139,6 +140,7 @@ void TForm1::iTimers1Timer4(QObject*)
         ApplyDisplaySettings();
         for (chartview::MapView* view : views)
             if (view != nullptr) view->EndUpdate();
+        if (tides != nullptr) tides->HourlyRefresh();
         routefiles::MultiRouteLibrary& library = RouteMonitoringWork().Library();
         if (core::PcDateRecord.tm_hour == kLogTrimHour && library.Enabled && !library.TruncLog())
             win::LogError("TForm1::iTimers1Timer4", "the route library log was not trimmed");

@@ -88,6 +88,7 @@
 #include "mainwindow/links/targets/ForTargetWindow.h"
 #include "mainwindow/startup/StartupBoxes.h"
 #include "sentences/targets/TargetPasses.h"
+#include "sentences/targets/TargetStore.h"
 
 namespace korvan::mainwindow {
 
@@ -299,7 +300,10 @@ void TForm1::OnceASecond()
     // sensor check, the watchdog and the chart usage ring.
     if (now.tm_min != parts.lastMinute) {
         parts.lastMinute = now.tm_min;
-        sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime), core::SettingsBlock.ais_track_del);
+        // The past tracks grow only while targets report.
+        if (sentences::TakeTargetDataArrived())
+            sentences::TakeTargetHistoryPoints(now.tm_min, static_cast<int32_t>(core::PcClockTime),
+                                               core::SettingsBlock.ais_track_del);
         // While the replay is on, the clocks show the replayed minute.
         if (replay == nullptr || !replay->ReplayOn())
             ShowClockMinute(*this, now);
@@ -400,6 +404,7 @@ void TForm1::OnceASecond()
     // by the operator or on loss. A replayed position is no sensor's.
     if (!replayShown && (SimulatorActive || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
         StopDeadReckoningMode(true);
+    RefreshDeadReckoningPanel();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
     if (replayShown && !SimulatorActive) {
         SimulatorActive = true;

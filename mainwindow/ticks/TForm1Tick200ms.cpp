@@ -91,6 +91,8 @@ void TForm1::iTimers1Timer2(QObject*)
     if (!core::StartupComplete) return;
     MainLoopParts& parts = *mainLoop_;
     const std::array<bool, 2> present{core::Keyboard1Present, core::Keyboard2Present};
+    // A keyboard in a local mode (its status bit read by the keyboard poll) keeps its lamps.
+    parts.keyboardLeds.busy = {parts.keyCommands.KeyboardStatusFlag(1), parts.keyCommands.KeyboardStatusFlag(2)};
     if (present[0] || present[1]) loop::SendKeyboardLedsIfChanged(parts.keyboardLeds, present, LedInputs(*this), SendLeds);
     parts.depthSamples.sum += sentences::OwnShipSensors.depth;
     ++parts.depthSamples.count;

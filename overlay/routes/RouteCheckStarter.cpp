@@ -30,6 +30,7 @@ void RouteCheckStarter::StartRouteCheck()
     // A shown route report follows the route the check starts on.
     window_.RegenerateShownRouteReport();
     countdown_[self] = kCheckSeconds;
+    checkedForward_ = window_.RoutesLoadedForward();
     window_.ShowCheckPanel(kPanelTexts[self]);
 
     chartview::MapView* view = window_.MainView();
@@ -68,6 +69,12 @@ void RouteCheckStarter::OnceASecond()
     core::ActiveRoute = &RouteOf(checked);
     window_.ListRouteCheckResults(int(checked) + 1);
     window_.HideCheckPanel();
+    // Results of legs the other way round fit the route no more: it is checked again.
+    if (window_.RoutesLoadedForward() != checkedForward_) {
+        StartRouteCheck();
+        core::ActiveRoute = active;
+        return;
+    }
     window_.RequestRepaint();
     for (size_t waiting = 0; waiting < countdown_.size(); ++waiting) {
         if (countdown_[waiting] != kCheckPending) continue;

@@ -2,8 +2,8 @@
 // Starting the anti-grounding route check of the primary or the secondary route on the main
 // chart view, and taking up its end. One check runs at a time for both routes: a check asked
 // for while the other route's check runs waits (countdown -1) and starts when that one has
-// ended. A started check shows the check panel for at most 60 seconds. Main thread only, but
-// for MarkFinished.
+// ended. A started check shows the check panel for at most 60 seconds; a check whose route was
+// turned round while it ran starts again. Main thread only, but for MarkFinished.
 
 #include <array>
 #include <atomic>
@@ -33,6 +33,8 @@ public:
     virtual void RequestRepaint() = 0;
     // The report window, when it shows a route report, makes that report again.
     virtual void RegenerateShownRouteReport() = 0;
+    // The routes are loaded in their stored order (false: reversed).
+    virtual bool RoutesLoadedForward() const = 0;
 };
 
 class RouteCheckStarter {
@@ -64,6 +66,7 @@ private:
     WindowForRouteCheck& window_;
     std::array<int, 2> countdown_{};
     std::atomic<bool> finished_{false};
+    bool checkedForward_ = true;  // the load direction the running check started with
 };
 
 }  // namespace korvan::overlay

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
@@ -26,6 +27,8 @@ namespace korvan::sentences {
 int32_t LastStoredSlot = -1;
 
 namespace {
+
+bool targetDataArrived = false;  // a target record came in since TakeTargetDataArrived
 
 using core::IniGlobals;
 using core::SettingsBlock;
@@ -490,6 +493,7 @@ int32_t Store(StoreCall& call) {
     TargetSentence& in = call.in;
     if (!TargetInputs.targetHandlingOn) return 0;
     if (kind > 3 && in.targetId == SettingsBlock.mmsi) return 0;
+    targetDataArrived = true;
     if (kind != kStoreRadar) {
         in.referenceTarget = false;
         in.acquisitionType = 'N';
@@ -544,6 +548,8 @@ int32_t Store(StoreCall& call) {
 }  // namespace
 
 double ActivationRangeNm() { return IniGlobals.AisActivationRangeNm; }
+
+bool TakeTargetDataArrived() { return std::exchange(targetDataArrived, false); }
 
 int32_t StoreTargetSentence(int32_t kind, TargetSentence& sentence) {
     static const AisStatic kNoStatic{};

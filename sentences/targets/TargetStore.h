@@ -55,4 +55,8 @@ void TrueMotionFromRelative(TargetSentence& sentence, int32_t radar, bool useWat
 // The activation range of [ShipData] ais_active, NM (9999 for the last entry).
 double ActivationRangeNm();
 
+// Whether a target record was handed to the store since the last call, which clears it: the
+// past-track points of the minute are taken only after target data came in. Main thread only.
+bool TakeTargetDataArrived();
+
 }  // namespace korvan::sentences

@@ -1,5 +1,7 @@
 #include "mainwindow/links/overlay/ForRouteCheck.h"
 
+#include "chartmanager/clicks/ChartClicks.h"
+
 #include "alerts/windows/TAlarmDlg.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
@@ -42,6 +44,11 @@ void MainWindowForRouteCheck::ListRouteCheckResults(int route)
 }
 
 void MainWindowForRouteCheck::RequestRepaint() { loop::RequestOverlayRepaint(); }
+
+bool MainWindowForRouteCheck::RoutesLoadedForward() const
+{
+    return form_.ChartClicks == nullptr || form_.ChartClicks->State.RouteForward;
+}
 
 void MainWindowForRouteCheck::RegenerateShownRouteReport()
 {

@@ -18,6 +18,7 @@ public:
     void ListRouteCheckResults(int route) override;
     void RequestRepaint() override;
     void RegenerateShownRouteReport() override;
+    bool RoutesLoadedForward() const override;
 
 private:
     TForm1& form_;

@@ -34,8 +34,6 @@ namespace {
 
 // On the Chart page, right of "More", which is 153 pixels wide alone and 75 beside "Layers".
 constexpr QRect kTideButtonRect{160, 364, 60, 26};
-// The ten-second timer's ticks in an hour.
-constexpr int kTicksPerHour = 360;
 
 }  // namespace
 
@@ -195,12 +193,9 @@ void TideWindowOfWindow::UpdateWaypointTideWindow()
     }
 }
 
-void TideWindowOfWindow::EveryTenSeconds()
+void TideWindowOfWindow::HourlyRefresh()
 {
-    UpdateWaypointTideWindow();
-    if (++tenSecondTicks_ < kTicksPerHour) return;
-    tenSecondTicks_ = 0;
-    if (window_ && window_->isVisible()) window_->HourlyRefresh();
+    if (ServerUsable() && window_ && window_->isVisible()) window_->HourlyRefresh();
 }
 
 void TideWindowOfWindow::ClearSelectedSafeWindow()

@@ -60,10 +60,10 @@ public:
     // A click on a station's symbol on the chart: the station shown again hides the window,
     // another is selected and shown.
     void StationClicked(const std::string& number);
-    // The main window's one-second and ten-second timers (the latter also refreshes the waypoint
-    // tide-window panel).
+    // The main window's one-second timer and its hourly run (the tide window, while shown,
+    // draws the hour anew).
     void OnceASecond();
-    void EveryTenSeconds();
+    void HourlyRefresh();
     // Route monitoring stopped, the display reset or a route is drawn: no route tide window.
     void ClearSelectedSafeWindow();
     // The tide window's Safe page, while it shows, follows the route's ETAs again.
@@ -93,7 +93,6 @@ private:
     std::unique_ptr<tides::windows::TTotalTideWin> window_;
     std::unique_ptr<WaypointTideWindow> waypointPanel_;
     EngineTideWindowOfWindow engineLink_;
-    int tenSecondTicks_ = 0;
     int colourListener_ = -1;
 };
 

@@ -472,6 +472,9 @@ TEST_F(ChartClicksStartupTest, APickedMarkShowsThePickMarkerUntilItIsPutDown)
         form->PaintOverlay(false);
         SaveReview(scheme == core::kSchemeNight ? "chart-symbol-picked-night.png" : "chart-symbol-picked-day.png");
     }
+    // Finishing the edit lets the mark go: the next change tool does not start with it in hand.
+    form->SyOkExecute(nullptr);
+    EXPECT_EQ(form->ChartClicks->State.PickedSymbolId, 0);
 }
 
 TEST_F(ChartClicksStartupTest, MarksAndShapesPlacedByClicksAreStoredWhereTheyWereClicked)

@@ -27,6 +27,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "sentences/ownship/OwnShipSensors.h"
+#include "sentences/input/SensorTimeouts.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/geo/Units.h"
 #include "overlay/OverlayPainter.h"
@@ -160,6 +161,56 @@ TEST_F(DeadReckoningModeStartupTest, PanelEntriesSteerTheRunningDeadReckoning)
     EXPECT_GT(own.longitudeDeg, startLon) << "moved east";
     EXPECT_NEAR(own.latitudeDeg, startLat, 1e-6);
     EXPECT_EQ(own.fixingSystem, loop::kFixDeadReckoning);
+}
+
+// While a heading is received the course steered follows it, the entry being the offset; the
+// speed likewise with the water speed. A lost heading leaves the course as it was, entered as
+// such.
+TEST_F(DeadReckoningModeStartupTest, TheCourseFollowsTheHeadingAndTheSpeedTheWaterSpeedWhileReceived)
+{
+    TForm1 form;
+    StartShown(form, true);
+    QTest::keyClick(&form, Qt::Key_S);
+    ASSERT_TRUE(form.SimulatorActive);
+    form.udDRcrs->SetPosition(90);
+    form.udDRspd->SetPosition(100);
+    const auto* courseLabel = form.pnDR->findChild<QLabel*>(QStringLiteral("txDRcrs"));
+    const auto* speedLabel = form.pnDR->findChild<QLabel*>(QStringLiteral("txDRspd"));
+    ASSERT_TRUE(courseLabel != nullptr && speedLabel != nullptr);
+    auto& timeouts = core::SensorTimeouts;
+    auto& sensors = sentences::OwnShipSensors;
+    const auto timeoutsBefore = timeouts;
+    const auto sensorsBefore = sensors;
+    const overlay::PositionSourceRecord& dr = form.PositionSources[overlay::kDeadReckoningRecord];
+    const auto second = [&](float heading, float water, bool headingReceived) {
+        timeouts[size_t(sentences::kTimeoutHeading1)] = headingReceived ? 10 : -1;
+        timeouts[size_t(sentences::kTimeoutSpeedLog)] = 10;
+        sensors.heading = heading;
+        sensors.headingAge = headingReceived ? 10 : 0;
+        sensors.speedThroughWater = water;
+        sensors.speedThroughWaterAge = 10;
+        form.OnceASecond();
+    };
+    second(80.0f, 9.0f, true);
+    EXPECT_EQ(courseLabel->text(), "HDT");
+    EXPECT_EQ(speedLabel->text(), "STW");
+    EXPECT_EQ(form.DrCourse, 10);
+    EXPECT_EQ(form.DrSpeed, 10);
+    EXPECT_FLOAT_EQ(dr.course, 90.0f);
+    EXPECT_FLOAT_EQ(dr.speed, 10.0f);
+    test::ReviewDayAndNight(*form.pnDR, "dead-reckoning-panel-offsets");
+
+    second(355.0f, 11.0f, true);
+    EXPECT_FLOAT_EQ(dr.course, 5.0f) << "the heading turned";
+    EXPECT_FLOAT_EQ(dr.speed, 12.0f);
+    EXPECT_FLOAT_EQ(form.MainLoopWork().ownShip.State().courseDeg, 5.0f);
+
+    second(0.0f, 11.0f, false);
+    EXPECT_EQ(courseLabel->text(), "COG");
+    EXPECT_EQ(form.DrCourse, 5);
+    EXPECT_FLOAT_EQ(dr.course, 5.0f) << "the course sailed is kept";
+    timeouts = timeoutsBefore;
+    sensors = sensorsBefore;
 }
 
 // A typed course the entry does not keep as typed (past north either way) steers by what it

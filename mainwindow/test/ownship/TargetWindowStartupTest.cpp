@@ -122,6 +122,30 @@ TEST_F(TargetWindowStartup, SafetyMessageMarksTheTargetAndTheWindowShowsIt)
     EXPECT_FALSE(window->isVisible());
 }
 
+// The minute's past-track point is taken only after target reports came in since the last one.
+TEST_F(TargetWindowStartup, PastTrackPointsAreTakenOnlyAfterTargetReports)
+{
+    TForm1 form;
+    StartShown(form, false);
+    const int slot = ReportedAisTarget();
+    ASSERT_GE(slot, 0);
+    sentences::Arpa_typ& t = sentences::TargetTable[size_t(slot)];
+    form.MainLoopWork().lastMinute = -1;
+    form.iTimers1Timer3(nullptr);
+    ASSERT_EQ(t.TrackCount, 1) << "the report gave the first point";
+
+    const auto minuteWithPointDue = [&] {
+        t.TrackMinute = -100;  // long ago: a point is due
+        form.MainLoopWork().lastMinute = -1;
+        form.iTimers1Timer3(nullptr);
+    };
+    minuteWithPointDue();
+    EXPECT_EQ(t.TrackCount, 1) << "no report since the last minute";
+    Vdm(sentences::test::PositionReport(211000140, -76.39, 38.9));
+    minuteWithPointDue();
+    EXPECT_EQ(t.TrackCount, 2);
+}
+
 TEST_F(TargetWindowStartup, SaveStoresTheTargetsHistoryAsAPastTrackAndKeepsItsNewestPoint)
 {
     TForm1 form;

@@ -37,7 +37,8 @@ TEST(NumericEditPosition, LeavesHalfTypedNumbersAndScalesTheRest)
         {"-3 m", &form::kContourUnit, 0},          // negative contours read as 0
         {"7.9 m", &form::kContourUnit, 7},         // the fraction is dropped
         {"-", &form::kWheeloverUnit, -1},          // wheel-over off
-        {"0.29 m", &form::kWheeloverUnit, 29},
+        {"0.29", &form::kWheeloverUnit, 29},
+        {"0.60 NM", &form::kWheeloverUnit, 60},    // the field's own text, edited in place
         {"0.", &form::kWheeloverUnit, std::nullopt},
         {"359.9\u00B0", &form::kCourseUnit, 3599},
         {"1.25 NM", &form::kTurnUnit, 125},

@@ -30,6 +30,8 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/routes/RouteBarSteps.h"
+#include "mainwindow/routes/RouteCopyButton.h"
+#include "mainwindow/form/LanguageTexts.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
@@ -364,6 +366,43 @@ TEST_F(RouteBarStartupTest, TheMonitoredRouteUnderTrackControlIsEditedOnACopyTha
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
     EXPECT_EQ(core::PrimaryRoute.state, kRouteEditing);
     PressShown(form->btnRtOk);
+}
+
+// The swap, delete and copy questions are the language file's, like the bar's other texts.
+TEST_F(RouteBarStartupTest, TheBarsQuestionsSpeakTheLanguageInUse)
+{
+    Start();
+    const std::filesystem::path file = home().path() / "deutsch.lng";
+    win::IniFile language(file);
+    language.WriteString("AuxText", "9", "Route loeschen?");
+    language.WriteString("AuxText", "13", "Route kopieren?");
+    language.WriteString("AuxText", "17", "Routenueberwachung beenden?");
+    form->ApplyLanguageTexts(file);
+    core::PrimaryRoute = NamedRoute("Harbour", kRouteNotStored, 3);
+    core::SecondaryRoute = NamedRoute("Anchorage", kRouteNotStored, 2);
+    PressShown(form->RouteBtn);
+
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = true;
+    recorder.Clear();
+    recorder.Answer(vcl::IDNO);
+    form->RtSwapExecute(form->btnRx);
+    form->RouteMonitoringWork().Monitor().MutableState().RouteMonitoringOn = false;
+    recorder.Answer(vcl::IDNO);
+    form->RtDelExecute(form->btnDelRt);
+    auto* copy = form->findChild<RouteCopyButton*>("RouteCopyButton");
+    ASSERT_NE(copy, nullptr);
+    recorder.Answer(vcl::IDCANCEL);
+    copy->RtCopyExecute(copy->btnCopyRt);
+    form::FillLanguageTexts(nullptr);
+
+    ASSERT_EQ(recorder.Calls().size(), 3u);
+    EXPECT_EQ(recorder.Calls()[0].text, "Routenueberwachung beenden?");
+    EXPECT_EQ(recorder.Calls()[0].caption, "???");
+    EXPECT_EQ(recorder.Calls()[1].text, "Route loeschen?");
+    EXPECT_EQ(recorder.Calls()[1].caption, "Harbour");
+    EXPECT_EQ(recorder.Calls()[2].text, "Route kopieren?");
+    EXPECT_STREQ(core::PrimaryRoute.name, "Harbour") << "both No: nothing swapped or deleted";
+    EXPECT_EQ(core::PrimaryRoute.count, 3);
 }
 
 TEST_F(RouteBarStartupTest, ASwapTakesTheCheckResultsAlongAndHidesTheirWindow)

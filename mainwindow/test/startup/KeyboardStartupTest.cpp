@@ -424,5 +424,36 @@ TEST_F(KeyboardStartupTest, TheKeyboardLampsShowTheAisTargetsAndTheMarinerObject
     EXPECT_EQ(withObjects & kLedTargets, 0u);
 }
 
+int32_t keyboard1Status = 0;
+int32_t Keyboard1Status() { return keyboard1Status; }
+
+// A keyboard in a local mode (status bit 0x400) keeps its lamps; free again, it gets the mask
+// that changed meanwhile.
+TEST_F(KeyboardStartupTest, ABusyKeyboardKeepsItsLampsUntilItIsFree)
+{
+    constexpr uint32_t kLedTargets = 0x100;
+    TForm1 form;
+    StartShown(form, true);
+    core::DriverEntries.Set("_TKKBPutLedCmd", reinterpret_cast<void*>(&RecordKeyboard1Leds));
+    core::DriverEntries.Set("_TKKBGetStat", reinterpret_cast<void*>(&Keyboard1Status));
+    core::Keyboard1Present = true;
+    lastKeyboard1Leds = 0xDEAD;
+    keyboard1Status = 0x400;  // busy, no key waiting
+    form.iThreadTimers1Timer1(nullptr);
+    form.AisBtn->setChecked(true);
+    form.iTimers1Timer2(nullptr);
+    const uint32_t whileBusy = lastKeyboard1Leds;
+    keyboard1Status = 0;
+    form.iThreadTimers1Timer1(nullptr);
+    form.iTimers1Timer2(nullptr);
+    const uint32_t whenFree = lastKeyboard1Leds;
+    form.AisBtn->setChecked(false);
+    core::Keyboard1Present = false;
+    core::DriverEntries.Set("_TKKBGetStat", nullptr);
+    core::DriverEntries.Set("_TKKBPutLedCmd", nullptr);
+    EXPECT_EQ(whileBusy, 0xDEADu) << "nothing sent to a busy keyboard";
+    EXPECT_NE(whenFree & kLedTargets, 0u);
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

@@ -72,7 +72,14 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     EXPECT_FALSE(form.ExitInProgress);
     EXPECT_TRUE(AnyTimerOn(form));
 
-    // Yes, then No at the switch-off question: saved and silenced, but still running.
+    // Yes, then No at the switch-off question: the route is still followed and the station's
+    // network services still open, and the program runs on.
+    core::RouteMonitoringActive = true;
+    core::PrimaryRoute.routeId = 7;
+    if (form.WSocketServer1->State() != net::SocketState::wsListening) {
+        form.WSocketServer1->Port = 0;
+        ASSERT_EQ(form.WSocketServer1->Listen(), 0);
+    }
     recorder.Clear();
     recorder.Answer(vcl::IDYES);
     recorder.Answer(vcl::IDNO);
@@ -82,6 +89,10 @@ TEST_F(ShutdownTest, OperatorsNoLeavesEverythingAsItWas)
     EXPECT_FALSE(form.ExitInProgress);
     EXPECT_TRUE(AnyTimerOn(form));
     EXPECT_EQ(power.requests, 0);
+    EXPECT_EQ(core::PrimaryRoute.routeId, 7);
+    EXPECT_EQ(form.WSocketServer1->State(), net::SocketState::wsListening);
+    core::RouteMonitoringActive = false;
+    core::PrimaryRoute.routeId = 0;
 }
 
 std::vector<int32_t> keyboard1Lamps, keyboard2Lamps;

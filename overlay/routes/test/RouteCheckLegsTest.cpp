@@ -175,7 +175,9 @@ struct Window final : WindowForRouteCheck {
     }
     void RequestRepaint() override { log.push_back("repaint"); }
     void RegenerateShownRouteReport() override { log.push_back("report"); }
+    bool RoutesLoadedForward() const override { return forward; }
     std::vector<std::string> log;
+    bool forward = true;
 };
 
 struct RouteChecks : ::testing::Test {
@@ -223,6 +225,27 @@ TEST_F(RouteChecks, SecondCheckWaitsForTheFirstAndStartsWhenItEnds)
     starter.OnceASecond();
     EXPECT_EQ(window.log.front(), "list 2 active 2");
     EXPECT_EQ(core::ActiveRoute, &core::PrimaryRoute);
+}
+
+// A route turned round while its check ran is checked again; the check that waited waits on.
+TEST_F(RouteChecks, ACheckOfARouteTurnedRoundMeanwhileStartsAgain)
+{
+    starter.StartRouteCheck();
+    core::ActiveRoute = &core::SecondaryRoute;
+    starter.StartRouteCheck();
+    core::ActiveRoute = &core::PrimaryRoute;
+    window.forward = false;
+    window.log.clear();
+    starter.MarkFinished();
+    starter.OnceASecond();
+    EXPECT_EQ(window.log, (std::vector<std::string>{"list 1 active 1", "hide", "report", "show Checking route 1"}));
+    EXPECT_EQ(starter.Countdown(false), RouteCheckStarter::kCheckSeconds);
+    EXPECT_EQ(starter.Countdown(true), RouteCheckStarter::kCheckPending);
+
+    window.log.clear();
+    starter.MarkFinished();
+    starter.OnceASecond();
+    EXPECT_EQ(window.log, (std::vector<std::string>{"list 1 active 1", "hide", "repaint", "report", "show Checking route 2"}));
 }
 
 TEST_F(RouteChecks, CheckThatNeverEndsHidesItsPanelAfterAMinute)
