@@ -17,6 +17,7 @@
 #include <iterator>
 #include <typeinfo>
 
+#include "iec450/Manage450MainNeeds.h"
 #include "iec450/Manage450Win.h"
 #include "iec450/TransmissionGroups.h"
 #include "platform/vcl/FileDialogs.h"
@@ -50,9 +51,10 @@ void TManage450Win::hideEvent(QHideEvent* event) {
 }
 
 void TManage450Win::FormShow() {
-    if (parentWidget() != nullptr) {
-        const QRect main = parentWidget()->window()->geometry();
-        move(main.left(), main.top() + main.height() - height());
+    // At the main window's lower left corner (the Setup program's window stays where it was put).
+    if (const MainWindowForManage450* main = ConnectedManage450Needs().window; main != nullptr && !ServesSetup()) {
+        const QRect rect = main->MainWindowRect();
+        move(rect.left(), rect.top() + rect.height() - frameGeometry().height());
     }
     activePage_ = PageControlMain->currentIndex();
     PageShown(activePage_);

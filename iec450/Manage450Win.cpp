@@ -21,12 +21,15 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
+#include "iec450/Manage450MainNeeds.h"
 #include "iec450/PcapBinding.h"
 #include "iec450/TransmissionGroups.h"
+#include "platform/vcl/FormFont.h"
 #include "platform/vcl/PageControl.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
@@ -43,6 +46,7 @@ namespace korvan::iec450 {
 namespace {
 
 TManage450Win* g_window = nullptr;
+Manage450Needs g_needs;
 
 constexpr int kStatusPage = 0, kLogPage = 1, kScanPage = 2, kRejectedPage = 3, kToolsPage = 4;
 // The log file is shortened once it has kLogTrimLines lines, to its last kLogKeptLines.
@@ -60,10 +64,11 @@ QLabel* ValueLabel(QWidget* parent, const char* name, int x, int y, const char* 
     return label;
 }
 
+// As wide as its text (the captions size themselves to the form's font).
 void CaptionLabel(QWidget* parent, const char* text, int x, int y, const char* hint) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, 240, 20);
     label->setToolTip(hint);
+    label->setGeometry(x, y, label->sizeHint().width(), 20);
 }
 
 vcl::Panel* StatusPanel(QWidget* parent, const char* name) {
@@ -80,11 +85,15 @@ vcl::Panel* StatusPanel(QWidget* parent, const char* name) {
 
 TManage450Win* Manage450Win() { return g_window; }
 
+void ConnectManage450(const Manage450Needs& needs) { g_needs = needs; }
+const Manage450Needs& ConnectedManage450Needs() { return g_needs; }
+
 TManage450Win::TManage450Win(QWidget* parent) : QWidget(parent) {
     setObjectName("Manage450Win");
     setWindowTitle("IEC 61162-450 network utilities");
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    setFont(vcl::FormFont("Haettenschweiler", 20));
     resize(1105, 253);
     BuildForm();
     BindEvents();
@@ -103,6 +112,8 @@ TManage450Win::TManage450Win(QWidget* parent) : QWidget(parent) {
     CaptureThread = std::make_unique<TPCapReceiveThread>(busWindow_->Handle(), 0,
                                                          [this](const CaptureReport& r) { ReportError(r); });
     if (!PcapLoaded) Timer1Sec->stop();
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     g_window = this;
     sentences::ConnectIec450(this);
 }

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/helpers/NetworkSettings.h"
 #include "core/settings/IniGlobals.h"
 #include "core/state/GlobalState.h"
+#include "iec450/Manage450MainNeeds.h"
 #include "iec450/Manage450Win.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/StringGrid.h"
@@ -309,6 +311,36 @@ TEST_F(WindowFixture, TheSetupProgramsWindowTakesItsNetworkSettingsAndHandsOverS
     EXPECT_TRUE(setup.rows.empty());  // a first press only selects
     w->sgScanMouseDown(Qt::LeftButton, row.center().x(), row.center().y());
     EXPECT_EQ(setup.rows, std::vector<std::string>{"60004 GP0002 HDT"});
+}
+
+struct MainWindowAt : MainWindowForManage450 {
+    QRect rect;
+    QRect MainWindowRect() const override { return rect; }
+};
+
+TEST_F(WindowFixture, OpensAtTheMainWindowsLowerLeftCorner) {
+    MainWindowAt main;
+    main.rect = QRect(40, 30, 1200, 900);
+    ConnectManage450({.window = &main});
+    w->show();
+    QCoreApplication::processEvents();
+    const QRect frame = w->frameGeometry();
+    EXPECT_EQ(frame.left(), 40);
+    EXPECT_EQ(frame.top() + frame.height(), 30 + 900);
+    w->hide();
+    ConnectManage450({});
+}
+
+TEST(Manage450Form, HasTheFormFontAndTheFramePainter) {
+    ::korvan::test::TempProgramFolder home;
+    core::SetWin95LookEnabled(true);
+    TManage450Win w;
+    core::SetWin95LookEnabled(false);
+    EXPECT_EQ(w.font().family(), "Haettenschweiler");
+    EXPECT_EQ(w.font().pixelSize(), 20);
+    EXPECT_EQ(w.lbIgnored->font().pixelSize(), 20);  // controls without a font of their own
+    EXPECT_EQ(w.MemoOutput->font().family(), "Courier New");
+    EXPECT_NE(w.findChild<core::FrameDecorator*>(), nullptr);
 }
 
 TEST(CaptureFileName, PcapEndingInAnyCase) {

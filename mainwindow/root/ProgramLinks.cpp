@@ -48,6 +48,7 @@ ProgramLinks::~ProgramLinks()
     // Targets: the store saves a pending change as it goes.
     if (targets::ConnectedTargetWindowNeeds().window == &windowForTargetWindow_) targets::Connect(targets::TargetWindowNeeds{});
     if (targets::TheAisMessageManager() == aisMessages_.get()) targets::ConnectAisMessageManager(nullptr);
+    if (iec450::ConnectedManage450Needs().window == &windowForManage450_) iec450::ConnectManage450({});
     form_.ConnectScreenImage(nullptr, nullptr);
     routeMonitoring_.DisconnectSettings(ProgramSettings().Registry());
     if (marinerObjects_) marinerObjects_->DisconnectSettings(ProgramSettings().Registry());  // Route display settings

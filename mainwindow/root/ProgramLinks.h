@@ -50,6 +50,7 @@
 #include "overlay/navtools/BearingToolLayers.h"
 #include "overlay/navtools/NavigationToolLayers.h"
 #include "mainwindow/links/sentences/ForTargets.h"
+#include "mainwindow/links/iec450/ForManage450.h"
 #include "mainwindow/links/targets/ForAisData.h"
 #include "mainwindow/links/navtools/ForAisList.h"
 #include "mainwindow/links/targets/ForTargetWindow.h"
@@ -379,6 +380,8 @@ private:
     // Route transfer between chart stations: the window's needs of the main window; no route
     // controller is built.
     std::unique_ptr<RouteTransferOfWindow> routeTransferOfWindow_;
+    // The IEC 61162-450 window opens at the main window's lower left corner.
+    MainWindowForManage450OfForm windowForManage450_{form_};
     // The sentence decoder's point sets and the route position markers on the overlay.
     MainWindowForSensorPoints windowForSensorPoints_{form_};
     overlay::SensorPointGridLayer sensorPointGrid_{windowForSensorPoints_};

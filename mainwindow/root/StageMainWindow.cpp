@@ -1,5 +1,7 @@
 #include "mainwindow/root/ProgramLinks.h"
 
+#include "iec450/Manage450MainNeeds.h"
+
 #include "mainwindow/links/navtools/ForNavtex.h"
 
 
@@ -85,6 +87,9 @@ void ProgramLinks::ConnectForMainWindow()
     routeexchange::ConnectRouteTransfer({.window = routeTransferOfWindow_.get(), .routeController = routeController});
     for (std::string_view name : routeexchange::RouteTransferConnections().Missing()) missing.push_back(name);
     if (form_.sbRTZTransfer == nullptr) missing.push_back("main window: route transfer button");
+    // The IEC 61162-450 window (made with the other windows) finds the main window through this.
+    iec450::ConnectManage450({.window = &windowForManage450_});
+    for (std::string_view name : iec450::ConnectedManage450Needs().Missing()) missing.push_back(name);
     // Window procedure: the TimeZero view keeps the front while it is there; the program's
     // clicks are routed while it is.
     form_.TimeZeroLink = &timeZeroLink_;

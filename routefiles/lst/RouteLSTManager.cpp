@@ -56,6 +56,8 @@ bool ParseAngle(std::string_view s, std::size_t degreeDigits, int32_t maxDegrees
 {
     if (s.size() < degreeDigits + 2) return false;
     const std::string_view whole = s.substr(0, degreeDigits), minutes = s.substr(degreeDigits);
+    // Digits only, the minutes with at most one point: no sign anywhere.
+    if (IsBadNumber(whole, false, false) || IsBadNumber(minutes, false, true)) return false;
     if (sentences::IsBadIntField(TextOf(whole), 0, LengthOf(whole), 0, maxDegrees)) return false;
     if (sentences::IsBadIntField(TextOf(minutes), 0, 2, 0, 59)) return false;
     if (sentences::IsBadRealField(TextOf(minutes), 0, LengthOf(minutes), 0, 60)) return false;

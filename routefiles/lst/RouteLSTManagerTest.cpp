@@ -109,6 +109,9 @@ TEST_F(RouteLSTManagerTest, FailuresClearTheRouteAndSayWhy)
         {ok + Waypoint("9000.000,N,01043.000,E"), parse + "ParsePZRVP: Field 2 invalid"},
         {ok + Waypoint("5960.000,N,01043.000,E"), parse + "ParsePZRVP: Field 2 invalid"},
         {ok + Waypoint("595,N,01043.000,E"), parse + "ParsePZRVP: Field 2 invalid"},
+        {ok + Waypoint("59-0,N,01043.000,E"), parse + "ParsePZRVP: Field 2 invalid"},  // digits only
+        {ok + Waypoint("-054.000,N,01043.000,E"), parse + "ParsePZRVP: Field 2 invalid"},
+        {ok + Waypoint("5954.000,N,010-0,E"), parse + "ParsePZRVP: Field 4 invalid"},
         {ok + Waypoint("5954.000,X,01043.000,E"), parse + "ParsePZRVP: Field 3 invalid"},
         {ok + Waypoint("5954.000,N,18000.000,E"), parse + "ParsePZRVP: Field 4 invalid"},
         {ok + Waypoint("5954.000,N,01043.000,e"), parse + "ParsePZRVP: Field 5 invalid"},

@@ -1,11 +1,14 @@
 // The five-second pass of the started main window keeps every floating window the program has
 // inside the chart area: a window of each kind, moved above the chart area and into the data
 // panel, has its frame at the chart area's top and against the data panel after the pass; the
-// target window parked at the left screen edge has only its top corrected. The windows are
-// found by their type, whatever Qt class name they report.
+// target window parked at the left screen edge has only its top corrected; the network input
+// window opens at the main window's lower left corner. The windows are found by their type,
+// whatever Qt class name they report.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <memory>
@@ -28,9 +31,11 @@
 #include "chartmanager/Dlgviewgroups.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
+#include "core/frame/WinXPLook.h"
 #include "iec450/Manage450Win.h"
 #include "mainwindow/frame/ProgramWindow.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "navtools/Dlgzoc.h"
 #include "navtools/aislist/TAisListDlg.h"
@@ -138,6 +143,32 @@ TEST_F(FloatingWindowKeeperTest, AParkedTargetWindowHasOnlyItsTopCorrected)
     form.iTimers1Timer5(nullptr);
     EXPECT_EQ(targetWindow.frameGeometry().topLeft(), QPoint(-5, map.top()));
     targetWindow.hide();
+}
+
+// The network input window, shown from the sensor port settings, opens at the main window's
+// lower left corner.
+TEST_F(FloatingWindowKeeperTest, TheNetworkInputWindowOpensAtTheMainWindowsLowerLeftCorner)
+{
+    StartShown(form, true);
+    networkInput.show();
+    QCoreApplication::processEvents();
+    const QRect main = form.frameGeometry();
+    const QRect outer = networkInput.frameGeometry();
+    EXPECT_EQ(outer.left(), main.left());
+    EXPECT_EQ(outer.bottom(), main.bottom());
+    test::KeepDayAndNight(networkInput, "Manage450Win");
+    networkInput.PageControlMain->setCurrentIndex(3);  // Rejected data
+    test::KeepDayAndNight(networkInput, "Manage450WinRejected");
+    networkInput.hide();
+    // With [Options] win95_look_enabled the program's windows paint their own frame.
+    core::SetWin95LookEnabled(true);
+    iec450::TManage450Win framed;
+    core::SetWin95LookEnabled(false);
+    framed.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(framed.frameGeometry().bottomLeft(), main.bottomLeft());
+    test::KeepDayAndNight(framed, "Manage450WinFramed");
+    framed.hide();
 }
 
 }  // namespace
