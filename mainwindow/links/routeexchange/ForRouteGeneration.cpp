@@ -127,10 +127,10 @@ void MainWindowForRouteGenerationOfForm::RegisterOperatorActivity() { sentences:
 routeexchange::StopRowColours MainWindowForRouteGenerationOfForm::RowColours(int state, bool selected) const
 {
     const core::DerivedColours& c = core::CurrentColours();
-    constexpr core::ColorRef kSafe = 0x0000C000;
+    // The scheme's strong colours: warning, caution and safe, dimmed with the scheme at night.
     const core::ColorRef face = state == routeexchange::kTooShallow             ? c.AlarmCounterFace
                                 : state == routeexchange::kDepthUnknownOrIgnored ? c.CautionCounterFace
-                                                                                 : kSafe;
+                                                                                 : c.samples.green;
     if (selected) {
         // The state's colour on its own darkened face.
         const QColor text = Qt(face);

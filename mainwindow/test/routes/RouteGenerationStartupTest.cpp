@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -273,6 +276,53 @@ TEST_F(RouteGenerationStartupTest, ARouteCreatedAfterAMonitoredRouteStartsNowAtO
     form->PaintOverlay(false);
     QCoreApplication::processEvents();
     KeepGrab(*form->MapBox, "route-generation-after-monitoring.png");
+}
+
+TEST_F(RouteGenerationStartupTest, ADeepEnoughPortStopShowsTheSchemesSafeColour)
+{
+    WriteEngineFiles();
+    if (!StartOnTheNoaaChart()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    // The ship 4.5 m deep: ANNAPOLIS with its 6.0 m is deep enough.
+    form->edDraught->setText("4.5");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(form->edDraught, &release);
+    QTest::mouseClick(RouteGenerationButton(), Qt::LeftButton);
+    auto* dialog = ProgramWindow<routeexchange::TCRoutesDlg>();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->ComboBoxToPort->lineEdit(), "ann");
+    ASSERT_EQ(dialog->ComboBoxToPort->itemText(0), "ANNAPOLIS");
+    dialog->ComboBoxToPort->setCurrentIndex(0);
+    dialog->ComboBoxToPortSelect();
+    QTest::mouseClick(dialog->ButtonAddWP, Qt::LeftButton);
+    ASSERT_EQ(dialog->Stops.size(), 1u);
+    ASSERT_EQ(dialog->RowStates.at(0), routeexchange::kDepthEnough);
+
+    // The selected row: the safe colour of the scheme in force on its own darkened face, dim at
+    // night as every other colour of the scheme.
+    auto qt = [](core::ColorRef c) { return QColor(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF)); };
+    for (const auto& [scheme, picture] : {std::pair{core::kSchemeDay, "route-generation-safe-port-day.png"},
+                                          std::pair{core::kSchemeNight, "route-generation-safe-port-night.png"}}) {
+        SCOPED_TRACE(scheme);
+        form->Daylight->setCurrentIndex(scheme);
+        emit form->Daylight->activated(scheme);
+        // The scheme comes with the chart drawn in its colours.
+        ASSERT_TRUE(SailUntil(38.86, -76.41, 180.0, [&] { return core::CurrentColours().scheme == scheme; }));
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QColor safe = qt(core::CurrentColours().samples.green);
+        const QColor face(std::max(0, safe.red() - 128), std::max(0, safe.green() - 128), std::max(0, safe.blue() - 128));
+        const QTableWidgetItem* cell = dialog->StringGridStops->item(0, 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->foreground().color(), safe);
+        EXPECT_EQ(cell->background().color(), face);
+        // As the officer sees it: the row's own face, not the style's selection highlight.
+        const QImage shown = dialog->StringGridStops->viewport()->grab().toImage();
+        const QRect rowCell = dialog->StringGridStops->visualItemRect(cell);
+        EXPECT_EQ(shown.pixelColor(rowCell.right() - 10, rowCell.center().y()), face);
+        KeepGrab(*dialog, picture);
+    }
+    EXPECT_NE(qt(core::CurrentColours().samples.green), QColor(0, 0xC0, 0)) << "the night's green is not the day's";
+    form->Daylight->setCurrentIndex(core::kSchemeDay);
+    emit form->Daylight->activated(core::kSchemeDay);
 }
 
 TEST_F(RouteGenerationStartupTest, WithTheEngineSwitchedOffTheButtonStaysDisabled)

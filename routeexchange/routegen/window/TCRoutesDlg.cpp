@@ -12,6 +12,7 @@
 #include "platform/vcl/KeyBoard.h"
 #include "platform/win/Trace.h"
 #include "routeexchange/CRoutesManager.h"
+#include "routeexchange/routegen/window/StopRowDelegate.h"
 
 namespace korvan::routeexchange {
 
@@ -122,6 +123,7 @@ void TCRoutesDlg::BuildControls()
     StringGridStops->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StringGridStops->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridStops->setShowGrid(false);
+    StringGridStops->setItemDelegate(new StopRowDelegate(StringGridStops));
     SpdBtnSelInfo = Toggle(this, "SpdBtnSelInfo", "Info", {kStopButtonsLeft, 4, 46, 30});
     ButtonSelUp = Button(this, "ButtonSelUp", QString::fromUtf8("\u25B2"), {kStopButtonsLeft, 40, 46, 30});
     ButtonSelDown = Button(this, "ButtonSelDown", QString::fromUtf8("\u25BC"), {kStopButtonsLeft, 74, 46, 30});
