@@ -574,6 +574,7 @@ void TForm1::RtDrawExecute(QObject* sender)
     for (QToolButton* b : {BearingBtn, BearingBtn2}) b->setChecked(false);
     PaintOverlay(false);
     RefreshWeatherWindowRoutes();
+    ApplyDisplaySettings();
 }
 
 void TForm1::RtDrawPlusExecute(QObject* sender)

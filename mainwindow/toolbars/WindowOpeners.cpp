@@ -11,6 +11,7 @@
 #include "mainwindow/links/objects/ForPositionWindow.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/links/weather/RouteWeatherRefresh.h"
+#include "mainwindow/routes/EnteredRoutePassword.h"
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/EventHook.h"
@@ -131,6 +132,8 @@ void WindowOpeners::RtSelectExecute(QObject* sender)
         btnPickRt->setChecked(s.ObjectSelectKind == kPickRoute);
         return;
     }
+    // A route password typed for the route in the editor unlocks no route picked next.
+    ForgetEnteredRoutePassword(form_);
     if (s.ObjectSelectKind == kPickRoute) {
         // Picking already: pressed again, the list is confirmed or its marked route taken.
         btnPickRt->setChecked(true);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "chartmanager/clicks/ChartClicks.h"
@@ -27,6 +29,7 @@
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StoredObjectAt.h"
+#include "mainwindow/toolbars/WindowOpeners.h"
 #include "objects/StoreKeys.h"
 #include "objects/windows/TQueryDlg.h"
 #include "overlay/chartlayer/ChartLayerPainter.h"
@@ -195,15 +198,23 @@ TEST_F(ObjectInformationStartupTest, TheQueryToolShowsAPointOfTheRecentOwnTrack)
     EXPECT_FALSE(layer.OwnTrackSlotAt(pixels[1], chartmanager::clicks::kObjectHitPx));
 }
 
-TEST_F(ObjectInformationStartupTest, DrawingANewRouteForgetsTheTypedRoutePassword)
+TEST_F(ObjectInformationStartupTest, DrawingOrPickingANewRouteForgetsTheTypedRoutePassword)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     QueryWindow* query = form->MarinerObjectStore()->window.queryWindow;
     ASSERT_NE(query, nullptr);
-    query->window.SetEnteredRoutePassword("pw");
-    EXPECT_EQ(ProgramForRouteEditorOfWindow(*form).EnteredRoutePassword(), "pw") << "the route editor takes it";
-    form->RtDrawExecute(nullptr);
-    EXPECT_EQ(query->window.EnteredRoutePassword(), "");
+    auto* openers = form->findChild<WindowOpeners*>("WindowOpeners");
+    ASSERT_NE(openers, nullptr);
+    const std::pair<const char*, std::function<void()>> tools[] = {
+        {"draw", [&] { form->RtDrawExecute(nullptr); }},
+        {"pick", [&] { openers->RtSelectExecute(nullptr); }},
+    };
+    for (const auto& [name, press] : tools) {
+        query->window.SetEnteredRoutePassword("pw");
+        EXPECT_EQ(ProgramForRouteEditorOfWindow(*form).EnteredRoutePassword(), "pw") << name << ": the route editor takes it";
+        press();
+        EXPECT_EQ(query->window.EnteredRoutePassword(), "") << name;
+    }
 }
 
 }  // namespace
