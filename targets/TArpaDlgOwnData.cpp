@@ -192,6 +192,7 @@ void TArpaDlg::btnOwnClick(QObject* /*Sender*/) {
     cmbType->setCurrentIndex(FTypeIndex);
     cmbStatus->setCurrentIndex(FStatusIndex < 10 ? FStatusIndex : -1);
     cmbDest->clear();
+    // Slots that never held a destination stay out of the drop-down (no blank entries).
     for (const std::string& destination : RecentDestinations())
         if (!destination.empty()) cmbDest->addItem(QString::fromLatin1(destination.c_str()));
     cmbDest->setEditText(QString::fromLatin1(own.Static.Destination,
