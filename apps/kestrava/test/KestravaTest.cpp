@@ -184,6 +184,28 @@ size_t ThreadCount()
     return threads;
 }
 
+// A joined thread leaves /proc/self/task a moment after its join has returned (the kernel lets
+// the joiner go before it has released the thread), longer on a busy machine: the count is read
+// again until it is `most` or less, or holds still for a while.
+size_t SettledThreadCount(size_t most = 0)
+{
+    using namespace std::chrono;
+    size_t count = ThreadCount();
+    auto still = steady_clock::now();
+    for (const auto until = steady_clock::now() + seconds(5); steady_clock::now() < until;) {
+        if (most != 0 && count <= most) break;
+        std::this_thread::sleep_for(milliseconds(10));
+        const size_t again = ThreadCount();
+        if (again != count) {
+            count = again;
+            still = steady_clock::now();
+        } else if (most == 0 && steady_clock::now() - still > milliseconds(200)) {
+            break;
+        }
+    }
+    return count;
+}
+
 TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
 {
     // A first start sends the route to the radar as a broadcast on the bridge network: the
@@ -194,12 +216,12 @@ TEST(Kestrava, EveryThreadARunStartsIsJoinedAtItsEnd)
     for (int run = 0; run < 2; ++run) {
         korvan::test::TempProgramFolder home;
         ::setenv(kExitAfterStartupVariable, "1200", 1);  // through the maximise stage
-        const size_t before = ThreadCount();
+        const size_t before = SettledThreadCount();
         EXPECT_EQ(WinMain({"/nosplash"}), 0);
         ::unsetenv(kExitAfterStartupVariable);
         EXPECT_TRUE(core::StartupComplete);
         if (run == 1) {
-            EXPECT_EQ(ThreadCount(), before);
+            EXPECT_EQ(SettledThreadCount(before), before);
         }
         core::IniGlobals = core::MainIniGlobals{};
         core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
