@@ -248,8 +248,8 @@ bool MarinerObjects::Open(const std::filesystem::path& programFolder)
 
 void MarinerObjects::ConnectSettings(core::SettingsRegistry& registry, const std::filesystem::path& programFolder)
 {
-    // The main ini was read before the store was made: the two flags are read from it here and
-    // then kept and saved with the main settings.
+    // The main ini was read before these links were connected: the two flags are read from it
+    // here and then kept and saved with the main settings.
     win::IniFile ini(core::MainIniPath(programFolder));
     program.showAllRoutesSelect = ini.ReadBool("Options", kShowAllRoutesSelect, true);
     program.showAllRoutesEdit = ini.ReadBool("Options", kShowAllRoutesEdit, true);
