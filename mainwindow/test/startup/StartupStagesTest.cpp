@@ -179,6 +179,20 @@ TEST_F(StartupStagesTest, TheObjectStoreIsOpenBeforeTheSettingsAreLoaded)
     EXPECT_TRUE(recorder.Calls().empty());
 }
 
+TEST_F(StartupStagesTest, TheStoreOpensItsFoldersAsTheInstallationSpellsThem)
+{
+    // An installation copied over from a system that ignores case.
+    std::filesystem::create_directories(home() / "data_a");
+    std::filesystem::create_directories(home() / "REPLAY");
+    TForm1 form;
+    FirstTick(form);
+    ASSERT_TRUE(form.MarinerObjectStore() && form.MarinerObjectStore()->open);
+    EXPECT_TRUE(std::filesystem::exists(home() / "data_a" / "id.dat"));
+    EXPECT_TRUE(std::filesystem::exists(home() / "REPLAY" / "aisinfo.dat"));
+    EXPECT_FALSE(std::filesystem::exists(home() / "Data_A"));
+    EXPECT_FALSE(std::filesystem::exists(home() / "Replay"));
+}
+
 TEST_F(StartupStagesTest, AStoreThatCannotOpenEndsTheProgramBeforeTheManagers)
 {
     const std::string notAStore(1000, 'x');
