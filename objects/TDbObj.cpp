@@ -1,6 +1,7 @@
 #include "objects/TDbObj.h"
 
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/win/Paths.h"
 #include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
@@ -86,10 +87,11 @@ OwnShipSample TDbObj::OwnShip() const { return links.ownShip ? links.ownShip() :
 // ---- files
 
 void TDbObj::SetFileNames(const fs::path& programFolder) {
-    id_ = IdFileDef(programFolder / "Data_A" / "id");
-    point_ = PointFileDef(programFolder / "Data_A" / "point");
-    info_ = InfoFileDef(programFolder / "Data_A" / "info");
-    ais_ = AisFileDef(programFolder / "Replay" / "aisinfo");
+    // The folders as the installation spells them (a folder copied over may differ in case).
+    id_ = IdFileDef(win::ResolveNoCase(programFolder, "Data_A/id"));
+    point_ = PointFileDef(win::ResolveNoCase(programFolder, "Data_A/point"));
+    info_ = InfoFileDef(win::ResolveNoCase(programFolder, "Data_A/info"));
+    ais_ = AisFileDef(win::ResolveNoCase(programFolder, "Replay/aisinfo"));
 }
 
 const rec::FileDef& TDbObj::Definition(int16_t dataFileNumber) const {

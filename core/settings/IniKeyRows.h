@@ -35,7 +35,7 @@ inline IniKey GIntBool(const char* k, bool& v) { return GlobalKey(k, IniType::In
 inline IniKey GU16(const char* k, uint16_t& v) { return GlobalKey(k, IniType::Int, Store::U16, &v); }
 inline IniKey GF(const char* k, double& v) { return GlobalKey(k, IniType::Float, Store::Double, &v); }
 inline IniKey GS(const char* k, std::string& v) { return GlobalKey(k, IniType::Text, Store::Text, &v); }
-inline IniKey GHex(const char* k, uint32_t& v) { return GlobalKey(k, IniType::Hex, Store::U32, &v); }
+inline IniKey GNavtexMask(const char* k, uint32_t& v) { return GlobalKey(k, IniType::NavtexMask, Store::U32, &v); }
 
 // Defaults that are constants.
 template <int64_t V>

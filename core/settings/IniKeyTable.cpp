@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/navtex/NavtexStore.h"
 #include "core/settings/SettingsBlock.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/win/IniFile.h"
@@ -100,18 +101,19 @@ std::string AsText(const IniValue& v)
     return std::to_string(std::get<double>(v));
 }
 
-std::string HexText(uint32_t mask)
+// The NAVTEX selection masks go through the NAVTEX store's own conversions, so that the file
+// reads as the receiver's mask form everywhere: the last eight characters at most, upper-case
+// digits only, a group with any other character selecting all its letters.
+std::string NavtexMaskText(uint32_t mask)
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08X", mask);
-    return buf;
+    return NavtexMaskToHex(NavtexMaskFromBits(mask));
 }
 
-bool ParseHex(std::string_view text, uint32_t& out)
+uint32_t NavtexMaskBits(const std::string& text)
 {
-    if (text.empty() || text.size() > 8) return false;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out, 16);
-    return ec == std::errc() && p == text.data() + text.size();
+    NavtexMaskFlags flags{};
+    NavtexMaskFromHex(text, flags, 1);
+    return NavtexMaskToBits(flags);
 }
 
 int ClampToInt(int64_t v)
@@ -145,7 +147,7 @@ IniValue Kept(const IniKey& row, int index)
     case Store::Bool: return int64_t{GlobalAt<bool>(row, index) ? 1 : 0};
     case Store::U16: return int64_t{GlobalAt<uint16_t>(row, index)};
     case Store::U32:
-        if (row.type == IniType::Hex) return HexText(GlobalAt<uint32_t>(row, index));
+        if (row.type == IniType::NavtexMask) return NavtexMaskText(GlobalAt<uint32_t>(row, index));
         return int64_t{GlobalAt<uint32_t>(row, index)};
     case Store::Double:
         if (row.type == IniType::Int) return static_cast<int64_t>(std::llround(GlobalAt<double>(row, index) / row.scale));
@@ -194,15 +196,8 @@ void Keep(const IniKey& row, int index, const std::string& name, const IniValue&
     case Store::Bool: GlobalAt<bool>(row, index) = i != 0; break;
     case Store::U16: GlobalAt<uint16_t>(row, index) = static_cast<uint16_t>(i); break;
     case Store::U32:
-        if (row.type == IniType::Hex) {
-            uint32_t mask = 0;
-            if (ParseHex(AsText(value), mask))
-                GlobalAt<uint32_t>(row, index) = mask;
-            else
-                win::LogError("MainIni", name + " is not a hexadecimal mask; kept as it was");
-        } else {
-            GlobalAt<uint32_t>(row, index) = static_cast<uint32_t>(i);
-        }
+        GlobalAt<uint32_t>(row, index) = row.type == IniType::NavtexMask ? NavtexMaskBits(AsText(value))
+                                                                          : static_cast<uint32_t>(i);
         break;
     case Store::Double:
         GlobalAt<double>(row, index) = row.type == IniType::Int ? static_cast<double>(i) * row.scale
@@ -229,7 +224,7 @@ IniValue ReadTyped(const win::IniFile& ini, std::string_view section, const std:
     case IniType::Date: return ini.ReadDateTime(section, key, AsDouble(def));
     case IniType::Text:
     case IniType::Flags:
-    case IniType::Hex: return ini.ReadString(section, key, AsText(def));
+    case IniType::NavtexMask: return ini.ReadString(section, key, AsText(def));
     }
     return def;
 }
@@ -244,7 +239,7 @@ void WriteTyped(win::IniFile& ini, std::string_view section, const std::string& 
     case IniType::Date: ini.WriteDateTime(section, key, AsDouble(value)); break;
     case IniType::Text:
     case IniType::Flags:
-    case IniType::Hex: ini.WriteString(section, key, AsText(value)); break;
+    case IniType::NavtexMask: ini.WriteString(section, key, AsText(value)); break;
     }
 }
 

@@ -26,7 +26,7 @@ enum class IniType : uint8_t {
     Float,  // decimal point
     Date,   // the ini date-time text (OLE date in memory)
     Flags,  // a text of "0"/"1", one character per flag
-    Hex,    // eight hexadecimal digits of a 32-bit mask
+    NavtexMask,  // a NAVTEX selection mask text (eight hexadecimal digits), kept as its bit set
 };
 
 // Where the value is kept.

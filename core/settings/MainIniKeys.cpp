@@ -343,8 +343,8 @@ std::vector<IniSection> BuildSections()
         GB("warning_special", G.warning_special).Saved(),
         GB("warning_navhazards", G.warning_navhazards).Saved(),
         GB("warning_repeat_60s", G.warning_repeat_60s).Saved().Then(AlarmBehaviourRule),
-        GHex("nt_sel_area", G.NavtexAreaMask).Default(NavtexAllDefault).Saved(),
-        GHex("nt_sel_type", G.NavtexTypeMask).Default(NavtexAllDefault).Saved(),
+        GNavtexMask("nt_sel_area", G.NavtexAreaMask).Default(NavtexAllDefault).Saved(),
+        GNavtexMask("nt_sel_type", G.NavtexTypeMask).Default(NavtexAllDefault).Saved(),
         GB("nt_send_zda_rmc", G.nt_send_zda_rmc).Default(Const<0>),
     }});
 

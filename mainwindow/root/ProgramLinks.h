@@ -159,6 +159,9 @@ public:
     TideWindowOfWindow* TideWindow() { return tideWindow_.get(); }
     RoutingWindowOfMainWindow& RoutingWindow() { return routingWindow_; }
     void MakeTideWindow();
+    // Makes the mariner object store and opens its files below the program folder, once: at the
+    // start-up's "Init Db" step, or in the settings stage when the start-up side did not.
+    void OpenMarinerObjects();
     // The chart import's error report window (the program's, else one of the root's own) for
     // the importer's questions; made with the managers stage.
     void ConnectChartImportDialogs();
@@ -191,7 +194,7 @@ private:
     ChartImportOfProgram chartImport_;
     // Chart loading window: made hidden by the chart loading set-up, after the engines.
     ChartLoadingOfProgram chartLoading_{form_, chartImport_};
-    ProgramStartup programStartup_{form_, chartLoading_};
+    ProgramStartup programStartup_{form_, chartLoading_, [this] { OpenMarinerObjects(); }};
     // Chart manager links: the keypad's alert lamp, which the alert display blinks.
     ScrollLockLamp scrollLamp_;
     chartmanager::ScrollBlinker scrollBlinker_{scrollLamp_};
@@ -336,6 +339,9 @@ private:
     std::unique_ptr<KeyPreview> keyPreview_;
     // Mariner objects: the store, drawn into the chart image before the routes, and its writes.
     std::unique_ptr<MarinerObjects> marinerObjects_;
+    // The store as the start-up's "Init Db" step made and opened it, before the settings are
+    // read; the settings stage hands it to marinerObjects_ with its windows and links.
+    std::unique_ptr<MarinerObjects> openedMariners_;
     std::unique_ptr<UserDataOfStore> userData_;  // User-data copy
     std::unique_ptr<PastTracksWindow> pastTracks_;  // Past tracks window
     std::unique_ptr<PositionWindow> positions_;     // Position entry window

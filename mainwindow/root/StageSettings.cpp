@@ -39,6 +39,13 @@
 
 namespace korvan::mainwindow {
 
+void ProgramLinks::OpenMarinerObjects()
+{
+    if (marinerObjects_ || openedMariners_) return;
+    openedMariners_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
+    openedMariners_->Open(win::ProgramFolder());
+}
+
 void ProgramLinks::ConnectForSettings()
 {
     MakeTideWindow();
@@ -55,9 +62,9 @@ void ProgramLinks::ConnectForSettings()
     form_.OverlayPainter_->CreateBitmaps();
     // Chart-image layer: the past track, north arrow and depth unit drawn after each chart repaint.
     windowForChartLayer_ = std::make_unique<MainWindowForChartLayer>(form_, targetsLayer_);
-    // Mariner objects: the store opens here and its objects are drawn before the routes.
-    marinerObjects_ = std::make_unique<MarinerObjects>(form_, routeLegs_);
-    marinerObjects_->Open(win::ProgramFolder());
+    // Mariner objects: the store the start-up opened, its objects drawn before the routes.
+    OpenMarinerObjects();
+    marinerObjects_ = std::move(openedMariners_);
     marinerObjects_->ConnectSettings(ProgramSettings().Registry(), win::ProgramFolder());  // Route display settings
     // The devices released as the program ends: the keyboards' lamps, the serial ports and the
     // object store.

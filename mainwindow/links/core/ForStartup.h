@@ -5,17 +5,22 @@
 // configurations with their viewing-group trees, the bearing list's saved bearings and the
 // safety edits' texts.
 //
-// Three steps of the start-up have no work left here, as their work is done by the objects
+// The object store is made and its files opened at the "Init Db" step, by the composition
+// root, before the settings block is loaded; the windows over it (the object list over the
+// route library that the managers make) and its links are connected in the settings stage,
+// and nothing reads or writes the store before then.
+//
+// Two steps of the start-up have no work left here, as their work is done by the objects
 // that own it, where those objects are made:
 // - the 100 past-track selection slots are the object store's (`ShownObjectList`) and start
 //   empty when the store is made;
-// - the object store itself is made and opened by the composition root's settings stage,
-//   after the managers, together with the windows over it (the object list over the route
-//   library that the managers make); nothing reads or writes the store before then;
 // - the shared state's start values are given when the program starts (the own-ship sensors
 //   by the program entry; the radars' own-ship records, the INS integrity letters and the
 //   colour schemes' drawing colours as the records' own start values) and, for the target
 //   table, by the settings stage before the first sentence is read.
+
+#include <functional>
+#include <utility>
 
 #include "core/startup/StartupNeeds.h"
 #include "mainwindow/links/chartloading/ForChartLoading.h"
@@ -26,13 +31,14 @@ class TForm1;
 
 class ProgramStartup final : public core::ProgramForStartup {
 public:
-    ProgramStartup(TForm1& form, ChartLoadingOfProgram& chartLoading) : form_(form), chartLoading_(chartLoading) {}
+    ProgramStartup(TForm1& form, ChartLoadingOfProgram& chartLoading, std::function<void()> openObjectStore)
+        : form_(form), chartLoading_(chartLoading), openObjectStore_(std::move(openObjectStore)) {}
     void InitializeChartLoading() override { chartLoading_.InitializeChartLoading(); }
     void ClearTrackSelection() override {}
     core::ScreenSize Screen() const override;
     std::optional<QPoint> MainWindowCentre() const override;
     std::vector<std::pair<std::string, std::function<void()>>> StartValues() override { return {}; }
-    void OpenObjectStore() override {}
+    void OpenObjectStore() override { openObjectStore_(); }
     void LoadBearings() override;
     void LoadDisplayConfiguration(int configuration) override;
     void ShowSafetyTexts(const core::SafetyEditTexts& texts) override;
@@ -44,6 +50,7 @@ public:
 private:
     TForm1& form_;
     ChartLoadingOfProgram& chartLoading_;
+    std::function<void()> openObjectStore_;  // the composition root's store opening
 };
 
 }  // namespace korvan::mainwindow

@@ -16,6 +16,7 @@
 #include "core/settings/SettingsRegistry.h"
 #include "core/state/RouteRecord.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/startup/StartupState.h"
 #include "mainwindow/frame/ErrorBox.h"
@@ -238,8 +239,8 @@ MarinerObjects::MarinerObjects(TForm1& form, overlay::RoutesForChartLayer& route
 bool MarinerObjects::Open(const std::filesystem::path& programFolder)
 {
     std::error_code ec;
-    std::filesystem::create_directories(programFolder / "Data_A", ec);
-    std::filesystem::create_directories(programFolder / "Replay", ec);
+    std::filesystem::create_directories(win::ResolveNoCase(programFolder, "Data_A"), ec);
+    std::filesystem::create_directories(win::ResolveNoCase(programFolder, "Replay"), ec);
     store.SetFileNames(programFolder);
     open = store.OpenDatabase();
     if (!open) win::LogError("MarinerObjects", "the mariner object store did not open: objects are not drawn or stored");
@@ -248,8 +249,8 @@ bool MarinerObjects::Open(const std::filesystem::path& programFolder)
 
 void MarinerObjects::ConnectSettings(core::SettingsRegistry& registry, const std::filesystem::path& programFolder)
 {
-    // The main ini was read before the store was made: the two flags are read from it here and
-    // then kept and saved with the main settings.
+    // The main ini was read before these links were connected: the two flags are read from it
+    // here and then kept and saved with the main settings.
     win::IniFile ini(core::MainIniPath(programFolder));
     program.showAllRoutesSelect = ini.ReadBool("Options", kShowAllRoutesSelect, true);
     program.showAllRoutesEdit = ini.ReadBool("Options", kShowAllRoutesEdit, true);

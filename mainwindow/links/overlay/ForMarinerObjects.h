@@ -1,7 +1,8 @@
 #pragma once
 // The mariner object store of the main program, what draws it into the chart image (then the
 // routes) and the main window's writes into it; and what the painters and the writes read of
-// the main window. The store's files are opened when the settings are loaded.
+// the main window. The store's files are opened at the start-up's "Init Db" step, before the
+// settings are loaded.
 
 #include <filesystem>
 #include <memory>

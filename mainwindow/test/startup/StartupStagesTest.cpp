@@ -8,9 +8,11 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/CoreNeeds.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/startup/SystemPower.h"
 #include "tides/TTManager.h"
@@ -155,6 +157,60 @@ TEST_F(StartupStagesTest, SettingsStageRepairsAndStartsTheMainLoop)
     EXPECT_EQ(core::SettingsBlock.conn_bow, 20);
     EXPECT_EQ(form.OverlaySettleCountdown, 9);  // set to 10, then the tick's once-a-second work
     for (int n : {1, 2, 4, 5}) EXPECT_TRUE(form.iTimers1->Enabled(n)) << n;
+}
+
+TEST_F(StartupStagesTest, TheObjectStoreIsOpenBeforeTheSettingsAreLoaded)
+{
+    TForm1 form;
+    // The program's own side opens the store at the "Init Db" step; the test side plays the rest.
+    core::ProgramForStartup* program = core::ConnectedCoreNeeds().startup;
+    ASSERT_NE(program, nullptr);
+    ASSERT_NE(program, &startup);
+    startup.openObjectStore = [program] { program->OpenObjectStore(); };
+    // The bearings load right after the settings block: the store's files are there by then.
+    const std::filesystem::path idFile = home() / "Data_A" / "id.dat";
+    bool storeMadeBeforeSettings = false;
+    startup.loadBearings = [&] { storeMadeBeforeSettings = std::filesystem::exists(idFile); };
+    FirstTick(form);
+    EXPECT_TRUE(storeMadeBeforeSettings);
+    const MarinerObjects* mariners = form.MarinerObjectStore();
+    ASSERT_NE(mariners, nullptr);
+    EXPECT_TRUE(mariners->open);
+    EXPECT_TRUE(recorder.Calls().empty());
+}
+
+TEST_F(StartupStagesTest, TheStoreOpensItsFoldersAsTheInstallationSpellsThem)
+{
+    // An installation copied over from a system that ignores case.
+    std::filesystem::create_directories(home() / "data_a");
+    std::filesystem::create_directories(home() / "REPLAY");
+    TForm1 form;
+    FirstTick(form);
+    ASSERT_TRUE(form.MarinerObjectStore() && form.MarinerObjectStore()->open);
+    EXPECT_TRUE(std::filesystem::exists(home() / "data_a" / "id.dat"));
+    EXPECT_TRUE(std::filesystem::exists(home() / "REPLAY" / "aisinfo.dat"));
+    EXPECT_FALSE(std::filesystem::exists(home() / "Data_A"));
+    EXPECT_FALSE(std::filesystem::exists(home() / "Replay"));
+}
+
+TEST_F(StartupStagesTest, AStoreThatCannotOpenEndsTheProgramBeforeTheManagers)
+{
+    const std::string notAStore(1000, 'x');
+    home().write("Data_A/id.dat", notAStore);  // neither a store file nor rebuildable
+    TForm1 form;
+    core::ProgramForStartup* program = core::ConnectedCoreNeeds().startup;
+    startup.openObjectStore = [program] { program->OpenObjectStore(); };
+    core::Connect(static_cast<core::ProgramForStartup*>(&startup));
+    core::WindowsCreated = true;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(core::StartupAborted);
+    EXPECT_FALSE(form.ManagersCreated);
+    EXPECT_FALSE(core::StartupComplete);
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls()[0].caption, "db OpenId ERROR");
+    std::ifstream idFile(home() / "Data_A" / "id.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(idFile), {}), notAStore);  // left for the repair program
+    core::StartupAborted = false;
 }
 
 TEST_F(StartupStagesTest, CompanionProgramsStartOnlyWhenEnabledPresentAndNotRunning)
