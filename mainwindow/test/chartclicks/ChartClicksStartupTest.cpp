@@ -145,6 +145,20 @@ protected:
         }
     }
 
+    // A route of two legs, (250, 500) - (750, 500) - (750, 250), drawn by clicks into the
+    // primary route and finished: it is stored and selected, ready for index lines.
+    void DrawAndSelectIndexLineRoute()
+    {
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::PrimaryRoute.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        for (QPoint at : {QPoint(250, 500), QPoint(750, 500), QPoint(750, 250)})
+            QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+        ASSERT_EQ(core::PrimaryRoute.count, 3);
+        ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected);
+    }
 };
 
 // A number at the start of a read-out such as "047.3°" or "1.25".
@@ -761,18 +775,9 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     ASSERT_NE(tool, nullptr) << "the settings stage makes the route bar's index tool";
     ASSERT_EQ(tool->btnRtIndex->parent(), form->RouteBar);
 
-    // A route of two legs drawn by clicks and finished: it is stored and selected.
     const core::R_typ savedPrimary = core::PrimaryRoute;
-    core::PrimaryRoute = core::R_typ{};
-    core::ActiveRoute = &core::PrimaryRoute;
-    core::PrimaryRoute.state = kRouteDrawing;
-    form->ChartClicks->State.EditToolActive = true;
-    const QPoint wp[] = {{250, 500}, {750, 500}, {750, 250}};
-    for (QPoint at : wp) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+    DrawAndSelectIndexLineRoute();
     const core::R_typ& route = core::PrimaryRoute;
-    ASSERT_EQ(route.count, 3);
-    ASSERT_EQ(route.state, chartmanager::clicks::kRouteSelected);
     const int32_t id = route.routeId;
     ASSERT_NE(id, 0);
 
@@ -882,6 +887,69 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     form->RtOkExecute(nullptr);
     EXPECT_FALSE(tool->Down());
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// An index line of the route in hand picked with the query tool up is moved: the pick takes it
+// out of the store and off the chart, the next click places it again with its leg and distance.
+// A right click deletes it from the chart as well.
+TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNextClick)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    auto* tool = form->findChild<RouteIndexTool*>("RouteIndexTool");
+    ASSERT_NE(tool, nullptr);
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    DrawAndSelectIndexLineRoute();
+    const int32_t id = core::PrimaryRoute.routeId;
+    ASSERT_NE(id, 0);
+    ASSERT_FALSE(form->QueryBtn->isChecked());
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    const QPoint aside(500, 560);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // the first leg
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside);
+    const std::vector<objects::IdRecord> placed = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(placed.size(), 1u);
+    const objects::IdRecord line = placed[0];
+
+    // The pick on the line's end ahead takes it out of the store and out of the chart (the
+    // chart repaint takes the scheme's palette when it first meets the scheme: the probe colour
+    // goes in after it; the pointer then stays away from the lines, the preview follows it).
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    form->RepaintChart();
+    frame.palette.UINFM = kProbeColour;  // mariner colour 5: index lines
+    form->RepaintChart();
+    const auto lineShownAt = [&](QPoint on) {
+        MoveTo({900, 800});
+        form->PaintOverlay(false);
+        return test::ProbeNear(form->OverlayPainter_->OverlayImage(), on + QPoint(100, 0), 2, kProbeColour);
+    };
+    EXPECT_TRUE(lineShownAt(aside));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(148, 2));
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineTemplatePicked);
+    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty()) << "the picked line left the store";
+    EXPECT_FALSE(lineShownAt(aside)) << "the picked line left the chart";
+
+    // The next click places it again, its leg, course and distance as they were.
+    const QPoint moved = aside + QPoint(0, 60);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].time, line.time) << "the route";
+    EXPECT_EQ(lines[0].type, line.type) << "the leg";
+    EXPECT_EQ(lines[0].length, line.length) << "the course";
+    EXPECT_EQ(lines[0].count, line.count) << "the distance from the leg";
+    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, moved + QPoint(150, 0), "the moved line's end ahead");
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    EXPECT_TRUE(lineShownAt(moved));
+
+    // A right click on it deletes it from the store and the chart alike.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, moved + QPoint(148, 2));
+    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    EXPECT_FALSE(lineShownAt(moved)) << "the deleted line left the chart";
+    frame.palette.UINFM = uinfm;
+    form->RtOkExecute(nullptr);
     core::PrimaryRoute = savedPrimary;
 }
 
