@@ -38,6 +38,7 @@
 #include "routemonitor/RouteMonitor.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/routes/RouteIndexTool.h"
+#include "mainwindow/routes/RouteUndo.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -892,25 +893,36 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
 
 // An index line of the route in hand picked with the query tool up is moved: the pick takes it
 // out of the store and off the chart, the next click places it again with its leg and distance.
-// A right click deletes it from the chart as well.
+// A right click deletes a line from the chart as well. A move left half way by Finish is taken
+// back by the route bar's undo, whose snapshot the tool took with the lines as they were.
 TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNextClick)
 {
     if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
     auto* tool = form->findChild<RouteIndexTool*>("RouteIndexTool");
+    auto* undo = form->findChild<RouteUndo*>("RouteUndo");
     ASSERT_NE(tool, nullptr);
+    ASSERT_NE(undo, nullptr);
     const core::R_typ savedPrimary = core::PrimaryRoute;
     DrawAndSelectIndexLineRoute();
-    const int32_t id = core::PrimaryRoute.routeId;
-    ASSERT_NE(id, 0);
+    ASSERT_NE(core::PrimaryRoute.routeId, 0);
     ASSERT_FALSE(form->QueryBtn->isChecked());
     tool->btnRtIndex->click();
     ASSERT_TRUE(tool->Down());
-    const QPoint aside(500, 560);
-    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // the first leg
-    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside);
+    // Two lines beside the first leg, one on either side.
+    const QPoint aside(500, 560), across(500, 440);
+    for (QPoint at : {aside, across}) {
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // the first leg
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    }
     const std::vector<objects::IdRecord> placed = StoredOfKind(objects::kKindIndexLine);
-    ASSERT_EQ(placed.size(), 1u);
-    const objects::IdRecord line = placed[0];
+    ASSERT_EQ(placed.size(), 2u);
+    const auto near = [&](const objects::IdRecord& h, QPoint end) {
+        QPoint back;
+        return harness->view.GeoToScreen(overlay::ChartPositionOf(h.lat1, h.lon1), back) &&
+               (back - end).manhattanLength() <= 2;
+    };
+    const objects::IdRecord line = near(placed[0], aside + QPoint(150, 0)) ? placed[0] : placed[1];
+    ASSERT_TRUE(near(line, aside + QPoint(150, 0)));
 
     // The pick on the line's end ahead takes it out of the store and out of the chart (the
     // chart repaint takes the scheme's palette when it first meets the scheme: the probe colour
@@ -928,28 +940,47 @@ TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNe
     EXPECT_TRUE(lineShownAt(aside));
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(148, 2));
     ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineTemplatePicked);
-    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty()) << "the picked line left the store";
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u) << "the picked line left the store";
     EXPECT_FALSE(lineShownAt(aside)) << "the picked line left the chart";
+    EXPECT_TRUE(lineShownAt(across)) << "the other line stays";
 
     // The next click places it again, its leg, course and distance as they were.
     const QPoint moved = aside + QPoint(0, 60);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
     std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindIndexLine);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].time, line.time) << "the route";
-    EXPECT_EQ(lines[0].type, line.type) << "the leg";
-    EXPECT_EQ(lines[0].length, line.length) << "the course";
-    EXPECT_EQ(lines[0].count, line.count) << "the distance from the leg";
-    ExpectStoredPixel(lines[0].lat1, lines[0].lon1, moved + QPoint(150, 0), "the moved line's end ahead");
+    ASSERT_EQ(lines.size(), 2u);
+    const objects::IdRecord& again = near(lines[0], moved + QPoint(150, 0)) ? lines[0] : lines[1];
+    ASSERT_TRUE(near(again, moved + QPoint(150, 0))) << "the moved line's end ahead";
+    EXPECT_EQ(again.time, line.time) << "the route";
+    EXPECT_EQ(again.type, line.type) << "the leg";
+    EXPECT_EQ(again.length, line.length) << "the course";
+    EXPECT_EQ(again.count, line.count) << "the distance from the leg";
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
     EXPECT_TRUE(lineShownAt(moved));
 
-    // A right click on it deletes it from the store and the chart alike.
-    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, moved + QPoint(148, 2));
-    EXPECT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
-    EXPECT_FALSE(lineShownAt(moved)) << "the deleted line left the chart";
+    // A right click deletes the other line from the store and the chart alike.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, across + QPoint(148, 2));
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
+    EXPECT_FALSE(lineShownAt(across)) << "the deleted line left the chart";
     frame.palette.UINFM = uinfm;
+
+    // A move left half way: the line is picked, then the route bar's Finish ends the tool.
     form->RtOkExecute(nullptr);
+    ASSERT_FALSE(tool->Down());
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved + QPoint(148, 2));
+    ASSERT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    form->RtOkExecute(nullptr);
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    recorder.Clear();
+    recorder.Answer(vcl::IDYES);
+    undo->btnRtUndoClick(undo->btnRtUndo);
+    lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u) << "the undo brings the line back";
+    EXPECT_EQ(int32_t(lines[0].time), core::PrimaryRoute.routeId);
+    EXPECT_TRUE(near(lines[0], moved + QPoint(150, 0)) || near(lines[0], moved - QPoint(150, 0)));
+    EXPECT_EQ(lines[0].count, line.count);
     core::PrimaryRoute = savedPrimary;
 }
 
