@@ -984,6 +984,33 @@ TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNe
     core::PrimaryRoute = savedPrimary;
 }
 
+// A mark deleted by the delete tool leaves the chart at once: the chart image, where the stored
+// objects are drawn, is the same as before the mark was placed.
+TEST_F(ChartClicksStartupTest, AMarkDeletedByClickLeavesTheChartAtOnce)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    form->SymbolBtn->setChecked(true);
+    const QPoint mark(420, 380);
+    const QRect around(mark - QPoint(20, 20), QSize(41, 41));
+    const auto chartAround = [&] {
+        MoveTo({900, 800});
+        form->PaintOverlay(false);
+        return form->OverlayPainter_->OverlayImage().copy(around);
+    };
+    form->RepaintChart();
+    const QImage before = chartAround();
+    mariners->writes.StoreMarkerPoint(GeoAt(mark), 51, 1, 0);
+    form->RepaintChart();
+    ASSERT_NE(chartAround(), before) << "the mark is drawn";
+    form->ChartClicks->State.ObjectDeleteMode = chartmanager::clicks::kDeleteSymbols;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, mark + QPoint(2, -2));
+    form->ChartClicks->State.ObjectDeleteMode = 0;
+    EXPECT_TRUE(StoredOfKind(objects::kKindSymbol).empty());
+    EXPECT_EQ(chartAround(), before) << "the deleted mark left the chart";
+}
+
 // While a route is drawn the overlay shows the leg to the pointer with the next waypoint's
 // number; while one of its waypoints is moved, the legs into and out of it follow it.
 TEST_F(ChartClicksStartupTest, TheLegsToThePointerAndOfAMovedWaypointFollowThePointer)

@@ -91,8 +91,9 @@ StoredObjectUnderPointer StoreForChartClicks::WalkStoredObjects(int16_t kind, St
     if (hit.hit && walk == StoreWalk::Delete && kind == objects::kKindIndexLine && form_.ReplicationActive &&
         objects->writes.MarkRouteForPartner(int32_t(hit.header.time)))
         userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
-    // A deleted or moved index line leaves the chart image, where the stored lines are drawn.
-    if (hit.removed && kind == objects::kKindIndexLine) form_.RepaintChart();
+    // A deleted object, or a moved index line, leaves the chart image, where the stored objects
+    // are drawn.
+    if (hit.removed) form_.RepaintChart();
     return HitOf(hit);
 }
 
