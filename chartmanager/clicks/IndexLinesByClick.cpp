@@ -1,6 +1,7 @@
 // Route index lines by click: lines parallel to a rhumb-line leg of the route in hand, at the
-// distance of the click from the leg. The first click picks the leg (or a stored index line whose
-// leg and distance the new line copies), the second places the line; a right click deletes the
+// distance of the click from the leg. The first click picks the leg, or moves a stored index line
+// of the route: with the query tool up the line leaves the store and the second click places it
+// again with its leg and distance; the second click places the line. A right click deletes the
 // index line under the pointer.
 
 #include "chartmanager/clicks/ChartClicks.h"

@@ -110,7 +110,8 @@ public:
     virtual int32_t RouteFromTrack(int32_t id) = 0;
 
     // ---- Route index lines ----
-    // The fields of the stored index line `id`; false when it is not stored.
+    // The fields of the index line `id` that the last pick walk took (it keeps them when the
+    // pick moved the line out of the store); false when that walk took another object.
     virtual bool ReadIndexLine(int32_t id, IndexLineFields& line) = 0;
     // A new index line with `line`'s fields, centred on `at` and running along `bearingDeg` as
     // far as the tool's preview shows it; false when the write failed (nothing is stored then).

@@ -119,7 +119,7 @@ StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction
         if (!hitNow) continue;
         hit.hit = true;
         hit.header = header;
-        Act(action, kind, hit);
+        Act(action, kind, choices, hit);
         return hit;
     }
     return hit;
@@ -137,11 +137,23 @@ StoredObjectHit StoredObjectPicker::TestObject(int32_t id, QPoint mouse)
     return hit;
 }
 
-void StoredObjectPicker::Act(StoredObjectAction action, int16_t kind, const StoredObjectHit& hit)
+void StoredObjectPicker::Act(StoredObjectAction action, int16_t kind, const StoredObjectPickChoices& choices,
+                             StoredObjectHit& hit)
 {
     switch (action) {
-    case kActionPick: store_.PickedHeader = hit.header; break;
-    case kActionDelete: store_.DeleteObject(kind, hit.header.id); break;
+    case kActionPick:
+        store_.PickedHeader = hit.header;
+        // The index tool moves the line it picks: the line goes, its copy in PickedHeader is
+        // the template of the one the next click places. Only routes in hand reach here.
+        if (kind == objects::kKindIndexLine && !choices.queryButton) {
+            store_.DeleteObject(kind, hit.header.id);
+            hit.removed = true;
+        }
+        break;
+    case kActionDelete:
+        store_.DeleteObject(kind, hit.header.id);
+        hit.removed = true;
+        break;
     case kActionSelect:
         if (kind == objects::kKindTrack) store_.AddToShownList(hit.header.id);
         else store_.SelectedObjectId = hit.header.id;

@@ -1,7 +1,9 @@
 #pragma once
 // The chart tools' clicks on stored objects: the walk over the objects of one kind in the
 // store's (kind, id) order that finds the first object under the mouse and picks it (copies
-// its header into TDbObj::PickedHeader), selects it (a track into the shown list, another
+// its header into TDbObj::PickedHeader; an index line of the route in hand picked while the
+// query tool is up also leaves the store, its header kept there as the template of the line
+// that takes its place), selects it (a track into the shown list, another
 // object as the selected object) or deletes it. A symbol, circle, rectangle or index line is
 // hit when one of its stored positions lies within 10 pixels of the mouse in both x and y; a
 // track, route or line when one of its points does, or else when the mouse lies within 10
@@ -24,6 +26,7 @@ enum StoredObjectAction : int { kActionSelect = 200, kActionDelete = 300, kActio
 struct StoredObjectPickChoices {
     bool trackButton = false;   // TrackBtn down: tracks are walked
     bool symbolButton = false;  // SymbolBtn down: marks and shapes of every type are walked
+    bool queryButton = false;   // QueryBtn down: a picked index line stays in the store
 };
 
 struct StoredObjectHit {
@@ -31,6 +34,7 @@ struct StoredObjectHit {
     objects::IdRecord header;
     int pointIndex = -1;  // the point hit, in read order; -1 for a leg or a header position
     int leg = -1;         // the leg hit (from point `leg` to the next); -1 for a point
+    bool removed = false; // the walk took the object out of the store
 };
 
 class StoredObjectPicker {
@@ -49,7 +53,7 @@ private:
     bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices) const;
     bool HitsHeader(const objects::IdRecord& h, QPoint mouse) const;
     bool HitsPoints(const objects::IdRecord& h, QPoint mouse, StoredObjectHit& hit) const;
-    void Act(StoredObjectAction action, int16_t kind, const StoredObjectHit& hit);
+    void Act(StoredObjectAction action, int16_t kind, const StoredObjectPickChoices& choices, StoredObjectHit& hit);
 
     objects::TDbObj& store_;
     ProgramForMarinerObjects& program_;

@@ -38,6 +38,7 @@
 #include "routemonitor/RouteMonitor.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
 #include "mainwindow/routes/RouteIndexTool.h"
+#include "mainwindow/routes/RouteUndo.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
@@ -145,6 +146,20 @@ protected:
         }
     }
 
+    // A route of two legs, (250, 500) - (750, 500) - (750, 250), drawn by clicks into the
+    // primary route and finished: it is stored and selected, ready for index lines.
+    void DrawAndSelectIndexLineRoute()
+    {
+        core::PrimaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
+        core::PrimaryRoute.state = kRouteDrawing;
+        form->ChartClicks->State.EditToolActive = true;
+        for (QPoint at : {QPoint(250, 500), QPoint(750, 500), QPoint(750, 250)})
+            QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+        ASSERT_EQ(core::PrimaryRoute.count, 3);
+        ASSERT_EQ(core::PrimaryRoute.state, chartmanager::clicks::kRouteSelected);
+    }
 };
 
 // A number at the start of a read-out such as "047.3°" or "1.25".
@@ -764,18 +779,9 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     ASSERT_NE(tool, nullptr) << "the settings stage makes the route bar's index tool";
     ASSERT_EQ(tool->btnRtIndex->parent(), form->RouteBar);
 
-    // A route of two legs drawn by clicks and finished: it is stored and selected.
     const core::R_typ savedPrimary = core::PrimaryRoute;
-    core::PrimaryRoute = core::R_typ{};
-    core::ActiveRoute = &core::PrimaryRoute;
-    core::PrimaryRoute.state = kRouteDrawing;
-    form->ChartClicks->State.EditToolActive = true;
-    const QPoint wp[] = {{250, 500}, {750, 500}, {750, 250}};
-    for (QPoint at : wp) QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, {600, 700});
+    DrawAndSelectIndexLineRoute();
     const core::R_typ& route = core::PrimaryRoute;
-    ASSERT_EQ(route.count, 3);
-    ASSERT_EQ(route.state, chartmanager::clicks::kRouteSelected);
     const int32_t id = route.routeId;
     ASSERT_NE(id, 0);
 
@@ -886,6 +892,126 @@ TEST_F(ChartClicksStartupTest, RouteIndexLinesArePlacedAlongALegAndDeletedByClic
     EXPECT_FALSE(tool->Down());
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
     core::PrimaryRoute = savedPrimary;
+}
+
+// An index line of the route in hand picked with the query tool up is moved: the pick takes it
+// out of the store and off the chart, the next click places it again with its leg and distance.
+// A right click deletes a line from the chart as well. A move left half way by Finish is taken
+// back by the route bar's undo, whose snapshot the tool took with the lines as they were.
+TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNextClick)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    auto* tool = form->findChild<RouteIndexTool*>("RouteIndexTool");
+    auto* undo = form->findChild<RouteUndo*>("RouteUndo");
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(undo, nullptr);
+    const core::R_typ savedPrimary = core::PrimaryRoute;
+    DrawAndSelectIndexLineRoute();
+    ASSERT_NE(core::PrimaryRoute.routeId, 0);
+    ASSERT_FALSE(form->QueryBtn->isChecked());
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    // Two lines beside the first leg, one on either side.
+    const QPoint aside(500, 560), across(500, 440);
+    for (QPoint at : {aside, across}) {
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, {500, 500});  // the first leg
+        QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    const std::vector<objects::IdRecord> placed = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(placed.size(), 2u);
+    const auto near = [&](const objects::IdRecord& h, QPoint end) {
+        QPoint back;
+        return harness->view.GeoToScreen(overlay::ChartPositionOf(h.lat1, h.lon1), back) &&
+               (back - end).manhattanLength() <= 2;
+    };
+    const objects::IdRecord line = near(placed[0], aside + QPoint(150, 0)) ? placed[0] : placed[1];
+    ASSERT_TRUE(near(line, aside + QPoint(150, 0)));
+
+    // The pick on the line's end ahead takes it out of the store and out of the chart (the
+    // chart repaint takes the scheme's palette when it first meets the scheme: the probe colour
+    // goes in after it; the pointer then stays away from the lines, the preview follows it).
+    overlay::OverlayFrame& frame = form->OverlayPainter_->Frame();
+    const overlay::Colour uinfm = frame.palette.UINFM;
+    form->RepaintChart();
+    frame.palette.UINFM = kProbeColour;  // mariner colour 5: index lines
+    form->RepaintChart();
+    const auto lineShownAt = [&](QPoint on) {
+        MoveTo({900, 800});
+        form->PaintOverlay(false);
+        return test::ProbeNear(form->OverlayPainter_->OverlayImage(), on + QPoint(100, 0), 2, kProbeColour);
+    };
+    EXPECT_TRUE(lineShownAt(aside));
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, aside + QPoint(148, 2));
+    ASSERT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLineTemplatePicked);
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u) << "the picked line left the store";
+    EXPECT_FALSE(lineShownAt(aside)) << "the picked line left the chart";
+    EXPECT_TRUE(lineShownAt(across)) << "the other line stays";
+
+    // The next click places it again, its leg, course and distance as they were.
+    const QPoint moved = aside + QPoint(0, 60);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved);
+    std::vector<objects::IdRecord> lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 2u);
+    const objects::IdRecord& again = near(lines[0], moved + QPoint(150, 0)) ? lines[0] : lines[1];
+    ASSERT_TRUE(near(again, moved + QPoint(150, 0))) << "the moved line's end ahead";
+    EXPECT_EQ(again.time, line.time) << "the route";
+    EXPECT_EQ(again.type, line.type) << "the leg";
+    EXPECT_EQ(again.length, line.length) << "the course";
+    EXPECT_EQ(again.count, line.count) << "the distance from the leg";
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    EXPECT_TRUE(lineShownAt(moved));
+
+    // A right click deletes the other line from the store and the chart alike.
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, across + QPoint(148, 2));
+    EXPECT_EQ(StoredOfKind(objects::kKindIndexLine).size(), 1u);
+    EXPECT_FALSE(lineShownAt(across)) << "the deleted line left the chart";
+    frame.palette.UINFM = uinfm;
+
+    // A move left half way: the line is picked, then the route bar's Finish ends the tool.
+    form->RtOkExecute(nullptr);
+    ASSERT_FALSE(tool->Down());
+    tool->btnRtIndex->click();
+    ASSERT_TRUE(tool->Down());
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, moved + QPoint(148, 2));
+    ASSERT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
+    form->RtOkExecute(nullptr);
+    EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    recorder.Clear();
+    recorder.Answer(vcl::IDYES);
+    undo->btnRtUndoClick(undo->btnRtUndo);
+    lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u) << "the undo brings the line back";
+    EXPECT_EQ(int32_t(lines[0].time), core::PrimaryRoute.routeId);
+    EXPECT_TRUE(near(lines[0], moved + QPoint(150, 0)) || near(lines[0], moved - QPoint(150, 0)));
+    EXPECT_EQ(lines[0].count, line.count);
+    core::PrimaryRoute = savedPrimary;
+}
+
+// A mark deleted by the delete tool leaves the chart at once: the chart image, where the stored
+// objects are drawn, is the same as before the mark was placed.
+TEST_F(ChartClicksStartupTest, AMarkDeletedByClickLeavesTheChartAtOnce)
+{
+    if (!StartOnTheNoaaCell()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    MarinerObjects* mariners = form->MarinerObjectStore();
+    ASSERT_TRUE(mariners != nullptr && mariners->open);
+    form->SymbolBtn->setChecked(true);
+    const QPoint mark(420, 380);
+    const QRect around(mark - QPoint(20, 20), QSize(41, 41));
+    const auto chartAround = [&] {
+        MoveTo({900, 800});
+        form->PaintOverlay(false);
+        return form->OverlayPainter_->OverlayImage().copy(around);
+    };
+    form->RepaintChart();
+    const QImage before = chartAround();
+    mariners->writes.StoreMarkerPoint(GeoAt(mark), 51, 1, 0);
+    form->RepaintChart();
+    ASSERT_NE(chartAround(), before) << "the mark is drawn";
+    form->ChartClicks->State.ObjectDeleteMode = chartmanager::clicks::kDeleteSymbols;
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, mark + QPoint(2, -2));
+    form->ChartClicks->State.ObjectDeleteMode = 0;
+    EXPECT_TRUE(StoredOfKind(objects::kKindSymbol).empty());
+    EXPECT_EQ(chartAround(), before) << "the deleted mark left the chart";
 }
 
 // While a route is drawn the overlay shows the leg to the pointer with the next waypoint's

@@ -177,15 +177,26 @@ TEST_F(StoredObjectPicks, IndexLinesCountOnlyForTheRouteInHand)
     } restore;
     core::ActiveRoute = &core::PrimaryRoute;
     core::PrimaryRoute.routeId = 6;
-    StoredObjectHit hit = picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(b), {});
+    // With the query tool down a pick leaves the line where it is.
+    StoredObjectHit hit = picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(b), {.queryButton = true});
     ASSERT_TRUE(hit.hit);
     EXPECT_EQ(+hit.header.id, 20011);
+    EXPECT_FALSE(hit.removed);
+    EXPECT_TRUE(HasHeader(objects::kKindIndexLine, 20011));
     // Either end is hit; a delete takes the line of the route in hand and leaves the other.
     ASSERT_TRUE(picker().PickObjects(objects::kKindIndexLine, kActionDelete, Screen(a), {}).hit);
     EXPECT_FALSE(HasHeader(objects::kKindIndexLine, 20011));
     EXPECT_TRUE(HasHeader(objects::kKindIndexLine, 20010));
     EXPECT_FALSE(picker().PickObjects(objects::kKindIndexLine, kActionDelete, Screen(a), {}).hit);
     EXPECT_TRUE(HasHeader(objects::kKindIndexLine, 20010));
+    // With the query tool up a pick moves the line: it leaves the store, its header picked.
+    core::PrimaryRoute.routeId = 5;
+    hit = picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(a), {});
+    ASSERT_TRUE(hit.hit);
+    EXPECT_TRUE(hit.removed);
+    EXPECT_EQ(+db->PickedHeader.id, 20010);
+    EXPECT_EQ(db->PickedHeader.time, 5u);
+    EXPECT_FALSE(HasHeader(objects::kKindIndexLine, 20010));
     // Without a route in hand no index line is taken.
     core::PrimaryRoute.routeId = 0;
     EXPECT_FALSE(picker().PickObjects(objects::kKindIndexLine, kActionPick, Screen(a), {}).hit);

@@ -84,12 +84,16 @@ StoredObjectUnderPointer StoreForChartClicks::WalkStoredObjects(int16_t kind, St
     MarinerObjects* objects = OpenStore();
     if (objects == nullptr) return {};
     const overlay::StoredObjectPickChoices choices{.trackButton = form_.TrackBtn->isChecked(),
-                                                   .symbolButton = form_.SymbolBtn->isChecked()};
+                                                   .symbolButton = form_.SymbolBtn->isChecked(),
+                                                   .queryButton = form_.QueryBtn->isChecked()};
     const overlay::StoredObjectHit hit = objects->picker.PickObjects(kind, ActionOf(walk), at, choices);
     // While routes are replicated, the route that lost an index line is sent to the partner again.
     if (hit.hit && walk == StoreWalk::Delete && kind == objects::kKindIndexLine && form_.ReplicationActive &&
         objects->writes.MarkRouteForPartner(int32_t(hit.header.time)))
         userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
+    // A deleted object, or a moved index line, leaves the chart image, where the stored objects
+    // are drawn.
+    if (hit.removed) form_.RepaintChart();
     return HitOf(hit);
 }
 
@@ -193,13 +197,12 @@ void StoreForChartClicks::ClosePositionLineEntry() { crossPanel_.Hide(); }
 
 bool StoreForChartClicks::ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line)
 {
-    MarinerObjects* objects = OpenStore();
+    // The pick walk keeps its copy of the line, which has left the store unless the query tool
+    // is down.
+    const MarinerObjects* objects = OpenStore();
     if (objects == nullptr) return false;
-    rec::RecordEngine& engine = objects->store.Engine();
-    objects::IdRecord h;
-    if (engine.ReadEqual(objects::IdIndex, objects::StoreKey::Id(engine, id), rec::Bytes(h)) != rec::kNoError ||
-        h.kind != objects::kKindIndexLine)
-        return false;
+    const objects::IdRecord& h = objects->store.PickedHeader;
+    if (h.id != id || h.kind != objects::kKindIndexLine) return false;
     line = {.routeId = int32_t(h.time), .leg = h.type, .bearingDeg = int16_t(h.length), .offsetHundredths = h.count};
     return true;
 }
