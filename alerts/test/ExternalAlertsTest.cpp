@@ -137,6 +137,26 @@ TEST_F(ExternalAlertsTest, AStationEscalatedAutopilotWarningStaysAnAlarmWithItsR
     EXPECT_EQ(a->ReceivedRevision, 2);
 }
 
+// Each autopilot alert that this station escalates counts its own relayed revisions: the ALF of
+// another alert received in between does not set them back.
+TEST_F(ExternalAlertsTest, EscalatedAutopilotAlertsKeepTheirOwnRelayedRevisions) {
+    Make(2);
+    manager->HandleAlfSentence(Alf(18067, 'V', 1));
+    clock.Advance(0.5);
+    TickFor(30);
+    ASSERT_EQ(Listed(18067)->Priority, 3);
+    const int32_t relayRevision = Listed(18067)->RelayRevision;
+    const int32_t revision = Listed(18067)->Revision;
+    ASSERT_GE(relayRevision, 1);
+    manager->HandleAlfSentence(Alf(18072, 'V', 1));  // a new alert, relayed counters 0
+    manager->HandleAlfSentence(Alf(18067, 'V', 1));  // the autopilot still says warning: the link lives
+    TickFor(31);  // unacknowledged: the back-up navigator is called, a new relayed revision
+    const TAlarm* a = Listed(18067);
+    ASSERT_TRUE(a->BackupRaised);
+    EXPECT_EQ(a->RelayRevision, relayRevision + 1);
+    EXPECT_GT(a->Revision, revision);
+}
+
 TEST_F(ExternalAlertsTest, AnAlcListReconcilesTheAutopilotAlerts) {
     settings.alarm_send_remove_alr = false;
     Make(2);

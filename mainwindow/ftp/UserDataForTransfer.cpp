@@ -28,4 +28,10 @@ void NoUserDataExchange::AcknowledgeReplicatedRoute(int32_t routeId)
                            " is acknowledged once it is");
 }
 
+bool NoUserDataExchange::WriteActiveRouteCopy()
+{
+    win::LogError(kWhere, "the object store is not open yet: the route in hand is not written as its LST copy");
+    return false;
+}
+
 }  // namespace korvan::mainwindow

@@ -37,6 +37,9 @@ public:
     // The partner station took over route `routeId`: a changed route not yet acknowledged is
     // marked acknowledged (unless it is the route in hand and still being changed).
     virtual void AcknowledgeReplicatedRoute(int32_t routeId) = 0;
+    // Writes the route in hand as its LST copy, Data/PrimaryRoute.lst or Data/SecondaryRoute.lst
+    // (not on a third unit); the copy goes to the partner station. False when none was written.
+    virtual bool WriteActiveRouteCopy() = 0;
 };
 
 // Stands in until the object store opens at manager creation, when the store's user-data copy
@@ -47,6 +50,7 @@ public:
     void BackupUserData(const UserDataBackupRequest& request) override;
     void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) override;
     void AcknowledgeReplicatedRoute(int32_t routeId) override;
+    bool WriteActiveRouteCopy() override;
 };
 
 }  // namespace korvan::mainwindow

@@ -53,6 +53,8 @@ std::string ActiveRouteLst(TDbObj& store, const core::R_typ& route, const core::
         out += routefiles::LstWaypointLine(wp);
         std::string text;
         if (store.ReadText(active.routeId, uint16_t(i + 1), text)) {
+            // A text record holds at most 4800 bytes: what lies beyond is not the waypoint's.
+            if (text.size() > kInfoRecordMax - sizeof(InfoHead)) text.resize(kInfoRecordMax - sizeof(InfoHead));
             for (const std::string_view tag : kWaypointTags) {
                 const std::string_view value = TagValue(text, tag);
                 if (!value.empty()) out += "$PZRVI," + std::string(tag) + std::string(value) + "\r\n";

@@ -11,9 +11,11 @@
 #include "core/route/RouteHelpers.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
+#include "objects/info/ObjectInfoText.h"
 #include "objects/routes/CellText.h"
 #include "objects/routes/RouteTable.h"
 #include "outside/chartengine/geo/Units.h"
+#include "platform/win/TextCodec.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::objects {
@@ -240,17 +242,21 @@ void RouteTable::WriteStore(R_typ& route, int w, int number) {
 void RouteTable::WriteRemarks(const R_typ& route, int number) {
     if (StoreMissing("TWpDlg::ApplyCellEdit")) return;
     rec::RecordEngine& engine = store_->Engine();
-    const size_t textLength = std::min(editText.size(), kInfoTextMax);
-    std::vector<uint8_t> record(sizeof(InfoHead) + textLength, 0);
+    // The remarks are the free text after the tagged lines the record may lead with (the
+    // route's own texts on its first point, a picture link on any point): those stay. Texts are
+    // stored 8-bit, as the route load reads them.
+    std::string stored;
+    const bool exists = store_->ReadText(route.routeId, uint16_t(number), stored);
+    const bool routeText = number == 1;
+    ObjectInfoText text = SplitObjectInfoText(stored, routeText);
+    text.freeText = win::Utf8ToCp1252(editText);
+    const std::string built = BuildObjectInfoText(text, routeText);
+    std::vector<uint8_t> record(sizeof(InfoHead) + built.size(), 0);
     InfoHead head;
     head.id = route.routeId;
     head.number = uint16_t(number);
     std::memcpy(record.data(), &head, sizeof head);
-    std::memcpy(record.data() + sizeof head, editText.data(), textLength);
-    InfoHead found;
-    const bool exists =
-        engine.ReadEqual(InfoIndex, StoreKey::Info(engine, route.routeId, uint16_t(number)), rec::Bytes(found)) ==
-        rec::kNoError;
+    std::memcpy(record.data() + sizeof head, built.data(), built.size());
     const rec::Status s = exists ? engine.UpdateVarRecord(kInfoFile, record) : engine.InsertVarRecord(kInfoFile, record);
     if (s != rec::kNoError)
         win::LogError("TWpDlg::ApplyCellEdit", "storing remarks of waypoint " + std::to_string(number) + ": status " +

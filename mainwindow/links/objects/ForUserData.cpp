@@ -139,12 +139,15 @@ void UserDataOfStore::CountDownReplication(bool uploadRunning)
         copy.ExportTransferData(false, inHand);
     if (c.RouteExportCountdown.CountDown()) {
         // A written copy sends the route in hand itself (MainWindowForRouteFiles::OpenTransferFtp).
-        const bool written =
-            !core::IniGlobals.unit_3 &&
-            routeFiles.ExportActiveRoutes(core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary
-                                                                                  : objects::LstRouteKind::kSecondary);
-        if (!written && form_.ReplicationActive) copy.ExportTransferData(true, inHand);
+        if (!WriteActiveRouteCopy() && form_.ReplicationActive) copy.ExportTransferData(true, inHand);
     }
+}
+
+bool UserDataOfStore::WriteActiveRouteCopy()
+{
+    return !core::IniGlobals.unit_3 &&
+           routeFiles.ExportActiveRoutes(core::ActiveRoute == &core::PrimaryRoute ? objects::LstRouteKind::kPrimary
+                                                                                 : objects::LstRouteKind::kSecondary);
 }
 
 void UserDataOfStore::ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation)

@@ -79,6 +79,7 @@ public:
     void BackupUserData(const UserDataBackupRequest& request) override;
     void ImportTransferFile(const std::filesystem::path& file, bool fromForeignStation) override;
     void AcknowledgeReplicatedRoute(int32_t routeId) override;
+    bool WriteActiveRouteCopy() override;
     // The replication's steps of the ten-second tick. The replication countdown counts only
     // while no upload runs; at its end the marked routes go to the partner station. At the end
     // of the route export countdown the route in hand is written as its LST copy (not on a third

@@ -31,6 +31,7 @@
 #include "mainwindow/links/chartmanager/ForHighlightStatus.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/ftp/UserDataForTransfer.h"
 #include "mainwindow/routes/RouteNamePanel.h"
 #include "tides/windows/TTotalTideWin.h"
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
@@ -254,6 +255,8 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 void RouteMonitoring::StartRouteMonitoring()
 {
     if (form_.WpDlg != nullptr) form_.WpDlg->UpdateRoute(true);
+    // The route about to be monitored is kept as its LST copy for the other stations.
+    if (form_.UserDataExchange != nullptr) form_.UserDataExchange->WriteActiveRouteCopy();
     form_.ApplyDisplaySettings();
     StartMonitoringLoadedRoute();
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "core/settings/SettingsBlockFile.h"
 #include "core/startup/test/StartupFixture.h"
 #include "alerts/AlarmManager.h"
+#include "platform/win/Paths.h"
 #include "core/colours/ColourArithmetic.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/SysColours.h"
@@ -298,6 +300,21 @@ TEST_F(RouteMonitoringStartupTest, LibraryRouteNamedInTheSettingsIsMonitoredAndA
     form->iTimers1Timer4(nullptr);
     ASSERT_NE(alerts::TheAlarmManager, nullptr);
     EXPECT_TRUE(alerts::TheAlarmManager->IsAlertActive(tagALARM_TYPES::AT_CRITICAL_ROUTE_POINT));
+}
+
+// The route whose monitoring starts is kept as the primary route's LST copy in the Data folder.
+TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsWrittenAsThePrimaryRoutesLstCopy)
+{
+    StartUp(true);
+    const std::filesystem::path copy = win::ProgramFolder() / "Data" / "PrimaryRoute.lst";
+    std::filesystem::remove(copy);
+    Sail(45.0666667, 10.0, 0.0, 10);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    std::ifstream in(copy, std::ios::binary);
+    ASSERT_TRUE(in.is_open()) << copy;
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "$PZRVR,0,0,Demo north east\r");
 }
 
 // After the activation the route sentences wait for three monitoring passes, so that the first

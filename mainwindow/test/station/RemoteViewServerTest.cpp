@@ -33,6 +33,7 @@ public:
     void BackupUserData(const UserDataBackupRequest&) override {}
     void ImportTransferFile(const std::filesystem::path&, bool) override {}
     void AcknowledgeReplicatedRoute(int32_t routeId) override { acks.push_back(routeId); }
+    bool WriteActiveRouteCopy() override { return false; }
     std::vector<int32_t> acks;
 };
 

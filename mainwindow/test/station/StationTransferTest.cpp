@@ -75,6 +75,7 @@ public:
     }
     void ImportTransferFile(const std::filesystem::path& file, bool foreign) override { imports.push_back({file, foreign}); }
     void AcknowledgeReplicatedRoute(int32_t) override {}
+    bool WriteActiveRouteCopy() override { return false; }
     std::vector<UserDataBackupRequest> requests;
     std::vector<std::pair<std::filesystem::path, bool>> imports;
 };

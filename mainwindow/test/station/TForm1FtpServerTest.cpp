@@ -30,6 +30,7 @@ public:
     std::vector<UserDataBackupRequest> backups;
     void ImportTransferFile(const std::filesystem::path& file, bool foreign) override { imports.push_back({file, foreign}); }
     void AcknowledgeReplicatedRoute(int32_t routeId) override { acks.push_back(routeId); }
+    bool WriteActiveRouteCopy() override { return false; }
     std::vector<int32_t> acks;
     std::vector<std::pair<std::filesystem::path, bool>> imports;
 };

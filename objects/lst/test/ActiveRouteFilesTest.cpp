@@ -81,6 +81,24 @@ TEST_F(ActiveRouteFilesTest, LinesFollowTheFormat) {
     EXPECT_EQ(Written()[0], "$PZRVR,0,0,ABCDEFGHIJKLMNOPQRSTUVWXYZabc");
 }
 
+// Of an over-long text record only the 4800 bytes a record holds are read for the tag lines.
+TEST_F(ActiveRouteFilesTest, TagsBeyondATextRecordsLengthAreNotWritten) {
+    MakeRoute(route, {{59.0, 10.0}, {59.1, 10.1}}, 0, 0, 0);
+    route.routeId = 4712;
+    std::string text = "{TO}Kiel\r\n" + std::string(kInfoRecordMax, 'x') + "\r\n{FR}Oslo\r\n";
+    std::vector<uint8_t> record(sizeof(InfoHead) + text.size(), 0);
+    InfoHead head;
+    head.id = route.routeId;
+    head.number = 1;
+    std::memcpy(record.data(), &head, sizeof head);
+    std::memcpy(record.data() + sizeof head, text.data(), text.size());
+    ASSERT_EQ(db->Engine().InsertVarRecord(kInfoFile, record), 0);
+    const auto lines = Written();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "$PZRVI,{TO}Kiel");
+    for (const std::string& line : lines) EXPECT_EQ(line.find("{FR}"), std::string::npos) << line;
+}
+
 TEST_F(ActiveRouteFilesTest, CriticalPointsAndIndexLinesFollowTheWaypoints) {
     MakeRoute(route, {{59.0, 10.0}, {59.5, 10.0}, {60.0, 10.0}}, 0, 0, 0);
     route.routeId = 300;

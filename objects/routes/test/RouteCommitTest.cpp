@@ -199,6 +199,20 @@ TEST_F(RouteCommitTest, RemarksAreStoredAsOneInfoRecord) {
     EXPECT_EQ(text, "short");
 }
 
+// The route's own texts lead the first point's text and a picture link may lead any point's:
+// a remark typed in the editor replaces only the free text after them, stored 8-bit.
+TEST_F(RouteCommitTest, RemarksKeepTheTaggedLinesBeforeThem) {
+    ASSERT_TRUE(db->WriteText(kRouteId, 1, "{FR}Oslo\r\n{PW}secret\r\nold remark"));
+    ASSERT_TRUE(db->WriteText(kRouteId, 3, "{IM}chart.png\r\nold"));
+    Edit(kColRemarks, 1, "\xC3\x85lesund pilot");
+    Edit(kColRemarks, 3, "anchor");
+    std::string text;
+    ASSERT_TRUE(db->ReadText(kRouteId, 1, text));
+    EXPECT_EQ(text, "{FR}Oslo\r\n{PW}secret\r\n\xC5lesund pilot");
+    ASSERT_TRUE(db->ReadText(kRouteId, 3, text));
+    EXPECT_EQ(text, "{IM}chart.png\r\nanchor");
+}
+
 TEST_F(RouteCommitTest, ChangedDefaultsAreWrittenToTheFirstPoint) {
     table.boxSpeed = 125;
     table.boxLane = 20;
