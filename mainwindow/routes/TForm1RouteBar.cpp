@@ -37,6 +37,7 @@
 #include "mainwindow/routes/RouteBarSteps.h"
 #include "mainwindow/routes/RouteCheckButton.h"
 #include "mainwindow/routes/RouteCheckPanel.h"
+#include "mainwindow/routes/RouteHeaderStamp.h"
 #include "mainwindow/routes/RouteIndexTool.h"
 #include "mainwindow/routes/RouteUndo.h"
 #include "mainwindow/toolbars/WindowOpeners.h"
@@ -670,10 +671,16 @@ void TForm1::RtOkExecute(QObject* sender)
     if (s.ObjectSelectKind == kPickRoute) LeaveRoutePicking(*this);
     if (s.EditToolActive) {
         s.EditToolActive = false;
+        // Waypoints added at the end, or index lines edited: the stored route is stamped now.
+        auto* indexTool = findChild<RouteIndexTool*>("RouteIndexTool");
+        if (btnDrawPlusRt->isChecked() && route.state == kRouteDrawing)
+            StampRouteHeader(*this, route, RouteHeaderCounts::Zeroed);
+        else if (indexTool != nullptr && indexTool->Down())
+            StampRouteHeader(*this, route, RouteHeaderCounts::Kept);
         for (QToolButton* b : {btnDelRt, btnDrawRt, btnDrawPlusRt, btnChangeRt}) b->setChecked(false);
         s.ObjectDeleteMode = 0;
         LeaveRoutePicking(*this);
-        if (auto* index = findChild<RouteIndexTool*>("RouteIndexTool")) index->Release();
+        if (indexTool != nullptr) indexTool->Release();
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
         ShowTableEditing(*this, false);
@@ -689,6 +696,7 @@ void TForm1::RtOkExecute(QObject* sender)
         RefreshRouteMonitorPanel(*this);
         NoteRouteChanged(*this);
     } else if (route.state == kRouteDrawing || route.state == kRouteEditing) {
+        if (route.state == kRouteEditing) StampRouteHeader(*this, route, RouteHeaderCounts::WaypointCount);
         if (route.count >= kMinimumRouteWaypoints) {
             // A route drawn without the store (id 0) keeps its points in memory.
             if (route.routeId == 0) route.routeId = kRouteNotStored;

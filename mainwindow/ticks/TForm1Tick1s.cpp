@@ -400,10 +400,7 @@ void TForm1::OnceASecond()
         else ApplyAlertStep(step.step, kLowSpeedKey, tagALARM_TYPES::AT_LOW_SPEED);
     }
 
-    // 19. The dead-reckoning panel: the first position from a sensor ends dead reckoning, begun
-    // by the operator or on loss. A replayed position is no sensor's.
-    if (!replayShown && (SimulatorActive || !pnDR->isHidden()) && PositionSensorInUse() >= 0)
-        StopDeadReckoningMode(true);
+    // 19. The dead-reckoning panel (the sensor reader ends dead reckoning on the first fix).
     RefreshDeadReckoningPanel();
     // 20. While the replay window shows, the simulation mode is held on: the chart shows its "S".
     if (replayShown && !SimulatorActive) {

@@ -1,6 +1,7 @@
 #include "mainwindow/toolbars/TDefaultsWin.h"
 
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "chartmanager/DefaultControlSettings.h"
 #include "chartmanager/UserSettingsFile.h"
+#include "core/frame/FrameDecorator.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/FormFont.h"
@@ -96,6 +98,11 @@ TDefaultsWin::TDefaultsWin(TForm1& form, chartmanager::DefaultSettingsWindow& se
     connect(Button2, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     for (QToolButton* button : {form_.DefBtn, form_.DefBtn2})
         if (button != nullptr) button->installEventFilter(this);
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
 }
 
 void TDefaultsWin::TogglePage(QWidget* page)

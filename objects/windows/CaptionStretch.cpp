@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMargins>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
@@ -76,14 +77,19 @@ void StretchForCaptions(QWidget& window)
         const int made = Made(*control).width();
         if (made > 0 && control->isVisibleTo(&window)) factor = std::max(factor, double(CaptionWidth(*control)) / made);
     }
+    // The program's own frame, when the window paints one, keeps its width: the window's direct
+    // children stretch from the client area's left edge.
+    const QMargins frame = window.contentsMargins();
     for (QWidget* control : placed) {
         const QRect made = Made(*control);
-        const int left = int(std::floor(made.x() * factor));
-        const int right = int(std::ceil((made.x() + made.width()) * factor));
+        const int origin = control->parentWidget() == &window ? frame.left() : 0;
+        const int left = origin + int(std::floor((made.x() - origin) * factor));
+        const int right = origin + int(std::ceil((made.x() + made.width() - origin) * factor));
         const QRect stretched(left, made.y(), right - left, made.height());
         if (control->geometry() != stretched) control->setGeometry(stretched);
     }
-    const int width = int(std::ceil(built.width() * factor));
+    const int frameWidth = frame.left() + frame.right();
+    const int width = frameWidth + int(std::ceil((built.width() - frameWidth) * factor));
     if (window.width() != width || window.minimumWidth() != width) window.setFixedWidth(width);
 }
 

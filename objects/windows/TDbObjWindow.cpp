@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "core/frame/FrameDecorator.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "objects/exchange/RtzExchange.h"
@@ -168,6 +170,11 @@ TDbObjWindow::TDbObjWindow(TDbObj& store, MainWindowForObjectList& mainWindow, Q
 
     BindEvents();
     UpdateSearchControls();
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    resize(kClientWidth + frame.left() + frame.right(), 174 + frame.top() + frame.bottom());
 }
 
 void TDbObjWindow::BindEvents()
@@ -262,7 +269,8 @@ void TDbObjWindow::FormShow()
     }
     const bool tabs = TabControlMain->count() > 0;
     TabControlMain->setVisible(tabs);
-    PanelMain->move(0, tabs ? kTabHeight : 0);
+    const QMargins frame = contentsMargins();
+    PanelMain->move(frame.left(), frame.top() + (tabs ? kTabHeight : 0));
     btnExport->setText(listIsLibrary ? "Options" : QString::fromStdString(exportCaption_));
 
     UpdateSearchControls();
@@ -390,7 +398,8 @@ void TDbObjWindow::UpdateListSize()
     pnTags->setVisible(size.tagPanel);
     lbListObj->setGeometry(2, size.listTop, kListWidth, size.listHeight);
     PanelMain->resize(kClientWidth, size.windowHeight - (tabs ? kTabHeight : 0));
-    setFixedSize(kClientWidth, size.windowHeight);
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), size.windowHeight + frame.top() + frame.bottom());
 }
 
 // ---- tags
@@ -682,7 +691,7 @@ void TDbObjWindow::btnImportClick()
 // The pointer where a choice leaves it: right of the OK button, at the height of the buttons.
 void TDbObjWindow::PointerToTheButtons()
 {
-    QCursor::setPos(mapToGlobal(QPoint(btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
+    QCursor::setPos(mapToGlobal(QPoint(PanelMain->x() + btnOK->x() + 50, PanelMain->y() + btnSelect->y() + 35)));
 }
 
 bool TDbObjWindow::ImportRtzFile(const std::filesystem::path& file)

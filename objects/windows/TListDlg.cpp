@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
@@ -117,6 +119,11 @@ TListDlg::TListDlg(MainWindowForPositionList& mainWindow, TDbObj& store, QWidget
     connect(Grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { GridSelectCell(row + 1, column); });
     resize(width_, (kRowHeight + 1) * 2 + kFrameHeight);
+    // With the program's own frame its border and caption go around the grid.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::ToolWindow,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    resize(width_ + frame.left() + frame.right(), (kRowHeight + 1) * 2 + kFrameHeight + frame.top() + frame.bottom());
 }
 
 // The columns take the widths of their widest texts in the grid's font (the point number, a
@@ -208,11 +215,13 @@ void TListDlg::SelectCell(int row, int column) {
 }
 
 void TListDlg::FormResize() {
-    const int wanted = (kRowHeight + 1) * RowCount() + kFrameHeight;
+    const QMargins frame = contentsMargins();
+    const int frameWidth = frame.left() + frame.right();
+    const int wanted = (kRowHeight + 1) * RowCount() + kFrameHeight + frame.top() + frame.bottom();
     const int chartBox = main_.ChartBoxHeight();
-    if (chartBox < wanted) resize(widthWithScrollBar_, chartBox);
-    else resize(width_, wanted);
-    Grid->setGeometry(0, 0, width(), height());
+    if (chartBox < wanted) resize(widthWithScrollBar_ + frameWidth, chartBox);
+    else resize(width_ + frameWidth, wanted);
+    Grid->setGeometry(contentsRect());
 }
 
 QString TListDlg::GridGetEditMask(int row, int column) {

@@ -1,11 +1,13 @@
 #include "objects/windows/TPositionDlg.h"
 
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPalette>
 #include <QWheelEvent>
 
 #include <cmath>
 
+#include "core/frame/FrameDecorator.h"
 #include "objects/windows/RefusedEntryColour.h"
 #include "outside/chartengine/geo/Units.h"
 #include "platform/vcl/KeyBoard.h"
@@ -68,13 +70,15 @@ int VirtualKeyOf(int qtKey) {
     }
 }
 
+constexpr int kClientWidth = 200;
+
 }  // namespace
 
 TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), main_(mainWindow) {
     setObjectName("PositionDlg");
     setWindowTitle("Enter position");
-    resize(200, kFoldedHeight);
+    resize(kClientWidth, kFoldedHeight);
     edLat = Place(new QLineEdit(this), "edLat", 8, 8, 110, 24);
     edLon = Place(new QLineEdit(this), "edLon", 8, 36, 110, 24);
     SecBtn = Place(new QPushButton(this), "SecBtn", 124, 8, 68, 24);
@@ -92,6 +96,15 @@ TPositionDlg::TPositionDlg(MainWindowForPositionWindow& mainWindow, QWidget* par
     connect(btnKbd, &QPushButton::clicked, this, [this] { btnKbdClick(); });
     connect(edLat, &QLineEdit::textEdited, this, [this] { edLatChange(); });
     connect(edLon, &QLineEdit::textEdited, this, [this] { edLatChange(); });
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::ToolWindow,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    ResizeClient(kFoldedHeight);
+}
+
+void TPositionDlg::ResizeClient(int clientHeight) {
+    const QMargins frame = contentsMargins();
+    resize(kClientWidth + frame.left() + frame.right(), clientHeight + frame.top() + frame.bottom());
 }
 
 void TPositionDlg::SetMasks() {
@@ -213,8 +226,8 @@ void TPositionDlg::SecBtnClick() {
 }
 
 void TPositionDlg::btnKbdClick() {
-    const bool folded = height() == kFoldedHeight;
-    resize(width(), folded ? kOpenHeight : kFoldedHeight);
+    const bool folded = contentsRect().height() == kFoldedHeight;
+    ResizeClient(folded ? kOpenHeight : kFoldedHeight);
     btnKbd->setText(folded ? "5" : "6");
     iKeyBoard1->setVisible(folded);
 }

@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window sized for a client area 200 pixels wide and `clientHeight` high.
+    void ResizeClient(int clientHeight);
     void SetMasks();
     // The latitude edit's ground while its position is refused.
     void MarkLatitudeRefused(bool refused);

@@ -3,12 +3,14 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMargins>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <filesystem>
 
+#include "core/frame/FrameDecorator.h"
 #include "objects/StoreKeys.h"
 #include "objects/TDbObj.h"
 #include "platform/vcl/FileDialogs.h"
@@ -211,6 +213,13 @@ TQueryDlg::TQueryDlg(TDbObj& store, MainWindowForQueryWindow& mainWindow, vcl::K
     all->addLayout(column, 1);
     all->addWidget(Panel1);
     BindEvents();
+    // With the program's own frame its border and caption go around the client area, which the
+    // layout fills.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    resize(kDesignWidth + frame.left() + frame.right(), kDesignHeight + frame.top() + frame.bottom());
+    setMinimumHeight(kLeastHeight + frame.top() + frame.bottom());
 }
 
 TQueryDlg::~TQueryDlg() = default;

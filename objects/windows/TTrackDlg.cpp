@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QMargins>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/settings/SettingsBlock.h"
 #include "objects/TDbObj.h"
 #include "objects/windows/CaptionStretch.h"
@@ -48,6 +50,8 @@ QToolButton* Tool(QWidget* parent, const QString& text, const QString& hint) { r
 // The maximum deviation of a track turned into a route, from hundredths of a NM.
 QString DeviationText(int hundredths) { return QString::asprintf("%.2f NM", hundredths * 0.01); }
 
+constexpr int kClientWidth = 225, kClientHeight = 499;
+
 }  // namespace
 
 TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidget* parent)
@@ -55,7 +59,7 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
       store_(store), main_(mainWindow) {
     setObjectName("TrackDlg");
     setWindowTitle("Past Tracks");
-    setFixedSize(225, 499);
+    setFixedSize(kClientWidth, kClientHeight);
 
     gbPrimary = Place(new QGroupBox("Primary", this), "gbPrimary", 5, 4, 215, 290);
     txShow = Place(new QLabel("Show:", gbPrimary), "txShow", 8, 20, 40, 18);
@@ -135,6 +139,11 @@ TTrackDlg::TTrackDlg(TDbObj& store, MainWindowForTrackWindow& mainWindow, QWidge
     BindEvents();
     for (QWidget* holder : std::initializer_list<QWidget*>{this, gbPrimary, Panel1, gbSecondary, gbTrackConv})
         holder->installEventFilter(this);
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
 }
 
 void TTrackDlg::BindEvents() {

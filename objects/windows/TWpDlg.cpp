@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPainter>
 #include <QScreen>
 
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "core/colours/RecolorImage.h"
+#include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "core/helpers/Geometry.h"
 #include "core/settings/IniGlobals.h"
@@ -52,6 +54,11 @@ TWpDlg::TWpDlg(ProgramForRouteEditor& program, MainWindowForRouteEditor& mainWin
     resize(1000, 260);
     BuildForm();
     BindEvents();
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    resize(1000 + frame.left() + frame.right(), 260 + frame.top() + frame.bottom());
     colourListener_ = core::AddColourSchemeListener([this](const core::DerivedColours&) { ApplyColourScheme(); });
     ApplyColourScheme();
 }
@@ -194,7 +201,7 @@ void TWpDlg::FitBoxesLine() {
                                      std::tuple{txTurn, edTurn, udTurn}})
         right = spin(tx, ed, ud, right == 6 ? right : right + kSpinGap, 16, 14);
     gbDefault->resize(right + kGroupMargin, gbDefault->height());
-    const int y = 10;
+    const int y = contentsRect().top() + 10;  // below the program's own caption when it paints one
     int x = gbDefault->x() + gbDefault->width() + 10;
     x = spin(txZone, edEta, udEta, x, y + 6, y + 4) + 12;
     for (const auto& [box, built] : {std::pair<QCheckBox*, int>{ckEditWp, 110}, {ckShowLanes, 64}, {ckShowInfo, 64}}) {
@@ -221,7 +228,8 @@ void TWpDlg::resizeEvent(QResizeEvent* event) {
 }
 
 void TWpDlg::FormResize(QObject*) {
-    Grid->setGeometry(0, kBoxesHeight, width(), std::max(height() - kBoxesHeight, 0));
+    const QRect client = contentsRect();
+    Grid->setGeometry(client.left(), client.top() + kBoxesHeight, client.width(), std::max(client.height() - kBoxesHeight, 0));
     const QScreen* shown = screen();
     if (shown == nullptr || shown->geometry().width() < kLeastKeypadScreenWidth) {
         iKeyBoard1->hide();

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
 #include "reports/test/StubGenerators.h"
@@ -107,6 +109,26 @@ TEST_F(TFormReportTest, TheViewerIsGrabbedByDayAndAtNight)
     Settle();
     ASSERT_TRUE(viewer->IsShowingPages());
     EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*viewer, "report-viewer"));
+}
+
+// With [Options] win95_look_enabled the viewer paints its own frame around the report's client
+// area. Made here beside the stub generators: the program's report generators are not built.
+TEST_F(TFormReportTest, WithTheProgramsOwnFrameThePageAndItsButtonsKeepTheirArea)
+{
+    Mode("pages 3");
+    viewer.reset();
+    core::SetWin95LookEnabled(true);
+    viewer = std::make_unique<TFormReport>(side, nullptr, places);
+    core::SetWin95LookEnabled(false);
+    EXPECT_NE(viewer->findChild<core::FrameDecorator*>(), nullptr);
+    viewer->show();
+    Settle();
+    ASSERT_TRUE(viewer->IsShowingPages());
+    const QRect client = viewer->contentsRect();
+    EXPECT_EQ(client.size(), QSize(755, 400));
+    EXPECT_EQ(viewer->ScrollBoxPage->geometry().topLeft(), client.topLeft());
+    EXPECT_EQ(viewer->PanelBottomRoute->geometry().bottomRight(), client.bottomRight());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*viewer, "report-viewer-framed"));
 }
 
 TEST_F(TFormReportTest, KeysAndWheelPageOnlyWithoutModifiers)

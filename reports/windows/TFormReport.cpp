@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/state/RouteRecord.h"
 #include "platform/print/Printers.h"
 #include "platform/vcl/FileDialogs.h"
@@ -158,8 +160,18 @@ TFormReport::TFormReport(MainWindowForReports& mainWindow, QWidget* parent, Repo
     connect(cmbChartsDB, &QComboBox::activated, this, [this] { cmbChartsDBChange(); });
     connect(cbChartsNonOfficial, &QCheckBox::clicked, this, [this] { cbChartsNonOfficialClick(); });
     connect(cbChartsAllScales, &QCheckBox::clicked, this, [this] { cbChartsAllScalesClick(); });
+    // With the program's own frame its border and caption go around the client area.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    ResizeClient(kRouteHeight);
     LayoutPanels();
     vcl::CloseOnEscape(*this);
+}
+
+void TFormReport::ResizeClient(int clientHeight)
+{
+    const QMargins frame = contentsMargins();
+    resize(kWidth + frame.left() + frame.right(), clientHeight + frame.top() + frame.bottom());
 }
 
 TFormReport::~TFormReport() = default;
@@ -196,7 +208,7 @@ void TFormReport::hideEvent(QHideEvent* event)
 void TFormReport::FormShow(bool bySystem)
 {
     CurrentPage = 1;
-    resize(kWidth, ReportKind == kChartsReport ? kChartsHeight : kRouteHeight);
+    ResizeClient(ReportKind == kChartsReport ? kChartsHeight : kRouteHeight);
     main_.HideTextWindow();
     const QPoint corner = main_.ChartAreaBottomRight();
     move(corner.x() - frameGeometry().width(), corner.y() - frameGeometry().height());
@@ -252,12 +264,14 @@ void TFormReport::resizeEvent(QResizeEvent* event)
 
 void TFormReport::LayoutPanels()
 {
-    const int pageHeight = std::max(0, height() - kBottomPanelHeight);
-    ScrollBoxPage->setGeometry(0, 0, width(), pageHeight);
-    PanelWait->setGeometry(0, 0, width(), pageHeight);
+    // The client area: inside the program's own frame when it paints one.
+    const QRect client = contentsRect();
+    const int pageHeight = std::max(0, client.height() - kBottomPanelHeight);
+    ScrollBoxPage->setGeometry(client.left(), client.top(), client.width(), pageHeight);
+    PanelWait->setGeometry(client.left(), client.top(), client.width(), pageHeight);
     for (QWidget* panel : {PanelBottomWait, PanelBottomRoute, PanelBottomCharts})
-        panel->setGeometry(0, pageHeight, width(), kBottomPanelHeight);
-    const int right = width() - 4;
+        panel->setGeometry(client.left(), client.top() + pageHeight, client.width(), kBottomPanelHeight);
+    const int right = client.width() - 4;
     for (auto [prev, label, next] : {std::tuple{ButtonPrevRoute, LabelPageRoute, ButtonNextRoute},
                                      std::tuple{ButtonPrevCharts, LabelPageCharts, ButtonNextCharts}}) {
         next->move(right - next->width(), 5);

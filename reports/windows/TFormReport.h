@@ -115,6 +115,8 @@ private:
     void UpdateArrows();
     void PlaceLabelWait();
     void LayoutPanels();
+    // The window sized for a client area of the report width and `clientHeight` pixels.
+    void ResizeClient(int clientHeight);
     void StartColourUpdate();
     // The completion events of each kind, with its own manager and texts.
     void OnRoutePagesReady();

@@ -10,6 +10,7 @@
 
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/links/navtools/ForBrgList.h"
+#include "mainwindow/links/replay/ForReplay.h"
 #include "mainwindow/links/routefiles/ForRouteLibraryDialogs.h"
 #include "mainwindow/sidepanel/LogPage.h"
 #include "mainwindow/autopilot/TAPForm.h"
@@ -17,6 +18,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "navtools/brglist/TBrgList.h"
+#include "platform/vcl/Panel.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
 
@@ -64,6 +66,14 @@ void MainWindowForSentenceLayer::PositionUpdated()
     if (core::PrimaryPositionSource == core::kPrimarySourceDeadReckoning) return;
     sentences::TargetInputs.sensorPositionValid = true;
     loop::NotePositionData();
+    // The first fix of the primary sensor ends dead reckoning, begun by the operator or on loss.
+    // While the replay window shows, the simulation mode stays held on.
+    if (!form_.pnDR->isHidden()) {
+        const VoyageReplayOfWindow* replay = VoyageReplayOf(form_);
+        const bool replayHolds = replay != nullptr && replay->WindowShown();
+        form_.StopDeadReckoningMode(true);
+        if (replayHolds) form_.SimulatorActive = true;
+    }
 }
 
 void MainWindowForSentenceLayer::TargetsChanged() { form_.TargetsChangedFlag = true; }

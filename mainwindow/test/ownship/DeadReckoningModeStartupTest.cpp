@@ -323,11 +323,14 @@ TEST_F(DeadReckoningModeStartupTest, LostPositionSensorStartsDeadReckoningUntilA
     form->Daylight->setCurrentIndex(core::kSchemeDay);
     emit form->Daylight->activated(core::kSchemeDay);
 
-    // The next fix ends it.
-    core::NetworkChannelTexts[0].text = rmc;
-    form->iTimers1Timer1(nullptr);
-    form->OnceASecond();
+    // The sensor's fixes come back: the first one that is the position in use ends it in the
+    // 100 ms pass that reads it, without waiting for the once-a-second work.
+    for (int pass = 0; pass < 5 && !form->pnDR->isHidden(); ++pass) {
+        core::NetworkChannelTexts[0].text = rmc;
+        form->iTimers1Timer1(nullptr);
+    }
     EXPECT_TRUE(form->pnDR->isHidden());
+    EXPECT_FALSE(form->SimulatorActive);
     EXPECT_EQ(dr.systemType, overlay::kSystemNone);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QListWidget>
 #include <QRadioButton>
@@ -18,6 +19,8 @@
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/colours/ColourScheme.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
@@ -94,6 +97,28 @@ protected:
     std::unique_ptr<chartview::test::ViewHarness> harness;
     std::unique_ptr<TForm1> form;
 };
+
+// With [Options] win95_look_enabled the window paints its own frame around its client area (499
+// pixels high, 225 wide or as wide as the captions need); every control stays inside it.
+TEST_F(PastTracksStartupTest, WithTheProgramsOwnFrameTheControlsStayInsideIt)
+{
+    core::SetWin95LookEnabled(true);
+    StartOverTheTrackView();
+    core::SetWin95LookEnabled(false);
+    ASSERT_NE(form->TrackDlg, nullptr);
+    objects::TTrackDlg& dlg = *form->TrackDlg;
+    EXPECT_NE(dlg.findChild<core::FrameDecorator*>(), nullptr);
+    form->TrackBtn->click();
+    ASSERT_TRUE(dlg.isVisible());
+    QCoreApplication::processEvents();
+    const QRect client = dlg.contentsRect();
+    EXPECT_EQ(client.height(), 499);
+    EXPECT_GE(client.width(), 225) << "wider only where the captions need it";
+    for (QWidget* c : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+    test::KeepDayAndNight(dlg, "past-tracks-framed");
+    dlg.btnHide->click();
+}
 
 TEST_F(PastTracksStartupTest, TrackButtonOpensTheWindowOverTheTracksTheChartShows)
 {

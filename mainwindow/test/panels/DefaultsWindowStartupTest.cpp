@@ -24,6 +24,8 @@
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/keys/MainKeyCommands.h"
 #include "chartview/MapView.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
@@ -67,6 +69,21 @@ protected:
     vcl::RecordingFileDialogs dialogs;
     vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
 };
+
+// With [Options] win95_look_enabled the window paints its own frame around its whole client area.
+TEST_F(DefaultsWindowStartupTest, WithTheProgramsOwnFrameTheClientAreaKeepsItsSize)
+{
+    core::SetWin95LookEnabled(true);
+    Start();
+    core::SetWin95LookEnabled(false);
+    form->DefBtn->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_NE(window->findChild<core::FrameDecorator*>(), nullptr);
+    EXPECT_EQ(window->contentsRect().size(), QSize(511, 133));
+    EXPECT_EQ(window->pcMain->geometry(), window->contentsRect());
+    test::KeepDayAndNight(*window, "defaults-window-framed");
+    window->hide();
+}
 
 TEST_F(DefaultsWindowStartupTest, TheDefaultButtonsShowEitherPageAndHideTheWindowAgain)
 {

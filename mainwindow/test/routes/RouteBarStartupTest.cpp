@@ -43,6 +43,8 @@
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "mainwindow/test/TestRoutes.h"
+#include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
 #include "objects/routes/RouteTable.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "objects/windows/TQueryDlg.h"
@@ -223,8 +225,15 @@ TEST_F(RouteBarStartupTest, ARouteDrawnWithTheBarIsStoredAndReloadsIdenticallyAl
     info->Text->clear();
     QTest::keyClicks(info->Text, "Harbour run");
     info->OKBtn->click();
+    core::PcClockTime += 3600;
     PressShown(form->btnRtOk);
     ASSERT_EQ(core::PrimaryRoute.state, kRouteSelected);
+    // The finished edit stamps the stored header: the time, the waypoints, a length to measure.
+    objects::IdRecord header;
+    ASSERT_EQ(form->MarinerObjectStore()->store.ReadHeader(objects::kKindRoute, id, header), rec::kNoError);
+    EXPECT_EQ(header.time, uint32_t(core::PcClockTime));
+    EXPECT_EQ(header.count, 4);
+    EXPECT_EQ(header.length, 0);
     const core::R_typ stored = core::PrimaryRoute;
     EXPECT_EQ(stored.routeId, id);
     EXPECT_STREQ(stored.name, "Harbour run");
@@ -310,8 +319,25 @@ TEST_F(RouteBarStartupTest, ContinuedDrawingStartsAtTheRouteEndAtItsScaleStepWit
     ASSERT_EQ(core::PrimaryRoute.count, 4);
     form->PaintOverlay(false);
     SaveReviewOfBar("route-bar-drawing");
+    objects::TDbObj& store = form->MarinerObjectStore()->store;
+    objects::IdRecord threePoints;
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, core::PrimaryRoute.routeId, threePoints), rec::kNoError);
+    core::PcClockTime = threePoints.time + 3600;
     PressShown(form->btnRtOk);
     EXPECT_EQ(core::PrimaryRoute.count, 4);
+
+    // The stored header carries the time of the finish; its count and length are measured again
+    // by the chart's paint once the route is no longer loaded.
+    const int32_t id = core::PrimaryRoute.routeId;
+    objects::IdRecord fourPoints;
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, id, fourPoints), rec::kNoError);
+    EXPECT_EQ(fourPoints.time, uint32_t(core::PcClockTime));
+    EXPECT_EQ(fourPoints.length, 0);
+    ForgetRoutes();
+    form->RepaintChart();
+    ASSERT_EQ(store.ReadHeader(objects::kKindRoute, id, fourPoints), rec::kNoError);
+    EXPECT_EQ(fourPoints.count, 4);
+    EXPECT_GT(fourPoints.length, 0);
 }
 
 TEST_F(RouteBarStartupTest, TheMonitoredRouteUnderTrackControlIsEditedOnACopyThatFinishPutsBack)

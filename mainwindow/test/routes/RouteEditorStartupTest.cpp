@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/helpers/Formatting.h"
@@ -169,6 +171,29 @@ TEST_F(RouteEditorStartupTest, EditorShowsTheLoadedRouteAndTakesAnEdit)
     information->show();
     editor.hide();
     EXPECT_FALSE(information->isVisible());
+}
+
+// With [Options] win95_look_enabled the editor paints its own frame; along the chart panel's
+// bottom its grid and boxes stay inside the frame.
+TEST_F(RouteEditorStartupTest, WithTheProgramsOwnFrameTheGridStaysInsideIt)
+{
+    core::SetWin95LookEnabled(true);
+    StartUp();
+    core::SetWin95LookEnabled(false);
+    objects::TWpDlg& editor = *form->WpDlg;
+    EXPECT_NE(editor.findChild<core::FrameDecorator*>(), nullptr);
+    core::PrimaryRoute.routeId = 1;
+    if (core::PrimaryRoute.state == 0) core::PrimaryRoute.state = 1;
+    editor.show();
+    QCoreApplication::processEvents();
+    const QRect client = editor.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_EQ(client.height(), 260);
+    EXPECT_EQ(editor.Grid->geometry().bottomRight(), client.bottomRight());
+    for (QWidget* c : editor.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+    KeepDayAndNight(editor, "route-editor-framed");
+    editor.hide();
 }
 
 TEST_F(RouteEditorStartupTest, TheEditBoxStartsAndFinishesEditingAsTheRouteBarDoes)

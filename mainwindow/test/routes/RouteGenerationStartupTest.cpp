@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMargins>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -20,6 +21,8 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/colours/ColourScheme.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/helpers/ManagerCallbacks.h"
 #include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
@@ -323,6 +326,39 @@ TEST_F(RouteGenerationStartupTest, ADeepEnoughPortStopShowsTheSchemesSafeColour)
     EXPECT_NE(qt(core::CurrentColours().samples.green), QColor(0, 0xC0, 0)) << "the night's green is not the day's";
     form->Daylight->setCurrentIndex(core::kSchemeDay);
     emit form->Daylight->activated(core::kSchemeDay);
+}
+
+// With [Options] win95_look_enabled the window paints its own frame around the whole of its
+// client area, collapsed and with a bottom page.
+TEST_F(RouteGenerationStartupTest, WithTheProgramsOwnFrameNothingOfTheWindowIsCovered)
+{
+    WriteEngineFiles();
+    core::SetWin95LookEnabled(true);
+    const bool started = StartOnTheNoaaChart();
+    if (!started) {
+        core::SetWin95LookEnabled(false);
+        GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    }
+    QToolButton* button = RouteGenerationButton();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* dialog = ProgramWindow<routeexchange::TCRoutesDlg>();
+    core::SetWin95LookEnabled(false);
+    ASSERT_TRUE(dialog != nullptr && dialog->isVisible());
+    EXPECT_NE(dialog->findChild<core::FrameDecorator*>(), nullptr);
+    const QMargins frame = dialog->contentsMargins();
+    EXPECT_GT(frame.top(), 20) << "room for the caption";
+    for (const auto& [page, height] : {std::pair{false, routeexchange::kCollapsedHeight}, {true, routeexchange::kExpandedHeight}}) {
+        SCOPED_TRACE(page);
+        dialog->SpeedButtonMore->setChecked(page);
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->height(), height + frame.top() + frame.bottom());
+        for (QWidget* c : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) EXPECT_TRUE(dialog->contentsRect().contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_LE(dialog->width(), 1280);
+        KeepDayAndNight(*dialog, page ? "route-generation-framed-options" : "route-generation-framed");
+    }
+    dialog->SpeedButtonMore->setChecked(false);
 }
 
 TEST_F(RouteGenerationStartupTest, WithTheEngineSwitchedOffTheButtonStaysDisabled)

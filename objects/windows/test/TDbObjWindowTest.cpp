@@ -14,6 +14,9 @@
 #include <tuple>
 #include <vector>
 
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
 #include "objects/windows/TDbObjWindow.h"
@@ -166,6 +169,26 @@ TEST_F(TDbObjWindowTest, ImportedRouteIsListedAndSelectedForwardOrReversed)
     EXPECT_TRUE(main.forward);
     EXPECT_EQ(main.confirmed, 2);
     EXPECT_FALSE(window->isVisible());
+}
+
+// With [Options] win95_look_enabled the list window paints its own frame; its panel and the list
+// stay inside it as the list grows.
+TEST_F(TDbObjWindowTest, WithTheProgramsOwnFrameThePanelStaysInsideIt)
+{
+    window.reset();
+    core::SetWin95LookEnabled(true);
+    window = std::make_unique<TDbObjWindow>(*db, main);
+    core::SetWin95LookEnabled(false);
+    EXPECT_NE(window->findChild<core::FrameDecorator*>(), nullptr);
+    ImportSample();
+    window->ShowObjectList(kListRoutes);
+    QApplication::processEvents();
+    const QRect client = window->contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_EQ(window->PanelMain->geometry().topLeft(), client.topLeft());
+    EXPECT_TRUE(client.contains(window->PanelMain->geometry()));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*window, "object-list-framed"));
+    window->hide();
 }
 
 TEST_F(TDbObjWindowTest, ListKeysStopAtTheEnds)

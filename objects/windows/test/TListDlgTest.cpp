@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
 #include "objects/windows/TListDlg.h"
@@ -98,6 +102,24 @@ protected:
     FakeListWindow side;
     std::unique_ptr<TListDlg> dlg;
 };
+
+// With [Options] win95_look_enabled the window paints its own frame; the grid fills the client
+// area inside it, and the window stays within the chart box.
+TEST_F(TListDlgTest, WithTheProgramsOwnFrameTheGridFillsTheClientArea) {
+    dlg.reset();
+    core::SetWin95LookEnabled(true);
+    dlg = std::make_unique<TListDlg>(side, *db);
+    core::SetWin95LookEnabled(false);
+    EXPECT_NE(dlg->findChild<core::FrameDecorator*>(), nullptr);
+    dlg->show();
+    dlg->FormResize();
+    QApplication::processEvents();
+    EXPECT_GT(dlg->contentsRect().top(), 10) << "room for the caption";
+    EXPECT_EQ(dlg->Grid->geometry(), dlg->contentsRect());
+    EXPECT_LE(dlg->height(), side.ChartBoxHeight());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*dlg, "position-list-framed"));
+    dlg->hide();
+}
 
 TEST_F(TListDlgTest, TypedPositionsDrawANewLine) {
     dlg->FormShow();

@@ -10,6 +10,9 @@
 #include "platform/vcl/KeyBoard.h"
 #include "core/colours/ColourScheme.h"
 #include "core/colours/test/SysColourGuard.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
 #include "objects/windows/RefusedEntryColour.h"
 #include "objects/windows/TPositionDlg.h"
 #include "outside/chartengine/geo/Units.h"
@@ -122,6 +125,30 @@ TEST(RefusedEntryColour, IsAPaleRedByDayAndADarkRedAtNight) {
     EXPECT_LT(dark.lightness(), 80) << "no light field at night";
     for (const QColor& c : {day, dark}) EXPECT_GT(c.red(), c.green() + 40);
     core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
+}
+
+// With [Options] win95_look_enabled the window paints its own frame; folded and with the keypad
+// out its client area keeps its heights and every control stays inside it.
+TEST(TPositionDlgFrame, WithTheProgramsOwnFrameTheKeypadFoldsInsideIt) {
+    FakePositionWindow main;
+    core::SetWin95LookEnabled(true);
+    TPositionDlg framed(main);
+    core::SetWin95LookEnabled(false);
+    EXPECT_NE(framed.findChild<core::FrameDecorator*>(), nullptr);
+    framed.show();
+    for (const int height : {92, 300}) {
+        SCOPED_TRACE(height);
+        if (height == 300) framed.btnKbdClick();
+        QApplication::processEvents();
+        const QRect client = framed.contentsRect();
+        EXPECT_GT(client.top(), 10) << "room for the caption";
+        EXPECT_EQ(client.size(), QSize(200, height));
+        for (QWidget* c : framed.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+    }
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(framed, "enter-position-framed"));
+    framed.btnKbdClick();
+    EXPECT_EQ(framed.contentsRect().height(), 92) << "folded again";
 }
 
 TEST_F(TPositionDlgTest, KeypadTypesThePositionTurnsTheHemisphereAndTabsToTheLongitude) {

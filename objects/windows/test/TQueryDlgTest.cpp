@@ -13,6 +13,9 @@
 
 #include "core/colours/ColourScheme.h"
 #include "core/colours/test/SysColourGuard.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
 #include "objects/test/StoreFixture.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/vcl/KeyboardLayoutSwitch.h"
@@ -233,6 +236,26 @@ TEST_F(TQueryDlgTest, SitsAboveTheRouteEditorOrAtTheBottomOfTheMainWindow)
     main.editor = {0, 600, 800, 300};
     dlg->ShowObject(Stored(kKindSymbol, 731, "Buoy 2"));
     EXPECT_EQ(dlg->frameGeometry().bottom() + 1, 600);
+}
+
+// With [Options] win95_look_enabled the window paints its own frame; its panels fill the client
+// area inside it.
+TEST_F(TQueryDlgTest, WithTheProgramsOwnFrameThePanelsStayInsideIt)
+{
+    dlg.reset();
+    core::SetWin95LookEnabled(true);
+    dlg = std::make_unique<TQueryDlg>(*db, main, layouts);
+    core::SetWin95LookEnabled(false);
+    EXPECT_NE(dlg->findChild<core::FrameDecorator*>(), nullptr);
+    dlg->ShowObject(Stored(kKindSymbol, 732, "Buoy"));
+    QApplication::processEvents();
+    const QRect client = dlg->contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_EQ(dlg->frameGeometry().bottom() + 1, 1000) << "still at the main window's bottom";
+    for (QWidget* c : dlg->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString();
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*dlg, "object-information-framed"));
+    dlg->hide();
 }
 
 TEST_F(TQueryDlgTest, TheKeyboardOfTheLanguageTypesIntoTheFieldEnteredAndTabMovesOn)

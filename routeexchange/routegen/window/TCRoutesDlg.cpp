@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QMargins>
 #include <QShowEvent>
 
 #include <exception>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/vcl/KeyBoard.h"
 #include "platform/win/Trace.h"
 #include "routeexchange/CRoutesManager.h"
@@ -74,7 +76,11 @@ TCRoutesDlg::TCRoutesDlg(MainWindowForRouteGeneration& mainWindow, QWidget* pare
     setFont(font);
     BuildControls();
     Connect();
-    setFixedSize(kWindowWidth, kCollapsedHeight);
+    // With the program's own frame the border and caption go around the client area built above.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Single,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kWindowWidth + frame.left() + frame.right(), kCollapsedHeight + frame.top() + frame.bottom());
     for (QWidget* group : {static_cast<QWidget*>(GroupBoxAddStop), TabSheetMore}) group->installEventFilter(this);
     FitCaptions();
 }
@@ -272,7 +278,8 @@ void TCRoutesDlg::PassDraught()
 void TCRoutesDlg::SetHeightFor(bool page)
 {
     PageControlBottom->setVisible(page);
-    setFixedHeight(page ? kExpandedHeight : kCollapsedHeight);
+    const QMargins frame = contentsMargins();
+    setFixedHeight((page ? kExpandedHeight : kCollapsedHeight) + frame.top() + frame.bottom());
 }
 
 void TCRoutesDlg::ClearOutline()

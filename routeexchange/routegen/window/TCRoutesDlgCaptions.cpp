@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,8 +121,11 @@ void TCRoutesDlg::FitCaptions()
     const int passagesLeft = std::max(Made(*CheckListBoxPassages).x(), Made(*CheckBoxIgnoreDraft).x() + options + kGroupGap);
     Place(*LabelPassages, passagesLeft, std::max(Fitted(*LabelPassages), Made(*CheckListBoxPassages).width()));
     Place(*CheckListBoxPassages, passagesLeft, Made(*CheckListBoxPassages).width());
+    // Positions are the window's: they include the frame's left edge and top when the program
+    // paints its own frame; `width` ends at the client area's right edge.
+    const QMargins frame = contentsMargins();
     const int pageLeft = Made(*PageControlBottom).x();
-    width = std::max({width, pageLeft + RightOf(*LabelPassages) + kEdge + kEdge, Made(*this).width()});
+    width = std::max({width, pageLeft + RightOf(*LabelPassages) + kEdge + kEdge, Made(*this).width() - frame.right()});
 
     // The stop buttons at the right edge; the stop list (and the preview notice over it) takes
     // the room the window gained.
@@ -133,10 +137,10 @@ void TCRoutesDlg::FitCaptions()
     Place(*ButtonCancel, width - kEdge - cancelWidth, cancelWidth);
     Place(*ButtonGenerate, ButtonCancel->x() - kEdge - generateWidth, generateWidth);
     // The bottom pages span the window.
-    const int pageWidth = width - 2 * pageLeft;
+    const int pageWidth = width - pageLeft - (pageLeft - frame.left());
     Place(*PageControlBottom, pageLeft, pageWidth);
     for (QWidget* page : std::initializer_list<QWidget*>{GroupBoxInfo, iKeyBoard1, iKeyBoard2}) Place(*page, 0, pageWidth);
-    setFixedWidth(width);
+    setFixedWidth(width + frame.right());
 }
 
 }  // namespace korvan::routeexchange
