@@ -120,7 +120,7 @@ TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
     RecordingAutopilot ap;
     TAPForm panel(nullptr, ap);
     panel.iSlider1->setValue(40);
-    EXPECT_EQ(panel.iSetRot->text(), "40");
+    EXPECT_EQ(panel.iSetRot->text(), QString::fromUtf8("40\u00B0/m")) << "degrees a minute";
     panel.iKnob->setValue(-10);
     ASSERT_EQ(TicksUntilSent(panel, ap), 7);
     ASSERT_EQ(ap.sent.size(), 2u);
@@ -145,7 +145,7 @@ TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
     EXPECT_GT(slider.value(), 80) << "a page step would give 10";
     ASSERT_EQ(ap.sent.size(), 1u) << "sent on release, without waiting for a course change";
     EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, float(slider.value())}));
-    EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()));
+    EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()) + QString::fromUtf8("\u00B0/m"));
 }
 
 TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
