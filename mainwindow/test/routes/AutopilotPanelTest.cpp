@@ -221,8 +221,10 @@ TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheSta
     panel->ShowHeading(120.0f);
     panel->iKnob->setValue(-20);
     EXPECT_EQ(panel->iSetCourse->text(), QString::fromUtf8("100°"));
+    EXPECT_EQ(panel->iKnob->PositionText(), QString::fromUtf8("-20°")) << "the knob shows the change it sets";
     for (int tick = 0; tick < 7; ++tick) panel->iTimers1Timer1();
     EXPECT_EQ(panel->iKnob->value(), 0);
+    EXPECT_EQ(panel->iKnob->PositionText(), QString::fromUtf8("0°"));
     for (auto [scheme, name] : {std::pair{core::kSchemeDay, "autopilot-panel-day.png"}, {core::kSchemeNight, "autopilot-panel-night.png"}}) {
         test::SetWindowScheme(scheme);
         panel->ApplySkin();
