@@ -1,5 +1,6 @@
 #include "mainwindow/autopilot/KnobDial.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -38,6 +39,15 @@ void KnobDial::paintEvent(QPaintEvent* event)
     p.setPen(Qt::NoPen);
     p.setBrush(IndicatorShown());
     p.drawEllipse(at, dot, dot);
+    // The knob's position, whole degrees, in its middle.
+    QFont font = p.font();
+    font.setPixelSize(std::max(8, int(side / 6.0)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.drawText(box, Qt::AlignCenter, PositionText());
 }
+
+QString KnobDial::PositionText() const { return QString::number(value()) + QString::fromUtf8("\u00B0"); }
 
 }  // namespace korvan::mainwindow::autopilot

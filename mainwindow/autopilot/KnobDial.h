@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDial>
+#include <QString>
 
 namespace korvan::mainwindow::autopilot {
 
@@ -19,6 +20,8 @@ public:
     QColor InactiveIndicator() const { return inactive_; }
     // The colour the indicator is drawn in now.
     QColor IndicatorShown() const { return isSliderDown() ? active_ : inactive_; }
+    // What the knob shows in its middle: its position in whole degrees, "-20°".
+    QString PositionText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -94,6 +94,9 @@ public:
     }
 };
 
+// The set rate of turn in degrees a minute, with its unit.
+QString RateText(int rate) { return QString::number(rate) + QString::fromUtf8("\u00B0/m"); }
+
 QColor Scaled(QRgb colour, int step)
 {
     return QColor(qRed(colour) * step / 10, qGreen(colour) * step / 10, qBlue(colour) * step / 10);
@@ -157,7 +160,7 @@ void TAPForm::MakeControls()
     timer3->setInterval(kArrowRepeatMs);
     ShowDisplay(iHdg, "---", DisplayColour);
     ShowDisplay(iSetCourse, "---", DisplayColour);
-    ShowDisplay(iSetRot, "0", DisplayColour);
+    ShowDisplay(iSetRot, RateText(0), DisplayColour);
 }
 
 void TAPForm::BindEvents()
@@ -255,7 +258,7 @@ void TAPForm::MoveRateSlider(int rate)
 {
     const QSignalBlocker quiet(iSlider1);
     iSlider1->setValue(rate);
-    iSetRot->setText(QString::number(iSlider1->value()));
+    iSetRot->setText(RateText(iSlider1->value()));
 }
 
 // ---- Showing
@@ -382,7 +385,7 @@ void TAPForm::iTimers1Timer1()
 void TAPForm::iSlider1PositionChange()
 {
     commit_.SliderChanged(iSlider1->value());
-    ShowDisplay(iSetRot, QString::number(iSlider1->value()), ActiveColour);
+    ShowDisplay(iSetRot, RateText(iSlider1->value()), ActiveColour);
 }
 
 void TAPForm::iSlider1PositionChangeFinished()

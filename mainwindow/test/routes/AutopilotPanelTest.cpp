@@ -120,7 +120,7 @@ TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
     RecordingAutopilot ap;
     TAPForm panel(nullptr, ap);
     panel.iSlider1->setValue(40);
-    EXPECT_EQ(panel.iSetRot->text(), "40");
+    EXPECT_EQ(panel.iSetRot->text(), QString::fromUtf8("40\u00B0/m")) << "degrees a minute";
     panel.iKnob->setValue(-10);
     ASSERT_EQ(TicksUntilSent(panel, ap), 7);
     ASSERT_EQ(ap.sent.size(), 2u);
@@ -145,7 +145,7 @@ TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
     EXPECT_GT(slider.value(), 80) << "a page step would give 10";
     ASSERT_EQ(ap.sent.size(), 1u) << "sent on release, without waiting for a course change";
     EXPECT_EQ(ap.sent[0], (ApSend{ApCommand::SetRateOfTurn, float(slider.value())}));
-    EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()));
+    EXPECT_EQ(panel.iSetRot->text(), QString::number(slider.value()) + QString::fromUtf8("\u00B0/m"));
 }
 
 TEST(AutopilotPanel, TheSkinArchiveShapesThePanelAndGivesItsDayAndNightPicture)
@@ -221,8 +221,10 @@ TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheSta
     panel->ShowHeading(120.0f);
     panel->iKnob->setValue(-20);
     EXPECT_EQ(panel->iSetCourse->text(), QString::fromUtf8("100°"));
+    EXPECT_EQ(panel->iKnob->PositionText(), QString::fromUtf8("-20°")) << "the knob shows the change it sets";
     for (int tick = 0; tick < 7; ++tick) panel->iTimers1Timer1();
     EXPECT_EQ(panel->iKnob->value(), 0);
+    EXPECT_EQ(panel->iKnob->PositionText(), QString::fromUtf8("0°"));
     for (auto [scheme, name] : {std::pair{core::kSchemeDay, "autopilot-panel-day.png"}, {core::kSchemeNight, "autopilot-panel-night.png"}}) {
         test::SetWindowScheme(scheme);
         panel->ApplySkin();
