@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <set>
 
@@ -23,17 +22,15 @@ bool DigitsInRange(std::string_view s, std::size_t maxDigits, long low, long hig
     return value >= low && value <= high;
 }
 
-// Empty, or hhmmss with optional decimals of the seconds.
+// Empty, or hhmmss with optional decimals of the seconds (digits and one "." only, read
+// whatever the program's locale).
 bool ValidTimeField(std::string_view t) {
     if (t.empty()) return true;
     if (t.size() < 6) return false;
     long h = 0, m = 0;
     if (!DigitsInRange(t.substr(0, 2), 2, 0, 23, h) || !DigitsInRange(t.substr(2, 2), 2, 0, 59, m)) return false;
-    const std::string seconds(t.substr(4));
-    if (!std::isdigit(static_cast<unsigned char>(seconds[0]))) return false;
-    char* end = nullptr;
-    const double s = std::strtod(seconds.c_str(), &end);
-    return end && *end == '\0' && s >= 0.0 && s < 60.0;
+    if (!std::isdigit(static_cast<unsigned char>(t[4]))) return false;
+    return !sentences::IsBadRealField(t.data(), 4, int(t.size()), 0.0, 60.0);
 }
 
 bool ValidMnemonic(std::string_view m) {

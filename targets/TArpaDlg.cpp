@@ -244,6 +244,10 @@ void TArpaDlg::BuildDataPanel(vcl::Panel* panel, std::array<DataRow, kRowCount>&
             row.value->setGeometry(i == kRowLon ? 146 : 50, top, i == kRowLon ? 128 : 94, height);
         else
             row.value->setGeometry(left + 44, top, spec.unit[0] == '\0' ? 84 : 54, height);
+        // Values stand right-aligned in their row's own box. The heading row keeps that box for
+        // "HDG:" and "ALT:" alike (right edge 134), not the designed edges 109 and 114: the
+        // designed font is narrow, and "---.- °" in the fonts this machine substitutes would be
+        // cut in a box ending at 109.
         row.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = vcl::FormFont(kFontFamily, big ? 33 : 20);
         bold.setBold(!position);

@@ -83,6 +83,8 @@ TEST_F(CommandsTest, MalformedAcnsAreDroppedWithoutAnswer) {
         "$CAACN,,SRN,10558,0,A,C",  // instance 0
         "$CAACN,,SRN,10558,,A",     // a field short
         "$CAACN,,SRNX,10558,,A,C",  // mnemonic of four
+        "$CAACN,12000x10,SRN,10558,,A,C",  // seconds written in hexadecimal
+        "$CAACN,12005e1,SRN,10558,,A,C",   // seconds with an exponent
     };
     for (const char* s : bad) {
         SCOPED_TRACE(s);

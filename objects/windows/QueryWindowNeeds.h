@@ -29,6 +29,8 @@ public:
     // The route record was emptied after a critical point was added or removed: load the stored
     // route `id` into it again.
     virtual void ReloadRoute(int32_t id) = 0;
+    // A waypoint's remarks were stored: the route monitoring panel shows them again.
+    virtual void RouteRemarksChanged() = 0;
     virtual std::string EnteredRoutePassword() const = 0;
     virtual void SetEnteredRoutePassword(const std::string& password) = 0;
 

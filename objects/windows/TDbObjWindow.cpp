@@ -354,6 +354,9 @@ void TDbObjWindow::FillObjectList()
                     for (int c = 1; c < 4; ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
+        // The main window's route pick is not run again here while a route is in the editor:
+        // after a refill nothing is marked to take, and running it would forget the typed route
+        // password and, from the sort and search choices, ask again to stop route monitoring.
         btnSelect->setEnabled(false);
         btnRetour->setEnabled(false);
         btnExport->setEnabled(false);

@@ -812,6 +812,7 @@ void TQueryDlg::StoreObjectData()
     ObjInfo->document()->setModified(false);
     main_.SetReplicationCountdown(context.replicationCountdown);
     if (result.reloadRoute) main_.ReloadRoute(id);
+    if (result.routeRemarksChanged) main_.RouteRemarksChanged();
     if (result.overlayDirty) main_.SetOverlayDirty();
 }
 

@@ -114,7 +114,7 @@ public:
     virtual std::unique_ptr<Weather_Cfg_Main> ParseSavedConfiguration(xmlBContext& context);
 
     // Whichever of the six roots the document begins with; its TypeCode() tells the class.
-    std::unique_ptr<WeatherRootElement> ParseAnyDocument(xmlBContext& context);
+    virtual std::unique_ptr<WeatherRootElement> ParseAnyDocument(xmlBContext& context);
 
     // Character data services (the "Admin" block's text children use them).
     static std::optional<std::string> ReadText(xmlBContext& context, int32_t maximum, char stop, TextMode mode)

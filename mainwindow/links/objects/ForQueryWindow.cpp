@@ -50,6 +50,8 @@ void MainWindowForQueryWindowOfForm::ReloadRoute(int32_t id)
     objects_.window.RequestChartRepaint();
 }
 
+void MainWindowForQueryWindowOfForm::RouteRemarksChanged() { RefreshRouteMonitorPanel(form_); }
+
 bool MainWindowForQueryWindowOfForm::RouteReplicationActive() const { return form_.ReplicationActive; }
 
 ce::GeoPoint MainWindowForQueryWindowOfForm::LastPickPosition() const { return form_.PickPosition; }

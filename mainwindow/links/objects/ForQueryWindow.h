@@ -34,6 +34,7 @@ public:
     core::R_typ* PickedRoute(int32_t id) override;
     bool RouteStoredForward() const override;
     void ReloadRoute(int32_t id) override;
+    void RouteRemarksChanged() override;
     std::string EnteredRoutePassword() const override { return enteredPassword_; }
     void SetEnteredRoutePassword(const std::string& password) override { enteredPassword_ = password; }
     ce::GeoPoint LastPickPosition() const override;

@@ -52,7 +52,6 @@ void MainWindowForTrackWindowOfForm::ShowTrackList() { objects_.ShowObjectList(o
 // it; a right click ends them (the chart clicks' own rule).
 void MainWindowForTrackWindowOfForm::SetTrackColourMode()
 {
-    if (form_.TrackDlg) objects_.window.trackWindowColour = form_.TrackDlg->TrackColourCodeValue();
     if (form_.ChartClicks != nullptr) form_.ChartClicks->State.TrackColourMode = true;
 }
 

@@ -164,6 +164,11 @@ MainWindowForStoreWrites::MainWindowForStoreWrites(TForm1& form) : form_(form), 
 void MainWindowForStoreWrites::RequestChartRepaint() { chartRepaint_.Request(); }
 
 // A route begun while the route editor shows is named there, not in the information window.
+int MainWindowForStoreWrites::TrackWindowColour() const
+{
+    return form_.TrackDlg != nullptr ? form_.TrackDlg->TrackColourCodeValue() : objects::kTrackBlack;
+}
+
 bool MainWindowForStoreWrites::WaypointDialogVisible() const { return form_.WpDlg != nullptr && form_.WpDlg->isVisible(); }
 
 bool MainWindowForStoreWrites::InformationWindowVisible() const

@@ -82,13 +82,13 @@ public:
         lastClickPoint = clickPoint;
     }
     QPoint ClickPoint() const override;
-    int TrackWindowColour() const override { return trackWindowColour; }
+    // The colour the past tracks window holds when the track is clicked.
+    int TrackWindowColour() const override;
     void StoreWriteFailed(const std::string& text) override;
 
     // Set by the drawing tools, the object list and the past tracks window as they are built.
     overlay::StoreDrawingState drawing;
     overlay::ObjectColourFilter colourFilter;
-    int trackWindowColour = 1;
     ce::GeoPoint lastStoredPoint{};
     QPoint lastClickPoint;
     // The calculations window stores the estimated position of its lines of position.

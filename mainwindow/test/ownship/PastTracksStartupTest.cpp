@@ -307,6 +307,14 @@ TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartCli
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
     ASSERT_TRUE(header());
     EXPECT_EQ(header()->type, objects::kTrackRed);
+    // The tool stays on through the window shown again: the colour chosen then is the one given.
+    form->TrackBtn->click();
+    ASSERT_TRUE(tools.TrackColourMode);
+    dlg.ColourPanelClick(objects::kTrackBlue);
+    dlg.btnShow->click();
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
+    ASSERT_TRUE(header());
+    EXPECT_EQ(header()->type, objects::kTrackBlue);
     QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, onTrack);
     EXPECT_FALSE(tools.TrackColourMode);
 

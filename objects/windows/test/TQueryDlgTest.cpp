@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -30,6 +31,7 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     core::R_typ* PickedRoute(int32_t) override { return route.get(); }
     bool RouteStoredForward() const override { return true; }
     void ReloadRoute(int32_t id) override { reloaded = id; }
+    void RouteRemarksChanged() override { ++remarksChanged; }
     std::string EnteredRoutePassword() const override { return entered; }
     void SetEnteredRoutePassword(const std::string& p) override { entered = p; }
     ce::GeoPoint LastPickPosition() const override { return pickPosition; }
@@ -69,6 +71,7 @@ struct FakeQueryWindow final : MainWindowForQueryWindow {
     ce::GeoPoint pickPosition{};
     QRect editor;
     int32_t reloaded = 0;
+    int remarksChanged = 0;
     int editorUpdates = 0, editorShown = 0, inspectorsHidden = 0, dirty = 0 , countdown = 0;
     int overlayWidth = 1280;
     int keypadMode = 0;
@@ -144,6 +147,24 @@ TEST_F(TQueryDlgTest, RouteTextsAreShownAndStoredOnHide)
         dlg->ShowObject(Route(701, "{FR}Bergen\r\n{TO}Stavanger\r\n{TG}coastal pilot\r\nPilot boards at Feistein."));
         dlg->grab().save(QString(keep) + "/QueryDlgRoute.png");
     }
+}
+
+// The route monitoring panel shows a waypoint's remarks: it is told when they are stored, and
+// only then. (The window's own side of the connection; the main window's answer is the panel's
+// refresh that route edits use.)
+TEST_F(TQueryDlgTest, StoredRemarksRefreshTheRouteMonitoringPanel)
+{
+    dlg->ShowObject(Route(702, "{FR}A\r\nhello"));
+    QTest::keyClicks(dlg->Text, " 2");
+    dlg->OKBtn->click();
+    EXPECT_EQ(main.remarksChanged, 0) << "only the name changed";
+
+    dlg->ShowObject(Route(703, "hello"));
+    dlg->ObjInfo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(dlg->ObjInfo, " pilot");
+    dlg->OKBtn->click();
+    EXPECT_EQ(main.route->waypoints[0].remarks, "hello pilot");
+    EXPECT_EQ(main.remarksChanged, 1);
 }
 
 // A route joined on load to the waypoints held is no stored route: the window calls it
