@@ -23,9 +23,9 @@ void AlarmManager::SetSensorState(int32_t slot, uint8_t available) {
         stored = available;
         return;
     }
-    // The flag goes in first, so that the actions see the slot's new state.
-    stored = available;
+    // The loss or return actions run first; the new flag is stored after them.
     ApplySensorRule(slot, available == 0);
+    SensorAvailable[static_cast<std::size_t>(slot)] = available;
 }
 
 // What the lost- and returned-sensor rules look at: track control installed, the autopilot type, track

@@ -306,8 +306,12 @@ private:
                 }
                 if (!routeOnly) data_.SavePoint();
             }
+            // An index line is a type 12 line right after its type 11 line.
+            if (!track && p.type != 11) haveIndexStart = false;
             if (!routeOnly) ++j;
         }
+        // A remark line after the block (past a line of another kind) belongs to this object.
+        lastStored_ = stored;
         if (selected && waypoints > core::kRouteMaxWaypoints) result_.error = core::TooManyWaypointsText(size_t(waypoints));
     }
 

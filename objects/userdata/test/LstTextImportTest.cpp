@@ -96,6 +96,29 @@ TEST_F(LstTextImportTest, RouteFileModeTakesTheFirstRouteOnly) {
               "Harbour");
 }
 
+// An index line comes only from a type 12 line right after a type 11 line; a remark line
+// that follows the block past a line of another kind goes to the route's own text.
+TEST_F(LstTextImportTest, IndexLinesAndRemarksAfterTheRouteBlock) {
+    const auto r = Import(
+        "$PZRVR,0,0,Fairway\r\n"
+        "$PZRVP,9,5900.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,11,5901.000,N,01001.000,E,3,0,2\r\n"
+        "$PZRVP,9,5902.000,N,01000.000,E,25,35,110,0,L,N,0\r\n"
+        "$PZRVP,12,5903.000,N,01003.000,E,3,0,2\r\n"
+        "$PZRVP,11,5904.000,N,01004.000,E,4,0,7\r\n"
+        "$PZRVP,12,5905.000,N,01005.000,E,4,0,7\r\n"
+        "\r\n"
+        "$PZRVI,after the route\r\n",
+        kAll);
+    ASSERT_EQ(r.routes, 1);
+    const auto lines = Headers(kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u) << "the 12 after a waypoint makes no index line";
+    EXPECT_EQ(lines[0].lat1, StoreUnits(59 + 4 / 60.0) + 5);
+    EXPECT_EQ(lines[0].type, 7);
+    EXPECT_EQ(lines[0].time, uint32_t(r.firstRouteId));
+    EXPECT_EQ(Text(r.firstRouteId, 0), "after the route");
+}
+
 TEST_F(LstTextImportTest, TrackPointsCarryTheirDepths) {
     const auto r = Import(
         "$PZRVT,12.5,3,Survey\r\n"
