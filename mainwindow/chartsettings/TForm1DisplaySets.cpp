@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <exception>
 
 #include "mainwindow/chartsettings/LayersWindowRefresh.h"
 #include "mainwindow/links/chartmanager/ForChartLegendWindows.h"
@@ -36,6 +37,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Trace.h"
 #include "platform/vcl/UpDown.h"
 #include "viewinggroups/DisplaySettings.h"
 
@@ -243,9 +245,14 @@ void TForm1::StdExecute(QObject* sender)
 {
     if (MainView == nullptr) return;
     MainView->BeginUpdate();
-    ApplyStandardDisplay();
-    // A key command (no sender) also resets the screen.
-    if (sender == nullptr) ResetDisplay(nullptr);
+    try {
+        ApplyStandardDisplay();
+        // A key command (no sender) also resets the screen.
+        if (sender == nullptr) ResetDisplay(nullptr);
+    } catch (const std::exception& e) {
+        win::LogError("TForm1::StdExecute", e.what());
+    }
+    // The chart is drawn again whatever happened above.
     MainView->EndUpdate();
 }
 
@@ -259,21 +266,26 @@ void TForm1::ApplyStandardDisplay()
     if (MainView == nullptr) return;
     ApplyingStandardDisplay = true;
     MainView->BeginUpdate();
-    rbStd->setChecked(true);  // the others of the group are cleared
-    DisplaySelection = 1;
-    viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingStandard;
-    viewinggroups::TMapViewingGroup& tree = viewinggroups::ViewingGroupTrees[viewinggroups::kSettingStandard];
-    if (tree.children.empty()) {
-        tree.BuildDefaultTree();
-        tree.SetVisible(kGroupDisplayBase, true, false);
-        tree.SetVisible(kGroupStandard, true, false);
-        tree.Hide(kGroupOther, true, false);
+    try {
+        rbStd->setChecked(true);  // the others of the group are cleared
+        DisplaySelection = 1;
+        viewinggroups::ActiveDisplaySetting = viewinggroups::kSettingStandard;
+        viewinggroups::TMapViewingGroup& tree = viewinggroups::ViewingGroupTrees[viewinggroups::kSettingStandard];
+        if (tree.children.empty()) {
+            tree.BuildDefaultTree();
+            tree.SetVisible(kGroupDisplayBase, true, false);
+            tree.SetVisible(kGroupStandard, true, false);
+            tree.Hide(kGroupOther, true, false);
+        }
+        ChartSettingsDirty = true;
+        MainView->SetDisplayCategory(viewinggroups::kCategoryStandard);
+        ApplyDisplaySettings();
+        UpdateChartSettingsControls();
+        if (root_) root_->ChartLegends().RefreshViewGroups(true);  // now the standard set's tree
+    } catch (const std::exception& e) {
+        // The chart keeps the display it had; its drawing goes on.
+        win::LogError("TForm1::ApplyStandardDisplay", e.what());
     }
-    ChartSettingsDirty = true;
-    MainView->SetDisplayCategory(viewinggroups::kCategoryStandard);
-    ApplyDisplaySettings();
-    UpdateChartSettingsControls();
-    if (root_) root_->ChartLegends().RefreshViewGroups(true);  // now the standard set's tree
     MainView->EndUpdate();
     ApplyingStandardDisplay = false;
 }

@@ -120,13 +120,15 @@ bool TForm1::SettingsStage()
     cmbLanguageChange(nullptr);
 
     core::SetSplashStatus("Daylight");
+    DaylightChange(Daylight);
     sentences::SendMonitorCommand(kMonitorTypeCommand);
     const core::SettingsBlock_typ& b = core::SettingsBlock;
     for (chartview::MapView* view : {MainView.get(), OverviewView.get()})
         view->SetScreenSize(b.ScreenSize - kScreenDiagonalMarginInches, b.AspectX, b.AspectY, core::ScreenWidth,
                             core::ScreenHeight);
+    // The overview shows the base display with the main view's settings.
     OverviewView->SetDisplayCategory(chartview::kCategoryBase);
-    DaylightChange(Daylight);
+    UpdateMiniMapSettings();
     // The data copy options as the settings left them; the tool pages open on the chart page.
     UpdateDataCopyOptions();
     ToolDlg->setCurrentIndex(kFirstToolPageShown);
