@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/autopilot/TAPForm.h"
@@ -379,6 +380,33 @@ TEST_F(TrackSupervisionStartupTest, TheNp2025GetsNoGgaOnceASensorIsLostForTwoMin
         }
     }
     EXPECT_TRUE(ggaOfACycle().empty()) << "two minutes";
+}
+
+// The own ship is updated at the next input pass without new position data while it is
+// dead-reckoned, and while position 1 has been silent for two seconds or more but is not lost.
+TEST_F(TrackSupervisionStartupTest, ADeadReckonedOrAgeingOwnShipIsUpdatedAtTheNextPass)
+{
+    Start(sentences::kAutopilotNP2025, false);
+    const struct {
+        const char* what;
+        bool deadReckoning;
+        int position1;  // its time-out before the second
+        bool updateWanted;
+    } cases[] = {
+        {"no sensor, no dead reckoning", false, -1, false},
+        {"dead reckoning", true, -1, true},
+        {"position 1 fresh", false, 10, false},
+        {"position 1 two seconds silent", false, 9, true},
+        {"position 1 about to be lost", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        form->SimulatorActive = c.deadReckoning;
+        core::SensorTimeouts[sentences::kTimeoutPosition1] = c.position1;
+        loop::MainLoop.counters.newPositionData = false;
+        Second();
+        EXPECT_EQ(loop::MainLoop.counters.newPositionData, c.updateWanted) << c.what;
+    }
+    form->SimulatorActive = false;
 }
 
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
