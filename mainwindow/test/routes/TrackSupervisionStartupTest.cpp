@@ -195,6 +195,24 @@ TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStops
     EXPECT_FALSE(TrackControlStopped());
 }
 
+// The heading request's last second (its countdown at 0) still explains the autopilot's change;
+// once it has run out (-1) it does not.
+TEST_F(TrackSupervisionStartupTest, AHeadingRequestExplainsTheChangeUntilItHasRunOut)
+{
+    Start(sentences::kAutopilotNP5500, false);
+    ASSERT_TRUE(Status('C', ""));
+    for (const auto& [requestSeconds, stopped] : {std::pair{3, false}, std::pair{2, true}}) {
+        alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
+        ASSERT_TRUE(Status('T', ""));
+        ASSERT_TRUE(Status('C', ""));
+        ASSERT_EQ(sentences::trackWarningPending, 3);
+        ASSERT_TRUE(AutopilotAlert(3 + requestSeconds));
+        form->TrackRequests.headingCountdown = requestSeconds;
+        for (int second = 0; second < 3; ++second) Second();
+        EXPECT_EQ(TrackControlStopped(), stopped) << "request of " << requestSeconds << " s";
+    }
+}
+
 // Route monitoring ends while the autopilot steers the route: it is asked for heading control,
 // track control is reported stopped and the route panel goes; in heading control nothing is
 // asked of the autopilot.
@@ -206,7 +224,7 @@ TEST_F(TrackSupervisionStartupTest, TheEndOfRouteMonitoringWithdrawsTrackControl
     ASSERT_TRUE(form->WpPanel->isVisible());
     ASSERT_TRUE(Status('C'));  // heard: a track report is not taken for a stale one
     ASSERT_TRUE(Status('T'));
-    ASSERT_EQ(form->TrackRequests.headingCountdown, 0);
+    ASSERT_LT(form->TrackRequests.headingCountdown, 0) << "no heading request";
     Drain();
 
     form->RouteMonitoringWork().StopRouteMonitoring();
@@ -332,7 +350,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
         form->MainLoopWork().lastMinute = -1;
         Second();
         if (minute < 10) {
-            EXPECT_EQ(form->TrackRequests.headingCountdown, 0) << "minute " << minute;
+            EXPECT_LT(form->TrackRequests.headingCountdown, 0) << "minute " << minute;
         }
     }
     EXPECT_EQ(form->TrackRequests.headingCountdown, 20);
