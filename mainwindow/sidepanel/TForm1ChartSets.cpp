@@ -109,6 +109,9 @@ void TForm1::cklDataSetClickCheck(QObject*, int row)
         return;
     }
     try {
+        // The layers window lists the checked databases' layers: it goes before the change.
+        SupplementaryWindow* layers = SupplementaryWindowOf(*this);
+        if (layers != nullptr) layers->HideWindow();
         const bool checked = clicked->checkState() == Qt::Checked;
         ChartSetList[size_t(row)].second = checked;
         // "World" and "Professional+" exclude each other: the other one is closed.
@@ -142,7 +145,7 @@ void TForm1::cklDataSetClickCheck(QObject*, int row)
             ckWorldCheckClick(ckWorldCheck);
         }
         if (MainView) MainView->Refresh();
-        if (SupplementaryWindow* layers = SupplementaryWindowOf(*this)) layers->ChartSetsChanged();
+        if (layers != nullptr) layers->ArrangeChartTabButtons();
         if (TideWindowOfWindow* tides = CompositionRoot::TideWindowOf(*this)) tides->EnableTideButton();
     } catch (const std::exception& e) {
         win::LogError("TForm1::cklDataSetClickCheck", e.what());

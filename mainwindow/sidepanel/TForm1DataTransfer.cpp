@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QDateEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -159,7 +161,13 @@ void TForm1::btnDataExecuteClick(QObject* sender)
     }
     if (ckDataArea->isChecked() && !DataAreaSelectionPending) {
         if (function == kDataDelete && ApplicationHints) {
-            pnBrgHint->SetCaption("Pan  /  Cancel");
+            // The chart buttons while the area is drawn, on the hint panel's two labels.
+            if (auto* middle = pnBrgHint->findChild<QLabel*>("txBrgHintC")) middle->setText("Pan");
+            if (auto* right = pnBrgHint->findChild<QLabel*>("txBrgHintR")) right->setText("Cancel");
+            QPalette info = pnBrgHint->palette();
+            info.setColor(QPalette::Window, palette().color(QPalette::ToolTipBase));
+            info.setColor(QPalette::WindowText, palette().color(QPalette::ToolTipText));
+            pnBrgHint->setPalette(info);
             pnBrgHint->show();
             pnBrgHint->raise();
         }

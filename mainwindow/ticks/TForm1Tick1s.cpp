@@ -337,6 +337,9 @@ void TForm1::OnceASecond()
         }
     }
 
+    // A dead-reckoned own ship is moved on at the next input pass, position data or not.
+    if (SimulatorActive || !pnDR->isHidden()) loop::NotePositionData();
+
     // 18. Supervision of every second: sensor sweep and its slot actions, the alert tick,
     // position and course loss, the difference alarms and low speed.
     const int headingAge = sentences::OwnShipSensors.headingAge;
@@ -348,6 +351,10 @@ void TForm1::OnceASecond()
     SuperviseAutopilotStatus();
     LostSensorActions(expired);
 
+    // Position 1 two seconds or more without data and not yet lost: the own ship is updated
+    // at the next input pass all the same.
+    if (const int position1 = Timeout(sentences::kTimeoutPosition1); position1 >= 0 && position1 <= 8)
+        loop::NotePositionData();
     // A position or COG/SOG sensor just lost: its texts show that nothing is known.
     constexpr unsigned positionBits = (1u << sentences::kTimeoutPosition1) | (1u << sentences::kTimeoutPosition2);
     constexpr unsigned courseBits = (1u << sentences::kTimeoutCogSog1) | (1u << sentences::kTimeoutCogSog2);

@@ -114,8 +114,10 @@ void TForm1::btnApHdgClick(QObject* sender)
 
 void TForm1::CountDownTrackRequests()
 {
-    for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.headingCountdown, &TrackRequests.autopilotLinkCountdown})
+    for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.autopilotLinkCountdown})
         if (*countdown > 0) --*countdown;
+    // The heading request runs out at -1: its last second, 0, still explains a change of mode.
+    if (TrackRequests.headingCountdown >= 0) --TrackRequests.headingCountdown;
     // While the autopilot panel steers, its set course is the autopilot's order every second.
     const auto* apPanel = findChild<autopilot::TAPForm*>(QString(), Qt::FindDirectChildrenOnly);
     if (apPanel != nullptr && apPanel->isVisible() && sentences::AutopilotSetCourse >= 0.0f)
@@ -136,7 +138,7 @@ void TForm1::SuperviseAutopilotStatus()
     if (!loop::StepAutopilotStatusCountdown(sentences::trackWarningPending)) return;
     // The autopilot left track mode on its own with an alert of its own, and nobody asked it to.
     alerts::AlarmManager* manager = alerts::TheAlarmManager;
-    if (manager == nullptr || !manager->IsAutopilotAlertRecent() || TrackRequests.headingCountdown > 0) return;
+    if (manager == nullptr || !manager->IsAutopilotAlertRecent() || TrackRequests.headingCountdown >= 0) return;
     RaiseTrackControlStopped(*manager, true);
 }
 

@@ -154,13 +154,7 @@ void SupplementaryWindow::ArrangeChartTabButtons()
     }
 }
 
-void SupplementaryWindow::ChartSetsChanged()
-{
-    dialog_->hide();
-    ArrangeChartTabButtons();
-}
-
-void SupplementaryWindow::TideSettingChanged()
+void SupplementaryWindow::HideWindow()
 {
     if (!dialog_->isVisible()) return;
     dialog_->hide();

@@ -65,10 +65,10 @@ public:
     // TForm1::ArrangeChartTabButtons: "Layers" beside "More" while a checked chart database
     // has supplementary layers; else "More" alone across the row.
     void ArrangeChartTabButtons();
-    // The chart set selection changed: the window hides, the buttons are laid out again.
-    void ChartSetsChanged();
-    // The tide button pressed: the window goes, as its tidal data layer's line may change.
-    void TideSettingChanged();
+    // A shown window goes, its button up: before the chart set selection changes (its list
+    // is of the checked databases), and when the tide button is pressed (its tidal data
+    // layer's line may change).
+    void HideWindow();
     // The S-52 (true) or paper-chart (false) presentation was chosen: the window's S-52 mode,
     // and a shown window closed through its button.
     void PresentationChosen(bool s52);

@@ -105,7 +105,7 @@ void TideWindowOfWindow::ShowSelected(const std::string& number)
 
 void TideWindowOfWindow::btnTideClick()
 {
-    if (SupplementaryWindow* layers = SupplementaryWindowOf(form_)) layers->TideSettingChanged();
+    if (SupplementaryWindow* layers = SupplementaryWindowOf(form_)) layers->HideWindow();
     if (!ServerUsable()) return EngineTideClick(true);
     if (!window_ || !form_.MainView) {
         btnTide->setChecked(false);

@@ -19,10 +19,14 @@
 #include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "mainwindow/TForm1.h"
+#include "mainwindow/links/navtools/ForSupplementary.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "outside/chartengine/store/EngineInstall.h"
+#include "navtools/layers/TSupplementaryDlg.h"
+#include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Panel.h"
+#include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
 
 namespace korvan::mainwindow::test {
@@ -105,11 +109,38 @@ TEST_F(ChartSetListStartupTest, TheListOpensAndClosesDatabasesAndKeepsWorldAndPr
     EXPECT_TRUE(recorder.Calls().empty());
 }
 
+// Notes whether the layers window still shows when a box comes up.
+class LayersWindowAtBox final : public vcl::MessageBoxes {
+public:
+    explicit LayersWindowAtBox(const TForm1& form) : form_(form) {}
+    int Show(const std::string& text, const std::string& caption, uint32_t flags) override
+    {
+        const SupplementaryWindow* layers = SupplementaryWindowOf(form_);
+        shownAtBox.push_back(layers != nullptr && layers->Dialog()->isVisible());
+        return recorder.Show(text, caption, flags);
+    }
+    vcl::RecordingMessageBoxes recorder;
+    std::vector<bool> shownAtBox;
+
+private:
+    const TForm1& form_;
+};
+
 TEST_F(ChartSetListStartupTest, ADatabaseTheLoaderIsUpdatingIsRefusedWithItsBox)
 {
     StartUp();
+    // The layers window, open over the chart, goes before the refusal is told.
+    SupplementaryWindow* layers = SupplementaryWindowOf(*form);
+    ASSERT_NE(layers, nullptr);
+    layers->btnSupDataClick();
+    ASSERT_TRUE(layers->Dialog()->isVisible());
+    LayersWindowAtBox boxes(*form);
+    vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
     std::ofstream(ce::EngineInstall::databasesFolder() / "Professional+" / "sorna-updating.dat") << "Professional+\n";
     Choose("Professional+", true);
+    EXPECT_EQ(boxes.shownAtBox, std::vector<bool>{false});
+    EXPECT_FALSE(layers->btnSupData->isChecked());
+    const vcl::RecordingMessageBoxes& recorder = boxes.recorder;
     EXPECT_FALSE(Open("Professional+"));
     EXPECT_FALSE(Shown("Professional+"));
     EXPECT_EQ(form->ChartSetList[1], (std::pair<std::string, bool>{"Professional+", false}));

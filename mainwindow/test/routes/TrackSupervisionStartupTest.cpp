@@ -25,6 +25,7 @@
 #include "core/state/GlobalState.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
+#include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/autopilot/TAPForm.h"
@@ -194,6 +195,24 @@ TEST_F(TrackSupervisionStartupTest, AType2AutopilotLeavingTrackModeOnItsOwnStops
     EXPECT_FALSE(TrackControlStopped());
 }
 
+// The heading request's last second (its countdown at 0) still explains the autopilot's change;
+// once it has run out (-1) it does not.
+TEST_F(TrackSupervisionStartupTest, AHeadingRequestExplainsTheChangeUntilItHasRunOut)
+{
+    Start(sentences::kAutopilotNP5500, false);
+    ASSERT_TRUE(Status('C', ""));
+    for (const auto& [requestSeconds, stopped] : {std::pair{3, false}, std::pair{2, true}}) {
+        alerts::TheAlarmManager->RemoveAlertsOfType(sentences::kAlertTrackControlStopped);
+        ASSERT_TRUE(Status('T', ""));
+        ASSERT_TRUE(Status('C', ""));
+        ASSERT_EQ(sentences::trackWarningPending, 3);
+        ASSERT_TRUE(AutopilotAlert(3 + requestSeconds));
+        form->TrackRequests.headingCountdown = requestSeconds;
+        for (int second = 0; second < 3; ++second) Second();
+        EXPECT_EQ(TrackControlStopped(), stopped) << "request of " << requestSeconds << " s";
+    }
+}
+
 // Route monitoring ends while the autopilot steers the route: it is asked for heading control,
 // track control is reported stopped and the route panel goes; in heading control nothing is
 // asked of the autopilot.
@@ -205,7 +224,7 @@ TEST_F(TrackSupervisionStartupTest, TheEndOfRouteMonitoringWithdrawsTrackControl
     ASSERT_TRUE(form->WpPanel->isVisible());
     ASSERT_TRUE(Status('C'));  // heard: a track report is not taken for a stale one
     ASSERT_TRUE(Status('T'));
-    ASSERT_EQ(form->TrackRequests.headingCountdown, 0);
+    ASSERT_LT(form->TrackRequests.headingCountdown, 0) << "no heading request";
     Drain();
 
     form->RouteMonitoringWork().StopRouteMonitoring();
@@ -331,7 +350,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
         form->MainLoopWork().lastMinute = -1;
         Second();
         if (minute < 10) {
-            EXPECT_EQ(form->TrackRequests.headingCountdown, 0) << "minute " << minute;
+            EXPECT_LT(form->TrackRequests.headingCountdown, 0) << "minute " << minute;
         }
     }
     EXPECT_EQ(form->TrackRequests.headingCountdown, 20);
@@ -379,6 +398,33 @@ TEST_F(TrackSupervisionStartupTest, TheNp2025GetsNoGgaOnceASensorIsLostForTwoMin
         }
     }
     EXPECT_TRUE(ggaOfACycle().empty()) << "two minutes";
+}
+
+// The own ship is updated at the next input pass without new position data while it is
+// dead-reckoned, and while position 1 has been silent for two seconds or more but is not lost.
+TEST_F(TrackSupervisionStartupTest, ADeadReckonedOrAgeingOwnShipIsUpdatedAtTheNextPass)
+{
+    Start(sentences::kAutopilotNP2025, false);
+    const struct {
+        const char* what;
+        bool deadReckoning;
+        int position1;  // its time-out before the second
+        bool updateWanted;
+    } cases[] = {
+        {"no sensor, no dead reckoning", false, -1, false},
+        {"dead reckoning", true, -1, true},
+        {"position 1 fresh", false, 10, false},
+        {"position 1 two seconds silent", false, 9, true},
+        {"position 1 about to be lost", false, 1, true},
+    };
+    for (const auto& c : cases) {
+        form->SimulatorActive = c.deadReckoning;
+        core::SensorTimeouts[sentences::kTimeoutPosition1] = c.position1;
+        loop::MainLoop.counters.newPositionData = false;
+        Second();
+        EXPECT_EQ(loop::MainLoop.counters.newPositionData, c.updateWanted) << c.what;
+    }
+    form->SimulatorActive = false;
 }
 
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2

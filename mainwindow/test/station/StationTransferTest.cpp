@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,6 +29,7 @@
 #include "mainwindow/test/StartedWindowFixture.h"
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/MessageBoxes.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/Service.h"
 #include "platform/win/IniFile.h"
 
@@ -169,11 +172,20 @@ TEST_F(StationTransferTest, ALimitedAreaIsDrawnBeforeTheFunctionRuns)
     Choose(form, 3);  // Delete: the area is checked and locked
     EXPECT_TRUE(form.ckDataArea->isChecked());
     EXPECT_FALSE(form.ckDataArea->isEnabled());
+    form.ApplicationHints = true;
     boxes.Answer(vcl::IDOK);
     form.btnDataExecute->click();
     EXPECT_TRUE(form.DataAreaSelectionPending);
     ASSERT_EQ(boxes.Calls().size(), 1u);
     EXPECT_EQ(boxes.Calls()[0].caption, "Area");
+    // The hint panel names what the chart buttons do while the area is drawn, in the info colours.
+    EXPECT_FALSE(form.pnBrgHint->isHidden());
+    const auto* middle = form.pnBrgHint->findChild<QLabel*>("txBrgHintC");
+    const auto* right = form.pnBrgHint->findChild<QLabel*>("txBrgHintR");
+    ASSERT_TRUE(middle != nullptr && right != nullptr);
+    EXPECT_EQ(middle->text(), QStringLiteral("Pan"));
+    EXPECT_EQ(right->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(form.pnBrgHint->palette().color(QPalette::Window), form.palette().color(QPalette::ToolTipBase));
     EXPECT_TRUE(userData.requests.empty());
     form.btnDataExecuteClick(nullptr);  // the area has been drawn
     ASSERT_EQ(userData.requests.size(), 1u);
