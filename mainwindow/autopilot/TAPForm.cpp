@@ -1,6 +1,7 @@
 #include "mainwindow/autopilot/TAPForm.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QApplication>
 #include <QDial>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "mainwindow/autopilot/ScaleSlider.h"
 #include "mainwindow/form/EventHook.h"
 #include "navtools/skin/SkinArchive.h"
 #include "navtools/skin/SkinShape.h"
@@ -39,11 +41,12 @@ struct Look {
     std::string_view picture;
     int step;
     QRgb labelColour;
+    KnobStyle knob;
 };
 constexpr Look kLooks[] = {
-    {"skin3C1.bmp", kDayStep, qRgb(0, 0, 0)},
-    {"skin3C3.bmp", 7, qRgb(0xCE, 0x67, 0x00)},
-    {"skin3C3.bmp", 6, qRgb(0xFF, 0x80, 0x40)},
+    {"skin3C1.bmp", kDayStep, qRgb(0, 0, 0), KnobStyle::Raised},
+    {"skin3C3.bmp", 7, qRgb(0xCE, 0x67, 0x00), KnobStyle::Flat},
+    {"skin3C3.bmp", 6, qRgb(0xFF, 0x80, 0x40), KnobStyle::Flat},
 };
 
 std::filesystem::path SkinArchive() { return navtools::skin::SkinArchiveIn(win::ProgramFolder()); }
@@ -140,7 +143,7 @@ void TAPForm::MakeControls()
     iLedStbd = Arrow(this, "iLedStbd", Qt::RightArrow, {83, 222, 40, 26});
     iLabel3 = Caption(this, "iLabel3", "Set ROT", {4, 256, 129, 16});
     iSetRot = Display(this, "iSetRot", {14, 274, 109, 30});
-    iSlider1 = new QSlider(Qt::Horizontal, this);
+    iSlider1 = new ScaleSlider(this);
     iSlider1->setObjectName("iSlider1");
     iSlider1->setRange(0, 100);
     iSlider1->setSingleStep(1);
@@ -199,6 +202,9 @@ void TAPForm::ApplySkin()
     navtools::skin::LoadArchivePicture(imgAP, SkinArchive(), look.picture);
     SetBrightness(look.step);
     SetLabelColour(QColor(look.labelColour));
+    iKnob->SetKnobStyle(look.knob);
+    for (QWidget* control : std::initializer_list<QWidget*>{iKnob, iSlider1, iLabel1, iLabel2, iLabel3, iLedStbd, iLedPort})
+        control->update();
 }
 
 void TAPForm::LoadSkinRegion(const std::filesystem::path& archive, std::string_view entry)
@@ -231,6 +237,7 @@ void TAPForm::SetLabelColour(const QColor& colour)
         p.setColor(QPalette::WindowText, colour);
         label->setPalette(p);
     }
+    iSlider1->SetLabelColour(colour);
 }
 
 void TAPForm::ShowDisplay(QLabel* display, const QString& text, const QColor& colour)
@@ -443,12 +450,11 @@ void TAPForm::imgAPMouseUp(QPoint global)
     program_.ShowDragOutline(std::nullopt);
 }
 
-void TAPForm::SetRateOfTurnScale(int maximum, int majorTicks)
+void TAPForm::SetRateOfTurnScale(int maximum, int majorTicks, int minorTicks)
 {
     const QSignalBlocker quiet(iSlider1);
     iSlider1->setMaximum(std::max(maximum, 1));
-    iSlider1->setTickPosition(QSlider::TicksBelow);
-    iSlider1->setTickInterval(majorTicks > 1 ? std::max(maximum / (majorTicks - 1), 1) : maximum);
+    iSlider1->SetScale(majorTicks, minorTicks);
 }
 
 }  // namespace korvan::mainwindow::autopilot

@@ -16,10 +16,10 @@
 
 #include "mainwindow/autopilot/ApCourseCommit.h"
 #include "mainwindow/autopilot/KnobDial.h"
+#include "mainwindow/autopilot/ScaleSlider.h"
 
 class QDial;
 class QLabel;
-class QSlider;
 class QTimer;
 class QToolButton;
 
@@ -58,8 +58,9 @@ public:
     void ShowSetCourse(float degrees);
     void MoveRateSlider(int rate);
     // The rate-of-turn slider's scale from the track control's largest rate of turn: 0 to
-    // `maximum` (degrees a minute times 10), `majorTicks` marks across it.
-    void SetRateOfTurnScale(int maximum, int majorTicks);
+    // `maximum` (degrees a minute times 10), `majorTicks` marks across it and `minorTicks`
+    // between each pair of them.
+    void SetRateOfTurnScale(int maximum, int majorTicks, int minorTicks);
     bool CourseChangePending() const { return commit_.CourseActive(); }
     bool SliderIdle() const { return !commit_.RotActive() && commit_.Countdown() < 0; }
 
@@ -89,7 +90,7 @@ public:
     KnobDial* iKnob = nullptr;
     QLabel *iHdg = nullptr, *iSetCourse = nullptr, *iSetRot = nullptr;
     QLabel *iLabel1 = nullptr, *iLabel2 = nullptr, *iLabel3 = nullptr;
-    QSlider* iSlider1 = nullptr;
+    ScaleSlider* iSlider1 = nullptr;
     QToolButton *iLedStbd = nullptr, *iLedPort = nullptr;
     QLabel* imgAP = nullptr;  // the skin picture; empty without the skin archive
     QTimer *timer1 = nullptr, *timer2 = nullptr, *timer3 = nullptr;

@@ -213,7 +213,7 @@ void TForm1::ApplySettingsToWindow()
     udDraught->SetPosition(b.draught);
     AlarmVolumeStep = AlarmVolumePosition(b.alarm_volume, b.MinValue, b.MaxValue);
     RateOfTurn = RateOfTurnScalesFor(b.tc_rot_max);
-    if (auto* apPanel = findChild<autopilot::TAPForm*>()) apPanel->SetRateOfTurnScale(RateOfTurn.sliderMax, RateOfTurn.sliderMajorTicks);
+    if (auto* apPanel = findChild<autopilot::TAPForm*>()) apPanel->SetRateOfTurnScale(RateOfTurn.sliderMax, RateOfTurn.sliderMajorTicks, RateOfTurn.sliderMinorTicks);
     if (DockingDisplay* docking = DockingOf(*this)) docking->ApplyInitialSettings(RateOfTurn.gaugeSpan, RateOfTurn.gaugeMajorTicks);
     ShowSettingsInSidePages();
     StartSymbolAndLineTools(*this);

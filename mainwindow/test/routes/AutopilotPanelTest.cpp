@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include <QComboBox>
 #include <QDial>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -128,6 +132,47 @@ TEST(AutopilotPanel, ASliderChangeGoesOutBeforeTheCourse)
     EXPECT_EQ(ap.sent[1], (ApSend{ApCommand::SetCourse, 350.0f}));
 }
 
+// The knob turns five times over its range, from the bottom at -60 clockwise, 0 at the top: a
+// quarter turn of the pointer round it is six degrees of course; a wheel notch is one.
+TEST(AutopilotPanel, TheKnobTurnsFifteenDegreesADegreeOfCourseAndAWheelNotchStepsOne)
+{
+    RecordingAutopilot ap;
+    TAPForm panel(nullptr, ap);
+    autopilot::KnobDial& knob = *panel.iKnob;
+    for (auto [position, angle] : {std::pair{-60, 270.0}, {0, 90.0}, {1, 75.0}, {-1, 105.0}, {60, 270.0}})
+        EXPECT_DOUBLE_EQ(knob.IndicatorAngle(position), angle) << position;
+    panel.ShowHeading(100.0f);
+    const QPointF centre = QRectF(knob.rect()).center();
+    const auto send = [&](QEvent::Type type, double degrees, Qt::MouseButtons buttons) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        const QPointF at = centre + 30.0 * QPointF(std::cos(a), -std::sin(a));
+        QMouseEvent event(type, at, knob.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&knob, &event);
+    };
+    send(QEvent::MouseButtonPress, 90.0, Qt::LeftButton);  // at the top
+    EXPECT_EQ(knob.IndicatorShown(), knob.ActiveIndicator()) << "held";
+    for (double a = 80.0; a >= 0.0; a -= 10.0) send(QEvent::MouseMove, a, Qt::LeftButton);  // to the right
+    EXPECT_EQ(knob.value(), 6);
+    for (double a = 10.0; a <= 450.0; a += 10.0) send(QEvent::MouseMove, a, Qt::LeftButton);  // back, one turn on
+    EXPECT_EQ(knob.value(), -24);
+    send(QEvent::MouseButtonRelease, 90.0, Qt::NoButton);
+    EXPECT_EQ(knob.IndicatorShown(), knob.InactiveIndicator());
+    EXPECT_EQ(panel.iSetCourse->text(), QString::fromUtf8("076°"));
+
+    QWheelEvent notch(centre, knob.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&knob, &notch);
+    EXPECT_EQ(knob.value(), -23) << "one notch, one degree";
+
+    // The day face is raised; dusk and night take the flat one, and the slider's scale the label colour.
+    EXPECT_EQ(knob.Style(), autopilot::KnobStyle::Raised);
+    ap.mode = 2;
+    panel.ApplySkin();
+    EXPECT_EQ(knob.Style(), autopilot::KnobStyle::Flat);
+    EXPECT_EQ(panel.iSlider1->LabelColour(), panel.iLabel1->palette().color(QPalette::WindowText));
+    EXPECT_EQ(panel.iSlider1->LabelColour(), QColor(0xFF, 0x80, 0x40));
+}
+
 // A click on the rate-of-turn slider's track puts the pointer where it was clicked (not one
 // page further) and that rate of turn goes out when the button is let go.
 TEST(AutopilotPanel, AClickOnTheSliderTrackJumpsThereAndSendsThatRateOfTurn)
@@ -234,10 +279,14 @@ TEST_F(AutopilotPanelStartupTest, TheAutopilotInputShowsAndFeedsThePanelOfTheSta
     panel->hide();
 }
 
-// The rate-of-turn slider spans the track control's largest rate of turn, at most 100.
+// The rate-of-turn slider spans the track control's largest rate of turn, at most 100, with its
+// major marks (3 at 100, 6 at 50) and minor marks between them (4 at 100, 1 at 50).
 TEST_F(AutopilotPanelStartupTest, TheRateOfTurnSliderSpansTheLargestRateOfTurn)
 {
-    for (auto [rotMax, maximum, interval] : {std::tuple{16, 100, 50}, {5, 50, 10}}) {
+    using Marks = std::vector<double>;
+    for (auto [rotMax, maximum, majors, minors] :
+         {std::tuple{16, 100, Marks{0, 50, 100}, Marks{10, 20, 30, 40, 60, 70, 80, 90}},
+          {5, 50, Marks{0, 10, 20, 30, 40, 50}, Marks{5, 15, 25, 35, 45}}}) {
         SCOPED_TRACE(rotMax);
         core::SettingsBlock_typ block{};
         core::SetSettingsBlockDefaults(block);
@@ -249,7 +298,8 @@ TEST_F(AutopilotPanelStartupTest, TheRateOfTurnSliderSpansTheLargestRateOfTurn)
         auto* panel = form.findChild<TAPForm*>("APForm");
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->iSlider1->maximum(), maximum);
-        EXPECT_EQ(panel->iSlider1->tickInterval(), interval);  // 6 marks at 50, 3 at 100
+        EXPECT_EQ(panel->iSlider1->MajorValues(), majors);
+        EXPECT_EQ(panel->iSlider1->MinorValues(), minors);
     }
 }
 
