@@ -31,6 +31,9 @@ struct ChartCursorInputs {
 };
 
 // The editing modes that give the chart's cursor inside the chart, in the order they count.
+// The route library keeps no pick state of its own here (none of its windows picks on the
+// chart), so its pick conditions (a library pick with the route pick or add button down, a
+// library pick pending, an alternative in hand) never hold and have no inputs.
 struct ChartModeInputs {
     bool areaSelectionPending = false;  // the data transfer's area is being drawn
     bool deletingArea = false;          // ... for the delete function: the delete-area cursor
