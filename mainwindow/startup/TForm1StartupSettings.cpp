@@ -33,10 +33,14 @@
 #include "mainwindow/links/reports/ForScreenshots.h"
 #include "mainwindow/startup/VolumeWaveManager.h"  // Wave output volume
 #include "mainwindow/startup/LoadedSettingsRepair.h"
+#include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "navtools/marcalc/LopTable.h"
+#include "objects/StoreRecords.h"
+#include "objects/TDbObj.h"
 #include "objects/windows/TWpDlg.h"
 #include "objects/lst/ActiveRouteFiles.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/recordengine/Status.h"
 #include "overlay/movement/PositionSources.h"
 #include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/UpDown.h"
@@ -133,12 +137,27 @@ void TForm1::LoadInitialSettings()
     ApplyDisplaySettings();  // Chart manager links: over the tool bar's saved button states
     SetWaveOutputToMidRange();  // Wave output volume: every start begins at half range
     if (ScreenshotsWindow* screenshots = ScreenshotsWindowOf(*this)) ScreenshotHotKeyRegistered = screenshots->RegisterHotKey() ? 1 : 0;
+    DeleteLeftoverOwnTrack();
     FindUnrestoredRouteSnapshot();
     StartCompanionPrograms();
-    // No own-ship track is being recorded after a start: a new one starts at the next
-    // ten-second pass that knows own ship's position (the last run's track stays in the store).
-    core::SettingsBlock.last_check_day = -1;
     InitialSettingsLoaded = true;
+}
+
+void TForm1::DeleteLeftoverOwnTrack()
+{
+    // A track stored under the current own-track identifier (none after the settings stage) is
+    // a leftover of an interrupted run: it goes with its points.
+    if (MarinerObjects* mariners = MarinerObjectStore(); mariners != nullptr && mariners->open) {
+        objects::TDbObj& store = mariners->store;
+        objects::IdRecord leftover;
+        if (store.ReadHeader(objects::kKindTrack, store.track.currentTrackId, leftover) == rec::kNoError)
+            store.DeleteObject(objects::kKindTrack, store.track.currentTrackId);
+    }
+    // No own-ship track is being recorded after a start: a new one starts at the next ten-second
+    // pass that knows own ship's position, also on the day of the last run (whose track stays in
+    // the store). Kept for every start, not only after a leftover went: otherwise a restart
+    // would record no track until the next day.
+    core::SettingsBlock.last_check_day = -1;
 }
 
 void TForm1::ApplyToolBarSettings()

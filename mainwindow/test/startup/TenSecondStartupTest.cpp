@@ -105,7 +105,8 @@ TEST_F(TenSecondStartupTest, APointRecordedAfterF9IsStoredAsAMarkedPoint)
 }
 
 // After a restart the own-ship track is recorded again the same day: the first ten-second pass
-// with a position starts a new track (the one of the last run stays in the store).
+// with a position starts a new track (the one of the last run stays in the store). A track
+// header an interrupted run left under no identifier goes at the start, with its points.
 TEST_F(TenSecondStartupTest, AStartOnTheSameDayStartsANewTrack)
 {
     const auto sailAndTick = [this] {
@@ -121,12 +122,31 @@ TEST_F(TenSecondStartupTest, AStartOnTheSameDayStartsANewTrack)
     ASSERT_NE(first, 0);
     ASSERT_EQ(core::SettingsBlock.last_check_day, core::PcDateRecord.tm_yday);
     ASSERT_TRUE(core::SaveSettingsBlock(home().path(), core::SettingsBlock)) << "the exit's settings: today's track day";
+    // A track header under no identifier, as an interrupted run leaves it, with a point.
+    objects::TDbObj& store = form->MarinerObjectStore()->store;
+    objects::IdRecord leftover{};
+    leftover.kind = objects::kKindTrack;
+    leftover.id = 0;
+    leftover.lat1 = leftover.lat2 = 1000;
+    leftover.lon1 = leftover.lon2 = 2000;
+    leftover.type = 1;
+    ASSERT_EQ(store.AddHeaderNudged(leftover, false, 1), 0);
+    objects::PointRecord point{};
+    point.id = 0;
+    point.number = 1;
+    ASSERT_EQ(store.Engine().InsertRecord(objects::kPointFile, rec::Bytes(point)), 0);
 
     form.reset();
     core::WindowsCreated = core::InitialisationDone = core::StartupComplete = false;
     form = std::make_unique<TForm1>();
     StartShown(*form, true);
     EXPECT_EQ(form->MarinerObjectStore()->store.track.currentTrackId, 0) << "no track recorded yet";
+    objects::IdRecord gone;
+    EXPECT_NE(form->MarinerObjectStore()->store.ReadHeader(objects::kKindTrack, 0, gone), 0) << "the leftover went at the start";
+    objects::PointRecord leftPoint;
+    rec::RecordEngine& engine = form->MarinerObjectStore()->store.Engine();
+    EXPECT_NE(engine.ReadEqual(objects::PointIndex, objects::StoreKey::Point(engine, 0, 1), rec::Bytes(leftPoint)), 0)
+        << "with its points";
     const int32_t second = sailAndTick();
     EXPECT_NE(second, 0);
     EXPECT_NE(second, first);
