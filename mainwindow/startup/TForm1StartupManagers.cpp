@@ -73,6 +73,8 @@ chartview::TMapViewInitialValues StartValues()
     v.aspectHeight = b.AspectY;
     v.screenWidth = core::ScreenWidth;
     v.screenHeight = core::ScreenHeight;
+    // Draw options 1 (the north arrow), 3 and 4.
+    v.northArrowOn = 1;
     v.drawOption3 = 1;
     v.drawOption4 = 1;
     v.displayCategory = chartview::kCategoryAll;

@@ -50,6 +50,9 @@ TEST_F(StartupStagesTest, ManagersAreMadeInTheirPlacesAndTheMainViewDraws)
         ASSERT_NE(v.view->window(), nullptr);
         EXPECT_EQ(v.view->window()->objectName(), v.window);
     }
+    // The third view keeps the start values' draw options (the display settings set the other
+    // two): the north arrow on.
+    EXPECT_TRUE(form.ThirdView->northArrowOn());
     EXPECT_EQ(form.ChartManager->views().size(), 3u);
     EXPECT_TRUE(form.TideManager && form.RadarManager && form.WeatherManager && form.WeatherDownload);
     EXPECT_EQ(form.WeatherDownload->ProductName, "KORVAN");
