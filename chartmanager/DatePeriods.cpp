@@ -1,11 +1,10 @@
 #include "chartmanager/DatePeriods.h"
 
-#include <chrono>
 #include <cmath>
 #include <exception>
 
 #include "chartmanager/Mapconfig.h"
-#include "platform/win/Com.h"
+#include "core/helpers/ShipTime.h"
 #include "platform/win/Trace.h"
 
 namespace korvan::chartmanager {
@@ -83,7 +82,8 @@ void updatePeriods(double today, TMapConfig& config, PeriodControls& controls, R
 
 double TodayDate()
 {
-    return std::floor(korvan::win::OleDateFromTime(std::chrono::system_clock::now()));
+    // The calendar day of the PC's local clock: the periods move on at local midnight.
+    return std::floor(core::PcClockNow());
 }
 
 bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes)

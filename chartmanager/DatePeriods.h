@@ -50,7 +50,7 @@ public:
 // or a configuration date changed. A failure halfway is logged and ends the update; the result
 // still says whether anything changed before it.
 bool UpdateDateDependentControls(double today, TMapConfig& config, PeriodControls& controls, RoutesForPeriods& routes);
-// Today's date in the program's clock, rounded down to the day.
+// Today's date in the PC's local clock, rounded down to the day.
 double TodayDate();
 
 }  // namespace korvan::chartmanager

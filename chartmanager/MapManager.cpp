@@ -430,6 +430,8 @@ bool MapManager::IsDatabaseUpdating(const std::string& name) const
         std::ifstream in(marker, std::ios::binary);
         std::string first;
         std::getline(in, first);
+        // The chart import ends the line with CR LF.
+        if (!first.empty() && first.back() == '\r') first.pop_back();
         if (first == name) return true;
     }
     return false;

@@ -85,7 +85,8 @@ int32_t MapManager::FindTidePort(const ce::GeoPoint& position, ce::GeoId* key, s
 {
     if (tidePorts_.empty() || !key || !name || !heightMetres || !tidalHlw_ || databases_.empty()) return 0;
     const TMapTidePort* nearest = NearestTidePort(tidePorts_, position);
-    // The main view's display date; the program's clock while none is set.
+    // The main view's display date; the program's clock while none is set. The calculator is told
+    // its times are GMT, so the clock is read in UTC, not in the station's local time.
     double when = korvan::win::OleDateFromTime(std::chrono::system_clock::now());
     for (const MapView* view : views_)
         if (view->viewKind() == chartview::kMainView && view->displayDate2() != 0) when = view->displayDate2();

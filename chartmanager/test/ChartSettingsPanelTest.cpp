@@ -4,11 +4,14 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "chartmanager/ChartSettingsPanel.h"
+#include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
 #include "platform/win/IniFile.h"
 
@@ -212,6 +215,25 @@ TEST(DatePeriods, PresetItemsCountDaysFromToday)
         EXPECT_FALSE(UpdateDateDependentControls(kJan31, config, p, w)) << "second call on the same day";
         EXPECT_TRUE(UpdateDateDependentControls(kJan31 + 1, config, p, w)) << "midnight moves the period";
     }
+}
+
+TEST(DatePeriods, TodayIsTheDayOfTheLocalClock)
+{
+    // Fourteen hours ahead of UTC and twelve behind are 26 hours apart: their calendar days
+    // always differ, whatever the hour.
+    const char* const before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    auto todayIn = [](const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+        return TodayDate();
+    };
+    const double east = todayIn("<+14>-14"), west = todayIn("<-12>12");
+    if (before) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    EXPECT_GE(east - west, 1.0);
+    EXPECT_EQ(east, std::floor(east));
 }
 
 TEST(DatePeriods, CustomItemsShowStoredDatesWithoutWritingThem)

@@ -136,6 +136,8 @@ TEST(MapManager, StartsOnTheEngineOpensADatabaseAndDrawsAnAttachedView)
     EXPECT_FALSE(manager.IsDatabaseUpdating("(S57-KV)"));
     std::ofstream(folder / "sorna-updating.dat") << "(S57-KV)\nmore";
     EXPECT_TRUE(manager.IsDatabaseUpdating("(S57-KV)"));
+    std::ofstream(folder / "sorna-updating.dat", std::ios::binary) << "(S57-KV)\r\n";
+    EXPECT_TRUE(manager.IsDatabaseUpdating("(S57-KV)")) << "the marker as the chart import writes it";
     EXPECT_EQ(manager.RefreshDatabase("(S57-none)"), korvan::win::E_INVALIDARG);
     EXPECT_EQ(manager.RefreshDatabase("(S57-KV)"), korvan::win::S_OK);
     EXPECT_EQ(view.DatabaseNames(), std::vector<std::string>{"(S57-KV)"});

@@ -18,6 +18,7 @@
 #include "mainwindow/links/navtools/EmergencyPositionOfMonitor.h"
 #include "mainwindow/loop/SecondSupervision.h"
 #include "mainwindow/loop/TenSecondTick.h"
+#include "mainwindow/messages/VolumeWatch.h"
 #include "sentences/input/KeypadCommands.h"
 
 namespace korvan::vcl {
@@ -86,6 +87,8 @@ struct MainLoopParts {
     // Whether the start/watchdog program is expected to run, as the service-mode check
     // (TForm1::CheckServiceMode) decides it.
     bool watchdogExpected = false;
+    // The volumes that arrive and leave, for the service-mode check and the load folders.
+    VolumeWatch volumes = SystemVolumeWatch();
 
     // The names of the needs still unconnected.
     std::vector<std::string_view> Missing() const;

@@ -41,6 +41,7 @@
 #include "mainwindow/links/reports/ForReports.h"
 #include "mainwindow/messages/ADPManager.h"
 #include "mainwindow/messages/TimeZeroOfWindow.h"
+#include "mainwindow/messages/VolumeArrival.h"
 #include "reports/navprogram/TZManager.h"
 #include "reports/pip/VidorraManager.h"
 #include "mainwindow/sidepanel/ClockLabels.h"
@@ -78,6 +79,7 @@
 #include "platform/vcl/UpDown.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Bus.h"
+#include "platform/win/BusMessages.h"
 #include "platform/win/Com.h"
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
@@ -191,6 +193,12 @@ void TForm1::OnceASecond()
     // 1. Clock.
     core::RefreshPcClock();
     const std::tm& now = core::PcDateRecord;
+    // A volume that came or went gets the volume notice the system would send.
+    const VolumeChanges volumes = parts.volumes.Poll();
+    if (volumes.arrived)
+        OnDeviceChange({0, win::WM_DEVICECHANGE, kDeviceArrival, win::LPARAM(volumes.arrivedUnits), nullptr, 0});
+    if (volumes.removed)
+        OnDeviceChange({0, win::WM_DEVICECHANGE, kDeviceRemoveComplete, win::LPARAM(volumes.removedUnits), nullptr, 0});
     // 2.
     if (OverlaySettleCountdown > 0) --OverlaySettleCountdown;
     sentences::InputReceived = false;  // the input pass sets it again while input arrives

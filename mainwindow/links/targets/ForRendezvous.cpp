@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
 #include "core/helpers/ShipTime.h"
 #include "core/settings/SettingsBlock.h"
@@ -117,11 +118,14 @@ void RendezvousOfWindow::ChartMouseMove(QPoint cursor)
     }
     const int32_t before = rdv.HoverTarget;
     rdv.HoverTarget = -1;
-    const auto near = std::find_if(rdv.Points.begin(), rdv.Points.end(), [cursor](const targets::RDVPoint& p) {
-        return std::abs(p.ScreenX - cursor.x()) < targets::kRendezvousHoverPx &&
-               std::abs(p.ScreenY - cursor.y()) < targets::kRendezvousHoverPx;
-    });
-    if (near != rdv.Points.end()) rdv.HoverTarget = near->Slot;
+    // Like the chart's other hover tests, only at the larger scales.
+    if (form_.Scales.ScaleStep < chartmanager::clicks::kHoverBelowStep) {
+        const auto near = std::find_if(rdv.Points.begin(), rdv.Points.end(), [cursor](const targets::RDVPoint& p) {
+            return std::abs(p.ScreenX - cursor.x()) < targets::kRendezvousHoverPx &&
+                   std::abs(p.ScreenY - cursor.y()) < targets::kRendezvousHoverPx;
+        });
+        if (near != rdv.Points.end()) rdv.HoverTarget = near->Slot;
+    }
     if (rdv.HoverTarget != before) form_.PaintOverlay(true);  // the hovered point's label
 }
 

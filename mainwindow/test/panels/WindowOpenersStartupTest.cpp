@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,7 @@
 #include "core/state/RouteRecord.h"
 #include "mainwindow/links/chartmanager/keys/ForKeyCommands.h"
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
+#include "mainwindow/messages/VolumeWatch.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
@@ -39,6 +42,7 @@
 #include "platform/vcl/FileDialogs.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/PlatformIni.h"
 #include "targets/TAisObjectSelDlg.h"
 
 namespace korvan::mainwindow::test {
@@ -317,6 +321,35 @@ TEST_F(WindowOpenersStartupTest, KeypadCommandsPressTheOpeners)
     EXPECT_TRUE(form->WpDlg->isVisible());
     keys.Run(keys::KeyCommand::ShowHideWaypointList);
     EXPECT_FALSE(form->WpDlg->isVisible());
+}
+
+// A service stick that is mounted while the program runs switches service mode on at once, and
+// off when it leaves. The system's mount table cannot be changed by a test: the window's watch
+// reads a table of the test's own.
+TEST_F(WindowOpenersStartupTest, AServiceStickMountedWhileRunningSwitchesServiceMode)
+{
+    home().write("Platform.ini", "[Folders]\nServiceDriveRoots=stick\n");
+    StartUp();
+    ASSERT_FALSE(form->ServiceMode);
+    const std::filesystem::path table = home() / "mountinfo";
+    const std::filesystem::path stick = home() / "stick";
+    const std::string system = "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+    std::ofstream(table) << system;
+    const win::PlatformSettings settings = win::LoadPlatformSettings();
+    form->MainLoopWork().volumes = VolumeWatch(table, settings.drives, settings.serviceDriveRoots);
+    form->OnceASecond();
+
+    home().write("stick/sorna.xxx", "");
+    std::ofstream(table, std::ios::trunc) << system << "40 22 8:17 / " << stick.string() << " rw - vfat /dev/sdb1 rw\n";
+    form->OnceASecond();
+    EXPECT_TRUE(form->ServiceMode);
+    EXPECT_TRUE(form->ServiceModePanel->isVisible());
+
+    std::filesystem::remove(stick / "sorna.xxx");
+    std::ofstream(table, std::ios::trunc) << system;
+    form->OnceASecond();
+    EXPECT_FALSE(form->ServiceMode);
+    EXPECT_FALSE(form->ServiceModePanel->isVisible());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "chartmanager/clicks/ChartClickState.h"
 #include "chartview/MapView.h"
 #include "chartview/test/ViewFixture.h"
 #include "core/settings/IniGlobals.h"
@@ -503,6 +504,7 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     ASSERT_TRUE(form->MainView->SetScale(25000, 0));
     ASSERT_TRUE(form->MainView->SetCenter(point.Pos));
     form->MainView->EndUpdate();
+    form->ScaleIndex = form->Scales.ScaleStep = loop::ScaleIndexOf(25000);  // the step of that scale
     // The view is current once drawn: positions and pixels then convert both ways alike.
     const auto current = [&] {
         QPoint pixel;
@@ -532,6 +534,16 @@ TEST_F(RouteMonitoringStartupTest, AMarkedOncomingTargetGetsItsRendezvousPointOn
     const QPoint onPoint(point.ScreenX + 5, point.ScreenY - 5);
     moveTo(onPoint);
     EXPECT_EQ(rdv.HoverTarget, kSlot);
+    // At the small scales nothing on the chart is hovered.
+    const int32_t stepBefore = form->Scales.ScaleStep;
+    form->Scales.ScaleStep = chartmanager::clicks::kHoverBelowStep;
+    moveTo(QPoint(point.ScreenX + 40, point.ScreenY));
+    moveTo(onPoint);
+    EXPECT_EQ(rdv.HoverTarget, -1) << "scale step 14";
+    form->Scales.ScaleStep = stepBefore;
+    moveTo(QPoint(point.ScreenX + 40, point.ScreenY));
+    moveTo(onPoint);
+    ASSERT_EQ(rdv.HoverTarget, kSlot);
 
     // A press on it picks it up: it follows the mouse along the leg, and the own speed becomes
     // the one that meets the target there. The chart does not zoom for it.
