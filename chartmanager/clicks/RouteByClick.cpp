@@ -174,7 +174,7 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         return false;
     }
     route.waypoints[turn].turnRadius = 0;
-    window_.RewriteStoredLegValues(s.RouteForward ? turn + 1 : route.count - turn - 1, 0, route.waypoints[turn].xtd);
+    StoreLegValuesOf(turn);
     window_.RequestOverlayRedraw();
     window_.PaintOverlay();
     window_.RouteChanged();

@@ -928,6 +928,18 @@ TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
     EXPECT_EQ(route.waypoints[0].xtd, 0);
     ASSERT_EQ(window.rewrittenLanes.size(), 2u);
     EXPECT_EQ(window.rewrittenLanes[1], (std::pair<int32_t, uint16_t>{1, 0}));
+
+    // Picked reversed, the leg's lane lies in the stored point of its far waypoint, which keeps
+    // its own turn radius (not the radius of the waypoint the leg leaves on the screen).
+    clicks.State.RouteForward = false;
+    route.waypoints[0].turnRadius = 30;
+    route.waypoints[1].turnRadius = 0;
+    route.waypoints[0].xtd = dragged;
+    Press(MouseButton::Right, {400, 340});
+    ASSERT_EQ(window.rewrittenLanes.size(), 3u);
+    EXPECT_EQ(window.rewrittenLanes[2], (std::pair<int32_t, uint16_t>{1, 0}));
+    EXPECT_EQ(window.rewrittenTurns[2], (std::pair<int32_t, uint16_t>{1, 0})) << "the far waypoint's own radius";
+    clicks.State.RouteForward = true;
     core::PixelsPerNm = pixelsPerNm;
 }
 
