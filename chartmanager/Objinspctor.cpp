@@ -10,6 +10,7 @@
 #include "chartview/MapView.h"
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
+#include "outside/chartengine/store/Database.h"
 
 namespace korvan::chartmanager {
 
@@ -91,7 +92,10 @@ void TCM93Inspector::ShowObjects(const std::vector<chartview::goGUID>& report, c
     SingleObjectShown = false;
     hasSelectedObject = false;
     SelectedObject = {};
-    if (single && !report.empty() && report.front().database) {
+    // One object alone only when the chart database still knows it; else the report as a list.
+    std::shared_ptr<ce::ChartObject> first;
+    if (single && !report.empty() && report.front().database &&
+        report.front().database->findObject(report.front().id, first) == korvan::win::S_OK && first) {
         XObjectInspector1->SetSingleMode(true);
         XObjectInspector1->SetObject(report.front());
         SingleObjectShown = true;

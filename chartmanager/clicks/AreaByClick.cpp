@@ -36,6 +36,7 @@ SelectedArea AreaBetween(const ce::GeoPoint& a, const ce::GeoPoint& b)
 void ChartClicks::AreaCornerClick()
 {
     ChartClickState& s = State;
+    if (s.DrawPointIndex == 0 && !objects_.AreaMayStartAt(s.CursorGeo)) return;
     ++s.DrawPointIndex;
     if (s.DrawPointIndex == 1) {
         s.FirstPointGeo = s.CursorGeo;

@@ -174,6 +174,9 @@ public:
     virtual bool MonitoredRouteSteered() const = 0;
     // The track-control autopilot type (tc_ap_type).
     virtual int AutopilotType() const = 0;
+    // The route deviation panel `WpPanel` and the route warning panel `WpErrPanel` both show:
+    // a waypoint in hand stays where it is.
+    virtual bool RouteWarningWhileMonitored() const = 0;
     virtual void StartRouteCheck() = 0;
     // TForm1::RtOkExecute: the route tool's Finish.
     virtual void FinishRouteEditing() = 0;

@@ -106,7 +106,13 @@ private:
     // A turn radius or lane width taken in hand at waypoint or leg `index` (the drag field set,
     // the waypoint after it held), and put down into the stored point.
     void TakeDragInHand(int32_t& drag, int index);
-    void PutDragDown(int32_t& drag);
+    void PutDragDown(int32_t& drag, bool lane);
+    // The stored point of waypoint `w` of the route in hand takes w's turn radius and the lane
+    // width of the leg that begins there in stored order: the leg after w, or before it in a
+    // route picked reversed.
+    void StoreLegValuesOf(int w);
+    // The waypoint whose stored point holds the lane of leg `leg` of the route in hand.
+    int LaneWaypointOf(int leg) const { return State.RouteForward ? leg : leg + 1; }
     // The waypoint of the monitored route and the leg label under the pointer.
     void HoverTests();
 

@@ -33,7 +33,7 @@ void ChartClicks::FollowLaneDrag()
     route.waypoints[s.LaneDragLeg].xtd = DragHundredths(distanceNm);
 }
 
-void ChartClicks::EndLaneDrag() { PutDragDown(State.LaneDragLeg); }
+void ChartClicks::EndLaneDrag() { PutDragDown(State.LaneDragLeg, true); }
 
 bool ChartClicks::ClearLaneUnderPointer()
 {
@@ -43,7 +43,7 @@ bool ChartClicks::ClearLaneUnderPointer()
     const int leg = core::HitTestRouteLeg(s.CursorGeo);
     if (leg < 0 || leg >= route.count - 1) return false;
     route.waypoints[leg].xtd = 0;
-    window_.RewriteStoredLegValues(s.RouteForward ? leg + 1 : route.count - leg - 1, route.waypoints[leg].turnRadius, 0);
+    StoreLegValuesOf(LaneWaypointOf(leg));
     window_.RequestOverlayRedraw();
     window_.PaintOverlay();
     window_.RouteChanged();

@@ -139,6 +139,9 @@ public:
     virtual bool DataAreaSelectionActive() const = 0;
     // The area drawn: the Data tab's function runs on it.
     virtual void DataAreaSelected(const SelectedArea& area) = 0;
+    // An area may start at this first corner: the weather download area only inside the weather
+    // model's coverage.
+    virtual bool AreaMayStartAt(const ce::GeoPoint& first) const = 0;
     // After the first corner, the pointer moved: the rectangle from `first` to `pointer` is
     // being drawn.
     virtual void AreaCornerFollows(const ce::GeoPoint& first, const ce::GeoPoint& pointer) = 0;

@@ -52,6 +52,8 @@ void ChartClicks::RecolourTrackUnderPointer()
     window_.RequestOverlayRedraw();
 }
 
+// A placed mark leaves the sensors' readings alone: the drift the decoder keeps from the
+// radar's own-ship data is not cleared by it.
 void ChartClicks::PlaceSymbol()
 {
     const SymbolToolChoices tool = objects_.SymbolTool();

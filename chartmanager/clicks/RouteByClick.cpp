@@ -83,6 +83,7 @@ void ChartClicks::EditRouteClick(QPoint at)
             if (!WithinObjectHit(ScreenOf(route.waypoints[i]), s.CursorPoint)) continue;
             if (MonitoredWaypointLocked(i)) return;
             s.MovedWaypoint = i + 1;
+            s.FirstPointGeo = {route.waypoints[i].lon, route.waypoints[i].lat};
             window_.RequestOverlayRedraw();
             window_.ShowRoutePanel();
             window_.LayoutPanels();
@@ -129,6 +130,7 @@ void ChartClicks::MoveSelectedPoint(QPoint at)
         s.MovedWaypoint = -1;
         return;
     }
+    if (window_.RouteWarningWhileMonitored()) return;
     core::WP_typ& wp = route.waypoints[index];
     wp.screenX = at.x();
     wp.screenY = at.y();
@@ -172,7 +174,7 @@ bool ChartClicks::DeleteWaypointsUnderPointer()
         return false;
     }
     route.waypoints[turn].turnRadius = 0;
-    window_.RewriteStoredLegValues(s.RouteForward ? turn + 1 : route.count - turn - 1, 0, route.waypoints[turn].xtd);
+    StoreLegValuesOf(turn);
     window_.RequestOverlayRedraw();
     window_.PaintOverlay();
     window_.RouteChanged();

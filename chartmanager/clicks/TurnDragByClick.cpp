@@ -52,18 +52,26 @@ void ChartClicks::TakeDragInHand(int32_t& drag, int index)
     MapBoxMouseMove(at.x() + 1, at.y());
 }
 
-void ChartClicks::PutDragDown(int32_t& drag)
+void ChartClicks::PutDragDown(int32_t& drag, bool lane)
 {
     ChartClickState& s = State;
-    core::R_typ& route = WorkedRoute();
     const int w = drag;
-    if (w < route.count - 1) {
-        const int32_t stored = s.RouteForward ? w + 1 : route.count - w - 1;
-        window_.RewriteStoredLegValues(stored, route.waypoints[w].turnRadius, route.waypoints[w].xtd);
+    if (w < WorkedRoute().count - 1) {
+        StoreLegValuesOf(lane ? LaneWaypointOf(w) : w);
         window_.RequestOverlayRedraw();
         window_.RouteChanged();
     }
     drag = s.MovedWaypoint = -1;
+}
+
+void ChartClicks::StoreLegValuesOf(int w)
+{
+    const core::R_typ& route = WorkedRoute();
+    if (w < 0 || w >= route.count) return;
+    const bool forward = State.RouteForward;
+    const int32_t stored = forward ? w + 1 : route.count - w;
+    const uint16_t lane = forward ? route.waypoints[w].xtd : w >= 1 ? route.waypoints[w - 1].xtd : uint16_t(0);
+    window_.RewriteStoredLegValues(stored, route.waypoints[w].turnRadius, lane);
 }
 
 void ChartClicks::FollowTurnDrag()
@@ -77,6 +85,6 @@ void ChartClicks::FollowTurnDrag()
         DraggedTurnRadius(radiusNm, settings.tc_ap_type != kNoTrackControl, settings.tc_radius_min);
 }
 
-void ChartClicks::EndTurnDrag() { PutDragDown(State.TurnDragWaypoint); }
+void ChartClicks::EndTurnDrag() { PutDragDown(State.TurnDragWaypoint, false); }
 
 }  // namespace korvan::chartmanager::clicks

@@ -110,6 +110,15 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), 1);
     inspector.ShowObjects(report, nullptr, false);
     EXPECT_EQ(inspector.PanelOptions->width(), both);
+    // A single object the database no longer knows: the report is shown as a list.
+    std::vector<chartview::goGUID> stale = report;
+    stale.front().id = ce::GeoId{};
+    inspector.ShowObjects(stale, nullptr, true);
+    EXPECT_FALSE(inspector.SingleObjectShown);
+    EXPECT_FALSE(inspector.XObjectInspector1->singleMode());
+    EXPECT_EQ(inspector.PanelOptions->width(), both);
+    EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), int(report.size()) - 1);
+    inspector.ShowObjects(report, nullptr, false);
 
     // While the alert list's object is shown, a selection does not move the highlight.
     h.view.HighlightObjectByGuid("", false);

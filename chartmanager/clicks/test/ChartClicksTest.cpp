@@ -54,6 +54,21 @@ protected:
         EXPECT_TRUE(harness.view.ScreenToGeo(at, p));
         return p;
     }
+    // `r`, stored as `id`, edited with its waypoints on these pixels.
+    void Edited(core::R_typ& r, int32_t id, const std::vector<QPoint>& pixels)
+    {
+        r.state = kRouteEditing;
+        r.routeId = id;
+        r.count = int32_t(pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const ce::GeoPoint g = GeoAt(pixels[i]);
+            r.waypoints[i].lon = g.lon;
+            r.waypoints[i].lat = g.lat;
+            r.waypoints[i].screenX = pixels[i].x();
+            r.waypoints[i].screenY = pixels[i].y();
+        }
+    }
+    void EditedRoute(int32_t id, const std::vector<QPoint>& pixels) { Edited(route, id, pixels); }
     // The primary route, stored as route 12, edited with its waypoints on these pixels; the
     // fixture gives the program's primary route back afterwards.
     core::R_typ& EditedPrimaryRoute(const std::vector<QPoint>& pixels)
@@ -61,18 +76,8 @@ protected:
         if (!savedPrimary_) savedPrimary_ = std::make_unique<core::R_typ>(core::PrimaryRoute);
         core::PrimaryRoute = core::R_typ{};
         core::ActiveRoute = &core::PrimaryRoute;
-        core::R_typ& primary = core::PrimaryRoute;
-        primary.state = kRouteEditing;
-        primary.routeId = 12;
-        primary.count = int32_t(pixels.size());
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            const ce::GeoPoint g = GeoAt(pixels[i]);
-            primary.waypoints[i].lon = g.lon;
-            primary.waypoints[i].lat = g.lat;
-            primary.waypoints[i].screenX = pixels[i].x();
-            primary.waypoints[i].screenY = pixels[i].y();
-        }
-        return primary;
+        Edited(core::PrimaryRoute, 12, pixels);
+        return core::PrimaryRoute;
     }
 
     chartview::test::ViewHarness harness{QSize(800, 600)};
@@ -450,6 +455,27 @@ TEST_F(ChartClicksTest, RouteClicksAddPointsAndTheEditToolMovesAndDeletesThem)
     EXPECT_EQ(route.count, 2);
 }
 
+// The last waypoint in hand draws its rubber band from itself; while the route deviation panel
+// and the route warning panel both show, the next click does not put the waypoint down.
+TEST_F(ChartClicksTest, AWaypointInHandStaysPutWhileTheRouteWarningShowsBesideTheMonitor)
+{
+    EditedRoute(77, {{100, 100}, {200, 150}, {300, 120}});
+    Press(MouseButton::Left, {301, 121});
+    ASSERT_EQ(clicks.State.MovedWaypoint, 3);
+    EXPECT_EQ(clicks.State.FirstPointGeo, GeoAt({300, 120}));
+
+    window.routeWarningMonitored = true;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_EQ(clicks.State.MovedWaypoint, 3) << "still in hand";
+    EXPECT_TRUE(window.rewritten.empty()) << "nothing stored";
+
+    window.routeWarningMonitored = false;
+    Press(MouseButton::Left, {400, 300});
+    EXPECT_EQ(clicks.State.MovedWaypoint, -1);
+    EXPECT_EQ((ce::GeoPoint{route.waypoints[2].lon, route.waypoints[2].lat}), GeoAt({400, 300}));
+    EXPECT_EQ(window.rewritten, std::vector<int32_t>{3});
+}
+
 // With the installation's setting on, from the second point on the chart is asked to follow the
 // waypoint just drawn, on the course of the leg that ends there.
 TEST_F(ChartClicksTest, ARouteBeingDrawnAsksTheChartToFollowItsNewestWaypoint)
@@ -665,6 +691,22 @@ TEST_F(ChartClicksTest, AnAreaIsTheSameWhicheverCornerIsClickedFirst)
     EXPECT_EQ(window.step, 5);
 }
 
+// A first corner where no area may start (outside the weather model's coverage) starts none.
+TEST_F(ChartClicksTest, AnAreaDoesNotStartWhereItsFirstCornerIsRefused)
+{
+    store.areaPending = true;
+    const ce::GeoPoint refused = GeoAt({600, 100});
+    store.areaStartRefused = [refused](const ce::GeoPoint& p) { return p == refused; };
+    Press(MouseButton::Left, {600, 100});
+    EXPECT_EQ(clicks.State.DrawPointIndex, 0);
+    Press(MouseButton::Left, {200, 400});  // the first corner
+    EXPECT_TRUE(store.areas.empty());
+    Press(MouseButton::Left, {300, 300});
+    ASSERT_EQ(store.areas.size(), 1u);
+    const ce::GeoPoint sw = GeoAt({200, 400}), ne = GeoAt({300, 300});
+    EXPECT_EQ(store.areas[0].rect, (ce::GeoRect{sw.lon, sw.lat, ne.lon, ne.lat}));
+}
+
 int32_t linkedLon = 0, linkedLat = 0, linkState = 2;
 int32_t LinkActive() { return linkState; }
 void LinkCursor(int32_t lon, int32_t lat)
@@ -819,17 +861,8 @@ TEST_F(ChartClicksTest, AnEditedLineIsSelectedThenItsPointsMovedInsertedAndDelet
 
 TEST_F(ChartClicksTest, AClickOnALegOfAnEditedRouteInsertsAWaypointThere)
 {
-    route.state = kRouteEditing;
-    route.routeId = 12;
-    route.count = 3;
-    const QPoint pixels[] = {{100, 100}, {300, 100}, {300, 300}};
-    for (int i = 0; i < 3; ++i) {
-        const ce::GeoPoint g = GeoAt(pixels[i]);
-        route.waypoints[i].lon = g.lon;
-        route.waypoints[i].lat = g.lat;
-        route.waypoints[i].screenX = pixels[i].x();
-        route.waypoints[i].screenY = pixels[i].y();
-    }
+    const std::vector<QPoint> pixels = {{100, 100}, {300, 100}, {300, 300}};
+    EditedRoute(12, pixels);
     store.objects = {{kStoredRoute, 12, 1, {pixels[0], pixels[1], pixels[2]}}};
     Press(MouseButton::Left, {300, 200});  // the second leg
     EXPECT_TRUE(store.Was("insert after 2"));
@@ -895,6 +928,18 @@ TEST_F(ChartClicksTest, ALanesEdgeIsDraggedToItsNewWidthAndClearedByARightClick)
     EXPECT_EQ(route.waypoints[0].xtd, 0);
     ASSERT_EQ(window.rewrittenLanes.size(), 2u);
     EXPECT_EQ(window.rewrittenLanes[1], (std::pair<int32_t, uint16_t>{1, 0}));
+
+    // Picked reversed, the leg's lane lies in the stored point of its far waypoint, which keeps
+    // its own turn radius (not the radius of the waypoint the leg leaves on the screen).
+    clicks.State.RouteForward = false;
+    route.waypoints[0].turnRadius = 30;
+    route.waypoints[1].turnRadius = 0;
+    route.waypoints[0].xtd = dragged;
+    Press(MouseButton::Right, {400, 340});
+    ASSERT_EQ(window.rewrittenLanes.size(), 3u);
+    EXPECT_EQ(window.rewrittenLanes[2], (std::pair<int32_t, uint16_t>{1, 0}));
+    EXPECT_EQ(window.rewrittenTurns[2], (std::pair<int32_t, uint16_t>{1, 0})) << "the far waypoint's own radius";
+    clicks.State.RouteForward = true;
     core::PixelsPerNm = pixelsPerNm;
 }
 

@@ -3,6 +3,7 @@
 // with their pixels, and every write the tools ask for as a named call.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,8 @@ public:
         areaPending = false;
     }
     void AreaCornerFollows(const ce::GeoPoint&, const ce::GeoPoint&) override {}
+    bool AreaMayStartAt(const ce::GeoPoint& first) const override { return !areaStartRefused || !areaStartRefused(first); }
+    std::function<bool(const ce::GeoPoint&)> areaStartRefused;
     bool DataDeleteChosen() const override { return deleteChosen; }
     void CancelDataDelete() override { deleteChosen = false; }
     int RepairRoutePointNumbers(int32_t id) override

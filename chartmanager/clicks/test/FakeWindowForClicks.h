@@ -27,6 +27,8 @@ public:
     bool PanCursorShownAt(std::optional<QPoint>) override { return panCursor; }
     bool DragCursorShown() const override { return false; }
     bool LaneEditingOffered() const override { return lanesOffered; }
+    bool RouteWarningWhileMonitored() const override { return routeWarningMonitored; }
+    bool routeWarningMonitored = false;
     void ShowNoticeHint(QPoint) override {}
     void ShowTrueBearings() override { Called("true bearings"); }
     bool NoticeTakesClick(QPoint, MouseButton) override { return false; }

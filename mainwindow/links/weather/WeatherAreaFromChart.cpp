@@ -20,6 +20,12 @@ ce::GeoRect AreaWithinModel(const weather::TWeatherDlg2& window, const ce::GeoPo
 
 }  // namespace
 
+bool WeatherAreaMayStartAt(const ce::GeoPoint& first)
+{
+    const weather::TWeatherDlg2* window = weather::WeatherDlg2();
+    return window != nullptr && weather::PointWithinCoverage(first, window->ModelCoverage) == first;
+}
+
 void WeatherAreaCornerFollows(TForm1&, const ce::GeoPoint& first, const ce::GeoPoint& pointer)
 {
     if (weather::TWeatherDlg2* window = weather::WeatherDlg2()) window->SetDownloadArea(AreaWithinModel(*window, first, pointer));

@@ -238,6 +238,12 @@ TEST_F(LopStartupTest, ARangeTypedForADistanceLopPutsTheToolEndAtThatRangeAndSho
     EXPECT_NEAR(rangeNm, 2.0, 0.01) << "the tool's end lies at the typed range";
     core::RhumbLineDistBrg(rangeNm, cursorBearingDeg, navtools::LopTable.Anchor[3], form->ChartClicks->State.CursorGeo);
     EXPECT_NEAR(bearingDeg, cursorBearingDeg, 0.5) << "towards the pointer";
+
+    // The second click ends the line at the typed range, not at the click.
+    const ce::GeoPoint typedEnd = form->ChartClicks->State.SecondPointGeo;
+    Click(QPoint(650, 420));
+    EXPECT_EQ(navtools::LopPickMode, 0);
+    EXPECT_EQ(navtools::LopTable.FarPoint[3], typedEnd);
 }
 
 }  // namespace

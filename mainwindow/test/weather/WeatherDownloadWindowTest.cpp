@@ -491,7 +491,17 @@ TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorn
     // The pointer over the chart's middle first: near its edges the chart takes a click as a pan.
     PointerTo(first);
     ASSERT_TRUE(Pass([&] { return form->ChartCursorShown < loop::kCursorMoveN || form->ChartCursorShown > loop::kCursorMoveNW; }));
+    // Outside the model's coverage a first corner starts no area.
+    const ce::GeoRect coverage = window.ModelCoverage;
+    window.ModelCoverage = weather::AreaOfCorners(GeoAt(pointer), GeoAt(second));
+    const QPoint outside(600, 300);
+    PointerTo(outside);
+    QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, outside);
+    EXPECT_EQ(form->ChartClicks->State.DrawPointIndex, 0) << "no first corner outside the coverage";
+    window.ModelCoverage = coverage;
+    PointerTo(first);
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, first);
+    EXPECT_EQ(form->ChartClicks->State.DrawPointIndex, 1);
     EXPECT_TRUE(form->WeatherAreaSelecting);
     PointerTo(pointer);
     EXPECT_EQ(window.AreaRect, weather::AreaOfCorners(GeoAt(first), GeoAt(pointer))) << "the area while it is drawn";

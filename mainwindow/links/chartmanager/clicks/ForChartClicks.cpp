@@ -484,6 +484,10 @@ bool WindowForChartClicks::StopRouteMonitoring() { return StopRouteMonitoringAsk
 bool WindowForChartClicks::RouteMonitoringActive() const { return form_.RouteMonitoringWork().PrimaryRouteActive(); }
 bool WindowForChartClicks::MonitoredRouteSteered() const { return RouteMonitoringActive() && sentences::TrackControlIsOn(); }
 int WindowForChartClicks::AutopilotType() const { return core::SettingsBlock.tc_ap_type; }
+bool WindowForChartClicks::RouteWarningWhileMonitored() const
+{
+    return form_.WaypointPanelShown() && form_.WpErrPanel != nullptr && form_.WpErrPanel->isVisible();
+}
 void WindowForChartClicks::StartRouteCheck() { form_.StartRouteCheck(); }
 
 // The route tool's Finish, as the route tool bar's Finish button.

@@ -113,6 +113,7 @@ public:
     bool RouteMonitoringActive() const override;
     bool MonitoredRouteSteered() const override;
     int AutopilotType() const override;
+    bool RouteWarningWhileMonitored() const override;
     void StartRouteCheck() override;
     void FinishRouteEditing() override;
     void DropLibraryRoute() override;

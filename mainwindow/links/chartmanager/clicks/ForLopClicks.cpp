@@ -44,7 +44,10 @@ bool WindowForChartClicks::LopPlacementTakesClick(QPoint at)
     if (calc == nullptr || navtools::LopPickMode == 0 || clicks_ == nullptr) return false;
     chartmanager::clicks::ChartClickState& s = clicks_->State;
     if (navtools::LopAwaitsSecondClick(navtools::LopPickMode)) {
-        calc->Window().LopSecondClick(s.CursorGeo);
+        // The line ends where the bearing tool's end is: at the bearing or range typed in the
+        // cross panel when one was typed, else at the click.
+        const bool typed = crossPanel_.Visible() && crossPanel_.Text().toFloat() > 0.0f;
+        calc->Window().LopSecondClick(typed ? s.SecondPointGeo : s.CursorGeo);
         return true;
     }
     calc->Window().LopLandmarkClick(s.CursorGeo);

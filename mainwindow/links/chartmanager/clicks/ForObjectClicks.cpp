@@ -293,6 +293,11 @@ void StoreForChartClicks::AreaCornerFollows(const ce::GeoPoint& first, const ce:
     if (form_.WeatherAreaSelecting) WeatherAreaCornerFollows(form_, first, pointer);
 }
 
+bool StoreForChartClicks::AreaMayStartAt(const ce::GeoPoint& first) const
+{
+    return !form_.WeatherAreaSelecting || WeatherAreaMayStartAt(first);
+}
+
 bool StoreForChartClicks::DataDeleteChosen() const { return form_.DataTransferFunction() == kDataDelete; }
 
 void StoreForChartClicks::CancelDataDelete() { form_.rgDataData->SetItemIndex(kEntryCopyInFromFile); }

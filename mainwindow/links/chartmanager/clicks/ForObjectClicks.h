@@ -55,6 +55,7 @@ public:
     bool DataAreaSelectionActive() const override;
     void DataAreaSelected(const chartmanager::clicks::SelectedArea& area) override;
     void AreaCornerFollows(const ce::GeoPoint& first, const ce::GeoPoint& pointer) override;
+    bool AreaMayStartAt(const ce::GeoPoint& first) const override;
     bool DataDeleteChosen() const override;
     void CancelDataDelete() override;
     int RepairRoutePointNumbers(int32_t id) override;
