@@ -241,6 +241,7 @@ void ProgramLinks::ConnectForSettings()
     linkMark_ = std::make_unique<overlay::ChartPositionLinkMarkLayer>(form_.MainLoopWork().chartViews);
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
+    overlayLayers_.Set(overlay::OverlayLayer::SelectedLineOfPosition, selectedLop_);
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
     // The bearing being re-anchored.
     if (auto* bearings = form_.findChild<BearingListOfWindow*>("BearingList", Qt::FindDirectChildrenOnly))
