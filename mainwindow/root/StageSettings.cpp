@@ -208,7 +208,7 @@ void ProgramLinks::ConnectForSettings()
     new RouteIndexTool(form_, *crossPanel_);
     // The route monitor panel's layout cycling on a click.
     new RoutePanelCycling(form_);
-    drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(*chartClicks_, *storeForChartClicks_, *crossPanel_,
+    drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(form_, *chartClicks_, *storeForChartClicks_, *crossPanel_,
                                                                  *marinerObjects_, routeLegs_);
     indexLinePreview_ = std::make_unique<overlay::IndexLinePreviewLayer>(*drawingFeedback_);
     crossBearingPoint_ = std::make_unique<overlay::CrossBearingPointLayer>(*drawingFeedback_);

@@ -538,6 +538,22 @@ TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorn
     window.ModelLargestArea = whole / 2;
     PointerTo(pointer + QPoint(1, 0));
     EXPECT_NEAR(weather::GeoRectAreaSqDeg(window.AreaRect), whole / 2, whole * 0.02) << "the model's largest area";
+    // The chart shows the area as it will be asked for, in red, not the rectangle dragged.
+    {
+        QCoreApplication::processEvents();
+        const QImage overlay = form->OverlayPainter_->OverlayImage();
+        const overlay::OverlayPalette& palette = form->OverlayPainter_->Frame().palette;
+        QPoint southWest;
+        ASSERT_TRUE(form->MainView->GeoToScreen(ce::GeoPoint{window.AreaRect.west, window.AreaRect.south}, southWest));
+        ASSERT_GT(southWest.x(), pointer.x() + 20) << "the corner is pulled in";
+        EXPECT_TRUE(test::ProbeNear(overlay, QPoint(southWest.x(), (southWest.y() + first.y()) / 2), 2, palette.DNGHL))
+            << "the west edge of the area asked for";
+        int dragged = 0;
+        for (int y = first.y() + 20; y < pointer.y() - 10; y += 10)
+            dragged += test::ProbeNear(overlay, QPoint(pointer.x() + 1, y), 1, palette.DNGHL) ||
+                       test::ProbeNear(overlay, QPoint(pointer.x() + 1, y), 1, palette.SNDG2);
+        EXPECT_EQ(dragged, 0) << "no edge at the pointer";
+    }
     window.ModelLargestArea = productLimit;
     PointerTo(pointer);
     EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
