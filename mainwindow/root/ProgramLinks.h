@@ -257,6 +257,7 @@ private:
     // Lines of position and NAVTEX markers on the chart; the anchor guard and these marks over the
     // chart-image layer.
     ChartMarks chartMarks_;
+    SelectedLopLayer selectedLop_{chartMarks_};
     LinesOfPositionLayer linesOfPosition_{chartMarks_};
     std::unique_ptr<ChartImageWithMarks> chartImageWithMarks_;
     // Screen image and overview panel: the chart picture goes to the remote view server's

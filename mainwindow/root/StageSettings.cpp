@@ -208,7 +208,7 @@ void ProgramLinks::ConnectForSettings()
     new RouteIndexTool(form_, *crossPanel_);
     // The route monitor panel's layout cycling on a click.
     new RoutePanelCycling(form_);
-    drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(*chartClicks_, *storeForChartClicks_, *crossPanel_,
+    drawingFeedback_ = std::make_unique<DrawingFeedbackOfWindow>(form_, *chartClicks_, *storeForChartClicks_, *crossPanel_,
                                                                  *marinerObjects_, routeLegs_);
     indexLinePreview_ = std::make_unique<overlay::IndexLinePreviewLayer>(*drawingFeedback_);
     crossBearingPoint_ = std::make_unique<overlay::CrossBearingPointLayer>(*drawingFeedback_);
@@ -241,6 +241,7 @@ void ProgramLinks::ConnectForSettings()
     linkMark_ = std::make_unique<overlay::ChartPositionLinkMarkLayer>(form_.MainLoopWork().chartViews);
     overlayLayers_.Set(overlay::OverlayLayer::ChartPositionLinkMark, *linkMark_);
     overlayLayers_.Set(overlay::OverlayLayer::InspectedObject, inspectedObject_);
+    overlayLayers_.Set(overlay::OverlayLayer::SelectedLineOfPosition, selectedLop_);
     overlayLayers_.Set(overlay::OverlayLayer::LinesOfPosition, linesOfPosition_);
     // The bearing being re-anchored.
     if (auto* bearings = form_.findChild<BearingListOfWindow*>("BearingList", Qt::FindDirectChildrenOnly))

@@ -112,6 +112,8 @@ void ChartLayerPainter::PaintChartLayer(QPainter& canvas, bool panning)
     // only where they write with it, the later steps where they do.
     const QFont& font = marks_ != nullptr ? PlainLabelFont(frame.displaySizeFactor) : LabelFont(frame.displaySizeFactor);
     if (choices.paperChartPresentation && screenFixedDecorations) PaintNorthArrow(canvas, choices, font);
+    if (const chartview::MapView* view = window_.MainView())
+        PaintWeatherAreas(canvas, *view, frame, choices.chartArea, choices.weatherAreas);
     if (screenFixedDecorations) program_.DrawLatLonGrid(canvas);
     program_.PaintIndications(canvas, screenFixedDecorations);
     if (screenFixedDecorations) PaintDepthUnit(canvas, choices, font);

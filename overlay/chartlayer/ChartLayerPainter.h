@@ -2,8 +2,9 @@
 // The chart-image layer: what the main window draws into the chart image after each chart
 // redraw, so that the overlay pass copies it under the moving graphics every frame. Drawn here:
 // own ship's past track from the track ring with its time labels, the routes, the target trails
-// (TargetTrails.h), the north arrow of the paper chart presentation, the on-screen indications
-// (through the window, which keeps their record) and the depth unit label. The stored mariner
+// (TargetTrails.h), the north arrow of the paper chart presentation, the weather areas
+// (WeatherAreas.h), the on-screen indications (through the window, which keeps their record)
+// and the depth unit label. The stored mariner
 // objects, tool anchors, weather and routing previews, search grids, the anchor guard and NAVTEX
 // markers belong to the painters of their own subsystems; the latitude/longitude grid is the
 // window's. Main thread only.
@@ -22,6 +23,7 @@
 #include "overlay/OverlayFrame.h"
 #include "overlay/OverlayLayerTable.h"
 #include "overlay/OverlayNeeds.h"
+#include "overlay/chartlayer/WeatherAreas.h"
 
 namespace korvan::overlay {
 
@@ -54,6 +56,8 @@ struct ChartLayerChoices {
     // Chart-box y above which the notice stands: the chart area's foot, or the top of the
     // windows that lie over it there (the weather window, the alert list).
     int weatherNoticeFoot = 0;
+    // The weather model's coverage and the download area the weather window shows on the chart.
+    WeatherAreasToDraw weatherAreas;
 };
 
 class ProgramForChartLayer {

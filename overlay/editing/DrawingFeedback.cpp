@@ -193,8 +193,15 @@ void ObjectShapeLayer::Paint(OverlayCanvas& on, bool)
     if ((!shape && !d.areaSelection) || d.pointsPlaced < 1) return;
     const QPoint pan = on.frame.OverlayPanOffset;
     const int kind = d.areaSelection ? kAreaSelectionKind : d.lineShape + kShapeKindOffset;
-    const int colour = d.areaSelection ? kAreaSelectionColour : d.colour;
-    program_.ObjectPainter().DrawObjectShape(on.canvas, &d.firstPoint, &on.frame.cursorGeo, kind, colour, pan.x(), pan.y());
+    if (d.weatherArea) {
+        const ce::GeoPoint southWest{d.weatherArea->west, d.weatherArea->south};
+        const ce::GeoPoint northEast{d.weatherArea->east, d.weatherArea->north};
+        program_.ObjectPainter().DrawWeatherAreaShape(on.canvas, southWest, northEast, pan.x(), pan.y());
+    } else {
+        const int colour = d.areaSelection ? kAreaSelectionColour : d.colour;
+        program_.ObjectPainter().DrawObjectShape(on.canvas, &d.firstPoint, &on.frame.cursorGeo, kind, colour, pan.x(),
+                                                 pan.y());
+    }
     QPoint first;
     if (!on.view.GeoToScreen(d.firstPoint, first)) return;
     first = ApplyPanOffset(on.frame, first);

@@ -21,6 +21,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 #include "overlay/OverlayLayerTable.h"
@@ -44,6 +46,9 @@ struct DrawingForOverlay {
     int pointsPlaced = 0;
     ce::GeoPoint firstPoint{};
     bool areaSelection = false;      // the data transfer's area is being drawn
+    // While the area is the weather download area: the area the weather window takes from the
+    // corners (kept within the model's limits); it is drawn in place of the dragged rectangle.
+    std::optional<ce::GeoRect> weatherArea;
     bool symbolPicked = false;       // the symbol move tool holds a symbol, picked at firstPoint
     bool crossPanelShown = false;
     QString crossText;               // the bearing typed into the value entry

@@ -209,6 +209,18 @@ void MarinerObjectPainter::DrawObjectShape(QPainter& canvas, const ce::GeoPoint*
     canvas.setBrush(Qt::NoBrush);
 }
 
+void MarinerObjectPainter::DrawWeatherAreaShape(QPainter& canvas, const ce::GeoPoint& southWest,
+                                                const ce::GeoPoint& northEast, int panX, int panY)
+{
+    constexpr int kWeatherAreaColour = 1;
+    struct Drawing {
+        bool& flag;
+        explicit Drawing(bool& f) : flag(f) { flag = true; }
+        ~Drawing() { flag = false; }
+    } drawing(weatherArea_);
+    DrawObjectShape(canvas, &southWest, &northEast, kShapeRectangle, kWeatherAreaColour, panX, panY);
+}
+
 void MarinerObjectPainter::DrawCircle(QPainter& canvas, QPoint a, QPoint b, int kind, int colour, int n,
                                       const Colour* fill, const AreaPattern* pattern)
 {
@@ -266,7 +278,7 @@ bool MarinerObjectPainter::DrawRectangle(QPainter& canvas, const ce::GeoPoint& f
     }
     AddOverlayDirtyRect(std::min(a.x(), b.x()) - 12, std::min(a.y(), b.y()) - 12, std::max(a.x(), b.x()) + 12,
                         std::max(a.y(), b.y()) + 12);
-    if (colour == 1) {
+    if (colour == 1 && !weatherArea_) {
         DrawObjectSymbol(canvas, kSymbolInfo, a, 1);
         // The handles sit on the rectangle's own corners, turned with the chart.
         const QPolygon corners =

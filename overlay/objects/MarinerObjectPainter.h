@@ -161,6 +161,11 @@ public:
     void DrawObjectShape(QPainter& canvas, const ce::GeoPoint* first, const ce::GeoPoint* second, int kind, int colour,
                          int panX, int panY);
 
+    // The weather download area being chosen on the chart: the rectangle of its corners in
+    // mariner colour 1, hatched, without the handles of an edited rectangle.
+    void DrawWeatherAreaShape(QPainter& canvas, const ce::GeoPoint& southWest, const ce::GeoPoint& northEast, int panX,
+                              int panY);
+
     // The strip in use (rebuilt when the colour scheme changes).
     const SymbolStrip& Strip();
 
@@ -177,6 +182,7 @@ private:
     ProgramForMarinerObjects& program_;
     SymbolStrip SymbolBitmap;
     int stripScheme_ = -1;
+    bool weatherArea_ = false;  // DrawWeatherAreaShape is drawing
 };
 
 }  // namespace korvan::overlay

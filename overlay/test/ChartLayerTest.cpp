@@ -313,3 +313,59 @@ TEST_F(ChartLayerPass, TrackAndNorthArrowTakeTheColoursOfTheDayAndNightSchemes)
     }
     EXPECT_NE(north[0], north[1]);
 }
+
+// The weather model's coverage: everything outside it hatched black, its edges drawn; the
+// chosen download area hatched red inside. Only at 1:500 000 and smaller scales.
+TEST_F(ChartLayerPass, WeatherCoverageIsHatchedOutsideAndTheDownloadAreaInside)
+{
+    chartview::test::ViewHarness small{QSize(800, 600)};
+    small.start(nullptr, kStart, 1'000'000);
+    TestWindow smallWindow{&small.view};
+    ChartLayerPainter painter{smallWindow, program, routes};
+    const auto rect = [](double west, double south, double east, double north) {
+        return ce::GeoRect{ce::geo::deg2nrm(west), ce::geo::deg2nrm(south), ce::geo::deg2nrm(east), ce::geo::deg2nrm(north)};
+    };
+    const auto paint = [&](ChartLayerPainter& with) {
+        QImage image(800, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        with.PaintChartLayer(canvas, false);
+        return image;
+    };
+    const auto count = [](const QImage& image, QRect in, QRgb colour) { return CountColour(image.copy(in), colour); };
+    const QRgb black = ToQColor(program.frame.palette.SNDG2).rgb(), red = ToQColor(program.frame.palette.DNGHL).rgb();
+
+    QPoint ne, sw;
+    const ce::GeoRect model = rect(-70.5, 40.7, -69.5, 41.3);
+    ASSERT_TRUE(small.view.GeoToScreen(ce::GeoPoint{model.east, model.north}, ne));
+    ASSERT_TRUE(small.view.GeoToScreen(ce::GeoPoint{model.west, model.south}, sw));
+    const QRect inside = QRect(QPoint(sw.x(), ne.y()), QPoint(ne.x(), sw.y())).adjusted(4, 4, -4, -4);
+    ASSERT_GT(inside.width(), 40);
+    const QRect above(0, 0, 800, ne.y() - 4), leftOf(0, ne.y() + 4, sw.x() - 4, sw.y() - ne.y() - 8);
+
+    program.choices.weatherAreas.modelCoverage = model;
+    QImage drawn = paint(painter);
+    EXPECT_EQ(count(drawn, inside, black), 0) << "the covered area stays clear";
+    EXPECT_GT(count(drawn, above, black), above.width() * above.height() / 20) << "north of it hatched";
+    EXPECT_GT(count(drawn, leftOf, black), leftOf.width() * leftOf.height() / 20) << "west of it hatched";
+    EXPECT_GT(count(drawn, QRect(inside.left(), ne.y() - 1, inside.width(), 3), black), inside.width()) << "its edge";
+
+    // An area that wraps round the earth (west of its east edge on the screen): only the strip
+    // between its corners lies outside.
+    program.choices.weatherAreas.modelCoverage = rect(-69.5, 40.7, -70.5, 41.3);
+    drawn = paint(painter);
+    EXPECT_GT(count(drawn, inside, black), inside.width() * inside.height() / 20) << "the strip between is hatched";
+    EXPECT_EQ(count(drawn, leftOf.adjusted(4, 0, 0, 0), black), 0) << "west of the strip is covered";
+
+    // The download area: hatched red inside, nothing outside.
+    program.choices.weatherAreas = {.downloadArea = model};
+    drawn = paint(painter);
+    EXPECT_GT(count(drawn, inside, red), inside.width() * inside.height() / 20);
+    EXPECT_EQ(count(drawn, above, red), 0);
+
+    // At larger scales than 1:500 000 neither is drawn.
+    program.choices.weatherAreas = {.modelCoverage = model, .downloadArea = model};
+    ChartLayerPainter large{window, program, routes};
+    drawn = paint(large);
+    EXPECT_EQ(CountColour(drawn, black) + CountColour(drawn, red), 0);
+}

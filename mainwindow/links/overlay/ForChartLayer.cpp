@@ -65,6 +65,8 @@ overlay::ChartLayerChoices MainWindowForChartLayer::LayerChoices() const
     const QPalette palette = QApplication::palette();
     c.panelFace = ColourOf(palette.color(QPalette::Button));
     c.windowText = ColourOf(palette.color(QPalette::WindowText));
+    if (form_.ShowWeatherModelCoverage) c.weatherAreas.modelCoverage = form_.WeatherModelCoverage;
+    if (form_.ShowWeatherRequestArea) c.weatherAreas.downloadArea = form_.WeatherRequestArea;
     // The weather layer is not drawn at large scales: the officer who shows it is told so.
     const weather::WeatherManager2* weather = weather::WeatherManagerInstance;
     if (weather != nullptr && weather->IsOverlayShown() && !weather->IsLoading() && form_.MainView != nullptr &&

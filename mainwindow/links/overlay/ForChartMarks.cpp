@@ -143,6 +143,10 @@ void LinesOfPositionLayer::Paint(overlay::OverlayCanvas& on, bool)
     }
     overlay::SetFont(on.canvas, bold_);
     marks_.DrawLinesOfPosition(on.canvas, kLopOverlaySet, on.frame.OverlayPanOffset, on.view, on.primitives);
+}
+
+void SelectedLopLayer::Paint(overlay::OverlayCanvas& on, bool)
+{
     if (marks_.calculations == nullptr || marks_.calculations->SelectedLop < 0) return;
     const QColor colour = overlay::ToQColor(on.primitives.legLabelColour);
     for (const QRect& r : marks_.calculations->DrawMovingLop(on.canvas, on.frame.OverlayPanOffset, colour))

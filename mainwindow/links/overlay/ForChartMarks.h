@@ -49,8 +49,17 @@ struct ChartMarks {
 // of position, and the NAVTEX markers of the listed messages.
 void PaintChartMarks(QPainter& chartImage, TForm1& form, ChartMarks& marks, const objects::TSarDlg& sar);
 
-// Layer 17: the second set of lines of position, thicker, on the overlay, and the LOP picked
-// for moving at the cursor.
+// Layer 16: the line of position picked for moving, previewed at the cursor.
+class SelectedLopLayer final : public overlay::LayerPainter {
+public:
+    explicit SelectedLopLayer(ChartMarks& marks) : marks_(marks) {}
+    void Paint(overlay::OverlayCanvas& on, bool tick) override;
+
+private:
+    ChartMarks& marks_;
+};
+
+// Layer 17: the second set of lines of position, thicker, on the overlay.
 class LinesOfPositionLayer final : public overlay::LayerPainter {
 public:
     explicit LinesOfPositionLayer(ChartMarks& marks) : marks_(marks) {}

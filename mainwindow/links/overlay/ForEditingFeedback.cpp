@@ -7,6 +7,7 @@
 #include "mainwindow/links/overlay/ForMarinerObjects.h"
 #include "mainwindow/TForm1.h"
 #include "platform/vcl/Panel.h"
+#include "weather/window/TWeatherDlg2.h"
 
 namespace korvan::mainwindow {
 
@@ -60,6 +61,11 @@ overlay::DrawingForOverlay DrawingFeedbackOfWindow::Drawing() const
     d.pointsPlaced = s.DrawPointIndex;
     d.firstPoint = s.FirstPointGeo;
     d.areaSelection = store_.DataAreaSelectionActive();
+    // The weather download area as the weather window took it from the corners: within the
+    // model's coverage and its largest area.
+    if (const weather::TWeatherDlg2* weather = weather::WeatherDlg2();
+        d.areaSelection && form_.WeatherAreaSelecting && weather != nullptr && weather->AreaFromMap && d.pointsPlaced > 0)
+        d.weatherArea = weather->AreaRect;
     d.symbolPicked = s.PickedSymbolId != 0 && store_.SymbolTool().move;
     d.crossPanelShown = crossPanel_.Visible();
     d.crossText = crossPanel_.Text();

@@ -50,9 +50,10 @@ private:
 // store's data transfer area.
 class DrawingFeedbackOfWindow final : public overlay::ProgramForDrawingFeedback {
 public:
-    DrawingFeedbackOfWindow(chartmanager::clicks::ChartClicks& clicks, chartmanager::clicks::ObjectStoreForChartClicks& store,
-                            const CrossBearingPanel& crossPanel, MarinerObjects& objects, overlay::RouteLegPainter& routes)
-        : clicks_(clicks), store_(store), crossPanel_(crossPanel), objects_(objects), routes_(routes)
+    DrawingFeedbackOfWindow(const TForm1& form, chartmanager::clicks::ChartClicks& clicks,
+                            chartmanager::clicks::ObjectStoreForChartClicks& store, const CrossBearingPanel& crossPanel,
+                            MarinerObjects& objects, overlay::RouteLegPainter& routes)
+        : form_(form), clicks_(clicks), store_(store), crossPanel_(crossPanel), objects_(objects), routes_(routes)
     {
     }
     overlay::DrawingForOverlay Drawing() const override;
@@ -62,6 +63,7 @@ public:
     core::R_typ& RouteInHand() override;
 
 private:
+    const TForm1& form_;
     chartmanager::clicks::ChartClicks& clicks_;
     chartmanager::clicks::ObjectStoreForChartClicks& store_;
     const CrossBearingPanel& crossPanel_;

@@ -31,19 +31,24 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "chartmanager/clicks/ChartClicks.h"
+#include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/draw/ColourTable.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/test/ChartProbes.h"
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/loop/ChartCursor.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
+#include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/WxCentreProcess.h"
 #include "outside/chartengine/geo/Units.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/vcl/DirectoryTree.h"
 #include "platform/vcl/StringGrid.h"
 #include "viewinggroups/ComponentVersions.h"
@@ -108,6 +113,37 @@ protected:
         window.WDRCbtnReturn->click();
         window.WDLbtnDownload->click();
         ASSERT_EQ(window.PageControlData->currentWidget(), window.TabDataSetupReq);
+    }
+
+    // The chart image shows the download area the sheet asks for, hatched in red over the
+    // chart, by day and at night; the pictures go to the review folder (and KORVAN_KEEP_PNG).
+    void ChartWithWeatherAreas(const std::string& suffix)
+    {
+        for (const int scheme : {ce::kDayBright, ce::kNight}) {
+            ASSERT_TRUE(form->ChartManager->SetColourScheme(scheme, 1));
+            test::SetWindowScheme(scheme == ce::kNight ? core::kSchemeNight : core::kSchemeDay);
+            ASSERT_TRUE(Pass([&] { return form->MainView->IsSceneCurrent(1); }));
+            form->RepaintChart();
+            form->PaintOverlay(false);
+            QCoreApplication::processEvents();
+            const QImage chart = form->OverlayPainter_->ChartImage();
+            const QColor red = overlay::ToQColor(form->OverlayPainter_->Frame().palette.DNGHL);
+            int hatched = 0;
+            for (int y = 0; y < chart.height(); y += 2)
+                for (int x = 0; x < chart.width(); ++x) hatched += chart.pixelColor(x, y) == red;
+            EXPECT_GT(hatched, chart.width() * chart.height() / 200) << "the download area on the chart";
+            const std::string name =
+                std::string("weather-download-areas") + suffix + (scheme == ce::kNight ? "-night.png" : "-day.png");
+            const QImage picture = form->grab().toImage();
+            std::filesystem::create_directories(test::ReviewFolder());
+            EXPECT_TRUE(picture.save(QString::fromStdString((test::ReviewFolder() / name).string())));
+            if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
+                std::filesystem::create_directories(keep);
+                EXPECT_TRUE(picture.save(QString(keep) + "/" + QString::fromStdString(name)));
+            }
+        }
+        ASSERT_TRUE(form->ChartManager->SetColourScheme(ce::kDayBright, 1));
+        test::SetWindowScheme(core::kSchemeDay);
     }
 
     static void ChooseModel(weather::TWeatherDlg2& window, const char* name)
@@ -240,6 +276,7 @@ TEST_P(WeatherDownloadAtEngine, TheSheetsAskForTheSubscriptionAndAForecastAndLoa
     window.WDScmbPeriod->setCurrentIndex(0);  // 1 day
     window.WDScmbTimeStep->setCurrentIndex(1);  // 6 hours
     Review(window, "weather-download-setup");
+    ChartWithWeatherAreas(GetParam().pictureSuffix);
 
     // An area of no size chosen on the map (a click without a drag) asks for nothing; the chart
     // window's area comes back with the selection given up.
@@ -511,6 +548,22 @@ TEST_F(WeatherDownloadWindowTest, TheDownloadAreaIsDrawnOnTheChartBetweenTwoCorn
     window.ModelLargestArea = whole / 2;
     PointerTo(pointer + QPoint(1, 0));
     EXPECT_NEAR(weather::GeoRectAreaSqDeg(window.AreaRect), whole / 2, whole * 0.02) << "the model's largest area";
+    // The chart shows the area as it will be asked for, in red, not the rectangle dragged.
+    {
+        QCoreApplication::processEvents();
+        const QImage overlay = form->OverlayPainter_->OverlayImage();
+        const overlay::OverlayPalette& palette = form->OverlayPainter_->Frame().palette;
+        QPoint southWest;
+        ASSERT_TRUE(form->MainView->GeoToScreen(ce::GeoPoint{window.AreaRect.west, window.AreaRect.south}, southWest));
+        ASSERT_GT(southWest.x(), pointer.x() + 20) << "the corner is pulled in";
+        EXPECT_TRUE(test::ProbeNear(overlay, QPoint(southWest.x(), (southWest.y() + first.y()) / 2), 2, palette.DNGHL))
+            << "the west edge of the area asked for";
+        int dragged = 0;
+        for (int y = first.y() + 20; y < pointer.y() - 10; y += 10)
+            dragged += test::ProbeNear(overlay, QPoint(pointer.x() + 1, y), 1, palette.DNGHL) ||
+                       test::ProbeNear(overlay, QPoint(pointer.x() + 1, y), 1, palette.SNDG2);
+        EXPECT_EQ(dragged, 0) << "no edge at the pointer";
+    }
     window.ModelLargestArea = productLimit;
     PointerTo(pointer);
     EXPECT_TRUE(window.WDSlblCovNorth->isVisibleTo(&window));
