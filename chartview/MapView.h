@@ -418,7 +418,14 @@ public:
     // The light fill of one record from its data set's info record; false when the view is not
     // ready or no position is given.
     bool FillLegendFromDataset(TMapLegendData& record, const ce::DataSet& set, const GeoPoint* p) const;
+    // The scale levels of the charts at the position (null: the centre), appended to `out` in
+    // band and scale order; 1 when any was found, 0 otherwise or on a view not ready.
     int32_t ComputeScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const;
+    // What the scale steps ask: the levels, computed anew at every call.
+    int32_t GetScaleLevels(std::vector<TMapViewScaleLevel>* out, bool skipWorldAndProfessional, const GeoPoint* p) const
+    {
+        return ComputeScaleLevels(out, skipWorldAndProfessional, p);
+    }
 
     // ---- Update review ----
     // The period whose chart updates are highlighted (dates: days since 30 December 1899).

@@ -62,6 +62,11 @@ constexpr int32_t kHighlightColourToken = 36;               // NINFO
 // The catalogue overlay's outline, reserved and label colours.
 constexpr std::array<int32_t, 3> kCatalogueColourTokens{ce::CHMGD, ce::CHGRD, ce::CHBLK};
 constexpr double kMarkerMm = 11.74, kHighlightPenMm = 1.2;
+// Named soundings deeper than the safety depth (view property 1) are not marked; without it,
+// those down to 999 m are.
+constexpr int32_t kClassSoundings = 129;
+constexpr int32_t kPropHighlightDepthLimit = 1;
+constexpr double kNoDepthLimit = 999.0;
 // Where the north arrow may paint, whatever the rotation (its lines reach 93 pixels from its
 // origin, with the pen's width).
 const QRect kNorthArrowArea(QPoint(-50, -50), QPoint(150, 150));
@@ -762,8 +767,19 @@ void MapView::DrawObjectHighlight(QPainter& dc) const
             // Of a sounding set only the soundings named with the highlight are marked, else
             // those inside the latest object search.
             if (!highlightSoundings_.empty()) {
-                for (const uint32_t i : highlightSoundings_)
-                    if (i < g.points3D.size()) square(screen(GeoPoint{g.points3D[i].lon, g.points3D[i].lat}));
+                const bool soundings = object->classCode() == kClassSoundings;
+                double limit = kNoDepthLimit;
+                Variant property;
+                double depth = 0;
+                // Read as the 4-byte float the display parameters store.
+                if (soundings && GetProperty(kPropHighlightDepthLimit, &property) == S_OK && property.ToDouble(depth) == S_OK)
+                    limit = float(depth);
+                for (const uint32_t i : highlightSoundings_) {
+                    if (i >= g.points3D.size()) continue;
+                    const ce::GeoPoint3D& p = g.points3D[i];
+                    if (soundings && p.value > limit) continue;
+                    square(screen(GeoPoint{p.lon, p.lat}));
+                }
                 break;
             }
             const GeoRect& r = searchRect_;

@@ -538,6 +538,8 @@ uint32_t MapView::GetLargestScaleAt(const GeoPoint* p, bool skip) const
         for (const TMapViewDatabase& d : databases_) {
             if (skip && isWorldOrProfessional(d.name)) continue;
             for (const auto& set : dataSetsAt(d.database, at, 0xFFFFFFFFu)) {
+                // The coverage test is geographic, so it holds off the view too: a cell whose
+                // rectangle holds the position but whose coverage does not never gives the scale.
                 if (!IsInDatasetCoverage(set->record(), at)) continue;
                 const ce::DatasetInfoRecord& r = set->record().info;
                 if (r.kind != kKindChart) continue;

@@ -771,8 +771,9 @@ TEST(LegendUsable, ACellOfNoOfficialChartDataIsNotUsable)
     }
 }
 
-// A highlighted sounding set marks only the soundings named with the highlight, else those inside
-// the latest object search: a click on one sounding marks that one, not every sounding of the cell.
+// A highlighted sounding set marks only the soundings named with the highlight (those down to the
+// safety depth), else those inside the latest object search: a click on one sounding marks that
+// one, not every sounding of the cell.
 TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
 {
     korvan::test::TempProgramFolder home;
@@ -808,6 +809,12 @@ TEST(CoverageClip, AHighlightedSoundingSetMarksTheSoundingsOfTheLatestSearch)
     ASSERT_TRUE(h.view.HighlightObject(soundings.id, false, {1, 7}));
     EXPECT_EQ(marks(clicked), 0);
     EXPECT_GT(marks(other), 40) << "index 7 lies beyond the set and is passed over";
+
+    // A named sounding deeper than the safety depth (property 1) is not marked.
+    h.view.SetProperty(1, korvan::win::Variant(5.0));
+    ASSERT_TRUE(h.view.HighlightObject(soundings.id, false, {0, 1}));
+    EXPECT_GT(marks(clicked), 40) << "4.2 m lies above the 5 m safety depth";
+    EXPECT_EQ(marks(other), 0) << "6.1 m lies below it";
 }
 
 // Highlighting an object fits it into the view, then takes its cell's compilation scale when that

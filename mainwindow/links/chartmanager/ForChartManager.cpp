@@ -41,7 +41,7 @@ bool ChartViewsOfWindow::MainScaleLevels(const ce::GeoPoint* at, std::vector<cha
     // The view's own centre may be held nearer the equator at a world-wide scale: the charts
     // are judged where the officer put it.
     const ce::GeoPoint asked = form_.MainView->askedCenter();
-    return form_.MainView->ComputeScaleLevels(&out, false, at != nullptr ? at : &asked) != 0;
+    return form_.MainView->GetScaleLevels(&out, false, at != nullptr ? at : &asked) != 0;
 }
 
 bool WindowForScales::FormsReady() const { return core::WindowsCreated; }
