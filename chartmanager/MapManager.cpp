@@ -19,6 +19,7 @@
 #include "outside/chartengine/store/EngineInstall.h"
 #include "outside/chartengine/tide/StreamCalculator.h"
 #include "outside/chartengine/tide/TidalCalculator.h"
+#include "platform/win/Com.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -175,6 +176,18 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
     if (install.open(name, database) < 0 || !database) return std::nullopt;
     TMapGeoDatabase record{name.empty() ? database->name() : name, database, std::make_shared<DatabaseLayers>(database),
                            std::make_shared<TMapUpdateListCache>(), AttachManualUpdates(working, database)};
+    // The presentation libraries of the database's topic, for the views to take below; the
+    // palette files are written again for a topic they were not written for.
+    const std::string topic = korvan::win::GuidToString(database->topic());
+    OpenPresentationLibrary(topic, false);
+    if (topic != paletteTopic_) {
+        try {
+            WritePaletteFiles();
+        } catch (const std::exception& e) {
+            log("AddBase", std::string("the palette files could not be written: ") + e.what(), 1);
+        }
+        paletteTopic_ = topic;
+    }
     const auto source = EngineUpdateListSource(database);
     record.updateCache->Fill(source.get());
     const std::string added = record.name;
@@ -184,9 +197,11 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
         if (IsProductDatabase(added) && !databases_.empty()) databases_.insert(databases_.begin(), std::move(record));
         else databases_.push_back(std::move(record));
     }
+    SetColourScheme(colourScheme_, 1);
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->AddDatabase({added, {}, database, true, false, {}});
+        ApplySymbolizationsToView(view, nullptr);
         view->EndUpdate();
     }
 
@@ -339,6 +354,7 @@ void MapManager::CloseBase(std::vector<TMapGeoDatabase>::iterator it, const std:
     for (MapView* view : views_) {
         view->BeginUpdate();
         view->RemoveDatabase(working);
+        ApplySymbolizationsToView(view, nullptr);
         view->EndUpdate();
     }
     {

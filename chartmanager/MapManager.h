@@ -318,6 +318,8 @@ private:
     std::optional<double> lightRangeLimitNm_;
     int32_t frameSwitch_ = 0;
     std::pair<int32_t, int32_t> presentationSize_{4900, 4900};
+    // The presentation topic the palette files were last written for by AddBase.
+    std::string paletteTopic_;
     int32_t colourScheme_ = 0;
     int32_t redrawMode_ = 1;
     bool calibrationOn_ = false;

@@ -21,15 +21,15 @@ constexpr int32_t kKindChart = 0, kKindChartOther = 189;
 
 void MapView::AttachAioLayers()
 {
-    bool attached = false;
+    bool attached = false, made = false;
     sdk::SDKRefPtr<AioAreaRenderer> areas;
     sdk::SDKRefPtr<AioLayerRenderer> texts;
     AioDataSetTable sets;
     try {
         if (viewinggroups::AioSdkVersion > 0 && aioManager_ && viewKind_ == kMainView) {
-            const sdk::SDKResult made = aioManager_->CreateRenderers(areas, texts);
-            attached = !sdk::SDKFailed(made) && areas && texts;
-            if (!attached) trace("AttachAioLayers", "the AIO layers were not attached: " + std::to_string(made));
+            const sdk::SDKResult result = aioManager_->CreateRenderers(areas, texts);
+            made = attached = !sdk::SDKFailed(result) && areas && texts;
+            if (!attached) trace("AttachAioLayers", "the AIO layers were not attached: " + std::to_string(result));
             if (attached && sdk::SDKFailed(areas->ReadDataSets(&sets))) {
                 trace("AttachAioLayers", "the AIO data sets could not be read");
                 attached = false;
@@ -37,22 +37,29 @@ void MapView::AttachAioLayers()
         }
     } catch (const std::exception& e) {
         attached = false;
+        made = true;  // the layer switch stays as it was
         trace("AttachAioLayers", e.what());
     }
-    std::lock_guard g(aioDrawLock_);
     {
-        // A pair that came stays with the view, whether or not the layers could be attached.
-        std::lock_guard copies(aioRenderersLock_);
-        if (areas) aioAreas_ = std::move(areas);
-        if (texts) aioTexts_ = std::move(texts);
+        std::lock_guard g(aioDrawLock_);
+        {
+            // A pair that came stays with the view, whether or not the layers could be attached.
+            std::lock_guard copies(aioRenderersLock_);
+            if (areas) aioAreas_ = std::move(areas);
+            if (texts) aioTexts_ = std::move(texts);
+        }
+        aioDataSets_ = attached ? std::move(sets) : AioDataSetTable{};
+        aioAttached_ = attached;
     }
-    aioDataSets_ = attached ? std::move(sets) : AioDataSetTable{};
-    aioAttached_ = attached;
+    // Without renderers the overlay is off until layer 80 is switched on again; renderers whose
+    // data sets could not be read keep the switch.
+    if (!made) SetAioShown(false);
 }
 
 void MapView::DetachAioLayers()
 {
-    // A drawing in the AIO layers ends before the table goes.
+    // A drawing in the AIO layers ends before the table goes. The layer switch stays: the
+    // overlay's new data are drawn as soon as they are attached again.
     std::lock_guard g(aioDrawLock_);
     aioDataSets_.clear();
     aioAttached_ = false;

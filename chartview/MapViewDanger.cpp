@@ -9,6 +9,7 @@
 #include "chartview/DangerSet.h"
 #include "chartview/DrawingHelpers.h"
 #include "chartview/MapView.h"
+#include "chartview/RastrTool.h"
 #include "chartview/RouteCheck.h"
 #include "outside/chartengine/draw/ColourTable.h"
 #include "outside/chartengine/draw/DisplayList.h"
@@ -318,10 +319,9 @@ void MapView::DrawDangerObjects(const ZoneDangerObjects& set, bool firstList, QP
         auto it = cellClips.find(key);
         if (it == cellClips.end()) {
             QPainterPath clip = zonePath;
+            // A region's rectangles become its outline (holes kept) before the cut.
             auto cut = [&](const QRegion& region) {
-                QPainterPath part;
-                part.addRegion(region.intersected(zoneBox));
-                clip = clip.intersected(part.simplified());
+                clip = clip.intersected(CreateSpanRegion(regionRects(region.intersected(zoneBox))).simplified());
             };
             std::shared_ptr<ce::DataSet> dataSet;
             if (object.dataSet(dataSet) == S_OK && dataSet)

@@ -4,9 +4,12 @@
 
 #include <QWidget>
 
+#include <sqlite3.h>
+
 #include "chartmanager/MapManager.h"
 #include "chartmanager/test/RegisteredPresentations.h"
 #include "chartview/MapView.h"
+#include "outside/chartengine/draw/PresentationCatalogue.h"
 #include "outside/chartengine/draw/PresentationLibrary.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/EngineInstall.h"
@@ -88,6 +91,42 @@ TEST(Symbolizations, ViewsGetTheirPresentationAndSwitchBetweenRegisteredOnes)
     view.SetPresentationName("");
     manager.ApplySymbolizationsToView(&view, nullptr);
     EXPECT_EQ(view.presentationLibrary()->name(), "S52");
+    manager.RemoveView(chartview::kMainView);
+    manager.UnInit();
+    view.UnInit();
+}
+
+TEST(Symbolizations, ADatabaseOfAnotherTopicBringsItsLibrariesToTheViews)
+{
+    test::TempProgramFolder home;
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    test::RegisterOnly(test::PresKey(ce::kWeatherTopic), {"Weather"});
+    {
+        ce::EngineInstall install;
+        std::shared_ptr<ce::Database> made;
+        ASSERT_EQ(install.create("ChartletsBase", made), w::S_OK);
+        const std::filesystem::path file = made->folder() / ce::Database::kFileName;
+        made.reset();
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        const std::string topic = std::string("UPDATE meta SET value = '") + ce::kWeatherTopic + "' WHERE key = 'topic'";
+        ASSERT_EQ(sqlite3_exec(raw, topic.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    QWidget window;
+    window.resize(400, 300);
+    MapView view;
+    ASSERT_TRUE(view.Init(&window, chartview::kMainView, nullptr));
+    ASSERT_TRUE(manager.AddView(&view, nullptr));
+    EXPECT_EQ(manager.FindSymbolizationIndex(ce::kWeatherTopic, "Weather"), -1);
+
+    ASSERT_TRUE(manager.AddBase("ChartletsBase"));
+    EXPECT_GE(manager.FindSymbolizationIndex(ce::kWeatherTopic, "Weather"), 0) << "opened for the new database";
+    const auto& held = view.symbolizations();
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const chartview::TMapViewSymb& s) { return s.name == "Weather"; }))
+        << "the attached view draws the database with its topic's library";
     manager.RemoveView(chartview::kMainView);
     manager.UnInit();
     view.UnInit();

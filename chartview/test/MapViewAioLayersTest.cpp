@@ -250,6 +250,9 @@ TEST_F(MapViewAioLayers, OnlyTheMainViewWithTheToolkitAndBothRenderersAttaches)
         EXPECT_FALSE(h.view.aioAttached());
         EXPECT_TRUE(h.view.aioDataSets().empty());
         EXPECT_TRUE(h.view.SetAioLayerVisibility({})) << "the renderers that came stay";
+        h.view.SetAioShown(true);
+        h.view.AttachAioLayers();
+        EXPECT_FALSE(h.view.aioShown()) << "no renderers: layer 80 off";
         manager->result = sdk::SDK_OK;
     }
     {
@@ -258,6 +261,9 @@ TEST_F(MapViewAioLayers, OnlyTheMainViewWithTheToolkitAndBothRenderersAttaches)
         start(h);
         EXPECT_FALSE(h.view.aioAttached()) << "the data sets could not be read";
         EXPECT_TRUE(h.view.aioDataSets().empty());
+        h.view.SetAioShown(true);
+        h.view.AttachAioLayers();
+        EXPECT_TRUE(h.view.aioShown()) << "renderers without their data sets keep the switch";
         manager->readFails = false;
     }
     MapView overview;
@@ -269,7 +275,7 @@ TEST_F(MapViewAioLayers, OnlyTheMainViewWithTheToolkitAndBothRenderersAttaches)
     EXPECT_TRUE(overview.holdsAioLayerManager());
     overview.UnInit();
     const std::vector<std::string> calls = log.get();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "create"), 2) << "the overview view asks for none";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "create"), 4) << "two attaches of each main view; the overview view asks for none";
 }
 
 TEST_F(MapViewAioLayers, ADetachWaitsForTheDrawingInTheAioLayers)
