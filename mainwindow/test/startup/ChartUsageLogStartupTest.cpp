@@ -63,27 +63,30 @@ TEST_F(ChartUsageLogStartupTest, TheMinutesCellIsLoggedListedAndArchived)
     ASSERT_TRUE(text->isVisible());
     EXPECT_TRUE(text->EncLogMode);
     EXPECT_EQ(text->HeaderLines, 3);
-    // The minute's record, the newest-marker line after it; the minutes without a record are
-    // lines of their spans.
+    // The half day's minutes in clock order after the header: the minute's record, the
+    // newest-marker line in the slot after it (the first slot when the record took the last),
+    // the minutes without a record as lines of their own.
     const QStringList lines = text->Memo->toPlainText().split('\n');
-    ASSERT_GT(lines.size(), 3);
+    ASSERT_GE(lines.size(), 3 + reports::kEncUsageSlots);
     EXPECT_TRUE(lines[0].startsWith("ENC 12 hr.log ")) << lines[0].toStdString();
     const QString record = QString::asprintf("%02d:%02d %6d  US4MD81M  X", now.tm_hour, now.tm_min, cell.dataType);
-    const auto recorded =
-        std::find_if(lines.begin() + 3, lines.end(), [&](const QString& line) { return line.startsWith(record); });
-    ASSERT_NE(recorded, lines.end()) << lines.join('\n').toStdString();
-    ASSERT_NE(recorded + 1, lines.end());
-    EXPECT_EQ(*(recorded + 1), QString(57, '-'));
+    EXPECT_TRUE(lines[3 + s].startsWith(record)) << lines[3 + s].toStdString();
+    EXPECT_EQ(lines[3 + (s + 1) % reports::kEncUsageSlots], QString(57, '-'));
 
     // Saving the report stores the ring of this hour, read-only.
     vcl::RecordingFileDialogs dialogs;
     vcl::ScopedService<vcl::FileDialogs> useDialogs{dialogs};
     dialogs.Answer((home().path() / "usage.txt").string());
+    // The hour's archive: the hour at the save, which may turn while it runs.
+    const auto archiveOfNow = [this] {
+        const std::time_t at = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&at, &local);
+        return reports::EncUsageArchiveFile(home().path(), local);
+    };
+    const std::filesystem::path before = archiveOfNow();
     text->OKBtn->click();
-    const std::time_t at = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&at, &local);
-    const std::filesystem::path archive = reports::EncUsageArchiveFile(home().path(), local);
+    const std::filesystem::path archive = std::filesystem::exists(before) ? before : archiveOfNow();
     ASSERT_TRUE(std::filesystem::exists(archive)) << archive;
     EXPECT_EQ(korvan::test::readFile(archive).substr(0, reports::kEncUsageRingBytes), korvan::test::readFile(ring));
     EXPECT_EQ(std::filesystem::status(archive).permissions() & std::filesystem::perms::owner_write, std::filesystem::perms::none);
