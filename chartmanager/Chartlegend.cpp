@@ -133,7 +133,8 @@ void TLegend::FormShow()
                     PickData = record;
                     break;
                 }
-    } else if (!PickReportMode) {
+    } else {
+        // Also in pick report mode while nothing was picked: the list stays the chart position's.
         const ce::GeoPoint at = window_ && window_->FollowsOwnShip() ? window_->OwnShipGeoPoint() : (view ? view->center() : ce::GeoPoint{});
         if (!view || !view->GetLegendData(&DataSets, &at, true, false)) DataSets.clear();
     }

@@ -149,6 +149,18 @@ TEST(ChartLegend, OutlinesTheCoverageOfTheSelectedCellWhileItListsSeveral)
     }
     EXPECT_NE(outlined.front(), outlined.back());
 
+    // Pick report mode with no picked position: the window shows no data set, but the list of
+    // the data sets at the chart position is still refreshed, and the outline stays.
+    const ce::GeoId outline = h.view.highlightGuid();
+    legend.PickReportMode = true;
+    legend.DataSets.clear();
+    legend.FormShow();
+    EXPECT_GE(legend.DataSets.size(), 2u);
+    EXPECT_FALSE(legend.tcDataSet->isVisible());
+    EXPECT_EQ(legend.Grid->Cells(1, 0), "");
+    EXPECT_EQ(h.view.highlightGuid(), outline);
+    legend.PickReportMode = false;
+
     legend.hide();
     EXPECT_TRUE(h.view.highlightGuid().isZero());
 }
