@@ -99,6 +99,10 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
 
     QTest::keyClick(&legend, Qt::Key_F2);
     EXPECT_EQ(main.forwarded, std::vector<int>{Qt::Key_F2});
+    // Keys typed into the grid or the tabs reach the main window first, once each.
+    QTest::keyClick(legend.Grid, Qt::Key_PageDown);
+    QTest::keyClick(legend.tcDataSet, Qt::Key_Right);
+    EXPECT_EQ(main.forwarded, (std::vector<int>{Qt::Key_F2, Qt::Key_PageDown, Qt::Key_Right}));
     main.videoShown = true;
     QTest::keyClick(&legend, Qt::Key_Escape);
     EXPECT_TRUE(legend.isVisible());
