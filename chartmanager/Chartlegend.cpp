@@ -1,5 +1,6 @@
 #include "chartmanager/Chartlegend.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -103,6 +104,8 @@ TLegend::TLegend(LegendWindow* window, QWidget* parent) : QWidget(parent), windo
         canvas.drawRect(rect.adjusted(-1, -1, 0, 0));
     };
     Grid->viewport()->installEventFilter(this);
+    Grid->installEventFilter(this);
+    tcDataSet->installEventFilter(this);
     connect(tcDataSet, &QTabBar::currentChanged, this, [this] { tcDataSetChange(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +136,8 @@ void TLegend::FormShow()
                     PickData = record;
                     break;
                 }
-    } else if (!PickReportMode) {
+    } else {
+        // Also in pick report mode while nothing was picked: the list stays the chart position's.
         const ce::GeoPoint at = window_ && window_->FollowsOwnShip() ? window_->OwnShipGeoPoint() : (view ? view->center() : ce::GeoPoint{});
         if (!view || !view->GetLegendData(&DataSets, &at, true, false)) DataSets.clear();
     }
@@ -240,24 +244,41 @@ void TLegend::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void TLegend::keyPressEvent(QKeyEvent* event)
+bool TLegend::FormKeyDown(const QKeyEvent& event)
 {
-    if (!window_) return QWidget::keyPressEvent(event);
     window_->RegisterOperatorActivity();
     if (window_->VideoInputShown()) {
-        if (event->key() != Qt::Key_ScrollLock) window_->RestoreMonitorInput();
-        return;
+        if (event.key() != Qt::Key_ScrollLock) window_->RestoreMonitorInput();
+        return true;
     }
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F4) {
+    if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_F4) {
         hide();
-        return;
+        return true;
     }
-    int key = event->key();
-    window_->MainFormKeyDown(key, event->modifiers());
+    int key = event.key();
+    window_->MainFormKeyDown(key, event.modifiers());
+    return key == 0;
+}
+
+void TLegend::keyPressEvent(QKeyEvent* event)
+{
+    // A key the window saw first and handed on to the grid or the tabs comes back here when they
+    // leave it.
+    if (!window_ || handingOn_) return QWidget::keyPressEvent(event);
+    FormKeyDown(*event);
 }
 
 bool TLegend::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window sees every key before its grid and tabs: chart shortcuts keep working while
+    // they have the focus, and a key the main window takes goes no further.
+    if ((watched == Grid || watched == tcDataSet) && event->type() == QEvent::KeyPress && window_ && !handingOn_) {
+        if (FormKeyDown(*static_cast<QKeyEvent*>(event))) return true;
+        handingOn_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        handingOn_ = false;
+        return true;
+    }
     if (watched == Grid->viewport()) {
         if (event->type() == QEvent::MouseMove) GridMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (event->type() == QEvent::MouseButtonPress) GridMouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());

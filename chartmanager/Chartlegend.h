@@ -14,6 +14,7 @@
 #include "chartview/Legend.h"
 #include "outside/chartengine/geo/GeoTypes.h"
 
+class QKeyEvent;
 class QTabBar;
 
 namespace korvan::vcl {
@@ -122,6 +123,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's key handling; true when it took the key.
+    bool FormKeyDown(const QKeyEvent& event);
     void GridMouseMove(const QPoint& pos);
     void GridMouseDown(const QPoint& pos);
     void ClearHighlight();
@@ -132,6 +135,7 @@ private:
     const ChartImportForLegend* chartImport_ = nullptr;
     const ChartStateForLegend* chartState_ = nullptr;
     PresLibForLegend* presLib_ = nullptr;
+    bool handingOn_ = false;  // a key the window left goes on to the grid or the tabs
     bool placed_ = false;  // the first show put it at the chart area's right edge
 };
 

@@ -1,5 +1,6 @@
 #include "chartmanager/Dlgviewgroups.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -28,6 +29,7 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kApplyDelaySeconds = 2;
 constexpr QSize kPictureSize(16, 15);
 constexpr QSize kOuterSize(350, 644);
+constexpr int kCaptionPadding = 10;  // the item's margins round its picture and caption, pixels
 
 struct SettingRow {
     const char* resetCaption;
@@ -252,6 +254,15 @@ bool TViewGroupsDlg::OnIcon(QTreeWidgetItem* item, const QPoint& pos) const
     return pos.x() >= row.left() && pos.x() < row.left() + GroupTree->iconSize().width() + 4;
 }
 
+bool TViewGroupsDlg::OnItem(QTreeWidgetItem* item, const QPoint& pos) const
+{
+    // The picture and the caption; the rest of the row beside the caption is not the item.
+    const QRect row = GroupTree->visualItemRect(item);
+    const int captionEnd = row.left() + GroupTree->iconSize().width() + kCaptionPadding +
+                           QFontMetrics(GroupTree->font()).horizontalAdvance(item->text(0));
+    return row.contains(pos) && pos.x() < captionEnd;
+}
+
 void TViewGroupsDlg::GroupTreeMouseDown(Qt::MouseButton button, const QPoint& pos)
 {
     if (button == Qt::RightButton) return;
@@ -280,7 +291,7 @@ void TViewGroupsDlg::GroupTreeMouseMove(const QPoint& pos)
     QTreeWidgetItem* item = GroupTree->itemAt(pos);
     if (!item || item == HintNode) return;
     QToolTip::hideText();
-    if (GroupTree->visualItemRect(item).contains(pos)) {
+    if (OnItem(item, pos)) {
         HintNode = item;
         const std::string hint = GetViewingGroupDescription(WorkingTree, item->data(0, kDataRole).toInt());
         setToolTip(QString::fromStdString(hint));

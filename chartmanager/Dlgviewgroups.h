@@ -67,6 +67,8 @@ private:
     void BindEvents();
     void SetPicture(QTreeWidgetItem* item, bool shown);
     bool OnIcon(QTreeWidgetItem* item, const QPoint& pos) const;
+    // On the node's picture or caption (the hit test's "on item").
+    bool OnItem(QTreeWidgetItem* item, const QPoint& pos) const;
 
     ViewGroupsDlgWindow* window_;
     QTreeWidgetItem* HintNode = nullptr;

@@ -1,6 +1,8 @@
 #include "chartmanager/UserSettingsFile.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <cctype>
 #include <exception>
 #include <stdexcept>
@@ -77,6 +79,46 @@ UserValue ReadRow(const korvan::win::IniFile& ini, const UserSettingsRow& row, c
     }
     const double def = std::holds_alternative<double>(current) ? std::get<double>(current) : 0.0;
     return ini.ReadFloat(row.section, row.key, def);
+}
+
+// Keys that a file receives in another place than the load reads them: each is written right
+// after the key named beside it (the load reads the sleeping-target filter straight after the
+// range it depends on, and the class B distance before the class B filter).
+struct WrittenAfter {
+    const char* key;
+    const char* after;
+};
+constexpr std::array<WrittenAfter, 2> kWrittenAfter{{
+    {"ais_sleep_filter", "ais_hideB"},
+    {"targets_sleep_classb_range", "ais_sleep_filter"},
+}};
+
+const UserSettingsRow* RowOfKey(std::string_view key)
+{
+    for (const auto& row : UserSettingsRows())
+        if (key == row.key) return &row;
+    return nullptr;
+}
+
+// The rows in the order a file receives them.
+std::vector<const UserSettingsRow*> WriteOrder()
+{
+    const auto moved = [](const UserSettingsRow& row) {
+        return std::ranges::any_of(kWrittenAfter, [&](const WrittenAfter& w) { return Is(row, w.key); });
+    };
+    std::vector<const UserSettingsRow*> order;
+    for (const auto& row : UserSettingsRows()) {
+        if (*row.key && moved(row)) continue;
+        order.push_back(&row);
+        for (std::string_view last = row.key; !last.empty();) {
+            const auto next = std::ranges::find_if(kWrittenAfter, [&](const WrittenAfter& w) { return last == w.after; });
+            const UserSettingsRow* follower = next != kWrittenAfter.end() ? RowOfKey(next->key) : nullptr;
+            if (!follower) break;
+            order.push_back(follower);
+            last = follower->key;
+        }
+    }
+    return order;
 }
 
 std::string Where(const std::filesystem::path& file, const std::string& entry)
@@ -201,7 +243,8 @@ bool SaveUserSettings(const std::filesystem::path& fileName, UserSettingsWindow&
         korvan::viewinggroups::ActiveViewingGroupTree().SaveToIni(fileName, kViewGroupsSection, nullptr);
         korvan::win::IniFile ini(fileName);
         korvan::win::IniFile::BatchScope batch(ini);
-        for (const auto& row : UserSettingsRows()) {
+        for (const UserSettingsRow* written : WriteOrder()) {
+            const UserSettingsRow& row = *written;
             if (!*row.key) {
                 if (row.step == UserLoadStep::RefreshButtonFlags) window.RunStep(row.step);
                 continue;

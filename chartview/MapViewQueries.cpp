@@ -107,29 +107,27 @@ bool IsInDatasetCoverage(const ce::DataSetRecord& r, const GeoPoint& p)
         return p.lat >= b.south && p.lat <= b.north && uint32_t(p.lon) - uint32_t(b.west) <= uint32_t(b.east) - uint32_t(b.west);
     }
     size_t pos = 1;
-    // Crossings of a ray running east from the position, longitudes taken relative to it.
-    auto ringCrossings = [&](int& crossings) {
+    // One ring of the polygon list: inside or on its boundary (the winding test of the danger
+    // checks, across the 180th meridian too).
+    std::vector<GeoPoint> ring;
+    auto inRing = [&](bool& inside) {
         if (pos >= c.size()) return false;
         const int32_t n = c[pos++];
         if (n < 0 || c.size() - pos < size_t(n) * 2) return false;
-        for (int32_t i = 0, j = n - 1; i < n; j = i++) {
-            const double xi = int32_t(uint32_t(c[pos + 2 * i]) - uint32_t(p.lon)), yi = c[pos + 2 * i + 1] - double(p.lat);
-            const double xj = int32_t(uint32_t(c[pos + 2 * j]) - uint32_t(p.lon)), yj = c[pos + 2 * j + 1] - double(p.lat);
-            if ((yi > 0) != (yj > 0) && xj + (0 - yj) * (xi - xj) / (yi - yj) > 0) ++crossings;
-        }
+        ring.clear();
+        for (int32_t i = 0; i < n; ++i) ring.push_back({c[pos + 2 * size_t(i)], c[pos + 2 * size_t(i) + 1]});
         pos += size_t(n) * 2;
+        inside = viewinggroups::PointInGeoRing(p, ring);
         return true;
     };
     const int32_t polygons = c[pos++];
     for (int32_t k = 0; k < polygons && pos < c.size(); ++k) {
         const int32_t holes = c[pos++];
-        int sum = 0, crossings = 0;
-        if (!ringCrossings(crossings)) return false;
-        sum += crossings % 2;
-        for (int32_t h = 0; h < holes; ++h) {
-            crossings = 0;
-            if (!ringCrossings(crossings)) return false;
-            sum += crossings % 2;
+        int sum = 0;
+        for (int32_t ringIndex = 0; ringIndex <= holes; ++ringIndex) {  // the outline, then its holes
+            bool inside = false;
+            if (!inRing(inside)) return false;
+            sum += inside ? 1 : 0;
         }
         if (sum % 2 == 1) return true;
     }

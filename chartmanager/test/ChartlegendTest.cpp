@@ -99,6 +99,10 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
 
     QTest::keyClick(&legend, Qt::Key_F2);
     EXPECT_EQ(main.forwarded, std::vector<int>{Qt::Key_F2});
+    // Keys typed into the grid or the tabs reach the main window first, once each.
+    QTest::keyClick(legend.Grid, Qt::Key_PageDown);
+    QTest::keyClick(legend.tcDataSet, Qt::Key_Right);
+    EXPECT_EQ(main.forwarded, (std::vector<int>{Qt::Key_F2, Qt::Key_PageDown, Qt::Key_Right}));
     main.videoShown = true;
     QTest::keyClick(&legend, Qt::Key_Escape);
     EXPECT_TRUE(legend.isVisible());
@@ -148,6 +152,18 @@ TEST(ChartLegend, OutlinesTheCoverageOfTheSelectedCellWhileItListsSeveral)
         outlined.push_back(id);
     }
     EXPECT_NE(outlined.front(), outlined.back());
+
+    // Pick report mode with no picked position: the window shows no data set, but the list of
+    // the data sets at the chart position is still refreshed, and the outline stays.
+    const ce::GeoId outline = h.view.highlightGuid();
+    legend.PickReportMode = true;
+    legend.DataSets.clear();
+    legend.FormShow();
+    EXPECT_GE(legend.DataSets.size(), 2u);
+    EXPECT_FALSE(legend.tcDataSet->isVisible());
+    EXPECT_EQ(legend.Grid->Cells(1, 0), "");
+    EXPECT_EQ(h.view.highlightGuid(), outline);
+    legend.PickReportMode = false;
 
     legend.hide();
     EXPECT_TRUE(h.view.highlightGuid().isZero());

@@ -72,6 +72,15 @@ TEST_F(ViewGroupsDlgTest, ShowsTheActiveTreeWithoutMarinerSelections)
     EXPECT_NE(Node(dlg, 33010), nullptr);
     dlg.GroupTreeMouseMove(IconOf(dlg, Node(dlg, 33010)) + QPoint(40, 0));
     EXPECT_EQ(dlg.toolTip(), "33010 Soundings");
+    // Beside another node's caption the hint goes, but the window's hint text stays: it changes
+    // only on the item.
+    QTreeWidgetItem* variation = Node(dlg, 31080);
+    ASSERT_NE(variation, nullptr);
+    const QRect row = dlg.GroupTree->visualItemRect(variation);
+    dlg.GroupTreeMouseMove({row.right() - 2, row.center().y()});
+    EXPECT_EQ(dlg.toolTip(), "33010 Soundings");
+    dlg.GroupTreeMouseMove(IconOf(dlg, variation) + QPoint(40, 0));
+    EXPECT_EQ(dlg.toolTip(), "31080 Magnetic variation, local magnetic anomaly");
     dlg.hide();
     EXPECT_EQ(main.moreReleased, 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -55,6 +56,12 @@ TEST_F(UserSettingsTest, SavedFileLoadsBackToTheSameState)
     korvan::win::IniFile ini(file);
     const std::vector<std::string> sections{"MapConfig", "ViewGroups", "ShipData", "MenuSetup", "Dialogs", "Setup", "Options", "DtaExtras"};
     EXPECT_EQ(ini.ReadSections(), sections);
+    // The keys in the order of the settings tables, which differs from the order of the load.
+    const std::vector<std::string> menu = ini.ReadSection("MenuSetup");
+    const auto at = [&](const char* key) { return std::find(menu.begin(), menu.end(), key) - menu.begin(); };
+    const std::vector<ptrdiff_t> written{at("ais_range"), at("ais_track"), at("ais_lost"), at("ais_lost_alarm"), at("ais_hideB"),
+                                         at("ais_sleep_filter"), at("targets_sleep_classb_range"), at("targets_show_aton_phys")};
+    for (size_t i = 1; i < written.size(); ++i) EXPECT_EQ(written[i], written[i - 1] + 1) << i;
 
     SetUp();
     FakeWindow loaded;

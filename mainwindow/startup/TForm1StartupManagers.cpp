@@ -36,6 +36,7 @@
 #include "weather/MapViewForWeather.h"
 #include "weather/WeatherManager2.h"
 #include "tides/TTManager.h"
+#include "viewinggroups/ComponentVersions.h"
 
 namespace korvan::mainwindow {
 
@@ -121,7 +122,7 @@ void TForm1::CreateManagers()
     if (const ce::HRESULT hr = ce::EngineInstall::ensureInstalled(); hr < 0)
         win::LogError("TForm1::CreateManagers", "the chart engine could not be installed: " + std::to_string(hr));
     if (!ChartManager->Init("")) {
-        ShowErrorBox("C-Map", 104, ErrorBoxType::Stop);
+        ShowErrorBox(viewinggroups::ChartEngineErrorSection, 104, ErrorBoxType::Stop);
         return;
     }
     OpenChartDatabases();
@@ -138,8 +139,8 @@ void TForm1::CreateManagers()
         const char* addText;
     };
     const ViewStart views[] = {
-        {*MainView, "MapBox", chartview::kMainView, "C-Map", 105, "C-Map init g_map", "C-Map add g_map"},
-        {*OverviewView, "MiniBox", chartview::kOverviewView, "C-Map", 106, "C-Map init g_mini", "C-Map add g_mini"},
+        {*MainView, "MapBox", chartview::kMainView, viewinggroups::ChartEngineErrorSection, 105, "C-Map init g_map", "C-Map add g_map"},
+        {*OverviewView, "MiniBox", chartview::kOverviewView, viewinggroups::ChartEngineErrorSection, 106, "C-Map init g_mini", "C-Map add g_mini"},
         {*ThirdView, "ServBox", chartview::kThirdView, "Server", 106, "C-Map init g_serv", "C-Map add g_serv"},
     };
     for (const ViewStart& v : views) {

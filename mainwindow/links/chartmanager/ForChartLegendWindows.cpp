@@ -4,6 +4,8 @@
 
 #include "chartloading/window/TCIMainWin.h"
 #include "chartview/MapView.h"
+#include "core/colours/ColourArithmetic.h"
+#include "core/colours/ColourScheme.h"
 #include "core/startup/Splash.h"
 #include "mainwindow/root/CompositionRoot.h"
 #include "mainwindow/TForm1.h"
@@ -45,9 +47,15 @@ ChartLegendWindows::ChartLegendWindows(TForm1& form, chartmanager::LegendWindow&
     btnChartMore = NewPageButton(form.TabChart, "btnChartMore", "More", "Chart viewing groups", kChartMoreButtonRect);
     QObject::connect(btnLegend, &QToolButton::clicked, &form, [this] { btnLegendClick(); });
     QObject::connect(btnChartMore, &QToolButton::clicked, &form, [this] { btnChartMoreClick(); });
+    // The viewing groups' list takes the window colours of the day, dusk or night scheme.
+    const auto listColours = [this](const core::DerivedColours& c) {
+        viewGroups->SetColours(core::ToQColor(c.WindowFace), core::ToQColor(c.WindowText));
+    };
+    listColours(core::CurrentColours());
+    colourListener_ = core::AddColourSchemeListener(listColours);
 }
 
-ChartLegendWindows::~ChartLegendWindows() = default;
+ChartLegendWindows::~ChartLegendWindows() { core::RemoveColourSchemeListener(colourListener_); }
 
 void ChartLegendWindows::btnLegendClick()
 {

@@ -65,6 +65,7 @@ public:
 private:
     TForm1& form_;
     chartmanager::LegendWindow& forLegend_;
+    int colourListener_ = -1;
 };
 
 }  // namespace korvan::mainwindow

@@ -23,6 +23,7 @@
 #include "chartmanager/ObjectInspectorControl.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Unitint1.h"
+#include "core/colours/ColourArithmetic.h"
 #include "mainwindow/test/NoaaChartFixture.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
@@ -300,6 +301,15 @@ TEST_F(DictionaryAndViewGroupsStartupTest, TheMoreButtonTogglesTheViewingGroupsF
             window->grab().save(QString(keep) + "/ViewGroupsStarted.png");
         }
         test::KeepDayAndNight(*window, "ViewGroups");
+        // At night the list and its check-box pictures take the scheme's window colours.
+        test::SetWindowScheme(core::kSchemeNight);
+        const core::DerivedColours& night = core::CurrentColours();
+        EXPECT_EQ(window->GroupTree->palette().color(QPalette::Base), core::ToQColor(night.WindowFace));
+        QTreeWidgetItem* base = window->GroupTree->topLevelItem(0);
+        const QImage ticked = base->icon(0).pixmap(window->GroupTree->iconSize()).toImage();
+        EXPECT_EQ(ticked.pixelColor(5, 4).rgb(), core::ToQColor(night.WindowText).rgb()) << "the box outline";
+        EXPECT_EQ(ticked.pixelColor(0, 0).rgb(), core::ToQColor(night.WindowFace).rgb());
+        test::SetWindowScheme(core::kSchemeDay);
         form.rbBase->click();  // another display setting: the shown tree follows
         EXPECT_EQ(window->SettingIndex, viewinggroups::ActiveDisplaySetting);
         button->click();
