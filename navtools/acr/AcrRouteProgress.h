@@ -12,7 +12,7 @@ struct MonitoredRouteInputs {
     bool monitoringOn = false;
     int toWaypoint = 0;                  // the waypoint monitoring steers to
     double toWheelOverNm = 0.0;          // own ship to the to-waypoint's wheel-over line
-    double wheelOverNm = 0.0;            // the to-waypoint's wheel-over line to the waypoint
+    double wheelOverNm = 0.0;            // the to-waypoint's wheel-over line to its turn start ([MenuSetup] wol_dist)
     bool wheelOverPassed = false;        // in the turn: the distance to go already runs past the line
     double sogKnots = 0.0;
 };

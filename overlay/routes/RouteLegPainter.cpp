@@ -469,9 +469,11 @@ void RouteLegPainter::DrawLaneCorners(QPainter& canvas, const Leg& leg, const in
 {
     const int i = leg.i;
     const RoutePaintingChoices& choices = leg.choices;
-    const uint8_t own = leg.wp(i).checkBits, owner = leg.wp(i - 1).checkBits;
+    // The route check files a finding in the turn at waypoint i on waypoint i itself (the
+    // anti-grounding results keep the turn's flags on the waypoint of the turn).
+    const uint8_t own = leg.wp(i).checkBits;
     const Colour colour = (own & kTurnButtonFace)    ? choices.buttonFace
-                          : (owner & kDangerInTurn) ? leg.frame.palette.DNGHL
+                          : (own & kDangerInTurn)    ? leg.frame.palette.DNGHL
                           : (own & kTurnMarked)      ? choices.markingColour
                                                      : leg.frame.palette.ARPAT;
     const double xc = leg.xNm, xp = XteLimitNm(leg.route, i - 1), previous = leg.course(i - 1) * kDegToRad;

@@ -137,7 +137,8 @@ void RouteControllerOfWindow::PollAcrManager()
                                             .monitoringOn = monitor.State().RouteMonitoringOn,
                                             .toWaypoint = monitor.State().ToWaypoint,
                                             .toWheelOverNm = monitor.Outputs().DtgNm,
-                                            .wheelOverNm = core::WheelOverDistance / 1852.0,
+                                            // [MenuSetup] wol_dist: the wheel-over line lies this far before the turn
+                                            .wheelOverNm = RouteMonitorSettingsFromProgram().WheelOverDistanceNm(),
                                             .wheelOverPassed = monitor.State().WheelOverPassed,
                                             .sogKnots = sog};
     const navtools::AcrRouteProgress p = navtools::RouteProgressOf(in);

@@ -255,17 +255,39 @@ void ShowRouteInDockingDisplay(const TForm1& form, const routemonitor::RouteMoni
 void RouteMonitoring::StartRouteMonitoring()
 {
     if (form_.WpDlg != nullptr) form_.WpDlg->UpdateRoute(true);
-    // The route about to be monitored is kept as its LST copy for the other stations.
-    if (form_.UserDataExchange != nullptr) form_.UserDataExchange->WriteActiveRouteCopy();
     form_.ApplyDisplaySettings();
+    if (core::ActiveRoute == &core::SecondaryRoute) {
+        // The second route changed: it is kept as its LST copy and shown as the second route
+        // loaded beside the monitored one, whose monitoring goes on as it was.
+        WriteRouteCopy(core::SecondaryRoute);
+        core::SecondaryRoute.state = 1;
+        form_.LoadRouteRoutingData();
+        return;
+    }
     StartMonitoringLoadedRoute();
 }
 
-void RouteMonitoring::StartMonitoringLoadedRoute()
+void RouteMonitoring::StartMonitoringLoadedRoute() { StartPrimaryRoute(-1); }
+
+void RouteMonitoring::StartPrimaryRoute(int32_t lowestWaypointIndex)
 {
-    StartMonitoringFrom(-1);
+    // The route about to be monitored is kept as its LST copy for the other stations.
+    WriteRouteCopy(core::PrimaryRoute);
+    StartMonitoringFrom(lowestWaypointIndex);
+    // A second route beside it is loaded again as well.
+    core::R_typ& second = core::SecondaryRoute;
+    if (second.routeId != 0 && second.waypoints[0].pendingFlag == 0) second.state = 1;
     // The routes' weather routing results, when they have ones that are not loaded yet.
     form_.LoadRouteRoutingData();
+}
+
+void RouteMonitoring::WriteRouteCopy(core::R_typ& route)
+{
+    if (form_.UserDataExchange == nullptr) return;
+    core::R_typ* const active = core::ActiveRoute;
+    core::ActiveRoute = &route;
+    form_.UserDataExchange->WriteActiveRouteCopy();
+    core::ActiveRoute = active;
 }
 
 void RouteMonitoring::StartMonitoringFrom(int32_t lowestWaypointIndex)
@@ -313,7 +335,7 @@ void RouteMonitoring::ActivateReceivedRoute()
     const int32_t lowest = receivedRouteFrom_;
     receivedRouteFrom_ = -1;
     monitor_.MutableState().ActivationRequest = true;
-    StartMonitoringFrom(lowest);
+    StartPrimaryRoute(lowest);
 }
 
 void RouteMonitoring::StopRouteMonitoring()

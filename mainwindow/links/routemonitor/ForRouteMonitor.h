@@ -74,9 +74,13 @@ public:
     // No route file import gives its route the just-imported marker, so none carries it.
     bool ActiveRouteJustImported() const override { return false; }
     // The main loop's start: the route editor recomputes the active route and the display
-    // settings are applied before the monitoring starts on it.
+    // settings are applied before the monitoring starts on it. A changed second route is only
+    // written as its LST copy and loaded again (its state 1); the primary route's monitoring
+    // goes on.
     void StartRouteMonitoring() override;
-    // Starts monitoring the route as it stands (the routing data loaded when it has not been).
+    // Starts monitoring the primary route as it stands: its LST copy is written, a second route
+    // (with an id and not pending) is loaded again beside it and the routing data are loaded
+    // when they have not been.
     void StartMonitoringLoadedRoute();
     // Stops monitoring the primary route; a shown waypoint ETA list follows.
     void StopRouteMonitoring();
@@ -134,6 +138,10 @@ public:
 
 private:
     routemonitor::OwnShipForRoute OwnShip() const;
+    // StartMonitoringLoadedRoute with the to-waypoint `lowestWaypointIndex` at the least.
+    void StartPrimaryRoute(int32_t lowestWaypointIndex);
+    // The LST copy of `route` (the primary or the second route) for the partner station.
+    void WriteRouteCopy(core::R_typ& route);
 
     TForm1& form_;
     AlertManagerForRouteMonitor alerts_;

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
 #include "platform/win/IniFile.h"
+#include "platform/win/Paths.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
@@ -453,6 +455,27 @@ TEST_F(RouteBarStartupTest, ASwapTakesTheCheckResultsAlongAndHidesTheirWindow)
     for (int s = 0; s < 100; ++s) form->CountDownRouteBar();
     EXPECT_TRUE(form->RouteBar->isVisible());
     form->AlarmDlg->hide();
+}
+
+// After a swap the new primary route is the one kept as the primary route's LST copy for the
+// partner station, and the route swapped out stays loaded as the second route.
+TEST_F(RouteBarStartupTest, ASwapWritesTheNewPrimaryRoutesCopyAndKeepsTheOtherLoaded)
+{
+    Start();
+    core::PrimaryRoute = NamedRoute("Harbour", kRouteNotStored, 3);
+    core::PrimaryRoute.state = 0;
+    core::SecondaryRoute = NamedRoute("Anchorage", kRouteNotStored, 2);
+    const std::filesystem::path copy = win::ProgramFolder() / "Data" / "PrimaryRoute.lst";
+    std::filesystem::remove(copy);
+    PressShown(form->RouteBtn);
+    PressShown(form->btnRx);
+    ASSERT_STREQ(core::PrimaryRoute.name, "Anchorage");
+    std::ifstream in(copy, std::ios::binary);
+    ASSERT_TRUE(in.is_open()) << copy;
+    std::string header;
+    std::getline(in, header);
+    EXPECT_NE(header.find("Anchorage"), std::string::npos) << header;
+    EXPECT_EQ(core::SecondaryRoute.state, 1) << "Harbour, loaded again as the second route";
 }
 
 // The check-results button opens the results window and stays down while it is shown; the

@@ -75,6 +75,8 @@
 #include "mainwindow/links/navtools/ForDocking.h"
 #include "mainwindow/test/ProgramEntry.h"
 #include "mainwindow/test/SchemePictures.h"
+#include "mainwindow/test/TestRoutes.h"
+#include "chartmanager/clicks/ChartClickState.h"
 #include "navtools/docking/TDockingForm.h"
 #include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/links/core/ForSettings.h"
@@ -316,6 +318,33 @@ TEST_F(RouteMonitoringStartupTest, TheMonitoredRouteIsWrittenAsThePrimaryRoutesL
     std::string header;
     std::getline(in, header);
     EXPECT_EQ(header, "$PZRVR,0,0,Demo north east\r");
+}
+
+// A change of the second route writes its LST copy and loads it again; the monitoring of the
+// primary route goes on where it was (no new track join, no warnings given again).
+TEST_F(RouteMonitoringStartupTest, AChangedSecondRouteIsWrittenAndLoadedWhileTheMonitoringGoesOn)
+{
+    StartUp(true);
+    Sail(45.0666667, 10.0, 0.0, 60);
+    ASSERT_TRUE(Monitor().State().RouteMonitoringOn);
+    ASSERT_EQ(Monitor().State().TrackJoinCountdown, 0);
+    core::SecondaryRoute = test::NamedRoute("Anchorage", chartmanager::clicks::kRouteNotStored, 2);
+    core::SecondaryRoute.state = 0;
+    const std::filesystem::path copy = win::ProgramFolder() / "Data" / "SecondaryRoute.lst";
+    std::filesystem::remove(copy);
+    core::R_typ* const active = core::ActiveRoute;
+    core::ActiveRoute = &core::SecondaryRoute;
+    loop::RequestRouteMonitoringStart();
+    Sail(45.0666667, 10.0, 0.0, 12);
+    core::ActiveRoute = active;
+    EXPECT_EQ(Monitor().State().TrackJoinCountdown, 0) << "the primary route's monitoring is not started again";
+    EXPECT_EQ(core::SecondaryRoute.state, 1);
+    std::ifstream in(copy, std::ios::binary);
+    ASSERT_TRUE(in.is_open()) << copy;
+    std::string header;
+    std::getline(in, header);
+    EXPECT_NE(header.find("Anchorage"), std::string::npos) << header;
+    core::SecondaryRoute = core::R_typ{};
 }
 
 // After the activation the route sentences wait for three monitoring passes, so that the first

@@ -119,7 +119,8 @@ TEST(KeyboardLeds, AnUnchangedMaskIsNotSentAgainAndABusyKeyboardWaits)
 TEST(FloatingWindows, KeptInsideTheChartAreaAndLeftOfTheDataPanel)
 {
     const QRect map(0, 40, 1000, 900);
-    EXPECT_EQ(KeepFormInMapArea(QRect(100, 100, 900, 200), map, 700).width(), 700);
+    EXPECT_EQ(KeepFormInMapArea(QRect(100, 100, 900, 200), map, 700), QRect(0, 100, 700, 200))
+        << "narrowed to the room left of the data panel and clear of it";
     EXPECT_EQ(KeepFormInMapArea(QRect(600, 100, 300, 200), map, 700).left(), 400);
     EXPECT_EQ(KeepFormInMapArea(QRect(-20, 10, 300, 200), map, std::nullopt), QRect(0, 40, 300, 200));
     EXPECT_EQ(KeepFormInMapArea(QRect(900, 100, 300, 200), map, std::nullopt).left(), 900);  // data panel hidden

@@ -19,10 +19,14 @@
 
 #include "core/settings/SaveSettings.h"
 #include "core/state/RouteRecord.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/links/navtools/ForRouteController.h"
+#include "routemonitor/RouteMonitor.h"
+#include "mainwindow/loop/MainLoopState.h"
+#include "mainwindow/links/routemonitor/ForRouteMonitor.h"
 #include "mainwindow/test/DemoRoute.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "mainwindow/test/StartedWindowFixture.h"
@@ -201,6 +205,33 @@ TEST_F(RouteControllerStartup, RouteRestoredAtStartupIsSentToTheAcr)
     EXPECT_NE(controller->Manager().brunvoll.sentRouteCrc, 0);
     form->iTimers1Timer3(nullptr);
     EXPECT_EQ(transfer.SendQueue.size() + transfer.SentRoutes.size(), 1u) << "sent once";
+    core::StartRoutesAnew();
+}
+
+// The distance still to go that the route controller is told runs from own ship to the
+// to-waypoint's wheel-over line, on over the wheel-over distance to its turn, and along the
+// legs after it.
+TEST_F(RouteControllerStartup, TheDistanceToGoRunsOverTheWheelOverDistanceToTheTurn)
+{
+    home().write("Routes/demo.rtz", test::kDemoRoute);
+    const std::string library = "[RouteLib]\nroute_lib_enabled=1\nroute_lib_route_folder=" +
+                                (home().path() / "Routes").string() + "/\nroute_lib_active_route=demo.rtz\n";
+    Start(kNcsKind, library);
+    core::SettingsBlock.wol_dist = 30;  // the wheel-over line 0.3 NM before the turn
+    core::R_typ& route = core::PrimaryRoute;
+    ASSERT_GE(route.count, 3);
+    route.state = 1;
+    routemonitor::RouteMonitorState& state = form->RouteMonitoringWork().Monitor().MutableState();
+    state.RouteMonitoringOn = true;
+    state.ToWaypoint = 1;
+    state.WheelOverPassed = false;
+    loop::MainLoop.shared.OverlayRepaintWanted = false;
+    controller->PollAcrManager();
+    double legsAfter = 0.0;
+    for (int k = 1; k + 1 < route.count; ++k) legsAfter += route.waypoints[k].turnArc + route.waypoints[k].legStraight;
+    const double toLine = form->RouteMonitoringWork().Monitor().Outputs().DtgNm;
+    EXPECT_NEAR(controller->Manager().RouteProgress().remainingNm, toLine + 0.3 + legsAfter, 1e-6);
+    state.RouteMonitoringOn = false;
     core::StartRoutesAnew();
 }
 
