@@ -51,6 +51,10 @@ public:
     enum class OverviewAction { None, Recentre, StepChanged };
     OverviewAction OverviewChartClick(MouseButton button, OverviewAccess& access);
 
+    // The route index line tool lets go of what it holds: a stored line picked to be moved and
+    // not yet placed goes back where it was; the next click picks again.
+    void AbandonIndexLineMove();
+
 private:
     // Chains (ChartClickDispatch.cpp).
     void LeftChain(ClickSender sender, QPoint at);

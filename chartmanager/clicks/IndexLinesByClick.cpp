@@ -1,8 +1,8 @@
 // Route index lines by click: lines parallel to a rhumb-line leg of the route in hand, at the
 // distance of the click from the leg. The first click picks the leg, or moves a stored index line
 // of the route: with the query tool up the line leaves the store and the second click places it
-// again with its leg and distance; the second click places the line. A right click deletes the
-// index line under the pointer.
+// again with its leg and distance (a move given up puts it back where it was); the second click
+// places the line. A right click deletes the index line under the pointer.
 
 #include "chartmanager/clicks/ChartClicks.h"
 
@@ -55,6 +55,15 @@ void ChartClicks::IndexLineClick()
     objects_.AddIndexLine(line, s.CursorGeo, s.IndexLineBearing);
     s.IndexLineState = kIndexLinePick;
     window_.RequestOverlayRedraw();
+}
+
+void ChartClicks::AbandonIndexLineMove()
+{
+    if (State.IndexLineState == kIndexLineTemplatePicked) {
+        objects_.PutBackMovedIndexLine();
+        window_.RequestOverlayRedraw();
+    }
+    State.IndexLineState = kIndexLinePick;
 }
 
 void ChartClicks::DeleteIndexLineUnderPointer()

@@ -116,6 +116,9 @@ public:
     // A new index line with `line`'s fields, centred on `at` and running along `bearingDeg` as
     // far as the tool's preview shows it; false when the write failed (nothing is stored then).
     virtual bool AddIndexLine(const IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) = 0;
+    // The index line a pick moved out of the store and no click placed again goes back where it
+    // was (a move given up); nothing when no line is in hand.
+    virtual void PutBackMovedIndexLine() = 0;
 
     // ---- Line points ----
     // Point `number` (1-based) of line `id` moved to `at`; false when it is not stored.

@@ -35,7 +35,7 @@ bool RouteIndexTool::Down() const { return btnRtIndex->isChecked(); }
 void RouteIndexTool::Release()
 {
     btnRtIndex->setChecked(false);
-    if (form_.ChartClicks != nullptr) form_.ChartClicks->State.IndexLineState = chartmanager::clicks::kIndexLinePick;
+    if (form_.ChartClicks != nullptr) form_.ChartClicks->AbandonIndexLineMove();
 }
 
 void RouteIndexTool::btnRtIndexExecute(QObject* sender)
@@ -55,7 +55,7 @@ void RouteIndexTool::btnRtIndexExecute(QObject* sender)
     if (auto* undo = form_.findChild<RouteUndo*>("RouteUndo")) undo->SaveRouteSnapshot("parallel index line edit");
     auto& s = form_.ChartClicks->State;
     s.EditToolActive = true;
-    s.IndexLineState = chartmanager::clicks::kIndexLinePick;
+    form_.ChartClicks->AbandonIndexLineMove();
     for (QToolButton* b : {form_.BearingBtn, form_.BearingBtn2})
         if (b != nullptr) b->setChecked(false);
     crossPanel_.Clear();

@@ -145,6 +145,7 @@ public:
         addedIndexLines.push_back({line, at, bearingDeg});
         return true;
     }
+    void PutBackMovedIndexLine() override { Called("put back index line"); }
 
     bool Was(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 

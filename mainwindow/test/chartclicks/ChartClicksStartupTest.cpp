@@ -976,11 +976,20 @@ TEST_F(ChartClicksStartupTest, AnIndexLinePickedWithTheQueryToolUpIsMovedByTheNe
     ASSERT_TRUE(StoredOfKind(objects::kKindIndexLine).empty());
     form->RtOkExecute(nullptr);
     EXPECT_EQ(form->ChartClicks->State.IndexLineState, chartmanager::clicks::kIndexLinePick);
+    lines = StoredOfKind(objects::kKindIndexLine);
+    ASSERT_EQ(lines.size(), 1u) << "the move given up puts the line back";
+    EXPECT_TRUE(near(lines[0], moved + QPoint(150, 0))) << "where it was";
+    EXPECT_EQ(lines[0].count, line.count);
+    frame.palette.UINFM = kProbeColour;
+    form->RepaintChart();
+    EXPECT_TRUE(lineShownAt(moved)) << "and in the chart";
+    frame.palette.UINFM = uinfm;
+    // The route bar's undo then gives the route's lines as they were before the tool: the one.
     recorder.Clear();
     recorder.Answer(vcl::IDYES);
     undo->btnRtUndoClick(undo->btnRtUndo);
     lines = StoredOfKind(objects::kKindIndexLine);
-    ASSERT_EQ(lines.size(), 1u) << "the undo brings the line back";
+    ASSERT_EQ(lines.size(), 1u) << "the undo keeps one line";
     EXPECT_EQ(int32_t(lines[0].time), core::PrimaryRoute.routeId);
     EXPECT_TRUE(near(lines[0], moved + QPoint(150, 0)) || near(lines[0], moved - QPoint(150, 0)));
     EXPECT_EQ(lines[0].count, line.count);

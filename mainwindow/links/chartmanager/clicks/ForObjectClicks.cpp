@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/route/IndexLineGeometry.h"
 #include "core/settings/SettingsBlock.h"
@@ -27,9 +29,12 @@
 #include "objects/StoreRecords.h"
 #include "objects/list/RouteWaypointPick.h"
 #include "objects/routes/TrackToRoute.h"
+#include "objects/TDbObj.h"
 #include "objects/windows/TDbObjWindow.h"
+#include "outside/recordengine/Status.h"
 #include "overlay/OverlayPainter.h"
 #include "platform/vcl/Panel.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::mainwindow {
 
@@ -199,12 +204,30 @@ bool StoreForChartClicks::ReadIndexLine(int32_t id, chartmanager::clicks::IndexL
 {
     // The pick walk keeps its copy of the line, which has left the store unless the query tool
     // is down.
-    const MarinerObjects* objects = OpenStore();
+    MarinerObjects* objects = OpenStore();
     if (objects == nullptr) return false;
     const objects::IdRecord& h = objects->store.PickedHeader;
     if (h.id != id || h.kind != objects::kKindIndexLine) return false;
     line = {.routeId = int32_t(h.time), .leg = h.type, .bearingDeg = int16_t(h.length), .offsetHundredths = h.count};
+    objects::IdRecord stored;
+    if (objects->store.ReadHeader(objects::kKindIndexLine, id, stored) == rec::kNoError)
+        movedIndexLine_.reset();
+    else
+        movedIndexLine_ = h;
     return true;
+}
+
+void StoreForChartClicks::PutBackMovedIndexLine()
+{
+    MarinerObjects* objects = OpenStore();
+    if (!movedIndexLine_ || objects == nullptr) return;
+    objects::IdRecord line = *std::exchange(movedIndexLine_, std::nullopt);
+    constexpr int kPlaceTries = 100;
+    if (objects->store.AddHeaderNudged(line, false, kPlaceTries) != rec::kNoError) {
+        win::LogError("StoreForChartClicks::PutBackMovedIndexLine", "the index line " + std::to_string(line.id) + " could not be stored again");
+        return;
+    }
+    form_.RepaintChart();  // the stored lines are drawn into the chart image
 }
 
 bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at,
@@ -219,6 +242,7 @@ bool StoreForChartClicks::AddIndexLine(const chartmanager::clicks::IndexLineFiel
                                         form_.ReplicationActive))
         return false;
     if (form_.ReplicationActive) userData_.window.SetReplicationCountdown(kIndexLineReplicationTicks);
+    movedIndexLine_.reset();  // a moved line now stands where it was placed
     form_.RepaintChart();  // the stored lines are drawn into the chart image
     return true;
 }

@@ -3,8 +3,11 @@
 // the pointer, the marks, shapes and line points the tools write, the symbol and line tool bars'
 // choices and Finish buttons, and the Data tab that takes its limited area from the chart.
 
+#include <optional>
+
 #include "chartmanager/clicks/ChartClicks.h"
 #include "chartmanager/clicks/ObjectClickNeeds.h"
+#include "objects/StoreRecords.h"
 
 namespace korvan::overlay {
 class ObjectStoreWrites;
@@ -64,6 +67,7 @@ public:
     void HideObjectInformation() override;
     bool ReadIndexLine(int32_t id, chartmanager::clicks::IndexLineFields& line) override;
     bool AddIndexLine(const chartmanager::clicks::IndexLineFields& line, const ce::GeoPoint& at, double bearingDeg) override;
+    void PutBackMovedIndexLine() override;
     bool ShowOwnTrackPointAt(QPoint at) override;
 
 private:
@@ -74,6 +78,8 @@ private:
     CrossBearingPanel& crossPanel_;
     UserDataOfStore& userData_;
     const chartmanager::clicks::ChartClicks* clicks_ = nullptr;
+    // The index line a pick took out of the store to be placed again, as it was stored.
+    std::optional<objects::IdRecord> movedIndexLine_;
 };
 
 }  // namespace korvan::mainwindow
