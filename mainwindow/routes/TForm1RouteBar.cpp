@@ -480,6 +480,8 @@ void TForm1::btnRtBackExecute(QObject*)
     if (ReloadFromStore(*this, route)) route.state = kRouteSelected;
     else route.loadPending = 1;
     if (&route == &core::PrimaryRoute) RefreshRouteMonitorPanel(*this);
+    // Route monitoring has stopped for the primary route and its activation starts the track
+    // join afresh, so no wait count of the route monitor is set here.
     NoteRouteChanged(*this);
     PaintOverlay(false);
     RouteBarIdleCountdown = kRouteBarIdleSeconds;
@@ -684,6 +686,7 @@ void TForm1::RtOkExecute(QObject* sender)
         s.MovedWaypoint = -1;
         s.DrawPointIndex = 0;
         ShowTableEditing(*this, false);
+        if (list != nullptr && list->isVisible() && !MarkedRouteWaiting(*list)) list->hide();
     } else {
         RouteBar->hide();
         LayoutPanels();
@@ -692,10 +695,16 @@ void TForm1::RtOkExecute(QObject* sender)
             for (QToolButton* b : {RouteBtn, RouteBtn2}) b->setChecked(false);
     }
     if (route.state == kRouteEditing && route.routeId == kRouteNotStored) {
+        // A route kept only in memory is taken up as it is, and the finish ends there: the
+        // route generation window it may have come from stays open.
         route.state = kRouteSelected;
         RefreshRouteMonitorPanel(*this);
+        LoadRouteRoutingData();
         NoteRouteChanged(*this);
-    } else if (route.state == kRouteDrawing || route.state == kRouteEditing) {
+        PaintOverlay(false);
+        return;
+    }
+    if (route.state == kRouteDrawing || route.state == kRouteEditing) {
         if (route.state == kRouteEditing) StampRouteHeader(*this, route, RouteHeaderCounts::WaypointCount);
         if (route.count >= kMinimumRouteWaypoints) {
             // A route drawn without the store (id 0) keeps its points in memory.
@@ -703,7 +712,8 @@ void TForm1::RtOkExecute(QObject* sender)
             else ReloadFromStore(*this, route);
             route.state = kRouteSelected;
             // The finished route's turns and legs, which its table, report and timing add up
-            // (a generated route was stored point by point, without them).
+            // (a generated route was stored point by point, without them). Its check starts at
+            // once, paced by the check's own countdown alone.
             core::ComputeRouteGeometry();
             NoteRouteChanged(*this);
             StartRouteCheck();

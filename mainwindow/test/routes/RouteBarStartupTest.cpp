@@ -51,8 +51,10 @@
 #include "objects/windows/TQueryDlg.h"
 #include "objects/windows/TWpDlg.h"
 #include "platform/vcl/Panel.h"
+#include "mainwindow/frame/ProgramWindow.h"
 #include "platform/win/IniFile.h"
 #include "platform/win/Paths.h"
+#include "routeexchange/routegen/window/TCRoutesDlg.h"
 #include "routemonitor/RouteMonitor.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 
@@ -517,5 +519,28 @@ TEST_F(RouteBarStartupTest, OpeningTheBarEndsTheQueryToolTheListAndTheDataDelete
     EXPECT_FALSE(list->isVisible());
 }
 
+
+// A route kept only in memory (a generated one, say) is taken up again when its edit is
+// finished, and that is all: the route generation window it may have come from stays open.
+TEST_F(RouteBarStartupTest, FinishingAnEditOfARouteNotStoredLeavesTheRouteGenerationWindowOpen)
+{
+    Start();
+    core::PrimaryRoute = NamedRoute("Generated", kRouteNotStored, 3);
+    core::ActiveRoute = &core::PrimaryRoute;
+    PressShown(form->RouteBtn);
+    auto* generation = ProgramWindow<routeexchange::TCRoutesDlg>();
+    ASSERT_NE(generation, nullptr);
+    generation->show();
+    PressShown(form->btnChangeRt);
+    ASSERT_EQ(core::PrimaryRoute.state, kRouteEditing);
+
+    PressShown(form->btnRtOk);
+    EXPECT_EQ(core::PrimaryRoute.state, kRouteSelected);
+    EXPECT_EQ(core::PrimaryRoute.routeId, kRouteNotStored);
+    EXPECT_EQ(core::PrimaryRoute.count, 3) << "the route in memory keeps its waypoints";
+    EXPECT_FALSE(form->btnChangeRt->isChecked());
+    EXPECT_TRUE(generation->isVisible()) << "only the finish of a stored route closes the generation window";
+    generation->hide();
+}
 }  // namespace
 }  // namespace korvan::mainwindow::test
