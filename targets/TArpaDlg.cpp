@@ -644,8 +644,10 @@ void TArpaDlg::FormShow(QObject* /*Sender*/) {
     const bool marking = main.ColourMarkingMode();
     for (vcl::Panel* panel : colourPanels) SetShown(panel, marking);
     btnMess->setChecked(false);
-    QCursor::setPos(x() + 250, y() + 252);
+    // The panel layout gives the window its place (beside an edit tool bar that shows); the
+    // pointer then goes to the same point of the window wherever it stands.
     main.LayoutPanels();
+    QCursor::setPos(x() + 250, y() + 252);
     pnAtoN->raise();
     FEditingOwnData = false;
 }

@@ -32,7 +32,9 @@ struct EchoMask {
 
 // Bresenham's line, both ends included.
 void DrawLine(int x1, int y1, int x2, int y2, uint8_t level, EchoMask& mask);
-// A line `width` pixels wide (1: DrawLine), filled as the rectangle the thick line covers.
+// A line `width` pixels wide (1: DrawLine), filled as the rectangle the thick line covers. Not
+// Murphy's walk across the line from a start offset rounded to whole pixels: that walk ends
+// after 2 x the offset + 1 pixels, so a line asked 3 or 7 pixels wide would come out 5 or 9.
 void DrawThickLine(int x1, int y1, int x2, int y2, uint8_t level, EchoMask& mask, int width);
 
 // 0: the segment misses the rectangle; 1: it touches it; 2: a zero-length segment whose point

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <QCheckBox>
+#include <QCursor>
 #include <QToolButton>
 
 #include "alerts/windows/TAlarmDlg.h"
@@ -86,6 +87,13 @@ TEST_F(FloatingLayoutTest, TheTargetWindowOpensAtTheTopOfTheChartAreaBesideTheRo
     form.RouteBar->show();
     form.LayoutPanels();
     EXPECT_EQ(InForm(*targets).topLeft(), QPoint(form.RouteBar->width(), top));
+    targets->hide();
+
+    // Opened while the route bar shows: the pointer lands at the same point of the window as
+    // without the bar.
+    targets->show();
+    EXPECT_EQ(InForm(*targets).topLeft(), QPoint(form.RouteBar->width(), top));
+    EXPECT_EQ(QCursor::pos(), targets->frameGeometry().topLeft() + QPoint(250, 252));
     targets->hide();
 }
 
