@@ -11,6 +11,8 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/test/ViewFixture.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -125,6 +127,28 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     inspector.show();
     inspector.hide();
     EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), 0);
+}
+
+// With [Options] win95_look_enabled the inspector paints its own frame with the close button
+// only; its option buttons sit at the top right of the client area, below the caption.
+TEST(Objinspctor, WithTheProgramsOwnFrameTheOptionsStayInsideIt)
+{
+    Window w;
+    core::SetWin95LookEnabled(true);
+    TCM93Inspector inspector(w);
+    core::SetWin95LookEnabled(false);
+    core::FrameDecorator* frame = inspector.findChild<core::FrameDecorator*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->Look().showClose);
+    EXPECT_FALSE(frame->Look().showMinMax);
+    inspector.show();
+    QApplication::processEvents();
+    const QRect client = inspector.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_TRUE(client.contains(inspector.XObjectInspector1->geometry()));
+    EXPECT_EQ(inspector.PanelOptions->geometry().topRight(), client.topRight());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "inspector-framed"));
+    inspector.hide();
 }
 
 TEST(Objinspctor, EscapeHidesOtherKeysGoToTheMainWindow)

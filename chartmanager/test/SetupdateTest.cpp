@@ -13,6 +13,8 @@
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/test/InstalledTestCells.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/FrameDecorator.h"
+#include "core/frame/WinXPLook.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -94,6 +96,27 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     window.hide();
     EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)")) << "refreshed, still open";
+}
+
+// With [Options] win95_look_enabled the update window paints its own frame with the close
+// button only; the update panel fills the client area inside it.
+TEST(Setupdate, WithTheProgramsOwnFrameThePanelStaysInsideIt)
+{
+    Window w;
+    core::SetWin95LookEnabled(true);
+    TCm93Update window(w, "updates@example.invalid");
+    core::SetWin95LookEnabled(false);
+    core::FrameDecorator* frame = window.findChild<core::FrameDecorator*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->Look().showClose);
+    EXPECT_FALSE(frame->Look().showMinMax);
+    window.show();
+    QApplication::processEvents();
+    const QRect client = window.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_TRUE(client.contains(window.UpdatesPanelAX1->geometry()));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(window, "update-framed"));
+    window.hide();
 }
 
 // Each way the question closes gives its answer: the buttons theirs, Escape that of Skip and
