@@ -27,8 +27,7 @@
 #include "chartlibrary/ChartLibraryNeeds.h"
 #include "chartlibrary/TFormCC.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
-#include "core/frame/FrameDecorator.h"
-#include "core/frame/WinXPLook.h"
+#include "core/frame/test/FramedWindow.h"
 #include "chartview/CXChartCatalogue.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/InfoRecord.h"
@@ -169,14 +168,10 @@ TEST_F(TFormCCTest, LevelBoxesApplyOnlyAfterTheFirstPaintAndMarkAllOnce)
 // button only; the designed client area lies inside it and the whole window docks on the chart.
 TEST_F(TFormCCTest, WithTheProgramsOwnFrameTheControlsStayInsideIt)
 {
-    core::SetWin95LookEnabled(true);
-    TFormCC framed(program);
-    core::SetWin95LookEnabled(false);
-    core::FrameDecorator* frame = framed.findChild<core::FrameDecorator*>();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->Look().showClose);
-    EXPECT_FALSE(frame->Look().showMinMax);
-    EXPECT_FALSE(frame->Look().showIcon);
+    const std::unique_ptr<TFormCC> window = korvan::test::BuildFramed<TFormCC>(program);
+    TFormCC& framed = *window;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(framed));
+    EXPECT_FALSE(korvan::test::FrameLookOf(framed)->showIcon) << "a dialog frame";
     EXPECT_EQ(framed.contentsRect().size(), QSize(1307, 259));
 
     framed.show();

@@ -11,8 +11,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/test/ViewFixture.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
-#include "core/frame/FrameDecorator.h"
-#include "core/frame/WinXPLook.h"
+#include "core/frame/test/FramedWindow.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -134,13 +133,9 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
 TEST(Objinspctor, WithTheProgramsOwnFrameTheOptionsStayInsideIt)
 {
     Window w;
-    core::SetWin95LookEnabled(true);
-    TCM93Inspector inspector(w);
-    core::SetWin95LookEnabled(false);
-    core::FrameDecorator* frame = inspector.findChild<core::FrameDecorator*>();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->Look().showClose);
-    EXPECT_FALSE(frame->Look().showMinMax);
+    const std::unique_ptr<TCM93Inspector> framed = korvan::test::BuildFramed<TCM93Inspector>(w);
+    TCM93Inspector& inspector = *framed;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(inspector));
     inspector.show();
     QApplication::processEvents();
     const QRect client = inspector.contentsRect();

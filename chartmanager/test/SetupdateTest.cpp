@@ -13,8 +13,7 @@
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/test/InstalledTestCells.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
-#include "core/frame/FrameDecorator.h"
-#include "core/frame/WinXPLook.h"
+#include "core/frame/test/FramedWindow.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -103,13 +102,9 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
 TEST(Setupdate, WithTheProgramsOwnFrameThePanelStaysInsideIt)
 {
     Window w;
-    core::SetWin95LookEnabled(true);
-    TCm93Update window(w, "updates@example.invalid");
-    core::SetWin95LookEnabled(false);
-    core::FrameDecorator* frame = window.findChild<core::FrameDecorator*>();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->Look().showClose);
-    EXPECT_FALSE(frame->Look().showMinMax);
+    const std::unique_ptr<TCm93Update> framed = korvan::test::BuildFramed<TCm93Update>(w, "updates@example.invalid");
+    TCm93Update& window = *framed;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(window));
     window.show();
     QApplication::processEvents();
     const QRect client = window.contentsRect();

@@ -9,8 +9,7 @@
 #include <cstring>
 
 #include "chartmanager/test/GrabAtDayAndNight.h"
-#include "core/frame/FrameDecorator.h"
-#include "core/frame/WinXPLook.h"
+#include "core/frame/test/FramedWindow.h"
 #include "core/state/RouteRecord.h"
 #include "objects/routes/RoutePrintout.h"
 #include "objects/windows/TDlgFileEdit.h"
@@ -100,13 +99,9 @@ TEST_F(TDlgFileEditTest, ShowsTheFileAtTheChartsCornerAndSavesItAsTheOperatorEdi
 // close button only, the memo and the buttons inside it, the window as large as asked.
 TEST_F(TDlgFileEditTest, WithTheProgramsOwnFrameTheMemoAndButtonsStayInsideIt)
 {
-    core::SetWin95LookEnabled(true);
-    TDlgFileEdit framed{main};
-    core::SetWin95LookEnabled(false);
-    core::FrameDecorator* frame = framed.findChild<core::FrameDecorator*>();
-    ASSERT_NE(frame, nullptr);
-    EXPECT_TRUE(frame->Look().showClose);
-    EXPECT_FALSE(frame->Look().showMinMax);
+    const std::unique_ptr<TDlgFileEdit> window = korvan::test::BuildFramed<TDlgFileEdit>(main);
+    TDlgFileEdit& framed = *window;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(framed));
 
     home.write("line.txt", "Line: Ramsund\r\n");
     framed.ShowFile(log, QSize(735, 250), true, 0);
