@@ -27,6 +27,7 @@
 #include "chartlibrary/ChartCatalog.h"
 #include "chartlibrary/ChartLibraryNeeds.h"
 #include "chartlibrary/DatasetList.h"
+#include "core/frame/FrameDecorator.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/win/Trace.h"
@@ -86,6 +87,11 @@ TFormCC::TFormCC(ProgramForChartLibrary& program, QWidget* parent)
     ChartCatalogInstance = std::make_unique<ChartCatalog>(*this, program_);
     EnableListControls(false);
     vcl::CloseOnEscape(*this);
+    // A dialog frame with the system menu only; the designed client area lies inside it.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    resize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
 }
 
 TFormCC::~TFormCC() { ChartCatalogInstance.reset(); }

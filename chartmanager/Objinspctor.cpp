@@ -8,6 +8,7 @@
 #include "chartmanager/MapManager.h"
 #include "chartmanager/ObjectInspectorControl.h"
 #include "chartview/MapView.h"
+#include "core/frame/FrameDecorator.h"
 #include "core/helpers/Formatting.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/Database.h"
@@ -71,13 +72,17 @@ TCM93Inspector::TCM93Inspector(MainWindowForInspector& window, QWidget* parent)
     sbLegend->setFocusPolicy(Qt::NoFocus);
     connect(sbValDescript, &QToolButton::clicked, this, [this] { sbValDescriptClick(); });
     connect(sbLegend, &QToolButton::clicked, this, [this] { sbLegendClick(); });
+    // A sizeable frame with the system menu only: the caption's icon and close button.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
     placeOptions();
 }
 
 void TCM93Inspector::placeOptions()
 {
     const int w = SingleObjectShown ? sbValDescript->width() + 1 : sbValDescript->width() + sbLegend->width() + 1;
-    PanelOptions->setGeometry(width() - w, 0, w, kOptionsHeight);
+    const QRect client = contentsRect();  // inside the program's own frame when it paints one
+    PanelOptions->setGeometry(client.right() + 1 - w, client.top(), w, kOptionsHeight);
     PanelOptions->raise();
 }
 

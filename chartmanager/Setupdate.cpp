@@ -9,6 +9,7 @@
 
 #include "chartmanager/MapManager.h"
 #include "chartview/MapView.h"
+#include "core/frame/FrameDecorator.h"
 #include "outside/chartengine/store/EngineInstall.h"
 #include "platform/win/RegistryStore.h"
 #include "platform/win/Trace.h"
@@ -98,6 +99,9 @@ TCm93Update::TCm93Update(MainWindowForChartUpdate& window, std::string defaultAd
     UpdatesPanelAX1->OnS57Updates = [this](int32_t owner) { UpdatesPanelAX1S57Updates(owner); };
     UpdatesPanelAX1->OnNotify = [this](int32_t n, const korvan::win::Variant& extra) { UpdatesPanelAX1Notify(n, extra); };
     korvan::vcl::CloseOnEscape(*this);
+    // A sizeable frame with the system menu only: the caption's icon and close button.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
 }
 
 void TCm93Update::FormShow()

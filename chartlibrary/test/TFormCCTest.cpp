@@ -26,6 +26,8 @@
 #include "chartlibrary/ChartCatalog.h"
 #include "chartlibrary/ChartLibraryNeeds.h"
 #include "chartlibrary/TFormCC.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "chartview/CXChartCatalogue.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/InfoRecord.h"
@@ -160,6 +162,27 @@ TEST_F(TFormCCTest, LevelBoxesApplyOnlyAfterTheFirstPaintAndMarkAllOnce)
     EXPECT_EQ(program.redraws, redraws + 2);
     program.overlay->GetCount(count);
     EXPECT_EQ(count, 0u);
+}
+
+// With [Options] win95_look_enabled the library paints its own dialog frame with the close
+// button only; the designed client area lies inside it and the whole window docks on the chart.
+TEST_F(TFormCCTest, WithTheProgramsOwnFrameTheControlsStayInsideIt)
+{
+    const std::unique_ptr<TFormCC> window = korvan::test::BuildFramed<TFormCC>(program);
+    TFormCC& framed = *window;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(framed));
+    EXPECT_FALSE(korvan::test::FrameLookOf(framed)->showIcon) << "a dialog frame";
+    EXPECT_EQ(framed.contentsRect().size(), QSize(1307, 259));
+
+    framed.show();
+    ASSERT_TRUE(Until([&] { return !framed.Model().Busy(); }));
+    const QRect client = framed.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    for (const QWidget* part : std::initializer_list<const QWidget*>{framed.PanelCCLeft, framed.MemoCCDatasetInfo})
+        EXPECT_TRUE(client.contains(part->geometry())) << part->objectName().toStdString();
+    EXPECT_EQ(framed.frameGeometry().bottom(), program.ChartPanelPlace().bottom());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(framed, "chart-library-framed"));
+    framed.hide();
 }
 
 TEST_F(TFormCCTest, ALoadRequestWhileOneRunsIsDroppedAndTheControlsWait)

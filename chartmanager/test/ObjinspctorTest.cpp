@@ -11,6 +11,7 @@
 #include "chartmanager/Objinspctor.h"
 #include "chartview/test/ViewFixture.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "outside/chartengine/geo/Units.h"
 #include "tests/TestSupport.h"
 
@@ -134,6 +135,24 @@ TEST(Objinspctor, PickReportOfTheChartGrabbedAtDayAndNight)
     inspector.show();
     inspector.hide();
     EXPECT_EQ(inspector.XObjectInspector1->topLevelItemCount(), 0);
+}
+
+// With [Options] win95_look_enabled the inspector paints its own frame with the close button
+// only; its option buttons sit at the top right of the client area, below the caption.
+TEST(Objinspctor, WithTheProgramsOwnFrameTheOptionsStayInsideIt)
+{
+    Window w;
+    const std::unique_ptr<TCM93Inspector> framed = korvan::test::BuildFramed<TCM93Inspector>(w);
+    TCM93Inspector& inspector = *framed;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(inspector));
+    inspector.show();
+    QApplication::processEvents();
+    const QRect client = inspector.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_TRUE(client.contains(inspector.XObjectInspector1->geometry()));
+    EXPECT_EQ(inspector.PanelOptions->geometry().topRight(), client.topRight());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(inspector, "inspector-framed"));
+    inspector.hide();
 }
 
 TEST(Objinspctor, EscapeHidesOtherKeysGoToTheMainWindow)

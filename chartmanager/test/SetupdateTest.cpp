@@ -13,6 +13,7 @@
 #include "chartmanager/Setupdate.h"
 #include "chartmanager/test/InstalledTestCells.h"
 #include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::chartmanager {
@@ -94,6 +95,23 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     window.hide();
     EXPECT_EQ(window.UpdatesPanelAX1->database(), "") << "the update run is closed";
     EXPECT_TRUE(manager.HasDatabase("(S57-KV)")) << "refreshed, still open";
+}
+
+// With [Options] win95_look_enabled the update window paints its own frame with the close
+// button only; the update panel fills the client area inside it.
+TEST(Setupdate, WithTheProgramsOwnFrameThePanelStaysInsideIt)
+{
+    Window w;
+    const std::unique_ptr<TCm93Update> framed = korvan::test::BuildFramed<TCm93Update>(w, "updates@example.invalid");
+    TCm93Update& window = *framed;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(window));
+    window.show();
+    QApplication::processEvents();
+    const QRect client = window.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_TRUE(client.contains(window.UpdatesPanelAX1->geometry()));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(window, "update-framed"));
+    window.hide();
 }
 
 // Each way the question closes gives its answer: the buttons theirs, Escape that of Skip and

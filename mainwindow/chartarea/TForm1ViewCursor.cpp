@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "chartlibrary/TFormCC.h"
 #include "chartmanager/Noticemanager.h"
 #include "chartmanager/Objinspctor.h"
 #include "chartmanager/Setupdate.h"
@@ -44,12 +45,12 @@ constexpr int kMovedPixels = 1;
 bool Shown(const QWidget* w) { return w != nullptr && !w->isHidden(); }
 
 // The top of the highest of the windows docked at the bottom of the chart that show (route
-// editor, query window, chart object inspector, manual update window, chart update window,
-// weather window), in `chartPanel` pixels.
+// editor, query window, chart object inspector, chart library, manual update window, chart
+// update window, weather window), in `chartPanel` pixels.
 std::optional<int> DockedWindowsTop(const QWidget& chartPanel)
 {
     const QWidget* const docked[] = {ProgramWindow<objects::TWpDlg>(), ProgramWindow<objects::TQueryDlg>(),
-                                     ProgramWindow<chartmanager::TCM93Inspector>(),
+                                     ProgramWindow<chartmanager::TCM93Inspector>(), ProgramWindow<chartlibrary::TFormCC>(),
                                      ProgramWindow<manualupdates::TFormMU>(), ProgramWindow<chartmanager::TCm93Update>(),
                                      ProgramWindow<weather::TWeatherDlg2>()};
     std::optional<int> top;

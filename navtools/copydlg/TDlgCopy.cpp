@@ -1,5 +1,7 @@
 #include "navtools/copydlg/TDlgCopy.h"
 
+#include "core/frame/FrameDecorator.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,6 +56,9 @@ TDlgCopy::TDlgCopy(QWidget* parent) : QDialog(parent)
     layout->addLayout(times);
     layout->addLayout(buttons);
     BindEvents();
+    // A dialog frame without caption buttons: the question is left through its answers.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
 }
 
 void TDlgCopy::BindEvents()

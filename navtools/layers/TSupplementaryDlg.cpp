@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/vcl/FormFont.h"
 
 namespace korvan::navtools {
@@ -40,7 +41,11 @@ TSupplementaryDlg::TSupplementaryDlg(MainWindowForSupplementary& window, QWidget
     layout->setSpacing(kMargin);
     layout->addWidget(cmbDatabase);
     layout->addWidget(cklSuppData, 1);
-    setFixedSize(kClientWidth, kClientHeight);
+    // A dialog frame with the system menu only; the designed client area lies inside it.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
     BindEvents();
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/frame/FrameDecorator.h"
 #include "core/state/RouteRecord.h"
 #include "objects/windows/TextPages.h"
 #include "platform/vcl/FileDialogs.h"
@@ -54,6 +55,9 @@ TDlgFileEdit::TDlgFileEdit(MainWindowForTextWindow& mainWindow, QWidget* parent)
     OKBtn = Place(new QPushButton("Save", this), "OKBtn", 204, 172, 200, 25);
     PrintBtn = Place(new QPushButton("Print", this), "PrintBtn", 517, 172, 200, 25);
     BindEvents();
+    // A sizeable frame with the system menu only: the caption's icon and close button.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
 }
 
 void TDlgFileEdit::BindEvents()
@@ -133,8 +137,10 @@ void TDlgFileEdit::FormShow()
 void TDlgFileEdit::FormResize()
 {
     constexpr int kMargin = 2, kButtonRow = 31, kButtonHeight = 25;
-    Memo->setGeometry(kMargin, kMargin, width() - 2 * kMargin, height() - kMargin - kButtonRow);
-    const int buttonTop = height() - kButtonRow + 2;
+    const QRect client = contentsRect();  // inside the program's own frame when it paints one
+    Memo->setGeometry(client.left() + kMargin, client.top() + kMargin, client.width() - 2 * kMargin,
+                      client.height() - kMargin - kButtonRow);
+    const int buttonTop = client.bottom() + 1 - kButtonRow + 2;
     const int third = Memo->width() / 3;
     CancelBtn->setGeometry(CancelBtn->x(), buttonTop, third, kButtonHeight);
     OKBtn->setGeometry(Memo->x() + third, buttonTop, third, kButtonHeight);

@@ -40,6 +40,8 @@
 #include "mainwindow/links/chartimport/ForChartImport.h"
 #include "mainwindow/links/chartloading/ForChartLoading.h"
 #include "mainwindow/links/chartlibrary/ForChartLibrary.h"
+#include "mainwindow/loop/ChartCursor.h"
+#include "platform/vcl/Panel.h"
 #include "mainwindow/test/NoaaImportedChartFixture.h"
 #include "mainwindow/test/SchemePictures.h"
 #include "outside/chartengine/draw/ColourTable.h"
@@ -180,6 +182,14 @@ TEST_F(ChartLibraryStartupTest, TheLibraryListsTheCellsByAgencyAndShowsACellsDet
     EXPECT_EQ(library.windowTitle(), "Chart Library");
     // Docked below the chart, its frame on the screen.
     EXPECT_EQ(library.frameGeometry().bottom(), form->frameGeometry().top() + form->height() - 1);
+    // Over the chart just above it, the chart cursor is the pan arrow down, as above the other
+    // windows docked at the bottom.
+    const int libraryTop = form->MapPanel->mapFromGlobal(library.frameGeometry().topLeft()).y();
+    form->LastChartMouse = QPoint(form->MapPanel->width() / 2, libraryTop - 20);
+    ASSERT_GT(form->LastChartMouse.y(), 20);
+    form->ChartMouseMoved = false;
+    form->UpdateChartCursor();
+    EXPECT_EQ(form->ChartCursorShown, loop::kCursorMoveS);
 
     const std::vector<std::string> cells = {kNoaaCell, s57gen::kHarbourCell, s57gen::kIslandCell};
     const QStandardItemModel& tree = *library.DatasetTree;

@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <ctime>
+#include <memory>
 
 #include "navtools/copydlg/ReplaceQuestionTexts.h"
 #include "navtools/copydlg/TDlgCopy.h"
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 
 namespace korvan::navtools {
 namespace {
@@ -44,6 +48,23 @@ TEST(ReplaceQuestion, TimesInLocalTime)
     EXPECT_EQ(ReplaceTimeText(LocalSeconds(2017, 7, 27, 23, 45)), "27/07-17 23:45");
     EXPECT_EQ(ReplaceTimeText(LocalSeconds(2026, 1, 2, 3, 4)), "02/01-26 03:04");
     EXPECT_EQ(ReplaceTimeText(0), "") << "a record without a time";
+}
+
+// With [Options] win95_look_enabled the question paints its own caption, without caption
+// buttons: it is left only through its four answers.
+TEST(ReplaceQuestion, WithTheProgramsOwnFrameTheCaptionHasNoButtons)
+{
+    const std::unique_ptr<TDlgCopy> framed = korvan::test::BuildFramed<TDlgCopy>();
+    const core::WinXPLook* look = korvan::test::FrameLookOf(*framed);
+    ASSERT_NE(look, nullptr);
+    EXPECT_FALSE(look->showClose);
+    EXPECT_FALSE(look->showMinMax);
+    EXPECT_GT(look->captionHeight, 0);
+    framed->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(framed->contentsRect().contains(framed->btnNoAll->geometry()));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*framed, "replace-question-framed"));
+    framed->hide();
 }
 
 TEST(ReplaceQuestion, TheWindowShowsThePairAndRecordsEachAnswer)

@@ -1,12 +1,15 @@
 // The text window: a Windows-1252 file shown at the bottom right of the chart, saved under the
 // chosen name with CR LF line ends, and printed with its heading lines at the top of every page.
 
+#include <QApplication>
 #include <QPdfWriter>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "core/state/RouteRecord.h"
 #include "objects/routes/RoutePrintout.h"
 #include "objects/windows/TDlgFileEdit.h"
@@ -90,6 +93,28 @@ TEST_F(TDlgFileEditTest, ShowsTheFileAtTheChartsCornerAndSavesItAsTheOperatorEdi
     EXPECT_EQ(dialogs.Calls()[1].request.initialDir, saved.parent_path().string());
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// With [Options] win95_look_enabled the text window paints its own frame: a caption with the
+// close button only, the memo and the buttons inside it, the window as large as asked.
+TEST_F(TDlgFileEditTest, WithTheProgramsOwnFrameTheMemoAndButtonsStayInsideIt)
+{
+    const std::unique_ptr<TDlgFileEdit> window = korvan::test::BuildFramed<TDlgFileEdit>(main);
+    TDlgFileEdit& framed = *window;
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(framed));
+
+    home.write("line.txt", "Line: Ramsund\r\n");
+    framed.ShowFile(log, QSize(735, 250), true, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(framed.size(), QSize(735, 250));
+    const QRect client = framed.contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    for (const QWidget* part : std::initializer_list<const QWidget*>{framed.Memo, framed.CancelBtn, framed.OKBtn, framed.PrintBtn})
+        EXPECT_TRUE(client.contains(part->geometry())) << part->objectName().toStdString();
+    EXPECT_EQ(framed.Memo->geometry().topLeft(), client.topLeft() + QPoint(2, 2));
+    EXPECT_EQ(framed.frameGeometry().bottomRight(), QPoint(1200 - 1, 1000 - 1));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(framed, "text-window-framed"));
+    framed.hide();
 }
 
 TEST_F(TDlgFileEditTest, SavingTheChartUsageReportArchivesTheRingUntilTheWindowHides)
