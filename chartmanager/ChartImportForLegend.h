@@ -18,6 +18,8 @@ struct S63CellRecord {
 class ChartImportForLegend {
 public:
     virtual ~ChartImportForLegend() = default;
+    // The manager was made (its start-up may have failed); without it nothing is known.
+    virtual bool ManagerExists() const = 0;
     virtual bool HasS63Cells() const = 0;
     // By data-server code followed by the cell name without ".000"; none when not installed.
     virtual std::optional<S63CellRecord> S63Cell(const std::string& key) const = 0;
@@ -29,6 +31,7 @@ public:
 // cell it knows to be outdated.
 class NoS63Charts final : public ChartImportForLegend {
 public:
+    bool ManagerExists() const override { return true; }
     bool HasS63Cells() const override { return false; }
     std::optional<S63CellRecord> S63Cell(const std::string&) const override { return std::nullopt; }
     bool IsCellOutdated(const std::string&, const std::string&) const override { return false; }

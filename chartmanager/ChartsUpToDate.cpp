@@ -36,7 +36,7 @@ std::optional<OutdatedEncTexts> OutdatedEncIndication(int count, const std::stri
 
 bool TLegend::CheckChartsUpToDate(int& outdatedEncCount, int& chartInfoCount, std::string& outdatedEncNames) const
 {
-    if (!chartImport_) return false;
+    if (!chartImport_ || !chartImport_->ManagerExists()) return false;
     outdatedEncCount = chartInfoCount = 0;
     outdatedEncNames.clear();
     const bool s63Installed = chartImport_->HasS63Cells();

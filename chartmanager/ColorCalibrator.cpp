@@ -422,10 +422,17 @@ int32_t WriteCalibrationReport(const std::filesystem::path& report, const Colour
 
 std::vector<tagCALCOLOR> ToCalibratedList(const ColourTable& table)
 {
+    // A level outside 0..255 (a palette file written by hand) is held to the nearest level it can
+    // have, so that it never runs into the next primary's byte, and the log names the colour.
+    const auto level = [](const tagCOLOURTABLE& c, int32_t value) {
+        if (value >= 0 && value <= 255) return uint32_t(value);
+        log("GetCalibratedTable", ("Error: colour " + c.token + " has a level outside 0..255: " + std::to_string(value)).c_str());
+        return uint32_t(std::clamp(value, 0, 255));
+    };
     std::vector<tagCALCOLOR> out;
     for (const tagCOLOURTABLE& c : table) {
         if (c.token.empty()) break;
-        out.push_back({TokenIndex(c.token), uint32_t(c.R & 0xFF) | uint32_t(c.G & 0xFF) << 8 | uint32_t(c.B & 0xFF) << 16});
+        out.push_back({TokenIndex(c.token), level(c, c.R) | level(c, c.G) << 8 | level(c, c.B) << 16});
     }
     return out;
 }

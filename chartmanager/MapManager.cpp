@@ -197,14 +197,6 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
         if (IsProductDatabase(added) && !databases_.empty()) databases_.insert(databases_.begin(), std::move(record));
         else databases_.push_back(std::move(record));
     }
-    SetColourScheme(colourScheme_, 1);
-    for (MapView* view : views_) {
-        view->BeginUpdate();
-        view->AddDatabase({added, {}, database, true, false, {}});
-        ApplySymbolizationsToView(view, nullptr);
-        view->EndUpdate();
-    }
-
     uint32_t layerFlags = 0;
     if (tidePorts_.empty() && layersOfAdded->LayerStateFlags(kLayerTidePorts, layerFlags)) {
         if (ownerCallback) ownerCallback(1, 0, nullptr, 0, "Tide Info");
@@ -221,7 +213,17 @@ std::optional<std::string> MapManager::OpenBase(const std::string& name, const s
         if (!piracyAreas_.empty()) piracyDatabase_ = added;
     }
     LoadSupplementaryDisplayGroups(added);
+    // A newly opened database never shows layer 190, and keeps that choice.
+    if (supplementary_) supplementary_->SetSupplementaryLayer(added, kLayerNeverListed, false, true);
     AttachRouteGeneration(added, database);
+    // The views take the database with its layers, tide ports and piracy reports in place.
+    SetColourScheme(colourScheme_, 1);
+    for (MapView* view : views_) {
+        view->BeginUpdate();
+        view->AddDatabase({added, {}, database, true, false, {}});
+        ApplySymbolizationsToView(view, nullptr);
+        view->EndUpdate();
+    }
     return added;
 }
 

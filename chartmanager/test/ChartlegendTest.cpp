@@ -174,6 +174,7 @@ namespace {
 // An import manager with two installed S-63 cells of data server "GB" and one outdated S-57 cell.
 class TwoS63Cells final : public ChartImportForLegend {
 public:
+    bool ManagerExists() const override { return made; }
     bool HasS63Cells() const override { return true; }
     std::optional<S63CellRecord> S63Cell(const std::string& key) const override
     {
@@ -181,6 +182,7 @@ public:
         return std::nullopt;
     }
     bool IsCellOutdated(const std::string&, const std::string& cell) const override { return cell == "US5OLD01"; }
+    bool made = true;
 };
 
 struct NoFurtherState final : ChartStateForLegend {
@@ -225,10 +227,19 @@ TEST(ChartLegend, ChartsUpToDate)
     EXPECT_EQ(names, "");
 
     // Two outdated S-63 cells (older edition; same edition, older update), one current one.
-    const TwoS63Cells manager;
+    TwoS63Cells manager;
     legend.SetChartImport(&manager, &state);
     legend.DataSets = {legendEntry("(S63-GB)", "GB5X01NE.000", 2, 9), legendEntry("(S63-GB)", "GB4X0000.000", 3, 3),
                        legendEntry("(S63-GB)", "GB3X0000.000", 1, 0)};
+    // The import manager could not be made: nothing is reported and the results stay.
+    manager.made = false;
+    encs = info = -1;
+    names = "kept";
+    EXPECT_FALSE(legend.CheckChartsUpToDate(encs, info, names));
+    EXPECT_EQ(encs, -1);
+    EXPECT_EQ(info, -1);
+    EXPECT_EQ(names, "kept");
+    manager.made = true;
     EXPECT_TRUE(legend.CheckChartsUpToDate(encs, info, names));
     EXPECT_EQ(encs, 2);
     EXPECT_EQ(names, "GB5X01NE,GB4X0000");

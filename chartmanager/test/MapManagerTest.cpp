@@ -2,6 +2,8 @@
 // checked, a chart database of generated cells opened, a chart view attached and drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -10,6 +12,7 @@
 
 #include "chartmanager/ChartControlAppearance.h"
 #include "chartmanager/MapManager.h"
+#include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/ManualUpdate.h"
 #include "chartmanager/Mapupdatelistcache.h"
@@ -189,6 +192,47 @@ TEST(MapManager, AnOpenedDatabaseGetsItsStoredLayerChoicesBack)
     EXPECT_TRUE(overlays.tideData);
     EXPECT_FALSE(manager.SetSupplementaryLayer("(S57-KV)", kLayerTide, false, true));
     EXPECT_FALSE(manager.ApplySupplementaryLayerSetting("(S57-KV)", kLayerTide)) << "the choice was stored";
+}
+
+// An installed database holding the engine layers 190 and 229 (piracy reports).
+void InstallLayeredDatabase(const std::string& name)
+{
+    ASSERT_GE(ce::EngineInstall::ensureInstalled(), 0);
+    ce::EngineInstall install;
+    std::shared_ptr<ce::Database> db;
+    ASSERT_GE(install.create(name, db), 0);
+    ASSERT_TRUE(db);
+    for (const int32_t kind : {kLayerNeverListed, kLayerPiracy}) {
+        ce::DataSetRecord r;
+        r.cellName = "LAYER" + std::to_string(kind);
+        r.id = ce::makeDataSetId(0, r.cellName);
+        r.info.kind = kind;
+        ASSERT_GE(db->addDataSet(r), 0);
+    }
+    ASSERT_GE(db->finalize(), 0);
+}
+
+TEST(MapManager, AnOpenedDatabaseKeepsLayer190OffAndGetsItsPiracyLayerBack)
+{
+    test::TempProgramFolder home;
+    InstallLayeredDatabase("(S57-LY)");
+    std::ofstream(home / "Supplementary.ini") << "[(S57-LY)]\n229=1\n";
+    MapManager manager;
+    ASSERT_TRUE(manager.Init(""));
+    Overlays overlays;
+    manager.ConnectSupplementaryLayers(overlays, home.path());
+    ASSERT_TRUE(manager.AddBase("(S57-LY)"));
+    std::vector<TMapSupplementaryData> layers;
+    manager.GetSupplementaryData("(S57-LY)", &layers);
+    const auto piracy = std::find_if(layers.begin(), layers.end(), [](const auto& l) { return l.id == kLayerPiracy; });
+    ASSERT_NE(piracy, layers.end());
+    EXPECT_TRUE(piracy->state) << "the stored choice switched it on";
+    EXPECT_EQ(std::find_if(layers.begin(), layers.end(), [](const auto& l) { return l.id == kLayerNeverListed; }), layers.end());
+    // The database's section keeps layer 190 off.
+    SupplementaryChoices choices(home / "Supplementary.ini");
+    EXPECT_EQ(choices.Read("(S57-LY)", kLayerNeverListed), 0);
+    EXPECT_EQ(choices.Read("(S57-LY)", kLayerPiracy), 1);
+    manager.UnInit();
 }
 
 TEST(MapManager, OwnPaletteModeGivesTheViewsTheConvertersCalibratedColours)

@@ -260,6 +260,24 @@ TEST(ColourCalibration, BrokenFilesLeaveNoTableAndNeverCrash)
     EXPECT_EQ(FormatReportLine("%s %s %s %n %x", values), "T n 1.000000 2.000000 3.000000 4 5 6 0.500000 ");
 }
 
+TEST(ColourCalibration, APaletteLevelOutsideAByteIsHeldToItsOwnPrimary)
+{
+    test::TempProgramFolder home;
+    const fs::path colour = home / "Color";
+    home.write("Color/S52-DAY.PAL",
+               "\n\n\nTable: DAY\n\nNODTA;na;0.28;0.31;40;300;2;3\nCHBLK;na;0.28;0.31;40;-5;256;7\nRES05;na;0.3;0.3;1;1;2;3\n");
+    std::vector<tagCALCOLOR> list;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(ColorCalibrator::GetCalibratedTable(0, &list, false, colour), 0);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].colour, rgb(255, 2, 3));
+    EXPECT_EQ(list[1].colour, rgb(0, 255, 7));
+    EXPECT_EQ(list[2].colour, rgb(1, 2, 3));
+    EXPECT_NE(logged.find("colour NODTA has a level outside 0..255: 300"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("colour CHBLK has a level outside 0..255: 256"), std::string::npos) << logged;
+}
+
 TEST(ColourCalibration, BackgroundScalingAndTheKeyReader)
 {
     EXPECT_EQ(ScaleByBackground(rgb(100, 50, 25), 1.0), rgb(100, 50, 25));

@@ -26,7 +26,7 @@ public:
     // message is logged as an error until the chart loading window shows it. The manager is
     // kept also when the start-up failed. Then the SENC engines, when the toolkit is there.
     void InitializeChartLoading();
-    bool ManagerExists() const { return engines_.Manager() != nullptr; }
+    bool ManagerExists() const override { return engines_.Manager() != nullptr; }
     const chartimport::ChartImportStartup& Startup() const { return engines_.Startup(); }
     // The SENC facade and worker (none unless the chart toolkit is of version 154).
     const chartloading::SencOfProgram& Senc() const { return engines_.Senc(); }

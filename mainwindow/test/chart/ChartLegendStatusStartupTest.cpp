@@ -26,6 +26,7 @@ namespace {
 // The chart import manager as the chart import will keep it: no S-63 cells, and the NOAA cell
 // of its S-57 database listed as outdated.
 struct NoaaCellOutdated final : chartmanager::ChartImportForLegend {
+    bool ManagerExists() const override { return true; }
     bool HasS63Cells() const override { return false; }
     std::optional<chartmanager::S63CellRecord> S63Cell(const std::string&) const override { return std::nullopt; }
     bool IsCellOutdated(const std::string& database, const std::string& cell) const override
