@@ -275,6 +275,7 @@ TEST_F(LogPageStartupTest, WithNoAlertTheReplayShowsItsWordInTheAlertIndicator)
     ASSERT_TRUE(alerts::TheAlarmManager->Suspended());
     EXPECT_EQ(form.Notice->Caption(), "  Replay !");
     EXPECT_EQ(form.Notice->font().pointSize(), 32);
+    test::KeepDayAndNight(*form.MainPanel, "replay-indicator");
 
     page.btnReplay->click();
     EXPECT_EQ(form.Notice->Caption(), "");
