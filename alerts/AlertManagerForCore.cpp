@@ -46,7 +46,7 @@ bool AlertManagerForCore::GetAlertPanelState(core::AlertPanelState& state)
 {
     IndicatorState indicator;
     indicator.FontSize = state.textSize;
-    manager_.GetIndicatorState(indicator);
+    const bool shown = manager_.GetIndicatorState(indicator);
     state.topIsAlarm = indicator.IsAlarm;
     state.alarmSoundWanted = indicator.AlarmSounding;
     state.warningSoundWanted = indicator.WarningSounding;
@@ -56,7 +56,7 @@ bool AlertManagerForCore::GetAlertPanelState(core::AlertPanelState& state)
     if (indicator.FontSize != 0) state.textSize = indicator.FontSize;
     state.priority = indicator.Priority;
     state.stateCode = indicator.StateNumber;
-    return indicator.Shown.has_value();
+    return shown;
 }
 
 }  // namespace korvan::alerts

@@ -245,11 +245,13 @@ bool TListDlg::GridKeyPress(QChar key) {
         } else if (column_ == 2) {
             SelectCell(row_ + 1, 1);
             if (row_ >= RowCount() - 1) {
+                // One row more, within the chart box; the grid stays inside the window's frame.
+                const QMargins frame = contentsMargins();
                 const int chartBox = main_.ChartBoxHeight();
                 const int grown = height() + kRowHeight + 1;
-                if (grown > chartBox) resize(widthWithScrollBar_, chartBox);
+                if (grown > chartBox) resize(widthWithScrollBar_ + frame.left() + frame.right(), chartBox);
                 else resize(width(), grown);
-                Grid->setGeometry(0, 0, width(), height());
+                Grid->setGeometry(contentsRect());
             }
         }
         return true;

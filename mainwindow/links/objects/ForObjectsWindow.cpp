@@ -12,6 +12,7 @@
 #include "core/startup/StartupState.h"
 #include "objects/list/LinePointList.h"
 #include "objects/windows/ObjectListWindowNeeds.h"
+#include "objects/windows/TDlgFileEdit.h"
 #include "platform/win/Paths.h"
 
 namespace korvan::mainwindow {
@@ -87,12 +88,14 @@ void MainWindowForObjectsWindowOfForm::HideObjectBars()
 void MainWindowForObjectsWindowOfForm::ShowLineList() { objects_.ShowObjectList(objects::kListLines); }
 
 // The list is written to the log folder's line.txt, which the text window shows editable and
-// prints with the list's three heading lines on every page.
+// prints with the list's three heading lines on every page, itself: a route printout the report
+// viewer still shows no longer takes its printing and saving.
 void MainWindowForObjectsWindowOfForm::ShowLinePointList()
 {
     const int32_t id = SelectedLineId();
     if (id == 0 || !objects_.open) return;
     objects::WriteLinePointList(objects_.store, id, win::ProgramFolder(), core::PcClockTime);
+    if (objects::TDlgFileEdit* text = TextWindowOf(form_)) text->LeaveRouteMode();
     ShowTextFile(form_, win::ResolveNoCase(win::ProgramFolder(), "log") / "line.txt", QSize(305, 300), true, 3);
 }
 

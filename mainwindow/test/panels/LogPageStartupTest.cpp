@@ -261,5 +261,25 @@ TEST_F(LogPageStartupTest, ReplayClearsTheLiveTargetsAndSuspendsTheAlerts)
     EXPECT_FALSE(alarms->Suspended());
 }
 
+TEST_F(LogPageStartupTest, WithNoAlertTheReplayShowsItsWordInTheAlertIndicator)
+{
+    TForm1 form;
+    StartShown(form, true);
+    LogPage& page = Page(form);
+    ASSERT_NE(alerts::TheAlarmManager, nullptr);
+    // The start-up's own alerts (no position yet and the like) leave the list first.
+    while (!alerts::TheAlarmManager->Alerts().empty())
+        ASSERT_TRUE(alerts::TheAlarmManager->RemoveAlertsOfType(alerts::TheAlarmManager->Alerts().front().Type));
+
+    page.btnReplay->click();
+    ASSERT_TRUE(alerts::TheAlarmManager->Suspended());
+    EXPECT_EQ(form.Notice->Caption(), "  Replay !");
+    EXPECT_EQ(form.Notice->font().pointSize(), 32);
+    test::KeepDayAndNight(*form.MainPanel, "replay-indicator");
+
+    page.btnReplay->click();
+    EXPECT_EQ(form.Notice->Caption(), "");
+}
+
 }  // namespace
 }  // namespace korvan::mainwindow

@@ -132,10 +132,13 @@ TEST_F(TextAndPictureWindowsStartupTest, AnImportantLinesPositionListOpensInTheT
     ASSERT_TRUE(test::StoreObjectAt(*form, objects::kKindLine, kLine, {{300, 300}, {500, 360}, {640, 480}}));
     mariners->store.SelectedObjectId = kLine;
 
+    // A route printout the report viewer still shows holds the text window in route mode.
+    text->RouteMode = true;
     symbDlg->show();
     ASSERT_TRUE(symbDlg->btnPrint->isEnabled());
     symbDlg->btnPrint->click();
     ASSERT_TRUE(text->isVisible());
+    EXPECT_FALSE(text->RouteMode) << "the line list is printed and saved as itself, not as the route";
     EXPECT_EQ(text->ReportTextFile, win::ResolveNoCase(win::ProgramFolder(), "log") / "line.txt");
     EXPECT_EQ(text->size(), QSize(305, 300));
     EXPECT_FALSE(text->Memo->isReadOnly());

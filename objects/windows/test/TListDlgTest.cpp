@@ -121,6 +121,25 @@ TEST_F(TListDlgTest, WithTheProgramsOwnFrameTheGridFillsTheClientArea) {
     dlg->hide();
 }
 
+// A point typed into the last row grows the window by a row; its grid stays inside the frame.
+TEST_F(TListDlgTest, WithTheProgramsOwnFrameATypedPointGrowsTheWindowAroundTheGrid) {
+    dlg.reset();
+    core::SetWin95LookEnabled(true);
+    dlg = std::make_unique<TListDlg>(side, *db);
+    core::SetWin95LookEnabled(false);
+    dlg->show();
+    QApplication::processEvents();
+    const int before = dlg->height();
+    Type(1, 1, " 59\u00B0 01.954' N");
+    Type(1, 2, "010\u00B0 29.192' E");
+    ASSERT_EQ(side.stored, 1);
+    EXPECT_EQ(dlg->height(), std::min(before + 18 + 1, side.ChartBoxHeight()));
+    EXPECT_GT(dlg->contentsRect().top(), 10) << "room for the caption";
+    EXPECT_EQ(dlg->Grid->geometry(), dlg->contentsRect());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*dlg, "position-list-grown"));
+    dlg->hide();
+}
+
 TEST_F(TListDlgTest, TypedPositionsDrawANewLine) {
     dlg->FormShow();
     EXPECT_EQ(dlg->windowTitle(), "Line");
