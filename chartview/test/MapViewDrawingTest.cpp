@@ -847,6 +847,23 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
     }
 }
 
+// An object of a cell the shown drawing drew already keeps the fitted scale as well: the view is
+// not taken in to the cell's scale, which would leave the object's ends out of sight.
+TEST(CoverageClip, AHighlightInACellAlreadyShownKeepsTheFittedScale)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Shown", "TE300014", 10.0, 59.0, 10.2, 59.1, 10.2);
+    ASSERT_EQ(cell.db->setEnabled(false), korvan::win::S_OK);
+    ViewHarness h;
+    h.start(cell.db, pt(10.1, 59.05), 150000);
+    ASSERT_TRUE(h.waitForScene());
+    EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
+    EXPECT_NE(h.view.scale(), 22000);
+    EXPECT_TRUE(h.view.IsPointVisible(pt(10.0005, 59.0005)));
+    EXPECT_TRUE(h.view.IsPointVisible(pt(10.1995, 59.0995)));
+}
+
 // The engine objects by kind: the catalogue overlay is made once and drawn over each scene, in
 // the scheme's colours, until the view is uninitialised; the shown scene's display list lists
 // the cell it drew.
