@@ -847,21 +847,22 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
     }
 }
 
-// An object of a cell the shown drawing drew already keeps the fitted scale as well: the view is
-// not taken in to the cell's scale, which would leave the object's ends out of sight.
-TEST(CoverageClip, AHighlightInACellAlreadyShownKeepsTheFittedScale)
+// A database drawn on its own keeps the fitted scale only for the cells the shown drawing drew:
+// an object of one of its cells that is not drawn takes that cell's scale, where it is drawn.
+TEST(CoverageClip, AHighlightInACellNotDrawnOfADatabaseDrawnOnItsOwnTakesTheCellsScale)
 {
     korvan::test::TempProgramFolder home;
     auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
-    const OneAreaCell cell = oneAreaCell(home.path() / "charts" / "Shown", "TE300014", 10.0, 59.0, 10.2, 59.1, 10.2);
-    ASSERT_EQ(cell.db->setEnabled(false), korvan::win::S_OK);
+    const OneAreaCell shown = oneAreaCell(home.path() / "charts" / "Own", "TE300014", 10.0, 59.0, 10.2, 59.1, 10.2);
+    const OneAreaCell away = addOneAreaCell(shown.db, "TE300015", 12.0, 59.0, 12.2, 59.1, 12.2);
+    ASSERT_EQ(shown.db->setEnabled(true), korvan::win::S_OK);
     ViewHarness h;
-    h.start(cell.db, pt(10.1, 59.05), 150000);
+    h.start(shown.db, pt(10.1, 59.05), 50000);
     ASSERT_TRUE(h.waitForScene());
-    EXPECT_TRUE(h.view.HighlightObject(cell.area.id, true));
-    EXPECT_NE(h.view.scale(), 22000);
-    EXPECT_TRUE(h.view.IsPointVisible(pt(10.0005, 59.0005)));
-    EXPECT_TRUE(h.view.IsPointVisible(pt(10.1995, 59.0995)));
+    ASSERT_FALSE(h.view.IsPointVisible(pt(12.1, 59.05)));
+    EXPECT_TRUE(h.view.HighlightObject(away.area.id, true));
+    EXPECT_EQ(h.view.scale(), 22000);
+    EXPECT_TRUE(h.view.IsPointVisible(pt(12.1, 59.05)));
 }
 
 // The engine objects by kind: the catalogue overlay is made once and drawn over each scene, in
