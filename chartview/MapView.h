@@ -767,6 +767,8 @@ private:
                            const QPen* framePen, const QBrush* brush, int marker, uint32_t flags) const;
     // The display list of the shown scene while it still matches the view, else null.
     std::shared_ptr<const ce::DisplayList> shownCells() const;
+    // Whether the shown drawing drew the data set; none when it drew nothing of its database.
+    std::optional<bool> drawnInShownScene(const ce::DataSet& set) const;
     bool dangerSetVisible(const struct ZoneDangerObjects& set, QPolygon& screen) const;
     void paintOwnShipDangers(QPainter& dc) const;
     // The danger objects of the route checks' pieces, or of the own-ship check, drawn through the

@@ -232,15 +232,32 @@ uint32_t MapView::ReadCompilationScaleAt(const GeoPoint* p)
     return uint32_t(scale);
 }
 
+std::optional<bool> MapView::drawnInShownScene(const ce::DataSet& set) const
+{
+    std::shared_ptr<ce::DisplayList> info;
+    {
+        std::lock_guard g(sceneLock);
+        if (scene1.valid) info = scene1.info;
+    }
+    const std::shared_ptr<ce::Database> db = set.database();
+    if (!info || !db) return std::nullopt;
+    const std::vector<std::shared_ptr<ce::Database>> listed = info->databases();
+    if (std::find(listed.begin(), listed.end(), db) == listed.end()) return std::nullopt;
+    const std::vector<ce::GeoId> drawn = info->dataSets(*db);
+    return std::find(drawn.begin(), drawn.end(), set.id()) != drawn.end();
+}
+
 bool MapView::ShowObject(const ce::ChartObject& object, bool move)
 {
     std::shared_ptr<ce::DataSet> set;
     if (object.dataSet(set) != S_OK || !set) return true;
     const int32_t compilationScale = set->record().info.compilationScale;
     const std::string& cell = set->record().cellName;
-    // An extra-scale cell keeps the view's scale: one named so, or one of a database drawn on its own.
+    // An extra-scale cell keeps the view's scale: one named so, or one of a database drawn on its
+    // own, unless the shown drawing drew that database without this cell (then the view goes to
+    // the cell's scale, where it is drawn).
     const bool extraScale = (cell.size() >= 8 && QString::fromStdString(cell.substr(0, 8)).compare("Extrascl", Qt::CaseInsensitive) == 0) ||
-                            (object.database() && object.database()->enabled());
+                            (object.database() && object.database()->enabled() && drawnInShownScene(*set).value_or(true));
     if (!move) return false;
     // The object fitted into the part of the window that other windows leave visible.
     if (window_ && canvasProjection) {

@@ -847,6 +847,24 @@ TEST(CoverageClip, AHighlightTakesTheCellsScaleUnlessTheCellIsExtraScale)
     }
 }
 
+// A database drawn on its own keeps the fitted scale only for the cells the shown drawing drew:
+// an object of one of its cells that is not drawn takes that cell's scale, where it is drawn.
+TEST(CoverageClip, AHighlightInACellNotDrawnOfADatabaseDrawnOnItsOwnTakesTheCellsScale)
+{
+    korvan::test::TempProgramFolder home;
+    auto pt = [](double lon, double lat) { return ce::geo::toGeoPoint(lon, lat); };
+    const OneAreaCell shown = oneAreaCell(home.path() / "charts" / "Own", "TE300014", 10.0, 59.0, 10.2, 59.1, 10.2);
+    const OneAreaCell away = addOneAreaCell(shown.db, "TE300015", 12.0, 59.0, 12.2, 59.1, 12.2);
+    ASSERT_EQ(shown.db->setEnabled(true), korvan::win::S_OK);
+    ViewHarness h;
+    h.start(shown.db, pt(10.1, 59.05), 50000);
+    ASSERT_TRUE(h.waitForScene());
+    ASSERT_FALSE(h.view.IsPointVisible(pt(12.1, 59.05)));
+    EXPECT_TRUE(h.view.HighlightObject(away.area.id, true));
+    EXPECT_EQ(h.view.scale(), 22000);
+    EXPECT_TRUE(h.view.IsPointVisible(pt(12.1, 59.05)));
+}
+
 // The engine objects by kind: the catalogue overlay is made once and drawn over each scene, in
 // the scheme's colours, until the view is uninitialised; the shown scene's display list lists
 // the cell it drew.

@@ -31,7 +31,8 @@ bool ChartMovement::AutoFollowOwnShip(bool forced)
 
     movePending_ = true;
     const char remote = program_.RemoteOrientation();
-    const bool rotates = frame.orientationItem == kHeadUpItem || remote != 0;
+    // Head up, or following the remote source (items above 2): the chart turns with each move.
+    const bool rotates = frame.orientationItem >= kHeadUpItem;
     // Without a rotating orientation the view keeps the rotation it has.
     if (!rotates || !pendingRotationSet_) pendingRotation_ = frame.rotation, pendingRotationSet_ = true;
     view->BeginUpdate();

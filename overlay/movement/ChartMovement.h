@@ -25,7 +25,7 @@ public:
     // The main view; null before the managers made it.
     virtual chartview::MapView* MainView() const = 0;
     // The remote orientation letter ('N', 'C' or 'H') while the orientation follows the remote
-    // source (list item above 2); 0 otherwise.
+    // source (list item above 2) and the source has reported one; 0 otherwise.
     virtual char RemoteOrientation() const = 0;
     // The heading when a heading source exists, else the course over ground; and the course-up
     // reference course. Degrees.

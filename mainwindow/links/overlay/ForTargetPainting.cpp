@@ -25,6 +25,7 @@
 #include "sentences/input/SensorTimeouts.h"
 #include "sentences/ownship/OwnShipSensors.h"
 #include "sentences/targets/TargetLinks.h"
+#include "sentences/targets/TargetSentences.h"
 
 namespace korvan::mainwindow {
 
@@ -134,9 +135,9 @@ std::optional<overlay::OwnShipForFollowing> MainWindowForChartMovement::OwnShip(
 
 chartview::MapView* MainWindowForChartMovement::MainView() const { return form_.MapBoxView; }
 
-// The orientation list's entries above 2 follow a remote source, whose letter the sentence layer
-// does not report yet: no remote orientation.
-char MainWindowForChartMovement::RemoteOrientation() const { return 0; }
+// The orientation list's entries above 2 follow the selected radar's display: the letter its last
+// display report gave (0 until it reports).
+char MainWindowForChartMovement::RemoteOrientation() const { return form_.RadarOrientation ? sentences::radarRotation : 0; }
 
 float MainWindowForChartMovement::ReferenceHeading() const
 {
@@ -145,7 +146,9 @@ float MainWindowForChartMovement::ReferenceHeading() const
     return headingSource ? sentences::OwnShipSensors.heading : overlay_.OwnShip().courseOverGround;
 }
 
-float MainWindowForChartMovement::CourseUpReference() const { return overlay_.OwnShip().courseOverGround; }
+// The heading of the moment the followed radar went course up, as the orientation list turns
+// the chart by.
+float MainWindowForChartMovement::CourseUpReference() const { return sentences::OwnShipSensors.courseUpHeading; }
 
 void MainWindowForChartMovement::StartChartRedrawTimer() { core::ChartRedrawWatch = 0; }
 

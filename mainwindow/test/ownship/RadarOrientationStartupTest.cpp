@@ -11,6 +11,7 @@
 #include "mainwindow/TForm1.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/test/StartedWindowFixture.h"
+#include "overlay/movement/ChartMovement.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "sentences/targets/TargetLinks.h"
 #include "core/settings/SettingsBlockFile.h"
@@ -111,6 +112,9 @@ TEST_F(RadarOrientationStartupTest, AChartFollowingARadarTurnsAsTheRadarsDisplay
         EXPECT_EQ(form.ChartRotation, c.chartRotation);
         EXPECT_EQ(sentences::radarRotation, 0);
         EXPECT_EQ(form.SelectedRadar, c.orientation == kOrientationRadar1 ? 0 : 1);
+        // The automatic chart movement turns and re-centres by the radar's next report.
+        sentences::radarRotation = c.rotation;
+        EXPECT_EQ(form.ChartMovement_->ForcedByOrientation(), c.rotation == 'H');
     }
     // A right press on a radar target button selects that radar as the orientation does.
     sentences::radarRotation = 'H';

@@ -85,11 +85,12 @@ public:
     FollowFrame Frame() const override { return frame; }
     std::optional<OwnShipForFollowing> OwnShip() const override { return own; }
     chartview::MapView* MainView() const override { return &view_; }
-    char RemoteOrientation() const override { return 0; }
+    char RemoteOrientation() const override { return remote; }
     float ReferenceHeading() const override { return 123; }
-    float CourseUpReference() const override { return 0; }
+    float CourseUpReference() const override { return 77; }
     void StartChartRedrawTimer() override { ++timers; }
     bool autoDown = true;
+    char remote = 0;
     FollowFrame frame;
     std::optional<OwnShipForFollowing> own;
     int timers = 0;
@@ -127,6 +128,24 @@ TEST(ChartMovement, MovesTheViewOnceUntilItHasFollowedAndNeverAtTheSmallestScale
     EXPECT_TRUE(movement.ForcedByOrientation());
     EXPECT_TRUE(movement.AutoFollowOwnShip(true));
     EXPECT_FLOAT_EQ(movement.PendingRotation(), 123);
+
+    // Following the remote source (items above 2): the chart turns by its letter on each move,
+    // by the reference heading while it has reported none; head up ('H') forces the move.
+    struct Case {
+        char remote;
+        bool forced;
+        float rotation;
+    };
+    const Case cases[] = {{0, false, 123}, {'N', false, 0}, {'C', false, 77}, {'H', true, 123}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.remote));
+        movement.ViewFollowed();
+        program.frame.orientationItem = 3;
+        program.remote = c.remote;
+        EXPECT_EQ(movement.ForcedByOrientation(), c.forced);
+        ASSERT_TRUE(movement.AutoFollowOwnShip(true));
+        EXPECT_FLOAT_EQ(movement.PendingRotation(), c.rotation);
+    }
 }
 
 }  // namespace
