@@ -167,7 +167,7 @@ void ApplyDisplaySettings(MainWindowForDisplaySettings& window, DisplaySettingsS
         view->SetUpdateReviewPeriod(review != kUpdateReviewOff, &start, review != kUpdateReviewCustom, &stop);
 
         const bool routeFlagsShown =
-            (in.bothRoutesHighlight && !in.routeDeviationPanelShown) || in.alertWindowShowsRoute;
+            (in.bothRoutesHighlight && !in.routeDeviationPanelShown) || in.alertWindowListsResults;
         view->SetDangerHighlight(in.agndHighlight, routeFlagsShown ? in.routeHighlight : 0);
         view->SetShowBothRouteChecks(in.bothRoutesHighlight);
     }

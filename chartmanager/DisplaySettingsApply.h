@@ -35,7 +35,7 @@ struct DisplayInputs {
     int32_t chartDataIndication = 0;      // 1: a chart without the ENC flag is in the legend
     bool baseButtonChecked = false;       // rbBase
     bool routeDeviationPanelShown = false;  // WpPanel
-    bool alertWindowShowsRoute = false;     // the anti-grounding alerts window shows a route's check
+    bool alertWindowListsResults = false;   // the anti-grounding alerts window is shown with a result
     int32_t scaleStep = 10;
 };
 

@@ -15,7 +15,8 @@ namespace {
 struct ToolEnds {
     ce::GeoPoint start{};
     ce::GeoPoint end{};
-    double rangeNm = 0.0;  // the circle's radius
+    double rangeNm = 0.0;     // the circle's radius
+    double bearingDeg = 0.0;  // start to end
 };
 
 // The tool's start and end positions and the measured distance; false without a start.
@@ -33,6 +34,7 @@ bool ToolEndsOf(const BearingToolForOverlay& tool, const ce::GeoPoint& cursor, T
         if (ce::geo::DirPosComputation(ends.start, ends.end, ce::geo::deg2rad(bearing), tool.panelRangeNm) != 0)
             return false;
         ends.rangeNm = tool.panelRangeNm;
+        ends.bearingDeg = bearing;
         return true;
     }
     if (tool.fixedEnd) {
@@ -45,9 +47,10 @@ bool ToolEndsOf(const BearingToolForOverlay& tool, const ce::GeoPoint& cursor, T
     } else {
         ends.end = cursor;
     }
-    double distanceNm = 0.0;
-    if (ce::geo::InvPosComputation(ends.start, ends.end, &distanceNm, nullptr) != 0) return false;
+    double distanceNm = 0.0, bearingRad = 0.0;
+    if (ce::geo::InvPosComputation(ends.start, ends.end, &distanceNm, &bearingRad) != 0) return false;
     ends.rangeNm = distanceNm;
+    ends.bearingDeg = ce::geo::rad2deg(bearingRad);
     if (tool.fixedEnd) return true;
     if (tool.crossValueIsRange && tool.crossValue > 0.0) {
         double towardsCursor = 0.0;
@@ -55,10 +58,12 @@ bool ToolEndsOf(const BearingToolForOverlay& tool, const ce::GeoPoint& cursor, T
             ce::geo::DirPosComputation(ends.start, ends.end, towardsCursor, tool.crossValue) != 0)
             return false;
         ends.rangeNm = tool.crossValue;
+        ends.bearingDeg = ce::geo::rad2deg(towardsCursor);
     } else if (!tool.crossValueIsRange && tool.crossValue > 0.0 && tool.crossValue <= 360.0) {
         double reciprocal = tool.crossValue + 180.0;
         if (reciprocal > 360.0) reciprocal -= 360.0;
         if (ce::geo::DirPosComputation(ends.start, ends.end, ce::geo::deg2rad(reciprocal), distanceNm) != 0) return false;
+        ends.bearingDeg = reciprocal;
     }
     return true;
 }
@@ -78,6 +83,7 @@ void BearingToolLayers::FindEnds(OverlayCanvas& on)
     end_ = ApplyPanOffset(on.frame, end);
     centre_ = ends.start;
     rangeNm_ = ends.rangeNm;
+    bearingDeg_ = ends.bearingDeg;
     pickedOrigin_ = tool.pickedOrigin;
     found_ = true;
     const QPoint d = end_ - start_;
@@ -97,7 +103,7 @@ void BearingToolLayers::Draw(OverlayCanvas& on)
     }
     DrawLine(on.canvas, colour, kLineWidth, start_, end_, kDashDot);
     on.canvas.setPen(QPen(ToQColor(colour), kRingWidth, Qt::DashDotLine));
-    DrawGeoCircle(on, centre_, rangeNm_, 0.0);
+    DrawGeoCircle(on, centre_, rangeNm_, bearingDeg_);
     on.canvas.setPen(QPen(ToQColor(colour), kRingWidth, Qt::SolidLine));
 }
 

@@ -78,6 +78,7 @@ private:
     bool pickedOrigin_ = false;
     ce::GeoPoint centre_{};
     double rangeNm_ = 0.0;
+    double bearingDeg_ = 0.0;  // start to end: where the range circle's pattern starts
     QPoint start_, end_;  // overlay-bitmap pixels
 };
 

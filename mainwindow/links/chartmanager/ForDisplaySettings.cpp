@@ -48,7 +48,7 @@ chartmanager::DisplayInputs WindowForDisplaySettings::CurrentDisplayInputs() con
     in.baseButtonChecked = viewinggroups::ActiveDisplaySetting == viewinggroups::kSettingBase;
     const RouteHighlightFacts facts = RouteHighlightFactsOf(form_);
     in.routeDeviationPanelShown = facts.routeDeviationPanelShown;
-    in.alertWindowShowsRoute = facts.alertWindowShowsRoute;
+    in.alertWindowListsResults = facts.alertWindowListsResults;
     in.scaleStep = form_.Scales.ScaleStep;
     // The chart status of the last 100 ms pass: the paper-chart caution it raised stays raised.
     in.chartDataIndication = static_cast<int32_t>(form_.ChartStatus);

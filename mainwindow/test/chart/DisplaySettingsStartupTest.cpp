@@ -12,6 +12,9 @@
 #include <utility>
 
 #include "alerts/AlarmManager.h"
+#include "core/settings/IniGlobals.h"
+#include "chartmanager/Dlgdnghighlight.h"
+#include "alerts/windows/TAlarmDlg.h"
 #include "chartmanager/DatePeriods.h"
 #include "chartmanager/Mapconfig.h"
 #include "chartview/MapView.h"
@@ -136,6 +139,37 @@ TEST_F(DisplaySettingsStartupTest, TheApplicationKeepsTheAcknowledgedPaperChartC
             EXPECT_EQ(listed(), nullptr) << "an acknowledged caution that is rectified goes";
         }
     }
+}
+
+// Without the both-routes highlight, the route check's flags reach the main view only while
+// the anti-grounding alerts window is shown with at least one result in its list: a window
+// opened on a route's check that found nothing leaves the route flags off.
+TEST_F(DisplaySettingsStartupTest, TheRouteFlagsAreHighlightedWhileTheAlertsWindowListsAResult)
+{
+    TForm1 form;
+    StartAsTheProgram(form);
+    ASSERT_TRUE(form.MainView);
+    ASSERT_NE(form.AlarmDlg, nullptr);
+    const bool both = core::IniGlobals.route_highlight_always;
+    const int32_t flags = chartmanager::RouteHighlightFlags;
+    core::IniGlobals.route_highlight_always = false;
+    chartmanager::RouteHighlightFlags = 0x5;
+    form.AlarmDlg->show();
+    form.AlarmDlg->mode = 1;  // a route's check
+    form.AlarmDlg->shownResults.clear();
+
+    form.ApplyDisplaySettings();
+    EXPECT_EQ(form.MainView->routeHighlightFlags(), 0) << "an empty list highlights no route flags";
+
+    form.AlarmDlg->shownResults.push_back({});
+    form.ApplyDisplaySettings();
+    EXPECT_EQ(form.MainView->routeHighlightFlags(), 0x5);
+
+    form.AlarmDlg->shownResults.clear();
+    form.AlarmDlg->mode = 0;
+    form.AlarmDlg->hide();
+    core::IniGlobals.route_highlight_always = both;
+    chartmanager::RouteHighlightFlags = flags;
 }
 
 // The one-second pass keeps the date periods on the calendar: after midnight the panel's
