@@ -1043,6 +1043,7 @@ public:
     std::unique_ptr<camera::CameraLink> CameraLink_;
     void ckCameraClick(QObject* sender);
     // 1 while the overview chart follows the main chart, 0 while it is centred on own ship.
+    static constexpr int kOverviewFollowsMainChart = 1;
     int OverviewMode = 0;
     // The overview own-ship point the overview painting stored (overview pixels).
     QPoint OverviewOwnShipPoint;

@@ -44,7 +44,7 @@ void TForm1::PaintOverviewOverChart(QPainter& canvas)
     values.positionKnown = drawn.known;
     if (drawn.known) values.ownPosition = drawn.position;
     values.vectorEnd = frame.vectorEndGeo;
-    values.followsMainChart = OverviewMode == 1;
+    values.followsMainChart = OverviewMode == kOverviewFollowsMainChart;
     values.dangerZone = MiniBoxView->GetDangerZonePoints();
     values.chartArea = MapBox != nullptr ? MapBox->rect() : QRect();
     values.mainPanOffset = frame.OverlayPanOffset;

@@ -69,6 +69,11 @@ void TForm1::FollowOwnShipInOverview()
     const loop::OwnShipState& own = mainLoop_->ownShip.State();
     if (MiniPanel->height() <= kOverviewFollowHeight || !own.known || own.fixingSystem == loop::kFixNone) return;
     if (MiniBoxView == nullptr || !MiniBoxView->initialized()) return;
+    // An overview that follows the main chart takes its centre from there: it is only painted again.
+    if (OverviewMode == kOverviewFollowsMainChart) {
+        MiniBox->update();
+        return;
+    }
     const ce::GeoPoint at = ChartPoint(own);
     QPoint ownShip;
     if (!MiniBoxView->GeoToScreen(at, ownShip)) return;

@@ -376,7 +376,8 @@ void MakeBearingTrue(TargetSentence& in, int radar) {
 
 // The target's position: from its radar antenna (identities below 3000 from antenna 1, the
 // others from antenna 2; both at own ship for a conning radar) along the bearing for the
-// distance; then its range and bearing from own ship (as received for a conning radar).
+// distance (a target without distance or bearing stays at its antenna, not 1023 NM away along
+// 1023 degrees); then its range and bearing from own ship (as received for a conning radar).
 void PlaceFromAntenna(Arpa_typ& slot, const TargetSentence& in) {
     ce::GeoPoint antenna1 = TargetInputs.radarSelectionSwapped ? TargetInputs.RadarAPosition : TargetInputs.RadarBPosition;
     ce::GeoPoint antenna2 = TargetInputs.radarSelectionSwapped ? TargetInputs.RadarBPosition : TargetInputs.RadarAPosition;
@@ -401,7 +402,9 @@ void PlaceFromAntenna(Arpa_typ& slot, const TargetSentence& in) {
 }
 
 // Speed and course: as received for true motion (and for other kinds); relative motion of a
-// radar target made true first, or not available when either is; then in tenths.
+// radar target made true first, or not available when either is; then in tenths, where a speed
+// or course not available (also of true motion) stays "not available" (1023, 4095) rather than
+// the 1022 of a speed of 102.4 kn or more.
 void TakeSpeedAndCourse(Arpa_typ& slot, const StoreCall& call, int radar) {
     TargetSentence& in = call.in;
     if (call.kind != kStoreRadar || in.motionReference != 'R') {

@@ -164,8 +164,6 @@ namespace {
 
 vcl::Panel* ChartTimerPanelOf(const TForm1& form) { return form.findChild<vcl::Panel*>(QStringLiteral("pnChartTimer")); }
 
-constexpr int kOverviewFollowsMainChart = 1;
-
 }  // namespace
 
 void MainWindowForOverlay::ShowChartTimerRedrawing()
@@ -183,7 +181,7 @@ void MainWindowForOverlay::FollowMainViewOnOverview()
 {
     chartview::MapView* main = form_.MapBoxView;
     chartview::MapView* overview = form_.MiniBoxView;
-    if (main == nullptr || overview == nullptr || form_.OverviewMode != kOverviewFollowsMainChart) return;
+    if (main == nullptr || overview == nullptr || form_.OverviewMode != TForm1::kOverviewFollowsMainChart) return;
     overview->BeginUpdate();
     overview->SetCenter(main->center());
     overview->SetRotation(main->rotation());

@@ -24,15 +24,16 @@ protected:
         CurrentTargetSentence.status = 'T';
         return StoreTargetSentence(cls == 23 || cls >= 40 ? kStoreAisStation : kStoreAisReport, CurrentTargetSentence, ais);
     }
-    int32_t StoreRadar(int32_t id, float distance, float bearing, char status = 'T') {
+    int32_t StoreRadar(int32_t id, float distance, float bearing, char status = 'T', float speed = 12.0f,
+                       float course = 45.0f) {
         CurrentTargetSentence = {};
         CurrentTargetSentence.targetId = id;
         CurrentTargetSentence.distance = distance;
         CurrentTargetSentence.bearing = bearing;
         CurrentTargetSentence.bearingReference = 'T';
         CurrentTargetSentence.motionReference = 'T';
-        CurrentTargetSentence.speed = 12.0f;
-        CurrentTargetSentence.course = 45.0f;
+        CurrentTargetSentence.speed = speed;
+        CurrentTargetSentence.course = course;
         CurrentTargetSentence.status = status;
         return StoreTargetSentence(kStoreRadar, CurrentTargetSentence);
     }
@@ -203,6 +204,13 @@ TEST_F(TargetStoreTest, RadarTargetPlacedFromAntennaWithBlankNames) {
     CurrentTargetSentence.name = "0";
     StoreRadar(1008, 1.0, 10.0);
     EXPECT_EQ(+Slot(1).Name[0], 0);  // "0" is no name
+}
+
+TEST_F(TargetStoreTest, TrueMotionRadarTargetWithoutSpeedOrCourseKeepsThemNotAvailableInTenths) {
+    ASSERT_EQ(StoreRadar(1011, 1.0f, 30.0f, 'T', kNotAvailable, kNotAvailable), kTargetStored);
+    // Not 1022 (102.2 kn): the tenths say "not available" as the AIS reports do.
+    EXPECT_EQ(+Slot(0).Dynamic.SogTenths, 1023);
+    EXPECT_EQ(+Slot(0).Dynamic.CogTenths, 4095);
 }
 
 TEST_F(TargetStoreTest, LostRadarReportAgesAKnownTargetOnly) {
