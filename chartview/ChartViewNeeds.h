@@ -77,6 +77,9 @@ public:
     // A new chart scene is shown: the overlay composes its echoes over a copy of it. Called on
     // the view's draw thread.
     virtual void SceneCommitted(const QImage& scene) = 0;
+    // A chart redraw follows: a render in progress stops and the next revolution does not wake
+    // the render (the finished scene does). Called on the thread that changes the view.
+    virtual void ChartChanging() = 0;
     // While the overlay is active it shows the composed picture itself: the view's owner is not
     // told of new scenes.
     virtual bool OverlayActive() const = 0;

@@ -155,6 +155,8 @@ HRESULT MapView::EndUpdate(bool noRedraw)
         committedScene.dirty = true;
     }
     if (updateLockCount == 0) {
+        // Only the main view carries the radar overlay.
+        if (radarOverlay_) radarOverlay_->ChartChanging();
         filteredCount_ = 0;
         publish();
         if (redrawEvent) redrawEvent->Set();

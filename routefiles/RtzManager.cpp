@@ -106,7 +106,8 @@ bool RTZManager::LoadRTZ(const fs::path& file, RtzDocument* holder)
         }
         return true;
     } catch (const std::exception& e) {
-        Fail(kOp, std::string("Exception occurred: ") + e.what());
+        win::LogError("RTZManager::LoadRTZ", e.what());
+        Fail(kOp, "Exception occurred");
     } catch (...) {
         Fail(kOp, "Exception occurred");
     }
@@ -256,8 +257,8 @@ bool RTZManager::CleanTempDir(const fs::path& folder)
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) entries.push_back(entry.path());
         for (const fs::path& entry : entries) {
             const fs::file_status s = fs::symlink_status(entry, ec);
-            // Clear read-only so that the owner may delete it.
-            if (fs::is_regular_file(s) && (s.permissions() & fs::perms::owner_write) == fs::perms::none)
+            // Clear read-only so that the owner may delete it (a folder's entries as well).
+            if ((fs::is_regular_file(s) || fs::is_directory(s)) && (s.permissions() & fs::perms::owner_write) == fs::perms::none)
                 fs::permissions(entry, fs::perms::owner_write, fs::perm_options::add, ec);
             if (fs::is_directory(s)) {
                 if (!CleanTempDir(entry)) return false;

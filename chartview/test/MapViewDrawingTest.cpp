@@ -275,9 +275,10 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
             ++committed;
             lastSize = scene.size();
         }
+        void ChartChanging() override { ++changing; }
         bool OverlayActive() const override { return active; }
         std::mutex& DrawingLock() override { return lock; }
-        std::atomic<int> drawn{0}, committed{0};
+        std::atomic<int> drawn{0}, committed{0}, changing{0};
         QSize lastSize;
         std::atomic<bool> active{false};
         std::mutex lock;
@@ -309,7 +310,9 @@ TEST_F(NoaaScenes, TheRadarEchoImageIsDrawnUnderTheSymbols)
         if (code == kLogNewScene) ++newScenes;
     });
     radar.active = true;
+    const int changingBefore = radar.changing;
     h.view.SetScale(25000, 0);
+    EXPECT_EQ(radar.changing, changingBefore + 1);  // one redraw: a render in progress gives way once
     ASSERT_TRUE(h.waitForScene());
     EXPECT_EQ(newScenes.load(), 0);
     radar.active = false;

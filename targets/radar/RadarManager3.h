@@ -97,7 +97,7 @@ public:
     // Lays the echo picture over the chart image when it was composed for the shown scene.
     void PaintEchoes(QPainter& chartImage, qint64 shownSceneKey);
     // A chart redraw follows: a render in progress stops and the next revolution does not wake.
-    void ChartChanging();
+    void ChartChanging() override;
     void SetRadarOrigin(const ce::GeoPoint& origin);  // both 0: none
 
     // The draw thread's render, its strips shared with the draw thread's helpers (null: none):
