@@ -55,6 +55,9 @@ void RouteCopyButton::RtCopyExecute(QObject*)
     if (&route == &core::PrimaryRoute) DropLibraryRoute(form_);
     route.routeId = id;
     route.alternatives.clear();
+    // The library's route goes with its windows, unless route 1 still follows it (route 2 was
+    // copied): dropping it then would take route 1's alternatives from under it.
+    DropUnfollowedLibraryRoute(form_);
     form_.RouteLoadState = true;
     raise();
 }

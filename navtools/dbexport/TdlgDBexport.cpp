@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/frame/FrameDecorator.h"
 #include "navtools/dbexport/DBexportThread.h"
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
@@ -57,7 +58,11 @@ TdlgDBexport::TdlgDBexport(ProgramForDbExport& program, QWidget* parent) : QDial
     setFont(font);
     layout->addWidget(Label1, 0, Qt::AlignHCenter);
     layout->addWidget(Label2, 0, Qt::AlignHCenter);
-    setFixedSize(kClientWidth, kClientHeight);
+    // A dialog frame without caption buttons: the window goes when the export ends.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = false, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setFixedSize(kClientWidth + frame.left() + frame.right(), kClientHeight + frame.top() + frame.bottom());
 }
 
 TdlgDBexport::~TdlgDBexport()

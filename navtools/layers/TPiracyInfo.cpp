@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/frame/FrameDecorator.h"
 #include "navtools/layers/PiracyTexts.h"
 #include "outside/chartengine/draw/PiracySymbols.h"
 #include "platform/vcl/FormFont.h"
@@ -170,7 +171,10 @@ TPiracyInfo::TPiracyInfo(MainWindowForPiracy& window, QWidget* parent) : QDialog
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(left);
     layout->addWidget(Pages, 1);
-    resize(kCompactWidth, kCompactHeight);
+    // A sizeable frame with the close button; the sizes below are the client area's.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    ResizeClient(QSize(kCompactWidth, kCompactHeight));
     BindEvents();
 }
 
@@ -269,7 +273,7 @@ void TPiracyInfo::Widen()
     ButtonHideDetails->show();
     detailsShown_ = true;
     Pages->show();
-    if (compact || !initialised_) resize(std::max(window_.AvailableWidth(), kCompactWidth), height());
+    if (compact || !initialised_) ResizeClient(QSize(std::max(window_.AvailableWidth(), kCompactWidth), ClientSize().height()));
 }
 
 void TPiracyInfo::SetCompact()
@@ -278,7 +282,7 @@ void TPiracyInfo::SetCompact()
     // The pages' room is given up at once: a resize is held to the minimum that the shown pages
     // (their one-line detail label among them) still set until the layout runs.
     if (layout()) layout()->activate();
-    resize(kCompactWidth, kCompactHeight);
+    ResizeClient(QSize(kCompactWidth, kCompactHeight));
     ButtonHideDetails->hide();
     detailsShown_ = false;
 }
@@ -433,8 +437,10 @@ void TPiracyInfo::closeEvent(QCloseEvent* event)
 void TPiracyInfo::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    if (!FormCanResize(size())) resize(std::clamp(width(), kCompactWidth, std::max(window_.AvailableWidth(), kCompactWidth)),
-                                       std::max(height(), kCompactHeight));
+    const QSize client = ClientSize();
+    if (!FormCanResize(client))
+        ResizeClient(QSize(std::clamp(client.width(), kCompactWidth, std::max(window_.AvailableWidth(), kCompactWidth)),
+                           std::max(client.height(), kCompactHeight)));
 }
 
 void TPiracyInfo::FormShow() { window_.LayoutPanels(); }
@@ -458,9 +464,17 @@ void TPiracyInfo::FormClose()
     window_.RefreshView();
 }
 
-bool TPiracyInfo::FormCanResize(QSize size) const
+QSize TPiracyInfo::ClientSize() const { return contentsRect().size(); }
+
+void TPiracyInfo::ResizeClient(QSize client)
 {
-    return size.height() >= kCompactHeight && size.width() <= std::max(window_.AvailableWidth(), kCompactWidth);
+    // The program's own frame, when painted, lies around the client area.
+    resize(client.grownBy(contentsMargins()));
+}
+
+bool TPiracyInfo::FormCanResize(QSize clientSize) const
+{
+    return clientSize.height() >= kCompactHeight && clientSize.width() <= std::max(window_.AvailableWidth(), kCompactWidth);
 }
 
 }  // namespace korvan::navtools

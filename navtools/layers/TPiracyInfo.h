@@ -33,6 +33,7 @@ namespace korvan::navtools {
 class TPiracyInfo : public QDialog {
     Q_OBJECT
 public:
+    // The compact form's client area, pixels.
     static constexpr int kCompactWidth = 326, kCompactHeight = 258;
 
     explicit TPiracyInfo(MainWindowForPiracy& window, QWidget* parent = nullptr);
@@ -47,7 +48,7 @@ public:
     void FormShow();
     void FormHide();
     void FormClose();
-    bool FormCanResize(QSize size) const;
+    bool FormCanResize(QSize clientSize) const;
     void ButtonPiracyNoteClick();
     void ButtonHideDetailsClick();
     void ButtonSelectAllClick();
@@ -96,6 +97,9 @@ private:
     void SetCompact();
     // At the bottom left of the screen (beside the side tool bar when it stands at the side).
     void StandAtBottomLeft();
+    // Pixels inside the program's own frame (the whole window without it).
+    QSize ClientSize() const;
+    void ResizeClient(QSize client);
 
     MainWindowForPiracy& window_;
     std::vector<chartmanager::TMapPiracy> incidents_;

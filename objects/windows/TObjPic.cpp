@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include "core/frame/FrameDecorator.h"
 #include "platform/vcl/MessageBoxes.h"
 
 namespace korvan::objects {
@@ -44,8 +45,12 @@ TObjPic::TObjPic(MainWindowForPictureWindow& mainWindow, QWidget* parent)
     ButtonClose->setObjectName("ButtonClose");
     ButtonClose->setDefault(true);
     for (QPushButton* b : {ButtonRemovePic, ButtonClose}) b->setFixedWidth(kWideButton);
-    setMinimumWidth(kStepButton + 2 * kWideButton);
-    resize(kPictureHeight + kFrameWidth, kOpenHeight);
+    // A dialog frame with the system menu: the sizes below are the client area's.
+    core::FrameDecorator::Install(this, core::FormBorderStyle::Dialog,
+                                  core::FormBorderIcons{.systemMenu = true, .minimize = false, .maximize = false});
+    const QMargins frame = contentsMargins();
+    setMinimumWidth(kStepButton + 2 * kWideButton + frame.left() + frame.right());
+    ResizeClient(kPictureHeight + kFrameWidth, kOpenHeight);
     BindEvents();
 }
 
@@ -84,13 +89,13 @@ void TObjPic::FormShow()
 
 void TObjPic::Button1Click()
 {
-    if (height() > kLargest) return;
+    if (contentsRect().height() > kLargest) return;
     SetBoundsAtBottom(int(Image1->width() * 1.2 + kFrameWidth), int(Image1->height() * 1.2 + kButtonRowHeight));
 }
 
 void TObjPic::Button2Click()
 {
-    if (height() < kSmallest) return;
+    if (contentsRect().height() < kSmallest) return;
     SetBoundsAtBottom(int(Image1->width() * 5.0 / 6.0 + kFrameWidth),
                       int(Image1->height() * 5.0 / 6.0 + kButtonRowHeight));
 }
@@ -120,20 +125,27 @@ bool TObjPic::FormCanResize(int width) const
 
 void TObjPic::SetBoundsAtBottom(int width, int height)
 {
-    if (FormCanResize(width)) resize(width, height);
+    if (FormCanResize(width)) ResizeClient(width, height);
     const int screenHeight = screen() != nullptr ? screen()->geometry().height() : this->height();
     move(main_.SideToolBar() ? kSideToolBarLeft : 0, screenHeight - frameGeometry().height());
+}
+
+void TObjPic::ResizeClient(int width, int height)
+{
+    // The program's own frame, when painted, lies around the client area.
+    resize(QSize(width, height).grownBy(contentsMargins()));
 }
 
 void TObjPic::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int w = width(), h = height();
-    Image1->setGeometry(kFrameWidth / 2, 0, w - kFrameWidth, h - kButtonRowHeight);
-    const int row = h - kButtonRowHeight + 6;
-    Button1->move(kFrameWidth / 2, row + 3);
-    Button2->move(kFrameWidth / 2 + kStepButton + 2, row + 3);
-    ButtonClose->setGeometry(w - kFrameWidth / 2 - kWideButton, row, kWideButton, 25);
+    const QRect client = contentsRect();
+    const int x = client.left(), y = client.top(), w = client.width(), h = client.height();
+    Image1->setGeometry(x + kFrameWidth / 2, y, w - kFrameWidth, h - kButtonRowHeight);
+    const int row = y + h - kButtonRowHeight + 6;
+    Button1->move(x + kFrameWidth / 2, row + 3);
+    Button2->move(x + kFrameWidth / 2 + kStepButton + 2, row + 3);
+    ButtonClose->setGeometry(x + w - kFrameWidth / 2 - kWideButton, row, kWideButton, 25);
     ButtonRemovePic->setGeometry(ButtonClose->x() - kWideButton, row, kWideButton, 25);
 }
 

@@ -5,8 +5,8 @@
 // and shrink it by a fifth and a sixth. For an object's picture "Remove Picture" takes the link
 // away from the object. Main thread only.
 //
-// Sizes are the window's: the picture area is the window less 12 pixels of width and the
-// 37-pixel button row.
+// Sizes are the client area's (the whole window unless the program paints its own frame): the
+// picture area is the client area less 12 pixels of width and the 37-pixel button row.
 
 #include <QImage>
 #include <QLabel>
@@ -54,6 +54,7 @@ private:
     // Sizes the window (unless FormCanResize refuses the width) and sets it at the bottom of
     // the screen, right of a side tool bar.
     void SetBoundsAtBottom(int width, int height);
+    void ResizeClient(int width, int height);
 
     MainWindowForPictureWindow& main_;
     QImage picture_;

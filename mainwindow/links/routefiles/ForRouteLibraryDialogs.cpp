@@ -380,11 +380,16 @@ void RouteLibraryDialogs::FollowTakenRoute()
 void RouteLibraryDialogs::DropLibraryRoute()
 {
     if (!LibraryRouteIsPrimary()) return;
+    ClearLibraryRoute();
+    core::PrimaryRoute.alternatives.clear();
+}
+
+void RouteLibraryDialogs::ClearLibraryRoute()
+{
     if (WpAlts->isVisible()) WpAlts->hide();
     WpAlts->WaypointIndex = -1;
     HideOptions();
     library_.ClearRoute();
-    core::PrimaryRoute.alternatives.clear();
 }
 
 RouteLibraryDialogs* RouteLibraryDialogsOf(const TForm1& form)
@@ -401,6 +406,16 @@ void DropLibraryRoute(TForm1& form)
     if (!LibraryRouteIsPrimary()) return;
     form.RouteMonitoringWork().Library().ClearRoute();
     core::PrimaryRoute.alternatives.clear();
+}
+
+void DropUnfollowedLibraryRoute(TForm1& form)
+{
+    if (LibraryRouteIsPrimary()) return;
+    if (RouteLibraryDialogs* dialogs = RouteLibraryDialogsOf(form)) {
+        dialogs->ClearLibraryRoute();
+        return;
+    }
+    form.RouteMonitoringWork().Library().ClearRoute();
 }
 
 }  // namespace korvan::mainwindow

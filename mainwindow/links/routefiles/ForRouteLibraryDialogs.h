@@ -122,6 +122,8 @@ public:
     // The primary route no longer comes from the library: both windows go, the library drops
     // its route and the route's link is emptied. Nothing happens without a link.
     void DropLibraryRoute();
+    // The library drops its route and both windows go, whichever route followed it.
+    void ClearLibraryRoute();
 
     routefiles::TMrlOptionsDlg* Options = nullptr;
     routefiles::TMrlWpAltsDlg* WpAlts = nullptr;
@@ -150,5 +152,7 @@ private:
 RouteLibraryDialogs* RouteLibraryDialogsOf(const TForm1& form);
 // DropLibraryRoute of the main window's windows, when they exist.
 void DropLibraryRoute(TForm1& form);
+// Unless the primary route follows the library's route, the library drops it and its windows go.
+void DropUnfollowedLibraryRoute(TForm1& form);
 
 }  // namespace korvan::mainwindow

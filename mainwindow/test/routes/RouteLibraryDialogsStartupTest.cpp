@@ -40,6 +40,7 @@
 #include "mainwindow/form/PaintBox.h"
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/ViewScale.h"
+#include "mainwindow/routes/RouteCopyButton.h"
 #include "mainwindow/test/OwnShipFeed.h"
 #include "mainwindow/test/ProgramEntry.h"
 #include "outside/chartengine/geo/RhumbLine.h"
@@ -105,6 +106,8 @@ protected:
         if (form) form->MapBoxView = nullptr;
         form.reset();
         core::PrimaryRoute = core::R_typ{};
+        core::SecondaryRoute = core::R_typ{};
+        core::ActiveRoute = &core::PrimaryRoute;
         core::RouteMonitoringActive = false;
         core::IniGlobals.enable_keypad = 0;
     }
@@ -386,6 +389,47 @@ TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepTh
     EXPECT_FALSE(dialogs->WpAlts->isVisible());
     EXPECT_EQ(core::PrimaryRoute.count, 6);
     EXPECT_TRUE(SamePosition(core::PrimaryRoute.waypoints[2], eastA));
+}
+
+// Copying route 2 leaves route 1's library route alone, since route 1 still follows it. Once
+// route 1 no longer comes from the library (here the swap gave the library route to route 2),
+// the copy of route 2 belongs to no library entry and the library drops its route and windows.
+TEST_F(RouteLibraryDialogsStartupTest, CopyingRoute2DropsTheLibraryRouteOnlyWhenRoute1DoesNotFollowIt)
+{
+    if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    const routefiles::MultiRouteLibrary& library = form->RouteMonitoringWork().Library();
+    ASSERT_TRUE(library.Current.Loaded);
+    ASSERT_FALSE(core::PrimaryRoute.alternatives.empty());
+    auto* copy = form->findChild<RouteCopyButton*>("RouteCopyButton");
+    ASSERT_NE(copy, nullptr);
+    vcl::RecordingMessageBoxes boxes;
+    vcl::ScopedService<vcl::MessageBoxes> use(boxes);
+
+    core::SecondaryRoute = core::PrimaryRoute;
+    core::SecondaryRoute.alternatives.clear();
+    core::SecondaryRoute.routeId = 0;
+    form->btnR2->click();
+    ASSERT_EQ(core::ActiveRoute, &core::SecondaryRoute);
+    boxes.Answer(vcl::IDOK);
+    copy->RtCopyExecute(copy->btnCopyRt);
+    ASSERT_NE(core::SecondaryRoute.routeId, 0) << "the copy was stored";
+    EXPECT_TRUE(library.Current.Loaded) << "route 1 keeps its library route";
+    EXPECT_FALSE(core::PrimaryRoute.alternatives.empty());
+
+    boxes.Clear();
+    form->RtSwapExecute(form->btnRx);  // route monitoring is off: no question
+    ASSERT_TRUE(core::PrimaryRoute.alternatives.empty());
+    ASSERT_FALSE(core::SecondaryRoute.alternatives.empty());
+    dialogs->WpAlts->show();
+    form->btnR2->click();
+    ASSERT_EQ(core::ActiveRoute, &core::SecondaryRoute);
+    boxes.Answer(vcl::IDOK);
+    copy->RtCopyExecute(copy->btnCopyRt);
+    ASSERT_EQ(boxes.Calls().size(), 1u);
+    EXPECT_TRUE(core::SecondaryRoute.alternatives.empty());
+    EXPECT_FALSE(library.Current.Loaded) << "no route follows the library route any more";
+    EXPECT_FALSE(dialogs->WpAlts->isVisible());
+    EXPECT_EQ(dialogs->WpAlts->WaypointIndex, -1);
 }
 
 }  // namespace

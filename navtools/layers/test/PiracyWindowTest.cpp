@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 
+#include <memory>
+
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "navtools/layers/PiracyPeriods.h"
 #include "navtools/layers/PiracyTexts.h"
 #include "navtools/layers/TPiracyInfo.h"
@@ -219,6 +226,40 @@ TEST(PiracyWindow, NothingWithAnEngineOf402)
     dlg.ShowIncidents(&keys);
     EXPECT_TRUE(dlg.Incidents().empty());
     EXPECT_FALSE(dlg.DetailsShown());
+}
+
+// With [Options] win95_look_enabled the window paints a sizeable frame with its close button
+// around its client area: compact and wide, its sizes are the client area's, the filters stay
+// inside it and the whole frame stands on the screen's bottom edge.
+TEST(PiracyWindow, WithTheProgramsOwnFrameTheFiltersStayInsideTheClientArea)
+{
+    FakeWindow w;
+    w.stored = {Incident("Sea Star", "Tanker", "Panama", Day(2026, 12, 1))};
+    const std::unique_ptr<TPiracyInfo> framed = korvan::test::BuildFramed<TPiracyInfo>(w);
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(*framed));
+    framed->ShowIncidents(nullptr);
+    framed->show();
+    QApplication::processEvents();
+    EXPECT_EQ(framed->contentsRect().size(), QSize(TPiracyInfo::kCompactWidth, TPiracyInfo::kCompactHeight));
+    const QRect client = framed->contentsRect();
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    for (QWidget* part : {static_cast<QWidget*>(framed->GroupBoxPeriod), static_cast<QWidget*>(framed->GroupBoxTypes)})
+        EXPECT_TRUE(client.contains(part->mapTo(framed.get(), part->rect().bottomRight())))
+            << part->objectName().toStdString();
+    EXPECT_EQ(framed->frameGeometry().bottom(), 1024 - 1) << "on the screen's bottom edge";
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*framed, "piracy-framed-compact"));
+
+    const auto keys = Keys(1);
+    framed->ShowIncidents(&keys);
+    QApplication::processEvents();
+    EXPECT_EQ(framed->contentsRect().width(), 900) << "widened beside the main panel";
+    EXPECT_TRUE(framed->contentsRect().contains(framed->Pages->geometry()));
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*framed, "piracy-framed-wide"));
+    framed->HideDetails(false);
+    QApplication::processEvents();
+    EXPECT_EQ(framed->contentsRect().size(), QSize(TPiracyInfo::kCompactWidth, TPiracyInfo::kCompactHeight));
+    EXPECT_EQ(framed->frameGeometry().bottom(), 1024 - 1);
+    framed->hide();
 }
 
 }  // namespace

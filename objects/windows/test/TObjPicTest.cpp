@@ -1,13 +1,17 @@
 // The picture window: opened at the bottom of the screen with the picture's aspect, enlarged and
 // shrunk within its limits, and the object's picture link removed only when the operator agrees.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "chartmanager/test/GrabAtDayAndNight.h"
+#include "core/frame/test/FramedWindow.h"
 #include "objects/windows/TObjPic.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/Service.h"
@@ -114,6 +118,34 @@ TEST_F(TObjPicTest, RemovesTheLinkOnlyWhenTheOperatorAgrees)
     EXPECT_TRUE(pic.isVisible());
     QTest::keyClick(&pic, Qt::Key_Escape);
     EXPECT_FALSE(pic.isVisible()) << "Escape is Close";
+}
+
+// With [Options] win95_look_enabled the window paints a dialog frame with its close button around
+// its client area: the sizes it takes from the picture are the client area's, the picture and
+// the buttons lie inside it and the whole frame stands on the screen's bottom edge.
+TEST_F(TObjPicTest, WithTheProgramsOwnFrameThePictureAndButtonsStayInsideIt)
+{
+    const std::unique_ptr<TObjPic> framed = korvan::test::BuildFramed<TObjPic>(main);
+    ASSERT_TRUE(korvan::test::HasCloseButtonOnly(*framed));
+    framed->Open("/data/info/wreck.png", Picture(400, 200), true);
+    QApplication::processEvents();
+    QRect client = framed->contentsRect();
+    EXPECT_EQ(client.size(), QSize(1012, 537));
+    EXPECT_GT(client.top(), 20) << "room for the caption";
+    EXPECT_EQ(framed->Image1->geometry(), QRect(client.left() + 6, client.top(), 1000, 500));
+    for (QPushButton* b : {framed->Button1, framed->Button2, framed->ButtonRemovePic, framed->ButtonClose})
+        EXPECT_TRUE(client.contains(b->geometry())) << b->objectName().toStdString();
+    EXPECT_EQ(framed->frameGeometry().bottom() + 1, ScreenHeight());
+
+    framed->Open("screen01.png", Picture(300, 300), false);
+    framed->Button2Click();
+    QApplication::processEvents();
+    client = framed->contentsRect();
+    EXPECT_EQ(framed->Image1->size(), QSize(416, 416)) << "shrunk by a sixth from 500";
+    EXPECT_TRUE(client.contains(framed->ButtonClose->geometry()));
+    EXPECT_EQ(framed->frameGeometry().bottom() + 1, ScreenHeight());
+    EXPECT_TRUE(korvan::test::GrabAtDayAndNight(*framed, "picture-framed"));
+    framed->hide();
 }
 
 }  // namespace
