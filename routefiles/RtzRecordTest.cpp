@@ -68,7 +68,7 @@ TEST_F(RtzConvertTest, RouteNumberAndName)
     const std::string two = Wp(1, 1, 1) + Wp(2, 1.1, 1.1);
     for (const Case& c : {Case{"  12 Alpha - Bravo ", 12, "Alpha - Bravo"}, Case{"Alpha", 0, "Alpha"},
                           Case{"12", 12, ""}, Case{std::string(45, 'n'), 0, std::string(39, 'n')},
-                          Case{"7 S&amp;&AElig;", 7, "S&\xC3\x86"}}) {
+                          Case{"7 S&amp;&AElig;", 7, "S&\xC3\x86"}, Case{"12 Alpha\x7F", 12, "Alpha"}}) {
         ASSERT_TRUE(Convert(Doc(c.routeName, two))) << manager.LastError;
         EXPECT_EQ(route->routeId, c.number) << c.routeName;
         EXPECT_EQ(Name(*route), c.name) << c.routeName;

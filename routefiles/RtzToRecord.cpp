@@ -99,7 +99,7 @@ void ApplyLeg(const RTZ::LegType& leg, RTZWpInfo& wp, bool zeroMeansOne)
 
 std::string Trimmed(std::string_view text)
 {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32 || c == 127; };  // blanks and control characters
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     return std::string(text);

@@ -9,6 +9,7 @@
 #include "chartview/MapView.h"
 #include "core/state/RouteRecord.h"
 #include "objects/StoreKeys.h"
+#include "objects/list/ObjectFilter.h"
 #include "overlay/objects/ObjectStoreWrites.h"
 
 namespace korvan::overlay {
@@ -43,6 +44,14 @@ bool NearLeg(QPoint from, QPoint to, QPoint mouse)
 }
 
 }  // namespace
+
+// What the mariner-object selection hides is not deleted by a click, nor, but for lines, picked:
+// a line is walked for a pick or a selection while lines are shown at all.
+bool StoredObjectPicker::SelectionLets(const objects::ObjectFilter& filter, const IdRecord& h, StoredObjectAction action) const
+{
+    if (h.kind == objects::kKindLine && action != kActionDelete) return !filter.ObjectFilterOn || filter.ObjectFilterLines;
+    return objects::ObjectFilterLets(filter, h, store_.SelectedObjectId);
+}
 
 bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices) const
 {
@@ -113,8 +122,9 @@ StoredObjectHit StoredObjectPicker::PickObjects(int16_t kind, StoredObjectAction
                                             rec::Bytes(h));
          s == rec::kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, rec::Bytes(h)))
         headers.push_back(h);
+    const objects::ObjectFilter filter = objects::CurrentObjectFilter();
     for (const IdRecord& header : headers) {
-        if (!Taken(header, choices)) continue;
+        if (!Taken(header, choices) || !SelectionLets(filter, header, action)) continue;
         const bool hitNow = kind <= objects::kKindLine ? HitsPoints(header, mouse, hit) : HitsHeader(header, mouse);
         if (!hitNow) continue;
         hit.hit = true;

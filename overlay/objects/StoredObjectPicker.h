@@ -8,13 +8,15 @@
 // hit when one of its stored positions lies within 10 pixels of the mouse in both x and y; a
 // track, route or line when one of its points does, or else when the mouse lies within 10
 // pixels of a leg, within the leg's length from its start and less than 0.4 rad off its
-// direction. Main thread only.
+// direction. With the mariner-object selection on, what it hides is not deleted, and but for
+// lines not picked. Main thread only.
 
 #include <QPoint>
 
 #include <cstdint>
 
 #include "objects/TDbObj.h"
+#include "objects/list/ObjectFilter.h"
 #include "overlay/objects/MarinerObjectPainter.h"
 
 namespace korvan::overlay {
@@ -51,6 +53,7 @@ public:
 
 private:
     bool Taken(const objects::IdRecord& h, const StoredObjectPickChoices& choices) const;
+    bool SelectionLets(const objects::ObjectFilter& filter, const objects::IdRecord& h, StoredObjectAction action) const;
     bool HitsHeader(const objects::IdRecord& h, QPoint mouse) const;
     bool HitsPoints(const objects::IdRecord& h, QPoint mouse, StoredObjectHit& hit) const;
     void Act(StoredObjectAction action, int16_t kind, const StoredObjectPickChoices& choices, StoredObjectHit& hit);

@@ -93,12 +93,32 @@ void StoredObjectsPainter::Walk(int16_t kind, Draw&& draw)
     std::vector<IdRecord> headers;
     rec::Status s = engine.ReadAtLeast(objects::KindIdIndex, StoreKey::KindId(engine, kind, 0), Bytes(h));
     for (; s == kNoError && h.kind == kind; s = engine.ReadNext(objects::KindIdIndex, Bytes(h))) headers.push_back(h);
-    for (const IdRecord& header : headers) {
-        if (Empty(header.lat1, header.lon1)) continue;
+    for (IdRecord& header : headers) {
+        if (!TakeFirstPosition(header)) continue;
         if (!objects::ObjectFilterLets(filter_, header, store_.SelectedObjectId)) continue;
         painter_.current = {header.time, header.type, header.count};
         draw(header);
     }
+}
+
+bool StoredObjectsPainter::TakeFirstPosition(IdRecord& header)
+{
+    if (!Empty(header.lat1, header.lon1)) return true;
+    rec::RecordEngine& engine = store_.Engine();
+    PointRecord p;
+    if (engine.ReadAtLeast(objects::PointIndex, StoreKey::Point(engine, header.id, 0), Bytes(p)) != kNoError ||
+        p.id != header.id || Empty(p.lat, p.lon))
+        return false;
+    header.lat1 = p.lat;
+    header.lon1 = p.lon;
+    IdRecord stored;
+    if (engine.ReadEqual(objects::KindIdIndex, StoreKey::KindId(engine, header.kind, header.id), Bytes(stored)) != kNoError)
+        return true;
+    stored.lat1 = p.lat;
+    stored.lon1 = p.lon;
+    if (engine.UpdateRecord(objects::kIdFile, Bytes(stored)) != kNoError)
+        win::LogError("TDbObj::DrawObjects", "the first position of object " + std::to_string(header.id) + " was not stored");
+    return true;
 }
 
 void StoredObjectsPainter::PaintRoutes(QPainter& chartImage)
@@ -119,9 +139,10 @@ void StoredObjectsPainter::DrawStoredRoutes(QPainter& canvas, const MarinerObjec
                                              Bytes(h));
          st == kNoError && h.kind == objects::kKindRoute; st = engine.ReadNext(objects::KindIdIndex, Bytes(h)))
         routes.push_back(h);
-    for (const IdRecord& route : routes) {
+    for (IdRecord& route : routes) {
         // The routes in the two route records are the route painter's.
         if (route.id == core::PrimaryRoute.routeId || route.id == core::SecondaryRoute.routeId) continue;
+        TakeFirstPosition(route);
         DrawStoredRoute(canvas, route, choices);
     }
 }
@@ -345,6 +366,7 @@ void StoredObjectsPainter::DrawTracks(QPainter& canvas, const MarinerObjectChoic
         tracks.push_back(h);
     store_.DrawnTracks = {};
     for (IdRecord& track : tracks) {
+        TakeFirstPosition(track);
         if (timeWindow && (!objects::TrackQualifies(store_, track, bounds) || (partOfDay && !store_.IsShown(track.id))))
             continue;
         QPoint first;

@@ -5,8 +5,9 @@
 // by the mariner object painter with its label, when the mariner-object display selection lets
 // it through. Tracks and lines whose stored point count or length is unset or stale get both
 // written back as drawn; one of a single point, or too short to see (a track of 0.1 NM, a line
-// of 0.01 NM or less), is deleted. Marks outside the chart area are skipped by their stored position; objects whose
-// stored geometry is empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
+// of 0.01 NM or less), is deleted. Marks outside the chart area are skipped by their stored position; a header
+// without its first position takes it from its first point; objects whose stored geometry is
+// still empty or degenerate draw nothing. The routes and the chart layer's route painter follow.
 // Main thread only.
 
 #include <QPainter>
@@ -42,6 +43,9 @@ public:
 private:
     template <class Draw>
     void Walk(int16_t kind, Draw&& draw);
+    // A header stored without its first position takes that of its first point, written back;
+    // false when it has no point to take it from.
+    bool TakeFirstPosition(objects::IdRecord& header);
     void DrawLine(QPainter& canvas, const objects::IdRecord& header);
     // The stored tracks: every one while the track tools are up, else those of the time window,
     // counted into the store's DrawnTracks.

@@ -116,7 +116,7 @@ void RadarManager3::Start(ViewForRadar* view, const std::string& ownAddressText)
     if (view == nullptr) return;
     view_ = view;
     stopping_ = false;
-    if (!radarThread_) radarThread_ = std::make_unique<RadarThread>(sdk_, link_, ownAddressText, sorna::GetLocalAddresses());
+    if (!radarThread_) radarThread_ = std::make_unique<RadarThread>(sdk_, link_, ownAddressText, sorna::GetLocalAddresses(), linkTimes);
     if (connected_) view_->ShowRadarOverlay(true);
     else radarThread_->RequestStart(sourceName());
     if (!drawThread_) {

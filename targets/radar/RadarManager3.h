@@ -117,6 +117,7 @@ public:
     int32_t revolutions() const { return revolutions_; }
     const EchoColourTables& colourTables() const { return *tables_; }
     RadarThread* radarThread() const { return radarThread_.get(); }
+    RadarLinkTimes linkTimes;  // taken by the link when the first start creates it
     bool skipNextWake() const { return skipNextWake_; }
 
 private:

@@ -17,8 +17,9 @@ constexpr int16_t kStepNetworkOpen = 4;   // NcEndNavnetCommon from here
 }  // namespace
 
 RadarThread::RadarThread(radar::RadarSdk& sdk, std::atomic<ManagerForRadarThread*>& manager, std::string ownAddressText,
-                         std::vector<sorna::IPAddressAndSubnet> addresses)
-    : sdk_(sdk), manager_(manager), ownAddressText_(std::move(ownAddressText)), addresses_(std::move(addresses))
+                         std::vector<sorna::IPAddressAndSubnet> addresses, RadarLinkTimes times)
+    : sdk_(sdk), manager_(manager), ownAddressText_(std::move(ownAddressText)), addresses_(std::move(addresses)),
+      times_(times)
 {
 }
 
@@ -73,7 +74,7 @@ void RadarThread::Execute(std::stop_token stop)
     while (!terminate_ && !stop.stop_requested()) {
         if (startRequest_) StartUp();
         while (!terminate_ && !startRequest_) {
-            if (wake_.Wait(watchPeriod) == win::WaitResult::Signalled) wake_.Reset();
+            if (wake_.Wait(times_.watchPeriod) == win::WaitResult::Signalled) wake_.Reset();
             if (terminate_ || startRequest_) break;
             ManagerForRadarThread* m = manager_.load();
             if (!m || m->Stopping() || step_ < kRadarLinkReady) continue;
@@ -120,7 +121,7 @@ void RadarThread::StartUp()
     run(10, [&] {
         const int32_t r = sdk_.RmSetEchoInterpolationFunc(1);
         if (r == radar::kRmOk) sdk_.RmSetRadarSource(1, "", 0);
-        if (wake_.Wait(sourcePause) == win::WaitResult::Signalled && !terminate_) wake_.Reset();
+        PauseForSources();
         return r;
     });
     run(11, [&] { return IsSourcePresent(source) ? 0 : kSourceMissing; });
@@ -133,6 +134,18 @@ void RadarThread::StartUp()
     if (lastError_ == 0) step_ = kRadarLinkReady;
     else if (lastError_ == kSourceMissing) Report(kCodeNoSource);
     else Report(kCodeStepFailed, step_, lastError_);
+}
+
+// The whole pause, whatever start request wakes the thread meanwhile (its flag stays set for the
+// next round); only the end of the thread cuts it short.
+void RadarThread::PauseForSources()
+{
+    const auto until = std::chrono::steady_clock::now() + times_.sourcePause;
+    while (!terminate_) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0)) return;
+        if (wake_.Wait(left) == win::WaitResult::Signalled && !terminate_) wake_.Reset();
+    }
 }
 
 void RadarThread::Poll()

@@ -5,6 +5,7 @@
 // can be shown and reporting each state to its status callback.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -29,11 +30,18 @@ public:
     virtual void Report(int32_t code, int32_t stage, int32_t error) = 0;
 };
 
+// How often the link watches the radar and how long it lets the radar network offer its
+// sources before the source check; fixed before the thread starts (tests shorten them).
+struct RadarLinkTimes {
+    std::chrono::milliseconds watchPeriod{5000};
+    std::chrono::milliseconds sourcePause{5000};
+};
+
 class RadarThread {
 public:
     // `manager` is read on every use and may be cleared (the manager is going away).
     RadarThread(radar::RadarSdk& sdk, std::atomic<ManagerForRadarThread*>& manager, std::string ownAddressText,
-                std::vector<sorna::IPAddressAndSubnet> addresses);
+                std::vector<sorna::IPAddressAndSubnet> addresses, RadarLinkTimes times = {});
     ~RadarThread();  // asks the thread to end and waits for it
 
     void RequestStart(const std::string& sourceName);
@@ -44,13 +52,11 @@ public:
     int16_t step() const { return step_; }
     int16_t lastError() const { return lastError_; }
     const sorna::RadarLinkAddress& address() const { return address_; }
-    // The watch's period; tests shorten it.
-    std::chrono::milliseconds watchPeriod{5000};
-    std::chrono::milliseconds sourcePause{5000};  // after the interpolation step
 
 private:
     void Execute(std::stop_token stop);
     void StartUp();
+    void PauseForSources();
     void Poll();
     void Report(int32_t code, int32_t stage = 0, int32_t error = 0);
 
@@ -58,6 +64,7 @@ private:
     std::atomic<ManagerForRadarThread*>& manager_;
     std::string ownAddressText_;
     std::vector<sorna::IPAddressAndSubnet> addresses_;
+    const RadarLinkTimes times_;
     sorna::RadarLinkAddress address_;
     std::atomic<bool> standbyReported_{false}, terminate_{false}, startRequest_{false};
     mutable std::mutex sourceLock_;

@@ -1,6 +1,7 @@
 // The radar overlay in the started main window: the overlay button starts the radar link, whose
 // state reaches the main window's radar status; on this system no radar offers a source.
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include <QToolButton>
@@ -40,12 +41,14 @@ TEST_F(RadarOverlayStartupTest, TheOverlayButtonStartsTheLinkAndTheStatusReaches
     form.MainView->SetDangerHighlightOptions(true, true);
     ASSERT_TRUE(form.MainView->routeEngineHighlight() && form.MainView->dangerEngineHighlight());
     core::RadarOverlayStatus = -1;
+    // The link's pause for the radar network to offer its sources, shortened: no radar answers here.
+    form.RadarManager->linkTimes.sourcePause = std::chrono::milliseconds(1);
     form.RadarBtn->click();
     EXPECT_FALSE(form.MainView->routeEngineHighlight());
     EXPECT_FALSE(form.MainView->dangerEngineHighlight());
     ASSERT_TRUE(form.RadarBtn->isChecked());
     ASSERT_NE(form.RadarManager->radarThread(), nullptr);
-    EXPECT_TRUE(WaitFor([&] { return core::RadarOverlayStatus.load() == kCouldNotConnect || !message().empty(); }, 20000));
+    EXPECT_TRUE(WaitFor([&] { return core::RadarOverlayStatus.load() == kCouldNotConnect; }, 20000));
     form.iTimers1Timer3(nullptr);
     EXPECT_EQ(message(), "Radar overlay could not connect");
     EXPECT_FALSE(form.RadarManager->connected());

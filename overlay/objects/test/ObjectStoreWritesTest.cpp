@@ -650,6 +650,23 @@ TEST_F(StoredObjectsAfterRestart, LinesOfOneHundredthOfAMileOrLessAreDeletedWhen
     EXPECT_EQ(h.length, 0) << "0.012 NM is 0 tenths";
 }
 
+// A header stored without its first position (an older store, a partner station) takes it from
+// its first point when drawn, and is drawn.
+TEST_F(StoredObjectsAfterRestart, AHeaderWithoutItsFirstPositionTakesItFromItsFirstPoint)
+{
+    harness.start(nullptr, kCentre, 30000);
+    StoreAlong(objects::kKindLine, 2003, 3, 0.5);
+    IdRecord h;
+    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2003, h), 0);
+    const int32_t lat = h.lat1, lon = h.lon1;
+    h.lat1 = h.lon1 = 0;
+    ASSERT_EQ(db->Engine().UpdateRecord(objects::kIdFile, rec::Bytes(h)), 0);
+    EXPECT_EQ(DrawStored(), 1);
+    ASSERT_EQ(db->ReadHeader(objects::kKindLine, 2003, h), 0);
+    EXPECT_EQ(h.lat1, lat);
+    EXPECT_EQ(h.lon1, lon);
+}
+
 // How a stored line looks by its type: types 1, 11 and 21 show their points as handles (not
 // 31, of the same colour), a hatched area is outlined with a thin pen, and while the query tool
 // is down every point shows as a small square.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "chartview/test/ViewFixture.h"
+#include "core/settings/SettingsBlock.h"
 #include "core/state/RouteRecord.h"
 #include "objects/test/StoreFixture.h"
 #include "outside/chartengine/geo/GreatCircle.h"
@@ -104,6 +105,35 @@ TEST_F(StoredObjectPicks, MarksAreHitWithinTenPixelsInXAndY)
     EXPECT_EQ(db->PickedHeader.id, 20001);
     // With the symbol button up ordinary marks are not walked.
     EXPECT_FALSE(picker().PickObjects(objects::kKindSymbol, kActionPick, s, {}).hit);
+}
+
+// With the mariner-object selection on, a mark or line it hides is not deleted by a click, and
+// a hidden mark is not picked; a hidden line is still picked while lines are shown at all.
+TEST_F(StoredObjectPicks, ObjectsTheSelectionHidesAreNotDeleted)
+{
+    struct Restore {
+        core::SettingsBlock_typ saved = core::SettingsBlock;
+        ~Restore() { core::SettingsBlock = saved; }
+    } restore;
+    core::SettingsBlock_typ& b = core::SettingsBlock;
+    b.obj_sel_fixed = 1;
+    b.symb_show = b.line_show = 1;
+    b.obj_sel_from = b.obj_sel_to = b.obj_sel_after = 0;
+    b.obj_sel_color = 0x3F & ~0x04;  // colour 3 hidden
+    const ce::GeoPoint mark = At(0, 0.3), a = At(180, 0.3), c = At(180, 0.6);
+    AddHeader(objects::kKindSymbol, 20002, 53, mark);
+    AddHeader(objects::kKindLine, 2101, 3, a);
+    AddPoints(2101, {a, c});
+    const StoredObjectPickChoices symbols{false, true};
+    EXPECT_FALSE(picker().PickObjects(objects::kKindSymbol, kActionDelete, Screen(mark), symbols).hit);
+    EXPECT_FALSE(picker().PickObjects(objects::kKindSymbol, kActionPick, Screen(mark), symbols).hit);
+    EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionDelete, Screen(a), symbols).hit);
+    EXPECT_TRUE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(a), symbols).hit);
+    EXPECT_TRUE(HasHeader(objects::kKindSymbol, 20002));
+    EXPECT_TRUE(HasHeader(objects::kKindLine, 2101));
+    b.obj_sel_color = 0x3F;
+    EXPECT_TRUE(picker().PickObjects(objects::kKindSymbol, kActionDelete, Screen(mark), symbols).hit);
+    EXPECT_FALSE(HasHeader(objects::kKindSymbol, 20002));
 }
 
 TEST_F(StoredObjectPicks, DangerShapesAreAlwaysWalkedOthersWithTheSymbolButton)

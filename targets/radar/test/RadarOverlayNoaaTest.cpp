@@ -79,9 +79,8 @@ TEST(RadarOverlayNoaa, EchoesFallOnTheChartsLand)
     RadarManager3 manager(sdk, owner, std::filesystem::path(dir.path().toStdString()));
     adapter.Attach(manager);
     manager.SetRadarOrigin(antenna);
+    manager.linkTimes = {std::chrono::milliseconds(50), std::chrono::milliseconds(1)};
     manager.Start(&adapter, "");
-    manager.radarThread()->watchPeriod = std::chrono::milliseconds(50);
-    manager.radarThread()->sourcePause = std::chrono::milliseconds(1);
     ASSERT_TRUE(Until([&] { return h.view.radarOverlayOn(); }, 30));
     ASSERT_TRUE(h.waitForScene());
 

@@ -59,9 +59,8 @@ protected:
     }
     void StartLink()
     {
+        manager->linkTimes = {std::chrono::milliseconds(20), std::chrono::milliseconds(1)};
         manager->Start(&view, "");
-        manager->radarThread()->watchPeriod = std::chrono::milliseconds(20);
-        manager->radarThread()->sourcePause = std::chrono::milliseconds(1);
     }
     // A radar offering "RADAR" whose module start fails.
     void StartWithFailingModule()
@@ -173,6 +172,23 @@ TEST_F(Link, AnotherSourceWhileConnectedRestartsAtTheSourceCheck)
     manager->Stop();
     EXPECT_EQ(status.Codes().size(), before);
     EXPECT_FALSE(view.shown);
+}
+
+// The start request that wakes the link must not cut short the pause that lets the radar
+// network offer its sources before the source check.
+TEST(RadarLink, TheSourceCheckWaitsOutThePause)
+{
+    radar::RadarBehaviour b;
+    b.hosts = {"RADAR1"};
+    radar::RadarModule sdk(b);
+    std::atomic<ManagerForRadarThread*> noManager{nullptr};
+    RadarThread link(sdk, noManager, "", {}, {std::chrono::milliseconds(20), std::chrono::milliseconds(300)});
+    const auto start = std::chrono::steady_clock::now();
+    link.RequestStart("RADAR1");
+    link.RequestStart("RADAR1");  // a second request during the start-up does not end the pause either
+    for (int i = 0; i < 500 && link.step() != kRadarLinkReady; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(link.step(), kRadarLinkReady);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 }
 
 }  // namespace
