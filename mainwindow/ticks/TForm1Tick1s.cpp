@@ -238,6 +238,7 @@ void TForm1::OnceASecond()
     RefreshZoomPermission();
     RefreshToolBarStates(*this);
     CountDownRouteBar();
+    RefreshRouteWindows(*this);
     FollowOwnShipInOverview();
     TurnToRestoredOrientation(*this);
     ShowRouteWarningPanel(*this, *core::ActiveRoute);

@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
 #include "chartmanager/clicks/ChartClicks.h"
 #include "core/state/RouteRecord.h"
 #include "mainwindow/routes/EnteredRoutePassword.h"
@@ -13,6 +15,7 @@
 #include "mainwindow/form/ToolBarStrip.h"
 #include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/ToolBarRules.h"
+#include "objects/windows/TWpDlg.h"
 #include "core/settings/SettingsBlock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/output/OutputRequests.h"
@@ -108,6 +111,19 @@ void RefreshToolBarStates(TForm1& form)
     if (Shown(form.RouteBar)) RefreshRouteBar(form, objectEditActive);
     if (Shown(form.SymbBar)) RefreshSymbolBar(form, objectEditActive);
     if (Shown(form.LineBar)) RefreshLineBar(form, objectEditActive);
+}
+
+void RefreshRouteWindows(TForm1& form)
+{
+    const core::R_typ& route = *core::ActiveRoute;
+    const bool noRoute = route.routeId == 0 && route.state == 0;
+    if (Shown(form.WpDlg.get()) && noRoute) form.WpDlg->hide();
+    alerts::TAlarmDlg* alerts = form.AlarmDlg;
+    if (!Shown(alerts)) return;
+    const bool alertListOpen = Shown(form.AlarmList);
+    const bool routeResults = alerts->mode != 0;
+    const bool dangersLeft = !alerts->ownShipList1.empty() || !alerts->ownShipList2.empty();
+    if (routeResults ? noRoute && !alertListOpen : !dangersLeft) alerts->hide();
 }
 
 }  // namespace korvan::mainwindow

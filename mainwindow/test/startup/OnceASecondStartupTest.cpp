@@ -19,6 +19,10 @@
 
 #include "alerts/AlarmManager.h"
 #include "alerts/AlarmTypes.h"
+#include "alerts/windows/TAlarmDlg.h"
+#include "alerts/windows/TAlarmList.h"
+#include "core/state/RouteRecord.h"
+#include "objects/windows/TWpDlg.h"
 #include "core/settings/IniGlobals.h"
 #include "core/settings/SettingsBlockFile.h"
 #include "core/state/GlobalState.h"
@@ -205,6 +209,43 @@ TEST_F(OnceASecondTest, PublicationProgramsMayBeShownOnlyByDay)
     EXPECT_TRUE(TheADPManager.IsShowAllowed());
 
     test::SetWindowScheme(core::kSchemeDay);
+}
+
+// The route windows close once they have nothing left to show: the waypoint table without a
+// route; the anti-grounding window with a route's results while no route is chosen or edited (the
+// alert list, which would keep it, closes it as it opens), or with own ship's dangers once none
+// are left.
+TEST_F(OnceASecondTest, RouteWindowsCloseOnceTheyHaveNothingToShow)
+{
+    StartShown(form, true);
+    ASSERT_TRUE(form.WpDlg && form.AlarmDlg != nullptr && form.AlarmList != nullptr);
+    core::R_typ& route = *core::ActiveRoute;
+    route.routeId = 0;
+    route.state = 0;
+    form.WpDlg->show();
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(form.WpDlg->isHidden()) << "no route";
+
+    alerts::TAlarmDlg& dangers = *form.AlarmDlg;
+    dangers.mode = 0;
+    dangers.ownShipList1.emplace_back();
+    dangers.show();
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(dangers.isVisible()) << "own ship's danger still listed";
+    dangers.ownShipList1.clear();
+    dangers.ownShipList2.clear();
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(dangers.isHidden()) << "no danger left";
+
+    dangers.mode = 1;
+    route.routeId = 1;
+    dangers.show();
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(dangers.isVisible()) << "a route is chosen";
+    route.routeId = 0;
+    form.iTimers1Timer3(nullptr);
+    EXPECT_TRUE(dangers.isHidden()) << "route results without a route";
+    dangers.mode = 0;
 }
 
 TEST_F(OnceASecondTest, WheeloverEntryIsLockedOnlyWhileATypeTwoAutopilotSteersTheTrack)
