@@ -36,9 +36,9 @@ void MapView::AttachAioLayers()
             }
         }
     } catch (const std::exception& e) {
-        attached = false;
-        made = true;  // the layer switch stays as it was
+        // The overlay stays as it was: its renderers, its table and both flags.
         trace("AttachAioLayers", e.what());
+        return;
     }
     {
         std::lock_guard g(aioDrawLock_);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,7 @@ public:
     sdk::SDKResult CreateRenderers(sdk::SDKRefPtr<AioAreaRenderer>& areas, sdk::SDKRefPtr<AioLayerRenderer>& texts) override
     {
         log_.add("create");
+        if (throws) throw std::runtime_error("no memory for the renderers");
         auto* a = new LoggingRenderer(log_, "areas");
         a->readFails = readFails;
         a->hold = hold;
@@ -121,6 +123,7 @@ public:
     }
     sdk::SDKResult result = sdk::SDK_OK;
     bool readFails = false;
+    bool throws = false;
     std::shared_future<void>* hold = nullptr;
 
 private:
@@ -197,6 +200,14 @@ TEST_F(MapViewAioLayers, TheMainViewAttachesAndDrawsBothLayersOncePerPictureWhil
     EXPECT_NE(std::find(calls.begin(), calls.end(), "groups 1010101"), calls.end());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "highlight 7 9"), calls.end());
     EXPECT_EQ(drawings(calls).size(), 6u) << "the highlight and its clearing redraw";
+
+    // A failing attach leaves the overlay as it was.
+    manager->throws = true;
+    h.view.AttachAioLayers();
+    manager->throws = false;
+    EXPECT_TRUE(h.view.aioAttached());
+    EXPECT_TRUE(h.view.aioShown());
+    EXPECT_EQ(h.view.aioDataSets().size(), 1u);
 
     h.view.DetachAioLayers();
     EXPECT_FALSE(h.view.aioAttached());
