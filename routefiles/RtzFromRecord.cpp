@@ -10,6 +10,7 @@
 #include "routefiles/RtzAcceptor.h"
 #include "routefiles/RtzManager.h"
 #include "routefiles/RtzText.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::routefiles {
 
@@ -195,7 +196,8 @@ bool RTZManager::RTYPtoRTZ(const core::R_typ* route, RtzDocument* holder)
     } catch (const NotCreated& failure) {
         Fail(kOp, failure.message);
     } catch (const std::exception& e) {
-        Fail(kOp, std::string("Exception occurred: ") + e.what());
+        win::LogError(kOp, e.what());
+        Fail(kOp, "Exception occurred");
     } catch (...) {
         Fail(kOp, "Exception occurred");
     }

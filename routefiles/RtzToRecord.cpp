@@ -16,6 +16,7 @@
 #include "routefiles/RtzManager.h"
 #include "routefiles/RtzText.h"
 #include "routefiles/RtzValueKinds.h"
+#include "platform/win/Trace.h"
 
 namespace korvan::routefiles {
 
@@ -288,7 +289,8 @@ bool RTZManager::RTZtoRTYP(core::R_typ* route, RtzDocument* holder)
         route->count = static_cast<int32_t>(list.size());
         return true;
     } catch (const std::exception& e) {
-        Fail(kOp, std::string("Exception occurred: ") + e.what());
+        win::LogError(kOp, e.what());
+        Fail(kOp, "Exception occurred");
     } catch (...) {
         Fail(kOp, "Exception occurred");
     }
