@@ -144,6 +144,15 @@ public:
     virtual void StartRouteReplication(int tenSecondTicks) = 0;
 };
 
+// A stored track outside the shown list is walked (drawn or clicked) only while its first
+// position lies in the chart area or the chart is zoomed in beyond scale step 18: a track not
+// drawn is not clicked either.
+inline constexpr int kEveryTrackZoomStep = 18;
+inline bool TrackWalked(bool firstInChartArea, bool shown, int zoomStep)
+{
+    return firstInChartArea || shown || zoomStep > kEveryTrackZoomStep;
+}
+
 // The mariner colour of colour number 0..7 (others: the target colour).
 Colour ObjectColour(const OverlayFrame& frame, int colour);
 

@@ -56,7 +56,13 @@ bool StoredObjectPicker::SelectionLets(const objects::ObjectFilter& filter, cons
 bool StoredObjectPicker::Taken(const IdRecord& h, const StoredObjectPickChoices& choices) const
 {
     switch (h.kind) {
-    case objects::kKindTrack: return choices.trackButton;
+    case objects::kKindTrack: {
+        if (!choices.trackButton) return false;
+        QPoint first;
+        const bool inArea = program_.MainView()->GeoToScreen(ChartPositionOf(h.lat1, h.lon1), first) &&
+                            program_.ObjectChoices().chartArea.contains(first);
+        return TrackWalked(inArea, store_.IsShown(h.id), program_.Frame().zoomStep);
+    }
     case objects::kKindRoute:
     case objects::kKindLine: return true;
     case objects::kKindIndexLine: {

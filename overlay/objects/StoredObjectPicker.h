@@ -9,7 +9,7 @@
 // track, route or line when one of its points does, or else when the mouse lies within 10
 // pixels of a leg, within the leg's length from its start and less than 0.4 rad off its
 // direction. With the mariner-object selection on, what it hides is not deleted, and but for
-// lines not picked. Main thread only.
+// lines not picked; a track is walked as the chart draws it (TrackWalked). Main thread only.
 
 #include <QPoint>
 

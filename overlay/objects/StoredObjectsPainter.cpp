@@ -36,7 +36,6 @@ namespace {
 constexpr int16_t kAreaMark = 9999;
 constexpr size_t kMostLinePoints = 5000;
 constexpr int kLastLabelledZoomStep = 14;  // zoom step of 1:500 000
-constexpr int kEveryTrackZoomStep = 18;     // above it every track is walked
 constexpr double kLongestTrackLegNm = 10.0; // a longer leg is a gap in the recording
 constexpr double kLeastTrackNm = 0.1, kLeastLineNm = 0.01;
 // A track of fewer points than this over more than kLongestTrackLegNm is suspect of a broken
@@ -372,7 +371,7 @@ void StoredObjectsPainter::DrawTracks(QPainter& canvas, const MarinerObjectChoic
         QPoint first;
         const bool inView =
             view->GeoToScreen(ChartPositionOf(track.lat1, track.lon1), first) && choices.chartArea.contains(first);
-        if (!inView && !store_.IsShown(track.id) && program_.Frame().zoomStep <= kEveryTrackZoomStep) continue;
+        if (!TrackWalked(inView, store_.IsShown(track.id), program_.Frame().zoomStep)) continue;
         if (!DrawTrack(canvas, track, choices, timeWindow) || !timeWindow) continue;
         ++store_.DrawnTracks.count;
         // The track being recorded keeps no length in its header: its distance run so far.

@@ -187,6 +187,26 @@ TEST_F(StoredObjectPicks, TracksOnlyWithTheTrackButtonAndSelectAndDelete)
     EXPECT_FALSE(picker().PickObjects(objects::kKindLine, kActionPick, Screen(l2), {}).hit);
 }
 
+// A track that starts outside the chart area is not drawn at the usual scales unless it is
+// shown, so a click on its visible part neither picks nor deletes it.
+TEST_F(StoredObjectPicks, ATrackStartingOffTheChartIsClickedOnlyWhenShownOrZoomedIn)
+{
+    const ce::GeoPoint off = At(0, 6.0), on = At(0, 0.2);
+    AddHeader(objects::kKindTrack, 1002, 2, off, on);
+    AddPoints(1002, {off, on});
+    ASSERT_FALSE(QRect(0, 0, 400, 400).contains(Screen(off)));
+    const QPoint s = Screen(on);
+    const StoredObjectPickChoices tracks{true, false};
+    EXPECT_FALSE(picker().PickObjects(objects::kKindTrack, kActionDelete, s, tracks).hit);
+    EXPECT_TRUE(HasHeader(objects::kKindTrack, 1002));
+    frame.zoomStep = 19;
+    EXPECT_TRUE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit);
+    frame.zoomStep = 18;
+    EXPECT_FALSE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit);
+    db->AddToShownList(1002);
+    EXPECT_TRUE(picker().PickObjects(objects::kKindTrack, kActionPick, s, tracks).hit);
+}
+
 TEST_F(StoredObjectPicks, IndexLinesCountOnlyForTheRouteInHand)
 {
     // Two index lines over one another (stored from opposite ends): one of route 5, one of
