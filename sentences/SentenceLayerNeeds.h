@@ -98,7 +98,8 @@ class ClockForSentences {
 public:
     virtual ~ClockForSentences() = default;
     virtual UtcClockTime ReadUtcClock() const = 0;
-    virtual void SetUtcClock(const UtcClockTime& time) = 0;
+    // Sets the clock; false when it was not set.
+    virtual bool SetUtcClock(const UtcClockTime& time) = 0;
 };
 
 struct SentenceLayerNeeds {

@@ -91,6 +91,7 @@
 #include "mainwindow/links/routeexchange/ForRouteTransfer.h"
 #include "mainwindow/links/navtools/ForEtaList.h"
 #include "routeexchange/navstation/BusNavStationDesktop.h"
+#include "platform/win/PlatformIni.h"
 #include "sentences/SystemUtcClock.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/ownship/OwnShipForCore.h"
@@ -187,7 +188,7 @@ private:
     std::unique_ptr<alerts::AlertManagerForCore> alertManagerForCore_;
     alerts::AlertManagerForSentences alertsForSentences_;
     MainWindowForSentenceLayer windowForSentences_;
-    sentences::SystemUtcClock pcClock_;
+    sentences::SystemUtcClock pcClock_{win::LoadPlatformSettings().clockMode};
     sentences::OwnShipForCore ownShipForCore_;
     NoGnssMonitor noGnssMonitor_;
     // Chart import: its manager, made by the chart loading set-up at start-up.

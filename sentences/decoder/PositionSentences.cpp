@@ -61,7 +61,8 @@ void KeepClockInStep() {
     clock.minute = s.utcMinute;
     clock.second = s.utcSecond;
     clock.millisecond = 0;
-    pcClock->SetUtcClock(clock);
+    // A clock the system refused to set is not reported as set.
+    if (!pcClock->SetUtcClock(clock)) return;
     if (AlertsForSentences* alerts = AlertsFor("AcceptPositionFix")) alerts->ClockWasSet();
 }
 

@@ -77,7 +77,11 @@ void TestProgram::SecureSyncUpdateStatus(char p, char i, char j, char s)
 void TestProgram::RouteControllerParse(const std::string& raw) { Tell(routeControllerParse, raw); }
 void TestProgram::TriNavUpdateItem(const TriNavItem& item) { Tell(triNavUpdateItem, item); }
 void TestProgram::StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) { Tell(storeTriNavLine, from, to); }
-UtcClockTime TestProgram::ReadUtcClock() const { return readUtcClock ? readUtcClock() : SystemUtcClock().ReadUtcClock(); }
-void TestProgram::SetUtcClock(const UtcClockTime& time) { Tell(setUtcClock, time); }
+UtcClockTime TestProgram::ReadUtcClock() const { return readUtcClock ? readUtcClock() : SystemUtcClock(win::ClockMode::Offset).ReadUtcClock(); }
+bool TestProgram::SetUtcClock(const UtcClockTime& time)
+{
+    Tell(setUtcClock, time);
+    return !clockSetRefused;
+}
 
 }  // namespace korvan::sentences

@@ -51,6 +51,7 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     // PC clock
     std::function<UtcClockTime()> readUtcClock;               // unset: the system clock
     std::function<void(const UtcClockTime&)> setUtcClock;     // unset: nothing
+    bool clockSetRefused = false;                             // the system refuses to set the clock
 
     bool AlarmManagerExists() const override;
     void SetSensorState(int slot, bool available) override;
@@ -85,7 +86,7 @@ struct TestProgram final : AlertsForSentences, MainWindowForSentences, Equipment
     void TriNavUpdateItem(const TriNavItem& item) override;
     void StoreTriNavLine(ce::GeoPoint from, ce::GeoPoint to) override;
     UtcClockTime ReadUtcClock() const override;
-    void SetUtcClock(const UtcClockTime& time) override;
+    bool SetUtcClock(const UtcClockTime& time) override;
 };
 
 // The one test program, connected to the sentence layer.

@@ -52,7 +52,7 @@ public:
     void DropLibraryRoute() override {}
 
     UtcClockTime ReadUtcClock() const override { return {}; }
-    void SetUtcClock(const UtcClockTime&) override {}
+    bool SetUtcClock(const UtcClockTime&) override { return false; }
 };
 
 }  // namespace

@@ -170,6 +170,22 @@ TEST_F(OwnShipSentences, TheClockIsSetOnlyWhenItIsMoreThanFiveSecondsOff) {
     EXPECT_EQ(set[0].second, 0);
 }
 
+// The alert manager hears of a set clock only when the system set it.
+TEST_F(OwnShipSentences, AClockTheSystemRefusesToSetIsNotReportedAsSet) {
+    int told = 0;
+    UtcClockTime pc{2026, 7, 4, 14, 0, 30, 0};
+    TestHooks().readUtcClock = [&] { return pc; };
+    TestHooks().clockWasSet = [&] { ++told; };
+    TestHooks().positionSensorInUse = [] { return 0; };
+    Configure(1, 0, kKindGGA);
+    TestHooks().clockSetRefused = true;
+    Feed("$GPGGA,140000,0100.000,N,00100.000,E,1,08,0.9,,,,,,");
+    EXPECT_EQ(told, 0);
+    TestHooks().clockSetRefused = false;
+    Feed("$GPGGA,150000,0100.000,N,00100.000,E,1,08,0.9,,,,,,");
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(OwnShipSentences, HeadingFamily) {
     const std::vector<Case> cases = {
         {"HDT from heading 1", [] { Configure(5, 0, kKindHDT); }, {"$HEHDT,123.4,T"},
