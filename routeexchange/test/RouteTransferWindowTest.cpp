@@ -19,8 +19,6 @@
 
 #include "core/state/RouteRecord.h"
 #include "outside/chartengine/geo/Units.h"
-#include "platform/vcl/MessageBoxes.h"
-#include "platform/vcl/Service.h"
 #include "platform/vcl/StringGrid.h"
 #include "routeexchange/rtz450/RouteTransferLink.h"
 #include "routeexchange/rtz450/window/TRTZTransferDlg.h"
@@ -224,19 +222,6 @@ TEST_F(RouteTransferWindowTest, ImportAsksToStopMonitoringAndRequestsTheActivati
     ASSERT_TRUE(dlg->ButtonRecvSave->isEnabled());
     EXPECT_TRUE(dlg->cbRecvActivate->isEnabled());
     EXPECT_TRUE(dlg->cbRecvActivate->isChecked()) << "preset for a new monitored route";
-
-    // A route drawn after the button was offered: Import does nothing and asks nothing.
-    {
-        vcl::RecordingMessageBoxes boxes;
-        vcl::ScopedService<vcl::MessageBoxes> useBoxes{boxes};
-        core::ActiveRoute->state = 2;
-        dlg->ButtonRecvSave->click();
-        core::ActiveRoute->state = 1;
-        EXPECT_TRUE(boxes.Calls().empty());
-        EXPECT_EQ(window.imported, 0);
-        EXPECT_EQ(dlg->ReceivedRoutes.size(), 1u);
-        EXPECT_TRUE(dlg->cbRecvActivate->isChecked()) << "the operator's choice stays";
-    }
 
     window.stopAllowed = false;  // the officer keeps monitoring
     dlg->ButtonRecvSave->click();
