@@ -5,7 +5,6 @@
 namespace korvan::targets {
 
 namespace {
-constexpr double kHighest = 499.0;
 constexpr double kLowest = 0.09;
 // Kept to tenths, so that repeated steps do not drift.
 double Tenths(double knots) { return std::round(knots * 10.0) / 10.0; }
@@ -13,7 +12,7 @@ double Tenths(double knots) { return std::round(knots * 10.0) / 10.0; }
 
 double SpeedStep(double knots, bool up) {
     if (up) {
-        if (knots >= kHighest) return knots;
+        if (knots >= kHighestStepSpeedKnots) return knots;
         const double step = knots > 99.0 ? 10.0 : knots > 9.9 ? 1.0 : knots > 4.9 ? 0.2 : 0.1;
         return Tenths(knots + step);
     }

@@ -5,6 +5,9 @@
 
 namespace korvan::targets {
 
+// No step up from this speed on, knots.
+constexpr double kHighestStepSpeedKnots = 499.0;
+
 // The speed after one step up or down, knots.
 double SpeedStep(double knots, bool up);
 

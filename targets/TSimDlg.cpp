@@ -14,6 +14,7 @@
 #include "platform/vcl/FormFont.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "platform/vcl/UpDown.h"
+#include "platform/win/Trace.h"
 #include "sentences/targets/ArpaRecord.h"
 #include "targets/FieldNumbers.h"
 #include "targets/FormControls.h"
@@ -191,7 +192,12 @@ void TSimDlg::OKBtnClick(QObject* /*Sender*/) {
     }
     Arpa_typ& t = TargetTable[static_cast<size_t>(slot)];
     t.Cog = static_cast<float>(LeadingWholeNumber(edCourse->text()) % 360);
-    t.Sog = static_cast<float>(std::clamp(LeadingDecimal(edSpeed->text()), 0.0, 499.0));
+    const double typedSpeed = LeadingDecimal(edSpeed->text());
+    // A speed the table would read as "not available" is taken as the highest the arrows step from.
+    const double speed = typedSpeed < sentences::kNotAvailable ? typedSpeed : kHighestStepSpeedKnots;
+    if (speed != typedSpeed)
+        win::LogError("TSimDlg::OKBtnClick", QString::asprintf("speed %.1f kn typed, %.1f kn taken", typedSpeed, speed).toStdString());
+    t.Sog = static_cast<float>(speed);
     const int age = 3600 * std::min(LeadingWholeNumber(edHour->text()), kMaxHours) + 60 * std::min(LeadingWholeNumber(edMin->text()), 59);
     t.TrackTime[sentences::kTrackHistoryPoints] = static_cast<int32_t>(core::PcClockTime - age);
     main.ShowRadarTargetButtons();

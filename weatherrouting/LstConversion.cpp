@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win/AtomicWrite.h"
+#include "routefiles/lst/RouteLSTManager.h"
 #include "routingformats/SWRoutingAcceptor.h"
 #include "routingformats/SWRoutingValues.h"
 #include "weatherrouting/RouteLegs.h"
@@ -68,11 +69,7 @@ const char* PriorityWord(const Request* request)
 
 std::string SWRoutingManager::FormatLstPosition(double lonDeg, double latDeg)
 {
-    const double lat = std::fabs(latDeg), lon = std::fabs(lonDeg);
-    const int latDegrees = static_cast<int>(std::floor(lat));
-    const int lonDegrees = static_cast<int>(std::floor(lon));
-    return FormatText("%02d%06.3f,%1s,%03d%06.3f,%1s", latDegrees, (lat - latDegrees) * 60, latDeg > 0 ? "N" : "S",
-                lonDegrees, (lon - lonDegrees) * 60, lonDeg > 0 ? "E" : "W");
+    return routefiles::LstPositionFields(latDeg, lonDeg);
 }
 
 bool SWRoutingManager::ConvertResponseToLst(const std::filesystem::path& responseFile, int lane, int speedTimes10,

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/colours/ColourArithmetic.h"
@@ -699,6 +700,29 @@ TEST_F(TargetWindow, SimulatedTargetOpensItsWindowAndIsDeletedThere) {
     EXPECT_STREQ(added.Name, "SIM. TARGET");
     EXPECT_EQ(added.TrackGeo[sentences::kTrackHistoryPoints], main.centre);
     EXPECT_FLOAT_EQ(added.Sog, 10.5f);
+}
+
+// A typed speed is taken as typed, also one the arrows step beyond 499 kn to; only a speed the
+// table would read as "not available" is brought down, with a word in the log.
+TEST_F(TargetWindow, SimulatedTargetTakesTheTypedSpeed) {
+    TSimDlg sim;
+    core::PcClockTime = 1'800'000'000;
+    Arpa_typ& t = Slot(11, 3, 0, 12);
+    t.Sog = 495.0f;
+    Select(11);
+    ASSERT_TRUE(sim.isVisible());
+    sim.udSpeed->Step(vcl::UpDownButton::Next);
+    EXPECT_EQ(sim.edSpeed->text(), "505.0");
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(t.Sog, 505.0f);
+
+    Select(11);
+    sim.edSpeed->setText("2000");
+    ::testing::internal::CaptureStderr();
+    QTest::mouseClick(sim.OKBtn, Qt::LeftButton);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FLOAT_EQ(t.Sog, 499.0f);
+    EXPECT_NE(log.find("speed 2000.0 kn typed, 499.0 kn taken"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(LstConversionTest, NamesPositionsAndFailures)
     EXPECT_EQ(SWRoutingManager::FormatLstPosition(10.25, 59.5), "5930.000,N,01015.000,E");
     EXPECT_EQ(SWRoutingManager::FormatLstPosition(0, 0), "0000.000,S,00000.000,W");
     EXPECT_EQ(SWRoutingManager::FormatLstPosition(-70.5, -33.25), "3315.000,S,07030.000,W");
+    // Minutes that round up to 60 carry into the degrees: the reader refuses "60.000" minutes.
+    EXPECT_EQ(SWRoutingManager::FormatLstPosition(10.9999999, 59.9999999), "6000.000,N,01100.000,E");
 
     // A long name loses "(optimized)"; a line break in it starts no line of its own.
     std::string text = FullResponse();
