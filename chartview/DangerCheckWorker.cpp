@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "chartsupport/PackedGeoDataSetIterator.h"
 #include "chartview/MapView.h"
 #include "outside/chartengine/geo/GreatCircle.h"
 #include "outside/chartengine/store/Database.h"
@@ -186,7 +187,7 @@ void DangerCheckWorker::Search(ce::safety::SafetyNavigation& navigation, const D
             }
             std::shared_ptr<ce::DataSetIterator> used;
             if (navigation.dataSetsUsed(used) == S_OK && used)
-                set.dataSetsUsed[entry.database.get()] = used;
+                set.dataSetsUsed[entry.database.get()] = chartsupport::PackGeoDataSetIterator(*used);
             else
                 failed = true;
         } catch (const std::exception& e) {

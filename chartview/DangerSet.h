@@ -31,8 +31,8 @@ struct ZoneDangerObjects {
     bool area = false;             // draw the check area itself, not the objects
     bool checkFailure = false;     // a database or the area could not be checked
     bool tooManyObjects = false;   // the lists outgrew their limit and were emptied
-    // The data sets each database's check searched: the highlights are drawn only inside their
-    // regions.
+    // The data sets each database's check searched, as kept copies (PackGeoDataSetIterator): the
+    // highlights are drawn only inside their regions.
     DataSetsInPlay dataSetsUsed;
 
     size_t objectCount() const { return first.size() + second.size(); }

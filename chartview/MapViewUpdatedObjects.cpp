@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 
 #include "chartview/EnumeratedObject.h"
 #include "chartview/MapView.h"
@@ -84,10 +85,14 @@ private:
             updated_[listed->second].mark = 1;
             return;
         }
-        if (!previousOpened_) {
-            previousOpened_ = true;
+        // Tried again by later objects while none could be opened: a later update's previous
+        // state may be there when this one's is not. An update that failed is not asked again.
+        if (!previous_ && u != failedUpdate_) {
             const uint32_t before = u - 1 == 0 ? ce::kBaseEditionNumber : u - 1;
-            db_.dataSet(withUpdateNumber(cell_, before), previous_);
+            if (db_.dataSet(withUpdateNumber(cell_, before), previous_) != S_OK || !previous_) {
+                previous_.reset();
+                failedUpdate_ = u;
+            }
         }
         std::shared_ptr<ce::ChartObject> old;
         if (previous_ && previous_->object(object.id(), old) == S_OK && old) oldVersions_.push_back(std::move(old));
@@ -98,8 +103,8 @@ private:
     std::vector<MapView::UpdatedObject>& updated_;
     std::vector<std::shared_ptr<ce::ChartObject>>& oldVersions_;
     std::map<sorna_guid_pair, size_t>& keys_;
-    bool previousOpened_ = false;
     std::shared_ptr<ce::DataSet> previous_;
+    std::optional<uint32_t> failedUpdate_;  // the update whose previous state could not be opened
 };
 
 bool inPeriod(const ce::DataSet& update, const MapView::UpdateReviewPeriod& review)

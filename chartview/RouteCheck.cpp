@@ -350,7 +350,7 @@ bool RouteCheck::SearchShare(ce::safety::SafetyNavigation& navigation, const TRo
             searched.results = WithoutHoldingCautionAreas(*searched.results, std::span<const GeoPoint>(leg.points.data(), count));
         if (share.part == 0 && ok(searched.run) && searched.results) {
             std::shared_ptr<ce::DataSetIterator> used;
-            if (navigation.dataSetsUsed(used) == S_OK) searched.used = std::move(used);
+            if (navigation.dataSetsUsed(used) == S_OK && used) searched.used = chartsupport::PackGeoDataSetIterator(*used);
         }
         if (!thread_.running()) return false;
     }

@@ -28,6 +28,7 @@
 
 #include "chartview/CThreadData.h"
 #include "chartview/DangerRecords.h"
+#include "chartsupport/PackedGeoDataSetIterator.h"
 #include "chartview/LargerScaleCharts.h"
 #include "outside/chartengine/safety/SafetyNavigation.h"
 #include "platform/threads/PartPool.h"
@@ -105,7 +106,9 @@ private:
         korvan::win::HRESULT selected = 0;  // of setDatabase
         korvan::win::HRESULT run = 0;
         std::shared_ptr<ce::safety::SafetyResults> results;
-        std::shared_ptr<ce::DataSetIterator> used;  // the data sets the run searched
+        // A kept copy of the data sets the run searched: the highlights of its findings are clipped
+        // to their regions, however often they are drawn.
+        std::shared_ptr<chartsupport::PackedGeoDataSetIterator> used;
     };
     struct PieceSearch {
         korvan::win::HRESULT area = 0;

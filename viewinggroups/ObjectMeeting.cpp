@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -11,7 +12,8 @@
 #include "core/helpers/GeoSegments.h"
 #include "outside/chartengine/geo/Units.h"
 #include "outside/chartengine/store/DataSet.h"
-#include "outside/chartengine/store/PackedGeometry.h"
+#include "outside/chartengine/store/PackedMetrics.h"
+#include "viewinggroups/ObjectMetrics.h"
 #include "viewinggroups/RingHelpers.h"
 
 namespace korvan::viewinggroups {
@@ -35,36 +37,59 @@ int64_t side(int32_t y, int32_t ax, int32_t ay, int32_t bx, int32_t by)
 using Polyline = GeoPolyline;
 using Part = AreaPart;
 
-// The object's geometry when it is of `kind`.
-bool geometryOf(const ce::ChartObject* object, uint32_t kind, ce::ObjectGeometry& g)
+// The object's geometry record when it is of `kind`, read into `g`: false when the record
+// cannot be had, is of another format or kind, or gives no records.
+bool geometryOf(const ce::ChartObject* object, int32_t kind, geo_metrics_t& g)
 {
     std::vector<uint8_t> metrics;
-    return object && object->metrics(metrics) == korvan::win::S_OK && ce::readGeometry(metrics, g) && g.kind == kind;
+    if (!object || object->metrics(metrics) != korvan::win::S_OK || metrics.size() < kMetricsBodyOffset) return false;
+    uint32_t format = 0, recordKind = 0;
+    std::memcpy(&format, metrics.data(), sizeof format);
+    std::memcpy(&recordKind, metrics.data() + sizeof format, sizeof recordKind);
+    if ((format != kMetricsFormatEdges && format != kMetricsFormatNodes) || int32_t(recordKind) != kind) return false;
+    g.Assign(std::span<const uint8_t>(metrics).subspan(kMetricsBodyOffset), kind, format);
+    return g.count != 0;
 }
 
-// Line edges joined into one polyline: each edge adds its points but the one it shares with the
-// next edge.
-Polyline polylineOf(const std::vector<ce::GeoChain>& edges)
+constexpr uint32_t kEdgeReversed = 1;  // edge flag bit 0: walked from its end to its start
+
+// Appends the edge's points in its direction of use but the last one; `last` adds that too.
+void appendEdge(const geo_metrics_t::edge_t& edge, bool last, Polyline& out)
+{
+    const bool reversed = (edge.flags & kEdgeReversed) != 0;
+    const std::vector<ce::GeoPoint>& p = edge.points;
+    if (p.empty()) {
+        out.push_back(reversed ? edge.end.position : edge.start.position);
+        if (last) out.push_back(reversed ? edge.start.position : edge.end.position);
+        return;
+    }
+    if (reversed) {
+        out.insert(out.end(), p.rbegin(), p.rend() - 1);
+        if (last) out.push_back(p.front());
+    } else {
+        out.insert(out.end(), p.begin(), p.end() - 1);
+        if (last) out.push_back(p.back());
+    }
+}
+
+// A line's edges joined into one polyline: each edge adds its points but its last, the final
+// edge its last too.
+Polyline polylineOf(const geo_metrics_t::ring_t& line)
 {
     Polyline out;
-    for (size_t e = 0; e < edges.size(); ++e) {
-        const ce::GeoChain& chain = edges[e];
-        if (chain.empty()) continue;
-        const bool last = e + 1 == edges.size();
-        out.insert(out.end(), chain.begin(), last ? chain.end() : chain.end() - 1);
-    }
+    for (size_t e = 0; e < line.edges.size(); ++e) appendEdge(line.edges[e], e + 1 == line.edges.size(), out);
     return out;
 }
 
 // Area faces as parts of closed rings; rings of fewer than 3 points are dropped.
-AreaRings partsOf(const std::vector<ce::GeoFace>& faces)
+AreaRings partsOf(const std::vector<geo_metrics_t::face_t>& faces)
 {
     AreaRings out;
-    for (const ce::GeoFace& face : faces) {
+    for (const geo_metrics_t::face_t& face : faces) {
         Part part;
-        for (const ce::GeoChain& ring : face) {
-            Polyline r(ring.begin(), ring.end());
-            if (r.size() > 1 && r.front() == r.back()) r.pop_back();
+        for (const geo_metrics_t::ring_t& ring : face.rings) {
+            Polyline r;
+            for (const geo_metrics_t::edge_t& edge : ring.edges) appendEdge(edge, false, r);
             if (r.size() < 3) continue;
             r.push_back(r.front());
             part.push_back(std::move(r));
@@ -165,11 +190,11 @@ bool integerProperty(const ce::DataSet& set, int32_t property, int32_t& out)
 // A list conversion of the object's geometry of `kind`: false, with `out` empty, when there is
 // nothing to give.
 template <class Out, class Convert>
-bool convertGeometry(const ce::ChartObject* object, uint32_t kind, Out& out, Convert&& convert)
+bool convertGeometry(const ce::ChartObject* object, int32_t kind, Out& out, Convert&& convert)
 {
     out.clear();
     try {
-        ce::ObjectGeometry g;
+        geo_metrics_t g;
         if (geometryOf(object, kind, g)) out = convert(g);
     } catch (const std::exception&) {
         out.clear();
@@ -182,9 +207,9 @@ bool convertGeometry(const ce::ChartObject* object, uint32_t kind, Out& out, Con
 bool GetObjectPosition(const ce::ChartObject* object, ce::GeoPoint& out)
 {
     try {
-        ce::ObjectGeometry g;
+        geo_metrics_t g;
         if (!geometryOf(object, ce::kGeomPoint, g)) return false;
-        out = g.point;
+        out = g.nodes.front().position;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -193,17 +218,17 @@ bool GetObjectPosition(const ce::ChartObject* object, ce::GeoPoint& out)
 
 bool GetObjectSoundings(const ce::ChartObject* object, std::vector<ce::GeoPoint3D>& out)
 {
-    return convertGeometry(object, ce::kGeomPoints3D, out, [](ce::ObjectGeometry& g) { return std::move(g.points3D); });
+    return convertGeometry(object, ce::kGeomPoints3D, out, [](geo_metrics_t& g) { return std::move(g.sets.front().points); });
 }
 
 bool GetObjectPolyline(const ce::ChartObject* object, GeoPolyline& out)
 {
-    return convertGeometry(object, ce::kGeomLine, out, [](ce::ObjectGeometry& g) { return polylineOf(g.edges); });
+    return convertGeometry(object, ce::kGeomLine, out, [](geo_metrics_t& g) { return polylineOf(g.rings.front()); });
 }
 
 bool GetObjectAreaRings(const ce::ChartObject* object, AreaRings& out)
 {
-    return convertGeometry(object, ce::kGeomArea, out, [](ce::ObjectGeometry& g) { return partsOf(g.faces); });
+    return convertGeometry(object, ce::kGeomArea, out, [](geo_metrics_t& g) { return partsOf(g.faces); });
 }
 
 int32_t RingWindingTest(const ce::GeoPoint& p, std::span<const ce::GeoPoint> ring)

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "chartview/DataSetRegions.h"
-#include "chartmanager/PackedGeoDataSetIterator.h"
+#include "chartsupport/PackedGeoDataSetIterator.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/store/Database.h"
 #include "tests/TestSupport.h"
 
-using namespace korvan::chartmanager;
+using namespace korvan::chartsupport;
 using korvan::chartview::DataSetRegions;
 using korvan::chartview::DataSetsInPlay;
 using korvan::win::S_FALSE;

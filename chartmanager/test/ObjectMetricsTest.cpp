@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "chartmanager/ObjectMetrics.h"
+#include "viewinggroups/ObjectMetrics.h"
 #include "chartview/test/ViewFixture.h"
 #include "outside/chartengine/store/DataSet.h"
 #include "outside/chartengine/store/Database.h"
 #include "outside/chartengine/store/PackedMetrics.h"
 #include "tests/TestSupport.h"
 
-using namespace korvan::chartmanager;
+using namespace korvan::viewinggroups;
 
 namespace {
 

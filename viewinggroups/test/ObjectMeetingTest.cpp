@@ -62,6 +62,45 @@ void expectNear(const ce::GeoPoint& got, double lon, double lat)
     EXPECT_NEAR(ce::geo::nrm2deg(got.lat), lat, 1e-6);
 }
 
+// Packed metrics as the engine may write them: format 2 (edges between node records) or 0, and
+// edges walked from their end to their start.
+struct Packer {
+    std::vector<uint8_t> bytes;
+    void u32(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+    }
+    void block() { bytes.insert(bytes.end(), 16, 0); }
+    void point(const ce::GeoPoint& p)
+    {
+        u32(uint32_t(p.lon));
+        u32(uint32_t(p.lat));
+    }
+    void node(const ce::GeoPoint& p)
+    {
+        block();
+        point(p);
+        u32(0);  // no attributes
+    }
+    // Format 2: the end nodes, then the inner points; format 0: every point.
+    void edge(uint32_t format, uint32_t flags, const std::vector<ce::GeoPoint>& points)
+    {
+        block();
+        u32(flags);
+        block();
+        if (format == 2) {
+            node(points.front());
+            node(points.back());
+            u32(uint32_t(points.size() - 2));
+            for (size_t i = 1; i + 1 < points.size(); ++i) point(points[i]);
+        } else {
+            u32(uint32_t(points.size()));
+            for (const ce::GeoPoint& p : points) point(p);
+        }
+        u32(0);
+    }
+};
+
 }  // namespace
 
 TEST(RingWinding, VerticesEdgesInsideAndAcrossTheAntimeridian)
@@ -137,6 +176,24 @@ TEST_F(Meeting, LinesMeetWhereTheyCrossTheOutline)
     ASSERT_TRUE(IntersectRouteLegWithObject(square(0.8, 0.25, 1.2, 0.75), line.get(), 10, at));
     expectNear(at, 1.0, 0.5);
     EXPECT_FALSE(IntersectRouteLegWithObject(square(0.8, 1.0, 1.2, 1.5), line.get(), 10, at));
+}
+
+TEST_F(Meeting, LineEdgesAreJoinedInTheirDirectionOfUseInEitherFormat)
+{
+    // A cable of two edges, the second stored from the cable's east end back to the joint.
+    const std::vector<ce::GeoPoint> cable{pt(0, 0.5), pt(0.7, 0.5), pt(1.1, 0.6), pt(1.5, 0.5)};
+    for (const uint32_t format : {0u, 2u}) {
+        Packer p;
+        p.u32(format);
+        p.u32(ce::kGeomLine);
+        p.u32(2);
+        p.edge(format, 0, {cable[0], cable[1]});
+        p.edge(format, 1, {cable[3], cable[2], cable[1]});
+        const auto line = add(21, ce::kGeomLine, p.bytes);
+        GeoPolyline got;
+        ASSERT_TRUE(GetObjectPolyline(line.get(), got)) << "format " << format;
+        EXPECT_EQ(got, cable) << "format " << format;
+    }
 }
 
 TEST_F(Meeting, AreasMeetInsideButNotInsideTheirHoles)

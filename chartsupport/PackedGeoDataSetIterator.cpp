@@ -1,8 +1,8 @@
-#include "chartmanager/PackedGeoDataSetIterator.h"
+#include "chartsupport/PackedGeoDataSetIterator.h"
 
 #include <algorithm>
 
-namespace korvan::chartmanager {
+namespace korvan::chartsupport {
 
 using win::E_POINTER;
 using win::S_FALSE;
@@ -38,7 +38,8 @@ HRESULT PackedGeoDataSetIterator::Next(uint32_t n, std::shared_ptr<ce::DataSet>*
     uint32_t given = 0;
     while (given < n && position_ < ids_.size()) {
         const ce::GeoId& id = ids_[position_++];
-        if (database_ && database_->dataSet(id, out[given]) == S_OK && out[given]) ++given;
+        if (database_ && database_->dataSet(id, out[given]) >= 0 && out[given]) ++given;
+        else out[given].reset();  // not opened: passed over, nothing handed out
     }
     if (got) *got = given;
     return given == n ? S_OK : S_FALSE;
@@ -69,4 +70,4 @@ std::shared_ptr<PackedGeoDataSetIterator> PackGeoDataSetIterator(ce::DataSetIdSo
     return packed;
 }
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::chartsupport

@@ -25,7 +25,7 @@ class Projection;
 class Viewport;
 }  // namespace ce
 
-namespace korvan::chartmanager {
+namespace korvan::viewinggroups {
 
 using ce::GeoPoint;
 using ce::GeoPoint3D;
@@ -114,4 +114,4 @@ struct HResultError : std::exception {
     HRESULT hr;
 };
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::viewinggroups

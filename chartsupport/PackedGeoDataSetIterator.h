@@ -8,7 +8,7 @@
 
 #include "outside/chartengine/store/DataSet.h"
 
-namespace korvan::chartmanager {
+namespace korvan::chartsupport {
 
 using win::HRESULT;
 
@@ -41,4 +41,4 @@ private:
 // A packed copy of the ids the source still has to deliver, positioned at the first.
 std::shared_ptr<PackedGeoDataSetIterator> PackGeoDataSetIterator(ce::DataSetIdSource& source);
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::chartsupport

@@ -1,4 +1,4 @@
-#include "chartmanager/ObjectMetrics.h"
+#include "viewinggroups/ObjectMetrics.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "outside/chartengine/view/Projection.h"
 #include "outside/chartengine/view/Viewport.h"
 
-namespace korvan::chartmanager {
+namespace korvan::viewinggroups {
 
 namespace {
 
@@ -280,4 +280,4 @@ HRESULT C3DObjectHelper::ProjectPoint(QPoint& out, uint32_t index, const ce::Pro
     return korvan::win::S_OK;
 }
 
-}  // namespace korvan::chartmanager
+}  // namespace korvan::viewinggroups
