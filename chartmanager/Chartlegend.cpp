@@ -247,8 +247,9 @@ void TLegend::hideEvent(QHideEvent* event)
 bool TLegend::FormKeyDown(const QKeyEvent& event)
 {
     window_->RegisterOperatorActivity();
-    if (window_->VideoInputShown()) {
-        if (event.key() != Qt::Key_ScrollLock) window_->RestoreMonitorInput();
+    // While another video input shows, a key only brings the chart back; Scroll Lock goes on.
+    if (window_->VideoInputShown() && event.key() != Qt::Key_ScrollLock) {
+        window_->RestoreMonitorInput();
         return true;
     }
     if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_F4) {

@@ -141,7 +141,8 @@ void UpdateScaleButtons(ScaleState& state, ChartViewsForScales& views, MainWindo
             if (!seen[b]) state.LevelScale[b] = l.compilationScale;
             seen[b] = true;
             state.LevelEnc[b] = state.LevelEnc[b] || !l.worldOrProfessional;
-            official[b] = official[b] || l.official;
+            // Served from an official ENC database (a premium one), whatever the world base holds.
+            official[b] = official[b] || l.premiumDatabase;
         }
         int32_t first = 9, last = -1;
         for (int32_t b = 0; b < kScaleBands; ++b)

@@ -1,5 +1,6 @@
 #include "chartmanager/Setupdate.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -98,6 +99,7 @@ TCm93Update::TCm93Update(MainWindowForChartUpdate& window, std::string defaultAd
     };
     UpdatesPanelAX1->OnS57Updates = [this](int32_t owner) { UpdatesPanelAX1S57Updates(owner); };
     UpdatesPanelAX1->OnNotify = [this](int32_t n, const korvan::win::Variant& extra) { UpdatesPanelAX1Notify(n, extra); };
+    UpdatesPanelAX1->OnGoToFrame = [this](const std::string& guid) { UpdatesPanelAX1GoToFrame(guid); };
     korvan::vcl::CloseOnEscape(*this);
     // A sizeable frame with the system menu only: the caption's icon and close button.
     core::FrameDecorator::Install(this, core::FormBorderStyle::Sizeable,
@@ -120,6 +122,9 @@ void TCm93Update::FormShow()
         korvan::win::LogError("TCm93Update::FormShow", e.what());
     }
     WentToFrame = false;
+    // The pointer goes 100, 100 pixels inside the window and the panel takes the keyboard.
+    constexpr int kPointerInsetPx = 100;
+    QCursor::setPos(mapToGlobal(QPoint(kPointerInsetPx, kPointerInsetPx)));
     UpdatesPanelAX1->setFocus();
 }
 

@@ -54,6 +54,8 @@ public:
         OnS57UpdatesProgress;
     std::function<void(int32_t owner)> OnS57Updates;
     std::function<void(int32_t notification, const korvan::win::Variant& extra)> OnNotify;
+    // OnGoToFrame(object GUID text): the operator asked to see an updated object on the chart.
+    std::function<void(const std::string& guidText)> OnGoToFrame;
 
     QComboBox* cbDatabase;
     QPushButton* btnS57Updates;

@@ -84,6 +84,8 @@ public:
     virtual int32_t AddShape(const ShapeObject& shape) = 0;
     // The track picked last (`id`) takes the track window's colour.
     virtual void RecolourTrack(int32_t id) = 0;
+    // The past tracks window's delete notice, armed by its Delete button, is disarmed.
+    virtual void DisarmTrackDeleteNotice() = 0;
     // The line tool bar's colour button for a stored colour is pressed (none for other types).
     virtual void PressLineColour(int16_t type) = 0;
     // The object window is hidden after a selection.

@@ -142,6 +142,7 @@ void ChartClicks::CancelTrackTools()
     // Only the track delete tool is a track tool; another delete tool stays on.
     if (s.ObjectDeleteMode == kDeleteTracks) s.ObjectDeleteMode = kDeleteNone;
     s.TrackCutMode = s.TrackColourMode = false;
+    objects_.DisarmTrackDeleteNotice();
 }
 
 }  // namespace korvan::chartmanager::clicks

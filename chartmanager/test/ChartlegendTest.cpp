@@ -107,6 +107,9 @@ TEST(ChartLegend, ShowsTheNoaaCellAtTheCentre)
     QTest::keyClick(&legend, Qt::Key_Escape);
     EXPECT_TRUE(legend.isVisible());
     EXPECT_EQ(main.restored, 1);
+    QTest::keyClick(&legend, Qt::Key_ScrollLock);
+    EXPECT_EQ(main.restored, 1) << "Scroll Lock restores nothing";
+    EXPECT_EQ(main.forwarded.back(), Qt::Key_ScrollLock) << "it goes on to the main window";
     main.videoShown = false;
     QTest::keyClick(&legend, Qt::Key_Escape);
     EXPECT_FALSE(legend.isVisible());

@@ -197,8 +197,10 @@ TEST(ScaleSteps, WorldBaseLevelsInsideEncCoverageAreNotOffered)
 {
     ScaleState s;
     Views v;
+    // The world base's data at level 4 counts as official data, but no official ENC database
+    // serves the level.
     v.levels = {{2, 350000, true, false, false, false}, {3, 180000, false, true, false, false},
-                {4, 90000, false, true, false, false}, {5, 22000, true, false, false, false}};
+                {4, 90000, true, true, false, false}, {5, 22000, true, false, false, false}};
     v.displayed = 24000;
     Window w;
     LegendStatus legend;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +60,7 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     EXPECT_EQ(window.UpdatesPanelAX1->databaseNames(), std::vector<std::string>{"(S57-KV)"});
     EXPECT_EQ(window.geometry().left(), 40);
     EXPECT_EQ(window.geometry().width(), 900);
+    EXPECT_EQ(QCursor::pos(), window.mapToGlobal(QPoint(100, 100))) << "the pointer is put inside the panel";
 
     window.UpdatesPanelAX1->cbDatabase->setCurrentIndex(0);
     EXPECT_EQ(window.CurrentDatabase, "(S57-KV)");
@@ -87,7 +89,9 @@ TEST(Setupdate, PanelRelaysTheUpdateNotices)
     window.UpdatesPanelAX1S57Updates(int32_t(korvan::win::E_OUTOFMEMORY));
     ASSERT_EQ(w.messages.size(), 3u);
     EXPECT_EQ(w.messages[2].rfind("!CMap Update: ", 0), 0u) << "a failure is a warning, a remark is not";
-    window.UpdatesPanelAX1GoToFrame("{00000000-0000-0000-0000-000000000000}");
+    // The panel's request to see an updated object moves the chart to it.
+    ASSERT_TRUE(window.UpdatesPanelAX1->OnGoToFrame);
+    window.UpdatesPanelAX1->OnGoToFrame("{00000000-0000-0000-0000-000000000000}");
     EXPECT_TRUE(window.WentToFrame);
     EXPECT_EQ(w.refreshes, 1);
 

@@ -73,6 +73,7 @@ public:
     void HideObjectWindow() override { Called("hide object window"); }
     void RefreshSortedObjectList() override { Called("refresh object list"); }
     void DropObjectListRefresh() override { Called("drop object list refresh"); }
+    void DisarmTrackDeleteNotice() override { Called("disarm track delete notice"); }
     void OpenPositionLineEntry(QPoint) override { Called("position line entry"); }
     void ClosePositionLineEntry() override {}
     void FinishSymbols() override { Called("finish symbols"); }

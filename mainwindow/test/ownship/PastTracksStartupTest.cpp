@@ -325,6 +325,14 @@ TEST_F(PastTracksStartupTest, TheWindowsColourAndDeleteToolsActOnTheNextChartCli
     form->TrackBtn->click();
     EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteNone);
     EXPECT_FALSE(objects->store.links.TrackDeleteNotice);
+    // A right click on the chart ends it too, its notice disarmed with it.
+    form->TrackBtn->click();
+    dlg.btnDel->click();
+    ASSERT_TRUE(objects->store.links.TrackDeleteNotice);
+    QTest::mouseClick(form->MapBox, Qt::RightButton, Qt::NoModifier, onTrack);
+    EXPECT_EQ(tools.ObjectDeleteMode, chartmanager::clicks::kDeleteNone);
+    EXPECT_FALSE(objects->store.links.TrackDeleteNotice);
+    form->TrackBtn->click();
     dlg.btnDel->click();
     QTest::mouseClick(form->MapBox, Qt::LeftButton, Qt::NoModifier, onTrack);
     EXPECT_FALSE(header()) << "the clicked track is deleted";

@@ -197,6 +197,11 @@ void StoreForChartClicks::DropObjectListRefresh()
         objects->objectList->refillPending = false;
 }
 
+void StoreForChartClicks::DisarmTrackDeleteNotice()
+{
+    if (MarinerObjects* objects = form_.MarinerObjectStore()) objects->store.links.TrackDeleteNotice = false;
+}
+
 void StoreForChartClicks::OpenPositionLineEntry(QPoint at) { crossPanel_.OpenAt(at, form_.VerticalToolBarMode()); }
 void StoreForChartClicks::ClosePositionLineEntry() { crossPanel_.Hide(); }
 

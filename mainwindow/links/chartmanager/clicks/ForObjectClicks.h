@@ -48,6 +48,7 @@ public:
     void HideObjectWindow() override;
     void RefreshSortedObjectList() override;
     void DropObjectListRefresh() override;
+    void DisarmTrackDeleteNotice() override;
     void OpenPositionLineEntry(QPoint at) override;
     void ClosePositionLineEntry() override;
     void FinishSymbols() override;

@@ -432,12 +432,13 @@ void MainWindowForKeyCommands::ToggleTargets(bool ais)
         form_.Arpa1Execute(button);
 }
 
-// The chart query at the chart cursor: the query buttons pressed, then a left click there.
+// The chart query at the chart cursor: the query buttons pressed, then a left click there, a
+// synthetic one (no sender).
 void MainWindowForKeyCommands::ClickChartAtCursor()
 {
     Press(form_.QueryBtn, form_.QueryBtn2, true);
     form_.QueryExecute(form_.QueryBtn);
-    form_.MapBoxClick(&form_, int(chartmanager::clicks::MouseButton::Left), form_.LastChartMouse.x(),
+    form_.MapBoxClick(nullptr, int(chartmanager::clicks::MouseButton::Left), form_.LastChartMouse.x(),
                       form_.LastChartMouse.y());
 }
 
