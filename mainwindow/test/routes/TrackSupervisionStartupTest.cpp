@@ -428,8 +428,8 @@ TEST_F(TrackSupervisionStartupTest, ADeadReckonedOrAgeingOwnShipIsUpdatedAtTheNe
 }
 
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
-// autopilot's station forgets the GNSS date without either position; the radar cursor of the
-// radar that fell silent is no longer valid.
+// autopilot's station forgets the GNSS date without either position; the radar cursor is no
+// longer valid once either radar's cursor link falls silent.
 TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
 {
     Start(sentences::kAutopilotNP5500, false);
@@ -450,13 +450,32 @@ TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
     EXPECT_EQ(sentences::OwnShipSensors.utcYear, 0);
 
     core::SettingsBlock.radar_cursor2 = 0;
-    sentences::OwnShipSensors.cursorAge = 15;
-    core::SensorTimeouts[sentences::kTimeoutRadarCursor2] = 1;
-    Second();
-    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 14) << "the other radar's cursor stays";
-    core::SensorTimeouts[sentences::kTimeoutRadarCursor1] = 1;
-    Second();
-    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0);
+    for (const int slot : {sentences::kTimeoutRadarCursor1, sentences::kTimeoutRadarCursor2}) {
+        sentences::OwnShipSensors.cursorAge = 15;
+        core::SensorTimeouts[slot] = 1;
+        Second();
+        EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0) << "radar cursor link " << slot;
+    }
+}
+
+// The track-mode grace that runs out in the second of the minute's sensor check counts as over
+// for that check: ten such minutes without a position fall back to heading control.
+TEST_F(TrackSupervisionStartupTest, TheGraceRunningOutInTheMinutesSecondCountsForTheSensorCheck)
+{
+    Start(sentences::kAutopilotNP2025, false);
+    ASSERT_TRUE(Status('C'));
+    ASSERT_TRUE(Status('T'));
+    core::SensorTimeouts.fill(30);
+    core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
+    for (int minute = 1; minute <= 10; ++minute) {
+        core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
+        sentences::TrackModeCountdown = 1;
+        form->MainLoopWork().lastMinute = -1;
+        Second();
+    }
+    ASSERT_FALSE(recorder.Calls().empty());
+    EXPECT_EQ(recorder.Calls().back().caption, "Track Control not allowed");
+    EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
 }
 
 }  // namespace
