@@ -337,9 +337,13 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500sTrackRequestHandsOverItsWaypointsO
 }
 
 // Ten minutes in track mode without a position: heading control is asked for and the operator
-// is told why.
-TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeadingControl)
+// is told why. A track-mode grace that runs out in the second of the minute's check counts as
+// over for that check.
+class TenMinutesWithoutPosition : public TrackSupervisionStartupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TenMinutesWithoutPosition, FallBackToHeadingControl)
 {
+    const int graceBeforeEachMinute = GetParam();
     Start(sentences::kAutopilotNP2025, false);
     ASSERT_TRUE(Status('C'));
     ASSERT_TRUE(Status('T'));
@@ -347,6 +351,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
     for (int minute = 1; minute <= 10; ++minute) {
         core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
+        sentences::TrackModeCountdown = graceBeforeEachMinute;
         form->MainLoopWork().lastMinute = -1;
         Second();
         if (minute < 10) {
@@ -359,6 +364,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
     EXPECT_EQ(Received("$PANZCRQ", 1).size(), 1u);
 }
+INSTANTIATE_TEST_SUITE_P(GraceOverOrRunningOut, TenMinutesWithoutPosition, ::testing::Values(0, 1));
 
 // The NP2025 steered along the route gets the position as GGA until a sensor it needs has been
 // lost for two minutes in track mode.
@@ -456,26 +462,6 @@ TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
         Second();
         EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0) << "radar cursor link " << slot;
     }
-}
-
-// The track-mode grace that runs out in the second of the minute's sensor check counts as over
-// for that check: ten such minutes without a position fall back to heading control.
-TEST_F(TrackSupervisionStartupTest, TheGraceRunningOutInTheMinutesSecondCountsForTheSensorCheck)
-{
-    Start(sentences::kAutopilotNP2025, false);
-    ASSERT_TRUE(Status('C'));
-    ASSERT_TRUE(Status('T'));
-    core::SensorTimeouts.fill(30);
-    core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
-    for (int minute = 1; minute <= 10; ++minute) {
-        core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
-        sentences::TrackModeCountdown = 1;
-        form->MainLoopWork().lastMinute = -1;
-        Second();
-    }
-    ASSERT_FALSE(recorder.Calls().empty());
-    EXPECT_EQ(recorder.Calls().back().caption, "Track Control not allowed");
-    EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
 }
 
 }  // namespace
