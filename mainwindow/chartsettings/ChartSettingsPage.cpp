@@ -79,6 +79,7 @@ void ChartSettingsPage::build()
         connect(PageRadio(p), &QRadioButton::clicked, this, &ChartSettingsPage::rbCSPageClick);
     }
     rbCSPage1->setChecked(true);
+    rbCSPage4->hide();  // the panel has three pages
     new QLabel("Page 4", pnCSPage4);
 
     std::array<PageCursor, kPages> cursors{};
@@ -104,7 +105,7 @@ QWidget* ChartSettingsPage::PagePanel(int32_t page) const
     return std::array{pnCSPage1, pnCSPage2, pnCSPage3, pnCSPage4}[size_t(page - 1)];
 }
 
-// The page radio shows its page; page 4 (an empty page) shows page 1.
+// The page radio shows its page; any other shows page 1.
 void ChartSettingsPage::rbCSPageClick()
 {
     if (PageRadioChecked(2)) chartmanager::ShowChartSettingsPage(2, *this);

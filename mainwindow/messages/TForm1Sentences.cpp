@@ -28,7 +28,6 @@
 #include "mainwindow/trackcontrol/TrackControlPanel.h"
 #include "mainwindow/autopilot/TAPForm.h"
 #include "mainwindow/startup/StartupBoxes.h"
-#include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "navtools/emri/EmriManager.h"
 #include "platform/net/WSocketServer.h"
@@ -215,8 +214,6 @@ unsigned TForm1::OneSecondSentencePass()
     }
     if (expired & (1u << sentences::kTimeoutAutopilotAlerts)) btnApTrack->setEnabled(false);
     sentences::CountDownOwnShipAges();
-    if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
-    loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);
     sentences::CountDownSecondUnitStatus();
     if (alarmManager_) alarmManager_->AlertTick();
     return expired;

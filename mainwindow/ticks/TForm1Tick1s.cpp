@@ -172,8 +172,9 @@ void TForm1::LostSensorActions(unsigned expired)
         core::SettingsBlock.tc_ap_type >= sentences::kAutopilotNP5500 && Timeout(sentences::kTimeoutPosition1) <= 0 &&
         Timeout(sentences::kTimeoutPosition2) <= 0)
         sentences::OwnShipSensors.utcYear = 0;
-    // The radar the cursor comes from fell silent: its cursor is no longer valid.
-    if (lost(core::SettingsBlock.radar_cursor2 != 0 ? sentences::kTimeoutRadarCursor2 : sentences::kTimeoutRadarCursor1))
+    // A radar's cursor link fell silent: the cursor is no longer valid (the radar it comes from
+    // makes it valid again with its next cursor sentence).
+    if (lost(sentences::kTimeoutRadarCursor1) || lost(sentences::kTimeoutRadarCursor2))
         sentences::OwnShipSensors.cursorAge = 0;
     if (lost(sentences::kTimeoutDepth)) SetLabel(*this, "txDpt", "---");
     if (lost(sentences::kTimeoutWind)) {

@@ -18,6 +18,7 @@
 #include "mainwindow/ticks/MainLoopParts.h"
 #include "mainwindow/TForm1.h"
 #include "mainwindow/autopilot/TAPForm.h"
+#include "mainwindow/loop/AutopilotPause.h"
 #include "mainwindow/loop/MainLoopState.h"
 #include "mainwindow/loop/SecondSupervision.h"
 #include "mainwindow/trackcontrol/AutopilotSend.h"
@@ -31,6 +32,7 @@
 #include "sentences/autopilot/TrackControlCommands.h"
 #include "sentences/autopilotinput/AutopilotInput.h"
 #include "sentences/input/SensorTimeouts.h"
+#include "sentences/output/OutputRequests.h"
 #include "sentences/output/OutputState.h"
 
 namespace korvan::mainwindow {
@@ -114,6 +116,10 @@ void TForm1::btnApHdgClick(QObject* sender)
 
 void TForm1::CountDownTrackRequests()
 {
+    // The track-mode grace and the autopilot's pause run out before the minute's sensor check
+    // and the supervision of this second look at them.
+    if (sentences::TrackModeCountdown > 0) --sentences::TrackModeCountdown;
+    loop::CountDownAutopilotPause(sentences::RouteChangeCountdown);
     for (int* countdown : {&TrackRequests.trackCountdown, &TrackRequests.autopilotLinkCountdown})
         if (*countdown > 0) --*countdown;
     // The heading request runs out at -1: its last second, 0, still explains a change of mode.

@@ -352,6 +352,19 @@ TEST_F(SetupPanelsTest, AlertClassesStartAsTheSettingsKeepThem)
     EXPECT_TRUE(manager->IsNavHazardAsWarning());
 }
 
+// The chart settings panel offers its three pages; the fourth page's radio stays hidden.
+TEST_F(SetupPanelsTest, ChartSettingsOfferThreePages)
+{
+    TForm1 form;
+    FirstTick(form);
+    for (int page = 1; page <= 4; ++page) {
+        auto* radio = form.pnCSMain->findChild<QRadioButton*>(QStringLiteral("rbCSPage%1").arg(page));
+        ASSERT_NE(radio, nullptr) << page;
+        EXPECT_EQ(radio->isHidden(), page == 4) << page;
+    }
+    test::KeepDayAndNight(*form.pnCSMain, "chart-settings-page");
+}
+
 TEST_F(SetupPanelsTest, ChartSettingsKeepTheirRangesAndContours)
 {
     TForm1 form;

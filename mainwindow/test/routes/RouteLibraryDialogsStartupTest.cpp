@@ -47,6 +47,7 @@
 #include "outside/chartengine/geo/Units.h"
 #include "objects/windows/TDbObjWindow.h"
 #include "overlay/OverlayPainter.h"
+#include "platform/vcl/MultiTimer.h"
 #include "platform/vcl/MessageBoxes.h"
 #include "routefiles/dialogs/Dlgmrloptions.h"
 #include "routefiles/dialogs/Dlgmrlwpalts.h"
@@ -118,7 +119,10 @@ protected:
     // wheel-over lines lie 0.05 NM before the waypoints; the next waypoint's options are offered
     // within 0.15 NM of the line.
     // `f1f2Type`: [RouteLib] route_lib_f1f2_type, what the route options command does.
-    bool StartUp(int f1f2Type = 0)
+    // Without `ownPasses` the window's timers stay off after the staged start-up: how many of
+    // their passes run while the test waits depends on the machine's load, and they would
+    // begin route monitoring with the route the start-up loaded.
+    bool StartUp(int f1f2Type = 0, bool ownPasses = true)
     {
         db = chartview::test::noaaDatabase();
         if (!db) return false;
@@ -149,6 +153,8 @@ protected:
         core::WindowsCreated = true;
         form->iTimers1Timer3(nullptr);
         EXPECT_TRUE(core::StartupComplete);
+        if (!ownPasses)
+            for (int timer = 1; timer <= vcl::MultiTimer::kTimers; ++timer) form->iTimers1->SetEnabled(timer, false);
         form->show();
         QCoreApplication::processEvents();
         harness = std::make_unique<chartview::test::ViewHarness>(form->MapBox->size());
@@ -396,7 +402,8 @@ TEST_F(RouteLibraryDialogsStartupTest, WithTheStepTypeTheCommandAndShiftF3StepTh
 // the copy of route 2 belongs to no library entry and the library drops its route and windows.
 TEST_F(RouteLibraryDialogsStartupTest, CopyingRoute2DropsTheLibraryRouteOnlyWhenRoute1DoesNotFollowIt)
 {
-    if (!StartUp()) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    if (!StartUp(0, false)) GTEST_SKIP() << "the NOAA chart is not available (KORVAN_SHARED_DATA)";
+    ASSERT_FALSE(Monitor().RouteMonitoringOn) << "the swap below asks nothing";
     const routefiles::MultiRouteLibrary& library = form->RouteMonitoringWork().Library();
     ASSERT_TRUE(library.Current.Loaded);
     ASSERT_FALSE(core::PrimaryRoute.alternatives.empty());

@@ -337,9 +337,13 @@ TEST_F(TrackSupervisionStartupTest, TheNp5500sTrackRequestHandsOverItsWaypointsO
 }
 
 // Ten minutes in track mode without a position: heading control is asked for and the operator
-// is told why.
-TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeadingControl)
+// is told why. A track-mode grace that runs out in the second of the minute's check counts as
+// over for that check.
+class TenMinutesWithoutPosition : public TrackSupervisionStartupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TenMinutesWithoutPosition, FallBackToHeadingControl)
 {
+    const int graceBeforeEachMinute = GetParam();
     Start(sentences::kAutopilotNP2025, false);
     ASSERT_TRUE(Status('C'));
     ASSERT_TRUE(Status('T'));
@@ -347,6 +351,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     core::SensorTimeouts[sentences::kTimeoutPosition1] = -1;
     for (int minute = 1; minute <= 10; ++minute) {
         core::SensorTimeouts[sentences::kTimeoutAutopilotStatus] = 20;
+        sentences::TrackModeCountdown = graceBeforeEachMinute;
         form->MainLoopWork().lastMinute = -1;
         Second();
         if (minute < 10) {
@@ -359,6 +364,7 @@ TEST_F(TrackSupervisionStartupTest, TenMinutesWithoutTheSensorsFallBackToHeading
     EXPECT_EQ(recorder.Calls().back().text, "Position1 error");
     EXPECT_EQ(Received("$PANZCRQ", 1).size(), 1u);
 }
+INSTANTIATE_TEST_SUITE_P(GraceOverOrRunningOut, TenMinutesWithoutPosition, ::testing::Values(0, 1));
 
 // The NP2025 steered along the route gets the position as GGA until a sensor it needs has been
 // lost for two minutes in track mode.
@@ -428,8 +434,8 @@ TEST_F(TrackSupervisionStartupTest, ADeadReckonedOrAgeingOwnShipIsUpdatedAtTheNe
 }
 
 // The lost sensors' own actions: the received bearing and distance lists are emptied; a type-2
-// autopilot's station forgets the GNSS date without either position; the radar cursor of the
-// radar that fell silent is no longer valid.
+// autopilot's station forgets the GNSS date without either position; the radar cursor is no
+// longer valid once either radar's cursor link falls silent.
 TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
 {
     Start(sentences::kAutopilotNP5500, false);
@@ -450,13 +456,12 @@ TEST_F(TrackSupervisionStartupTest, LostSensorsClearWhatTheyDelivered)
     EXPECT_EQ(sentences::OwnShipSensors.utcYear, 0);
 
     core::SettingsBlock.radar_cursor2 = 0;
-    sentences::OwnShipSensors.cursorAge = 15;
-    core::SensorTimeouts[sentences::kTimeoutRadarCursor2] = 1;
-    Second();
-    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 14) << "the other radar's cursor stays";
-    core::SensorTimeouts[sentences::kTimeoutRadarCursor1] = 1;
-    Second();
-    EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0);
+    for (const int slot : {sentences::kTimeoutRadarCursor1, sentences::kTimeoutRadarCursor2}) {
+        sentences::OwnShipSensors.cursorAge = 15;
+        core::SensorTimeouts[slot] = 1;
+        Second();
+        EXPECT_EQ(sentences::OwnShipSensors.cursorAge, 0) << "radar cursor link " << slot;
+    }
 }
 
 }  // namespace
