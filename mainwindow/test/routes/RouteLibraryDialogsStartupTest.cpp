@@ -423,13 +423,10 @@ TEST_F(RouteLibraryDialogsStartupTest, CopyingRoute2DropsTheLibraryRouteOnlyWhen
     EXPECT_TRUE(library.Current.Loaded) << "route 1 keeps its library route";
     EXPECT_FALSE(core::PrimaryRoute.alternatives.empty());
 
-    // The swap asks to stop route monitoring when the main loop's timer has started monitoring
-    // route 1 by now, which depends on when it ran; the recorded box answers with its default
-    // button, yes. Only the boxes of the copy after it are counted.
-    form->RtSwapExecute(form->btnRx);
+    boxes.Clear();
+    form->RtSwapExecute(form->btnRx);  // route monitoring is off: no question
     ASSERT_TRUE(core::PrimaryRoute.alternatives.empty());
     ASSERT_FALSE(core::SecondaryRoute.alternatives.empty());
-    boxes.Clear();
     dialogs->WpAlts->show();
     form->btnR2->click();
     ASSERT_EQ(core::ActiveRoute, &core::SecondaryRoute);
