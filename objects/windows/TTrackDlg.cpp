@@ -418,7 +418,7 @@ void TTrackDlg::edTrackConvKeyUp() {
     text.remove("NM").replace(',', '.');
     bool ok = false;
     const double number = text.trimmed().toDouble(&ok);
-    if (!ok) return;
+    if (!ok || !std::isfinite(number)) return;  // "inf" and "nan" read as numbers
     const double x = std::floor(number * 100) / 100;
     const int position = int(std::floor(x * 100 + 0.5));
     if (position < udTrackConv->Min() || position > udTrackConv->Max()) return;
