@@ -24,6 +24,7 @@
 #include "platform/win/BusMessages.h"
 #include "sentences/input/InputReading.h"
 #include "iec450/test/Iec450TestSupport.h"
+#include "tests/NightColours.h"
 #include "tests/TestSupport.h"
 
 namespace korvan::iec450 {
@@ -331,10 +332,7 @@ TEST_F(WindowFixture, TheLatestDataColumnFollowsTheWidthOfTheAvailableDataPage) 
     EXPECT_GT(w->sgScan->ColWidths(4), before);
     if (const char* keep = std::getenv("KORVAN_KEEP_PNG")) {
         w->grab().save(QString(keep) + "/manage450-scan-day.png");
-        core::SourceColours night;
-        night.background = 0x080808;
-        night.text = 0x405050;
-        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, night);
+        core::ApplyColourScheme(core::kSchemeNight, core::kPresS52, ::korvan::test::NightChartColours());
         QCoreApplication::processEvents();
         w->grab().save(QString(keep) + "/manage450-scan-night.png");
         core::ApplyColourScheme(core::kSchemeDay, core::kPresS52, {});
